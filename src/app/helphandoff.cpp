@@ -1,0 +1,7 @@
+#include "app/helphandoff.h"
+
+namespace zp {
+
+void showHelp(const QString &, const QStringList &) {}
+
+} // namespace zp

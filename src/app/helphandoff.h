@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace zp {
+
+// Shows the shared help window modal with a title and paragraphs (joined
+// by an empty line).
+void showHelp(const QString &title, const QStringList &paragraphs);
+
+} // namespace zp

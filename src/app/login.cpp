@@ -1,0 +1,7 @@
+#include "app/registry.h"
+
+namespace zp {
+
+void registerLoginWindows() {}
+
+} // namespace zp

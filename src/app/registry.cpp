@@ -1,0 +1,166 @@
+#include "app/registry.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace zp {
+namespace {
+
+struct Entry
+{
+    WindowRegistry::Factory factory;
+    QPointer<QWidget> live;
+};
+
+QHash<QString, Entry> &windows()
+{
+    static QHash<QString, Entry> w;
+    return w;
+}
+
+QHash<QString, QString> &declarations()
+{
+    static QHash<QString, QString> d;
+    return d;
+}
+
+QStringList &declarationOrder()
+{
+    static QStringList l;
+    return l;
+}
+
+} // namespace
+
+void WindowRegistry::add(const QString &name, Factory factory)
+{
+    windows()[name].factory = std::move(factory);
+}
+
+bool WindowRegistry::has(const QString &name)
+{
+    return windows().contains(name);
+}
+
+QWidget *WindowRegistry::instance(const QString &name)
+{
+    auto it = windows().find(name);
+    if (it == windows().end() || !it->factory)
+        return nullptr;
+    if (!it->live) {
+        QWidget *w = it->factory();
+        if (!w)
+            return nullptr;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        if (w->objectName().isEmpty())
+            w->setObjectName(name);
+        windows()[name].live = w;
+        return w;
+    }
+    return it->live;
+}
+
+QWidget *WindowRegistry::existing(const QString &name)
+{
+    auto it = windows().find(name);
+    return it == windows().end() ? nullptr : it->live.data();
+}
+
+QWidget *WindowRegistry::show(const QString &name)
+{
+    QWidget *w = instance(name);
+    if (w) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return w;
+}
+
+void WindowRegistry::close(const QString &name)
+{
+    if (QWidget *w = existing(name))
+        w->close();
+}
+
+void WindowRegistry::closeAll()
+{
+    for (auto it = windows().begin(); it != windows().end(); ++it)
+        if (it->live)
+            it->live->close();
+}
+
+void WindowRegistry::reset()
+{
+    closeAll();
+    windows().clear();
+}
+
+QWidget *showInstead(QWidget *current, const QString &next)
+{
+    QWidget *w = WindowRegistry::show(next);
+    if (w && current && current != w)
+        current->close();
+    return w;
+}
+
+void DeclarationRegistry::add(const QString &listText, const QString &windowName)
+{
+    if (!declarations().contains(listText))
+        declarationOrder().append(listText);
+    declarations()[listText] = windowName;
+}
+
+QString DeclarationRegistry::windowFor(const QString &listText)
+{
+    return declarations().value(listText);
+}
+
+QStringList DeclarationRegistry::listTexts()
+{
+    return declarationOrder();
+}
+
+void DeclarationRegistry::reset()
+{
+    declarations().clear();
+    declarationOrder().clear();
+}
+
+bool setControlText(QWidget *window, const QString &control, const QString &text)
+{
+    if (!window)
+        return false;
+    QWidget *c = window->findChild<QWidget *>(control);
+    if (!c)
+        return false;
+    if (auto *e = qobject_cast<QLineEdit *>(c)) e->setText(text);
+    else if (auto *t = qobject_cast<QPlainTextEdit *>(c)) t->setPlainText(text);
+    else if (auto *t = qobject_cast<QTextEdit *>(c)) t->setPlainText(text);
+    else if (auto *b = qobject_cast<QComboBox *>(c)) b->setEditText(text);
+    else if (auto *l = qobject_cast<QLabel *>(c)) l->setText(text);
+    else if (auto *a = qobject_cast<QAbstractButton *>(c)) a->setText(text);
+    else return false;
+    return true;
+}
+
+QString controlText(QWidget *window, const QString &control)
+{
+    if (!window)
+        return QString();
+    QWidget *c = window->findChild<QWidget *>(control);
+    if (auto *e = qobject_cast<QLineEdit *>(c)) return e->text();
+    if (auto *t = qobject_cast<QPlainTextEdit *>(c)) return t->toPlainText();
+    if (auto *t = qobject_cast<QTextEdit *>(c)) return t->toPlainText();
+    if (auto *b = qobject_cast<QComboBox *>(c)) return b->currentText();
+    if (auto *l = qobject_cast<QLabel *>(c)) return l->text();
+    if (auto *a = qobject_cast<QAbstractButton *>(c)) return a->text();
+    return QString();
+}
+
+} // namespace zp

@@ -1,0 +1,30 @@
+#pragma once
+// Places and sizes are designed in twips: 15 twips make one pixel on the
+// 800 x 600 design screen. Colours are designed as &HBBGGRR values.
+#include <QColor>
+#include <QRect>
+#include <QWidget>
+#include <QtMath>
+
+namespace zp {
+
+constexpr int tw(double twips) { return int(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5)); }
+
+inline QRect twRect(int x, int y, int w, int h) { return QRect(tw(x), tw(y), tw(w), tw(h)); }
+
+inline void placeTw(QWidget *w, int x, int y, int width, int height)
+{
+    w->setGeometry(twRect(x, y, width, height));
+}
+
+// A colour written &HBBGGRR.
+inline QColor bgr(unsigned value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+// Points to pixels on the design screen (96 dpi), so fonts keep their place
+// in layouts measured in twips whatever the screen's logical dpi.
+inline int ptToPx(double pt) { return qRound(pt * 96.0 / 72.0); }
+
+} // namespace zp

@@ -1,0 +1,7 @@
+#include "archive/module.h"
+
+namespace zp {
+
+void registerArchiveModule() {}
+
+} // namespace zp

@@ -1,0 +1,7 @@
+#include "backup/module.h"
+
+namespace zp {
+
+void registerBackupModule() {}
+
+} // namespace zp

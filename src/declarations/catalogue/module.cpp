@@ -1,0 +1,7 @@
+#include "declarations/catalogue/module.h"
+
+namespace zp {
+
+void registerCatalogueModule() {}
+
+} // namespace zp

@@ -1,0 +1,7 @@
+#include "declarations/engine/module.h"
+
+namespace zp {
+
+void registerEngineModule() {}
+
+} // namespace zp

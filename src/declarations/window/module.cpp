@@ -1,0 +1,7 @@
+#include "declarations/window/module.h"
+
+namespace zp {
+
+void registerDeclarationWindowModule() {}
+
+} // namespace zp

@@ -1,0 +1,7 @@
+#include "import/module.h"
+
+namespace zp {
+
+void registerImportModule() {}
+
+} // namespace zp

@@ -1,0 +1,7 @@
+#include "law/module.h"
+
+namespace zp {
+
+void registerLawModule() {}
+
+} // namespace zp

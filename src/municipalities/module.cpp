@@ -1,0 +1,7 @@
+#include "municipalities/module.h"
+
+namespace zp {
+
+void registerMunicipalitiesModule() {}
+
+} // namespace zp

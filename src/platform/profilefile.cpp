@@ -1,0 +1,178 @@
+#include "platform/profilefile.h"
+
+#include "platform/programfolder.h"
+#include "platform/text.h"
+
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+
+namespace zp {
+namespace {
+
+struct Line
+{
+    QByteArray raw;     // the line as stored, without its ending
+    QByteArray ending;  // "\r\n", "\n" or "" for a last line without one
+};
+
+QList<Line> splitLines(const QByteArray &data)
+{
+    QList<Line> lines;
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype nl = data.indexOf('\n', start);
+        if (nl < 0) {
+            lines.append({data.mid(start), {}});
+            break;
+        }
+        qsizetype end = nl;
+        QByteArray ending = "\n";
+        if (end > start && data.at(end - 1) == '\r') {
+            --end;
+            ending = "\r\n";
+        }
+        lines.append({data.mid(start, end - start), ending});
+        start = nl + 1;
+    }
+    return lines;
+}
+
+// The section name of a "[name]" line (blanks around the line allowed), or
+// a null string for any other line.
+QString sectionOf(const QByteArray &raw)
+{
+    const QString s = trimBlanks(fromCp1252(raw)).remove(QLatin1Char('\t'));
+    if (s.size() >= 2 && s.startsWith(QLatin1Char('[')) ) {
+        const qsizetype close = s.indexOf(QLatin1Char(']'));
+        if (close > 0)
+            return trimBlanks(s.mid(1, close - 1));
+    }
+    return QString();
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return upperAnsi(trimBlanks(a)) == upperAnsi(trimBlanks(b));
+}
+
+// Whether `raw` is a "key=value" line for `key`; puts the value in `value`.
+bool keyLine(const QByteArray &raw, const QString &key, QString *value)
+{
+    const qsizetype eq = raw.indexOf('=');
+    if (eq < 0)
+        return false;
+    if (!sameName(fromCp1252(raw.left(eq)), key))
+        return false;
+    if (value)
+        *value = fromCp1252(raw.mid(eq + 1));
+    return true;
+}
+
+QString oneLine(QString v)
+{
+    v.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return v;
+}
+
+} // namespace
+
+ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {}
+
+QString ProfileFile::read(const QString &section, const QString &key) const
+{
+    QFile f(path_);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QList<Line> lines = splitLines(f.readAll());
+    bool inSection = false;
+    for (const Line &l : lines) {
+        const QString sec = sectionOf(l.raw);
+        if (!sec.isNull()) {
+            inSection = sameName(sec, section);
+            continue;
+        }
+        QString value;
+        if (inSection && keyLine(l.raw, key, &value))
+            return value;
+    }
+    return QString();
+}
+
+bool ProfileFile::write(const QString &section, const QString &key, const QString &value)
+{
+    QByteArray data;
+    {
+        QFile f(path_);
+        if (f.exists()) {
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            data = f.readAll();
+        }
+    }
+    QList<Line> lines = splitLines(data);
+    const QByteArray newLine = toCp1252(trimBlanks(key)) + '=' + toCp1252(oneLine(value));
+
+    qsizetype sectionAt = -1, lastOfSection = -1;
+    bool done = false;
+    for (qsizetype i = 0; i < lines.size() && !done; ++i) {
+        const QString sec = sectionOf(lines[i].raw);
+        if (!sec.isNull()) {
+            if (sectionAt >= 0)
+                break;  // the first matching section ended without the key
+            if (sameName(sec, section))
+                sectionAt = lastOfSection = i;
+            continue;
+        }
+        if (sectionAt < 0)
+            continue;
+        if (keyLine(lines[i].raw, key, nullptr)) {
+            lines[i].raw = newLine;
+            done = true;
+        } else if (!trimBlanks(fromCp1252(lines[i].raw)).isEmpty()) {
+            lastOfSection = i;
+        }
+    }
+    if (!done) {
+        // A file that ends without a line ending gets one before new lines.
+        if (!lines.isEmpty() && lines.last().ending.isEmpty())
+            lines.last().ending = "\r\n";
+        if (sectionAt >= 0) {
+            lines.insert(lastOfSection + 1, {newLine, "\r\n"});
+        } else {
+            lines.append({"[" + toCp1252(trimBlanks(section)) + "]", "\r\n"});
+            lines.append({newLine, "\r\n"});
+        }
+    }
+
+    QByteArray out;
+    for (const Line &l : lines)
+        out += l.raw + l.ending;
+    QSaveFile f(path_);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(out) != out.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+QString settingsPath()
+{
+    return ProgramFolder::file(QStringLiteral("ZelvanoPro.ini"));
+}
+
+QString readSetting(const QString &section, const QString &key)
+{
+    return ProfileFile(settingsPath()).read(section, key);
+}
+
+bool writeSetting(const QString &section, const QString &key, const QString &value)
+{
+    return ProfileFile(settingsPath()).write(section, key, trimBlanks(value));
+}
+
+} // namespace zp

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+namespace zp {
+
+// A private-profile (INI) file as the program's settings and password store
+// use it: "[Section]" lines, then "Key=Value" lines. Sections and keys match
+// without regard to case and to blanks around them; a value is everything
+// after the first '=' exactly as written. Every access opens and closes the
+// file; nothing is cached.
+class ProfileFile
+{
+public:
+    explicit ProfileFile(QString path);
+
+    // The value, or "" for a missing file, section or key.
+    QString read(const QString &section, const QString &key) const;
+
+    // Writes the value (a line break in it becomes a blank, so a value can
+    // never add lines). Creates the file and section when missing; every
+    // other line stays byte for byte. The file is replaced atomically, so a
+    // failed write leaves the old one whole. Returns false on failure.
+    bool write(const QString &section, const QString &key, const QString &value);
+
+    const QString &path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+// The settings file of the program folder.
+QString settingsPath();
+QString readSetting(const QString &section, const QString &key);
+// Settings values are stored trimmed of blanks.
+bool writeSetting(const QString &section, const QString &key, const QString &value);
+
+} // namespace zp

@@ -1,0 +1,159 @@
+#include "platform/qtservices.h"
+
+#include "platform/printsink.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace zp {
+namespace {
+
+Services *&current()
+{
+    static Services *s = nullptr;
+    return s;
+}
+
+QMessageBox::StandardButton toQt(MsgAnswer a)
+{
+    switch (a) {
+    case MsgAnswer::Ok: return QMessageBox::Ok;
+    case MsgAnswer::Cancel: return QMessageBox::Cancel;
+    case MsgAnswer::Yes: return QMessageBox::Yes;
+    case MsgAnswer::No: return QMessageBox::No;
+    case MsgAnswer::Retry: return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+Services &services()
+{
+    static QtServices qt;
+    return current() ? *current() : qt;
+}
+
+void setServices(Services *s)
+{
+    current() = s;
+}
+
+void info(const QString &title, const QString &text)
+{
+    services().message(title, text, MsgIcon::Information);
+}
+
+void exclamation(const QString &title, const QString &text)
+{
+    services().message(title, text, MsgIcon::Exclamation);
+}
+
+void critical(const QString &title, const QString &text)
+{
+    services().message(title, text, MsgIcon::Critical);
+}
+
+bool askYesNo(const QString &title, const QString &text, MsgIcon icon, MsgAnswer defaultAnswer)
+{
+    return services().message(title, text, icon, MsgButtons::YesNo, defaultAnswer) == MsgAnswer::Yes;
+}
+
+MsgAnswer QtServices::message(const QString &title, const QString &text, MsgIcon icon,
+                              MsgButtons buttons, std::optional<MsgAnswer> defaultAnswer)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons set;
+    switch (buttons) {
+    case MsgButtons::Ok: set = QMessageBox::Ok; break;
+    case MsgButtons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case MsgButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
+    case MsgButtons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case MsgButtons::RetryCancel: set = QMessageBox::Retry | QMessageBox::Cancel; break;
+    }
+    box.setStandardButtons(set);
+    if (defaultAnswer)
+        box.setDefaultButton(toQt(*defaultAnswer));
+    const int r = box.exec();
+    switch (r) {
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Retry: return MsgAnswer::Retry;
+    default: return buttons == MsgButtons::Ok ? MsgAnswer::Ok
+                    : (r == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel);
+    }
+}
+
+void QtServices::beep()
+{
+    QApplication::beep();
+}
+
+QString QtServices::chooseOpenFile(const QString &title, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+}
+
+QString QtServices::chooseFolder(const QString &title, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+}
+
+bool QtServices::openFile(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (path.isEmpty() || !fi.exists() || !fi.isReadable())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
+}
+
+bool QtServices::openUrl(const QString &url)
+{
+    const QUrl u(url, QUrl::TolerantMode);
+    if (!u.isValid() || url.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(u);
+}
+
+void QtServices::setClipboardText(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+QString QtServices::clipboardText()
+{
+    return QApplication::clipboard()->text();
+}
+
+QDateTime QtServices::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+std::unique_ptr<PrintSink> QtServices::openPrinter()
+{
+    return openSystemPrinter();
+}
+
+void QtServices::quit()
+{
+    QApplication::exit(0);
+}
+
+} // namespace zp

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/services.h"
+
+namespace zp {
+
+// The production services over Qt's dialogs, desktop services and printer.
+class QtServices : public Services
+{
+public:
+    MsgAnswer message(const QString &title, const QString &text, MsgIcon icon,
+                      MsgButtons buttons, std::optional<MsgAnswer> defaultAnswer) override;
+    void beep() override;
+    QString chooseOpenFile(const QString &title, const QString &folder, const QString &filter) override;
+    QString chooseFolder(const QString &title, const QString &folder) override;
+    bool openFile(const QString &path) override;
+    bool openUrl(const QString &url) override;
+    void setClipboardText(const QString &text) override;
+    QString clipboardText() override;
+    QDateTime now() override;
+    std::unique_ptr<PrintSink> openPrinter() override;
+    void quit() override;
+};
+
+} // namespace zp

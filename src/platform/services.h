@@ -1,0 +1,75 @@
+#pragma once
+// The one seam for everything modal or external: message boxes, the beep,
+// file and folder choosers, handing files and links to the desktop, the
+// clipboard, the clock and the printer. Production installs QtServices;
+// tests install a scripted fake, so no test ever blocks on a real dialog.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace zp {
+
+class PrintSink;
+
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
+
+class Services
+{
+public:
+    virtual ~Services() = default;
+
+    // A message box; returns the button pressed. `defaultAnswer` is the
+    // button Enter presses (the first button when not given).
+    virtual MsgAnswer message(const QString &title, const QString &text, MsgIcon icon,
+                              MsgButtons buttons = MsgButtons::Ok,
+                              std::optional<MsgAnswer> defaultAnswer = std::nullopt) = 0;
+    virtual void beep() = 0;
+
+    // An open-file chooser; "" when cancelled. `filter` in Qt's form
+    // ("Tutti i file (*.*)").
+    virtual QString chooseOpenFile(const QString &title, const QString &folder,
+                                   const QString &filter) = 0;
+    // A folder chooser; "" when cancelled.
+    virtual QString chooseFolder(const QString &title, const QString &folder) = 0;
+
+    // Hands a local file to the desktop. False when it could not be opened
+    // (a missing file always fails: the desktop launcher would not say).
+    virtual bool openFile(const QString &path) = 0;
+    // Hands a link (http, mailto:, tel:) to the desktop; false on failure.
+    virtual bool openUrl(const QString &url) = 0;
+
+    virtual void setClipboardText(const QString &text) = 0;
+    virtual QString clipboardText() = 0;
+
+    virtual QDateTime now() = 0;
+    QDate today() { return now().date(); }
+
+    // The system's default printer, or null when there is none.
+    virtual std::unique_ptr<PrintSink> openPrinter() = 0;
+
+    // Ends the program (after a fatal start-up error).
+    virtual void quit() = 0;
+};
+
+// The services in force. QtServices until a test installs its own.
+Services &services();
+// Installs `s` (not owned; null restores the Qt services).
+void setServices(Services *s);
+
+// Shorthands for the common boxes.
+void info(const QString &title, const QString &text);
+void exclamation(const QString &title, const QString &text);
+void critical(const QString &title, const QString &text);
+bool askYesNo(const QString &title, const QString &text,
+              MsgIcon icon = MsgIcon::Question,
+              MsgAnswer defaultAnswer = MsgAnswer::Yes);
+
+} // namespace zp

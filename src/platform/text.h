@@ -1,0 +1,33 @@
+#pragma once
+// Text as the program's files hold it: single-byte Windows-1252.
+#include <QByteArray>
+#include <QString>
+
+namespace zp {
+
+// Decodes every byte 0..255 (the five unassigned ones map to the C1 controls
+// U+0081, U+008D, U+008F, U+0090, U+009D so that all 256 bytes round-trip).
+QString fromCp1252(const QByteArray &bytes);
+
+// Encodes to Windows-1252. A character with no byte becomes '?' and, when
+// `ok` is given, sets it to false.
+QByteArray toCp1252(const QString &text, bool *ok = nullptr);
+
+// True when every character of `text` has a Windows-1252 byte.
+bool isCp1252(const QString &text);
+
+// The byte of one character, or -1 when it has none.
+int cp1252Byte(QChar c);
+
+// Removes blanks (character 32 only) at both ends; line breaks, tabs and
+// no-break spaces stay.
+QString trimBlanks(const QString &s);
+QString trimBlanksLeft(const QString &s);
+QString trimBlanksRight(const QString &s);
+
+// Capitals as the ANSI code page makes them: a..z and the accented
+// lower-case letters of Windows-1252 (ß has no capital and stays).
+QString upperAnsi(const QString &s);
+QString lowerAnsi(const QString &s);
+
+} // namespace zp

@@ -1,0 +1,7 @@
+#include "tools/module.h"
+
+namespace zp {
+
+void registerToolsModule() {}
+
+} // namespace zp

@@ -1,0 +1,41 @@
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+using namespace zp;
+
+TEST(Cp1252, EveryByteRoundTrips)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = fromCp1252(all);
+    ASSERT_EQ(text.size(), 256);
+    bool ok = false;
+    EXPECT_EQ(toCp1252(text, &ok), all);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(text.at(0x80), QChar(0x20AC));
+    EXPECT_EQ(text.at(0xE8), QChar(0xE8));  // è
+}
+
+TEST(Cp1252, UnmappedCharacterBecomesQuestionMark)
+{
+    bool ok = true;
+    EXPECT_EQ(toCp1252(QStringLiteral("a\u4E2Db"), &ok), QByteArray("a?b"));
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(isCp1252(QStringLiteral("\u4E2D")));
+    EXPECT_TRUE(isCp1252(QStringLiteral("Città €")));
+}
+
+TEST(TextRules, TrimBlanksRemovesOnlyCharacter32)
+{
+    EXPECT_EQ(trimBlanks(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+    EXPECT_EQ(trimBlanks(QStringLiteral("\r\na\t")), QStringLiteral("\r\na\t"));
+    EXPECT_EQ(trimBlanks(QStringLiteral("\u00A0x ")), QStringLiteral("\u00A0x"));
+    EXPECT_EQ(trimBlanks(QStringLiteral("   ")), QString());
+}
+
+TEST(TextRules, UpperAnsi)
+{
+    EXPECT_EQ(upperAnsi(QStringLiteral("rossi àèéìòù ß 1")), QStringLiteral("ROSSI ÀÈÉÌÒÙ ß 1"));
+}

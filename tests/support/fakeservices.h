@@ -1,0 +1,67 @@
+#pragma once
+// A scripted stand-in for the platform services: records every message,
+// answers from a script, never blocks.
+#include "platform/services.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+namespace zp {
+
+struct RecordedMessage
+{
+    QString title;
+    QString text;
+    MsgIcon icon;
+    MsgButtons buttons;
+};
+
+class FakeServices : public Services
+{
+public:
+    // Answers consumed in order; when none is left the box's default button
+    // (or its first button) answers.
+    QList<MsgAnswer> answers;
+    QList<RecordedMessage> messages;
+    // Called for every message (after it is recorded), e.g. to inspect windows.
+    std::function<void(const RecordedMessage &)> onMessage;
+    int beeps = 0;
+
+    QStringList openFileAnswers;   // consumed by chooseOpenFile; "" when empty
+    QStringList folderAnswers;     // consumed by chooseFolder; "" when empty
+    QStringList chooserTitles;
+
+    QStringList openedFiles;       // every path handed to openFile
+    QStringList openedUrls;        // every link handed to openUrl
+    bool desktopSucceeds = true;   // openFile also fails for a missing file
+
+    QString clipboard;
+    QDateTime clock{QDate(2026, 12, 12), QTime(10, 30, 0)};
+
+    // Makes the default printer; null function or null result: no printer.
+    std::function<std::unique_ptr<PrintSink>()> printerFactory;
+    int printerRequests = 0;
+
+    int quitCalls = 0;
+
+    MsgAnswer message(const QString &title, const QString &text, MsgIcon icon,
+                      MsgButtons buttons, std::optional<MsgAnswer> defaultAnswer) override;
+    void beep() override { ++beeps; }
+    QString chooseOpenFile(const QString &title, const QString &folder, const QString &filter) override;
+    QString chooseFolder(const QString &title, const QString &folder) override;
+    bool openFile(const QString &path) override;
+    bool openUrl(const QString &url) override;
+    void setClipboardText(const QString &text) override { clipboard = text; }
+    QString clipboardText() override { return clipboard; }
+    QDateTime now() override { return clock; }
+    std::unique_ptr<PrintSink> openPrinter() override;
+    void quit() override { ++quitCalls; }
+
+    // The last message's text, or "" when none.
+    QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
+    QString lastTitle() const { return messages.isEmpty() ? QString() : messages.last().title; }
+};
+
+} // namespace zp

@@ -1,0 +1,70 @@
+#include "support/testenv.h"
+
+#include "app/passwordstore.h"
+#include "app/registry.h"
+#include "modules.h"
+#include "platform/programfolder.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+
+namespace zp {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString sourceDir()
+{
+    return QStringLiteral(ZP_SOURCE_DIR);
+}
+
+void ZpTest::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    ProgramFolder::set(dir.path());
+    setServices(&fake);
+    WindowRegistry::reset();
+    DeclarationRegistry::reset();
+    registerAllModules();
+}
+
+void ZpTest::TearDown()
+{
+    WindowRegistry::closeAll();
+    settle();
+    setServices(nullptr);
+    ProgramFolder::set(QString());
+}
+
+QString ZpTest::programFile(const QString &name) const
+{
+    return ProgramFolder::file(name);
+}
+
+void ZpTest::writeProgramFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile f(programFile(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray ZpTest::readProgramFile(const QString &name) const
+{
+    QFile f(programFile(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void ZpTest::installDefaultStore() const
+{
+    writeStoredPassword(storedFormOf(QString::fromLatin1(kDefaultPassword)));
+}
+
+} // namespace zp

@@ -1,0 +1,38 @@
+#pragma once
+// The base of every test that touches files, windows or services: a fresh
+// program folder in a temporary directory, a fresh FakeServices installed,
+// every module registered, and every window closed afterwards.
+#include "support/fakeservices.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zp {
+
+class ZpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A path in the test's program folder.
+    QString programFile(const QString &name) const;
+    // Writes bytes to a file of the program folder.
+    void writeProgramFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray readProgramFile(const QString &name) const;
+    // Puts the password store with the default password in place.
+    void installDefaultStore() const;
+
+    FakeServices fake;
+    QTemporaryDir dir;
+};
+
+// Processes pending events (deferred deletes included).
+void settle();
+
+// The source tree (fixtures).
+QString sourceDir();
+
+} // namespace zp
