@@ -1,0 +1,314 @@
+#include "app/idioms.h"
+
+#include "app/twips.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace zp {
+namespace {
+
+bool isEnter(QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+void setBase(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    if (p.color(QPalette::Base) == c)
+        return;
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    // A combo's editor draws its own background.
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit()) {
+        QPalette lp = combo->lineEdit()->palette();
+        lp.setColor(QPalette::Base, c);
+        combo->lineEdit()->setPalette(lp);
+    }
+}
+
+// Whether a mouse move on `surface` is over the surface itself, not one of
+// its children (moves over a child propagate to the parent).
+bool directlyOver(QObject *surface, QEvent *e)
+{
+    auto *w = qobject_cast<QWidget *>(surface);
+    if (!w || e->type() != QEvent::MouseMove)
+        return true;
+    return w->childAt(static_cast<QMouseEvent *>(e)->position().toPoint()) == nullptr;
+}
+
+// Widgets whose key events arrive at an inner widget: watch that one too.
+QWidget *keyTarget(QWidget *w)
+{
+    if (auto *a = qobject_cast<QAbstractScrollArea *>(w))
+        return a->viewport();
+    return w;
+}
+
+class FocusFilter : public QObject
+{
+public:
+    FocusFilter(QWidget *box, QColor leaving) : QObject(box), box_(box), leaving_(leaving) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            setBase(box_, kFocusColour);
+        else if (e->type() == QEvent::FocusOut)
+            setBase(box_, leaving_);
+        return false;
+    }
+
+private:
+    QWidget *box_;
+    QColor leaving_;
+};
+
+class EnterFilter : public QObject
+{
+public:
+    EnterFilter(QWidget *box, std::function<void()> action) : QObject(box), action_(std::move(action)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (isEnter(e)) {
+            action_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+void watch(QWidget *box, QObject *filter)
+{
+    box->installEventFilter(filter);
+    if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(filter);
+}
+
+class HoverFilter : public QObject
+{
+public:
+    HoverFilter(QLabel *label, QColor hi, QColor normal)
+        : QObject(label), label_(label), hi_(hi), normal_(normal) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter)
+            return false;
+        if (!label_)
+            return false;
+        if (o != label_ && (e->type() != QEvent::MouseMove || !directlyOver(o, e)))
+            return false;
+        setTextColour(label_, o == label_ ? hi_ : normal_);
+        return false;
+    }
+
+private:
+    QPointer<QLabel> label_;
+    QColor hi_, normal_;
+};
+
+} // namespace
+
+void addFocusHighlight(QWidget *box, const QColor &leaving)
+{
+    setBase(box, box->hasFocus() ? kFocusColour : leaving);
+    auto *f = new FocusFilter(box, leaving);
+    watch(box, f);
+}
+
+void onEnter(QWidget *box, std::function<void()> action)
+{
+    auto *f = new EnterFilter(box, std::move(action));
+    watch(box, f);
+    if (QWidget *inner = keyTarget(box); inner != box)
+        inner->installEventFilter(f);
+}
+
+void setEnterNext(QWidget *box, QWidget *next)
+{
+    QPointer<QWidget> target(next);
+    onEnter(box, [target] {
+        if (target)
+            target->setFocus(Qt::TabFocusReason);
+    });
+}
+
+void setEnterOrder(const QList<QWidget *> &order, bool ring)
+{
+    for (int i = 0; i < order.size(); ++i) {
+        if (i + 1 < order.size())
+            setEnterNext(order[i], order[i + 1]);
+        else if (ring && order.size() > 1)
+            setEnterNext(order[i], order.first());
+    }
+}
+
+void setTextColour(QWidget *w, const QColor &c)
+{
+    if (textColour(w) == c)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+QColor textColour(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+
+void trackMouse(QWidget *w)
+{
+    w->setMouseTracking(true);
+    w->setAttribute(Qt::WA_Hover, true);
+}
+
+PictureButton::PictureButton(QWidget *parent, Press press) : QLabel(parent), press_(press)
+{
+    trackMouse(this);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureButton::setDesignPlaceTw(int x, int y)
+{
+    design_ = QPoint(tw(x), tw(y));
+    move(design_);
+}
+
+void PictureButton::setDesignGeometryTw(int x, int y, int w, int h)
+{
+    design_ = QPoint(tw(x), tw(y));
+    setGeometry(QRect(design_, QSize(tw(w), tw(h))));
+}
+
+void PictureButton::setPixmaps(const QPixmap &normal, const QPixmap &pressedPixmap)
+{
+    normal_ = normal;
+    pressedPixmap_ = pressedPixmap;
+    setPixmap(normal_);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent *e)
+{
+    down_ = true;
+    if (press_ == Press::Shift)
+        move(design_ + QPoint(tw(20), tw(20)));
+    else if (press_ == Press::Swap && !pressedPixmap_.isNull())
+        setPixmap(pressedPixmap_);
+    e->accept();
+    emit pressed();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (!down_)
+        return;
+    down_ = false;
+    // Back to the design place, never the offset taken away: presses cannot add up.
+    if (press_ == Press::Shift)
+        move(design_);
+    else if (press_ == Press::Swap && !normal_.isNull())
+        setPixmap(normal_);
+    const bool inside = rect().contains(e->position().toPoint());
+    QPointer<PictureButton> self(this);
+    emit released();
+    if (self && inside)
+        emit clicked();
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent *e)
+{
+    emit hovered();
+    QLabel::mouseMoveEvent(e);
+}
+
+void PictureButton::enterEvent(QEnterEvent *e)
+{
+    emit hovered();
+    QLabel::enterEvent(e);
+}
+
+CaptionHoverGroup::CaptionHoverGroup(QObject *parent) : QObject(parent) {}
+
+void CaptionHoverGroup::addMember(QLabel *caption, const QList<QWidget *> &hotspots)
+{
+    Member m;
+    m.caption = caption;
+    for (QWidget *w : hotspots) {
+        m.hotspots.append(w);
+        trackMouse(w);
+        w->installEventFilter(this);
+    }
+    if (caption && !hotspots.contains(caption)) {
+        m.hotspots.append(caption);
+        trackMouse(caption);
+        caption->installEventFilter(this);
+    }
+    members_.append(m);
+}
+
+void CaptionHoverGroup::addSurface(QWidget *surface)
+{
+    surfaces_.append(surface);
+    trackMouse(surface);
+    surface->installEventFilter(this);
+}
+
+void CaptionHoverGroup::highlight(QLabel *caption)
+{
+    for (const Member &m : members_)
+        if (m.caption)
+            setTextColour(m.caption, m.caption == caption ? kCaptionHighlight : kCaptionNormal);
+}
+
+void CaptionHoverGroup::resetAll()
+{
+    highlight(nullptr);
+}
+
+bool CaptionHoverGroup::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter)
+        return false;
+    for (const Member &m : members_)
+        for (const auto &h : m.hotspots)
+            if (h == o) {
+                highlight(m.caption);
+                return false;
+            }
+    for (const auto &s : surfaces_)
+        if (s == o) {
+            if (e->type() == QEvent::MouseMove && directlyOver(o, e))
+                resetAll();
+            return false;
+        }
+    return false;
+}
+
+void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal,
+                  const QList<QWidget *> &resetSurfaces)
+{
+    auto *f = new HoverFilter(label, highlight, normal);
+    trackMouse(label);
+    label->installEventFilter(f);
+    for (QWidget *s : resetSurfaces) {
+        trackMouse(s);
+        s->installEventFilter(f);
+    }
+}
+
+} // namespace zp

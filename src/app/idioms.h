@@ -1,0 +1,108 @@
+#pragma once
+// Small interaction idioms every window shares: focus colour, Enter order,
+// picture buttons, caption hover and link hover. Written once, attached to
+// the controls each window names.
+#include <QColor>
+#include <QLabel>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+
+namespace zp {
+
+inline const QColor kFocusColour{0xFF, 0xFF, 0xC0};   // &HC0FFFF
+inline const QColor kCaptionHighlight{0xFF, 0, 0};    // &HFF
+inline const QColor kCaptionNormal{0, 0, 0};
+inline const QColor kLinkHighlight{0xC0, 0, 0};       // &HC0
+inline const QColor kLinkNormal{0, 0, 0x80};          // &H800000
+
+// Background `kFocusColour` while the box has the focus, `leaving` after.
+void addFocusHighlight(QWidget *box, const QColor &leaving);
+
+// Enter (Return or keypad Enter) in each box moves the focus to the next box
+// of `order`; with `ring` the last leads back to the first, otherwise Enter in
+// the last does nothing. A line edit never sees the key; a multi-line box
+// does not get a new line from it either.
+void setEnterOrder(const QList<QWidget *> &order, bool ring = true);
+// Enter in `box` moves the focus to `next`.
+void setEnterNext(QWidget *box, QWidget *next);
+// Enter in `box` runs `action` (the key is swallowed).
+void onEnter(QWidget *box, std::function<void()> action);
+
+// Sets a label's text colour only when it differs, so hovering never
+// rewrites it (and never flickers).
+void setTextColour(QWidget *w, const QColor &c);
+QColor textColour(const QWidget *w);
+
+// A picture that acts as a button. Shift variant: while pressed it sits
+// 20 twips right and down, and on release goes back to its design place.
+// Swap variant: while pressed it shows the pressed picture instead.
+// clicked() follows released() when the release is over the picture.
+class PictureButton : public QLabel
+{
+    Q_OBJECT
+public:
+    enum class Press { Shift, Swap, None };
+    explicit PictureButton(QWidget *parent = nullptr, Press press = Press::Shift);
+
+    void setDesignPlaceTw(int x, int y);
+    void setDesignGeometryTw(int x, int y, int w, int h);
+    QPoint designPlace() const { return design_; }
+    void setPixmaps(const QPixmap &normal, const QPixmap &pressed = QPixmap());
+    bool isDown() const { return down_; }
+
+signals:
+    void pressed();
+    void released();
+    void clicked();
+    void hovered();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void enterEvent(QEnterEvent *e) override;
+
+private:
+    Press press_;
+    QPoint design_;
+    QPixmap normal_, pressedPixmap_;
+    bool down_ = false;
+};
+
+// The captions of a bar of picture buttons: pointing at a member (its
+// picture or caption) turns its caption red and the others black; pointing
+// at a surface turns all black.
+class CaptionHoverGroup : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CaptionHoverGroup(QObject *parent = nullptr);
+    // `hotspots` are the widgets that light `caption` (the picture and the
+    // caption itself).
+    void addMember(QLabel *caption, const QList<QWidget *> &hotspots);
+    void addSurface(QWidget *surface);
+    void highlight(QLabel *caption);
+    void resetAll();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    struct Member { QPointer<QLabel> caption; QList<QPointer<QWidget>> hotspots; };
+    QList<Member> members_;
+    QList<QPointer<QWidget>> surfaces_;
+};
+
+// A label that acts as a link: `highlight` under the mouse, `normal` again
+// over any of `resetSurfaces`.
+void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal,
+                  const QList<QWidget *> &resetSurfaces);
+
+// Mouse tracking for a widget and, through it, hover moves.
+void trackMouse(QWidget *w);
+
+} // namespace zp
