@@ -1,0 +1,182 @@
+#include "archive/archivefile.h"
+
+#include "platform/programfolder.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace zp {
+namespace {
+
+constexpr qint64 L = kArchiveRecordLength;
+constexpr int kBlockRecords = 128;
+
+std::function<bool()> &beforeReplace()
+{
+    static std::function<bool()> hook;
+    return hook;
+}
+
+// Copies bytes [from, to) of `src` to the end of `dst`.
+bool copyRange(QFile &src, QFile &dst, qint64 from, qint64 to)
+{
+    if (from >= to)
+        return true;
+    if (!src.seek(from))
+        return false;
+    QByteArray buf;
+    qint64 left = to - from;
+    while (left > 0) {
+        const qint64 n = std::min<qint64>(left, kBlockRecords * L);
+        buf = src.read(n);
+        if (buf.size() != n || dst.write(buf) != n)
+            return false;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+ArchiveFile::ArchiveFile() = default;
+
+ArchiveFile::~ArchiveFile()
+{
+    close();
+}
+
+QString ArchiveFile::path()
+{
+    return ProgramFolder::file(QStringLiteral("Archivio.zlv"));
+}
+
+QString ArchiveFile::tempPath()
+{
+    return ProgramFolder::file(QStringLiteral("Archivio.tmp"));
+}
+
+bool ArchiveFile::open()
+{
+    close();
+    file_.setFileName(path());
+    if (file_.open(QIODevice::ReadWrite))
+        return true;
+    return QFileInfo::exists(path()) && file_.open(QIODevice::ReadOnly);
+}
+
+void ArchiveFile::close()
+{
+    if (file_.isOpen())
+        file_.close();
+}
+
+int ArchiveFile::count() const
+{
+    return file_.isOpen() ? int(file_.size() / L) : 0;
+}
+
+std::optional<ArchiveRecord> ArchiveFile::read(int k)
+{
+    if (!file_.isOpen() || k < 1 || k > count() || !file_.seek((k - 1) * L))
+        return std::nullopt;
+    const QByteArray b = file_.read(L);
+    if (b.size() != L)
+        return std::nullopt;
+    return ArchiveRecord::fromBytes(b);
+}
+
+bool ArchiveFile::write(int k, const ArchiveRecord &record)
+{
+    if (!file_.isOpen() || !file_.isWritable())
+        return false;
+    const int n = count();
+    if (k < 1 || k > n + 1)
+        return false;
+    const qint64 before = file_.size();
+    const bool ok = file_.seek((k - 1) * L) && file_.write(record.bytes()) == L && file_.flush();
+    if (!ok && k == n + 1)
+        file_.resize(before);
+    return ok;
+}
+
+int ArchiveFile::append(const ArchiveRecord &record)
+{
+    const int k = count() + 1;
+    return write(k, record) ? k : 0;
+}
+
+bool ArchiveFile::forEach(const std::function<bool(int, const ArchiveRecord &)> &visit)
+{
+    if (!file_.isOpen())
+        return false;
+    const int n = count();
+    if (!file_.seek(0))
+        return false;
+    int k = 1;
+    while (k <= n) {
+        const int batch = std::min(kBlockRecords, n - k + 1);
+        const QByteArray block = file_.read(batch * L);
+        if (block.size() != batch * L)
+            return false;
+        for (int i = 0; i < batch; ++i, ++k)
+            if (!visit(k, ArchiveRecord::fromBytes(block.mid(i * L, L))))
+                return true;
+    }
+    return true;
+}
+
+bool ArchiveFile::removeRecord(int k)
+{
+    QFile src(path());
+    if (!src.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 c = src.size() / L;
+    if (k < 1 || k > c)
+        return false;
+
+    const QString tmp = tempPath();
+    {
+        // Truncated first: a temporary file left by an earlier failure never
+        // brings its records back.
+        QFile dst(tmp);
+        if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const bool ok = copyRange(src, dst, 0, (k - 1) * L)
+                        && copyRange(src, dst, k * L, c * L)
+                        && dst.flush() && ::fsync(dst.handle()) == 0;
+        dst.close();
+        src.close();
+        if (!ok || (beforeReplace() && !beforeReplace()())) {
+            QFile::remove(tmp);
+            return false;
+        }
+    }
+    // rename() replaces the archive in one step.
+    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path()).constData()) != 0) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+bool ArchiveFile::removeFile()
+{
+    return QFileInfo::exists(path()) && QFile::remove(path());
+}
+
+std::optional<qint64> ArchiveFile::length()
+{
+    QFile f(path());
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.size();
+}
+
+void ArchiveFile::setBeforeReplaceHook(std::function<bool()> hook)
+{
+    beforeReplace() = std::move(hook);
+}
+
+} // namespace zp

@@ -1,0 +1,235 @@
+// The archive record layout and the archive file: storing and reading
+// rules, counting, appending, overwriting and the safe record delete.
+#include "archive/archivefile.h"
+#include "platform/text.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zp {
+namespace {
+
+using F = ArchiveField;
+
+ArchiveRecord person(const QString &surname, const QString &name = {}, const QString &town = {})
+{
+    ArchiveRecord r;
+    r.setField(F::Surname, surname);
+    r.setField(F::GivenName, name);
+    r.setField(F::Town, town);
+    return r;
+}
+
+TEST(ArchiveRecordLayout, FieldsTileTheRecordAtTheirOffsets)
+{
+    const auto &t = archiveFields();
+    EXPECT_EQ(t.size(), 48u);
+    EXPECT_EQ(fieldInfo(F::Town).offset, 282);
+    EXPECT_EQ(fieldInfo(F::AttachedFile).offset + fieldInfo(F::AttachedFile).width, 5342);
+    int multi = 0;
+    for (const auto &f : t)
+        multi += f.multiLine;
+    EXPECT_EQ(multi, 3);
+}
+
+struct StoreCase
+{
+    const char *what;
+    QString text;
+    int width;
+    QByteArray stored;
+    QString shown;
+};
+
+TEST(ArchiveRecordLayout, StoringAndReadingRules)
+{
+    const QString thirty(30, QLatin1Char('x'));
+    const StoreCase cases[] = {
+        {"exact width, no padding", thirty, 30, thirty.toLatin1(), thirty},
+        {"one over is cut", thirty + "y", 30, thirty.toLatin1(), thirty},
+        {"blanks around are trimmed", "  Rossi  ", 30, "Rossi" + QByteArray(25, ' '), "Rossi"},
+        {"province cut to two", "Roma", 2, "Ro", "Ro"},
+        {"line break stored as CR LF", "a\r\nb", 500, "a\r\nb" + QByteArray(496, ' '), "a\r\nb"},
+        {"trailing CR LF kept", "a\r\n", 10, "a\r\n" + QByteArray(7, ' '), "a\r\n"},
+        {"cut leaving a blank drops it on reading", "abc def", 4, "abc ", "abc"},
+        {"cut splitting CR LF", "abc\r\nd", 4, "abc\r", "abc\r"},
+        {"tabs and no-break spaces stay", "\tx\u00A0", 5, "\tx\xA0  ", "\tx\u00A0"},
+        {"cp1252 letters", u"Città €"_qs, 8, "Citt\xE0 \x80 ", u"Città €"_qs},
+        {"no cp1252 byte becomes ?", u"a\u4E2Db"_qs, 4, "a?b ", "a?b"},
+        {"empty", "", 3, "   ", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(storedField(c.text, c.width), c.stored);
+        EXPECT_EQ(shownField(c.stored), c.shown);
+    }
+    bool ok = true;
+    storedField(u"\u4E2D"_qs, 3, &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(ArchiveRecordLayout, FieldWithLeadingBlanksFromElsewhereIsShownWithout)
+{
+    EXPECT_EQ(shownField("   Bianchi   "), "Bianchi");
+}
+
+TEST(ArchiveRecordLayout, EveryByteRoundTrips)
+{
+    // Bytes 33..255 and the controls inside a field survive read and store.
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        if (b != ' ')
+            all.append(char(b));
+    QByteArray field = all + QByteArray(300 - all.size(), ' ');
+    EXPECT_EQ(storedField(shownField(field), 300), field);
+
+    QByteArray raw(kArchiveRecordLength, ' ');
+    raw.replace(fieldInfo(F::Notes).offset, all.size(), all);
+    const ArchiveRecord r = ArchiveRecord::fromBytes(raw);
+    ArchiveRecord copy;
+    for (const auto &f : archiveFields())
+        copy.setField(f.field, r.field(f.field));
+    EXPECT_EQ(copy.bytes(), raw);
+}
+
+class ArchiveFileTest : public ZpTest
+{
+protected:
+    void writeArchive(const QList<ArchiveRecord> &records, const QByteArray &tail = {})
+    {
+        QByteArray b;
+        for (const auto &r : records)
+            b += r.bytes();
+        writeProgramFile("Archivio.zlv", b + tail);
+    }
+    QStringList surnames()
+    {
+        ArchiveFile f;
+        EXPECT_TRUE(f.open());
+        QStringList s;
+        f.forEach([&](int, const ArchiveRecord &r) { s << r.field(F::Surname); return true; });
+        return s;
+    }
+    void TearDown() override
+    {
+        ArchiveFile::setBeforeReplaceHook({});
+        ZpTest::TearDown();
+    }
+};
+
+TEST_F(ArchiveFileTest, OpenCreatesAMissingFileEmpty)
+{
+    ArchiveFile f;
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(f.count(), 0);
+    EXPECT_FALSE(f.read(1));
+    f.close();
+    EXPECT_TRUE(QFile::exists(programFile("Archivio.zlv")));
+    EXPECT_EQ(QFileInfo(programFile("Archivio.zlv")).size(), 0);
+}
+
+TEST_F(ArchiveFileTest, AppendOverwriteAndPositions)
+{
+    ArchiveFile f;
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(f.append(person("Uno")), 1);
+    EXPECT_EQ(f.append(person("Due")), 2);
+    EXPECT_EQ(f.append(person("Tre", "", "Roma")), 3);
+    EXPECT_TRUE(f.write(2, person("Zwei")));
+    EXPECT_FALSE(f.write(5, person("gap")));
+    EXPECT_FALSE(f.write(0, person("zero")));
+    EXPECT_EQ(f.count(), 3);
+    EXPECT_EQ(f.read(2)->field(F::Surname), "Zwei");
+    f.close();
+
+    const QByteArray b = readProgramFile("Archivio.zlv");
+    ASSERT_EQ(b.size(), 3 * 5342);
+    EXPECT_EQ(b.mid(10684, 3), "Tre");      // record 3 begins at 10684
+    EXPECT_EQ(b.mid(10966, 4), "Roma");     // its Town at 10966
+}
+
+TEST_F(ArchiveFileTest, TrailingPartialRecordIsIgnoredAndReplacedByAppend)
+{
+    writeArchive({person("A"), person("B")}, QByteArray(100, 'z'));
+    ArchiveFile f;
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(f.count(), 2);
+    EXPECT_FALSE(f.read(3));
+    EXPECT_EQ(f.append(person("C")), 3);
+    f.close();
+    EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 3 * 5342);
+    EXPECT_EQ(surnames(), QStringList({"A", "B", "C"}));
+}
+
+TEST_F(ArchiveFileTest, RemoveRecordAtEachPlace)
+{
+    struct Case { int remove; QStringList before, after; };
+    const Case cases[] = {
+        {1, {"A", "B", "C"}, {"B", "C"}},
+        {2, {"A", "B", "C"}, {"A", "C"}},
+        {3, {"A", "B", "C"}, {"A", "B"}},
+        {1, {"A"}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.remove);
+        QList<ArchiveRecord> rs;
+        for (const auto &s : c.before)
+            rs << person(s);
+        writeArchive(rs);
+        ASSERT_TRUE(ArchiveFile::removeRecord(c.remove));
+        EXPECT_EQ(surnames(), c.after);
+        EXPECT_EQ(readProgramFile("Archivio.zlv").size(), c.after.size() * 5342);
+        EXPECT_FALSE(QFile::exists(programFile("Archivio.tmp")));
+    }
+}
+
+TEST_F(ArchiveFileTest, RemoveOutOfRangeChangesNothing)
+{
+    writeArchive({person("A")});
+    EXPECT_FALSE(ArchiveFile::removeRecord(2));
+    EXPECT_FALSE(ArchiveFile::removeRecord(0));
+    EXPECT_EQ(surnames(), QStringList{"A"});
+}
+
+TEST_F(ArchiveFileTest, StaleTemporaryFileNeverLeaksRecords)
+{
+    writeArchive({person("A"), person("B")});
+    QByteArray stale;
+    for (int i = 0; i < 5; ++i)
+        stale += person("OLD").bytes();
+    writeProgramFile("Archivio.tmp", stale);
+    ASSERT_TRUE(ArchiveFile::removeRecord(1));
+    EXPECT_EQ(surnames(), QStringList{"B"});
+}
+
+TEST_F(ArchiveFileTest, FailureBeforeReplaceLeavesArchiveByteIdentical)
+{
+    writeArchive({person("A"), person("B"), person("C")});
+    const QByteArray before = readProgramFile("Archivio.zlv");
+
+    ArchiveFile::setBeforeReplaceHook([] { return false; });
+    EXPECT_FALSE(ArchiveFile::removeRecord(2));
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+    EXPECT_FALSE(QFile::exists(programFile("Archivio.tmp")));
+
+    // The temporary file cannot even be made: a folder stands in its way.
+    ArchiveFile::setBeforeReplaceHook({});
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Archivio.tmp"));
+    EXPECT_FALSE(ArchiveFile::removeRecord(2));
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+}
+
+TEST_F(ArchiveFileTest, RemoveFileAndLength)
+{
+    EXPECT_FALSE(ArchiveFile::length());
+    EXPECT_FALSE(ArchiveFile::removeFile());
+    EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv")));   // length() creates nothing
+    writeArchive({person("A")});
+    EXPECT_EQ(ArchiveFile::length(), 5342);
+    EXPECT_TRUE(ArchiveFile::removeFile());
+    EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv")));
+}
+
+} // namespace
+} // namespace zp

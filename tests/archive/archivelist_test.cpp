@@ -1,0 +1,86 @@
+// The list entries by which persons are listed and found again.
+#include "archive/archivelist.h"
+#include "support/testenv.h"
+
+namespace zp {
+namespace {
+
+using F = ArchiveField;
+
+ArchiveRecord rec(const QString &surname, const QString &name, const QString &town,
+                  const QString &home = {}, const QString &mobile = {})
+{
+    ArchiveRecord r;
+    r.setField(F::Surname, surname);
+    r.setField(F::GivenName, name);
+    r.setField(F::Town, town);
+    r.setField(F::HomePhone, home);
+    r.setField(F::MobilePhone, mobile);
+    return r;
+}
+
+TEST(ArchiveListEntries, Formats)
+{
+    EXPECT_EQ(archiveListEntry(rec(" Rossi ", "Mario", "Roma"), 12), "Rossi Mario - Roma (Rec. 12)");
+    EXPECT_EQ(archiveListEntry(rec("Rossi", "", ""), 3), "Rossi  -  (Rec. 3)");
+    EXPECT_EQ(listEntry(rec("  ", "Mario", "Roma"), 4, ListKind::Default), "");
+    EXPECT_EQ(listEntry(rec("Rossi", "Mario", "", " 555 "), 1, ListKind::Home),
+              "Rossi Mario - Tel. Casa: 555");
+    EXPECT_EQ(listEntry(rec("", "", "", "", "333"), 1, ListKind::Mobile), "  - Tel. Cell.: 333");
+    EXPECT_EQ(listEntry(rec("Rossi", "", "", "   "), 1, ListKind::Home), "");
+    ArchiveRecord r = rec("A", "B", "");
+    r.setField(F::OfficePhone, "1");
+    r.setField(F::Fax, "2");
+    EXPECT_EQ(listEntry(r, 1, ListKind::Office), "A B - Tel. Uff.: 1");
+    EXPECT_EQ(listEntry(r, 1, ListKind::Fax), "A B - Fax: 2");
+}
+
+TEST(ArchiveListEntries, SortIgnoresCaseAndPutsRec10BeforeRec9)
+{
+    QStringList l = {"rossi Mario - Roma (Rec. 9)", "Rossi Mario - Roma (Rec. 10)", "Bianchi  -  (Rec. 1)",
+                     "ROSSA X - Y (Rec. 2)"};
+    sortListEntries(l);
+    EXPECT_EQ(l, QStringList({"Bianchi  -  (Rec. 1)", "ROSSA X - Y (Rec. 2)",
+                              "Rossi Mario - Roma (Rec. 10)", "rossi Mario - Roma (Rec. 9)"}));
+}
+
+class ArchiveListFile : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        QByteArray b;
+        for (const auto &r : {rec("Rossi", "Mario", "Roma", "555"), rec("", "Anna", "Pisa", "777"),
+                              rec("Verdi", "Luca", "Roma", "555"), rec("Rossi", "Mario", "Roma", "555")})
+            b += r.bytes();
+        writeProgramFile("Archivio.zlv", b);
+    }
+};
+
+TEST_F(ArchiveListFile, ListsLeaveOutRecordsWithoutTheirField)
+{
+    EXPECT_EQ(readListEntries(ListKind::Default),
+              QStringList({"Rossi Mario - Roma (Rec. 1)", "Verdi Luca - Roma (Rec. 3)",
+                           "Rossi Mario - Roma (Rec. 4)"}));
+    EXPECT_EQ(readListEntries(ListKind::Home).size(), 4);
+    EXPECT_TRUE(readListEntries(ListKind::Fax).isEmpty());
+}
+
+TEST_F(ArchiveListFile, FindByEntryText)
+{
+    ArchiveFile f;
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(findRecordByEntryText(f, "Rossi Mario - Roma (Rec. 4)")->number, 4);
+    EXPECT_FALSE(findRecordByEntryText(f, "rossi Mario - Roma (Rec. 4)"));   // case counts
+    EXPECT_FALSE(findRecordByEntryText(f, "Rossi Mario - Roma (Rec. 3)"));
+    // Phone entries carry no number: the lowest record wins.
+    auto found = findRecordByEntryText(f, "Rossi Mario - Tel. Casa: 555", ListKind::Home);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->number, 1);
+    EXPECT_EQ(found->record.field(F::Town), "Roma");
+    EXPECT_EQ(findRecordByEntryText(f, " Anna - Tel. Casa: 777", ListKind::Home)->number, 2);
+}
+
+} // namespace
+} // namespace zp
