@@ -1,0 +1,260 @@
+#include "backup/backupfiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zp {
+namespace {
+
+CopyResult fail(CopyFailure kind, int error = 0)
+{
+    return {kind, error};
+}
+
+// An error met while writing the destination (its folder, the temporary,
+// the rename).
+CopyResult destinationError(int error)
+{
+    switch (error) {
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+#endif
+    case ENXIO:
+        return fail(CopyFailure::DriveNotReady, error);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return fail(CopyFailure::AccessDenied, error);
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return fail(CopyFailure::PathNotFound, error);
+    default:
+        return fail(CopyFailure::Other, error);
+    }
+}
+
+// An error met while reading the source.
+CopyResult sourceError(int error)
+{
+    switch (error) {
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+#endif
+    case ENXIO:
+        return fail(CopyFailure::DriveNotReady, error);
+    case ENOENT:
+    case ENOTDIR:
+        return fail(CopyFailure::SourceMissing, error);
+    default:
+        return fail(CopyFailure::SourceUnreadable, error);
+    }
+}
+
+// Write protection as the user marks it: no write permission at all. This
+// holds for every user, the superuser too, like a read-only attribute.
+bool markedReadOnly(const struct stat &st)
+{
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QString folderOf(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.path();
+}
+
+mode_t defaultFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, const char *data, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+qint64 BackupFiles::length(const QString &path)
+{
+    if (path.isEmpty())
+        return 0;
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.size();
+}
+
+double BackupFiles::recordCount(qint64 length)
+{
+    return double(length) / double(kArchiveRecordLength);
+}
+
+QString BackupFiles::formatNumber(double value, const QLocale &locale)
+{
+    QLocale l = locale;
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    return l.toString(value, 'g', 15);
+}
+
+bool BackupFiles::isFile(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool BackupFiles::sameFile(const QString &a, const QString &b)
+{
+    struct stat sa {}, sb {};
+    return !a.isEmpty() && !b.isEmpty() && ::stat(native(a).constData(), &sa) == 0
+           && ::stat(native(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev
+           && sa.st_ino == sb.st_ino;
+}
+
+CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
+{
+    if (exists)
+        *exists = false;
+    if (path.isEmpty())
+        return fail(CopyFailure::PathNotFound, ENOENT);
+
+    struct stat folder {};
+    if (::stat(native(folderOf(path)).constData(), &folder) != 0)
+        return destinationError(errno);
+    if (!S_ISDIR(folder.st_mode))
+        return fail(CopyFailure::PathNotFound, ENOTDIR);
+    if (markedReadOnly(folder))
+        return fail(CopyFailure::AccessDenied, EACCES);
+    if (::access(native(folderOf(path)).constData(), W_OK | X_OK) != 0)
+        return destinationError(errno);
+
+    struct stat file {};
+    if (::stat(native(path).constData(), &file) != 0) {
+        if (errno == ENOENT)
+            return {};
+        return destinationError(errno);
+    }
+    if (exists)
+        *exists = true;
+    if (S_ISDIR(file.st_mode))
+        return fail(CopyFailure::Other, EISDIR);
+    if (markedReadOnly(file))
+        return fail(CopyFailure::AccessDenied, EACCES);
+    return {};
+}
+
+CopyResult BackupFiles::copy(const QString &source, const QString &destination,
+                             const std::function<bool(qint64)> &keepGoing)
+{
+    struct stat src {};
+    if (source.isEmpty())
+        return fail(CopyFailure::SourceMissing, ENOENT);
+    if (::stat(native(source).constData(), &src) != 0)
+        return sourceError(errno);
+    if (!S_ISREG(src.st_mode))
+        return fail(CopyFailure::SourceMissing, EISDIR);
+
+    if (sameFile(source, destination))
+        return fail(CopyFailure::SameFile);
+
+    bool exists = false;
+    const CopyResult probe = probeDestination(destination, &exists);
+    if (!probe.ok())
+        return probe;
+
+    const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return sourceError(errno);
+
+    const QFileInfo target(destination);
+    QByteArray temp = native(target.path() + QLatin1String("/.") + target.fileName()
+                             + QLatin1String(".XXXXXX"));
+    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (out < 0) {
+        const CopyResult r = destinationError(errno);
+        ::close(in);
+        return r;
+    }
+
+    CopyResult result;
+    auto abandon = [&](CopyResult r) {
+        if (result.ok())
+            result = r;
+    };
+
+    // The new file keeps the permissions of the one it replaces.
+    struct stat old {};
+    const bool keepMode = exists && ::stat(native(destination).constData(), &old) == 0;
+    ::fchmod(out, keepMode ? (old.st_mode & 07777) : defaultFileMode());
+
+    static constexpr ssize_t kChunk = 64 * 1024;
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    qint64 copied = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), size_t(kChunk));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            abandon(sourceError(errno));
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!writeAll(out, buffer.constData(), n)) {
+            abandon(destinationError(errno));
+            break;
+        }
+        copied += n;
+        if (keepGoing && !keepGoing(copied)) {
+            abandon(fail(CopyFailure::Other, ECANCELED));
+            break;
+        }
+    }
+    ::close(in);
+
+    if (result.ok() && ::fsync(out) != 0)
+        abandon(destinationError(errno));
+    if (::close(out) != 0)
+        abandon(destinationError(errno));
+    if (result.ok() && ::rename(temp.constData(), native(destination).constData()) != 0)
+        abandon(destinationError(errno));
+
+    if (!result.ok()) {
+        ::unlink(temp.constData());
+        return result;
+    }
+
+    // Make the rename itself durable.
+    const int dir = ::open(native(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return result;
+}
+
+} // namespace zp

@@ -1,0 +1,69 @@
+#pragma once
+// Whole-file copies and measurements for the backup wizard. No widgets:
+// the pages only ask and tell; everything that touches a file is here.
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+
+namespace zp {
+
+// One archive record on disk; the record count of a file is its length
+// divided by this, as a real number.
+constexpr qint64 kArchiveRecordLength = 5342;
+
+// How a copy can fail. The first three are the kinds the wizard names in
+// its messages; the rest get wording of their own.
+enum class CopyFailure {
+    None,
+    DriveNotReady,   // removable medium missing
+    AccessDenied,    // destination folder or file write-protected
+    PathNotFound,    // destination folder missing
+    SourceMissing,   // nothing to copy (or not a regular file)
+    SourceUnreadable,
+    SameFile,        // source and destination are one file
+    Other,           // disk full, interrupted, anything else
+};
+
+struct CopyResult
+{
+    CopyFailure failure = CopyFailure::None;
+    int osError = 0;
+    bool ok() const { return failure == CopyFailure::None; }
+};
+
+class BackupFiles
+{
+public:
+    // The length of a file in bytes; 0 when it is missing, not a regular
+    // file or cannot be read. Never creates anything.
+    static qint64 length(const QString &path);
+
+    // Length / record length, whole or fractional.
+    static double recordCount(qint64 length);
+
+    // A number as the user's locale writes it in general format: no digit
+    // grouping, no decimals for a whole number, up to 15 significant digits.
+    static QString formatNumber(double value, const QLocale &locale = QLocale());
+
+    // True when `path` names an existing regular file.
+    static bool isFile(const QString &path);
+
+    // True when both paths name one existing file (links included).
+    static bool sameFile(const QString &a, const QString &b);
+
+    // Checks a destination before asking about it: None when it can be
+    // written (whether or not a file is there yet), else why not.
+    // `exists` tells whether a file is already there.
+    static CopyResult probeDestination(const QString &path, bool *exists = nullptr);
+
+    // Copies `source` whole over `destination` through a temporary file in
+    // the destination's folder and an atomic rename: on any failure the
+    // old destination stays exactly as it was and no temporary is left.
+    // `keepGoing`, when given, is asked after each chunk with the bytes
+    // copied so far; false abandons the copy.
+    static CopyResult copy(const QString &source, const QString &destination,
+                           const std::function<bool(qint64)> &keepGoing = {});
+};
+
+} // namespace zp

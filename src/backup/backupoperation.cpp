@@ -1,0 +1,307 @@
+#include "backup/backupoperation.h"
+
+#include "platform/programfolder.h"
+#include "platform/services.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace zp {
+namespace {
+
+const QString kArchive = QStringLiteral("Archivio.zlv");
+const QString kSettings = QStringLiteral("ZelvanoPro.ini");
+const QString kNoFolder = QStringLiteral("Nessuna cartella selezionata");
+const QString kNoCopy = QStringLiteral("Nessun file di backup selezionato");
+
+BackupOperation backupPage(const QString &window, const QString &file, const QString &copy,
+                           const QString &shown, const QString &titleWords)
+{
+    BackupOperation op;
+    op.windowName = window;
+    op.kind = BackupKind::Backup;
+    op.fileInUse = file;
+    op.copyName = copy;
+    op.shownName = shown;
+    op.caption = QStringLiteral("Zelvano Pro - Backup di ") + shown;
+    op.titleWords = titleWords;
+    op.readyWords = QStringLiteral("Pronto per il backup");
+    op.nothingSelected = kNoFolder;
+    op.selectWords = QStringLiteral("Seleziona cartella");
+    op.changeWords = QStringLiteral("Cambia cartella");
+    op.carryOutWords = QStringLiteral("Effettua backup");
+    op.info02 = QStringLiteral("Si è scelto di salvare la copia di sicurezza del file ") + shown
+                + QStringLiteral(" nella cartella");
+    op.info03 = QStringLiteral(
+        "Premere il pulsante Effettua backup per completare l'operazione oppure Cambia cartella "
+        "se si vuole specificare una diversa cartella di destinazione.");
+    op.questionTitle = QStringLiteral("Zelvano Pro - File di backup esistente");
+    op.question = QStringLiteral("ATTENZIONE: nella cartella di destinazione specificata è già "
+                                 "presente una copia di backup del file ")
+                  + shown + QStringLiteral(".") + kParagraphBreak
+                  + QStringLiteral("Si vuole sovrascrivere la copia esistente?");
+    op.successTitle = QStringLiteral("Zelvano Pro - Salvataggio terminato");
+    op.success = QStringLiteral("La copia del file ") + shown
+                 + QStringLiteral(" è stata effettuata con successo.");
+    return op;
+}
+
+BackupOperation restorePage(const QString &window, const QString &file, const QString &shown,
+                            const QString &titleWords, const QString &filter,
+                            const QString &extension)
+{
+    BackupOperation op;
+    op.windowName = window;
+    op.kind = BackupKind::Restore;
+    op.fileInUse = file;
+    op.shownName = shown;
+    op.caption = QStringLiteral("Zelvano Pro - Ripristino di ") + shown;
+    op.titleWords = titleWords;
+    op.readyWords = QStringLiteral("Pronto per il ripristino");
+    op.nothingSelected = kNoCopy;
+    op.selectWords = QStringLiteral("Seleziona file di backup");
+    op.changeWords = QStringLiteral("Cambia file di backup");
+    op.carryOutWords = QStringLiteral("Effettua ripristino");
+    op.filter = filter + QStringLiteral(";;Tutti i file (*.*)");
+    op.info01 = QStringLiteral("E' possibile ripristinare una copia di sicurezza del file ") + shown
+                + QStringLiteral(" creata precedentemente.");
+    op.info04 = QStringLiteral("Per effettuare il ripristino è necessario selezionare il file di "
+                               "backup con estensione ")
+                + extension + QStringLiteral(" dopodiché fare clic sul pulsante Avanti.");
+    op.info05 = QStringLiteral("ATTENZIONE: questa operazione sovrascriverà il file ") + shown
+                + QStringLiteral(" attualmente in uso.");
+    op.info03 = QStringLiteral("Premere il pulsante Effettua ripristino per completare "
+                               "l'operazione oppure Cambia file di backup se si vuole selezionare "
+                               "una diversa copia di sicurezza del file ")
+                + shown + QStringLiteral(".");
+    op.questionTitle = QStringLiteral("Zelvano Pro - Conferma ripristino");
+    op.successTitle = QStringLiteral("Zelvano Pro - Ripristino terminato");
+    op.success = QStringLiteral("La copia di backup del file ") + shown
+                 + QStringLiteral(" è stata ripristinata con successo.");
+    return op;
+}
+
+QString number(double value)
+{
+    return BackupFiles::formatNumber(value);
+}
+
+// Sizes of one file as the summaries write them.
+QString sizes(const BackupOperation &op, qint64 length)
+{
+    QString s = QStringLiteral("dimensione: ") + number(double(length)) + QStringLiteral(" byte");
+    if (op.countsRecords)
+        s += QStringLiteral("; totale record: ") + number(BackupFiles::recordCount(length));
+    return s;
+}
+
+class WaitCursor
+{
+public:
+    WaitCursor()
+    {
+        if (qGuiApp)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (qGuiApp)
+            QGuiApplication::restoreOverrideCursor();
+    }
+};
+
+} // namespace
+
+const BackupOperation &BackupOperation::archiveBackup()
+{
+    static const BackupOperation op = [] {
+        BackupOperation o = backupPage(QStringLiteral("frmBackup01"), kArchive,
+                                       QStringLiteral("Archivio.bkp"),
+                                       QStringLiteral("ARCHIVIO.ZLV"),
+                                       QStringLiteral("Backup di Archivio.zlv"));
+        o.countsRecords = true;
+        return o;
+    }();
+    return op;
+}
+
+const BackupOperation &BackupOperation::settingsBackup()
+{
+    static const BackupOperation op = backupPage(
+        QStringLiteral("frmBackup02"), kSettings, QStringLiteral("ZelvanoPro.bck"),
+        QStringLiteral("ZELVANOPRO.INI"), QStringLiteral("Backup di ZelvanoPro.ini"));
+    return op;
+}
+
+const BackupOperation &BackupOperation::archiveRestore()
+{
+    static const BackupOperation op = [] {
+        BackupOperation o = restorePage(QStringLiteral("frmBackup03"), kArchive,
+                                        QStringLiteral("ARCHIVIO.ZLV"),
+                                        QStringLiteral("Ripristino di Archivio.zlv"),
+                                        QStringLiteral("Backup Archivio.zlv (*.bkp)"),
+                                        QStringLiteral(".BKP"));
+        o.countsRecords = true;
+        o.question = QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file di archivio "
+                                    "attualmente in uso con la copia di backup selezionata.")
+                     + kParagraphBreak
+                     + QStringLiteral("Si vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
+                                      "esistente?");
+        return o;
+    }();
+    return op;
+}
+
+const BackupOperation &BackupOperation::settingsRestore()
+{
+    static const BackupOperation op = [] {
+        BackupOperation o = restorePage(QStringLiteral("frmBackup04"), kSettings,
+                                        QStringLiteral("ZELVANOPRO.INI"),
+                                        QStringLiteral("Ripristino di ZelvanoPro.ini"),
+                                        QStringLiteral("Backup ZelvanoPro.ini (*.bck)"),
+                                        QStringLiteral(".BCK"));
+        o.question = QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file "
+                                    "ZELVANOPRO.INI attualmente in uso con la copia di backup "
+                                    "selezionata.")
+                     + kParagraphBreak
+                     + QStringLiteral("Si vuole proprio sovrascrivere il file esistente?");
+        return o;
+    }();
+    return op;
+}
+
+QString BackupOperation::inUsePath() const
+{
+    return ProgramFolder::file(fileInUse);
+}
+
+QString BackupOperation::copyPathIn(const QString &folder) const
+{
+    return joinFolderFile(folder, copyName);
+}
+
+QString BackupOperation::sizeText() const
+{
+    // Measuring never creates the file: a missing one simply measures 0.
+    const qint64 length = BackupFiles::length(inUsePath());
+    QString s = QStringLiteral("Il file ") + shownName + QStringLiteral(" misura ")
+                + number(double(length)) + QStringLiteral(" byte");
+    if (countsRecords)
+        s += QStringLiteral(" e contiene ") + number(BackupFiles::recordCount(length))
+             + QStringLiteral(" record");
+    return s + QStringLiteral(".") + kParagraphBreak
+           + QStringLiteral("Per effettuare il backup è necessario selezionare la cartella dove "
+                            "si vuole salvare la copia di sicurezza del file, dopodiché fare clic "
+                            "sul pulsante Avanti.");
+}
+
+QString BackupOperation::restoreSummary(const QString &copyPath) const
+{
+    return QStringLiteral("Si è scelto di sovrascrivere il file ") + shownName
+           + QStringLiteral(" corrente (") + sizes(*this, BackupFiles::length(inUsePath()))
+           + QStringLiteral(") con la copia di sicurezza (")
+           + sizes(*this, BackupFiles::length(copyPath))
+           + QStringLiteral(") presente nel seguente percorso:");
+}
+
+QString BackupOperation::restoreSummaryWithoutSizes() const
+{
+    return QStringLiteral("Si è scelto di sovrascrivere il file ") + shownName
+           + QStringLiteral(" corrente con la copia di sicurezza presente nel seguente percorso:");
+}
+
+QString BackupOperation::failureTitle() const
+{
+    return kind == BackupKind::Backup ? QStringLiteral("Zelvano Pro - Backup fallito")
+                                      : QStringLiteral("Zelvano Pro - Ripristino fallito");
+}
+
+QString BackupOperation::failureText(const CopyResult &result) const
+{
+    const bool backup = kind == BackupKind::Backup;
+    QString reason;
+    switch (result.failure) {
+    case CopyFailure::None:
+        return QString();
+    case CopyFailure::DriveNotReady:
+        reason = QStringLiteral("Accertarsi che il dischetto sia stato inserito nell'apposito drive.");
+        break;
+    case CopyFailure::AccessDenied:
+        reason = backup ? QStringLiteral("Accertarsi che la cartella e il file di destinazione non "
+                                         "siano protetti dalla scrittura.")
+                        : QStringLiteral("Accertarsi che la cartella di Zelvano Pro e il file di "
+                                         "archivio attualmente in uso non siano protetti dalla "
+                                         "scrittura.");
+        break;
+    case CopyFailure::PathNotFound:
+        reason = backup ? QStringLiteral("Accertarsi che il percorso della cartella di "
+                                         "destinazione sia valido.")
+                        : QStringLiteral("Accertarsi che il percorso del file di archivio sia "
+                                         "valido.");
+        break;
+    case CopyFailure::SourceMissing:
+        reason = backup ? QStringLiteral("Il file ") + shownName
+                              + QStringLiteral(" non è presente nella cartella di Zelvano Pro.")
+                        : QStringLiteral("Il file di backup selezionato non esiste.");
+        break;
+    case CopyFailure::SourceUnreadable:
+        reason = backup ? QStringLiteral("Non è stato possibile leggere il file ") + shownName
+                              + QStringLiteral(".")
+                        : QStringLiteral("Non è stato possibile leggere il file di backup "
+                                         "selezionato.");
+        break;
+    case CopyFailure::SameFile:
+        reason = backup ? QStringLiteral("La cartella di destinazione contiene il file ")
+                              + shownName + QStringLiteral(" stesso.")
+                        : QStringLiteral("Il file di backup selezionato è il file attualmente "
+                                         "in uso.");
+        break;
+    case CopyFailure::Other:
+        reason = QStringLiteral("Si è verificato un errore durante la copia del file: accertarsi "
+                                "che vi sia spazio sufficiente nella destinazione e riprovare.");
+        break;
+    }
+    return (backup ? QStringLiteral("Impossibile effettuare il backup.")
+                   : QStringLiteral("Impossibile effettuare il ripristino."))
+           + kParagraphBreak + reason;
+}
+
+bool BackupOperation::carryOut(const QString &selection) const
+{
+    const bool backup = kind == BackupKind::Backup;
+    const QString source = backup ? inUsePath() : selection;
+    const QString destination = backup ? copyPathIn(selection) : inUsePath();
+
+    auto report = [&](const CopyResult &r) {
+        exclamation(failureTitle(), failureText(r));
+        return false;
+    };
+
+    // Refusals come before any question: there is nothing to confirm when
+    // the copy cannot be made.
+    if (!BackupFiles::isFile(source))
+        return report({CopyFailure::SourceMissing, 0});
+    if (BackupFiles::sameFile(source, destination))
+        return report({CopyFailure::SameFile, 0});
+
+    bool exists = false;
+    const CopyResult probe = BackupFiles::probeDestination(destination, &exists);
+    if (!probe.ok())
+        return report(probe);
+
+    if (exists && !askYesNo(questionTitle, question))
+        return false;
+
+    CopyResult result;
+    {
+        WaitCursor wait;
+        result = BackupFiles::copy(source, destination);
+    }
+    if (!result.ok())
+        return report(result);
+
+    info(successTitle, success);
+    return true;
+}
+
+} // namespace zp

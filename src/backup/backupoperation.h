@@ -1,0 +1,71 @@
+#pragma once
+// The four operations of the backup wizard as data, and what carrying one
+// out means: the questions, the copy and the messages. No widgets: the pages
+// hold the selection and call in here.
+#include "backup/backupfiles.h"
+
+#include <QString>
+
+namespace zp {
+
+enum class BackupKind { Backup, Restore };
+
+struct BackupOperation
+{
+    QString windowName;       // frmBackup01 .. frmBackup04
+    BackupKind kind = BackupKind::Backup;
+    QString fileInUse;        // the data file of the program folder
+    QString copyName;         // backup pages: the copy's name in the chosen folder
+    QString shownName;        // the file's name as the texts write it
+    bool countsRecords = false;
+    QString caption;
+    QString titleWords;       // step-1 title picture
+    QString readyWords;       // step-2 picture
+    QString nothingSelected;
+    QString selectWords;      // cmdSelect
+    QString changeWords;      // cmdCambia
+    QString carryOutWords;    // cmdEffettua
+    QString filter;           // restore pages: the open-file filter
+
+    // Fixed texts of the page (empty where the page has no such label).
+    QString info01;           // restore pages; the backup pages measure theirs
+    QString info02;           // backup pages
+    QString info03;
+    QString info04;
+    QString info05;
+
+    // The question before replacing a file that is there, and the notice of
+    // a copy made.
+    QString questionTitle;
+    QString question;
+    QString successTitle;
+    QString success;
+
+    static const BackupOperation &archiveBackup();
+    static const BackupOperation &settingsBackup();
+    static const BackupOperation &archiveRestore();
+    static const BackupOperation &settingsRestore();
+
+    // The file in use, in the program folder.
+    QString inUsePath() const;
+    // Backup pages: the copy in `folder`.
+    QString copyPathIn(const QString &folder) const;
+
+    // Backup pages: the size of the file in use and the instruction.
+    QString sizeText() const;
+    // Restore pages: both sizes, measured now.
+    QString restoreSummary(const QString &copyPath) const;
+    QString restoreSummaryWithoutSizes() const;
+
+    // Asks, copies and tells through the services. True when a copy was made.
+    bool carryOut(const QString &selection) const;
+
+    // The message of a failed copy (both paragraphs).
+    QString failureText(const CopyResult &result) const;
+    QString failureTitle() const;
+};
+
+// The paragraph break inside labels and message texts.
+inline const QString kParagraphBreak = QStringLiteral("\n\n");
+
+} // namespace zp

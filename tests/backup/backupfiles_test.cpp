@@ -1,0 +1,173 @@
+#include "backup/backupfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zp;
+
+namespace {
+
+class BackupFilesTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QByteArray read(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Everything in the folder, hidden files included (a left-over
+    // temporary would show here).
+    QStringList entries(const QString &sub = QString()) const
+    {
+        return QDir(sub.isEmpty() ? dir.path() : path(sub))
+            .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST(BackupNumbers, RecordCountsWholeAndFractional)
+{
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case { qint64 length; const char *italian; const char *english; };
+    const Case cases[] = {
+        {0, "0", "0"},
+        {5342, "1", "1"},
+        {10684, "2", "2"},
+        {16026, "3", "3"},
+        {8013, "1,5", "1.5"},
+        {100, "0,0187195806813927", "0.0187195806813927"},
+        {5342 * 2000, "2000", "2000"},   // never grouped
+    };
+    for (const Case &c : cases) {
+        const double count = BackupFiles::recordCount(c.length);
+        EXPECT_EQ(BackupFiles::formatNumber(count, italian), QString::fromLatin1(c.italian)) << c.length;
+        EXPECT_EQ(BackupFiles::formatNumber(count, english), QString::fromLatin1(c.english)) << c.length;
+    }
+    EXPECT_EQ(BackupFiles::formatNumber(10684283, italian), QStringLiteral("10684283"));
+}
+
+TEST_F(BackupFilesTest, MeasuringNeverCreatesAndUnreadableCountsZero)
+{
+    EXPECT_EQ(BackupFiles::length(path("Archivio.zlv")), 0);
+    EXPECT_FALSE(QFile::exists(path("Archivio.zlv")));
+    EXPECT_EQ(BackupFiles::length(QString()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("cartella"));
+    EXPECT_EQ(BackupFiles::length(path("cartella")), 0);
+    write("Archivio.zlv", QByteArray(8013, 'x'));
+    EXPECT_EQ(BackupFiles::length(path("Archivio.zlv")), 8013);
+}
+
+TEST_F(BackupFilesTest, CopiesWholeFileAndReplacesKeepingPermissions)
+{
+    QByteArray data;
+    for (int i = 0; i < 300000; ++i)
+        data.append(char(i * 7));
+    write("sorgente", data);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dest"));
+
+    EXPECT_TRUE(BackupFiles::copy(path("sorgente"), path("dest/Archivio.bkp")).ok());
+    EXPECT_EQ(read("dest/Archivio.bkp"), data);
+
+    write("dest/ZelvanoPro.ini", "vecchio");
+    ::chmod(QFile::encodeName(path("dest/ZelvanoPro.ini")).constData(), 0640);
+    write("nuovo", "[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n");
+    EXPECT_TRUE(BackupFiles::copy(path("nuovo"), path("dest/ZelvanoPro.ini")).ok());
+    EXPECT_EQ(read("dest/ZelvanoPro.ini"), QByteArray("[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("dest/ZelvanoPro.ini")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    // An empty file is copied as an empty file.
+    write("vuoto", QByteArray());
+    EXPECT_TRUE(BackupFiles::copy(path("vuoto"), path("dest/Archivio.bkp")).ok());
+    EXPECT_EQ(read("dest/Archivio.bkp"), QByteArray());
+    EXPECT_EQ(entries("dest"), (QStringList{"Archivio.bkp", "ZelvanoPro.ini"}));
+}
+
+TEST_F(BackupFilesTest, RefusalsLeaveTheDestinationAlone)
+{
+    write("Archivio.zlv", "in uso");
+    write("copia.bkp", "copia");
+    ASSERT_EQ(::link(QFile::encodeName(path("Archivio.zlv")).constData(),
+                     QFile::encodeName(path("collegamento.bkp")).constData()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("cartella"));
+
+    struct Case { const char *source; const char *destination; CopyFailure failure; };
+    const Case cases[] = {
+        {"Archivio.zlv", "Archivio.zlv", CopyFailure::SameFile},
+        {"collegamento.bkp", "Archivio.zlv", CopyFailure::SameFile},
+        {"manca.bkp", "Archivio.zlv", CopyFailure::SourceMissing},
+        {"cartella", "Archivio.zlv", CopyFailure::SourceMissing},
+        {"copia.bkp", "non/esiste/Archivio.zlv", CopyFailure::PathNotFound},
+        {"copia.bkp", "copia.bkp/Archivio.zlv", CopyFailure::PathNotFound},
+    };
+    for (const Case &c : cases) {
+        const CopyResult r = BackupFiles::copy(path(c.source), path(c.destination));
+        EXPECT_EQ(r.failure, c.failure) << c.source << " -> " << c.destination;
+    }
+    EXPECT_EQ(read("Archivio.zlv"), QByteArray("in uso"));
+    EXPECT_EQ(entries(), (QStringList{"Archivio.zlv", "collegamento.bkp", "copia.bkp"}));
+}
+
+TEST_F(BackupFilesTest, WriteProtectedFolderOrFileIsAnAccessError)
+{
+    write("Archivio.zlv", "nuovo");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("protetta"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("aperta"));
+    write("aperta/Archivio.bkp", "vecchio");
+    ::chmod(QFile::encodeName(path("protetta")).constData(), 0555);
+    ::chmod(QFile::encodeName(path("aperta/Archivio.bkp")).constData(), 0444);
+
+    EXPECT_EQ(BackupFiles::copy(path("Archivio.zlv"), path("protetta/Archivio.bkp")).failure,
+              CopyFailure::AccessDenied);
+    EXPECT_EQ(BackupFiles::copy(path("Archivio.zlv"), path("aperta/Archivio.bkp")).failure,
+              CopyFailure::AccessDenied);
+    bool exists = false;
+    EXPECT_EQ(BackupFiles::probeDestination(path("aperta/Archivio.bkp"), &exists).failure,
+              CopyFailure::AccessDenied);
+    EXPECT_TRUE(exists);
+
+    ::chmod(QFile::encodeName(path("protetta")).constData(), 0755);
+    EXPECT_TRUE(entries("protetta").isEmpty());
+    EXPECT_EQ(read("aperta/Archivio.bkp"), QByteArray("vecchio"));
+}
+
+TEST_F(BackupFilesTest, InterruptedCopyLeavesTheOldFileWhole)
+{
+    const QByteArray old(20000, 'o');
+    const QByteArray fresh(500000, 'n');
+    write("Archivio.zlv", old);
+    write("Archivio.bkp", fresh);
+
+    qint64 seen = 0;
+    const CopyResult r = BackupFiles::copy(path("Archivio.bkp"), path("Archivio.zlv"),
+                                           [&](qint64 copied) {
+                                               seen = copied;
+                                               return copied < 100000;
+                                           });
+    EXPECT_EQ(r.failure, CopyFailure::Other);
+    EXPECT_GE(seen, 100000);
+    EXPECT_LT(seen, fresh.size());
+    EXPECT_EQ(read("Archivio.zlv"), old);
+    EXPECT_EQ(entries(), (QStringList{"Archivio.bkp", "Archivio.zlv"}));
+}
