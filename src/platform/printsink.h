@@ -1,17 +1,116 @@
 #pragma once
-// Where a composed print job goes. The printer device composes a whole
-// document first; a sink then replays it onto a real device.
+// Where a composed print job goes. The printer device (printer.h) composes a
+// whole device-independent document first, measured through the sink's
+// FontMeasure; at EndDoc the sink replays it onto a real device. Every
+// length here is in twips (1/1440 inch) from the top-left corner of the
+// printable area.
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
 #include <memory>
+#include <stdexcept>
 
 namespace zp {
+
+// Any failure of a print job: no printer, a device error, a text the engine
+// refuses. Whatever was composed is dropped; nothing reaches the printer.
+class PrintError : public std::runtime_error
+{
+public:
+    explicit PrintError(const QString &what) : std::runtime_error(what.toStdString()) {}
+};
+
+struct PrintFont
+{
+    QString name = QStringLiteral("Times New Roman");
+    double size = 12;   // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethru = false;
+
+    bool operator==(const PrintFont &) const = default;
+};
+
+// Text measurement, in twips, as the device will render it.
+class FontMeasure
+{
+public:
+    virtual ~FontMeasure() = default;
+    virtual double textWidth(const PrintFont &font, const QString &text) const = 0;
+    virtual double lineHeight(const PrintFont &font) const = 0;
+    // The width of one tab column.
+    virtual double averageCharWidth(const PrintFont &font) const = 0;
+};
+
+// One run of text placed on a page; `pos` is the top-left corner of the run.
+struct PrintedText
+{
+    QPointF pos;
+    QString text;
+    PrintFont font;
+    QColor color = Qt::black;
+    double width = 0;
+};
+
+// A line or a rectangle outline, from `from` to `to`.
+struct PrintedShape
+{
+    enum Kind { Line, Rectangle };
+    Kind kind = Line;
+    QPointF from;
+    QPointF to;
+    QColor color = Qt::black;
+};
+
+// A picture at its size in twips.
+struct PrintedPicture
+{
+    QRectF rect;
+    QImage image;
+};
+
+struct PrintedPage
+{
+    QList<PrintedText> texts;
+    QList<PrintedShape> shapes;
+    QList<PrintedPicture> pictures;
+
+    // The page as lines of text, top to bottom, for tests and diagnostics:
+    // runs on one baseline are joined, with a tab where a horizontal gap
+    // lies between two runs; empty lines are not kept.
+    QStringList lines() const;
+};
+
+struct PrintedDocument
+{
+    QList<PrintedPage> pages;
+    // All pages' lines(), page after page.
+    QStringList lines() const;
+};
 
 class PrintSink
 {
 public:
     virtual ~PrintSink() = default;
+    virtual const FontMeasure &measure() const = 0;
+    // The printable area in twips (portrait).
+    virtual QSizeF printableArea() const = 0;
+    // Sends the finished document to the device; throws PrintError on a
+    // device failure.
+    virtual void print(const PrintedDocument &document) = 0;
 };
 
 // The system default printer, or null when there is none.
 std::unique_ptr<PrintSink> openSystemPrinter();
+
+// A sink that writes a PDF file (A4 portrait) through the same Qt path as
+// the system printer; used by tests that read the output back.
+std::unique_ptr<PrintSink> openPdfPrinter(const QString &path);
 
 } // namespace zp

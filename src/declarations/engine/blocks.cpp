@@ -1,0 +1,137 @@
+#include "declarations/engine/blocks.h"
+
+namespace zp {
+
+QStringList lawLines(Law law)
+{
+    const QString tail = QStringLiteral(
+        ", d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di");
+    const QString second = QStringLiteral(
+        "documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)");
+    switch (law) {
+    case Law::Art46:
+        return {QStringLiteral("(art. 46") + tail, second};
+    case Law::Art47:
+        return {QStringLiteral("(art. 47") + tail, second};
+    case Law::Art19And47:
+        return {QStringLiteral("(art. 19 e art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle "
+                               "disposizioni legislative e regolamentari in materia"),
+                QStringLiteral("di ") + second};
+    case Law::Art47OneLine:
+        return {QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)")};
+    case Law::Artt45And47OneLine:
+        return {QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)")};
+    }
+    return {};
+}
+
+Step TabHeader(Law law)
+{
+    const QStringList lines = lawLines(law);
+    std::vector<Step> rows{Font(10, Plain), Tab(5, lines.at(0))};
+    if (lines.size() > 1)
+        rows.push_back(Tab(22, lines.at(1)));
+    rows.push_back(Line(underscores(96)));
+    return Block(QStringLiteral("TabHeader"), rows);
+}
+
+Step CentredHeader(Law law)
+{
+    std::vector<Step> rows{Font(10, Plain)};
+    for (const QString &l : lawLines(law))
+        rows.push_back(Centre(l));
+    rows.push_back(Centre(underscores(96)));
+    return Block(QStringLiteral("CentredHeader"), rows);
+}
+
+Content DeclarantParagraph()
+{
+    return cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), ", ", ctl("lblNasc"), " ",
+               ctl("txtLuogoNasc"), " il ", ctl("txtDataNasc"), ", e residente a ", ctl("txtCitta"),
+               " (", ctl("txtProv"), "), CAP ", ctl("txtCAP"), ", in ", ctl("txtVia"), " n. ",
+               ctl("txtNum"),
+               ", a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre "
+               "2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
+}
+
+Step BlankIntro()
+{
+    const QString b3 = QStringLiteral("   ");
+    const QString l1 = "Il/La sottoscritto/a" + b3 + dots(31) + b3 + dots(31) + ", nato/a a" + b3 + dots(35);
+    const QString l2 = "il " + dots(7) + "/" + dots(7) + "/" + dots(12) + ", e residente a" + b3 + dots(45)
+                       + ", prov. " + dots(10) + ", CAP " + dots(12) + ",";
+    const QString l3 = "in via/piazza" + b3 + dots(55) + b3 + "n.  " + dots(12) + ", a conoscenza delle sanzioni";
+    return Block(QStringLiteral("BlankIntro"),
+                 {Line(l1), Gap(1), Line(l2), Gap(1), Line(l3), Gap(1),
+                  Line("previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e"),
+                  Gap(1), Line("di formazione o uso di atti falsi¹,"), Gap(1)});
+}
+
+Step ConsentBlock(Form form)
+{
+    const char *rest = ", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,";
+    const Content first = form == Form::Filled ? cat(ctl("lblIo"), rest) : cat("Il/La sottoscritto/a", rest);
+    return Block(QStringLiteral("ConsentBlock"),
+                 {Line(first),
+                  Line("presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e"),
+                  Line("nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione"),
+                  Line("viene resa.")});
+}
+
+Step PlaceDateLine(Form form, int placeUnderscores)
+{
+    if (form == Form::Filled)
+        return Block(QStringLiteral("PlaceDateLine"), {Line(cat(ctl("txtQua"), ", ", ctl("txtOggi"), "."))});
+    const QString line = "LUOGO E DATA:   " + underscores(placeUnderscores) + ", " + underscores(6) + "/"
+                         + underscores(6) + "/" + underscores(12) + " .";
+    return Block(QStringLiteral("PlaceDateLine"), {Tab(1, line)});
+}
+
+Step SignatureBlock()
+{
+    return Block(QStringLiteral("SignatureBlock"),
+                 {Tab(70, underscores(43)), Tab(82, "(firma per esteso e leggibile)")});
+}
+
+Step StampDutyLine()
+{
+    return Block(QStringLiteral("StampDutyLine"),
+                 {Line("Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.")})
+        .when(ticked(QStringLiteral("chkBollo")));
+}
+
+Step PenaltyFootnotes()
+{
+    const QString q = kQuote;
+    return Block(
+        QStringLiteral("PenaltyFootnotes"),
+        {Line(underscores(27)),
+         Line("¹ 1° comma, art. 76, d.p.r. 445/2000: " + q
+              + "Chiunque rilascia dichiarazioni mendaci, forma atti falsi o ne fa uso nei casi previsti dal"),
+         Line("  presente testo unico è punito ai sensi del codice penale e delle leggi speciali in materia" + q + "."),
+         Line("  2° comma, art. 76, d.p.r. 445/2000: " + q
+              + "L'esibizione di un atto contenente dati non più rispondenti a verità equivale ad uso di atto"),
+         Line("  falso" + q + "."),
+         Line("  3° comma, art. 76, d.p.r. 445/2000: " + q
+              + "Le dichiarazioni sostitutive rese ai sensi degli articoli 46 e 47 e le dichiarazioni rese per"),
+         Line("  conto delle persone indicate nell'articolo 4, comma 2, sono considerate come fatte a pubblico ufficiale"
+              + q + "."),
+         Line("  4° comma, art. 76, d.p.r. 445/2000: " + q
+              + "Se i reati indicati nei commi 1, 2 e 3 sono commessi per ottenere la nomina ad un pubblico"),
+         Line("  ufficio o l'autorizzazione all'esercizio di una professione o arte, il giudice, nei casi più gravi, "
+              "può applicare l'interdizione"),
+         Line("  temporanea dai pubblici uffici o dalla professione e arte" + q + ".")});
+}
+
+Step Art38Footnote()
+{
+    return Block(
+        QStringLiteral("Art38Footnote"),
+        {Line("² Ai sensi dell'art. 38, d.p.r. 445 del 28 dicembre 2000, la dichiarazione è sottoscritta "
+              "dall'interessato in presenza del dipendente"),
+         Line("  addetto ovvero sottoscritta e inviata unitamente a copia fotostatica, non autenticata, di un "
+              "documento di identità del"),
+         Line("  sottoscrittore, all'ufficio competente via fax, tramite un incaricato, oppure a mezzo posta.")});
+}
+
+} // namespace zp

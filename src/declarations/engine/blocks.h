@@ -1,0 +1,49 @@
+#pragma once
+// The page blocks that many declaration pages share, written once. Each is
+// a Block step (or, for the declarant's paragraph, the Content of a Wrap).
+// A block holds no leading or trailing Gap and sets no font unless it says
+// so below; the script around it gives the gaps and the size.
+#include "declarations/engine/script.h"
+
+#include <QStringList>
+
+namespace zp {
+
+enum class Law {
+    Art46,              // art. 46, two lines
+    Art47,              // art. 47, two lines
+    Art19And47,         // art. 19 e art. 47, two lines
+    Art47OneLine,       // "(art. 47, d.p.r. 445 del 28 dicembre 2000)"
+    Artt45And47OneLine, // "(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"
+};
+
+// The law reference lines (one or two).
+QStringList lawLines(Law law);
+
+enum class Form { Filled, Blank };
+
+// 10 pt plain; the law lines at tab columns 5 and 22; a rule of 96
+// underscores from x = 0. Under the page scale.
+Step TabHeader(Law law);
+// 10 pt plain; the law lines and the rule centred. Under the plain scale.
+Step CentredHeader(Law law);
+// The text of the filled page's declarant paragraph (print it with Wrap).
+Content DeclarantParagraph();
+// The blank model's dotted lines in place of the declarant paragraph, each
+// followed by one empty line (at 14 pt, page scale).
+Step BlankIntro();
+// The four consent lines; the filled form opens with lblIo.
+Step ConsentBlock(Form form);
+// Filled: txtQua + ", " + txtOggi + "." from x = 0. Blank: the
+// "LUOGO E DATA:" line at tab column 1 with 42 (or 36) underscores for the place.
+Step PlaceDateLine(Form form, int placeUnderscores = 42);
+// 43 underscores at column 70, "(firma per esteso e leggibile)" at column 82.
+Step SignatureBlock();
+// The stamp-duty exemption line, only when chkBollo is ticked.
+Step StampDutyLine();
+// The rule of 27 underscores and the nine lines of art. 76.
+Step PenaltyFootnotes();
+// The three lines of the art. 38 footnote.
+Step Art38Footnote();
+
+} // namespace zp

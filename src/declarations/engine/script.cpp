@@ -1,0 +1,386 @@
+#include "declarations/engine/script.h"
+
+#include "declarations/engine/paragraph.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+
+namespace zp {
+
+// --- content ------------------------------------------------------------------
+
+Content::Content(const QString &literal)
+{
+    ContentPart p;
+    p.text = literal;
+    parts_.push_back(p);
+}
+
+Content &Content::operator+=(const Content &other)
+{
+    parts_.insert(parts_.end(), other.parts_.begin(), other.parts_.end());
+    return *this;
+}
+
+QString Content::evaluate(const ScriptSource &source) const
+{
+    QString out;
+    for (const ContentPart &p : parts_) {
+        QString v;
+        switch (p.kind) {
+        case ContentPart::Literal: v = p.text; break;
+        case ContentPart::Control: v = source.text(p.text); break;
+        case ContentPart::Computed: v = p.compute ? p.compute(source) : QString(); break;
+        }
+        if (p.trim)
+            v = trimBlanks(v);
+        if (p.upper)
+            v = upperAnsi(v);
+        out += v;
+    }
+    return out;
+}
+
+ContentPart ctl(const QString &control)
+{
+    ContentPart p;
+    p.kind = ContentPart::Control;
+    p.text = control;
+    return p;
+}
+
+ContentPart upper(ContentPart part)
+{
+    part.upper = true;
+    return part;
+}
+
+ContentPart trim(ContentPart part)
+{
+    part.trim = true;
+    return part;
+}
+
+ContentPart upper(const QString &control) { return upper(ctl(control)); }
+ContentPart trim(const QString &control) { return trim(ctl(control)); }
+
+ContentPart computed(std::function<QString(const ScriptSource &)> fn)
+{
+    ContentPart p;
+    p.kind = ContentPart::Computed;
+    p.compute = std::move(fn);
+    return p;
+}
+
+QString underscores(int n) { return QString(n, u'_'); }
+QString dots(int n) { return QString(n, u'.'); }
+
+// --- conditions ---------------------------------------------------------------
+
+Condition ticked(const QString &control)
+{
+    return {[control](const ScriptSource &s) { return s.ticked(control); }};
+}
+
+Condition operator!(const Condition &c)
+{
+    return {[c](const ScriptSource &s) { return !c(s); }};
+}
+
+Condition operator&&(const Condition &a, const Condition &b)
+{
+    return {[a, b](const ScriptSource &s) { return a(s) && b(s); }};
+}
+
+Condition operator||(const Condition &a, const Condition &b)
+{
+    return {[a, b](const ScriptSource &s) { return a(s) || b(s); }};
+}
+
+// --- positions ----------------------------------------------------------------
+
+double Coord::evaluate(const Printer &printer, double textWidth) const
+{
+    return k + perWidth * printer.scaleWidth() + perHeight * printer.scaleHeight()
+           + perText * textWidth;
+}
+
+Coord scaleWidthTerm() { Coord c; c.perWidth = 1; return c; }
+Coord scaleHeightTerm() { Coord c; c.perHeight = 1; return c; }
+Coord textWidthTerm() { Coord c; c.perText = 1; return c; }
+
+Coord operator+(Coord a, Coord b)
+{
+    a.k += b.k; a.perWidth += b.perWidth; a.perHeight += b.perHeight; a.perText += b.perText;
+    return a;
+}
+
+Coord operator*(Coord a, double f)
+{
+    a.k *= f; a.perWidth *= f; a.perHeight *= f; a.perText *= f;
+    return a;
+}
+
+Coord operator*(double f, Coord a) { return a * f; }
+Coord operator-(Coord a, Coord b) { return a + b * -1.0; }
+Coord operator/(Coord a, double f) { return a * (1.0 / f); }
+
+// --- steps --------------------------------------------------------------------
+
+Step Step::when(const Condition &c) const
+{
+    Step s = *this;
+    s.condition = c;
+    return s;
+}
+
+Step Step::noEnd() const
+{
+    Step s = *this;
+    s.endLine = false;
+    return s;
+}
+
+namespace {
+Step make(Step::Kind kind)
+{
+    Step s;
+    s.kind = kind;
+    return s;
+}
+} // namespace
+
+Step PageSetup(double size, Attr attrs, Scale scale)
+{
+    Step s = make(Step::Setup);
+    s.size = size;
+    s.attrs = attrs;
+    s.scale = scale;
+    return s;
+}
+
+Step Font(double size, Attr attrs)
+{
+    Step s = make(Step::Font);
+    s.size = size;
+    s.attrs = attrs;
+    return s;
+}
+
+Step Font(Attr attrs) { return Font(0, attrs); }
+
+Step FontName(const QString &name)
+{
+    Step s = make(Step::Font);
+    s.name = name;
+    return s;
+}
+
+Step TextColor(const QColor &color)
+{
+    Step s = make(Step::Font);
+    s.color = color;
+    return s;
+}
+
+Step ScalePage() { return make(Step::ScalePage); }
+Step ScalePlain() { return make(Step::ScalePlain); }
+Step ScaleCm() { return make(Step::ScaleCm); }
+
+Step Gap(int n)
+{
+    Step s = make(Step::Gap);
+    s.count = n;
+    return s;
+}
+
+Step Line(const Content &content)
+{
+    Step s = make(Step::Line);
+    s.segments.push_back(Segment(content));
+    return s;
+}
+
+Step Line(std::initializer_list<Segment> segments)
+{
+    Step s = make(Step::Line);
+    s.segments.assign(segments.begin(), segments.end());
+    return s;
+}
+
+Step Tab(int column, const Content &content)
+{
+    Step s = make(Step::Line);
+    s.segments.push_back(Segment(column, content));
+    return s;
+}
+
+Step Centre(const Content &content)
+{
+    Step s = make(Step::Centre);
+    s.content = content;
+    return s;
+}
+
+Step Wrap(const Content &content, bool withTail)
+{
+    Step s = make(Step::Wrap);
+    s.content = content;
+    if (withTail)
+        s.content += Content(kWrapTail);
+    return s;
+}
+
+Step Block(const QString &name, std::vector<Step> steps)
+{
+    Step s = make(Step::Block);
+    s.name = name;
+    s.steps = std::move(steps);
+    return s;
+}
+
+Step Place(Coord x, Coord y, const Content &content)
+{
+    Step s = make(Step::Place);
+    s.x = x;
+    s.y = y;
+    s.content = content;
+    return s;
+}
+
+Step Rect(Coord x1, Coord y1, Coord x2, Coord y2)
+{
+    Step s = make(Step::Rect);
+    s.x = x1;
+    s.y = y1;
+    s.x2 = x2;
+    s.y2 = y2;
+    return s;
+}
+
+Step Do(std::function<void(Printer &, const ScriptSource &)> hook)
+{
+    Step s = make(Step::Hook);
+    s.hook = std::move(hook);
+    return s;
+}
+
+Step EndDoc() { return make(Step::EndDoc); }
+
+// --- interpreter --------------------------------------------------------------
+
+namespace {
+
+void applyAttrs(Printer &p, Attr a)
+{
+    if (has(a, Attr::Bold)) p.setBold(true);
+    if (has(a, Attr::NotBold)) p.setBold(false);
+    if (has(a, Attr::Italic)) p.setItalic(true);
+    if (has(a, Attr::NotItalic)) p.setItalic(false);
+    if (has(a, Attr::Underline)) p.setUnderline(true);
+    if (has(a, Attr::NotUnderline)) p.setUnderline(false);
+    if (has(a, Attr::Strikethru)) p.setStrikethru(true);
+    if (has(a, Attr::NotStrikethru)) p.setStrikethru(false);
+}
+
+void enter(Printer &p, Scale scale)
+{
+    switch (scale) {
+    case Scale::Page: p.enterPageScale(); break;
+    case Scale::Plain: p.enterPlainScale(); break;
+    case Scale::Centimetres: p.setScaleMode(Printer::ScaleMode::Centimetres); break;
+    }
+}
+
+void runStep(const Step &s, Printer &p, const ScriptSource &src)
+{
+    if (!s.condition(src))
+        return;
+    switch (s.kind) {
+    case Step::Setup: {
+        p.setPortrait();
+        enter(p, s.scale);
+        PrintFont f;   // Times New Roman, every attribute off
+        f.size = s.size;
+        f.bold = has(s.attrs, Attr::Bold);
+        f.italic = has(s.attrs, Attr::Italic);
+        f.underline = has(s.attrs, Attr::Underline);
+        f.strikethru = has(s.attrs, Attr::Strikethru);
+        p.setFont(f);
+        p.setColor(Qt::black);
+        break;
+    }
+    case Step::Font:
+        if (!s.name.isEmpty())
+            p.setFontName(s.name);
+        if (s.size > 0)
+            p.setFontSize(s.size);
+        applyAttrs(p, s.attrs);
+        if (s.color)
+            p.setColor(*s.color);
+        break;
+    case Step::ScalePage: p.enterPageScale(); break;
+    case Step::ScalePlain: p.enterPlainScale(); break;
+    case Step::ScaleCm: enter(p, Scale::Centimetres); break;
+    case Step::Gap:
+        for (int i = 0; i < s.count; ++i)
+            p.newLine();
+        break;
+    case Step::Line:
+        for (std::size_t i = 0; i < s.segments.size(); ++i) {
+            const Segment &seg = s.segments[i];
+            if (seg.column)
+                p.tab(*seg.column);
+            const bool last = i + 1 == s.segments.size();
+            p.print(seg.content.evaluate(src), last && s.endLine);
+        }
+        break;
+    case Step::Centre: printAligned(p, s.content.evaluate(src)); break;
+    case Step::Wrap:
+        p.enterPlainScale();
+        printWrappedParagraph(p, s.content.evaluate(src));
+        p.enterPageScale();
+        break;
+    case Step::Block:
+        for (const Step &inner : s.steps)
+            runStep(inner, p, src);
+        break;
+    case Step::Place: {
+        const QString text = s.content.evaluate(src);
+        const double w = p.textWidth(text);
+        p.setCurrentX(s.x.evaluate(p, w));
+        p.setCurrentY(s.y.evaluate(p, w));
+        p.print(text, s.endLine);
+        break;
+    }
+    case Step::Rect:
+        p.drawRectangle(s.x.evaluate(p, 0), s.y.evaluate(p, 0), s.x2.evaluate(p, 0),
+                        s.y2.evaluate(p, 0));
+        break;
+    case Step::Hook:
+        if (s.hook)
+            s.hook(p, src);
+        break;
+    case Step::EndDoc: p.endDoc(); break;
+    }
+}
+
+} // namespace
+
+void runScript(const PageScript &script, Printer &printer, const ScriptSource &source)
+{
+    for (const Step &s : script)
+        runStep(s, printer, source);
+}
+
+bool printScript(const PageScript &script, const ScriptSource &source)
+{
+    try {
+        Printer printer;
+        runScript(script, printer, source);
+        return true;
+    } catch (const std::exception &) {
+        return false;   // PrintError or any other failure: the document was dropped
+    }
+}
+
+} // namespace zp

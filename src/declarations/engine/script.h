@@ -1,0 +1,258 @@
+#pragma once
+// Page scripts: a printed page written as data, one step per row, carried
+// out in order by runScript() over the printer device.
+//
+//   const PageScript filled = {
+//       PageSetup(16, Bold),
+//       Gap(2),
+//       Tab(10, "Dichiarazione sostitutiva di certificazione"),
+//       TabHeader(Law::Art46),
+//       Gap(2),
+//       Font(14),
+//       Wrap(DeclarantParagraph()),
+//       Line(cat(ctl("txtQua"), ", ", ctl("txtOggi"), ".")),
+//       Line({"Sede:", tab(50, trim("txtSede"))}),      // two segments, one line
+//       StampDutyLine(),                                  // carries its own When
+//       Line("solo se").when(ticked("optAltro")),
+//       EndDoc(),
+//   };
+//   printScript(filled, window);   // false: nothing printed, show the error
+//
+// Content joins literals and control values. A control's value is read
+// when its row runs, untrimmed, through ScriptSource; upper() and trim()
+// change it where the page says so.
+#include "platform/printsink.h"
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zp {
+
+class Printer;
+
+// What a page reads: the values of the window's controls. A DeclarationWindow
+// implements it; tests and non-window callers use MapSource.
+class ScriptSource
+{
+public:
+    virtual ~ScriptSource() = default;
+    // A text box's text, a label's caption, a combo box's edit text.
+    virtual QString text(const QString &control) const = 0;
+    // A check box ticked (value not 0) or an option chosen.
+    virtual bool ticked(const QString &control) const = 0;
+};
+
+// A ScriptSource over plain maps; an unknown control reads "" / not ticked.
+class MapSource : public ScriptSource
+{
+public:
+    QHash<QString, QString> texts;
+    QHash<QString, bool> ticks;
+    QString text(const QString &control) const override { return texts.value(control); }
+    bool ticked(const QString &control) const override { return ticks.value(control); }
+};
+
+// --- content ------------------------------------------------------------------
+
+struct ContentPart
+{
+    enum Kind { Literal, Control, Computed };
+    Kind kind = Literal;
+    QString text;          // the literal, or the control's name
+    bool upper = false;    // capitals (of the ANSI code page)
+    bool trim = false;     // blanks off both ends
+    std::function<QString(const ScriptSource &)> compute;
+};
+
+// A text made of parts joined without separators.
+class Content
+{
+public:
+    Content() = default;
+    Content(const char *utf8) : Content(QString::fromUtf8(utf8)) {}
+    Content(const QString &literal);
+    Content(const ContentPart &part) { parts_.push_back(part); }
+
+    Content &operator+=(const Content &other);
+    QString evaluate(const ScriptSource &source) const;
+    bool isEmpty() const { return parts_.empty(); }
+    const std::vector<ContentPart> &parts() const { return parts_; }
+
+private:
+    std::vector<ContentPart> parts_;
+};
+
+// A control's value as it stands.
+ContentPart ctl(const QString &control);
+// A control's value in capitals / without leading and trailing blanks.
+ContentPart upper(const QString &control);
+ContentPart trim(const QString &control);
+ContentPart upper(ContentPart part);
+ContentPart trim(ContentPart part);
+// A value computed when the row runs.
+ContentPart computed(std::function<QString(const ScriptSource &)> fn);
+
+// Joins parts: cat(ctl("lblIo"), " ", upper("txtCognome")).
+template<typename... Parts>
+Content cat(const Parts &...parts)
+{
+    Content c;
+    (c += Content(parts), ...);
+    return c;
+}
+
+// n underscores / n dots, and the printed double quotation mark.
+QString underscores(int n);
+QString dots(int n);
+inline const QString kQuote = QStringLiteral("\"");
+// What a wrapped step of the later declaration pages appends to its text:
+// a blank and a no-break space.
+inline const QString kWrapTail = QStringLiteral(" \u00A0");
+
+// --- conditions ---------------------------------------------------------------
+
+struct Condition
+{
+    std::function<bool(const ScriptSource &)> test;
+    bool operator()(const ScriptSource &s) const { return !test || test(s); }
+};
+Condition ticked(const QString &control);
+Condition operator!(const Condition &c);
+Condition operator&&(const Condition &a, const Condition &b);
+Condition operator||(const Condition &a, const Condition &b);
+
+// --- positions (centimetre pages) --------------------------------------------
+
+// A coordinate computed when its row runs, as a linear form of the printer's
+// ScaleWidth, ScaleHeight and the width of the row's own text:
+// (21 - scaleWidthTerm()) / 2 + 1, (19.8 - textWidthTerm()) / 2.
+struct Coord
+{
+    double k = 0, perWidth = 0, perHeight = 0, perText = 0;
+    Coord() = default;
+    Coord(double v) : k(v) {}
+    double evaluate(const Printer &printer, double textWidth) const;
+};
+Coord scaleWidthTerm();
+Coord scaleHeightTerm();
+Coord textWidthTerm();
+Coord operator+(Coord a, Coord b);
+Coord operator-(Coord a, Coord b);
+Coord operator*(Coord a, double f);
+Coord operator*(double f, Coord a);
+Coord operator/(Coord a, double f);
+
+// --- steps --------------------------------------------------------------------
+
+// Font attributes to switch on or off.
+enum class Attr : unsigned {
+    None = 0,
+    Bold = 1, NotBold = 2,
+    Italic = 4, NotItalic = 8,
+    Underline = 16, NotUnderline = 32,
+    Strikethru = 64, NotStrikethru = 128,
+};
+constexpr Attr operator|(Attr a, Attr b) { return Attr(unsigned(a) | unsigned(b)); }
+constexpr bool has(Attr set, Attr a) { return (unsigned(set) & unsigned(a)) != 0; }
+constexpr Attr Bold = Attr::Bold;
+constexpr Attr Plain = Attr::NotBold;   // "plain" on the pages means bold off
+constexpr Attr Italic = Attr::Italic;
+constexpr Attr NotItalic = Attr::NotItalic;
+constexpr Attr Underline = Attr::Underline;
+constexpr Attr NotUnderline = Attr::NotUnderline;
+constexpr Attr Strikethru = Attr::Strikethru;
+constexpr Attr NotStrikethru = Attr::NotStrikethru;
+
+enum class Scale { Page, Plain, Centimetres };
+
+// One piece of a printed line: from tab column `column` when given (a column
+// the line has passed is taken on the next line), else where the line is.
+struct Segment
+{
+    std::optional<int> column;
+    Content content;
+    Segment(const Content &c) : content(c) {}
+    Segment(const char *utf8) : content(utf8) {}
+    Segment(const QString &s) : content(s) {}
+    Segment(const ContentPart &p) : content(p) {}
+    Segment(int col, const Content &c) : column(col), content(c) {}
+};
+inline Segment tab(int column, const Content &c) { return Segment(column, c); }
+
+struct Step
+{
+    enum Kind { Setup, Font, ScalePage, ScalePlain, ScaleCm, Gap, Line, Centre, Wrap, Block,
+                Place, Rect, Hook, EndDoc };
+    Kind kind = Line;
+    std::vector<Segment> segments;     // Line (Tab is a Line whose segment has a column)
+    bool endLine = true;               // Line, Place: end the line after the text
+    Content content;                   // Centre, Wrap, Place
+    int count = 0;                     // Gap
+    double size = 0;                   // Setup, Font (0: unchanged)
+    Attr attrs = Attr::None;           // Setup, Font
+    QString name;                      // Font name; Block name
+    std::optional<QColor> color;       // Font
+    Scale scale = Scale::Page;         // Setup
+    Coord x, y, x2, y2;                // Place, Rect
+    std::vector<Step> steps;           // Block
+    std::function<void(Printer &, const ScriptSource &)> hook;
+    Condition condition;               // empty: always
+
+    // The row runs only when `c` holds.
+    Step when(const Condition &c) const;
+    // The text is printed without ending the line (Line, Place).
+    Step noEnd() const;
+};
+
+using PageScript = std::vector<Step>;
+
+// The Setup row, always first (named so that it cannot meet gtest's Setup):
+// portrait, the page scale (or the one given), Times New Roman at `size`,
+// the attributes given switched on and every other one off, black.
+Step PageSetup(double size, Attr attrs = Attr::None, Scale scale = Scale::Page);
+// Changes only what is given.
+Step Font(double size, Attr attrs = Attr::None);
+Step Font(Attr attrs);
+Step FontName(const QString &name);
+Step TextColor(const QColor &color);
+Step ScalePage();
+Step ScalePlain();
+// Centimetres, origin at the printable area's top-left corner.
+Step ScaleCm();
+// n empty lines in the current font.
+Step Gap(int n);
+// The text from where the line is (x = 0 after an ended line), then ends the line.
+Step Line(const Content &content);
+// Several segments printed one after the other on one line, then ends the line.
+Step Line(std::initializer_list<Segment> segments);
+// The text from tab column n, then ends the line.
+Step Tab(int column, const Content &content);
+// Centred by printAligned(); the plain scale must be in force.
+Step Centre(const Content &content);
+// The text, exactly, by printWrappedParagraph(), entering the plain scale
+// before and the page scale after. withTail appends kWrapTail.
+Step Wrap(const Content &content, bool withTail = false);
+// A named group of rows, run in place.
+Step Block(const QString &name, std::vector<Step> steps);
+// CurrentX = x, CurrentY = y, then the text and a line end.
+Step Place(Coord x, Coord y, const Content &content);
+// A rectangle outline between two corners, in the current colour.
+Step Rect(Coord x1, Coord y1, Coord x2, Coord y2);
+// Anything else, once, in code.
+Step Do(std::function<void(Printer &, const ScriptSource &)> hook);
+Step EndDoc();
+
+// Carries out the rows in order on `printer`; rows whose When does not hold
+// are skipped. Throws PrintError at the failing row.
+void runScript(const PageScript &script, Printer &printer, const ScriptSource &source);
+
+// Prints the script on the default printer. False when anything failed
+// (no printer included); then nothing at all was printed.
+bool printScript(const PageScript &script, const ScriptSource &source);
+
+} // namespace zp

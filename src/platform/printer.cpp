@@ -1,0 +1,247 @@
+#include "platform/printer.h"
+
+#include "platform/services.h"
+
+#include <algorithm>
+
+namespace zp {
+
+namespace {
+
+constexpr double kTwipsPerCm = 1440.0 / 2.54;
+constexpr double kEps = 1e-6;
+
+// Splits at CR LF, lone CR and lone LF.
+QStringList splitLines(const QString &text)
+{
+    QStringList out;
+    QString cur;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            out.append(cur);
+            cur.clear();
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else {
+            cur.append(c);
+        }
+    }
+    out.append(cur);
+    return out;
+}
+
+} // namespace
+
+Printer::Printer() : Printer(services().openPrinter()) {}
+
+Printer::Printer(std::unique_ptr<PrintSink> sink) : sink_(std::move(sink))
+{
+    if (!sink_)
+        throw PrintError(QStringLiteral("No default printer."));
+    measure_ = &sink_->measure();
+    area_ = sink_->printableArea();
+    if (area_.width() <= 0 || area_.height() <= 0)
+        throw PrintError(QStringLiteral("The printer has no printable area."));
+}
+
+Printer::~Printer() = default;
+
+void Printer::setScaleMode(ScaleMode mode)
+{
+    mode_ = mode;
+    if (mode == ScaleMode::Twips) {
+        unit_ = 1;
+        scaleLeft_ = 0;
+    } else if (mode == ScaleMode::Centimetres) {
+        unit_ = kTwipsPerCm;
+        scaleLeft_ = 0;
+    }
+}
+
+double Printer::scaleWidth() const { return area_.width() / unit_; }
+double Printer::scaleHeight() const { return area_.height() / unit_; }
+
+void Printer::enterPageScale()
+{
+    setScaleMode(ScaleMode::Twips);
+    setScaleLeft(-600);
+}
+
+void Printer::enterPlainScale()
+{
+    setScaleMode(ScaleMode::User);
+    setScaleLeft(0);
+}
+
+double Printer::currentX() const
+{
+    return x_ ? *x_ / unit_ + scaleLeft_ : 0.0;
+}
+
+void Printer::setCurrentX(double x) { x_ = deviceX(x); }
+double Printer::currentY() const { return y_ / unit_; }
+void Printer::setCurrentY(double y) { y_ = y * unit_; }
+
+PrintedPage &Printer::page()
+{
+    if (doc_.pages.isEmpty())
+        doc_.pages.append(PrintedPage());
+    return doc_.pages.last();
+}
+
+double Printer::lineHeightTw() const { return measure_->lineHeight(font_); }
+
+void Printer::drawRun(const QString &run)
+{
+    page();   // any output begins the document
+    if (run.isEmpty())
+        return;
+    const double h = lineHeightTw();
+    // A line that would run past the bottom goes on at the top of a new page.
+    if (y_ > kEps && y_ + h > area_.height() + kEps) {
+        doc_.pages.append(PrintedPage());
+        y_ = 0;
+    }
+    const double x = x_ ? *x_ : deviceX(0);
+    PrintedText t;
+    t.pos = QPointF(x, y_);
+    t.text = run;
+    t.font = font_;
+    t.color = color_;
+    t.width = measure_->textWidth(font_, run);
+    page().texts.append(t);
+    x_ = x + t.width;
+}
+
+void Printer::endLine()
+{
+    y_ += lineHeightTw();
+    x_.reset();
+}
+
+void Printer::print(const QString &text, bool endLineAfter)
+{
+    const QStringList parts = splitLines(text);
+    for (int i = 0; i < parts.size(); ++i) {
+        drawRun(parts.at(i));
+        if (i + 1 < parts.size())
+            endLine();
+    }
+    if (endLineAfter)
+        endLine();
+}
+
+void Printer::tab(int column)
+{
+    page();
+    const double target = deviceX(0) + std::max(0, column - 1) * measure_->averageCharWidth(font_);
+    const double here = x_ ? *x_ : deviceX(0);
+    if (here > target + kEps)
+        endLine();
+    x_ = target;
+}
+
+void Printer::printAt(int column, const QString &text, bool endLineAfter)
+{
+    tab(column);
+    print(text, endLineAfter);
+}
+
+double Printer::textWidth(const QString &text) const
+{
+    double w = 0;
+    for (const QString &line : splitLines(text))
+        w = std::max(w, measure_->textWidth(font_, line));
+    return w / unit_;
+}
+
+double Printer::textHeight(const QString &text) const
+{
+    return splitLines(text).size() * lineHeightTw() / unit_;
+}
+
+double Printer::columnWidth() const { return measure_->averageCharWidth(font_) / unit_; }
+
+void Printer::drawLine(double x1, double y1, double x2, double y2)
+{
+    page().shapes.append({PrintedShape::Line, QPointF(deviceX(x1), y1 * unit_),
+                          QPointF(deviceX(x2), y2 * unit_), color_});
+}
+
+void Printer::drawRectangle(double x1, double y1, double x2, double y2)
+{
+    page().shapes.append({PrintedShape::Rectangle, QPointF(deviceX(x1), y1 * unit_),
+                          QPointF(deviceX(x2), y2 * unit_), color_});
+}
+
+void Printer::drawPicture(const QImage &image, double x, double y)
+{
+    const QRectF rect(deviceX(x), y * unit_, image.width() * 15.0, image.height() * 15.0);
+    page().pictures.append({rect, image});
+}
+
+void Printer::newPage()
+{
+    page();
+    doc_.pages.append(PrintedPage());
+    y_ = 0;
+    x_.reset();
+}
+
+void Printer::endDoc()
+{
+    PrintedDocument doc;
+    std::swap(doc, doc_);
+    y_ = 0;
+    x_.reset();
+    if (doc.pages.isEmpty())
+        return;   // nothing was printed: no document
+    sink_->print(doc);
+}
+
+void Printer::abortDoc()
+{
+    doc_ = PrintedDocument();
+    y_ = 0;
+    x_.reset();
+}
+
+// --- document helpers -------------------------------------------------------
+
+QStringList PrintedPage::lines() const
+{
+    // Group runs by their top, keeping the order in which they were printed
+    // within one line and sorting lines top to bottom.
+    QList<const PrintedText *> runs;
+    for (const PrintedText &t : texts)
+        runs.append(&t);
+    std::stable_sort(runs.begin(), runs.end(), [](const PrintedText *a, const PrintedText *b) {
+        return a->pos.y() < b->pos.y() - kEps;
+    });
+    QStringList out;
+    double lineY = -1;
+    double lineEnd = 0;
+    for (const PrintedText *t : runs) {
+        if (out.isEmpty() || std::abs(t->pos.y() - lineY) > kEps) {
+            out.append(t->text);
+            lineY = t->pos.y();
+        } else {
+            if (t->pos.x() > lineEnd + 0.5)
+                out.last().append(u'\t');
+            out.last().append(t->text);
+        }
+        lineEnd = t->pos.x() + t->width;
+    }
+    return out;
+}
+
+QStringList PrintedDocument::lines() const
+{
+    QStringList out;
+    for (const PrintedPage &p : pages)
+        out += p.lines();
+    return out;
+}
+
+} // namespace zp

@@ -1,0 +1,146 @@
+#pragma once
+// The printer device: the classic printer-object model (twips, scales, a
+// current position, fonts, tab columns, printing with or without ending
+// the line) over a PrintSink. Output is composed into a document in memory
+// and handed to the sink only at endDoc(), so a failure anywhere before it
+// prints nothing: destroying a Printer whose document was not ended drops
+// the document.
+//
+// Every operation that fails throws PrintError. Typical use:
+//
+//   try {
+//       Printer p;                       // the default printer (or throws)
+//       p.setPortrait();
+//       p.enterPageScale();
+//       p.setFontSize(12);
+//       p.print("Hello");                // one line, then the line ends
+//       p.printAt(30, "at column 30");   // tab column 30, then the line ends
+//       p.endDoc();                      // now it goes to the printer
+//   } catch (const PrintError &) { ...show the caller's message... }
+//
+// Coordinates: a scale x lies (x - ScaleLeft) * unit twips to the right of
+// the printable area's left edge; y = 0 is the top of the printable area.
+#include "platform/printsink.h"
+
+#include <memory>
+#include <optional>
+
+namespace zp {
+
+class Printer
+{
+public:
+    // ScaleMode values as the classic printer object numbers them.
+    enum class ScaleMode { User = 0, Twips = 1, Centimetres = 7 };
+
+    // The system default printer through services(); throws PrintError when
+    // there is none.
+    Printer();
+    // A given sink; throws PrintError when it is null.
+    explicit Printer(std::unique_ptr<PrintSink> sink);
+    ~Printer();
+    Printer(const Printer &) = delete;
+    Printer &operator=(const Printer &) = delete;
+
+    // Orientation: only portrait exists for this program.
+    void setPortrait() {}
+
+    // Twips: unit twip, ScaleLeft 0. Centimetres: unit cm, ScaleLeft 0.
+    // User: unit and ScaleLeft stay, so ScaleLeft can then be set freely.
+    void setScaleMode(ScaleMode mode);
+    ScaleMode scaleMode() const { return mode_; }
+    void setScaleLeft(double left) { scaleLeft_ = left; }
+    double scaleLeft() const { return scaleLeft_; }
+    // The printable area in the current unit.
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    // The page scale (Twips, then ScaleLeft -600: x = 0 lies 600 twips inside
+    // the printable area) and the plain scale (User, then ScaleLeft 0).
+    void enterPageScale();
+    void enterPlainScale();
+
+    // The current position in the current scale. After a line end x is 0 of
+    // whatever scale is in force when the next text prints.
+    double currentX() const;
+    void setCurrentX(double x);
+    double currentY() const;
+    void setCurrentY(double y);
+
+    const PrintFont &font() const { return font_; }
+    void setFont(const PrintFont &font) { font_ = font; }
+    void setFontName(const QString &name) { font_.name = name; }
+    void setFontSize(double points) { font_.size = points; }
+    void setBold(bool on) { font_.bold = on; }
+    void setItalic(bool on) { font_.italic = on; }
+    void setUnderline(bool on) { font_.underline = on; }
+    void setStrikethru(bool on) { font_.strikethru = on; }
+    QColor color() const { return color_; }
+    void setColor(const QColor &color) { color_ = color; }
+
+    // Prints `text` at the current position in the current font. CR LF (or
+    // a lone CR or LF) inside it ends the line there; the rest goes on at
+    // x = 0 of the next line. With endLine the line then ends: the position
+    // moves down by the current font's line height and back to x = 0.
+    // Without it the position stays after the text on the same line. An
+    // empty text with endLine gives an empty line. A text that would run
+    // past the bottom of the page starts a new page.
+    void print(const QString &text, bool endLine = true);
+    // Moves to tab column n (column 1 is x = 0; a column is the current
+    // font's average character width). A column the line has already passed
+    // is taken on the next line.
+    void tab(int column);
+    // tab(column), then print(text, endLine).
+    void printAt(int column, const QString &text, bool endLine = true);
+    // Ends the current line (an empty line when nothing was printed on it).
+    void newLine() { print(QString()); }
+
+    // The width of `text` in the current font and unit (the widest line when
+    // it holds line breaks); nothing is printed.
+    double textWidth(const QString &text) const;
+    // The height of `text` (its line count times the line height).
+    double textHeight(const QString &text) const;
+    // The current font's tab column width, in the current unit.
+    double columnWidth() const;
+
+    // Shapes in the current scale and colour.
+    void drawLine(double x1, double y1, double x2, double y2);
+    void drawRectangle(double x1, double y1, double x2, double y2);
+    // A picture with its top-left corner at (x, y), at its natural size
+    // (96 pixels to the inch).
+    void drawPicture(const QImage &image, double x, double y);
+
+    // Ends the page; the next output goes on the top of a new one.
+    void newPage();
+    // Ends the document: it goes to the sink, which prints it. Throws
+    // PrintError when the device fails. The next output begins a new
+    // document.
+    void endDoc();
+    // Drops the document in progress without printing anything.
+    void abortDoc();
+
+    // Pages of the document in progress (0 before the first output).
+    int pageCount() const { return int(doc_.pages.size()); }
+
+private:
+    double unit() const { return unit_; }   // twips per unit
+    double deviceX(double x) const { return (x - scaleLeft_) * unit_; }
+    PrintedPage &page();
+    double lineHeightTw() const;
+    void drawRun(const QString &run);
+    void endLine();
+
+    std::unique_ptr<PrintSink> sink_;
+    const FontMeasure *measure_ = nullptr;
+    QSizeF area_;
+    ScaleMode mode_ = ScaleMode::Twips;
+    double unit_ = 1;
+    double scaleLeft_ = 0;
+    std::optional<double> x_;   // device twips; empty: x = 0 of the scale in force
+    double y_ = 0;              // device twips from the top of the page
+    PrintFont font_;
+    QColor color_ = Qt::black;
+    PrintedDocument doc_;
+};
+
+} // namespace zp
