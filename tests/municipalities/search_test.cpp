@@ -1,0 +1,178 @@
+// The block search, the chain over the 26 blocks and the search key.
+#include "municipalities/search.h"
+#include "qtprint.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+using namespace zp;
+
+namespace {
+
+QString block(int b, const char *key, const char *prov, int length, int column)
+{
+    return searchMunicipalityBlock(b, QString::fromUtf8(key), QString::fromUtf8(prov),
+                                   qint16(length), column);
+}
+
+QString table(const QString &typed, const char *prov, int column)
+{
+    return searchMunicipalityTable(municipalitySearchKey(typed).key, QString::fromUtf8(prov),
+                                   column);
+}
+
+} // namespace
+
+TEST(MunicipalityBlockSearch, LeadingPartLastMatchAndColumns)
+{
+    struct Case { int block; const char *key, *prov; int length, column; const char *want; };
+    const Case cases[] = {
+        // ALBA stands after ALBARETTODELLATORR: the whole short name finds itself.
+        {1, "ALBA", "CN", 4, 1, "A124"},
+        {1, "ALBA", "CN", 4, 2, "12051"},
+        {1, "ALBA", "CN", 4, 3, "0173"},
+        {1, "ALBAR", "CN", 5, 1, "A139"},
+        {1, "ALI", "ME", 3, 1, "A194"},
+        {1, "ALITERME", "ME", 8, 1, "A201"},
+        // The empty key: the last row of the province in the block.
+        {1, "", "RM", 0, 1, "M213"},
+        {1, "", "CN", 0, 1, "A238"},
+        // Columns other than 1 to 3.
+        {1, "ALBA", "CN", 4, 4, ""},
+        {1, "ALBA", "CN", 4, 0, ""},
+        // Lower case finds nothing.
+        {1, "ALBA", "cn", 4, 1, ""},
+        {1, "alba", "CN", 4, 1, ""},
+        // A foreign state has a code but no postal code or prefix.
+        {1, "AFGHANISTAN", "EE", 11, 1, "Z200"},
+        {1, "AFGHANISTAN", "EE", 11, 2, ""},
+        {1, "AFGHANISTAN", "EE", 11, 3, ""},
+        // A key longer than the row name never matches it.
+        {1, "ALBAADRIATICA", "CN", 13, 1, ""},
+        // A length beyond the key matches only the whole name.
+        {1, "ALBA", "CN", 10, 1, "A124"},
+        {1, "ALBAR", "CN", 10, 1, ""},
+        {1, "ALBA", "CN", 2, 1, ""},
+        // The province decides.
+        {25, "VALVERDE", "CT", 8, 1, "L658"},
+        {25, "VALVERDE", "PV", 8, 1, "L659"},
+        {23, "TELTI", "SS", 5, 1, "L088"},
+        {23, "TELTI", "SS", 5, 2, "07020"},
+        {23, "TELTI", "SS", 5, 3, "0789"},
+        {23, "TELTI", "ss", 5, 1, ""},
+        {23, "SINGAPORE", "EE", 9, 1, "Z230"},
+        {23, "SINGAPORE", "EE", 9, 2, ""},
+        {23, "TAVERNOLABERGAMASC", "BG", 18, 1, "L073"},
+        // A province no row holds, a blank or an accent inside the key.
+        {1, "ALBA", "XX", 4, 1, ""},
+        {1, "ALBA", "", 4, 1, ""},
+        {1, "AL BA", "CN", 5, 1, ""},
+        {1, "ALB\u00C0", "CN", 4, 1, ""},
+        // Rows of another block are not this block's answer.
+        {2, "ALBA", "CN", 4, 1, ""},
+        // Negative lengths are outside the callers' use and match nothing.
+        {1, "", "CN", -1, 1, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(block(c.block, c.key, c.prov, c.length, c.column), QString::fromUtf8(c.want))
+            << c.block << " " << c.key << " " << c.prov << " " << c.length << " " << c.column;
+    EXPECT_EQ(block(0, "ALBA", "CN", 4, 1), "");
+    EXPECT_EQ(block(27, "ALBA", "CN", 4, 1), "");
+}
+
+TEST(MunicipalitySearchKey, CutsToEighteenThenNormalises)
+{
+    struct Case { const char *typed, *key; };
+    const Case cases[] = {
+        {"Alba", "ALBA"},
+        {"Reggio nell'Emilia", "REGGIONELLEMILIA"},
+        {"Castagnole delle Lanze", "CASTAGNOLEDELLEL"},
+        {"ALBARETTO DELLA TORR", "ALBARETTODELLATO"},
+        {"  Castagnole delle Lanze", "CASTAGNOLEDELLE"}, // leading blanks use up the 18
+        {"Forl\u00EC", "FORLI"},
+        {"Sant'Agata de' Goti", "SANTAGATADEGOT"}, // 19 typed, the I falls off
+        {"caf\u00E8 \u00E9 \u00E0 \u00F9 \u00F2", "CAFEEAUO"},
+        {"Bras\u00EDlia-\u00C7.", "BRAS\u00CDLIA\u00C7"}, // other accents stay
+        {" '-. ", ""},
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        const MunicipalitySearchKey k = municipalitySearchKey(QString::fromUtf8(c.typed));
+        EXPECT_EQ(k.key, QString::fromUtf8(c.key)) << c.typed;
+        EXPECT_EQ(k.length, k.key.size()) << c.typed;
+    }
+}
+
+TEST(MunicipalityTableSearch, FirstBlockThatAnswersWins)
+{
+    struct Case { const char *typed, *prov; int column; const char *want; };
+    const Case cases[] = {
+        {"Reggio nell'Emilia", "RE", 1, "H223"},
+        {"Castagnole delle Lanze", "AT", 1, "C049"},
+        // Two rows of RE begin with REGGIO in block 19; the later one answers.
+        {"Reggio", "RE", 1, "H223"},
+        {"ALBARETTO DELLA TORR", "CN", 1, "A139"},
+        {"Roma", "RM", 1, "H501"},
+        {"Roma", "RM", 2, "00100"},
+        {"Roma", "RM", 3, "06"},
+        // CASTAGN of TO fits a row of block 5 and one of block 6: block 5 answers.
+        {"Castagn", "TO", 1, "C045"},
+        // A foreign state: its code, and no postal code or prefix in any block.
+        {"Singapore", "EE", 1, "Z230"},
+        {"Singapore", "EE", 2, ""},
+        {"Afghanistan", "EE", 3, ""},
+        // SANTELENA closes block 21 (PD) and opens block 22 (EE).
+        {"Sant'Elena", "PD", 1, "I319"},
+        {"Sant'Elena", "EE", 1, "Z340"},
+        // Only signs: the empty key, answered by the first block holding the province.
+        {" - ", "CN", 1, "A238"},
+        // Nothing found.
+        {"Atlantide", "RM", 1, ""},
+        {"Roma", "MI", 1, ""},
+        {"Roma", "rm", 1, ""},
+        // Within the 18 characters a key longer than the stored name fails.
+        {"Castagnole delle L", "AT", 1, "C049"},
+        {"Castagnole delle Lanzetta", "AT", 1, "C049"}, // cut at 18 first
+        {"Abbadia San Salvatore", "SI", 1, "A006"},     // stored ABBADIASANSALVATOR
+        {"Acquanegra Cremonese", "CR", 1, "A039"},      // ACQUANEGRACREMONE
+        {"Sotto il Monte Giovanni XXIII", "BG", 1, "I869"}, // stored SOTTOILMONTEGIOVA
+        {"SottoilMonteGiovanni", "BG", 1, ""},          // 18 letters, stored name has 17
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(table(QString::fromUtf8(c.typed), c.prov, c.column), QString::fromUtf8(c.want))
+            << c.typed << " " << c.prov << " " << c.column;
+}
+
+// The province index must answer exactly as the plain scan of every row, for
+// every row's key and each of its leading parts, in every block.
+TEST(MunicipalityIndex, SameAnswerAsPlainScanForEveryKeyAndLeadingPart)
+{
+    std::set<std::pair<std::string, std::string>> keys;
+    for (const auto &rows : kMunicipalityBlocks)
+        for (const MunicipalityRow &r : rows)
+            for (size_t n = 0; n <= r.name.size(); ++n)
+                keys.emplace(std::string(r.name.substr(0, n)), std::string(r.province));
+    keys.emplace("ALBA", "XX");
+    keys.emplace("ALBA", "cn");
+    keys.emplace("", "");
+    ASSERT_GT(keys.size(), 30000u);
+    long compared = 0;
+    for (const auto &[key, prov] : keys) {
+        for (int b = 1; b <= kMunicipalityBlockCount; ++b) {
+            const MunicipalityRow *indexed = lastMatchingRow(b, key, prov, int(key.size()));
+            const MunicipalityRow *scanned =
+                lastMatchingRowByScan(kMunicipalityBlocks[b - 1], key, prov, int(key.size()));
+            ASSERT_EQ(indexed, scanned) << "block " << b << " " << key << " " << prov;
+            ++compared;
+        }
+    }
+    // Lengths other than the key's: the row test is shared, but check a few.
+    for (int length : {0, 2, 10, 18, 30})
+        for (int b = 1; b <= kMunicipalityBlockCount; ++b)
+            EXPECT_EQ(lastMatchingRow(b, "ALBA", "CN", length),
+                      lastMatchingRowByScan(kMunicipalityBlocks[b - 1], "ALBA", "CN", length));
+    EXPECT_GT(compared, 0);
+}

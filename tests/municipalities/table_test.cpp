@@ -1,0 +1,121 @@
+// The municipality rows: every fixed value kept, the block layout, the forms
+// of the values.
+#include "municipalities/rows.h"
+#include "support/testenv.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace zp;
+
+namespace {
+
+QString str(std::string_view v)
+{
+    return QString::fromLatin1(v.data(), qsizetype(v.size()));
+}
+
+int totalRows()
+{
+    int n = 0;
+    for (const auto &block : kMunicipalityBlocks)
+        n += int(block.size());
+    return n;
+}
+
+} // namespace
+
+// The fixture lists every row (block, row, name, province) and each value the
+// table must keep; "?" marks a value taken from the published lists.
+TEST(MunicipalityTable, KeepsEveryFixedValueInTableOrder)
+{
+    QFile f(sourceDir() + "/tests/municipalities/stated_values.tsv");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    int lines = 0, values = 0;
+    while (!f.atEnd()) {
+        const QString line = QString::fromLatin1(f.readLine()).chopped(1);
+        if (line.startsWith('#'))
+            continue;
+        const QStringList c = line.split('\t');
+        ASSERT_EQ(c.size(), 7) << line.toStdString();
+        const int block = c[0].toInt(), row = c[1].toInt();
+        ASSERT_GE(block, 1);
+        ASSERT_LE(block, kMunicipalityBlockCount);
+        const MunicipalityBlockRows rows = kMunicipalityBlocks[block - 1];
+        ASSERT_GE(row, 1);
+        ASSERT_LE(row, int(rows.size())) << line.toStdString();
+        const MunicipalityRow &r = rows[row - 1];
+        const QString where = QStringLiteral("block %1 row %2").arg(block).arg(row);
+        EXPECT_EQ(str(r.name), c[2]) << where.toStdString();
+        EXPECT_EQ(str(r.province), c[3]) << where.toStdString();
+        const std::string_view held[3] = {r.code, r.postal, r.prefix};
+        for (int i = 0; i < 3; ++i) {
+            if (c[4 + i] == "?")
+                continue;
+            EXPECT_EQ(str(held[i]), c[4 + i]) << where.toStdString() << " value " << i;
+            ++values;
+        }
+        ++lines;
+    }
+    EXPECT_EQ(lines, totalRows()); // no row more, no row less
+    EXPECT_GT(values, 10000);      // the fixture really fixes values
+}
+
+TEST(MunicipalityTable, BlocksHoldTheirRangeOfNames)
+{
+    struct B { const char *first, *last; int rows; };
+    const B expected[kMunicipalityBlockCount] = {
+        {"ABANOTERME", "ARDORE", 321},          {"ARENA", "BELVEGLIO", 320},
+        {"BELVI", "BROLO", 321},                {"BRONDELLO", "CANOSASANNITA", 320},
+        {"CANOSIO", "CASTAGNITO", 324},         {"CASTAGNOLEDELLELAN", "CELLADATI", 320},
+        {"CELLAMARE", "COGOLETO", 321},         {"COGOLLODELCENGIO", "CUTROFIANO", 320},
+        {"CUVEGLIO", "FONTAINEMORE", 325},      {"FOLGARIA", "GIGNOD", 320},
+        {"GILDONE", "ITTIRI", 325},             {"IVANOFRACENA", "LUSIGLIE", 320},
+        {"LUSON", "MERONE", 325},               {"MESAGNE", "MONTELLA", 320},
+        {"MONTELLO", "NOVALEDO", 321},          {"NOVALESA", "PAPUASIA", 319},
+        {"PARABIAGO", "PIZZALE", 324},          {"PIZZIGHETTONE", "QUART", 320},
+        {"QUARTO", "RONCADE", 327},             {"RONCADELLE", "SANGIOVANNIBIANCO", 319},
+        {"SANGIOVANNIDASSO", "SANTELENA", 323}, {"SANTELENA", "SEVESO", 320},
+        {"SEZZADIO", "TELTI", 326},             {"TELVEDISOPRA", "TURANIA", 321},
+        {"TURANOLODIGIANO", "VESIME", 286},     {"VESPOLATE", "ZUNGRI", 320},
+    };
+    for (int b = 0; b < kMunicipalityBlockCount; ++b) {
+        const MunicipalityBlockRows rows = kMunicipalityBlocks[b];
+        ASSERT_EQ(int(rows.size()), expected[b].rows) << "block " << b + 1;
+        EXPECT_EQ(rows.front().name, expected[b].first) << "block " << b + 1;
+        EXPECT_EQ(rows.back().name, expected[b].last) << "block " << b + 1;
+    }
+    EXPECT_EQ(totalRows(), 8328);
+}
+
+TEST(MunicipalityTable, ValuesHaveTheirForms)
+{
+    const QRegularExpression name("^[A-Z]{2,28}`?$"), province("^[A-Z]{2}$"),
+        code("^[A-Z][0-9]{3}$"), postal("^[0-9]{5}$"), prefix("^0[0-9]{1,3}$");
+    int foreign = 0, noPrefix = 0;
+    for (const auto &block : kMunicipalityBlocks) {
+        for (const MunicipalityRow &r : block) {
+            const std::string where(r.name);
+            EXPECT_TRUE(name.match(str(r.name)).hasMatch()) << where;
+            EXPECT_TRUE(province.match(str(r.province)).hasMatch()) << where;
+            EXPECT_TRUE(code.match(str(r.code)).hasMatch()) << where;
+            if (r.province == "EE") {
+                ++foreign;
+                EXPECT_EQ(r.code[0], 'Z') << where;
+                EXPECT_TRUE(r.postal.empty() && r.prefix.empty()) << where;
+                continue;
+            }
+            EXPECT_NE(r.code[0], 'Z') << where;
+            EXPECT_TRUE(postal.match(str(r.postal)).hasMatch()) << where;
+            if (r.prefix.empty())
+                ++noPrefix;
+            else
+                EXPECT_TRUE(prefix.match(str(r.prefix)).hasMatch()) << where;
+        }
+    }
+    EXPECT_EQ(foreign, 221);
+    EXPECT_EQ(noPrefix, 1); // Campione d'Italia has no Italian district prefix
+}
