@@ -120,7 +120,31 @@ private:
     QColor hi_, normal_;
 };
 
+class MouseUpFilter : public QObject
+{
+public:
+    MouseUpFilter(QObject *parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            // The action may close the window that owns this filter.
+            auto action = action_;
+            action();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 } // namespace
+
+void onMouseUp(QWidget *w, std::function<void()> action)
+{
+    w->installEventFilter(new MouseUpFilter(w, std::move(action)));
+}
 
 void addFocusHighlight(QWidget *box, const QColor &leaving)
 {

@@ -102,6 +102,10 @@ private:
 void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal,
                   const QList<QWidget *> &resetSurfaces);
 
+// Runs `action` when any mouse button is released over `w` (a label or
+// picture acting on mouse up).
+void onMouseUp(QWidget *w, std::function<void()> action);
+
 // Mouse tracking for a widget and, through it, hover moves.
 void trackMouse(QWidget *w);
 

@@ -77,7 +77,18 @@ QString oneLine(QString v)
     return v;
 }
 
+bool &writesFail()
+{
+    static bool fail = false;
+    return fail;
+}
+
 } // namespace
+
+void ProfileFile::setWritesFailForTesting(bool fail)
+{
+    writesFail() = fail;
+}
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {}
 
@@ -129,7 +140,8 @@ bool ProfileFile::write(const QString &section, const QString &key, const QStrin
         if (sectionAt < 0)
             continue;
         if (keyLine(lines[i].raw, key, nullptr)) {
-            lines[i].raw = newLine;
+            // The key keeps its stored spelling; only the value changes.
+            lines[i].raw = lines[i].raw.left(lines[i].raw.indexOf('=') + 1) + toCp1252(oneLine(value));
             done = true;
         } else if (!trimBlanks(fromCp1252(lines[i].raw)).isEmpty()) {
             lastOfSection = i;
@@ -151,7 +163,7 @@ bool ProfileFile::write(const QString &section, const QString &key, const QStrin
     for (const Line &l : lines)
         out += l.raw + l.ending;
     QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly))
+    if (writesFail() || !f.open(QIODevice::WriteOnly))
         return false;
     if (f.write(out) != out.size()) {
         f.cancelWriting();

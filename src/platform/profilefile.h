@@ -24,6 +24,10 @@ public:
 
     const QString &path() const { return path_; }
 
+    // Makes every write fail until reset (tests of the failure paths; a
+    // read-only folder stops nobody running as root).
+    static void setWritesFailForTesting(bool fail);
+
 private:
     QString path_;
 };

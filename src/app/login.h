@@ -1,0 +1,36 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace zp {
+
+class PictureButton;
+
+// The first window: asks for the password and opens the main window.
+class LoginWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // `stored` is the scrambled password read from the store.
+    explicit LoginWindow(const QString &stored, QWidget *parent = nullptr);
+
+    void check();        // "Entra"
+    void blinkTick();    // one tick of the help icon's blink
+
+    QLineEdit *txtPW;
+    QPushButton *cmdAccedi;
+    QLabel *lblPwDark, *lblPwClear, *lblConta, *lblCambia, *lblInfo;
+    QLabel *picGuida, *picGuida2;
+    QWidget *picContainer;
+    QTimer *Timer1;
+
+private:
+    void showHelpTopic();
+    void openPasswordChange();
+};
+
+} // namespace zp

@@ -1,0 +1,49 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zp {
+
+class PictureButton;
+
+// The outcome of a password change, decided without a window.
+struct PasswordChangeCheck
+{
+    enum Outcome { Mismatch, WrongOldPassword, TooShort, NotTypeable, TooLong, Accepted };
+    Outcome outcome;
+    QString unscrambledOld;  // what the old password unscrambled to
+    QString newPassword;     // the new password upper-cased and trimmed
+    QString newStored;       // its scrambled form, when accepted
+};
+
+// The checks of "Accetta", in their order.
+PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &newTyped,
+                                        const QString &confirmTyped, const QString &stored);
+
+// Replaces the password: old, new and new again.
+class PasswordChangeWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PasswordChangeWindow(const QString &stored, QWidget *parent = nullptr);
+
+    void change();           // "Accetta"
+    void toggleShown();      // show / hide the typed characters
+
+    QLineEdit *txtOldPW, *txtNewPW, *txtConfirmNew;
+    QPushButton *cmdOK;
+    QLabel *lblPwDark, *lblPwClear, *lblInfo;
+    PictureButton *picAsterischi, *picGuida;
+    QWidget *picContainer;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void updateOk();
+};
+
+} // namespace zp

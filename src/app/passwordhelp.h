@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace zp {
+
+// The help topic of the login and password change windows.
+QString passwordHelpTitle();
+QStringList passwordHelpParagraphs();
+
+// Reads the password store. A missing or blank store is a broken
+// installation: the one critical message is shown, the program is told to
+// end, and false comes back.
+bool loadStoreOrEnd(QString *stored);
+
+} // namespace zp
