@@ -1,0 +1,103 @@
+#include "tools/checks.h"
+
+#include <gtest/gtest.h>
+
+using namespace zp;
+
+TEST(TaxCodeCheck, RightAndWrongCheckCharacters)
+{
+    EXPECT_TRUE(taxCodeCheckMatches(QStringLiteral("RSSMRA80A01H501U")));
+    EXPECT_TRUE(taxCodeCheckMatches(QStringLiteral("rssmra80a01h501u")));
+    EXPECT_FALSE(taxCodeCheckMatches(QStringLiteral("RSSMRA80A01H501V")));
+    // Only the first 16 characters count.
+    EXPECT_TRUE(taxCodeCheckMatches(QStringLiteral("RSSMRA80A01H501UXYZ")));
+    EXPECT_FALSE(taxCodeCheckMatches(QStringLiteral("RSSMRA80A01H501")));
+}
+
+TEST(TaxCodeCheck, ACharacterOfNoKindAddsNothing)
+{
+    // The asterisk in position 1 adds nothing: the odd value of R (8) plus
+    // one is missing from the sum, which moves the check character by 9.
+    const QChar right = taxCodeCheckFor(QStringLiteral("RSSMRA80A01H501"));
+    const QChar masked = taxCodeCheckFor(QStringLiteral("*SSMRA80A01H501"));
+    EXPECT_EQ(right, u'U');
+    EXPECT_EQ(masked.unicode(), u'A' + (u'U' - u'A' + 26 - 9) % 26);
+    // A sum below 15 gives a character below 'A' rather than failing.
+    EXPECT_LT(taxCodeCheckFor(QStringLiteral("***************")).unicode(), u'A');
+}
+
+TEST(TaxCodeCheck, MaskingReplacesEveryForbiddenCharacter)
+{
+    EXPECT_EQ(maskForbiddenCharacters(QStringLiteral("RSS MRA-80è.A0(1)")),
+              QStringLiteral("RSS*MRA*80**A0*1*"));
+    EXPECT_EQ(maskForbiddenCharacters(QStringLiteral("ÈABC123")), QStringLiteral("ÈABC123"));
+    EXPECT_TRUE(hasForbiddenCharacter(QStringLiteral("AB*")));
+    EXPECT_FALSE(hasForbiddenCharacter(QStringLiteral("ABC")));
+}
+
+TEST(VatCheck, Verdicts)
+{
+    struct Case { const char *number; VatVerdict::Kind kind; const char *office; };
+    const Case cases[] = {
+        {"01234560017", VatVerdict::Right, "Torino"},
+        {"01234560018", VatVerdict::WrongCheckDigit, ""},
+        {"00000001206", VatVerdict::Right, "Bologna 2"},
+        {"11111111214", VatVerdict::Right, "Napoli 2"},
+        {"12345671031", VatVerdict::UnknownOffice, ""},
+        // Blanks are read by position and count 0: the check normally fails.
+        {" 01234560017", VatVerdict::WrongCheckDigit, ""},
+    };
+    for (const Case &c : cases) {
+        const VatVerdict v = verifyVatNumber(QString::fromLatin1(c.number));
+        EXPECT_EQ(v.kind, c.kind) << c.number;
+        EXPECT_EQ(v.office, QString::fromUtf8(c.office)) << c.number;
+    }
+}
+
+TEST(VatCheck, OfficeTable)
+{
+    EXPECT_EQ(vatOfficeName("001"), "Torino");
+    EXPECT_EQ(vatOfficeName("040"), QString::fromUtf8("Forlì"));
+    EXPECT_EQ(vatOfficeName("066"), "L'Aquila");
+    EXPECT_EQ(vatOfficeName("096"), "Monza (Milano 2)");
+    EXPECT_EQ(vatOfficeName("102"), "Napoli 2");
+    EXPECT_EQ(vatOfficeName("120"), "Bologna 2");
+    for (const char *none : {"000", "103", "119", "122", "999", "12", "1a2"})
+        EXPECT_EQ(vatOfficeName(QString::fromLatin1(none)), QString()) << none;
+}
+
+TEST(CardCheck, LuhnAndCardType)
+{
+    struct Case { const char *number; bool luhn; const char *type; };
+    const Case cases[] = {
+        {"4000000000000002", true, "Visa"},
+        {"4000000000000003", false, nullptr},
+        {"4000000000006", true, "sconosciuto"},
+        {"340000000000009", true, "American Express"},
+        {"370000000000002", true, "American Express"},
+        {"36000000000008", true, "Diners Club"},
+        {"38000000000006", true, "Carte Blanche"},
+        {"5100000000000008", true, "Master Card"},
+        {"5500000000000004", true, "Master Card"},
+        {"201400000000009", true, "EnRoute"},
+        {"214900000000003", true, "EnRoute"},
+        {"180000000000002", true, "JCB"},
+        {"213100000000001", true, "JCB"},
+        {"6011000000000004", true, "Discover"},
+        {"30000000000004", true, "American Diners Club"},
+        {"30500000000003", true, "American Diners Club"},
+        {"3500000000000009", true, "JCB"},
+        {"9000000000000001", true, "sconosciuto"},
+        {"5610000000000001", true, "Australian BankCard"},
+        {"561000000000001", true, "sconosciuto"},
+    };
+    for (const Case &c : cases) {
+        const QString n = QString::fromLatin1(c.number);
+        EXPECT_EQ(passesLuhnCheck(n), c.luhn) << c.number;
+        if (c.type)
+            EXPECT_EQ(detectCardType(n), QString::fromLatin1(c.type)) << c.number;
+    }
+    // Text that is not all digits names no type and does not stop anything.
+    EXPECT_EQ(detectCardType(QStringLiteral(" 4000000000000002")), "sconosciuto");
+    EXPECT_EQ(detectCardType(QStringLiteral("4000-0000-0000-0002")), "sconosciuto");
+}
