@@ -1,7 +1,17 @@
 #include "tools/module.h"
 
+#include "app/registry.h"
+#include "tools/checkwindows.h"
+#include "tools/launcher.h"
+
 namespace zp {
 
-void registerToolsModule() {}
+void registerToolsModule()
+{
+    WindowRegistry::add(QStringLiteral("frmAggiunte"), [] { return new ToolsLauncher; });
+    WindowRegistry::add(QStringLiteral("frmCF"), makeTaxCodeCheckWindow);
+    WindowRegistry::add(QStringLiteral("frmCalcIva"), makeVatCheckWindow);
+    WindowRegistry::add(QStringLiteral("frmCarta"), makeCardCheckWindow);
+}
 
 } // namespace zp

@@ -1,0 +1,58 @@
+#pragma once
+// The three number checks (tax code, VAT number, payment card): one window
+// built from data and a few hooks. A black box with the number in large
+// white type, a check button, copy and clear icons, a logo that also runs
+// the check, help and close.
+#include "tools/toolwindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zp {
+
+class PictureButton;
+
+struct CheckWindowSpec
+{
+    QString windowName, caption;
+    ToolWindow::Return rule = ToolWindow::Return::ByKeep;
+    QString boxName;          // txtCarta / txtIva
+    int maxTyped = 16;
+    bool boldBox = false;
+    QString buttonName;       // cmdCheckCard / cmdCalcolaIva
+    QString infoName, infoText;
+    int logo = 0;             // ToolIcon
+    TypedCharacterRule keyRule;
+    // Pasted text is held to the key rule's limits: null means any text.
+    std::function<bool(const QString &)> pasteRule;
+    std::function<void()> pasteRefused;
+    bool maskForbidden = false;
+    std::function<void(QLineEdit *box)> check;
+    CopyMessages copy;
+    QString helpTitle;
+    QStringList helpParagraphs;
+};
+
+class CheckWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit CheckWindow(CheckWindowSpec spec, QWidget *parent = nullptr);
+
+    QLineEdit *box;
+    QPushButton *checkButton;
+    PictureButton *imgCopia, *imgNuovo, *imgLogo;
+
+    // The check as the button runs it (also Enter, whatever the button's state).
+    void runCheck();
+
+private:
+    void textChanged(const QString &text);
+    CheckWindowSpec spec_;
+};
+
+QWidget *makeTaxCodeCheckWindow();   // frmCF
+QWidget *makeVatCheckWindow();       // frmCalcIva
+QWidget *makeCardCheckWindow();      // frmCarta
+
+} // namespace zp

@@ -1,0 +1,173 @@
+#include "tools/launcher.h"
+
+#include "app/helphandoff.h"
+#include "app/idioms.h"
+#include "app/registry.h"
+#include "app/twips.h"
+#include "tools/toolpictures.h"
+#include "tools/toolwindow.h"
+#include "platform/text.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QPainter>
+
+namespace zp {
+
+namespace {
+
+const QString kBack = QStringLiteral("Indietro");
+
+QFrame *outline(QWidget *parent, const QString &name, const QRect &r, const QColor &c)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(r);
+    f->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; background: transparent; }").arg(c.name()));
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return f;
+}
+
+} // namespace
+
+ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherTile())
+{
+    setObjectName(QStringLiteral("frmAggiunte"));
+    setWindowTitle(QStringLiteral("Zelvano Pro - Aggiunte"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, bgr(0xC00000));
+    setPalette(pal);
+    setMinimumSize(200, 150);
+    resize(tw(9360) + 40, tw(6540) + 40);
+
+    picContainer = new QWidget(this);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    picContainer->setAutoFillBackground(true);
+    QPalette black = picContainer->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    picContainer->setPalette(black);
+    picContainer->resize(tw(9360), tw(6540));
+
+    outline(picContainer, QStringLiteral("Shape1"), QRect(3, 3, tw(9360) - 6, tw(6540) - 6), Qt::yellow);
+    outline(picContainer, QStringLiteral("shpContorno"), twRect(600, 1140, 8160, 4260), Qt::white);
+
+    auto *imgInfo = new QLabel(picContainer);
+    imgInfo->setObjectName(QStringLiteral("imgInfo"));
+    imgInfo->setGeometry(twRect(600, 300, 8160, 600));
+    imgInfo->setPixmap(captionPicture(QStringLiteral("Selezionare un applicativo :"),
+                                      imgInfo->size(), QColor(255, 255, 0), 14));
+
+    addTool(0, QStringLiteral("Fisc"), QStringLiteral("Codice Fiscale"), int(ToolIcon::TaxCode), QStringLiteral("frmSpsPql"), true);
+    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), int(ToolIcon::Vat), QStringLiteral("frmCalcIva"), true);
+    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), int(ToolIcon::Card), QStringLiteral("frmCarta"), true);
+    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), int(ToolIcon::Euro), QStringLiteral("frmEuro"), true);
+    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), int(ToolIcon::Age), QStringLiteral("frmCalcolaEta"), true);
+    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), int(ToolIcon::PostIt), QStringLiteral("frmPostIt"), false);
+
+    auto *cmdGuida = new PictureButton(picContainer, PictureButton::Press::Shift);
+    cmdGuida->setObjectName(QStringLiteral("cmdGuida"));
+    cmdGuida->setDesignGeometryTw(7680, 5640, 480, 480);
+    cmdGuida->setPixmap(toolIcon(ToolIcon::Help, cmdGuida->size()));
+    cmdGuida->setToolTip(QStringLiteral(" Guida "));
+    cmdGuida->setCursor(Qt::PointingHandCursor);
+    connect(cmdGuida, &PictureButton::clicked, this, [] {
+        showHelp(QStringLiteral("Guida in linea di Zelvano Pro"), {
+            QStringLiteral("Zelvano Pro mette a disposizione i modelli delle dichiarazioni sostitutive che, in base al Testo Unico sulla documentazione amministrativa (D.P.R. 445/2000), prendono il posto dei certificati."),
+            QStringLiteral("Queste norme riconoscono a ogni cittadino il diritto di autocertificare stati, fatti e qualità personali nei confronti delle pubbliche amministrazioni e dei gestori di pubblici servizi; i modelli rispettano il codice in materia di protezione dei dati personali (D.Lgs. 196/2003)."),
+            QStringLiteral("L'autocertificazione ha lo stesso valore del certificato che sostituisce e gli uffici pubblici non possono rifiutarla."),
+            QStringLiteral("I dati possono essere scritti su carta semplice o su un modello prestampato e firmati senza autenticazione; la dichiarazione può essere consegnata a mano o inviata per posta, per fax o per via telematica."),
+            QStringLiteral("L'Archivio Dati funziona come una rubrica: i nominativi archiviati si importano nelle dichiarazioni e per ciascuno si possono visitare il sito Web, calcolare l'età, scrivere un messaggio e-mail e telefonare."),
+            QStringLiteral("L'accesso al programma è protetto da una password di almeno otto caratteri che l'utente può cambiare. Al primo accesso si digita la password predefinita \"sigillomaestro\" (senza le virgolette)."),
+            QStringLiteral("Ogni dichiarazione può essere stampata compilata oppure come modello in bianco da completare a mano, e a ciascuna si può allegare un file."),
+            QStringLiteral("Non è dovuta alcuna imposta di bollo né diritti di segreteria, perché la firma non deve essere autenticata."),
+            QStringLiteral("Completano il programma il testo integrale del D.P.R. 445/2000, un estratto del codice sulla protezione dei dati personali nella guida, la procedura guidata di backup e i sei applicativi di questa schermata."),
+        });
+    });
+
+    auto *cmdEsci = new PictureButton(picContainer, PictureButton::Press::Shift);
+    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
+    cmdEsci->setDesignGeometryTw(8400, 5640, 480, 480);
+    cmdEsci->setPixmap(toolIcon(ToolIcon::Close, cmdEsci->size()));
+    cmdEsci->setToolTip(QStringLiteral(" Chiudi "));
+    cmdEsci->setCursor(Qt::PointingHandCursor);
+    connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
+
+    lblMemo = new QLabel(kBack, this);
+    lblMemo->setObjectName(QStringLiteral("lblMemo"));
+    lblMemo->hide();
+
+    setWindowState(Qt::WindowMaximized);
+}
+
+void ToolsLauncher::addTool(int index, const QString &key, const QString &caption, int icon,
+                            const QString &window, bool setsKeep)
+{
+    const int col = index % 3, row = index / 3;
+    const int x = 1680 + col * 2520, y = 1500 + row * 1980; // twips of the icon's corner
+    const QSize iconSize(tw(960), tw(960));
+    auto *normal = new PictureButton(picContainer, PictureButton::Press::None);
+    normal->setObjectName(QStringLiteral("img") + key + QStringLiteral("01"));
+    normal->setDesignGeometryTw(x, y, 960, 960);
+    normal->setPixmap(toolIcon(ToolIcon(icon), iconSize));
+    auto *pressed = new QLabel(picContainer);
+    pressed->setObjectName(QStringLiteral("img") + key + QStringLiteral("02"));
+    pressed->setGeometry(normal->geometry());
+    pressed->setPixmap(toolIcon(ToolIcon(icon), iconSize, true));
+    pressed->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pressed->hide();
+    auto *logo = new PictureButton(picContainer, PictureButton::Press::None);
+    logo->setObjectName(QStringLiteral("logo%1").arg(key == QStringLiteral("Fisc") ? QStringLiteral("Fiscale") : key));
+    logo->setDesignGeometryTw(x - 600, y + 1020, 2160, 360);
+    logo->setPixmap(captionPicture(caption, logo->size(), Qt::white, 9));
+    for (PictureButton *b : {normal, logo}) {
+        b->setCursor(Qt::PointingHandCursor);
+        // The pressed icon lies over the normal one while the button is down;
+        // the normal one keeps the mouse so that the release still arrives.
+        connect(b, &PictureButton::pressed, this, [this, pressed] {
+            pressed->show();
+            pressed->raise();
+            lblMemo->setText(kKeepApplet);
+        });
+        connect(b, &PictureButton::released, this, [this, pressed, window, setsKeep] {
+            openTool(pressed, window, setsKeep);
+        });
+    }
+}
+
+void ToolsLauncher::openTool(QLabel *pressedIcon, const QString &window, bool setsKeep)
+{
+    pressedIcon->hide();
+    QWidget *tool = WindowRegistry::instance(window);
+    if (!tool) {
+        lblMemo->setText(kBack); // a tool not in this build: stay
+        return;
+    }
+    if (setsKeep)
+        setControlText(tool, QStringLiteral("lblKeep"), kKeepApplet);
+    showInstead(this, window);
+}
+
+void ToolsLauncher::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    for (int y = 0; y <= height(); y += tile_.height())
+        for (int x = 0; x <= width(); x += tile_.width())
+            p.drawPixmap(x, y, tile_);
+}
+
+void ToolsLauncher::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    // Halved toward zero: a window smaller than the panel cuts its left and top.
+    picContainer->move((width() - picContainer->width()) / 2, (height() - picContainer->height()) / 2);
+}
+
+void ToolsLauncher::closeEvent(QCloseEvent *e)
+{
+    if (trimBlanks(lblMemo->text()) == kBack)
+        WindowRegistry::show(QStringLiteral("frmZelvanoPro"));
+    QWidget::closeEvent(e);
+}
+
+} // namespace zp

@@ -1,0 +1,23 @@
+#pragma once
+// The tools' own pictures, drawn at run time.
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace zp {
+
+enum class ToolIcon {
+    Import, Help, NewSheet, Copy, Print, Calculate, Close, Check,
+    TaxCode, Vat, Card, Euro, Age, PostIt, HourGlass, Emblem
+};
+
+// A picture of `kind`; `pressed` gives its darker pressed twin.
+QPixmap toolIcon(ToolIcon kind, QSize size, bool pressed = false);
+// A caption drawn as a picture (launcher names, banner).
+QPixmap captionPicture(const QString &text, QSize size, const QColor &colour, int pointSize);
+// The plastic tax-code card with its green band and field names.
+QPixmap taxCodeCardPicture(QSize size);
+// The launcher's background tile.
+QPixmap launcherTile();
+
+} // namespace zp

@@ -1,0 +1,216 @@
+#include "tools/toolwindow.h"
+
+#include "app/registry.h"
+#include "platform/services.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zp {
+
+ToolWindow::ToolWindow(const QString &caption, Return rule, QWidget *parent)
+    : QDialog(parent), rule_(rule)
+{
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (rule == Return::ByKeep) {
+        lblKeep = new QLabel(kKeepDesign, this);
+        lblKeep->setObjectName(QStringLiteral("lblKeep"));
+        lblKeep->hide();
+    }
+}
+
+void ToolWindow::closeEvent(QCloseEvent *e)
+{
+    const bool back = rule_ == Return::Always
+                      || (rule_ == Return::ByKeep && lblKeep && lblKeep->text() == kKeepApplet);
+    // The launcher first, so the program always keeps a window.
+    if (back)
+        WindowRegistry::show(kLauncher);
+    QDialog::closeEvent(e);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+namespace {
+
+class TypedFilter : public QObject
+{
+public:
+    TypedFilter(QWidget *box, TypedCharacterRule rule) : QObject(box), rule_(std::move(rule)) {}
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || resending_)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        switch (k->key()) {
+        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Tab: case Qt::Key_Backtab:
+        case Qt::Key_Delete:
+            return false;
+        default:
+            break;
+        }
+        if (k->text().isEmpty())
+            return false; // arrows, Home, End: no character
+        const QChar typed = k->text().at(0);
+        const std::optional<QChar> out = rule_(typed);
+        if (!out)
+            return true;
+        if (*out == typed)
+            return false;
+        QKeyEvent changed(QEvent::KeyPress, k->key(), k->modifiers(), QString(*out));
+        resending_ = true;
+        QCoreApplication::sendEvent(o, &changed);
+        resending_ = false;
+        return true;
+    }
+
+private:
+    TypedCharacterRule rule_;
+    bool resending_ = false;
+};
+
+class EditGuard : public QObject
+{
+public:
+    EditGuard(QLineEdit *box, std::function<bool(const QString &)> ok, std::function<void()> refused)
+        : QObject(box), box_(box), ok_(std::move(ok)), refused_(std::move(refused)), last_(box->text())
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { changed(t); });
+    }
+
+private:
+    void changed(const QString &t)
+    {
+        if (reverting_)
+            return;
+        // isModified: the user edited the box; setText() clears it.
+        if (box_->isModified() && !ok_(t)) {
+            reverting_ = true;
+            box_->setText(last_);
+            reverting_ = false;
+            if (refused_)
+                refused_();
+            return;
+        }
+        last_ = t;
+    }
+
+    QLineEdit *box_;
+    std::function<bool(const QString &)> ok_;
+    std::function<void()> refused_;
+    QString last_;
+    bool reverting_ = false;
+};
+
+class SelectAllFilter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            auto *box = static_cast<QLineEdit *>(o);
+            // After the focus-in handling, which would place the caret.
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void filterTypedCharacters(QWidget *box, TypedCharacterRule rule)
+{
+    box->installEventFilter(new TypedFilter(box, std::move(rule)));
+}
+
+void holdEditsToRule(QLineEdit *box, std::function<bool(const QString &)> acceptable,
+                     std::function<void()> refused)
+{
+    new EditGuard(box, std::move(acceptable), std::move(refused));
+}
+
+void selectAllOnFocus(QLineEdit *box)
+{
+    box->installEventFilter(new SelectAllFilter(box));
+}
+
+void copyWithMessages(const QString &text, const CopyMessages &m)
+{
+    if (text.isEmpty()) {
+        services().message(m.nothingTitle, m.nothingText, MsgIcon::Information);
+        return;
+    }
+    services().setClipboardText(text);
+    services().message(m.doneTitle, m.doneText, MsgIcon::Information);
+}
+
+QPushButton *toolButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QPixmap &picture, const QString &tip)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    if (!picture.isNull()) {
+        b->setIcon(picture);
+        b->setIconSize(picture.size());
+    }
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace zp
+
+#include "app/twips.h"
+#include <QFont>
+
+namespace zp {
+
+QFont designFont(const QString &family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(ptToPx(points));
+    f.setBold(bold);
+    return f;
+}
+
+QStringList taxCodeHelpParagraphs()
+{
+    const QString rule = QString(23, u'-');
+    return {
+        QStringLiteral("Il calcolo del codice fiscale si avvia facendo clic sulla sua icona nella schermata degli applicativi aggiuntivi."),
+        QStringLiteral("Dopo aver inserito i dati anagrafici nelle apposite caselle, premere il pulsante Calcola: si ottiene il codice fiscale insieme al codice di avviamento postale (CAP) e al prefisso telefonico del Comune di nascita."),
+        QStringLiteral("Per indicare la data di nascita bisogna utilizzare una o due cifre per il giorno e il mese, mentre l'anno si esprime con due, tre o quattro cifre."),
+        QStringLiteral("La funzione Importa Dati permette di riempire automaticamente le caselle del cognome, del nome e del luogo di nascita con i dati di un nominativo presente in archivio."),
+        QStringLiteral("Il codice ottenuto può essere copiato negli Appunti di Windows con l'icona in basso a destra del tesserino, oppure stampato insieme agli altri dati visualizzati."),
+        QStringLiteral("L'icona del foglio bianco in basso a sinistra del tesserino vuota tutte le caselle per un nuovo calcolo."),
+        QStringLiteral("Il controllo di un codice fiscale si raggiunge dall'Archivio Dati, con il pulsante posto accanto alla casella del codice fiscale."),
+        QStringLiteral("Per eseguire il controllo basta digitare il codice e premere il pulsante di controllo: una finestra di messaggio comunica l'esito della verifica."),
+        rule + QStringLiteral("\r\nUno sguardo al codice fiscale\r\n") + rule,
+        QStringLiteral("Il codice fiscale è formato da 16 caratteri alfanumerici, vale a dire da una successione di lettere dell'alfabeto e di numeri che il Ministero delle Finanze assegna a tutte le persone che risiedono in Italia, per poterle riconoscere."),
+        QStringLiteral("Può richiederlo ogni persona maggiorenne residente in Italia presso l'ufficio locale delle imposte dirette competente per il proprio domicilio fiscale."),
+        QStringLiteral("Per richiedere il codice di un'altra persona servono una delega scritta e un documento di riconoscimento; per i figli minorenni basta un certificato di stato di famiglia oppure un'autocertificazione."),
+        QStringLiteral("Il codice viene attribuito immediatamente, mentre il tesserino di plastica arriva per posta entro circa due mesi."),
+        QStringLiteral("In rari casi (persone nate lo stesso giorno, dello stesso sesso e con nomi simili) il Ministero assegna il codice in modo non standard, e Zelvano Pro non può quindi calcolarlo correttamente."),
+        QStringLiteral("Il codice fiscale è obbligatorio, tra l'altro, nelle dichiarazioni dei redditi, nelle fatture e nelle ricevute, nella registrazione degli atti e nell'iscrizione agli albi professionali."),
+    };
+}
+
+} // namespace zp

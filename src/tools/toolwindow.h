@@ -1,0 +1,80 @@
+#pragma once
+// What every tool window shares: where it returns when it closes, the
+// typed-character filters, the rule that holds pasted text to the same
+// limits as typed text, and the clipboard copy with its two messages.
+#include <QDialog>
+#include <QLabel>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace zp {
+
+inline const QString kKeepDesign = QStringLiteral("Keep");
+inline const QString kKeepApplet = QStringLiteral("Applet");
+inline const QString kLauncher = QStringLiteral("frmAggiunte");
+
+// A tool window. Its hidden label `lblKeep` reads "Keep" unless the
+// launcher wrote "Applet" into it before showing the tool; with "Applet" the
+// tool shows a fresh launcher when it closes, otherwise it simply goes (back
+// to the archive window that opened it modal). A dialog, so that a caller
+// may run it modal; shown modeless by the launcher.
+class ToolWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Return { ByKeep, Always, Never };
+    ToolWindow(const QString &caption, Return rule, QWidget *parent = nullptr);
+
+    QLabel *lblKeep = nullptr; // null for the windows that have none
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    // Escape does not close a tool (it is a key like any other).
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    Return rule_;
+};
+
+// Looks at every typed character before `box` gets it (Enter, Tab and
+// Delete excepted): the rule returns the character to type, possibly
+// changed, or nothing to drop it (showing its own message).
+using TypedCharacterRule = std::function<std::optional<QChar>(QChar)>;
+void filterTypedCharacters(QWidget *box, TypedCharacterRule rule);
+
+// Pasted or dropped text must pass `acceptable` as a whole, else the box
+// gets back its text from before the edit and `refused` runs. Text written
+// by the program (another window, a list pick) is not held to it.
+void holdEditsToRule(QLineEdit *box, std::function<bool(const QString &)> acceptable,
+                     std::function<void()> refused);
+
+// Selects the box's whole text whenever it gains the focus.
+void selectAllOnFocus(QLineEdit *box);
+
+// The copy of the tools: with nothing to copy, the notice; otherwise the
+// text goes to the clipboard and the confirmation follows.
+struct CopyMessages
+{
+    QString nothingText, nothingTitle, doneText, doneTitle = QStringLiteral("Zelvano Pro");
+};
+void copyWithMessages(const QString &text, const CopyMessages &m);
+
+// A light grey command button with a drawn picture and a caption (empty for
+// a picture-only button), never a default button.
+QPushButton *toolButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QPixmap &picture, const QString &tip = QString());
+
+} // namespace zp
+
+namespace zp {
+// A font of the design, sized in design pixels so layouts in twips hold.
+QFont designFont(const QString &family, double points, bool bold = false);
+// The shared help topic of the tax-code calculator and the tax-code check.
+QStringList taxCodeHelpParagraphs();
+inline const QString kTaxCodeHelpTitle = QStringLiteral("Calcolo e controllo del codice fiscale");
+} // namespace zp

@@ -1,0 +1,120 @@
+#include "toolstest.h"
+
+#include "tools/toolwindow.h"
+
+#include <QLabel>
+
+using namespace zp;
+
+namespace {
+
+class LauncherTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        // The main window belongs to the shell; a plain stand-in will do.
+        WindowRegistry::add(QStringLiteral("frmZelvanoPro"), [] { return new QWidget; });
+    }
+
+    QWidget *openLauncher()
+    {
+        QWidget *w = WindowRegistry::show(QStringLiteral("frmAggiunte"));
+        settle();
+        return w;
+    }
+
+    static bool visible(const QString &name)
+    {
+        QWidget *w = WindowRegistry::existing(name);
+        return w && w->isVisible();
+    }
+
+    // Presses with the right button on the control and lets go far away.
+    static void pressAndReleaseAway(QWidget *control)
+    {
+        QTest::mousePress(control, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(control, Qt::RightButton, {}, QPoint(-300, -300));
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(LauncherTest, OpensWithNormalIconsAndHiddenPressedOnes)
+{
+    QWidget *l = openLauncher();
+    for (const char *key : {"Fisc", "Iva", "Carta", "Euro", "Eta", "Postit"}) {
+        EXPECT_TRUE(child(l, "img" + QString(key) + "01")->isVisible()) << key;
+        EXPECT_FALSE(child(l, "img" + QString(key) + "02")->isVisible()) << key;
+    }
+    EXPECT_EQ(controlText(l, "lblMemo"), "Indietro");
+    EXPECT_TRUE(l->isMaximized());
+}
+
+TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
+{
+    const QList<QPair<QString, QString>> tools = {
+        {"imgIva01", "frmCalcIva"}, {"logoCarta", "frmCarta"}, {"imgEta01", "frmCalcolaEta"},
+        {"imgEuro01", "frmEuro"}, {"logoPostit", "frmPostIt"}, {"imgFisc01", "frmSpsPql"}};
+    for (const auto &[control, window] : tools) {
+        if (!WindowRegistry::has(window))
+            continue; // a tool of a later step
+        QWidget *l = openLauncher();
+        QWidget *pressedIcon = nullptr;
+        const QString key = control.startsWith("img") ? control.mid(3, control.size() - 5) : QString();
+        if (!key.isEmpty())
+            pressedIcon = child(l, QStringLiteral("img") + key + QStringLiteral("02"));
+        QWidget *c = child(l, control);
+        QTest::mousePress(c, Qt::RightButton, {}, QPoint(5, 5));
+        if (pressedIcon)
+            EXPECT_TRUE(pressedIcon->isVisible()) << control.toStdString();
+        EXPECT_EQ(controlText(l, "lblMemo"), "Applet");
+        QTest::mouseRelease(c, Qt::RightButton, {}, QPoint(-300, -300));
+        settle();
+        EXPECT_TRUE(visible(window)) << window.toStdString();
+        EXPECT_FALSE(visible("frmAggiunte")) << window.toStdString();
+        EXPECT_FALSE(visible("frmZelvanoPro"));
+        QWidget *tool = WindowRegistry::existing(window);
+        if (window != "frmPostIt")
+            EXPECT_EQ(controlText(tool, "lblKeep"), "Applet");
+        tool->close();
+        settle();
+        EXPECT_TRUE(visible("frmAggiunte")) << window.toStdString();
+        EXPECT_EQ(controlText(WindowRegistry::existing("frmAggiunte"), "lblMemo"), "Indietro");
+        EXPECT_FALSE(visible("frmZelvanoPro"));
+        WindowRegistry::close("frmAggiunte");
+        settle();
+        WindowRegistry::close("frmZelvanoPro");
+        settle();
+    }
+}
+
+TEST_F(LauncherTest, ClosingTheLauncherShowsTheMainWindow)
+{
+    QWidget *l = openLauncher();
+    QTest::mouseClick(child(l, "cmdEsci"), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(visible("frmAggiunte"));
+    EXPECT_TRUE(visible("frmZelvanoPro"));
+    WindowRegistry::close("frmZelvanoPro");
+    settle();
+    openLauncher()->close(); // the close box takes the same path
+    settle();
+    EXPECT_TRUE(visible("frmZelvanoPro"));
+}
+
+TEST_F(LauncherTest, ChecksOpenedFromTheArchiveDoNotBringTheLauncher)
+{
+    for (const char *name : {"frmCF", "frmCalcIva", "frmCarta", "frmCalcolaEta"}) {
+        if (!WindowRegistry::has(name))
+            continue;
+        QWidget *tool = WindowRegistry::instance(name);
+        EXPECT_EQ(controlText(tool, "lblKeep"), QString(name) == "frmCF" ? "" : "Keep");
+        tool->show();
+        tool->close();
+        settle();
+        EXPECT_FALSE(visible("frmAggiunte")) << name;
+    }
+}

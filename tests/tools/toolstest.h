@@ -1,0 +1,48 @@
+#pragma once
+// Helpers of the tool-window tests: typing characters as the keyboard
+// would, and finding a window's controls by name.
+#include "app/registry.h"
+#include "support/testenv.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace zp {
+
+// Each character as a key press and release carrying it (letters with
+// their key codes, so key-release handlers see them).
+inline void typeText(QWidget *w, const QString &text)
+{
+    for (QChar c : text) {
+        int key = Qt::Key_unknown;
+        const QChar up = c.toUpper();
+        if (up >= u'A' && up <= u'Z') key = Qt::Key_A + (up.unicode() - u'A');
+        else if (c >= u'0' && c <= u'9') key = Qt::Key_0 + (c.unicode() - u'0');
+        else if (c == u' ') key = Qt::Key_Space;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+inline void pressEnter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+
+template <typename T = QWidget>
+T *child(QWidget *window, const QString &name)
+{
+    T *c = window ? window->findChild<T *>(name) : nullptr;
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
+// Pastes text as the user would (an edit, not a write by the program).
+inline void pasteInto(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    box->insert(text); // marks the box modified, as a user paste does
+}
+
+} // namespace zp
