@@ -1,0 +1,95 @@
+#pragma once
+// frmArchivio: the personal-data archive, one person at a time in 48 boxes
+// on four pages, with the commands that browse, save, delete, print and
+// search the archive file.
+#include "archive/archiverecord.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zp {
+
+class PictureButton;
+
+class ArchiveWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit ArchiveWindow(QWidget *parent = nullptr);
+
+    // The box of a field (QLineEdit, QPlainTextEdit or the province combo).
+    QWidget *box(ArchiveField f) const { return boxes_.value(f); }
+    // A box's text as stored: multi-line boxes give their line breaks as
+    // CR LF, the province its edit text.
+    QString boxText(ArchiveField f) const;
+    void setBoxText(ArchiveField f, const QString &text);
+
+    // Fills the 48 boxes from a record already read whole; nothing else.
+    void loadRecord(const ArchiveRecord &r);
+    // A stored record on show: its boxes, its number and the caption.
+    void showStoredRecord(int number, const ArchiveRecord &r);
+    // The record built afresh from the 48 boxes.
+    ArchiveRecord recordFromBoxes() const;
+
+    // The shown record's number (0 when none).
+    int currentNumber() const;
+
+    // Commands.
+    void newRecord();
+    void saveRecord();
+    void deleteRecord();
+    void deleteArchive();
+    void showArchiveSize();
+    void showFirst();
+    void showLast();
+    void showNext();
+    void showPrevious();
+    enum Page { Anagrafe, Recapiti, Fatti, Documenti };
+    void showPage(Page page);
+    Page currentPage() const;
+    void printRecordSheet();
+    void dialNumber(ArchiveField phone);
+    void openWebPage();
+    void openEmail();
+    void chooseAttachedFile();
+    void openAttachedFile();
+    // Copies a box, untrimmed, into a tool's input box and shows the tool.
+    void openTool(const QString &window, const QString &input, ArchiveField from);
+    void showRecordList();
+    void showArchiveHelp();
+    void showAbout();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void build();
+    void buildMenus();
+    void setPosition(int number);   // 0 clears
+    void setCurrentCaption();
+    void step(int delta);
+    void showEnd(bool last);
+    void centreContainer();
+    void matchBoxHeights();
+
+    QWidget *surface_ = nullptr;
+    QWidget *container_ = nullptr;   // Picture1
+    QWidget *pages_[4] = {};
+    QPushButton *pageButtons_[4] = {};
+    QHash<ArchiveField, QWidget *> boxes_;
+    QComboBox *province_ = nullptr;
+    QLabel *position_ = nullptr;     // lblPosizione
+    PictureButton *binEmpty_ = nullptr;
+    QLabel *binFull_ = nullptr;
+    bool firstShow_ = true;
+};
+
+} // namespace zp

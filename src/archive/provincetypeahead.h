@@ -1,0 +1,40 @@
+#pragma once
+// Completion of a typed province code from a combo box's sorted list of
+// codes. The archive window and the tax-code calculator both use it.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QComboBox;
+class QWidget;
+
+namespace zp {
+
+struct ProvinceCompletion
+{
+    int index;          // the list entry chosen
+    QString text;       // the entry as the list holds it
+    int selectionStart; // the typed part stays, the completed tail is selected
+    int selectionLength;
+};
+
+// The first entry of `codes` (in list order) that begins with `typed`, case
+// ignored; nothing when none does (the text then stays as typed, caret at
+// its end). An empty `typed` matches the first entry.
+std::optional<ProvinceCompletion> completeProvince(const QString &typed, const QStringList &codes);
+
+// Runs the completion on `box` whenever a letter key (A to Z, whatever the
+// Shift, Ctrl or Alt state) is released in it. Repaints once, at the end.
+void attachProvinceTypeAhead(QComboBox *box);
+
+// The archive's province key rule: Backspace goes through; Enter moves the
+// focus to `enterNext`; a..z are typed as capitals; with two or more
+// characters and nothing selected a typed character is refused (the text is
+// cut to its first two).
+void attachProvinceKeyRule(QComboBox *box, QWidget *enterNext);
+
+// The province codes of the archive window (105, "EE" and "FC" among them).
+QStringList archiveProvinceCodes();
+
+} // namespace zp

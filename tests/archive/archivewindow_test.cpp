@@ -1,0 +1,403 @@
+// The archive window: pages, browsing, maintenance and field entry, driven
+// through real key and mouse events where the user would use them.
+#include "app/registry.h"
+#include "archive/archivefile.h"
+#include "archive/archivewindow.h"
+#include "support/testenv.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace zp {
+namespace {
+
+using F = ArchiveField;
+
+ArchiveRecord person(const QString &surname, const QString &name = {}, const QString &town = {})
+{
+    ArchiveRecord r;
+    r.setField(F::Surname, surname);
+    r.setField(F::GivenName, name);
+    r.setField(F::Town, town);
+    return r;
+}
+
+class ArchiveWindowTest : public ZpTest
+{
+protected:
+    ArchiveWindow *open()
+    {
+        auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
+        EXPECT_TRUE(w);
+        w->activateWindow();
+        settle();
+        return w;
+    }
+    void writeArchive(const QStringList &surnames)
+    {
+        QByteArray b;
+        for (const auto &s : surnames)
+            b += person(s, "N" + s, "T" + s).bytes();
+        writeProgramFile("Archivio.zlv", b);
+    }
+    QString pos(ArchiveWindow *w) { return w->findChild<QLabel *>("lblPosizione")->text(); }
+    template <class T = QLineEdit> T *child(ArchiveWindow *w, const char *name)
+    {
+        auto *c = w->findChild<T *>(name);
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    void trigger(ArchiveWindow *w, const char *action) { w->findChild<QAction *>(action)->trigger(); }
+};
+
+TEST_F(ArchiveWindowTest, OpensEmptyOnThePersonalPage)
+{
+    ArchiveWindow *w = open();
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Archivio Dati");
+    EXPECT_EQ(pos(w), "");
+    EXPECT_FALSE(child<QPushButton>(w, "cmdAnagrafe")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(w, "cmdRecapiti")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(w, "picAnagrafe")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->box(F::Surname));
+    auto *prov = child<QComboBox>(w, "txtProv");
+    ASSERT_EQ(prov->count(), 105);
+    EXPECT_EQ(prov->itemText(0), "AG");
+    EXPECT_EQ(prov->itemText(5), "AQ");
+    EXPECT_EQ(prov->itemText(104), "VV");
+    // Every single-line box is as high as the province box.
+    EXPECT_EQ(w->box(F::CreditCardExpiry)->height(), prov->height());
+    w->grab().save("/tmp/archive_window.png");
+}
+
+TEST_F(ArchiveWindowTest, PagesKeepTheBoxesAndMoveTheFocus)
+{
+    ArchiveWindow *w = open();
+    QTest::keyClicks(w->box(F::Surname), "Rossi");
+    QTest::mouseClick(child<QPushButton>(w, "cmdDocumenti"), Qt::LeftButton);
+    EXPECT_TRUE(child<QWidget>(w, "picDocumenti")->isVisible());
+    EXPECT_FALSE(child<QWidget>(w, "picAnagrafe")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->box(F::IdCardNumber));
+    EXPECT_FALSE(child<QPushButton>(w, "cmdDocumenti")->isEnabled());
+    w->grab().save("/tmp/archive_documents.png");
+    QTest::mouseClick(child<QPushButton>(w, "cmdQualita"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), w->box(F::MaritalStatus));
+    w->grab().save("/tmp/archive_facts.png");
+    QTest::mouseClick(child<QPushButton>(w, "cmdRecapiti"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), w->box(F::Email));
+    w->grab().save("/tmp/archive_contacts.png");
+    QTest::mouseClick(child<QPushButton>(w, "cmdAnagrafe"), Qt::LeftButton);
+    EXPECT_EQ(w->boxText(F::Surname), "Rossi");
+}
+
+TEST_F(ArchiveWindowTest, BrowseTable)
+{
+    writeArchive({"A", "B", "C"});
+    ArchiveWindow *w = open();
+    struct Step { const char *action; const char *before; const char *after; const char *surname; };
+    const Step steps[] = {
+        {"mnuSuccessivo", "", " 1", "A"},   {"mnuPrecedente", "", " 1", "A"},
+        {"mnuSuccessivo", " 1", " 2", "B"}, {"mnuSuccessivo", " 3", " 3", "C"},
+        {"mnuSuccessivo", " 9", " 3", "C"}, {"mnuPrecedente", " 1", " 1", "A"},
+        {"mnuPrecedente", " 4", " 3", "C"}, {"mnuPrecedente", " 9", " 3", "C"},
+        {"mnuPrecedente", " 2", " 1", "A"}, {"mnuPrimo", " 3", " 1", "A"},
+        {"mnuUltimo", "", " 3", "C"},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(std::string(s.action) + " from '" + s.before + "'");
+        w->findChild<QLabel *>("lblPosizione")->setText(s.before);
+        w->setBoxText(F::Surname, "typed, not saved");
+        trigger(w, s.action);
+        EXPECT_EQ(pos(w), s.after);
+        EXPECT_EQ(w->boxText(F::Surname), s.surname);
+        EXPECT_EQ(w->windowTitle(), QString("Zelvano Pro - Scheda corrente: N%1 %1").arg(s.surname));
+    }
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(ArchiveWindowTest, BrowsingAnEmptyArchive)
+{
+    ArchiveWindow *w = open();
+    QTest::mouseClick(child<QPushButton>(w, "cmdPrimo"), Qt::LeftButton);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Attenzione:");
+    EXPECT_EQ(fake.lastText(), "L'archivio non contiene alcuna scheda.");
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Inserimento nuova scheda");
+    EXPECT_TRUE(QFile::exists(programFile("Archivio.zlv")));
+    trigger(w, "mnuSuccessivo");
+    trigger(w, "mnuPrecedente");
+    EXPECT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(pos(w), "");
+}
+
+TEST_F(ArchiveWindowTest, CaptionWithBlankNames)
+{
+    QByteArray b = person("Rossi").bytes() + person("").bytes();
+    writeProgramFile("Archivio.zlv", b);
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Scheda corrente:  Rossi");
+    trigger(w, "mnuUltimo");
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Scheda corrente:  ");
+}
+
+TEST_F(ArchiveWindowTest, SaveNewThenShownRecord)
+{
+    ArchiveWindow *w = open();
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Salvataggio non applicabile");
+    EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv")));
+
+    QTest::keyClicks(w->box(F::GivenName), "  Mario ");
+    w->setBoxText(F::Notes, "uno\r\ndue");
+    w->setBoxText(F::Province, "MI");
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.lastText(), "La scheda n.  1 è stata inserita in archivio.");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Salvataggio terminato");
+    EXPECT_EQ(pos(w), " 1");
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Scheda corrente: Mario ");
+    QByteArray b = readProgramFile("Archivio.zlv");
+    ASSERT_EQ(b.size(), 5342);
+    EXPECT_EQ(b.mid(30, 30), "Mario" + QByteArray(25, ' '));
+    EXPECT_EQ(b.mid(2712, 8), "uno\r\ndue");
+    EXPECT_EQ(b.mid(312, 2), "MI");
+
+    w->setBoxText(F::Surname, "Rossi");
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.lastText(), "Le modifiche apportate alla scheda n.  1 sono state inserite in archivio.");
+    EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 5342);
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Scheda corrente: Mario Rossi");
+}
+
+TEST_F(ArchiveWindowTest, SaveOfAVanishedRecordIsRefusedAndKeepsTheTyping)
+{
+    writeArchive({"A", "B", "C"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuUltimo");
+    writeArchive({"A"});   // the archive shrank meanwhile
+    w->setBoxText(F::GivenName, "edited");
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_EQ(fake.lastText(), "Impossibile salvare le modifiche.");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
+    EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 5342);
+    EXPECT_EQ(w->boxText(F::GivenName), "edited");
+    EXPECT_EQ(pos(w), "");
+}
+
+TEST_F(ArchiveWindowTest, SaveFailureKeepsBoxesAndNumber)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Archivio.zlv"));   // cannot be opened as a file
+    ArchiveWindow *w = open();
+    w->setBoxText(F::Surname, "Rossi");
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati.\r\n\r\n"));
+    EXPECT_EQ(fake.messages.last().icon, MsgIcon::None);
+    EXPECT_EQ(pos(w), "");
+    EXPECT_EQ(w->boxText(F::Surname), "Rossi");
+}
+
+TEST_F(ArchiveWindowTest, DeleteRecordShowsThePreviousOne)
+{
+    writeArchive({"A", "B", "C"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuElimina");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Nessuna scheda corrente");
+
+    trigger(w, "mnuSuccessivo");
+    trigger(w, "mnuSuccessivo");   // record 2
+    bool fullBinShown = false;
+    fake.onMessage = [&](const RecordedMessage &m) {
+        if (m.title == "Zelvano Pro - Scheda eliminata")
+            fullBinShown = w->findChild<QLabel *>("imgPieno")->isVisible()
+                           && !w->findChild<QWidget *>("imgVuoto")->isVisible();
+    };
+    fake.answers = {MsgAnswer::No};
+    trigger(w, "mnuElimina");
+    EXPECT_EQ(fake.lastText(), "Si vuole proprio cancellare la scheda n.  2 ?");
+    EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 3 * 5342);
+
+    trigger(w, "mnuElimina");   // Yes
+    EXPECT_EQ(fake.lastText(), "La cancellazione è terminata con successo.");
+    EXPECT_TRUE(fullBinShown);
+    EXPECT_TRUE(w->findChild<QWidget *>("imgVuoto")->isVisible());
+    EXPECT_EQ(pos(w), " 1");
+    EXPECT_EQ(w->boxText(F::Surname), "A");
+    EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 2 * 5342);
+    EXPECT_FALSE(QFile::exists(programFile("Archivio.tmp")));
+
+    // Deleting the only record leaves a new blank record.
+    writeArchive({"X"});
+    trigger(w, "mnuPrimo");
+    trigger(w, "mnuElimina");
+    EXPECT_EQ(fake.lastText(), "La cancellazione è terminata con successo.");
+    EXPECT_EQ(pos(w), "");
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Inserimento nuova scheda");
+    EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 0);
+}
+
+TEST_F(ArchiveWindowTest, DeleteFailureChangesNothing)
+{
+    writeArchive({"A", "B"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuUltimo");
+    ArchiveFile::setBeforeReplaceHook([] { return false; });
+    trigger(w, "mnuElimina");
+    ArchiveFile::setBeforeReplaceHook({});
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare la scheda");
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_EQ(pos(w), " 2");
+    EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 2 * 5342);
+}
+
+TEST_F(ArchiveWindowTest, DeleteArchiveAndSize)
+{
+    ArchiveWindow *w = open();
+    trigger(w, "mnuDimensioni");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Accesso negato");
+    EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv")));
+
+    trigger(w, "mnuCaput");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare");
+
+    writeArchive({"A"});
+    trigger(w, "mnuDimensioni");
+    EXPECT_TRUE(fake.lastText().startsWith("Il file di archivio misura 5342 byte e contiene 1 record.\r\n\r\nIl suo percorso è "));
+    EXPECT_TRUE(fake.lastText().endsWith("/ARCHIVIO.ZLV"));
+
+    trigger(w, "mnuUltimo");
+    fake.answers = {MsgAnswer::No};
+    trigger(w, "mnuCaput");
+    EXPECT_TRUE(QFile::exists(programFile("Archivio.zlv")));
+    trigger(w, "mnuCaput");
+    EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv")));
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Cancellazione terminata");
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Inserimento nuova scheda");
+    EXPECT_EQ(w->boxText(F::Surname), "");
+}
+
+TEST_F(ArchiveWindowTest, ClosingShowsTheMainWindowAndReopensEmpty)
+{
+    bool mainShown = false;
+    WindowRegistry::add("frmZelvanoPro", [&] { mainShown = true; return new QWidget; });
+    writeArchive({"A"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    trigger(w, "mnuChiudi");
+    settle();
+    EXPECT_TRUE(mainShown);
+    EXPECT_FALSE(WindowRegistry::existing("frmArchivio"));
+    w = open();
+    EXPECT_EQ(pos(w), "");
+    EXPECT_EQ(w->boxText(F::Surname), "");
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Archivio Dati");
+}
+
+TEST_F(ArchiveWindowTest, EnterTable)
+{
+    ArchiveWindow *w = open();
+    const struct { F from, to; } table[] = {
+        {F::Surname, F::GivenName}, {F::Town, F::Province}, {F::Province, F::PostCode},
+        {F::Company, F::Notes}, {F::ProfessionalQualifications, F::MaritalStatus},
+        {F::WebPage, F::Email}, {F::CreditCardExpiry, F::IdCardNumber}, {F::PensionCertificateNumber, F::ProfessionalQualifications},
+        {F::Associations, F::EducationTitle}, {F::MilitaryService, F::FamilyStatus},
+    };
+    for (const auto &t : table) {
+        SCOPED_TRACE(fieldInfo(t.from).control);
+        QWidget *from = w->box(t.from);
+        // Show the page that holds the box.
+        for (QWidget *p = from; p; p = p->parentWidget())
+            if (p->objectName().startsWith("pic")) {
+                const QString n = p->objectName();
+                w->showPage(n == "picAnagrafe" ? ArchiveWindow::Anagrafe
+                            : n == "picRecapiti" ? ArchiveWindow::Recapiti
+                            : n == "picFatti"    ? ArchiveWindow::Fatti : ArchiveWindow::Documenti);
+                break;
+            }
+        from->setFocus();
+        QWidget *target = qobject_cast<QComboBox *>(from) ? static_cast<QComboBox *>(from)->lineEdit() : from;
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), fieldInfo(t.to).control);
+        EXPECT_EQ(w->boxText(t.from), "");
+    }
+    // Enter in a multi-line box starts a new line and moves nothing.
+    w->showPage(ArchiveWindow::Anagrafe);
+    w->box(F::Notes)->setFocus();
+    QTest::keyClicks(w->box(F::Notes), "a");
+    QTest::keyClick(w->box(F::Notes), Qt::Key_Return);
+    QTest::keyClicks(w->box(F::Notes), "b");
+    EXPECT_EQ(QApplication::focusWidget(), w->box(F::Notes));
+    EXPECT_EQ(w->boxText(F::Notes), "a\r\nb");
+}
+
+TEST_F(ArchiveWindowTest, FocusColourAndCapitals)
+{
+    ArchiveWindow *w = open();
+    QWidget *cf = w->box(F::TaxCode);
+    QTest::mouseClick(cf, Qt::LeftButton);
+    EXPECT_EQ(cf->palette().color(QPalette::Base), QColor(255, 255, 192));
+    QTest::keyClicks(cf, "rssmr1");
+    QTest::sendKeyEvent(QTest::Click, cf, Qt::Key_unknown, u"à"_qs, Qt::NoModifier);
+    EXPECT_EQ(w->boxText(F::TaxCode), u"RSSMR1à"_qs);
+    QTest::keyClick(cf, Qt::Key_Tab);
+    EXPECT_NE(cf->palette().color(QPalette::Base), QColor(255, 255, 192));
+}
+
+TEST_F(ArchiveWindowTest, ProvinceTypeAheadAndKeyRule)
+{
+    ArchiveWindow *w = open();
+    auto *prov = static_cast<QComboBox *>(w->box(F::Province));
+    QLineEdit *e = prov->lineEdit();
+    prov->setFocus();
+    struct Case { const char *keys; const char *text; const char *selected; };
+    const Case cases[] = {
+        {"m", "MC", "C"}, {"mi", "MI", ""}, {"p", "PA", "A"}, {"d", "D", ""}, {"mix", "MI", ""},
+        {"4x", "4X", ""}, {"ee", "EE", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        prov->setEditText("");
+        QTest::keyClicks(e, c.keys);
+        EXPECT_EQ(e->text(), c.text);
+        EXPECT_EQ(e->selectedText(), c.selected);
+    }
+    prov->setEditText("MI");
+    e->setCursorPosition(2);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    EXPECT_EQ(e->text(), "M");
+    // A letter released with Ctrl on an empty box completes to the first code.
+    prov->setEditText("");
+    QTest::keyRelease(e, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(e->text(), "AG");
+    EXPECT_EQ(e->selectedText(), "AG");
+    // A code not in the list stays.
+    prov->setEditText("ZZ");
+    EXPECT_EQ(w->boxText(F::Province), "ZZ");
+}
+
+TEST_F(ArchiveWindowTest, WebAddressNormalisedOnLeaving)
+{
+    ArchiveWindow *w = open();
+    w->showPage(ArchiveWindow::Recapiti);
+    const struct { const char *typed, *after; } cases[] = {
+        {"  example.it  ", "http://example.it"}, {"www.example.it ", "www.example.it"},
+        {"ftp://x", "ftp://x"}, {"https://x", "https://x"}, {"HTTP://x", "http://HTTP://x"},
+        {"   ", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        w->box(F::WebPage)->setFocus();
+        w->setBoxText(F::WebPage, c.typed);
+        w->box(F::Email)->setFocus();
+        EXPECT_EQ(w->boxText(F::WebPage), c.after);
+    }
+}
+
+} // namespace
+} // namespace zp
