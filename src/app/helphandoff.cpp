@@ -1,7 +1,19 @@
 #include "app/helphandoff.h"
 
+#include "app/helptopics.h"
+#include "app/helpwindow.h"
+#include "app/modal.h"
+#include "app/registry.h"
+
 namespace zp {
 
-void showHelp(const QString &, const QStringList &) {}
+void showHelp(const QString &title, const QStringList &paragraphs)
+{
+    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::instance(QStringLiteral("frmHelpForm")));
+    if (!help)
+        return;
+    help->setTopic(title, joinHelpParagraphs(paragraphs));
+    showModal(help);
+}
 
 } // namespace zp

@@ -1,8 +1,20 @@
+#include "app/aboutwindow.h"
+#include "app/helptopics.h"
+#include "app/helpwindow.h"
+#include "app/logowindow.h"
+#include "app/mainwindow.h"
 #include "app/registry.h"
 
 namespace zp {
 
 // Main window, help, logo and about windows.
-void registerShellWindows() {}
+void registerShellWindows()
+{
+    WindowRegistry::add(QStringLiteral("frmZelvanoPro"), [] { return new MainWindow; });
+    WindowRegistry::add(QStringLiteral("frmHelpForm"), [] { return new HelpWindow; });
+    WindowRegistry::add(QStringLiteral("frmSplash"), [] { return new LogoWindow; });
+    WindowRegistry::add(QStringLiteral("frmInfoFatture"), [] { return new AboutWindow; });
+    registerHelpTopic(mainWindowHelpTopic());
+}
 
 } // namespace zp

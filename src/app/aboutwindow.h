@@ -1,0 +1,52 @@
+#pragma once
+// The about window: banner, logo and the author's contact links.
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace zp {
+
+class CaptionHoverGroup;
+
+// The author's contact data, shown and used only here.
+struct AboutContacts
+{
+    static inline const QString firstEmail = QStringLiteral("info@example.org");
+    static inline const QString secondEmail = QStringLiteral("autore@example.org");
+    static inline const QString webAddress = QStringLiteral("https://www.example.org/");
+};
+
+class AboutWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget *parent = nullptr);
+
+    // The e-mail links: close this window, then prepare the message in the
+    // e-mail window, shown modal.
+    void sendEmail(const QString &address, const QString &subject);
+    // The web links: the web address to the desktop; this window stays.
+    void openWebSite();
+
+    QLabel *imgStemma;
+    QLabel *Image1;
+    QLabel *imgLogo;
+    QLabel *cmdFoto;
+    QGroupBox *fraConnect;
+    QLabel *imgWeb;
+    QLabel *lblSitoWeb;
+    QLabel *imgEmail;
+    QLabel *lblEmail;
+    QWidget *picChiudi;
+    QPushButton *cmdChiudi;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    CaptionHoverGroup *hover_;
+};
+
+} // namespace zp

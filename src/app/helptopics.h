@@ -1,0 +1,29 @@
+#pragma once
+// Help topics: a title and paragraphs. The help window shows one at a time;
+// the user guide prints every topic the program registered.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zp {
+
+struct HelpTopic
+{
+    QString title;
+    QStringList paragraphs;
+};
+
+// The text the help window shows: paragraphs joined by an empty line
+// (CR LF CR LF). A paragraph may carry its own single CR LF line breaks.
+QString joinHelpParagraphs(const QStringList &paragraphs);
+
+// The topics of the user guide, in the order they were registered; a title
+// registered twice keeps its first paragraphs.
+void registerHelpTopic(const HelpTopic &topic);
+QList<HelpTopic> registeredHelpTopics();
+void resetHelpTopics();
+
+// The main window's topic.
+HelpTopic mainWindowHelpTopic();
+
+} // namespace zp

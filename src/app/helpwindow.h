@@ -1,0 +1,44 @@
+#pragma once
+// The shared help window: a topic's title and text, printing of the text and
+// the user guide of the program folder.
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+
+namespace zp {
+
+class PictureButton;
+
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // Replaces the whole topic: title as given, text with CR LF line breaks.
+    void setTopic(const QString &title, const QString &text);
+    QString title() const;
+    // The shown text, line breaks as CR LF.
+    QString text() const;
+
+    // cmdStampa: asks, then prints the shown topic.
+    void printTopic();
+    // imgPDF / lblPDF released: hands Guida.pdf to the desktop.
+    void openGuide();
+
+    PictureButton *cmdLogo;
+    QLabel *lblTitolo;
+    QFrame *picTesto;
+    QPlainTextEdit *txtTesto;
+    QLabel *imgPDF;
+    QLabel *lblPDF;
+    PictureButton *cmdStampa;
+    PictureButton *cmdChiudi;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+};
+
+} // namespace zp

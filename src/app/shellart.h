@@ -1,0 +1,30 @@
+#pragma once
+// The shell's pictures, drawn at run time.
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+namespace zp {
+
+// A banner with the product name and a subtitle.
+QPixmap drawBanner(QSize size, const QString &subtitle, const QColor &back);
+// The turtle mark of the program, on `back`.
+QPixmap drawLogoMark(QSize size, const QColor &back, int pose = 0);
+// One frame (1..8) of the main window's animation.
+QPixmap drawFadeFrame(int frame, QSize size);
+// The sheets of paper beside the declaration list.
+QPixmap drawSheets(QSize size);
+// A module button picture: `kind` 0 archive, 1 backup, 2 law, 3 tools.
+QPixmap drawModulePicture(int kind, QSize size);
+// Small icons: "info", "help", "exit", "pdf", "web", "mail".
+QPixmap drawIcon(const QString &kind, QSize size);
+// A flat button picture with a caption; `down` draws it pressed.
+QPixmap drawCaptionButton(const QString &caption, QSize size, bool down = false);
+// The logo window's two pictures; the second is black where the window's
+// background is meant to show through.
+QPixmap drawFirstLogo(QSize size);
+QPixmap drawSecondLogo(QSize size);
+// The about window's portrait panel.
+QPixmap drawPanel(QSize size);
+
+} // namespace zp

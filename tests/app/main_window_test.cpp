@@ -1,0 +1,257 @@
+#include "app/helptopics.h"
+#include "app/helpwindow.h"
+#include "app/mainwindow.h"
+#include "app/registry.h"
+#include "modules.h"
+#include "support/testenv.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace zp;
+
+namespace {
+
+const QString kMain = QStringLiteral("frmZelvanoPro");
+
+class MainWindowTest : public ZpTest
+{
+protected:
+    MainWindow *openMain()
+    {
+        auto *w = qobject_cast<MainWindow *>(WindowRegistry::show(kMain));
+        settle();
+        return w;
+    }
+    // A stand-in module window registered under `name`.
+    static void registerStandIn(const QString &name)
+    {
+        WindowRegistry::add(name, [name] {
+            auto *w = new QWidget;
+            w->setObjectName(name);
+            return w;
+        });
+    }
+    static void doubleClickRow(MainWindow *w, int row)
+    {
+        QListWidget *l = w->lstCert;
+        l->scrollToItem(l->item(row));
+        const QPoint at = l->visualItemRect(l->item(row)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+    }
+    static QStringList shownItems(QListWidget *l)
+    {
+        QStringList out;
+        for (int i = 0; i < l->count(); ++i)
+            out << l->item(i)->text();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ListShowsTheFortyThreeTypesInOrderWithNothingSelected)
+{
+    MainWindow *w = openMain();
+    ASSERT_TRUE(w);
+    const QStringList items = shownItems(w->lstCert);
+    ASSERT_EQ(items.size(), 43);
+    EXPECT_EQ(items, mainListTexts());
+    const int furto = int(items.indexOf(QStringLiteral(" - Di aver reso denuncia di furto di veicolo")));
+    EXPECT_EQ(items.at(furto - 1), QStringLiteral(" - Delega alla riscossione della pensione"));
+    EXPECT_EQ(items.at(furto + 1), QStringLiteral(" - Di non aver riportato condanne penali"));
+    EXPECT_TRUE(w->lstCert->selectedItems().isEmpty());
+    EXPECT_EQ(w->lblInfo->text(), QStringLiteral("Selezionare un'autocertificazione :"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Zelvano Pro 5.0 © Quirvanda"));
+}
+
+TEST_F(MainWindowTest, DoubleClickOpensEveryRegisteredEntryAndClosesTheMainWindow)
+{
+    DeclarationRegistry::reset();
+    const QStringList texts = mainListTexts();
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString name = QStringLiteral("frmStandIn%1").arg(i);
+        registerStandIn(name);
+        DeclarationRegistry::add(texts[i], name);
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].toStdString());
+        MainWindow *w = openMain();
+        ASSERT_TRUE(w);
+        doubleClickRow(w, i);
+        settle();
+        QWidget *opened = WindowRegistry::existing(QStringLiteral("frmStandIn%1").arg(i));
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_FALSE(WindowRegistry::existing(kMain));
+        opened->close();
+        settle();
+    }
+}
+
+TEST_F(MainWindowTest, EntriesWithoutAWindowDoNothing)
+{
+    DeclarationRegistry::reset();
+    registerStandIn(QStringLiteral("frmNascita"));
+    DeclarationRegistry::add(QStringLiteral(" - Nascita"), QStringLiteral("frmNascita"));
+    // Registered text, window name with no window behind it.
+    DeclarationRegistry::add(QStringLiteral(" - Residenza"), QStringLiteral("frmResidenz"));
+    MainWindow *w = openMain();
+    ASSERT_TRUE(w);
+    for (const QString &text : {QStringLiteral(" - Residenza"), QStringLiteral(" - Stato di famiglia")}) {
+        doubleClickRow(w, int(mainListTexts().indexOf(text)));
+        settle();
+        EXPECT_EQ(WindowRegistry::existing(kMain), w);
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmNascita")));
+}
+
+TEST_F(MainWindowTest, PromptTurnsToHintAndOpensTheSelectedEntry)
+{
+    DeclarationRegistry::reset();
+    registerStandIn(QStringLiteral("frmNascita"));
+    DeclarationRegistry::add(QStringLiteral(" - Nascita"), QStringLiteral("frmNascita"));
+    MainWindow *w = openMain();
+    ASSERT_TRUE(w);
+    // Before any selection the prompt does nothing.
+    QTest::mouseClick(w->lblInfo, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(WindowRegistry::existing(kMain), w);
+
+    const int row = int(mainListTexts().indexOf(QStringLiteral(" - Nascita")));
+    QListWidget *l = w->lstCert;
+    l->scrollToItem(l->item(row));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+    EXPECT_EQ(w->lblInfo->text(), QStringLiteral("Fare doppio clic sull'autocertificazione selezionata."));
+    QTest::mouseClick(w->lblInfo, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(WindowRegistry::existing(QStringLiteral("frmNascita")));
+    EXPECT_FALSE(WindowRegistry::existing(kMain));
+}
+
+TEST_F(MainWindowTest, ModuleButtonsLeaveExactlyTheModuleOpen)
+{
+    const QList<std::pair<const char *, QString>> buttons = {
+        {"cmdArchivio", QStringLiteral("frmArchivio")},
+        {"cmdBackup", QStringLiteral("frmBackup00")},
+        {"cmdNormativa", QStringLiteral("frmNorme")},
+        {"cmdAggiunte", QStringLiteral("frmAggiunte")},
+    };
+    for (const auto &[button, module] : buttons) {
+        SCOPED_TRACE(button);
+        WindowRegistry::reset();
+        registerAllModules();
+        // Before the module exists the button does nothing.
+        if (!WindowRegistry::has(module)) {
+            MainWindow *w = openMain();
+            QTest::mouseClick(w->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+            settle();
+            EXPECT_EQ(WindowRegistry::existing(kMain), w);
+            w->close();
+            settle();
+        }
+        registerStandIn(module);
+        MainWindow *w = openMain();
+        QTest::mouseClick(w->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+        settle();
+        QWidgetList open;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                open << t;
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_EQ(open.first()->objectName(), module);
+        open.first()->close();
+        settle();
+    }
+}
+
+TEST_F(MainWindowTest, AnimationShowsFramesTwoToEightThenStops)
+{
+    MainWindow *w = openMain();
+    ASSERT_TRUE(w);
+    w->tmrFade->stop();  // driven by hand here
+    EXPECT_EQ(w->shownFrame(), 1);
+    const int expected[] = {2, 3, 4, 5, 6, 7, 8, 8};
+    for (int tick = 1; tick <= 8; ++tick) {
+        w->fadeTick();
+        EXPECT_EQ(w->lblConta->text(), QString::number(tick));
+        EXPECT_EQ(w->shownFrame(), expected[tick - 1]);
+    }
+    w->tmrFade->start();
+    w->fadeTick();
+    EXPECT_FALSE(w->tmrFade->isActive());
+    EXPECT_EQ(w->lblConta->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->shownFrame(), 8);
+}
+
+TEST_F(MainWindowTest, AnimationTimerStopsByItselfAndReplaysOnAFreshWindow)
+{
+    MainWindow *w = openMain();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->tmrFade->isActive());
+    EXPECT_EQ(w->tmrFade->interval(), 100);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->tmrFade->isActive(), 3000);
+    EXPECT_EQ(w->lblConta->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->shownFrame(), 8);
+    w->close();
+    settle();
+    w = openMain();
+    EXPECT_TRUE(w->tmrFade->isActive());
+    EXPECT_EQ(w->shownFrame(), 1);
+}
+
+TEST_F(MainWindowTest, HelpShowsTheNineParagraphTopic)
+{
+    MainWindow *w = openMain();
+    QTest::mouseClick(w->cmdGuida, Qt::LeftButton);
+    settle();
+    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(QStringLiteral("frmHelpForm")));
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->lblTitolo->text(), QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda"));
+    const QStringList paragraphs = help->text().split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(paragraphs.size(), 9);
+    EXPECT_TRUE(paragraphs[0].startsWith(QStringLiteral("Zelvano Pro fornisce i modelli")));
+    EXPECT_TRUE(paragraphs[5].contains(QStringLiteral("la parola chiave \"sigillomaestro\" scritta senza le virgolette.")));
+    EXPECT_TRUE(paragraphs[8].endsWith(QStringLiteral("calcolare l'età di una persona con relativo giorno di nascita.")));
+    for (const QString &p : paragraphs)
+        EXPECT_FALSE(p.contains(QLatin1Char('\n')));
+    EXPECT_TRUE(w->isVisible());  // the help opens over the main window
+}
+
+TEST_F(MainWindowTest, AboutAndLogoOpenOverTheMainWindow)
+{
+    MainWindow *w = openMain();
+    QTest::mouseClick(w->cmdInfo, Qt::LeftButton);
+    QTest::mouseClick(w->cmdLogo, Qt::LeftButton);
+    settle();
+    for (const char *name : {"frmInfoFatture", "frmSplash"}) {
+        QWidget *shown = WindowRegistry::existing(QString::fromLatin1(name));
+        ASSERT_TRUE(shown) << name;
+        EXPECT_TRUE(shown->isVisible()) << name;
+    }
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheProgram)
+{
+    MainWindow *w = openMain();
+    QTest::mouseClick(w->cmdEsci, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(WindowRegistry::existing(kMain));
+    EXPECT_EQ(fake.quitCalls, 1);
+}
+
+TEST_F(MainWindowTest, MainTopicIsRegisteredForTheGuide)
+{
+    bool found = false;
+    for (const HelpTopic &t : registeredHelpTopics())
+        found |= t.title == mainWindowHelpTopic().title && t.paragraphs.size() == 9;
+    EXPECT_TRUE(found);
+}
