@@ -1,0 +1,209 @@
+#include "backup/startpage.h"
+
+#include "app/helphandoff.h"
+#include "app/idioms.h"
+#include "app/twips.h"
+#include "backup/artwork.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace zp {
+namespace {
+
+const QColor kOptionNormal = bgr(0x400000);
+const QColor kOptionChosen = bgr(0x0000FF);
+
+struct Option
+{
+    const char *name;
+    const char *window;
+    QString caption;
+};
+
+const QList<Option> &options()
+{
+    static const QList<Option> list = {
+        {"optBakZlv", "frmBackup01",
+         QStringLiteral("Effettua il backup del file ARCHIVIO.ZLV contenente le schede salvate "
+                        "nell'Archivio Dati.")},
+        {"optBakIni", "frmBackup02",
+         QStringLiteral("Effettua il backup del file ZELVANOPRO.INI contenente i percorsi dei "
+                        "file associati ai modelli delle autocertificazioni, l'ultimo messaggio "
+                        "inserito nel post-it ed altre informazioni.")},
+        {"optRipZlv", "frmBackup03",
+         QStringLiteral("Ripristina una copia di backup del file ARCHIVIO.ZLV.")},
+        {"optRipIni", "frmBackup04",
+         QStringLiteral("Ripristina una copia di backup del file ZELVANO.INI.")},
+    };
+    return list;
+}
+
+const QStringList &helpParagraphs()
+{
+    static const QStringList p = {
+        QStringLiteral("È buona norma effettuare periodicamente una copia di sicurezza dei dati "
+                       "salvati con Zelvano Pro, per non rischiarne la perdita accidentale."),
+        QStringLiteral("Zelvano Pro mette a disposizione una procedura guidata che consente di "
+                       "effettuare una copia di backup di questi dati o di ripristinare i file di "
+                       "backup salvati in precedenza; vi si accede con il pulsante Backup della "
+                       "schermata iniziale del programma."),
+        QStringLiteral("Il backup e il ripristino sono possibili per il file ARCHIVIO.ZLV, che "
+                       "contiene le schede salvate nell'Archivio Dati, e per il file "
+                       "ZELVANOPRO.INI, che contiene i percorsi dei documenti associati ai "
+                       "modelli delle autocertificazioni, l'ultimo messaggio inserito nel post-it "
+                       "ed altre informazioni."),
+        QStringLiteral("Entrambi i file si trovano nella cartella di Zelvano Pro e vengono creati "
+                       "dal programma al salvataggio della prima scheda nell'Archivio Dati o "
+                       "quando si associa per la prima volta un file a un modello di "
+                       "autocertificazione."),
+        QStringLiteral("Per effettuare il backup è necessario selezionare la cartella di "
+                       "destinazione e confermare la scelta con il pulsante Effettua backup; il "
+                       "pulsante Cambia cartella consente di scegliere una diversa destinazione."),
+        QStringLiteral("Per effettuare il ripristino è necessario selezionare il file di backup "
+                       "nella cartella in cui è stato salvato: la copia del file ARCHIVIO.ZLV ha "
+                       "estensione .BKP, quella del file ZELVANOPRO.INI ha estensione .BCK. Il "
+                       "ripristino si conferma con il pulsante Effettua ripristino; il pulsante "
+                       "Cambia file di backup consente di scegliere una diversa copia di "
+                       "sicurezza."),
+    };
+    return p;
+}
+
+} // namespace
+
+QRect WrappingOption::captionRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
+    const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
+    return rect().adjusted(indicator + gap + 2, 0, 0, 0);
+}
+
+int WrappingOption::heightForWidth(int width) const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
+    const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, width - indicator - gap - 2, 10000),
+                                                  Qt::TextWordWrap, this->text());
+    return std::max(text.height(), indicator) + 4;
+}
+
+void WrappingOption::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    QStyleOptionButton indicator = opt;
+    const int size = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
+    indicator.rect = QRect(0, 2, size, size);
+    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QRect caption = captionRect();
+    p.drawText(caption, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fontMetrics()
+                         .boundingRect(caption, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                       text())
+                         .adjusted(-1, 0, 1, 1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool WrappingOption::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+BackupStartPage::BackupStartPage() : WizardFrame(QStringLiteral("Zelvano Pro - Gestione Backup"), false)
+{
+    picContainer = makePanel(QStringLiteral("picContainer"), Qt::white);
+    const int width = picContainer->width();
+
+    imgTitolo = new QLabel(picContainer);
+    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
+    imgTitolo->setGeometry(16, 12, 360, 44);
+    imgTitolo->setPixmap(backupart::words(QStringLiteral("Gestione backup"), imgTitolo->size()));
+
+    imgLogo = new QLabel(picContainer);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(width - 88, 10, 72, 72);
+    imgLogo->setPixmap(backupart::logo(imgLogo->size()));
+
+    imgGuida = new PictureButton(picContainer, PictureButton::Press::None);
+    imgGuida->setObjectName(QStringLiteral("imgGuida"));
+    imgGuida->setGeometry(width - 120, 10, 24, 24);
+    imgGuida->setPixmap(backupart::questionMark(24));
+    imgGuida->setToolTip(QStringLiteral(" Guida "));
+    imgGuida->setCursor(Qt::PointingHandCursor);
+    connect(imgGuida, &PictureButton::clicked, this, &BackupStartPage::help);
+
+    lblInfo01 = wizardLabel(picContainer, QStringLiteral("lblInfo01"),
+                            QStringLiteral("Benvenuti nella procedura guidata che vi consentirà "
+                                           "di effettuare una copia di sicurezza dei dati "
+                                           "salvati con Zelvano Pro o di ripristinare i file di "
+                                           "backup creati precedentemente."),
+                            16, 96, width - 32, 48);
+    Label1 = wizardLabel(picContainer, QStringLiteral("Label1"),
+                         QStringLiteral("Per continuare, selezionare una delle seguenti opzioni "
+                                        "e premere il pulsante Avanti in fondo alla schermata."),
+                         16, 148, width - 32, 36);
+
+    auto *frame = new QGroupBox(picContainer);
+    frame->setObjectName(QStringLiteral("fraOpzioni"));
+    frame->setGeometry(16, 190, width - 32, picContainer->height() - 206);
+    fraOpzioni = frame;
+
+    int y = 14;
+    for (const Option &o : options()) {
+        auto *b = new WrappingOption(o.caption, frame);
+        b->setObjectName(QString::fromLatin1(o.name));
+        b->setCursor(Qt::PointingHandCursor);
+        setTextColour(b, kOptionNormal);
+        const int w = frame->width() - 28;
+        const int h = b->heightForWidth(w);
+        b->setGeometry(14, y, w, h);
+        y += h + 14;
+        connect(b, &QRadioButton::toggled, this, [this, b](bool on) {
+            if (on)
+                choose(b);
+        });
+        options_.append(b);
+    }
+
+    connect(cmdAvanti, &QPushButton::clicked, this, &BackupStartPage::next);
+}
+
+void BackupStartPage::choose(QRadioButton *chosen)
+{
+    for (QRadioButton *b : std::as_const(options_))
+        setTextColour(b, b == chosen ? kOptionChosen : kOptionNormal);
+    cmdAvanti->setEnabled(true);
+    imgDex->show();
+}
+
+void BackupStartPage::next()
+{
+    for (int i = 0; i < options_.size(); ++i) {
+        if (options_[i]->isChecked()) {
+            handOver(QString::fromLatin1(options()[i].window));
+            return;
+        }
+    }
+}
+
+void BackupStartPage::help()
+{
+    showHelp(QStringLiteral("Copia di sicurezza dei dati"), helpParagraphs());
+}
+
+} // namespace zp

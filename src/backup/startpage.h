@@ -1,0 +1,52 @@
+#pragma once
+// frmBackup00: the wizard's start page, where one of the four operations
+// is chosen.
+#include "backup/wizardframe.h"
+
+#include <QRadioButton>
+
+class QLabel;
+
+namespace zp {
+
+class PictureButton;
+
+// An option button whose caption wraps over several lines; the whole
+// caption takes the click.
+class WrappingOption : public QRadioButton
+{
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    QRect captionRect() const;
+};
+
+class BackupStartPage : public WizardFrame
+{
+    Q_OBJECT
+public:
+    BackupStartPage();
+
+private:
+    void choose(QRadioButton *chosen);
+    void next();
+    void help();
+
+    QWidget *picContainer;
+    QLabel *imgTitolo;
+    QLabel *imgLogo;
+    PictureButton *imgGuida;
+    QLabel *lblInfo01;
+    QLabel *Label1;
+    QWidget *fraOpzioni;
+    QList<QRadioButton *> options_;   // optBakZlv, optBakIni, optRipZlv, optRipIni
+};
+
+} // namespace zp

@@ -1,0 +1,122 @@
+#include "backup/wizardframe.h"
+
+#include "app/registry.h"
+#include "app/twips.h"
+#include "backup/artwork.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zp {
+namespace {
+const QString kMainWindow = QStringLiteral("frmZelvanoPro");
+
+bool otherWindowShown(const QWidget *self)
+{
+    const QWidgetList all = QApplication::topLevelWidgets();
+    return std::any_of(all.begin(), all.end(), [self](const QWidget *w) {
+        return w != self && w->isVisible() && w->isWindow()
+               && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip);
+    });
+}
+} // namespace
+
+WizardFrame::WizardFrame(const QString &caption, bool leftHand)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(caption);
+    setFixedSize(tw(9465), tw(6855));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(ptToPx(9));
+    setFont(f);
+
+    cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
+    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
+    placeTw(cmdEsci, 180, 6210, 1995, 465);
+    connect(cmdEsci, &QPushButton::clicked, this, &WizardFrame::leaveToMain);
+
+    if (leftHand) {
+        imgSin = new QLabel(this);
+        imgSin->setObjectName(QStringLiteral("imgSin"));
+        placeTw(imgSin, 2250, 6210, 480, 480);
+        imgSin->setPixmap(backupart::hand(false, tw(480)));
+        imgSin->hide();
+    }
+    imgDex = new QLabel(this);
+    imgDex->setObjectName(QStringLiteral("imgDex"));
+    placeTw(imgDex, 6705, 6210, 480, 480);
+    imgDex->setPixmap(backupart::hand(true, tw(480)));
+    imgDex->hide();
+
+    cmdAvanti = new QPushButton(QStringLiteral("Avanti >>"), this);
+    cmdAvanti->setObjectName(QStringLiteral("cmdAvanti"));
+    placeTw(cmdAvanti, 7335, 6210, 1995, 465);
+    cmdAvanti->setEnabled(false);
+}
+
+QWidget *WizardFrame::makePanel(const QString &name, const QColor &background)
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(name);
+    placeTw(panel, 180, 180, 9105, 5820);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, background);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+void WizardFrame::leaveToMain()
+{
+    handOver(kMainWindow);
+}
+
+void WizardFrame::handOver(const QString &window)
+{
+    leaving_ = true;
+    if (!showInstead(this, window))
+        leaving_ = false;
+}
+
+void WizardFrame::closeEvent(QCloseEvent *event)
+{
+    // Closed any other way than by its own buttons (a close box, Alt+F4, or
+    // by the program while it is the only window): the wizard is left like
+    // with "Chiudi", so the program never ends up without a window.
+    if (!leaving_ && (event->spontaneous() || !otherWindowShown(this))) {
+        leaving_ = true;
+        WindowRegistry::show(kMainWindow);
+    }
+    event->accept();
+}
+
+void WizardFrame::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+QLabel *wizardLabel(QWidget *parent, const QString &name, const QString &text, int x, int y,
+                    int w, int h)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+} // namespace zp
