@@ -10,6 +10,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <unordered_map>
+
 namespace zp {
 
 namespace {
@@ -22,10 +27,13 @@ QFont toQFont(const PrintFont &f)
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
     q.setStrikeOut(f.strikethru);
+    // Text is measured and drawn character by character, as the classic
+    // printer did, with no kerning between pairs.
+    q.setKerning(false);
     return q;
 }
 
-QString fontKey(const PrintFont &f)
+std::string fontKey(const PrintFont &f)
 {
     return QStringLiteral("%1|%2|%3%4%5%6")
         .arg(f.name)
@@ -33,46 +41,98 @@ QString fontKey(const PrintFont &f)
         .arg(int(f.bold))
         .arg(int(f.italic))
         .arg(int(f.underline))
-        .arg(int(f.strikethru));
+        .arg(int(f.strikethru))
+        .toStdString();
 }
 
 // Metrics of the printer's own resolution, converted to twips.
 class QtMeasure : public FontMeasure
 {
 public:
+    struct Entry
+    {
+        explicit Entry(const QFontMetricsF &m) : metrics(m) { std::fill(std::begin(latin), std::end(latin), -1.0); }
+        QFontMetricsF metrics;
+        double latin[256];            // advances in pixels; -1 until measured
+        QHash<char16_t, double> other;
+        double average = -1;
+    };
+
     explicit QtMeasure(QPaintDevice *device) : device_(device)
     {
         twipsPerPixel_ = 1440.0 / device->logicalDpiY();
     }
 
-    const QFontMetricsF &metrics(const PrintFont &f) const
+    Entry &entry(const PrintFont &f) const
     {
-        const QString key = fontKey(f);
+        // Runs of calls use one font: skip the lookup then.
+        if (last_ && lastFont_ == f)
+            return *last_;
+        const std::string key = fontKey(f);
         auto it = cache_.find(key);
         if (it == cache_.end())
-            it = cache_.insert(key, QFontMetricsF(toQFont(f), device_));
-        return it.value();
+            it = cache_.emplace(key, Entry(QFontMetricsF(toQFont(f), device_))).first;
+        lastFont_ = f;
+        last_ = &it->second;
+        return it->second;
     }
+    const QFontMetricsF &metrics(const PrintFont &f) const { return entry(f).metrics; }
     double pixelsToTwips(double px) const { return px * twipsPerPixel_; }
     double twipsToPixels(double tw) const { return tw / twipsPerPixel_; }
 
+    // The sum of the characters' advances (shaping whole strings costs far
+    // more and would apply kerning the drawing does not).
     double textWidth(const PrintFont &font, const QString &text) const override
     {
-        return pixelsToTwips(metrics(font).horizontalAdvance(text));
+        Entry &e = entry(font);
+        double px = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c.isHighSurrogate() && i + 1 < text.size()) {
+                px += e.metrics.horizontalAdvance(text.mid(i, 2));
+                ++i;
+            } else if (c.unicode() < 256) {
+                double &a = e.latin[c.unicode()];
+                if (a < 0)
+                    a = e.metrics.horizontalAdvance(c);
+                px += a;
+            } else {
+                auto it = e.other.find(c.unicode());
+                if (it == e.other.end())
+                    it = e.other.insert(c.unicode(), e.metrics.horizontalAdvance(c));
+                px += it.value();
+            }
+        }
+        return pixelsToTwips(px);
     }
     double lineHeight(const PrintFont &font) const override
     {
         return pixelsToTwips(metrics(font).lineSpacing());
     }
+    // The classic average character width: lower-case letters and the blank
+    // weighted by their frequency in text. The pages' tab columns were laid
+    // out with it; Qt's own average counts every glyph of the font and comes
+    // out about a third wider for the Times and Arial twins.
     double averageCharWidth(const PrintFont &font) const override
     {
-        return pixelsToTwips(metrics(font).averageCharWidth());
+        static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                        56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2, 166};
+        Entry &e = entry(font);
+        if (e.average < 0) {
+            double sum = weights[26] * e.metrics.horizontalAdvance(QChar(u' '));
+            for (int i = 0; i < 26; ++i)
+                sum += weights[i] * e.metrics.horizontalAdvance(QChar(u'a' + i));
+            e.average = sum / 1000;
+        }
+        return pixelsToTwips(e.average);
     }
 
 private:
     QPaintDevice *device_;
     double twipsPerPixel_ = 1;
-    mutable QHash<QString, QFontMetricsF> cache_;
+    mutable std::unordered_map<std::string, Entry> cache_;   // stable addresses
+    mutable PrintFont lastFont_;
+    mutable Entry *last_ = nullptr;
 };
 
 class QtPrinterSink : public PrintSink

@@ -2,6 +2,7 @@
 #include "declarations/engine/script.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "qtprint.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,25 @@ protected:
         ZpTest::SetUp();
         fake.printerFactory = rec.factory();
     }
+
+    // Runs the rows between a 10 pt set-up and EndDoc; returns the page lines.
+    QStringList run(const std::vector<Step> &rows)
+    {
+        PageScript script{PageSetup(10)};
+        script.insert(script.end(), rows.begin(), rows.end());
+        script.push_back(EndDoc());
+        EXPECT_TRUE(printScript(script, src));
+        return rec.last().lines();
+    }
+
     PrintRecorder rec;
     MapSource src;
 };
+
+QString rep(char c, int n) { return QString(n, QLatin1Char(c)); }
+
+const QString kArt46a = "(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di";
+const QString kLawB = "documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)";
 
 } // namespace
 
@@ -32,10 +49,253 @@ TEST_F(ScriptTest, RunsRowsInOrderAndSendsThePageAtEndDoc)
         PageSetup(16, Bold),
         Tab(10, "Titolo"),
         Font(14, Plain),
-        Line(cat(ctl("txtQua"), ", ", ctl("txtOggi"), ".")),
+        Line(cat(ctl("txtQua"), ", ", ctl("txtOggi"), ".")),   // untrimmed value
         EndDoc(),
     };
     ASSERT_TRUE(printScript(script, src));
     ASSERT_EQ(rec.documents.size(), 1);
+    const auto &t = rec.last().pages.at(0).texts;
     EXPECT_EQ(rec.last().lines(), (QStringList{"Titolo", "Roma , 12/12/2026."}));
+    EXPECT_EQ(t[0].pos, QPointF(600 + 9 * 160, 0));
+    EXPECT_TRUE(t[0].font.bold);
+    EXPECT_EQ(t[1].font, (PrintFont{"Times New Roman", 14}));
+}
+
+TEST_F(ScriptTest, HeadersCarryTheLawLines)
+{
+    struct Case { Law law; QStringList lines; };
+    const Case cases[] = {
+        {Law::Art46, {kArt46a, kLawB}},
+        {Law::Art47, {"(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di", kLawB}},
+        {Law::Art19And47, {"(art. 19 e art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia",
+                           "di documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)"}},
+        {Law::Art47OneLine, {"(art. 47, d.p.r. 445 del 28 dicembre 2000)"}},
+        {Law::Artt45And47OneLine, {"(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(lawLines(c.law), c.lines);
+        EXPECT_EQ(run({Font(16, Bold), TabHeader(c.law)}), c.lines + QStringList{rep('_', 96)});
+        EXPECT_EQ(run({ScalePlain(), Font(16, Bold), CentredHeader(c.law)}), c.lines + QStringList{rep('_', 96)});
+    }
+
+    // TabHeader: 10 pt plain, columns 5 and 22, the rule from x = 0.
+    run({Font(16, Bold), TabHeader(Law::Art46)});
+    const auto &t = rec.last().pages.at(0).texts;
+    EXPECT_EQ(t[0].pos.x(), 600 + 4 * 100);
+    EXPECT_EQ(t[1].pos.x(), 600 + 21 * 100);
+    EXPECT_EQ(t[2].pos.x(), 600);
+    EXPECT_EQ(t[0].font, (PrintFont{"Times New Roman", 10}));
+
+    // CentredHeader: every line centred on the printable width.
+    run({ScalePlain(), CentredHeader(Law::Art47OneLine)});
+    const auto &c = rec.last().pages.at(0).texts;
+    EXPECT_EQ(c[0].pos.x(), (11000 - 42 * 100) / 2);
+    EXPECT_EQ(c[1].pos.x(), (11000 - 96 * 100) / 2);
+}
+
+TEST_F(ScriptTest, DeclarantParagraphUpperCasesOnlyTheSurname)
+{
+    src.texts = {{"lblIo", "La sottoscritta"}, {"txtCognome", "rossi"}, {"txtNome", "anna "},
+                 {"lblNasc", "nata a"}, {"txtLuogoNasc", "Forlì"}, {"txtDataNasc", "1/2/1970"},
+                 {"txtCitta", "Città di Castello"}, {"txtProv", "PG"}, {"txtCAP", "06012"},
+                 {"txtVia", "via Roma"}, {"txtNum", "3"}};
+    EXPECT_EQ(DeclarantParagraph().evaluate(src),
+              "La sottoscritta ROSSI anna , nata a Forlì il 1/2/1970, e residente a Città di Castello (PG), "
+              "CAP 06012, in via Roma n. 3, a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 "
+              "del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
+    // Wrapped, the double blank after the given name collapses into one.
+    const QStringList lines = run({Font(14), Wrap(DeclarantParagraph())});
+    EXPECT_TRUE(lines.join(' ').startsWith("La sottoscritta ROSSI anna , nata a Forlì"));
+    EXPECT_TRUE(lines.join(' ').endsWith("uso di atti falsi¹,"));
+    for (const PrintedText &t : rec.last().pages.at(0).texts)
+        EXPECT_EQ(t.pos.x(), 600);   // plain scale x = 600
+}
+
+TEST_F(ScriptTest, BlankIntroConsentAndPlaceDate)
+{
+    const QStringList intro = run({BlankIntro(), Line("#")});
+    const QStringList expectIntro = {
+        "Il/La sottoscritto/a   ...............................   ..............................., nato/a a   ...................................",
+        "il ......./......./............, e residente a   ............................................., prov. .........., CAP ............,",
+        "in via/piazza   .......................................................   n.  ............, a conoscenza delle sanzioni",
+        "previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e",
+        "di formazione o uso di atti falsi¹,",
+        "#"};
+    EXPECT_EQ(intro, expectIntro);
+    const int lengths[] = {136, 131, 119, 93, 35};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(intro[i].size(), lengths[i]);
+    // Each line is followed by an empty line, the fifth included.
+    const auto &t = rec.last().pages.at(0).texts;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(t[i].pos.y(), 2 * i * 240);
+
+    src.texts["lblIo"] = "Il sottoscritto";
+    const QStringList tail = {
+        "presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e",
+        "nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione",
+        "viene resa."};
+    EXPECT_EQ(run({ConsentBlock(Form::Filled)}),
+              QStringList{"Il sottoscritto, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"} + tail);
+    EXPECT_EQ(run({ConsentBlock(Form::Blank)}),
+              QStringList{"Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"} + tail);
+
+    src.texts["txtQua"] = " Bari ";
+    src.texts["txtOggi"] = "12/12/2026";
+    EXPECT_EQ(run({PlaceDateLine(Form::Filled)}), QStringList{" Bari , 12/12/2026."});
+    const QString blank42 = run({PlaceDateLine(Form::Blank)}).at(0);
+    EXPECT_EQ(blank42, "LUOGO E DATA:   __________________________________________, ______/______/____________ .");
+    EXPECT_EQ(blank42.size(), 88);
+    const QString blank36 = run({PlaceDateLine(Form::Blank, 36)}).at(0);
+    EXPECT_EQ(blank36, "LUOGO E DATA:   ____________________________________, ______/______/____________ .");
+    EXPECT_EQ(blank36.size(), 82);
+}
+
+TEST_F(ScriptTest, SignatureStampDutyAndFootnotes)
+{
+    src.ticks["chkBollo"] = true;
+    const QString stamp = "Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.";
+    EXPECT_EQ(run({SignatureBlock(), StampDutyLine()}),
+              (QStringList{rep('_', 43), "(firma per esteso e leggibile)", stamp}));
+    const auto &t = rec.last().pages.at(0).texts;
+    EXPECT_EQ(t[0].pos.x(), 600 + 69 * 100);
+    EXPECT_EQ(t[1].pos.x(), 600 + 81 * 100);
+
+    const QStringList footnotes = {
+        rep('_', 27),
+        "¹ 1° comma, art. 76, d.p.r. 445/2000: \"Chiunque rilascia dichiarazioni mendaci, forma atti falsi o ne fa uso nei casi previsti dal",
+        "  presente testo unico è punito ai sensi del codice penale e delle leggi speciali in materia\".",
+        "  2° comma, art. 76, d.p.r. 445/2000: \"L'esibizione di un atto contenente dati non più rispondenti a verità equivale ad uso di atto",
+        "  falso\".",
+        "  3° comma, art. 76, d.p.r. 445/2000: \"Le dichiarazioni sostitutive rese ai sensi degli articoli 46 e 47 e le dichiarazioni rese per",
+        "  conto delle persone indicate nell'articolo 4, comma 2, sono considerate come fatte a pubblico ufficiale\".",
+        "  4° comma, art. 76, d.p.r. 445/2000: \"Se i reati indicati nei commi 1, 2 e 3 sono commessi per ottenere la nomina ad un pubblico",
+        "  ufficio o l'autorizzazione all'esercizio di una professione o arte, il giudice, nei casi più gravi, può applicare l'interdizione",
+        "  temporanea dai pubblici uffici o dalla professione e arte\".",
+        "² Ai sensi dell'art. 38, d.p.r. 445 del 28 dicembre 2000, la dichiarazione è sottoscritta dall'interessato in presenza del dipendente",
+        "  addetto ovvero sottoscritta e inviata unitamente a copia fotostatica, non autenticata, di un documento di identità del",
+        "  sottoscrittore, all'ufficio competente via fax, tramite un incaricato, oppure a mezzo posta."};
+    EXPECT_EQ(run({PenaltyFootnotes(), Art38Footnote()}), footnotes);
+}
+
+TEST_F(ScriptTest, WhenRowsAreSkippedOrRun)
+{
+    const std::vector<Step> rows = {
+        Line("a"),
+        StampDutyLine(),
+        Line("b").when(ticked("optMaschio")),
+        Line("c").when(!ticked("optMaschio")),
+        Line("d").when(ticked("optMaschio") && ticked("chkBollo")),
+        Line("e"),
+    };
+    const QString stamp = "Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.";
+    EXPECT_EQ(run(rows), (QStringList{"a", "c", "e"}));
+    // A skipped row leaves no empty line: "e" follows "c" directly.
+    EXPECT_EQ(rec.last().pages.at(0).texts.at(2).pos.y(), 2 * 240);
+
+    src.ticks["chkBollo"] = true;
+    src.ticks["optMaschio"] = true;
+    EXPECT_EQ(run(rows), (QStringList{"a", stamp, "b", "d", "e"}));
+}
+
+TEST_F(ScriptTest, SegmentsItalicAndTextWithoutLineEnd)
+{
+    src.texts["txtSede"] = "  Milano  ";
+    run({
+        Line({"Sede:", tab(50, trim("txtSede"))}),
+        Font(Italic),
+        Line("corsivo ").noEnd(),
+        Font(NotItalic),
+        Line("dritto"),
+        Tab(5, "x\r\ny"),   // after a line break: x = 0 of the next line
+    });
+    const auto &t = rec.last().pages.at(0).texts;
+    ASSERT_EQ(t.size(), 6);
+    EXPECT_EQ(t[1].text, "Milano");
+    EXPECT_EQ(t[1].pos, QPointF(600 + 49 * 100, 0));
+    EXPECT_TRUE(t[2].font.italic);
+    EXPECT_FALSE(t[3].font.italic);
+    EXPECT_EQ(t[3].pos, QPointF(600 + 8 * 100, 240));
+    EXPECT_EQ(t[4].pos, QPointF(600 + 4 * 100, 480));
+    EXPECT_EQ(t[5].pos, QPointF(600, 720));
+}
+
+TEST_F(ScriptTest, SetupSwitchesOffEveryAttributeItDoesNotSwitchOn)
+{
+    PrintRecorder own;
+    Printer p(own.makeSink());
+    runScript({PageSetup(12, Bold), FontName("Arial"), Font(Italic | Underline | Strikethru),
+               TextColor(Qt::red), Line("prima")},
+              p, src);
+    runScript({PageSetup(14, Italic), Line("seconda"), EndDoc()}, p, src);
+    const auto &t = own.last().pages.at(0).texts;
+    EXPECT_EQ(t[0].font, (PrintFont{"Arial", 12, true, true, true, true}));
+    EXPECT_EQ(t[1].font, (PrintFont{"Times New Roman", 14, false, true, false, false}));
+    EXPECT_EQ(t[1].color, QColor(Qt::black));
+}
+
+TEST_F(ScriptTest, CentimetrePlacementAndRectangles)
+{
+    // A printable area of 21 x 28 cm: L = (21 - W) / 2 + 1 = 1, B = 26.5.
+    const double cm = 1440 / 2.54;
+    rec.area = QSizeF(21 * cm, 28 * cm);
+    const Coord left = (21 - scaleWidthTerm()) / 2 + 1;
+    const Coord bottom = (28 - scaleHeightTerm()) / 2 + 26.5;
+    const PageScript script = {
+        PageSetup(10, Bold, Scale::Centimetres),
+        FontName("Arial"),
+        Line("").noEnd(),
+        Rect(left, bottom, 19, 18),
+        Place((19.8 - textWidthTerm()) / 2, 18.3, "Titolo"),
+        Place(left + 0.3, 20.2, "corpo"),
+        EndDoc(),
+    };
+    ASSERT_TRUE(printScript(script, src));
+    const PrintedPage &page = rec.last().pages.at(0);
+    ASSERT_EQ(page.shapes.size(), 1);
+    EXPECT_NEAR(page.shapes[0].from.x(), 1 * cm, 1e-6);
+    EXPECT_NEAR(page.shapes[0].from.y(), 26.5 * cm, 1e-6);
+    EXPECT_NEAR(page.shapes[0].to.x(), 19 * cm, 1e-6);
+    EXPECT_NEAR(page.shapes[0].to.y(), 18 * cm, 1e-6);
+    EXPECT_NEAR(page.texts[0].pos.x(), (19.8 * cm - 600) / 2, 1e-6);   // "Titolo": 600 twips
+    EXPECT_NEAR(page.texts[0].pos.y(), 18.3 * cm, 1e-6);
+    EXPECT_NEAR(page.texts[1].pos.x(), 1.3 * cm, 1e-6);
+    EXPECT_NEAR(page.texts[1].pos.y(), 20.2 * cm, 1e-6);
+    EXPECT_EQ(page.texts[1].font.name, "Arial");
+}
+
+TEST_F(ScriptTest, APageThatOverflowsContinuesOnPageTwo)
+{
+    // 16000 / 240: 66 lines of 10 pt fit on a page.
+    src.ticks["chkBollo"] = true;
+    run({Gap(60), SignatureBlock(), StampDutyLine(), PenaltyFootnotes()});
+    ASSERT_EQ(rec.last().pages.size(), 2);
+    EXPECT_EQ(rec.last().pages[0].lines().size(), 6);
+    EXPECT_EQ(rec.last().pages[1].lines().size(), 7);
+    EXPECT_EQ(rec.last().pages[1].texts.at(0).pos.y(), 0);
+    EXPECT_EQ(rec.last().lines().size(), 13);   // nothing lost
+}
+
+TEST_F(ScriptTest, AFailureAnywherePrintsNothing)
+{
+    const PageScript tooManyPieces = {
+        PageSetup(14), Line("prima"), Wrap(QString("riga\r\n").repeated(100) + "ultima"), Line("dopo"), EndDoc()};
+    EXPECT_FALSE(printScript(tooManyPieces, src));
+    EXPECT_TRUE(rec.documents.isEmpty());
+
+    const PageScript fine = {PageSetup(14), Line("prima"), EndDoc()};
+    rec.failOnPrint = true;   // the device fails
+    EXPECT_FALSE(printScript(fine, src));
+    EXPECT_TRUE(rec.documents.isEmpty());
+
+    fake.printerFactory = nullptr;   // no default printer
+    EXPECT_FALSE(printScript(fine, src));
+
+    // A hook that throws anything else fails the same way.
+    fake.printerFactory = rec.factory();
+    rec.failOnPrint = false;
+    const PageScript hook = {PageSetup(14), Do([](Printer &, const ScriptSource &) { throw std::runtime_error("x"); }),
+                             EndDoc()};
+    EXPECT_FALSE(printScript(hook, src));
+    EXPECT_TRUE(rec.documents.isEmpty());
 }

@@ -1,0 +1,56 @@
+#include "declarations/engine/script.h"
+#include "platform/printer.h"
+#include "qtprint.h"
+#include "samplepage.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zp;
+
+TEST(PdfOutput, AFullPageReadsBackWithAccentsAndSuperscripts)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("pagina.pdf");
+    {
+        Printer printer(openPdfPrinter(pdf));
+        runScript(sample::filledPage(), printer, sample::filledWindow());
+    }
+    QProcess tool;
+    tool.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0);
+    const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    // Text extraction may break lines differently; compare blank-separated words.
+    const QString flat = text.simplified();
+
+    EXPECT_TRUE(flat.contains("Dichiarazione sostitutiva della certificazione di nascita")) << text.toStdString();
+    EXPECT_TRUE(flat.contains("La sottoscritta CORSETTI Lucia")) << text.toStdString();
+    EXPECT_TRUE(flat.contains("Città di Castello")) << text.toStdString();
+    EXPECT_TRUE(flat.contains("di essere nata a Forlì il 05/03/1970.")) << text.toStdString();
+    EXPECT_TRUE(flat.contains("DICHIARA"));
+    EXPECT_TRUE(flat.contains("per le finalità e"));
+    EXPECT_TRUE(flat.contains("Perugia, 12/12/2026."));
+    EXPECT_TRUE(flat.contains("atti falsi¹,")) << text.toStdString();
+    EXPECT_TRUE(flat.contains("¹ 1° comma, art. 76")) << text.toStdString();
+    EXPECT_TRUE(flat.contains("non più rispondenti a verità")) << text.toStdString();
+    EXPECT_TRUE(flat.contains("Esente da imposta di bollo"));
+    EXPECT_EQ(text.count(QChar(0x0C)), 1);   // one page
+}
+
+TEST(PdfOutput, PrintableAreaIsPortraitA4)
+{
+    QTemporaryDir dir;
+    auto sink = openPdfPrinter(dir.filePath("x.pdf"));
+    const QSizeF area = sink->printableArea();
+    EXPECT_GT(area.width(), 10000);          // A4 is 11906 x 16838 twips
+    EXPECT_LE(area.width(), 11906);
+    EXPECT_GT(area.height(), area.width());
+    // Times New Roman (its metric twin) at 10 pt: a realistic line and column.
+    PrintFont f;
+    f.size = 10;
+    EXPECT_NEAR(sink->measure().lineHeight(f), 230, 40);
+    EXPECT_NEAR(sink->measure().averageCharWidth(f), 80, 3);   // the classic 0.40 em
+}
