@@ -56,15 +56,15 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent) : QWidget(paren
     setFixedSize(tw(5655), tw(5745));
     setBackground(this, bgr(0xC0C0C0));
 
-    auto *cmdLogo = new QLabel(this);
+    auto *cmdLogo = new PictureBox(this);
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
     cmdLogo->setGeometry(twRect(240, 210, 5175, 735));
-    cmdLogo->setPixmap(bannerPicture(cmdLogo->size()));
+    cmdLogo->setPicture(bannerPicture(cmdLogo->size()));
     cmdLogo->setEnabled(false);
-    auto *cmdInfo = new QLabel(this);
+    auto *cmdInfo = new PictureBox(this);
     cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
     cmdInfo->setGeometry(twRect(240, 1110, 5175, 1515));
-    cmdInfo->setPixmap(bannerPicture(cmdInfo->size(), QStringLiteral("Accesso riservato agli utenti autorizzati")));
+    cmdInfo->setPicture(bannerPicture(cmdInfo->size(), QStringLiteral("Accesso riservato agli utenti autorizzati")));
     cmdInfo->setEnabled(false);
 
     picContainer = new QWidget(this);

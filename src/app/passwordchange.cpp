@@ -110,7 +110,8 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     for (int i = 0; i < 3; ++i) {
         auto *l = new QLabel(QString::fromUtf8(rows[i].caption), picContainer);
         l->setObjectName(QLatin1String(rows[i].label));
-        l->setGeometry(twRect(rows[i].lx, rows[i].ly, rows[i].lw, 195));
+        // Right-aligned: room to the left keeps a wider font from clipping.
+        l->setGeometry(twRect(rows[i].lx - 600, rows[i].ly - 30, rows[i].lw + 600, 255));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto *b = new QLineEdit(picContainer);
         b->setObjectName(QLatin1String(rows[i].box));

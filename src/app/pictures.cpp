@@ -6,6 +6,12 @@
 
 namespace zp {
 
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(rect(), pm_);
+}
+
 QPixmap bannerPicture(QSize size, const QString &subtitle)
 {
     QPixmap pm(size);
