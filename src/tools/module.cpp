@@ -2,7 +2,10 @@
 
 #include "app/registry.h"
 #include "tools/checkwindows.h"
+#include "tools/agewindow.h"
+#include "tools/eurowindow.h"
 #include "tools/launcher.h"
+#include "tools/postit.h"
 
 namespace zp {
 
@@ -12,6 +15,9 @@ void registerToolsModule()
     WindowRegistry::add(QStringLiteral("frmCF"), makeTaxCodeCheckWindow);
     WindowRegistry::add(QStringLiteral("frmCalcIva"), makeVatCheckWindow);
     WindowRegistry::add(QStringLiteral("frmCarta"), makeCardCheckWindow);
+    WindowRegistry::add(QStringLiteral("frmEuro"), [] { return new EuroWindow; });
+    WindowRegistry::add(QStringLiteral("frmCalcolaEta"), [] { return new AgeWindow; });
+    WindowRegistry::add(QStringLiteral("frmPostIt"), [] { return new PostItWindow; });
 }
 
 } // namespace zp

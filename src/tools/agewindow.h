@@ -1,0 +1,38 @@
+#pragma once
+// The age calculator: a birth date in, the age in years, months and days,
+// the running time of day and the weekday of birth out, refreshed every
+// 100 ms once computed.
+#include "tools/toolwindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zp {
+
+class PictureButton;
+
+class AgeWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit AgeWindow(QWidget *parent = nullptr);
+
+    QLineEdit *ff;
+    QPushButton *Command1, *Command2;
+    PictureButton *imgHourGlass;
+    QLabel *qq, *Label16;
+    QLabel *values[7];   // Label1 .. Label7
+    QTimer *Timer1;
+    int okPressCount = 0;
+
+    // One timer tick (what the timer runs every 100 ms).
+    void tick();
+    void calculate();  // Command1
+    void reset();      // Command2
+
+private:
+    void showDashes();
+};
+
+} // namespace zp

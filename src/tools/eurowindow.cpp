@@ -1,0 +1,212 @@
+#include "tools/eurowindow.h"
+
+#include "app/helphandoff.h"
+#include "app/idioms.h"
+#include "app/twips.h"
+#include "platform/services.h"
+#include "platform/text.h"
+#include "tools/euro.h"
+#include "tools/toolpictures.h"
+
+#include <QFrame>
+
+namespace zp {
+
+namespace {
+
+const QString kLirePlaceholder = QStringLiteral("Risultato in Lire");
+const QString kEuroPlaceholder = QStringLiteral("Risultato in Euro");
+
+bool isAmountText(const QString &t)
+{
+    int commas = 0;
+    for (QChar c : t) {
+        if (c == u',') ++commas;
+        else if (c < u'0' || c > u'9') return false;
+    }
+    return commas <= 1;
+}
+
+} // namespace
+
+struct EuroWindow::Pane
+{
+    bool toLire;
+    QString pane, prompt, promptText, box, unit, unitText, button, buttonText, result,
+        placeholder, clear, copy, currency;
+    QColor resultColour;
+};
+
+EuroWindow::EuroWindow(QWidget *parent) : ToolWindow(QStringLiteral("Euroconvertitore"), Return::ByKeep, parent)
+{
+    setObjectName(QStringLiteral("frmEuro"));
+    setFixedSize(tw(8100), tw(4440));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("picCornice"));
+    frame->setFrameShape(QFrame::Box);
+    placeTw(frame, 120, 120, 7860, 3360);
+
+    buildPane({true, "picToLire", "lblDo02", "Immettere la somma in Euro che si vuole convertire in Lire.",
+               "Text1", "lblEuro", "Euro", "Command1", "Converti in Lire", "Label1", kLirePlaceholder,
+               "imgNewLire", "imgCopyLire", "Lire", QColor(0, 0, 0xC0)}, 240);
+    buildPane({false, "picToEuro", "lblDo01", "Immettere la somma in Lire che si vuole convertire in Euro.",
+               "Text2", "lblLire", "Lire", "Command2", "Converti in Euro", "Label2", kEuroPlaceholder,
+               "imgNewEuro", "imgCopyEuro", "Euro", QColor(0x80, 0, 0)}, 4140);
+    Text1 = findChild<QLineEdit *>(QStringLiteral("Text1"));
+    Text2 = findChild<QLineEdit *>(QStringLiteral("Text2"));
+    Label1 = findChild<QLabel *>(QStringLiteral("Label1"));
+    Label2 = findChild<QLabel *>(QStringLiteral("Label2"));
+    Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
+    Command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
+
+    auto *cmdGuida = toolButton(this, QStringLiteral("cmdGuida"), QString(),
+                                toolIcon(ToolIcon::Help, QSize(tw(420), tw(420))), QStringLiteral(" Guida "));
+    placeTw(cmdGuida, 6180, 3660, 780, 600);
+    auto *cmdChiudi = toolButton(this, QStringLiteral("cmdChiudi"), QString(),
+                                 toolIcon(ToolIcon::Close, QSize(tw(420), tw(420))), QStringLiteral(" Chiudi "));
+    placeTw(cmdChiudi, 7080, 3660, 780, 600);
+    connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdGuida, &QPushButton::clicked, this, [] {
+        const QString rule = QString(24, u'-');
+        showHelp(QStringLiteral("Euroconvertitore"), {
+            QStringLiteral("L'Euroconvertitore si avvia facendo clic sulla sua icona nella schermata degli applicativi aggiuntivi."),
+            QStringLiteral("La finestra è divisa in due riquadri, uno per ciascun senso di conversione: da Euro a Lire e da Lire a Euro."),
+            QStringLiteral("Per convertire una somma basta digitarla nella casella e premere il pulsante sottostante; l'icona a destra del pulsante copia il risultato negli Appunti di Windows."),
+            QStringLiteral("L'icona del foglio bianco a sinistra del pulsante vuota la casella per una nuova conversione."),
+            rule + QStringLiteral("\r\nUno sguardo all'euro\r\n") + rule,
+            QStringLiteral("L'euro è la moneta unica adottata dal 1° gennaio 1999 da dodici Stati membri dell'Unione europea: Austria, Belgio, Finlandia, Francia, Germania, Grecia, Irlanda, Italia, Lussemburgo, Paesi Bassi, Portogallo e Spagna."),
+            QStringLiteral("Il nome della nuova moneta fu scelto dal Consiglio europeo riunito a Madrid nel dicembre 1995."),
+            QStringLiteral("I tassi di conversione con le monete nazionali sono fissi e irrevocabili (1 euro = 1936,27 lire); il periodo transitorio si è chiuso il 31 dicembre 2001 e, dopo la doppia circolazione dal 1° gennaio al 28 febbraio 2002, la lira ha cessato di avere corso legale."),
+            QStringLiteral("L'euro conta sette banconote, da 5 a 500 euro, uguali in tutti i paesi, e otto monete, da 1 centesimo a 2 euro, con una faccia comune e una faccia nazionale."),
+            QStringLiteral("Dalla moneta unica ci si attendono prezzi più trasparenti e confrontabili, la fine dei costi di cambio, tassi di interesse più bassi e un mercato unico più forte."),
+        });
+    });
+}
+
+void EuroWindow::buildPane(const Pane &p, int left)
+{
+    auto *pane = new QFrame(this);
+    pane->setObjectName(p.pane);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    placeTw(pane, left, 240, 3720, 3120);
+
+    auto *prompt = new QLabel(p.promptText, pane);
+    prompt->setObjectName(p.prompt);
+    prompt->setWordWrap(true);
+    placeTw(prompt, 120, 120, 3480, 480);
+
+    auto *box = new QLineEdit(pane);
+    box->setObjectName(p.box);
+    box->setFont(designFont(QStringLiteral("Times New Roman"), 12));
+    placeTw(box, 240, 720, 2520, 390);
+    auto *unit = new QLabel(p.unitText, pane);
+    unit->setObjectName(p.unit);
+    placeTw(unit, 2880, 780, 720, 300);
+
+    auto *clear = new PictureButton(pane, PictureButton::Press::None);
+    clear->setObjectName(p.clear);
+    clear->setDesignGeometryTw(240, 1320, 360, 360);
+    clear->setPixmap(toolIcon(ToolIcon::NewSheet, clear->size()));
+    clear->setToolTip(QStringLiteral(" Nuovo "));
+    clear->setCursor(Qt::PointingHandCursor);
+    auto *button = toolButton(pane, p.button, p.buttonText, QPixmap());
+    placeTw(button, 720, 1260, 2160, 480);
+    auto *copy = new PictureButton(pane, PictureButton::Press::None);
+    copy->setObjectName(p.copy);
+    copy->setDesignGeometryTw(3000, 1320, 360, 360);
+    copy->setPixmap(toolIcon(ToolIcon::Copy, copy->size()));
+    copy->setToolTip(QStringLiteral(" Copia "));
+    copy->setCursor(Qt::PointingHandCursor);
+
+    auto *result = new QLabel(p.placeholder, pane);
+    result->setObjectName(p.result);
+    result->setAlignment(Qt::AlignCenter);
+    result->setAutoFillBackground(true);
+    QPalette rp = result->palette();
+    rp.setColor(QPalette::Window, Qt::white);
+    rp.setColor(QPalette::WindowText, p.resultColour);
+    result->setPalette(rp);
+    QFont bold = result->font();
+    bold.setBold(true);
+    result->setFont(bold);
+    result->setFrameShape(QFrame::Box);
+    placeTw(result, 240, 1920, 3240, 480);
+
+    addFocusHighlight(box, box->palette().color(QPalette::Base));
+    const QString decimals = QStringLiteral("Utilizzare la virgola (e NON il punto) per esprimere i centesimi di %1.")
+                                 .arg(p.toLire ? QStringLiteral("euro") : QStringLiteral("lire"));
+    filterTypedCharacters(box, [box, decimals](QChar c) -> std::optional<QChar> {
+        if (c == u'.') {
+            services().message(QStringLiteral("Attenzione:"), decimals, MsgIcon::Exclamation);
+            return std::nullopt;
+        }
+        if (c == u',' && box->text().contains(u',')) {
+            services().message(QStringLiteral("Attenzione:"), QStringLiteral("La virgola è già stata utilizzata."),
+                               MsgIcon::Exclamation);
+            return std::nullopt;
+        }
+        if (c == u',' || c == u'\b' || (c >= u'0' && c <= u'9'))
+            return c;
+        services().message(QStringLiteral("Attenzione: Dati non validi"), QStringLiteral("Digitare solo caratteri numerici."),
+                           MsgIcon::Information);
+        return std::nullopt;
+    });
+    holdEditsToRule(box, isAmountText, [] {
+        services().message(QStringLiteral("Attenzione: Dati non validi"), QStringLiteral("Digitare solo caratteri numerici."),
+                           MsgIcon::Information);
+    });
+    const bool toLire = p.toLire;
+    const QString placeholder = p.placeholder;
+    onEnter(box, [this, toLire] { convert(toLire); });
+    connect(button, &QPushButton::clicked, this, [this, toLire] { convert(toLire); });
+    connect(box, &QLineEdit::textChanged, result, [result, placeholder] {
+        if (result->text() != placeholder)
+            result->setText(placeholder);
+    });
+    connect(clear, &PictureButton::released, box, [box, result, placeholder] {
+        box->clear();
+        result->setText(placeholder);
+        box->setFocus();
+    });
+    const CopyMessages messages{
+        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessuna conversione in %1 corrente.").arg(p.currency),
+        QStringLiteral("Attenzione: Operazione non applicabile"),
+        QStringLiteral("Il risultato della conversione in %1 è stato copiato negli Appunti di Windows con successo.").arg(p.currency)};
+    connect(copy, &PictureButton::released, this, [result, placeholder, messages] {
+        copyWithMessages(result->text() == placeholder ? QString() : result->text(), messages);
+    });
+}
+
+void EuroWindow::convert(bool toLire)
+{
+    QLineEdit *box = toLire ? Text1 : Text2;
+    const Conversion c = toLire ? convertEuroText(box->text()) : convertLireText(box->text());
+    const QString title = QStringLiteral("Attenzione: Valore non valido");
+    switch (c.kind) {
+    case Conversion::Empty:
+        services().message(title, QStringLiteral("E' necessario immettere un valore in %1 nella casella di testo prima di premere questo pulsante.")
+                                      .arg(toLire ? QStringLiteral("Euro") : QStringLiteral("Lire")),
+                           MsgIcon::Information);
+        box->setFocus();
+        return;
+    case Conversion::TooLarge:
+        services().message(title, QStringLiteral("Il valore immesso non può essere superiore a 922337203685000."), MsgIcon::Information);
+        box->setFocus();
+        return;
+    case Conversion::Negative:
+        services().message(title, QStringLiteral("Il valore immesso non può essere inferiore a 0."), MsgIcon::Information);
+        box->setFocus();
+        return;
+    case Conversion::Done:
+        (toLire ? Label1 : Label2)->setText(c.result);
+        return;
+    }
+}
+
+} // namespace zp

@@ -1,0 +1,26 @@
+#pragma once
+// The lire/euro converter: two panes, euro to lire and lire to euro.
+#include "tools/toolwindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zp {
+
+class EuroWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit EuroWindow(QWidget *parent = nullptr);
+
+    QLineEdit *Text1, *Text2;     // euro amount, lire amount
+    QLabel *Label1, *Label2;      // lire result, euro result
+    QPushButton *Command1, *Command2;
+
+private:
+    struct Pane;
+    void buildPane(const Pane &p, int left);
+    void convert(bool toLire);
+};
+
+} // namespace zp

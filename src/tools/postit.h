@@ -1,0 +1,33 @@
+#pragma once
+// The post-it note: one short note kept above every window, stored in the
+// settings file when the window closes.
+#include "tools/toolwindow.h"
+
+#include <QPlainTextEdit>
+
+namespace zp {
+
+class PictureButton;
+
+class PostItWindow : public ToolWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxNote = 250;
+    explicit PostItWindow(QWidget *parent = nullptr);
+
+    QPlainTextEdit *txtTesto;
+    QLabel *lblOK;
+    QWidget *Picture1;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void keepToOneLine();
+    bool fixing_ = false;
+};
+
+} // namespace zp

@@ -1,0 +1,252 @@
+#include "toolstest.h"
+
+#include "app/idioms.h"
+#include "platform/profilefile.h"
+#include "tools/agewindow.h"
+#include "tools/eurowindow.h"
+#include "tools/postit.h"
+
+#include <QPlainTextEdit>
+
+using namespace zp;
+
+namespace {
+
+class EuroTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        w = static_cast<EuroWindow *>(WindowRegistry::show("frmEuro"));
+        settle();
+    }
+    EuroWindow *w = nullptr;
+};
+
+} // namespace
+
+TEST_F(EuroTest, ConvertsBothWays)
+{
+    struct Case { bool toLire; const char *typed; const char *result; };
+    const Case cases[] = {
+        {false, "1000", "0,52 euro"}, {false, "100000", "51,65 euro"}, {false, "10", "0,01 euro"},
+        {false, "1936,27", "1,00 euro"}, {true, "1", "1936,27 lire"}, {true, "0", "0 lire"},
+        {true, "10", "19362,7 lire"},
+    };
+    for (const Case &c : cases) {
+        QLineEdit *box = c.toLire ? w->Text1 : w->Text2;
+        box->clear();
+        typeText(box, c.typed);
+        if (c.toLire) pressEnter(box);
+        else QTest::mouseClick(w->Command2, Qt::LeftButton);
+        EXPECT_EQ((c.toLire ? w->Label1 : w->Label2)->text(), c.result) << c.typed;
+    }
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(EuroTest, KeyRulesAndComma)
+{
+    typeText(w->Text1, "12.a,5,");
+    EXPECT_EQ(w->Text1->text(), "12,5");
+    ASSERT_EQ(fake.messages.size(), 3);
+    EXPECT_EQ(fake.messages[0].text, "Utilizzare la virgola (e NON il punto) per esprimere i centesimi di euro.");
+    EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(fake.messages[1].text, "Digitare solo caratteri numerici.");
+    EXPECT_EQ(fake.messages[1].title, "Attenzione: Dati non validi");
+    EXPECT_EQ(fake.messages[2].text, QString::fromUtf8("La virgola è già stata utilizzata."));
+    typeText(w->Text2, ".");
+    EXPECT_EQ(fake.lastText(), "Utilizzare la virgola (e NON il punto) per esprimere i centesimi di lire.");
+    // Pasted text is held to the same rule.
+    pasteInto(w->Text2, "1.000");
+    EXPECT_EQ(w->Text2->text(), "");
+    EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici.");
+}
+
+TEST_F(EuroTest, MessagesResetAndCopy)
+{
+    pressEnter(w->Text1);
+    EXPECT_EQ(fake.lastText(), "E' necessario immettere un valore in Euro nella casella di testo prima di premere questo pulsante.");
+    typeText(w->Text2, "922337203685001");
+    pressEnter(w->Text2);
+    EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il valore immesso non può essere superiore a 922337203685000."));
+    EXPECT_EQ(w->Label2->text(), "Risultato in Euro");
+    w->Text2->clear();
+    typeText(w->Text2, "922337203685000,99"); // only the part before the comma is bounded
+    pressEnter(w->Text2);
+    EXPECT_EQ(w->Label2->text(), "476347412130,02 euro");
+
+    QTest::mouseClick(child(w, "imgCopyEuro"), Qt::LeftButton);
+    EXPECT_EQ(fake.clipboard, "476347412130,02 euro");
+    EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il risultato della conversione in Euro è stato copiato negli Appunti di Windows con successo."));
+    typeText(w->Text2, "1");
+    EXPECT_EQ(w->Label2->text(), "Risultato in Euro");
+    QTest::mouseClick(child(w, "imgCopyEuro"), Qt::LeftButton);
+    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessuna conversione in Euro corrente.");
+    QTest::mouseClick(child(w, "imgCopyLire"), Qt::LeftButton);
+    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessuna conversione in Lire corrente.");
+    QTest::mouseClick(child(w, "imgNewEuro"), Qt::LeftButton);
+    EXPECT_EQ(w->Text2->text(), "");
+}
+
+namespace {
+
+class AgeTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        w = static_cast<AgeWindow *>(WindowRegistry::show("frmCalcolaEta"));
+        settle();
+    }
+    QStringList values() const
+    {
+        QStringList v;
+        for (QLabel *l : w->values) v << l->text();
+        return v;
+    }
+    AgeWindow *w = nullptr;
+};
+
+} // namespace
+
+TEST_F(AgeTest, ComputesAndRefreshesWithTheClock)
+{
+    typeText(w->ff, "31/05/1968");
+    EXPECT_TRUE(w->Command1->isEnabled());
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->Timer1->interval(), 100);
+    w->tick();
+    // Today is 12/12/2026 10:30:00.
+    EXPECT_EQ(values(), QStringList({"58", "6", "11", "10", "30", "0", QString::fromUtf8("Venerdì")}));
+    EXPECT_FALSE(w->ff->isEnabled());
+    EXPECT_TRUE(w->Command2->isVisible());
+    EXPECT_EQ(w->qq->text(), QString::fromUtf8("Calcolo età effettuato con successo"));
+    fake.clock = fake.clock.addSecs(7);
+    w->tick();
+    EXPECT_EQ(w->values[5]->text(), "7");
+
+    // The two-step reset.
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(values(), QStringList(7, "--"));
+    EXPECT_EQ(w->Command2->text(), "Inserisci nuova data");
+    EXPECT_FALSE(w->ff->isVisible());
+    EXPECT_TRUE(w->imgHourGlass->isVisible());
+    QTest::mouseClick(w->imgHourGlass, Qt::LeftButton); // the hour-glass does the same
+    EXPECT_FALSE(w->Command2->isVisible());
+    EXPECT_EQ(w->Command2->text(), "OK");
+    EXPECT_TRUE(w->ff->isVisible());
+    EXPECT_TRUE(w->ff->isEnabled());
+    EXPECT_EQ(w->ff->text(), "");
+    EXPECT_EQ(w->qq->text(), QString::fromUtf8("Pronto per calcolare una nuova età..."));
+}
+
+TEST_F(AgeTest, RefusesFutureAndUnreadableDates)
+{
+    struct Case { const char *date; const char *line; };
+    const Case cases[] = {
+        {"01/01/2027", "L'anno specificato è posteriore a quello corrente."},
+        {"13/12/2026", "Il giorno specificato è posteriore a quello corrente."},
+        {"01-12-2026x", nullptr},
+        {"31/02/1999", nullptr},
+    };
+    for (const Case &c : cases) {
+        w->ff->setText(QString::fromLatin1(c.date));
+        pressEnter(w->ff);
+        w->tick();
+        EXPECT_FALSE(w->Timer1->isActive()) << c.date;
+        if (c.line) {
+            EXPECT_EQ(fake.lastTitle(), "Attenzione: data di nascita non valida");
+            EXPECT_EQ(fake.lastText(), QString::fromUtf8(c.line) + "\r\n\r\nSi prega di inserire una data anteriore a quella odierna.");
+        } else {
+            EXPECT_EQ(fake.lastText(), QString::fromUtf8("La data di nascita inserita non è valida."));
+            EXPECT_EQ(values(), QStringList(7, "--"));
+        }
+    }
+}
+
+TEST_F(AgeTest, EnterOnAnEmptyBoxWaitsSilentlyAndSixCharactersLeaveCalcola)
+{
+    pressEnter(w->ff);
+    w->tick();
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_TRUE(fake.messages.isEmpty());
+    w->Timer1->stop();
+    w->ff->setText("1/1/70"); // six characters: the button stays as it was
+    EXPECT_FALSE(w->Command1->isEnabled());
+    w->ff->setText("01/01/70");
+    EXPECT_TRUE(w->Command1->isEnabled());
+    w->ff->setText("1/1/70");
+    EXPECT_TRUE(w->Command1->isEnabled());
+}
+
+namespace {
+
+class PostItTest : public ZpTest
+{
+protected:
+    PostItWindow *open()
+    {
+        auto *w = static_cast<PostItWindow *>(WindowRegistry::show("frmPostIt"));
+        settle();
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(PostItTest, NoteIsSavedTrimmedAndReadBack)
+{
+    PostItWindow *w = open();
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(w->pos(), QPoint(50, 50));
+    EXPECT_EQ(w->txtTesto->toPlainText(), "");
+    w->txtTesto->setFocus();
+    typeText(w->txtTesto, "  comprare il pane  ");
+    pressEnter(w->txtTesto);
+    EXPECT_EQ(w->txtTesto->toPlainText(), "  comprare il pane  ");
+    w->close();
+    settle();
+    EXPECT_EQ(readSetting("Post-It", "Appunto"), "comprare il pane");
+    EXPECT_TRUE(WindowRegistry::existing("frmAggiunte") && WindowRegistry::existing("frmAggiunte")->isVisible());
+
+    w = open();
+    EXPECT_EQ(w->txtTesto->toPlainText(), "comprare il pane");
+    QTest::mouseClick(child(w, "imgNuovo"), Qt::LeftButton);
+    w->close();
+    settle();
+    EXPECT_TRUE(readProgramFile("ZelvanoPro.ini").contains("Appunto=\r\n") || readProgramFile("ZelvanoPro.ini").contains("Appunto=\n"));
+}
+
+TEST_F(PostItTest, LimitAndPastedLineBreaks)
+{
+    PostItWindow *w = open();
+    w->txtTesto->setFocus();
+    typeText(w->txtTesto, QString(251, u'x'));
+    EXPECT_EQ(w->txtTesto->toPlainText().size(), 250);
+    w->txtTesto->clear();
+    w->txtTesto->insertPlainText("riga uno\nriga due");
+    EXPECT_EQ(w->txtTesto->toPlainText(), "riga uno riga due");
+}
+
+TEST_F(PostItTest, CopyNotice)
+{
+    PostItWindow *w = open();
+    fake.clipboard = "before";
+    w->txtTesto->setPlainText("   ");
+    QTest::mouseClick(child(w, "imgCopia"), Qt::LeftButton);
+    EXPECT_EQ(w->lblOK->text(), "Nessun appunto !");
+    EXPECT_EQ(fake.clipboard, "before");
+    w->txtTesto->setPlainText(" nota ");
+    QTest::mouseClick(child(w, "imgCopia"), Qt::LeftButton);
+    EXPECT_EQ(w->lblOK->text(), "COPIATO !");
+    EXPECT_EQ(fake.clipboard, "nota");
+    EXPECT_TRUE(fake.messages.isEmpty());
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), w->Picture1->mapToGlobal(QPointF(10, 10)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->Picture1, &move);
+    EXPECT_EQ(w->lblOK->text(), "");
+}
