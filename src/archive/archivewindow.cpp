@@ -7,6 +7,7 @@
 #include "archive/archivefile.h"
 #include "archive/icons.h"
 #include "archive/provincetypeahead.h"
+#include "archive/recordsheet.h"
 #include "archive/weblinks.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -824,16 +825,10 @@ void ArchiveWindow::showPrevious() { step(-1); }
 
 void ArchiveWindow::printRecordSheet()
 {
-    if (trimBlanks(boxText(F::Surname)).isEmpty() && trimBlanks(boxText(F::GivenName)).isEmpty()) {
-        info(QStringLiteral("Zelvano Pro - Stampa non applicabile"),
-             QStringLiteral("Per procedere alla stampa della scheda corrente è necessario specificare "
-                            "almento il nome o il cognome."));
-        return;
-    }
-    if (services().message(QStringLiteral("Zelvano Pro - Stampa scheda n. ") + position_->text(),
-                           QStringLiteral("Premere OK per dare inizio alla stampa."), MsgIcon::None,
-                           MsgButtons::OkCancel) != MsgAnswer::Ok)
-        return;
+    SheetValues values;
+    for (const auto &info : archiveFields())
+        values.insert(info.field, boxText(info.field));
+    zp::printRecordSheet(values, position_->text());
 }
 
 void ArchiveWindow::dialNumber(ArchiveField phone)

@@ -1,0 +1,105 @@
+#include "archive/emailwindow.h"
+
+#include "app/idioms.h"
+#include "app/registry.h"
+#include "app/twips.h"
+#include "archive/weblinks.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zp {
+
+EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmEmail"));
+    setWindowTitle(QStringLiteral("Invio e-mail"));
+    setFixedSize(tw(6600), tw(4770));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
+    setPalette(pal);
+
+    auto *box = new QWidget(this);
+    box->setObjectName(QStringLiteral("picContainer"));
+    placeTw(box, 60, 60, 6480, 4650);
+
+    QFont boxFont(QStringLiteral("Verdana"));
+    boxFont.setPixelSize(ptToPx(8.25));
+    boxFont.setBold(true);
+    QFont labelFont(QStringLiteral("Courier New"));
+    labelFont.setPixelSize(ptToPx(9.75));
+    auto label = [&](const QString &text, int x, int y, int w) {
+        auto *l = new QLabel(text, box);
+        l->setFont(labelFont);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        placeTw(l, x, y, w, 315);
+    };
+    auto line = [&](const char *name, int x, int y, int w) {
+        auto *e = new QLineEdit(box);
+        e->setObjectName(QLatin1String(name));
+        e->setFont(boxFont);
+        placeTw(e, x, y, w, 315);
+        return e;
+    };
+    label(QStringLiteral("A:"), 0, 120, 1080);
+    QLineEdit *to = line("txtIndirizzo", 1140, 120, 5220);
+    label(QStringLiteral("Cc:"), 0, 540, 1080);
+    QLineEdit *cc = line("txtCC", 1140, 540, 2100);
+    label(QStringLiteral("Ccn:"), 3300, 540, 900);
+    QLineEdit *bcc = line("txtCCN", 4260, 540, 2100);
+    label(QStringLiteral("Oggetto:"), 0, 960, 1080);
+    QLineEdit *subject = line("txtOggetto", 1140, 960, 5220);
+    label(QStringLiteral("Testo:"), 0, 1380, 1080);
+    auto *body = new QPlainTextEdit(box);
+    body->setObjectName(QStringLiteral("txtCorpo"));
+    body->setFont(boxFont);
+    body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    body->setTabChangesFocus(true);
+    placeTw(body, 1140, 1380, 5220, 2400);
+    auto *send = new QPushButton(QStringLiteral("Invia"), box);
+    send->setObjectName(QStringLiteral("cmdInvia"));
+    placeTw(send, 2700, 3900, 1200, 400);
+    auto *rule = new QFrame(box);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setFrameShape(QFrame::HLine);
+    placeTw(rule, 120, 4420, 6240, 30);
+
+    for (QWidget *w : QList<QWidget *>{to, cc, bcc, subject, body})
+        addFocusHighlight(w, Qt::white);
+    // Enter walks the ring and never puts a line break into the text.
+    setEnterOrder({to, cc, bcc, subject, body}, true);
+    connect(send, &QPushButton::clicked, this, &EmailWindow::send);
+
+    if (QScreen *s = QApplication::primaryScreen()) {
+        const QRect r = s->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    to->setFocus();
+}
+
+void EmailWindow::send()
+{
+    const QString link = mailtoLink(controlText(this, QStringLiteral("txtIndirizzo")),
+                                    controlText(this, QStringLiteral("txtOggetto")),
+                                    // Line breaks go to the mail program as CR LF.
+                                    controlText(this, QStringLiteral("txtCorpo"))
+                                        .replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
+                                    controlText(this, QStringLiteral("txtCC")),
+                                    controlText(this, QStringLiteral("txtCCN")));
+    if (services().openUrl(link)) {
+        close();
+        return;
+    }
+    critical(QStringLiteral("Invio e-mail fallito"),
+             QStringLiteral("Non è stato possibile individuare il software predefinito per la gestione "
+                            "della posta elettronica."));
+}
+
+} // namespace zp

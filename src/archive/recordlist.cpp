@@ -1,0 +1,300 @@
+#include "archive/recordlist.h"
+
+#include "app/idioms.h"
+#include "app/registry.h"
+#include "app/twips.h"
+#include "archive/archivelistbox.h"
+#include "archive/archivewindow.h"
+#include "archive/icons.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace zp {
+namespace {
+
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+QFont arial975()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(ptToPx(9.75));
+    return f;
+}
+
+QFont verdana825()
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(ptToPx(8.25));
+    return f;
+}
+
+QLabel *textLabel(QWidget *parent, const char *name, const QString &text, const QColor &colour,
+                  const QFont &font, int x, int y, int w, int h)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(font);
+    setTextColour(l, colour);
+    placeTw(l, x, y, w, h);
+    return l;
+}
+
+void setBorder(QFrame *f, const QColor &c)
+{
+    f->setStyleSheet(QStringLiteral("QFrame { border: 2px solid %1; background: transparent; }").arg(c.name()));
+    f->setProperty("borderColour", c);
+}
+
+} // namespace
+
+RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Elenco"));
+    setWindowTitle(QStringLiteral("Zelvano Pro - Ricerca scheda"));
+    setFixedSize(tw(6750), tw(6510));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    trackMouse(this);
+    installEventFilter(this);
+
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPixmap(archiveIcon(QStringLiteral("logo"), tw(5850), tw(1590)));
+    placeTw(logo, 225, 90, 5850, 1590);
+    textLabel(this, "Label4", QStringLiteral("Selezionare un'icona per visualizzare l'elenco corrispondente:"),
+              QColor(255, 255, 0), arial975(), 360, 1605, 5535, 375);
+    auto *shape5 = new QFrame(this);
+    shape5->setObjectName(QStringLiteral("Shape5"));
+    shape5->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setBorder(shape5, QColor(255, 255, 0));
+    placeTw(shape5, 360, 1965, 6015, 975);
+
+    const struct { const char *icon, *frame, *art, *tip; int fx, ix, iw; } kinds[4] = {
+        {"picCasa", "Shape1", "phone", " Telefono Casa ", 480, 600, 495},
+        {"picUfficio", "Shape2", "office", " Telefono Ufficio ", 2160, 2280, 495},
+        {"picFax", "Shape3", "fax", " Fax ", 3840, 3960, 495},
+        {"picCello", "Shape4", "mobile", " Cellulare ", 5520, 5640, 480},
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto *f = new QFrame(this);
+        f->setObjectName(QLatin1String(kinds[i].frame));
+        f->setAttribute(Qt::WA_TransparentForMouseEvents);   // a move over a frame is one over the window
+        setBorder(f, kGreen);
+        placeTw(f, kinds[i].fx, 2085, 735, 735);
+        f->hide();
+        frames_[i] = f;
+        auto *b = new PictureButton(this);
+        b->setObjectName(QLatin1String(kinds[i].icon));
+        b->setPixmaps(archiveIcon(QLatin1String(kinds[i].art), tw(kinds[i].iw)));
+        b->setDesignGeometryTw(kinds[i].ix, 2205, kinds[i].iw, kinds[i].iw);
+        b->setToolTip(QLatin1String(kinds[i].tip));
+        icons_[i] = b;
+        const ListKind kind = ListKind(i + 1);
+        connect(b, &PictureButton::clicked, this, [this, kind] { buildPhoneList(kind); });
+        connect(b, &PictureButton::hovered, this, [this, i] {
+            if (shown_ != ListKind::Default)
+                return;
+            for (int k = 0; k < 4; ++k) {
+                if (k == i)
+                    setBorder(frames_[k], kGreen);
+                frames_[k]->setVisible(k == i);
+            }
+        });
+    }
+
+    textLabel(this, "Label3", QStringLiteral("Digitare le prime lettere del COGNOME nel riquadro sottostante:"),
+              QColor(0, 255, 255), arial975(), 360, 3045, 6015, 375);
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("Text1"));
+    search_->setFont(verdana825());
+    placeTw(search_, 360, 3420, 6015, 300);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("List1"));
+    list_->setFont(verdana825());
+    QPalette lp = list_->palette();
+    lp.setColor(QPalette::Base, QColor(255, 255, 224));
+    lp.setColor(QPalette::Text, QColor(0, 0, 128));
+    list_->setPalette(lp);
+    placeTw(list_, 360, 3825, 6015, 1620);
+    trackMouse(list_->viewport());
+    list_->viewport()->installEventFilter(this);
+
+    hint_ = textLabel(this, "lblClick", QStringLiteral("Fare doppio clic sulla voce selezionata"), QColor(255, 255, 0),
+                      arial975(), 1680, 5565, 3375, 240);
+    hint_->setCursor(Qt::PointingHandCursor);
+    hint_->hide();
+    trackMouse(hint_);
+    hint_->installEventFilter(this);
+
+    print_ = new PictureButton(this);
+    print_->setObjectName(QStringLiteral("Picture2"));
+    print_->setPixmaps(archiveIcon(QStringLiteral("print"), tw(480)));
+    print_->setDesignGeometryTw(360, 5580, 480, 480);
+    QFont caption = verdana825();
+    caption.setUnderline(true);
+    printCaption_ = textLabel(this, "Label2", QStringLiteral("Stampa"), Qt::white, caption, 270, 6075, 675, 195);
+    printCaption_->setCursor(Qt::PointingHandCursor);
+    printCaption_->hide();
+    printCaption_->installEventFilter(this);
+    connect(print_, &PictureButton::clicked, this, &RecordListWindow::printList);
+    connect(print_, &PictureButton::hovered, printCaption_, &QWidget::show);
+
+    close_ = new QLabel(this);
+    close_->setObjectName(QStringLiteral("Picture1"));
+    close_->setPixmap(archiveIcon(QStringLiteral("close"), tw(480)));
+    close_->setCursor(Qt::PointingHandCursor);
+    placeTw(close_, 5895, 5580, 480, 480);
+    trackMouse(close_);
+    close_->installEventFilter(this);
+    closePressed_ = new QLabel(this);
+    closePressed_->setObjectName(QStringLiteral("Picture3"));
+    closePressed_->setPixmap(archiveIcon(QStringLiteral("closePressed"), tw(480)));
+    closePressed_->setCursor(Qt::PointingHandCursor);
+    placeTw(closePressed_, 5895, 5580, 480, 480);
+    closePressed_->hide();
+    trackMouse(closePressed_);
+    closePressed_->installEventFilter(this);
+    closeCaption_ = textLabel(this, "Label1", QStringLiteral("Chiudi"), Qt::white, caption, 5850, 6075, 555, 195);
+    closeCaption_->setCursor(Qt::PointingHandCursor);
+    closeCaption_->hide();
+    closeCaption_->installEventFilter(this);
+
+    connect(list_, &QListWidget::itemSelectionChanged, hint_, &QWidget::show);
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { pickSelected(); });
+    connect(search_, &QLineEdit::textChanged, this, [this] { surnameTypeAhead(search_, list_, hint_); });
+    onEnter(search_, [this] { pickSelected(); });
+
+    // Load: centred on the screen, the default list.
+    if (QScreen *s = QApplication::primaryScreen()) {
+        const QRect r = s->geometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    buildArchiveList(list_);
+    hint_->hide();
+}
+
+void RecordListWindow::buildPhoneList(ListKind kind)
+{
+    const int k = int(kind) - 1;
+    for (int i = 0; i < 4; ++i) {
+        if (i == k)
+            setBorder(frames_[i], kRed);
+        frames_[i]->setVisible(i == k);
+    }
+    shown_ = kind;
+    {
+        // Filling the list is no selection of the user's: the hint stays as it is.
+        const QSignalBlocker block(list_);
+        buildArchiveList(list_, kind);
+    }
+    search_->clear();
+    search_->setFocus(Qt::OtherFocusReason);
+}
+
+void RecordListWindow::pickSelected()
+{
+    const QList<QListWidgetItem *> sel = list_->selectedItems();
+    if (sel.isEmpty())
+        return;
+    const QString text = sel.first()->text();
+    ArchiveFile archive;
+    if (!archive.open()) {
+        services().beep();
+        exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"), QStringLiteral("Impossibile aprire l'archivio."));
+        return;
+    }
+    const auto found = findRecordByEntryText(archive, text, shown_);
+    archive.close();
+    if (!found) {
+        // The archive changed under the list: nothing is loaded.
+        services().beep();
+        exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
+                    QStringLiteral("La scheda selezionata non è più presente in archivio."));
+        return;
+    }
+    if (auto *archiveWindow = qobject_cast<ArchiveWindow *>(WindowRegistry::existing(QStringLiteral("frmArchivio"))))
+        archiveWindow->showStoredRecord(found->number, found->record);
+    close();
+}
+
+void RecordListWindow::printList()
+{
+    printArchiveList(list_, QStringLiteral("Zelvano Pro - Stampa lista schede"));
+}
+
+void RecordListWindow::pressClose()
+{
+    close_->hide();
+    closePressed_->show();
+}
+
+void RecordListWindow::surfaceMoved()
+{
+    printCaption_->hide();
+    closeCaption_->hide();
+    if (closePressed_->isVisible()) {
+        close();
+        return;
+    }
+    if (shown_ == ListKind::Default)
+        for (QFrame *f : frames_)
+            f->hide();
+}
+
+bool RecordListWindow::eventFilter(QObject *o, QEvent *e)
+{
+    const QEvent::Type t = e->type();
+    if (t == QEvent::MouseMove) {
+        if (o == this || o == list_->viewport()) {
+            // Moves over a child reach the window too: only its own surface counts.
+            if (o == this && childAt(static_cast<QMouseEvent *>(e)->position().toPoint()))
+                return false;
+            surfaceMoved();
+        } else if (o == closePressed_ || (o == hint_ && closePressed_->isVisible())) {
+            close();
+            return true;
+        } else if (o == close_) {
+            closeCaption_->show();
+        }
+        return false;
+    }
+    if (t == QEvent::MouseButtonPress) {
+        if (o == close_ || o == closeCaption_) {
+            pressClose();
+            return true;
+        }
+        if (o == printCaption_) {
+            print_->move(print_->designPlace() + QPoint(tw(20), tw(20)));
+            return true;
+        }
+    }
+    if (t == QEvent::MouseButtonRelease) {
+        if (o == closeCaption_ && closePressed_->isVisible()) {
+            close();
+            return true;
+        }
+        if (o == printCaption_) {
+            print_->move(print_->designPlace());
+            if (printCaption_->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
+                printList();
+            return true;
+        }
+        if (o == hint_) {
+            pickSelected();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace zp

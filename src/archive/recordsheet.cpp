@@ -1,0 +1,234 @@
+#include "archive/recordsheet.h"
+
+#include "declarations/engine/paragraph.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+namespace zp {
+namespace {
+
+using F = ArchiveField;
+
+const QString kRule = QString(69, QLatin1Char('_'));
+const QString kPrefix = QStringLiteral("   ");
+const QString kSeparator = QStringLiteral("        -        ");
+const QString kCrLf = QStringLiteral("\r\n");
+
+class Sheet
+{
+public:
+    Sheet(Printer &p, const SheetValues &v) : p_(p), v_(v) {}
+
+    QString typed(F f) const { return v_.value(f); }
+    QString trimmed(F f) const { return trimBlanks(v_.value(f)); }
+    bool filled(F f) const { return !trimmed(f).isEmpty(); }
+    bool anyFilled(std::initializer_list<F> fs) const
+    {
+        for (F f : fs)
+            if (filled(f))
+                return true;
+        return false;
+    }
+
+    // A label: underlined, the line goes on.
+    void label(const QString &text, bool endLine = false)
+    {
+        p_.setUnderline(true);
+        p_.print(text, endLine);
+        p_.setUnderline(false);
+    }
+    void value(const QString &text, bool endLine = false) { p_.print(text, endLine); }
+    void col(int n) { p_.tab(n); }
+
+    // "LABEL:" · col 35 value CR LF ¶
+    void single(F f, const QString &title)
+    {
+        if (!filled(f))
+            return;
+        p_.enterPageScale();
+        label(title);
+        col(35);
+        value(typed(f) + kCrLf, true);
+    }
+
+    // A label line, then the trimmed text word-wrapped under the plain scale.
+    void wrapped(F f, const QString &title, bool emptyLineFirst)
+    {
+        if (!filled(f))
+            return;
+        p_.enterPageScale();
+        if (emptyLineFirst)
+            p_.newLine();
+        label(title, true);
+        p_.enterPlainScale();
+        printWrappedParagraph(p_, trimmed(f) + QStringLiteral(" \u00A0"));
+    }
+
+    struct Row { const char *label; F field; };
+    // A block of several lines, every value trimmed, the labels of the
+    // further lines at column 35.
+    void group(const QString &title, std::initializer_list<Row> rows, bool emptyLineFirst, bool endWithEmpty)
+    {
+        QList<F> fields;
+        for (const Row &r : rows)
+            fields << r.field;
+        bool any = false;
+        for (F f : fields)
+            any = any || filled(f);
+        if (!any)
+            return;
+        p_.enterPageScale();
+        if (emptyLineFirst)
+            p_.newLine();
+        label(title);
+        int i = 0;
+        for (const Row &r : rows) {
+            const bool last = ++i == int(rows.size());
+            col(35);
+            label(QLatin1String(r.label));
+            value(kPrefix + trimmed(r.field) + (last && endWithEmpty ? kCrLf : QString()), true);
+        }
+    }
+
+private:
+    Printer &p_;
+    const SheetValues &v_;
+};
+
+} // namespace
+
+void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &now)
+{
+    Sheet s(p, values);
+    p.setPortrait();
+    p.enterPageScale();
+    p.setFontName(QStringLiteral("Times New Roman"));
+    p.setFontSize(12);
+    p.setItalic(true);
+    p.setBold(true);
+    p.print(QStringLiteral(" "));
+    p.print(QStringLiteral("Zelvano Pro - Scheda dati personali stampata in data ")
+            + now.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" alle ore ")
+            + now.time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('.'));
+    p.print(kRule);
+    p.setFontSize(8);
+    p.setItalic(false);
+    p.setFontName(QStringLiteral("MS Sans Serif"));
+    p.newLine();
+
+    s.single(F::Surname, QStringLiteral("COGNOME:"));
+    s.single(F::GivenName, QStringLiteral("NOME:"));
+    if (s.filled(F::BirthPlace)) {
+        p.enterPageScale();
+        s.label(QStringLiteral("NASCITA:"));
+        s.col(35);
+        s.label(QStringLiteral("LUOGO:"));
+        s.value(kPrefix + s.typed(F::BirthPlace));
+        s.col(75);
+        s.label(QStringLiteral("DATA:"));
+        s.value(kPrefix + s.typed(F::BirthDate) + kCrLf, true);
+    }
+    if (s.filled(F::Street)) {
+        p.enterPageScale();
+        s.label(QStringLiteral("INDIRIZZO DI RESIDENZA:"));
+        s.col(35);
+        s.value(s.typed(F::Street) + QStringLiteral("   n. ") + s.typed(F::HouseNumber) + kCrLf, true);
+    }
+    if (s.filled(F::Town)) {
+        p.enterPageScale();
+        s.label(QStringLiteral("CITTA':"));
+        s.col(35);
+        s.value(s.typed(F::Town) + kSeparator);
+        s.label(QStringLiteral("PROV.:"));
+        s.value(kPrefix + s.typed(F::Province) + kSeparator);
+        s.label(QStringLiteral("CAP:"));
+        s.value(kPrefix + s.typed(F::PostCode) + kSeparator);
+        s.label(QStringLiteral("STATO:"));
+        s.value(kPrefix + s.typed(F::Country) + kCrLf, true);
+    }
+    s.single(F::TaxCode, QStringLiteral("CODICE FISCALE:"));
+    s.single(F::VatNumber, QStringLiteral("PARTITA IVA:"));
+    s.single(F::Company, QStringLiteral("AZIENDA:"));
+    if (s.anyFilled({F::HomePhone, F::OfficePhone, F::Fax, F::MobilePhone})) {
+        p.enterPageScale();
+        s.label(QStringLiteral("RECAPITI TELEFONICI:"));
+        s.col(35);
+        s.label(QStringLiteral("CASA:"));
+        s.value(kPrefix + s.typed(F::HomePhone));
+        s.col(75);
+        s.label(QStringLiteral("UFFICIO:"));
+        s.value(kPrefix + s.typed(F::OfficePhone), true);
+        s.col(35);
+        s.label(QStringLiteral("FAX:"));
+        s.value(kPrefix + s.typed(F::Fax));
+        s.col(75);
+        s.label(QStringLiteral("CELLULARE:"));
+        s.value(kPrefix + s.typed(F::MobilePhone) + kCrLf, true);
+    }
+    s.single(F::Email, QStringLiteral("E-MAIL:"));
+    s.single(F::WebPage, QStringLiteral("PAGINA WEB:"));
+    s.single(F::MaritalStatus, QStringLiteral("STATO CIVILE:"));
+    s.single(F::MilitaryService, QStringLiteral("OBBLIGHI DI LEVA:"));
+    s.wrapped(F::FamilyStatus, QStringLiteral("STATO DI FAMIGLIA:"), false);
+    s.wrapped(F::ProfessionalOrder, QStringLiteral("ORDINE PROFESSIONALE:"), true);
+    s.wrapped(F::PublicRegisters, QStringLiteral("ALBI O ELENCHI PUBBLICI:"), true);
+    s.wrapped(F::Associations, QStringLiteral("ASSOCIAZIONI O FORMAZIONI SOCIALI:"), true);
+    s.wrapped(F::EducationTitle, QStringLiteral("TITOLO DI STUDIO:"), true);
+    s.wrapped(F::ExamsPassed, QStringLiteral("ESAMI SOSTENUTI:"), true);
+    s.group(QStringLiteral("PENSIONE:"),
+            {{"CATEGORIA:", F::PensionCategory}, {"SEDE:", F::PensionOffice},
+             {"N. CERTIFICATO:", F::PensionCertificateNumber}},
+            true, false);
+    s.wrapped(F::ProfessionalQualifications, QStringLiteral("TITOLI E QUALIFICHE PROFESSIONALI:"), true);
+    s.group(QStringLiteral("CARTA DI IDENTITA':"),
+            {{"NUMERO:", F::IdCardNumber}, {"COMUNE:", F::IdCardIssuer},
+             {"DATA DI RILASCIO:", F::IdCardIssueDate}, {"DATA DI SCADENZA:", F::IdCardExpiryDate}},
+            true, true);
+    s.group(QStringLiteral("PATENTE DI GUIDA:"),
+            {{"NUMERO:", F::DrivingLicenceNumber}, {"PREFETTURA:", F::DrivingLicenceIssuer},
+             {"DATA DI RILASCIO:", F::DrivingLicenceIssueDate}, {"DATA DI SCADENZA:", F::DrivingLicenceExpiryDate}},
+            false, true);
+    s.group(QStringLiteral("ALTRO DOCUMENTO:"),
+            {{"TIPO E NUMERO:", F::OtherDocTypeAndNumber}, {"ENTE DI RILASCIO:", F::OtherDocIssuer},
+             {"DATA DI RILASCIO:", F::OtherDocIssueDate}, {"DATA DI SCADENZA:", F::OtherDocExpiryDate}},
+            false, true);
+    s.group(QStringLiteral("CARTA DI CREDITO:"),
+            {{"NUMERO:", F::CreditCardNumber}, {"TIPO:", F::CreditCardType},
+             {"DATA DI SCADENZA:", F::CreditCardExpiry}},
+            false, false);
+    s.wrapped(F::Notes, QStringLiteral("NOTE:"), true);
+
+    p.enterPageScale();
+    p.setFontName(QStringLiteral("Times New Roman"));
+    p.setFontSize(12);
+    p.setItalic(true);
+    p.setBold(true);
+    p.print(QStringLiteral(" "));
+    p.print(kRule);
+    p.setItalic(false);
+    p.endDoc();
+}
+
+void printRecordSheet(const SheetValues &values, const QString &position)
+{
+    if (trimBlanks(values.value(F::Surname)).isEmpty() && trimBlanks(values.value(F::GivenName)).isEmpty()) {
+        info(QStringLiteral("Zelvano Pro - Stampa non applicabile"),
+             QStringLiteral("Per procedere alla stampa della scheda corrente è necessario specificare "
+                            "almento il nome o il cognome."));
+        return;
+    }
+    if (services().message(QStringLiteral("Zelvano Pro - Stampa scheda n. ") + position,
+                           QStringLiteral("Premere OK per dare inizio alla stampa."), MsgIcon::None,
+                           MsgButtons::OkCancel) != MsgAnswer::Ok)
+        return;
+    try {
+        Printer printer;
+        composeRecordSheet(printer, values, services().now());
+    } catch (const PrintError &) {
+        exclamation(QStringLiteral("Zelvano Pro"),
+                    QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."));
+    }
+}
+
+} // namespace zp

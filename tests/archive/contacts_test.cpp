@@ -1,0 +1,195 @@
+// Calls, web page, e-mail, attachment and tool buttons of the archive
+// window, and the e-mail window's mailto: link.
+#include "app/registry.h"
+#include "archive/archivewindow.h"
+#include "archive/emailwindow.h"
+#include "archive/weblinks.h"
+#include "support/testenv.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace zp {
+namespace {
+
+using F = ArchiveField;
+
+TEST(ArchiveLinks, Mailto)
+{
+    const struct { const char *to, *subject, *body, *cc, *bcc, *link; } cases[] = {
+        {"", "", "", "", "", "mailto:"},
+        {"", "S", "", "C", "", "mailto:?Subject=S&CC=C"},
+        {"R", "", "", "", "B", "mailto:R?BCC=B"},
+        {"a@b.it", "x & y? #1 = 2", "riga\r\nriga", "", "", "mailto:a@b.it?Subject=x%20%26%20y%3F%20%231%20%3D%202&Body=riga%0D%0Ariga"},
+        {" R ", "", "", "", "", "mailto:%20R%20"},
+        {"", "", "", "", "", "mailto:"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(mailtoLink(c.to, c.subject, c.body, c.cc, c.bcc), c.link);
+    }
+    EXPECT_EQ(mailtoLink("", u"città"_qs, "", "", ""), "mailto:?Subject=citt%C3%A0");
+}
+
+TEST(ArchiveLinks, TelAndWeb)
+{
+    EXPECT_EQ(telLink(" 06/123.45 67 "), "tel:061234567");
+    EXPECT_EQ(telLink("+39 (06) 1*2#"), "tel:+39061*2%23");
+    EXPECT_EQ(telLink("abc"), "");
+    const struct { const char *typed, *after; } web[] = {
+        {"example.it", "http://example.it"}, {"www.x.it", "www.x.it"}, {"HTTP://x", "http:///HTTP://x"},
+        {"  http://x", "http://http://x"}, {"http://x  ", "http://x  "}, {"ftp://f", "ftp://f"},
+    };
+    for (const auto &c : web) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(webButtonAddress(c.typed), QString(c.after).replace("http:///", "http://"));
+    }
+}
+
+class ContactsTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
+        w->showPage(ArchiveWindow::Recapiti);
+        settle();
+    }
+    void click(const char *name)
+    {
+        QWidget *b = w->findChild<QWidget *>(name);
+        ASSERT_TRUE(b) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    ArchiveWindow *w = nullptr;
+};
+
+TEST_F(ContactsTest, Calls)
+{
+    const struct { const char *button; F box; const char *missing; } calls[] = {
+        {"imgTelCasa", F::HomePhone, "Non è stato specificato il numero di telefono casa."},
+        {"imgTelUff", F::OfficePhone, "Non è stato specificato il numero di telefono ufficio."},
+        {"imgFax", F::Fax, "Non è stato specificato il numero di fax."},
+        {"imgCello", F::MobilePhone, "Non è stato specificato il numero di cellulare."},
+    };
+    for (const auto &c : calls) {
+        SCOPED_TRACE(c.button);
+        w->setBoxText(c.box, "   ");
+        click(c.button);
+        EXPECT_EQ(fake.lastText(), QString::fromUtf8(c.missing));
+        EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Dati incompleti");
+        EXPECT_EQ(QApplication::focusWidget(), w->box(c.box));
+        w->setBoxText(c.box, " 06 12.34 ");
+        click(c.button);
+        EXPECT_EQ(fake.openedUrls.last(), "tel:061234");
+    }
+    EXPECT_EQ(fake.openedUrls.size(), 4);
+    fake.desktopSucceeds = false;
+    click("imgCello");
+    EXPECT_EQ(fake.lastText(), "Impossibile stabilire una connessione telefonica.");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
+}
+
+TEST_F(ContactsTest, WebPage)
+{
+    click("cmdWeb");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Attenzione!");
+    EXPECT_TRUE(fake.openedUrls.isEmpty());
+    w->setBoxText(F::WebPage, "example.it");
+    w->findChild<QAbstractButton *>("cmdWeb")->click();
+    EXPECT_EQ(w->boxText(F::WebPage), "http://example.it");
+    EXPECT_EQ(fake.openedUrls.last(), "http://example.it");
+    w->setBoxText(F::WebPage, "www.x.it");
+    w->findChild<QAbstractButton *>("cmdWeb")->click();
+    EXPECT_EQ(w->boxText(F::WebPage), "www.x.it");
+    EXPECT_EQ(fake.openedUrls.last(), "http://www.x.it");
+    fake.desktopSucceeds = false;
+    const int before = fake.messages.size();
+    w->findChild<QAbstractButton *>("cmdWeb")->click();
+    EXPECT_EQ(fake.messages.size(), before);   // nothing is reported
+}
+
+TEST_F(ContactsTest, EmailWindowGetsTheTrimmedAddressAndSends)
+{
+    click("cmdEmail");
+    EXPECT_EQ(fake.lastText(), "Specificare l'indirizzo e-mail del destinatario prima di premere questo pulsante.");
+    w->setBoxText(F::Email, "  a@b.it ");
+    click("cmdEmail");
+    QWidget *mail = WindowRegistry::existing("frmEmail");
+    ASSERT_TRUE(mail);
+    EXPECT_TRUE(mail->isVisible());
+    EXPECT_EQ(controlText(mail, "txtIndirizzo"), "a@b.it");
+    EXPECT_EQ(w->boxText(F::Email), "  a@b.it ");
+    mail->grab().save("/tmp/archive_email.png");
+
+    // Enter walks the ring and adds no line break to the text.
+    auto *body = mail->findChild<QPlainTextEdit *>("txtCorpo");
+    body->setFocus();
+    QTest::keyClicks(body, "ciao");
+    QTest::keyClick(body, Qt::Key_Return);
+    EXPECT_EQ(body->toPlainText(), "ciao");
+    EXPECT_EQ(mail->focusWidget()->objectName(), "txtIndirizzo");
+
+    setControlText(mail, "txtOggetto", "A&B");
+    fake.desktopSucceeds = false;
+    QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
+    EXPECT_EQ(fake.lastTitle(), "Invio e-mail fallito");
+    EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(WindowRegistry::existing("frmEmail"));
+    EXPECT_EQ(controlText(mail, "txtOggetto"), "A&B");
+
+    fake.desktopSucceeds = true;
+    QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(fake.openedUrls.last(), "mailto:a@b.it?Subject=A%26B&Body=ciao");
+    EXPECT_FALSE(WindowRegistry::existing("frmEmail"));
+}
+
+TEST_F(ContactsTest, Attachment)
+{
+    click("cmdTrova");
+    EXPECT_EQ(fake.chooserTitles.last(), "Selezionare un file da allegare alla presente scheda :");
+    EXPECT_EQ(w->boxText(F::AttachedFile), "");   // cancelled
+    writeProgramFile("doc.txt", "x");
+    fake.openFileAnswers = {programFile("doc.txt")};
+    click("cmdTrova");
+    EXPECT_EQ(w->boxText(F::AttachedFile), programFile("doc.txt"));
+    click("cmdAvvia");
+    EXPECT_EQ(fake.openedFiles.last(), programFile("doc.txt"));
+    EXPECT_TRUE(fake.messages.isEmpty());
+    QFile::remove(programFile("doc.txt"));
+    click("cmdAvvia");
+    EXPECT_EQ(fake.lastText(), "Percorso del file allegato non valido.");
+    EXPECT_EQ(fake.lastTitle(), "Attenzione :");
+    EXPECT_EQ(w->boxText(F::AttachedFile), programFile("doc.txt"));
+}
+
+TEST_F(ContactsTest, ToolButtonsHandTheUntrimmedBox)
+{
+    w->showPage(ArchiveWindow::Anagrafe);
+    w->setBoxText(F::TaxCode, "RSSMRA70A01H501S");
+    click("cmdCheckCF");
+    QWidget *cf = WindowRegistry::existing("frmCF");
+    ASSERT_TRUE(cf);
+    EXPECT_TRUE(cf->isVisible());
+    EXPECT_EQ(controlText(cf, "txtCarta"), "RSSMRA70A01H501S");
+    cf->close();
+
+    w->setBoxText(F::VatNumber, " 0123456789");
+    click("cmdCheckIva");
+    ASSERT_TRUE(WindowRegistry::existing("frmCalcIva"));
+    EXPECT_EQ(controlText(WindowRegistry::existing("frmCalcIva"), "txtIva"), " 0123456789");
+    EXPECT_EQ(controlText(WindowRegistry::existing("frmCalcIva"), "lblKeep"), "Keep");
+
+    // A tool that is not part of the program does nothing.
+    WindowRegistry::add("frmCalcolaEta", [] { return nullptr; });
+    click("cmdCalcolaEta");
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+} // namespace
+} // namespace zp

@@ -1,0 +1,227 @@
+// The record list window: default and phone lists, surname type-ahead, the
+// pick into the archive window, and the list printout from it.
+#include "app/registry.h"
+#include "archive/archivewindow.h"
+#include "archive/recordlist.h"
+#include "platform/printer_recording.h"
+#include "support/testenv.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace zp {
+namespace {
+
+using F = ArchiveField;
+
+ArchiveRecord rec(const QString &surname, const QString &name, const QString &town, const QString &home = {})
+{
+    ArchiveRecord r;
+    r.setField(F::Surname, surname);
+    r.setField(F::GivenName, name);
+    r.setField(F::Town, town);
+    r.setField(F::HomePhone, home);
+    return r;
+}
+
+class RecordListTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        QList<ArchiveRecord> rs;
+        for (int i = 1; i <= 12; ++i)
+            rs << rec(QString("Persona%1").arg(i, 2, 10, QChar('0')), "X", "Y");
+        rs[0] = rec("rossi", "Anna", "Pisa", "111");
+        rs[1] = rec("", "Senza", "Cognome", "222");
+        rs[8] = rec("Bianchi", "Luca", "", "333");
+        rs[9] = rec("Bianchi", "Luca", "", "333");
+        // Record 12: every field filled.
+        ArchiveRecord full;
+        for (const auto &info : archiveFields())
+            full.setField(info.field, QString("v%1").arg(int(info.field)));
+        full.setField(F::Surname, "Rossi");
+        full.setField(F::GivenName, "Mario");
+        full.setField(F::Town, "Roma");
+        full.setField(F::Notes, "a\r\nb");
+        rs[11] = full;
+        QByteArray b;
+        for (const auto &r : rs)
+            b += r.bytes();
+        writeProgramFile("Archivio.zlv", b);
+        archive = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
+        list = qobject_cast<RecordListWindow *>(WindowRegistry::show("Elenco"));
+        settle();
+    }
+    QListWidget *box() { return list->findChild<QListWidget *>("List1"); }
+    QLineEdit *search() { return list->findChild<QLineEdit *>("Text1"); }
+    QLabel *hint() { return list->findChild<QLabel *>("lblClick"); }
+    QString selected() { return box()->selectedItems().isEmpty() ? QString() : box()->selectedItems().first()->text(); }
+    void select(const QString &text)
+    {
+        const auto items = box()->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << text.toStdString();
+        box()->setCurrentItem(items.first());
+    }
+
+    ArchiveWindow *archive = nullptr;
+    RecordListWindow *list = nullptr;
+};
+
+TEST_F(RecordListTest, DefaultListSortedWithoutCase)
+{
+    const QStringList entries = [&] {
+        QStringList l;
+        for (int i = 0; i < box()->count(); ++i)
+            l << box()->item(i)->text();
+        return l;
+    }();
+    ASSERT_EQ(entries.size(), 11);   // record 2 has no surname
+    EXPECT_EQ(entries.first(), "Bianchi Luca -  (Rec. 10)");
+    EXPECT_EQ(entries.at(1), "Bianchi Luca -  (Rec. 9)");
+    EXPECT_EQ(entries.at(entries.size() - 2), "rossi Anna - Pisa (Rec. 1)");
+    EXPECT_EQ(entries.last(), "Rossi Mario - Roma (Rec. 12)");
+    EXPECT_FALSE(hint()->isVisible());
+    list->grab().save("/tmp/archive_elenco.png");
+}
+
+TEST_F(RecordListTest, SurnameTypeAhead)
+{
+    const struct { const char *typed; const char *selected; } cases[] = {
+        {"ROS", "rossi Anna - Pisa (Rec. 1)"}, {"rossi m", "Rossi Mario - Roma (Rec. 12)"},
+        {"zz", ""}, {"b", "Bianchi Luca -  (Rec. 10)"}, {"", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        search()->clear();
+        QTest::keyClicks(search(), c.typed);
+        EXPECT_EQ(selected(), c.selected);
+        EXPECT_EQ(hint()->isVisible(), !QString(c.selected).isEmpty());
+    }
+}
+
+TEST_F(RecordListTest, PickFillsTheArchiveWindowAndCloses)
+{
+    QTest::keyClicks(search(), "Rossi M");
+    QTest::keyClick(search(), Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(WindowRegistry::existing("Elenco"));
+    for (const auto &info : archiveFields()) {
+        SCOPED_TRACE(info.control);
+        const QString expect = info.field == F::Surname ? "Rossi" : info.field == F::GivenName ? "Mario"
+                               : info.field == F::Town  ? "Roma" : info.field == F::Notes ? "a\r\nb"
+                                                          : QString("v%1").arg(int(info.field));
+        EXPECT_EQ(archive->boxText(info.field), expect.left(info.width));
+    }
+    EXPECT_EQ(archive->findChild<QLabel *>("lblPosizione")->text(), " 12");
+    EXPECT_EQ(archive->windowTitle(), "Zelvano Pro - Scheda corrente: Mario Rossi");
+}
+
+TEST_F(RecordListTest, SameNamesPickTheirOwnRecord)
+{
+    select("Bianchi Luca -  (Rec. 9)");
+    const QPoint at = box()->visualItemRect(box()->currentItem()).center();
+    QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(box()->viewport(), Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_EQ(archive->findChild<QLabel *>("lblPosizione")->text(), " 9");
+}
+
+TEST_F(RecordListTest, PhoneListAndPick)
+{
+    archive->setBoxText(F::Surname, "unsaved");
+    search()->setText("ros");
+    QTest::mouseClick(list->findChild<QWidget *>("picCasa"), Qt::LeftButton);
+    EXPECT_EQ(list->shownList(), ListKind::Home);
+    EXPECT_EQ(search()->text(), "");
+    EXPECT_TRUE(list->findChild<QFrame *>("Shape1")->isVisible());
+    EXPECT_FALSE(list->findChild<QFrame *>("Shape2")->isVisible());
+    QStringList entries;
+    for (int i = 0; i < box()->count(); ++i)
+        entries << box()->item(i)->text();
+    EXPECT_EQ(entries, QStringList({" Senza - Tel. Casa: 222", "Bianchi Luca - Tel. Casa: 333",
+                                    "Bianchi Luca - Tel. Casa: 333", "rossi Anna - Tel. Casa: 111",
+                                    "Rossi Mario - Tel. Casa: v14"}));
+    select(" Senza - Tel. Casa: 222");
+    list->pickSelected();
+    settle();
+    EXPECT_EQ(archive->findChild<QLabel *>("lblPosizione")->text(), " 2");
+    EXPECT_EQ(archive->boxText(F::Surname), "");
+    EXPECT_EQ(archive->windowTitle(), "Zelvano Pro - Scheda corrente: Senza ");
+
+    // Two records give the same phone entry: the lower one loads.
+    list = qobject_cast<RecordListWindow *>(WindowRegistry::show("Elenco"));
+    list->buildPhoneList(ListKind::Home);
+    select("Bianchi Luca - Tel. Casa: 333");
+    list->pickSelected();
+    EXPECT_EQ(archive->findChild<QLabel *>("lblPosizione")->text(), " 9");
+}
+
+TEST_F(RecordListTest, PickThatFindsNothingOrCannotOpenChangesNothing)
+{
+    list->pickSelected();   // nothing selected: nothing happens
+    EXPECT_TRUE(fake.messages.isEmpty());
+
+    archive->setBoxText(F::Surname, "typed");
+    select("rossi Anna - Pisa (Rec. 1)");
+    writeProgramFile("Archivio.zlv", rec("Altri", "", "").bytes());   // the archive changed under the list
+    list->pickSelected();
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
+    EXPECT_EQ(archive->boxText(F::Surname), "typed");
+    EXPECT_TRUE(WindowRegistry::existing("Elenco"));
+
+    QFile::remove(programFile("Archivio.zlv"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Archivio.zlv"));
+    list->pickSelected();
+    EXPECT_EQ(fake.lastText(), "Impossibile aprire l'archivio.");
+    EXPECT_EQ(selected(), "rossi Anna - Pisa (Rec. 1)");
+}
+
+TEST_F(RecordListTest, PrintsTheListOnShow)
+{
+    PrintRecorder recorder;
+    fake.printerFactory = recorder.factory();
+    const QByteArray saved = readProgramFile("Archivio.zlv");
+    writeProgramFile("Archivio.zlv", {});
+    list->buildPhoneList(ListKind::Fax);
+    writeProgramFile("Archivio.zlv", saved);
+    QTest::mouseClick(list->findChild<QWidget *>("Picture2"), Qt::LeftButton);
+    EXPECT_EQ(fake.lastText(), "La lista non contiene alcun record.");
+    list->buildPhoneList(ListKind::Home);
+    QTest::mouseClick(list->findChild<QWidget *>("Picture2"), Qt::LeftButton);
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Stampa lista schede");
+    ASSERT_EQ(recorder.documents.size(), 1);
+    EXPECT_TRUE(recorder.last().lines().contains("     Totale schede: 5"));
+}
+
+TEST_F(RecordListTest, CloseIconClosesAtTheNextMove)
+{
+    QWidget *closeIcon = list->findChild<QWidget *>("Picture1");
+    QTest::mousePress(closeIcon, Qt::LeftButton);
+    EXPECT_TRUE(list->findChild<QWidget *>("Picture3")->isVisible());
+    EXPECT_TRUE(WindowRegistry::existing("Elenco"));
+    QTest::mouseMove(list->findChild<QWidget *>("Picture3"), QPoint(5, 5));
+    settle();
+    EXPECT_FALSE(WindowRegistry::existing("Elenco"));
+}
+
+TEST_F(RecordListTest, OpenedByTheArchiveWindowsFindCommand)
+{
+    list->close();
+    settle();
+    archive->findChild<QAction *>("mnuTrova")->trigger();
+    QWidget *w = WindowRegistry::existing("Elenco");
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+}
+
+} // namespace
+} // namespace zp
