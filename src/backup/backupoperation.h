@@ -66,6 +66,6 @@ struct BackupOperation
 };
 
 // The paragraph break inside labels and message texts.
-inline const QString kParagraphBreak = QStringLiteral("\n\n");
+inline const QString kParagraphBreak = QStringLiteral("\r\n\r\n");
 
 } // namespace zp

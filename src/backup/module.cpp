@@ -1,5 +1,6 @@
 #include "backup/module.h"
 
+#include "app/helptopics.h"
 #include "app/registry.h"
 #include "backup/operationpage.h"
 #include "backup/startpage.h"
@@ -8,6 +9,7 @@ namespace zp {
 
 void registerBackupModule()
 {
+    registerHelpTopic(backupHelpTopic());
     WindowRegistry::add(QStringLiteral("frmBackup00"), [] { return new BackupStartPage; });
     for (const BackupOperation *op :
          {&BackupOperation::archiveBackup(), &BackupOperation::settingsBackup(),

@@ -1,6 +1,7 @@
 #include "backup/startpage.h"
 
 #include "app/helphandoff.h"
+#include "app/helptopics.h"
 #include "app/idioms.h"
 #include "app/twips.h"
 #include "backup/artwork.h"
@@ -43,9 +44,11 @@ const QList<Option> &options()
     return list;
 }
 
-const QStringList &helpParagraphs()
+} // namespace
+
+HelpTopic backupHelpTopic()
 {
-    static const QStringList p = {
+    const QStringList p = {
         QStringLiteral("È buona norma effettuare periodicamente una copia di sicurezza dei dati "
                        "salvati con Zelvano Pro, per non rischiarne la perdita accidentale."),
         QStringLiteral("Zelvano Pro mette a disposizione una procedura guidata che consente di "
@@ -71,10 +74,8 @@ const QStringList &helpParagraphs()
                        "Cambia file di backup consente di scegliere una diversa copia di "
                        "sicurezza."),
     };
-    return p;
+    return {QStringLiteral("Copia di sicurezza dei dati"), p};
 }
-
-} // namespace
 
 QRect WrappingOption::captionRect() const
 {
@@ -203,7 +204,8 @@ void BackupStartPage::next()
 
 void BackupStartPage::help()
 {
-    showHelp(QStringLiteral("Copia di sicurezza dei dati"), helpParagraphs());
+    const HelpTopic topic = backupHelpTopic();
+    showHelp(topic.title, topic.paragraphs);
 }
 
 } // namespace zp

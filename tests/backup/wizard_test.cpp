@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include <tuple>
+
 using namespace zp;
 
 namespace {
@@ -28,7 +30,8 @@ protected:
         savedLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         // A stand-in main window: the wizard only needs it shown.
-        WindowRegistry::add(QStringLiteral("frmZelvanoPro"), [] {
+        if (!realMainWindow)
+            WindowRegistry::add(QStringLiteral("frmZelvanoPro"), [] {
             auto *w = new QWidget;
             w->setObjectName(QStringLiteral("frmZelvanoPro"));
             return w;
@@ -128,6 +131,17 @@ protected:
 
     QLocale savedLocale;
     QString copies;
+    bool realMainWindow = false;
+};
+
+class WizardFromMainTest : public WizardTest
+{
+protected:
+    void SetUp() override
+    {
+        realMainWindow = true;
+        WizardTest::SetUp();
+    }
 };
 
 } // namespace
@@ -201,7 +215,7 @@ TEST_F(WizardTest, EachOptionOpensItsPageAndChiudiReturnsToTheMainWindow)
 TEST_F(WizardTest, BackupPagesMeasureTheFileWithoutCreatingIt)
 {
     const QString tail = QStringLiteral(
-        "\n\nPer effettuare il backup è necessario selezionare la cartella dove si vuole salvare "
+        "\r\n\r\nPer effettuare il backup è necessario selezionare la cartella dove si vuole salvare "
         "la copia di sicurezza del file, dopodiché fare clic sul pulsante Avanti.");
     struct Case { int length; const char *shown; };
     const Case cases[] = {
@@ -260,7 +274,7 @@ TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
 
     const QString question = QStringLiteral(
         "ATTENZIONE: nella cartella di destinazione specificata è già presente una copia di "
-        "backup del file ARCHIVIO.ZLV.\n\nSi vuole sovrascrivere la copia esistente?");
+        "backup del file ARCHIVIO.ZLV.\r\n\r\nSi vuole sovrascrivere la copia esistente?");
     writeProgramFile("Archivio.zlv", QByteArray(10684, 'b'));
 
     // No: the old copy stays and nothing more is said.
@@ -322,7 +336,7 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
         ASSERT_EQ(fake.messages.size(), 1) << c.what;
         EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Backup fallito"));
         EXPECT_EQ(fake.messages[0].text,
-                  QStringLiteral("Impossibile effettuare il backup.\n\n") + c.reason) << c.what;
+                  QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + c.reason) << c.what;
         EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
         EXPECT_FALSE(QFile::exists(c.folder + QStringLiteral("/ZelvanoPro.bck"))) << c.what;
         EXPECT_FALSE(visible(page, "imgSin"));
@@ -388,7 +402,7 @@ TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
 
     const QString warning = QStringLiteral(
         "ULTIMO AVVISO: si sta per sovrascrivere il file di archivio attualmente in uso con la "
-        "copia di backup selezionata.\n\nSi vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
+        "copia di backup selezionata.\r\n\r\nSi vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
         "esistente?");
     fake.answers << MsgAnswer::No;
     click(page, "cmdEffettua");
@@ -454,23 +468,30 @@ TEST_F(WizardTest, SettingsRestoreWithAndWithoutAFileInUse)
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.messages[0].text,
               QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file ZELVANOPRO.INI "
-                             "attualmente in uso con la copia di backup selezionata.\n\nSi vuole "
+                             "attualmente in uso con la copia di backup selezionata.\r\n\r\nSi vuole "
                              "proprio sovrascrivere il file esistente?"));
     EXPECT_EQ(readProgramFile("ZelvanoPro.ini"), QByteArray("altro"));
 }
 
-TEST_F(WizardTest, RestoreRefusesAMissingCopyAndTheFileInUseItself)
+TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
 {
     const QByteArray inUse(5342, 'u');
-    struct Case { const char *what; QString choice; QString reason; };
+    writeFile(copyPath("buona.bkp"), QByteArray(100, 'b'));
+    const QByteArray archivePath = QFile::encodeName(programFile("Archivio.zlv"));
+    struct Case { const char *what; QString choice; mode_t mode; QString reason; };
     const QList<Case> cases = {
-        {"missing copy", copyPath("nonesiste.bkp"),
+        {"missing copy", copyPath("nonesiste.bkp"), 0644,
          QStringLiteral("Il file di backup selezionato non esiste.")},
-        {"same file", programFile("Archivio.zlv"),
+        {"same file", programFile("Archivio.zlv"), 0644,
          QStringLiteral("Il file di backup selezionato è il file attualmente in uso.")},
+        {"write-protected archive", copyPath("buona.bkp"), 0444,
+         QStringLiteral("Accertarsi che la cartella di Zelvano Pro e il file di archivio "
+                        "attualmente in uso non siano protetti dalla scrittura.")},
     };
     for (const Case &c : cases) {
+        ::chmod(archivePath.constData(), 0644);
         writeProgramFile("Archivio.zlv", inUse);
+        ::chmod(archivePath.constData(), c.mode);
         QWidget *page = openPage("optRipZlv", "frmBackup03");
         ASSERT_TRUE(page);
         toStepTwo(page, c.choice);
@@ -480,7 +501,7 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyAndTheFileInUseItself)
         ASSERT_EQ(fake.messages.size(), 1) << c.what;
         EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Ripristino fallito"));
         EXPECT_EQ(fake.messages[0].text,
-                  QStringLiteral("Impossibile effettuare il ripristino.\n\n") + c.reason) << c.what;
+                  QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + c.reason) << c.what;
         EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(readProgramFile("Archivio.zlv"), inUse) << c.what;
         EXPECT_FALSE(visible(page, "imgSin"));
@@ -510,4 +531,72 @@ TEST_F(WizardTest, ClosedAnyOtherWayTheWizardStillLeavesForTheMainWindow)
     EXPECT_FALSE(live("frmBackup03"));
     EXPECT_FALSE(mainShown());
     other->close();
+}
+
+TEST_F(WizardTest, HelpShowsTheWizardTopic)
+{
+    QWidget *start = WindowRegistry::show(QStringLiteral("frmBackup00"));
+    auto *guida = start->findChild<QWidget *>(QStringLiteral("imgGuida"));
+    ASSERT_TRUE(guida);
+    EXPECT_EQ(guida->toolTip(), QStringLiteral(" Guida "));
+    QTest::mouseClick(guida, Qt::LeftButton, {}, guida->rect().center());
+    QWidget *help = live("frmHelpForm");
+    ASSERT_TRUE(help);
+    EXPECT_EQ(text(help, "lblTitolo"), QStringLiteral("Copia di sicurezza dei dati"));
+    EXPECT_TRUE(text(help, "txtTesto").contains(QStringLiteral(".BKP")));
+    EXPECT_EQ(live("frmBackup00"), start);
+}
+
+TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
+{
+    const QByteArray archive(10684, 'a');
+    const QByteArray settings("[Post-It]\r\nAppunto=chiamare il comune\r\n");
+    writeProgramFile("Archivio.zlv", archive);
+    writeProgramFile("ZelvanoPro.ini", settings);
+
+    auto fromMain = [&](const char *option, const char *page) -> QWidget * {
+        QWidget *main = WindowRegistry::show(QStringLiteral("frmZelvanoPro"));
+        EXPECT_TRUE(main);
+        if (!main)
+            return nullptr;
+        click(main, "cmdBackup");
+        EXPECT_FALSE(live("frmZelvanoPro"));
+        QWidget *start = live("frmBackup00");
+        EXPECT_TRUE(start && start->isVisible());
+        if (!start)
+            return nullptr;
+        click(start, option);
+        click(start, "cmdAvanti");
+        return live(page);
+    };
+    auto leave = [&](QWidget *page) {
+        click(page, "cmdEsci");
+        EXPECT_TRUE(mainShown());
+    };
+
+    for (auto [option, page] : {std::pair{"optBakZlv", "frmBackup01"}, {"optBakIni", "frmBackup02"}}) {
+        QWidget *w = fromMain(option, page);
+        ASSERT_TRUE(w) << page;
+        toStepTwo(w, copies);
+        click(w, "cmdEffettua");
+        leave(w);
+    }
+    EXPECT_EQ(readFile(copyPath("Archivio.bkp")), archive);
+    EXPECT_EQ(readFile(copyPath("ZelvanoPro.bck")), settings);
+    EXPECT_EQ(fake.messages.size(), 2);
+
+    writeProgramFile("Archivio.zlv", QByteArray(5342, 'z'));
+    writeProgramFile("ZelvanoPro.ini", "[Post-It]\r\nAppunto=\r\n");
+    for (auto [option, page, copy] : {std::tuple{"optRipZlv", "frmBackup03", "Archivio.bkp"},
+                                      {"optRipIni", "frmBackup04", "ZelvanoPro.bck"}}) {
+        QWidget *w = fromMain(option, page);
+        ASSERT_TRUE(w) << page;
+        toStepTwo(w, copyPath(QString::fromLatin1(copy)));
+        fake.answers << MsgAnswer::Yes;
+        click(w, "cmdEffettua");
+        leave(w);
+    }
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), archive);
+    EXPECT_EQ(readProgramFile("ZelvanoPro.ini"), settings);
+    EXPECT_EQ(fake.messages.size(), 6);
 }
