@@ -180,6 +180,12 @@ TEST(TaxCode, LateStopsKeepWhatWasWritten)
     EXPECT_EQ(r.messages[0].title, "Zelvano Pro - Dati mancanti");
     EXPECT_EQ(r.messages[0].focus, "");
 
+    // "ROMA" in the province stands for RM in the code; the two lookups still
+    // ask for the two letters.
+    r = computeTaxCode(person("Rossi", "Mario", "M", "1", "1", "80", "Roma", "roma"));
+    EXPECT_EQ(r.code, "RSSMRA80A01H501U");
+    EXPECT_EQ(r.messages.size(), 2);
+
     // A two-character province that is not two letters: no row, and each of
     // the two lookups asks for the two letters.
     r = computeTaxCode(person("Rossi", "Mario", "M", "1", "1", "80", "Roma", "R1"));
