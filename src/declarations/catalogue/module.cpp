@@ -1,7 +1,22 @@
 #include "declarations/catalogue/module.h"
 
+#include "app/registry.h"
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/window/declarationwindow.h"
+
 namespace zp {
 
-void registerCatalogueModule() {}
+QList<DeclarationType> allDeclarationTypes()
+{
+    return {birthDeclaration()};
+}
+
+void registerCatalogueModule()
+{
+    for (const DeclarationType &t : allDeclarationTypes()) {
+        WindowRegistry::add(t.windowName, [t] { return new DeclarationWindow(t); });
+        DeclarationRegistry::add(t.listText, t.windowName);
+    }
+}
 
 } // namespace zp

@@ -1,0 +1,19 @@
+#pragma once
+// The declaration types, one function per type (one file each).
+#include "declarations/window/declarationtype.h"
+
+#include <QList>
+
+namespace zp {
+
+DeclarationType birthDeclaration();          // frmNascita
+DeclarationType childBirthDeclaration();     // frmFiglio
+DeclarationType citizenshipDeclaration();    // frmCitizen
+DeclarationType residenceDeclaration();      // frmResidenz
+DeclarationType civilStatusDeclaration();    // frmStatoCiv
+DeclarationType familyStatusDeclaration();   // frmFamiglia
+
+// Every type of the catalogue, in the order they are registered.
+QList<DeclarationType> allDeclarationTypes();
+
+} // namespace zp

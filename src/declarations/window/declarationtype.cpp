@@ -1,0 +1,139 @@
+#include "declarations/window/declarationtype.h"
+
+namespace zp {
+
+HelpTopic declarationHelpTopic()
+{
+    HelpTopic h;
+    h.title = QStringLiteral("Redazione di una dichiarazione sostitutiva di certificazione");
+    h.paragraphs = {
+        QStringLiteral("Tutte le autocertificazioni possono essere redatte digitando sul momento i dati personali nei campi di testo del modello selezionato oppure importando gli stessi dati dall'archivio."),
+        QStringLiteral("Va però osservato che alcuni modelli presentano qualche campo di testo particolare che non può essere riempito automaticamente importando i dati dall'archivio e che perciò va completato sul momento."),
+        QStringLiteral("Le icone presenti in questa finestra permettono di eseguire le seguenti funzioni:"),
+        QStringLiteral("1. icona Importa Dati: importa dall'archivio i dati anagrafici e personali del record desiderato per riempire automaticamente i campi di testo del modello corrente;"),
+        QStringLiteral("2. icona Stampa: stampa l'autocertificazione o il corrispondente modello in bianco da compilare a penna. Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti, mentre per stampare un modello in bianco è sufficiente cliccare sulla stampante senza completare l'inserimento dei dati nei campi di testo;"),
+        QStringLiteral("3. icona Vuota: vuota tutti i campi di testo della schermata;"),
+        QStringLiteral("4. icona Guida: mostra questa pagina della guida in linea di Zelvano Pro;"),
+        QStringLiteral("5. icona Chiudi: chiude la finestra corrente e torna alla schermata di avvio."),
+        QStringLiteral("Se si vuole che in calce al testo dell'autocertificazione compaia la frase ")
+            + QStringLiteral("\"Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445\"")
+            + QStringLiteral(", è sufficiente lasciare selezionata la casella Esente da bollo. Si ricorda che, come recita il summenzionato art. 37, l'imposta di bollo non è dovuta quando per le leggi vigenti sia esente da bollo l'atto sostituito ovvero quello nel quale è apposta la firma da legalizzare."),
+        QStringLiteral("A ciascuna autocertificazione l'utente può abbinare un file di qualsiasi genere. Per selezionare tale file bisogna servirsi del pulsante Trova mentre per lanciarlo è sufficiente fare clic sul pulsante Avvia. Il file verrà aperto con il programma ad esso associato in base alle impostazioni del Registro di Windows. Il percorso del file viene salvato in automatico quando si chiude la schermata di lavoro."),
+        QStringLiteral("Anche il luogo di stesura dell'autocertificazione viene salvato automaticamente alla chiusura della finestra di lavoro e, poiché si suppone che tale dato sia uguale per tutti i modelli, alla prossima apertura di una qualsiasi autocertificazione la relativa casella risulterà già compilata."),
+    };
+    return h;
+}
+
+FieldSpec &DeclarationType::field(const QString &name, int x, int y, int w, int h, const QString &hint)
+{
+    FieldSpec f;
+    f.name = name;
+    f.place = QRect(x, y, w, h);
+    f.hint = hint;
+    fields.append(f);
+    return fields.last();
+}
+
+LabelSpec &DeclarationType::label(const QString &name, const QString &text, int x, int y, int w, int h)
+{
+    LabelSpec l;
+    l.name = name;
+    l.text = text;
+    l.place = QRect(x, y, w, h);
+    labels.append(l);
+    return labels.last();
+}
+
+void DeclarationType::rule(int x1, int y1, int x2, int y2, const QString &page)
+{
+    RuleSpec r;
+    r.page = page;
+    r.from = QPoint(x1, y1);
+    r.to = QPoint(x2, y2);
+    rules.append(r);
+}
+
+void DeclarationType::header(int titleX, int titleY, const QString &law, int lawY, int ruleY, bool centred)
+{
+    // The sheet is 8055 twips wide; the frame of the sex options takes its
+    // top right corner, so the title and law stay left of it.
+    LabelSpec &t = label(QStringLiteral("lblTitolo"), title, centred ? 120 : titleX, titleY,
+                         centred ? 6900 : 0, centred ? 300 : 0);
+    t.style = LabelStyle::Title;
+    if (centred)
+        t.align = Qt::AlignHCenter | Qt::AlignTop;
+    LabelSpec &l = label(QStringLiteral("Label35"), law, 240, lawY, 6720, 420);
+    l.style = LabelStyle::Law;
+    l.wrap = true;
+    l.align = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    rule(120, ruleY, 7935, ruleY);
+}
+
+OptionGroupSpec &DeclarationType::sexOptions(const QList<QPair<QString, QString>> &masculine,
+                                             const QList<QPair<QString, QString>> &feminine)
+{
+    OptionGroupSpec g;
+    g.container = QStringLiteral("frmSesso");
+    g.title = QStringLiteral("Sesso");
+    g.place = QRect(7080, 120, 735, 855);
+    OptionSpec m;
+    m.name = QStringLiteral("optMaschio");
+    m.caption = QStringLiteral("M");
+    m.place = QPoint(120, 240);
+    m.captions = masculine;
+    OptionSpec f;
+    f.name = QStringLiteral("optFemmina");
+    f.caption = QStringLiteral("F");
+    f.place = QPoint(120, 480);
+    f.captions = feminine;
+    g.options = {m, f};
+    optionGroups.append(g);
+    return optionGroups.last();
+}
+
+void DeclarationType::signature(int y, const QString &page)
+{
+    RuleSpec r;
+    r.page = page;
+    r.from = QPoint(5160, y);
+    r.to = QPoint(7680, y);
+    r.colour = QColor(0, 0, 0);
+    rules.append(r);
+    LabelSpec &l = label(QString(), QStringLiteral("(FIRMA)"), 5160, y + 60, 2520, 195);
+    l.page = page;
+    l.align = Qt::AlignHCenter | Qt::AlignTop;
+}
+
+FieldSpec &DeclarationType::provinceField(int x, int y, int w, int h)
+{
+    FieldSpec &f = field(QStringLiteral("txtProv"), x, y, w, h, QStringLiteral("(prov.)"));
+    f.typedLimit = 2;
+    f.capitalsWhileTyping = true;
+    return f;
+}
+
+void DeclarationType::enterChain(const QStringList &order, bool ring)
+{
+    for (int i = 0; i + 1 < order.size(); ++i)
+        enterNext.append({order[i], order[i + 1]});
+    if (ring && order.size() > 1)
+        enterNext.append({order.last(), order.first()});
+}
+
+const FieldSpec *DeclarationType::findField(const QString &name) const
+{
+    for (const FieldSpec &f : fields)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+const LabelSpec *DeclarationType::findLabel(const QString &name) const
+{
+    for (const LabelSpec &l : labels)
+        if (l.name == name)
+            return &l;
+    return nullptr;
+}
+
+} // namespace zp

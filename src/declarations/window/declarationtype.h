@@ -1,0 +1,203 @@
+#pragma once
+// One declaration type as data: everything a DeclarationWindow needs to
+// build its sheet, wire its keys and options, test its required fields and
+// print its two pages. The catalogue holds one of these per type; the
+// window holds no per-type code beyond the few named hooks at the end.
+#include "declarations/engine/script.h"
+#include "declarations/window/wording.h"
+
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace zp {
+
+class DeclarationWindow;
+
+// The page that every type's sheet starts on.
+inline const QString kFirstPage = QStringLiteral("Picture1");
+
+enum class FieldKind {
+    Line,      // single-line box
+    MultiLine, // multi-line box: Enter adds a line, Tab leaves it
+    Combo,     // editable drop-down: its text is its value
+    Check,     // check box read by the pages
+};
+
+struct FieldSpec
+{
+    QString name;
+    FieldKind kind = FieldKind::Line;
+    QRect place;                 // twips, on its page
+    QString page = kFirstPage;
+    QString hint;                // small caption in parentheses under the box
+    bool guide = true;           // dotted guide under a single-line box
+    QString guideEnd;            // text that ends the guide ("," or ".")
+    int typedLimit = 0;          // characters the user may type; 0: no limit
+    bool capitalsWhileTyping = false;
+    QString text;                // at opening (a check box's caption)
+    QStringList items;           // a combo's list at opening
+    bool checked = false;        // a check box at opening
+    bool bordered = false;       // the sheet's boxes are borderless
+    QString fontFamily = QStringLiteral("Times New Roman");
+    double fontPt = 12;
+    QColor colour;               // text colour; invalid: black
+};
+
+enum class LabelStyle {
+    Wording,  // the sheet's wording between the boxes
+    Title,    // lblTitolo
+    Law,      // the law reference under the title
+    Heading,  // "DICHIARA"
+    Hint,     // "(cognome)" under a box
+    Guide,    // the dotted guide under a box
+};
+
+struct LabelSpec
+{
+    QString name;                // may be empty for fixed punctuation
+    QString text;
+    QRect place;                 // twips; width/height 0: sized to the text
+    QString page = kFirstPage;
+    LabelStyle style = LabelStyle::Wording;
+    bool wrap = false;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+};
+
+struct RuleSpec
+{
+    QString page = kFirstPage;
+    QPoint from, to;             // twips
+    QColor colour{0, 0, 255};
+};
+
+// A picture on the sheet that only shows (the child's arrow).
+struct PictureSpec
+{
+    QString name;
+    QString page = kFirstPage;
+    QRect place;
+    QString container;           // an option group's container, or "" for the page
+};
+
+// One option of a group, and what choosing it writes.
+struct OptionSpec
+{
+    QString name;
+    QString caption;
+    QPoint place;                                 // twips, in the group's container
+    QList<QPair<QString, QString>> captions;      // label -> caption, written in order
+    QList<QPair<QString, QStringList>> lists;     // combo -> list refilled, its text kept
+};
+
+// A group of options (the declarant's sex, a second person's sex). Neither
+// option is chosen at opening; the labels keep their design wording until
+// one is.
+struct OptionGroupSpec
+{
+    QString container;           // "frmSesso" (a frame) or "Picture3" (a picture box)
+    QString title;               // the frame's caption; "" for a plain box
+    QRect place;                 // twips, on its page
+    QString page = kFirstPage;
+    QList<OptionSpec> options;
+    QString focusAfter = QStringLiteral("txtCognome");
+};
+
+// A further sheet page and the pictures that switch to and from it.
+struct PageLinkSpec
+{
+    QString name;                // the picture, e.g. "imgGoUp"
+    QString onPage;              // where the picture stands
+    QPoint place;                // twips
+    QString tooltip;
+    QString showsPage;
+    QString focusAfter;          // "" sets no focus
+    bool onRelease = false;      // acts on release of any button, not on click
+    bool forward = true;         // the picture's arrow
+};
+
+struct HelpTopic
+{
+    QString title;
+    QStringList paragraphs;
+};
+
+// The help page every declaration type shows unless it has its own.
+HelpTopic declarationHelpTopic();
+
+struct DeclarationType
+{
+    // Identity.
+    QString windowName;
+    QString listText;
+    Wording wording = Wording::certificate();
+    QString title;               // lblTitolo, also the printed title
+    QString section;             // settings section of the key "Allegato"
+    QString callerCode;          // written into the import dialog's lblMemory
+    HelpTopic help = declarationHelpTopic();
+
+    // The sheet.
+    QStringList pages{kFirstPage};
+    QList<FieldSpec> fields;     // in tab order
+    QList<LabelSpec> labels;
+    QList<RuleSpec> rules;
+    QList<PictureSpec> pictures;
+    QList<OptionGroupSpec> optionGroups;
+    QList<PageLinkSpec> pageLinks;
+
+    // Keys and commands.
+    QList<QPair<QString, QString>> enterNext; // Enter in the first moves to the second
+    QStringList clearOrder;
+    bool clearShowsFirstPage = false;
+    QStringList required;        // in test order
+
+    // The two printed pages.
+    PageScript filled;
+    PageScript blank;
+
+    // Own behaviour beyond the data (each may be left empty).
+    struct Hooks
+    {
+        // After the sheet is built, before opening reads the settings.
+        std::function<void(DeclarationWindow &)> built;
+        // After Vuota has emptied the clear order, before the focus moves.
+        std::function<void(DeclarationWindow &)> cleared;
+    } hooks;
+
+    // --- builders, so a catalogue entry reads like its sheet ---
+    FieldSpec &field(const QString &name, int x, int y, int w, int h, const QString &hint = QString());
+    LabelSpec &label(const QString &name, const QString &text, int x, int y, int w = 0, int h = 0);
+    LabelSpec &text(const QString &text, int x, int y) { return label(QString(), text, x, y); }
+    void rule(int x1, int y1, int x2, int y2, const QString &page = kFirstPage);
+    // The title, the law reference under it and the blue rule.
+    void header(int titleX, int titleY, const QString &law, int lawY, int ruleY,
+                bool centred = false);
+    // The declarant's sex options in the frame at the top right of the sheet.
+    OptionGroupSpec &sexOptions(const QList<QPair<QString, QString>> &masculine,
+                                const QList<QPair<QString, QString>> &feminine);
+    // The signature rule at the right of the last row, over "(FIRMA)".
+    void signature(int y, const QString &page = kFirstPage);
+    // A single-line box for a province: two typed characters, a to z in capitals.
+    FieldSpec &provinceField(int x, int y, int w, int h);
+    // Enter moves along `order`; with `ring` the last leads to the first.
+    void enterChain(const QStringList &order, bool ring = true);
+
+    const FieldSpec *findField(const QString &name) const;
+    const LabelSpec *findLabel(const QString &name) const;
+};
+
+// The wording labels every sheet shares.
+inline const QString kLawArt46Sheet = QStringLiteral(
+    "(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
+    "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
+inline const QString kSanctionsSheet = QStringLiteral(
+    "a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel "
+    "caso di dichiarazioni mendaci e di formazione o uso di atti falsi");
+
+} // namespace zp

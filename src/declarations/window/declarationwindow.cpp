@@ -1,0 +1,767 @@
+#include "declarations/window/declarationwindow.h"
+
+#include "app/helphandoff.h"
+#include "app/idioms.h"
+#include "app/registry.h"
+#include "app/twips.h"
+#include "declarations/window/pictures.h"
+#include "platform/profilefile.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zp {
+namespace {
+
+const QString kPlaceSection = QStringLiteral("Autocertificazioni");
+const QString kPlaceKey = QStringLiteral("Luogo Stesura");
+const QString kAttachmentKey = QStringLiteral("Allegato");
+const QString kMainWindow = QStringLiteral("frmZelvanoPro");
+
+QFont pxFont(const QString &family, double pt, bool bold = false, bool underline = false)
+{
+    QFont f(family);
+    f.setPixelSize(ptToPx(pt));
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+void paintBackground(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QFont labelFont(LabelStyle style)
+{
+    switch (style) {
+    case LabelStyle::Title: return pxFont(QStringLiteral("Arial"), 10, true);
+    case LabelStyle::Law: return pxFont(QStringLiteral("Arial"), 6.75);
+    case LabelStyle::Heading: return pxFont(QStringLiteral("Arial"), 12, true);
+    case LabelStyle::Hint: return pxFont(QStringLiteral("Arial"), 6.75);
+    case LabelStyle::Guide: return pxFont(QStringLiteral("Arial"), 8.25);
+    case LabelStyle::Wording: break;
+    }
+    return pxFont(QStringLiteral("Arial"), 8.25, true);
+}
+
+// A white sheet page; its rules are painted, they are no controls.
+class SheetPage : public QWidget
+{
+public:
+    explicit SheetPage(QWidget *parent) : QWidget(parent) { paintBackground(this, Qt::white); }
+    QList<RuleSpec> rules;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        for (const RuleSpec &r : rules) {
+            p.setPen(QPen(r.colour, 1));
+            p.drawLine(QPoint(tw(r.from.x()), tw(r.from.y())), QPoint(tw(r.to.x()), tw(r.to.y())));
+        }
+    }
+};
+
+// The grey desk, with the short dark-blue strokes beside the buttons and the toolbar.
+class Desk : public QWidget
+{
+public:
+    explicit Desk(QWidget *parent) : QWidget(parent) { paintBackground(this, QColor(192, 192, 192)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0, 0, 128), 2));
+        for (int y : {6465, 7095, 7612})
+            p.drawLine(tw(8340), tw(y), tw(8490), tw(y));
+        p.drawLine(tw(8340), tw(3135), tw(8490), tw(3135));
+    }
+};
+
+} // namespace
+
+DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
+    : QWidget(parent), type_(std::move(type))
+{
+    setObjectName(type_.windowName);
+    setWindowTitle(type_.wording.caption);
+    resize(tw(11355), tw(8460));
+
+    tile_ = new QLabel(this);
+    tile_->setObjectName(QStringLiteral("P"));
+    tile_->setPixmap(declpictures::tile());
+    tile_->resize(tile_->pixmap().size());
+    tile_->hide();
+    controls_.insert(QStringLiteral("P"), tile_);
+
+    buildDesk();
+    buildSheet();
+    buildToolbar();
+    buildAttachmentRow();
+    wireKeys();
+
+    hover_ = new CaptionHoverGroup(this);
+    for (const auto &[caption, icon] : QList<QPair<QString, QString>>{
+             {QStringLiteral("lblDati"), QStringLiteral("picDati")},
+             {QStringLiteral("lblStampa"), QStringLiteral("picStampa")},
+             {QStringLiteral("lblVuota"), QStringLiteral("picVuota")},
+             {QStringLiteral("lblGuida"), QStringLiteral("picGuida")},
+             {QStringLiteral("lblClose"), QStringLiteral("picClose01")}})
+        hover_->addMember(qobject_cast<QLabel *>(controls_.value(caption)), {controls_.value(icon)});
+    surfaces_ = {this, desk_, controls_.value(QStringLiteral("picControlli"))};
+    for (const QString &page : type_.pages)
+        surfaces_.append(pages_.value(page));
+    for (QWidget *s : surfaces_)
+        hover_->addSurface(s);
+    // Installed after the hover group's, so a move that closes the window is
+    // handled here first and goes no further.
+    for (QWidget *s : surfaces_)
+        s->installEventFilter(this);
+    close02_->installEventFilter(this);
+    trackMouse(close02_);
+
+    if (type_.hooks.built)
+        type_.hooks.built(*this);
+    open();
+}
+
+DeclarationWindow::~DeclarationWindow() = default;
+
+void DeclarationWindow::buildDesk()
+{
+    desk_ = new Desk(this);
+    desk_->setObjectName(QStringLiteral("Picture2"));
+    placeTw(desk_, 180, 315, 11010, 7875);
+    controls_.insert(desk_->objectName(), desk_);
+
+    auto *logo = new QLabel(desk_);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPixmap(declpictures::logo());
+    placeTw(logo, 1980, 45, 4545, 870);
+    controls_.insert(logo->objectName(), logo);
+
+    for (const QString &name : type_.pages) {
+        auto *page = new SheetPage(desk_);
+        page->setObjectName(name);
+        placeTw(page, 225, 990, 8055, 6255);
+        page->setVisible(name == type_.pages.first());
+        for (const RuleSpec &r : type_.rules)
+            if (r.page == name)
+                page->rules.append(r);
+        pages_.insert(name, page);
+        controls_.insert(name, page);
+    }
+}
+
+void DeclarationWindow::buildSheet()
+{
+    // Guides and hints first: the boxes stand over the top of their guide.
+    for (const FieldSpec &f : type_.fields) {
+        QWidget *page = pages_.value(f.page);
+        if (!page)
+            continue;
+        if (f.kind == FieldKind::Line && f.guide) {
+            auto *g = new QLabel(page);
+            g->setFont(labelFont(LabelStyle::Guide));
+            const QFontMetrics fm(g->font());
+            QString dashes;
+            while (fm.horizontalAdvance(dashes + QStringLiteral("- ") + f.guideEnd) <= tw(f.place.width()))
+                dashes += QStringLiteral("- ");
+            g->setText(trimBlanksRight(dashes) + f.guideEnd);
+            g->setGeometry(twRect(f.place.x(), f.place.y() + 240, f.place.width() + 120, 195));
+        }
+        if (!f.hint.isEmpty()) {
+            auto *h = new QLabel(f.hint, page);
+            h->setFont(labelFont(LabelStyle::Hint));
+            h->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            h->setGeometry(twRect(f.place.x(), f.place.y() + 360, f.place.width(), 195));
+        }
+    }
+
+    for (const LabelSpec &l : type_.labels) {
+        QWidget *page = pages_.value(l.page);
+        if (!page)
+            continue;
+        auto *label = new QLabel(page);
+        if (!l.name.isEmpty()) {
+            label->setObjectName(l.name);
+            controls_.insert(l.name, label);
+        }
+        label->setTextFormat(Qt::PlainText);
+        label->setText(l.text);
+        label->setFont(labelFont(l.style));
+        label->setWordWrap(l.wrap);
+        label->setAlignment(l.align);
+        if (l.style == LabelStyle::Title)
+            setTextColour(label, QColor(0, 0, 128));
+        if (l.place.width() > 0)
+            label->setGeometry(twRect(l.place.x(), l.place.y(), l.place.width(),
+                                      l.place.height() > 0 ? l.place.height() : 195));
+        else {
+            label->move(tw(l.place.x()), tw(l.place.y()));
+            label->adjustSize();
+        }
+    }
+
+    QWidget *previous = nullptr;
+    for (const FieldSpec &f : type_.fields) {
+        QWidget *page = pages_.value(f.page);
+        if (!page)
+            continue;
+        QWidget *w = nullptr;
+        const QFont font = pxFont(f.fontFamily, f.fontPt);
+        switch (f.kind) {
+        case FieldKind::Line: {
+            auto *e = new QLineEdit(page);
+            e->setFrame(f.bordered);
+            e->setText(f.text);
+            if (!f.bordered)
+                paintBackground(e, Qt::white);
+            w = e;
+            break;
+        }
+        case FieldKind::MultiLine: {
+            auto *e = new QPlainTextEdit(page);
+            e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setTabChangesFocus(true);
+            e->setPlainText(f.text);
+            w = e;
+            break;
+        }
+        case FieldKind::Combo: {
+            auto *c = new QComboBox(page);
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->addItems(f.items);
+            c->setEditText(f.text);
+            w = c;
+            break;
+        }
+        case FieldKind::Check: {
+            auto *c = new QCheckBox(f.text, page);
+            c->setChecked(f.checked);
+            paintBackground(c, Qt::white);
+            w = c;
+            break;
+        }
+        }
+        w->setObjectName(f.name);
+        w->setFont(font);
+        if (f.colour.isValid())
+            setTextColour(w, f.colour);
+        w->setGeometry(twRect(f.place.x(), f.place.y(), f.place.width(), f.place.height()));
+        controls_.insert(f.name, w);
+        if (f.typedLimit > 0 || f.capitalsWhileTyping) {
+            typingRules_.insert(w, &f);
+            w->installEventFilter(this);
+        }
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+
+    for (const OptionGroupSpec &g : type_.optionGroups) {
+        QWidget *page = pages_.value(g.page);
+        if (!page)
+            continue;
+        QWidget *box = g.title.isEmpty() ? new QWidget(page) : new QGroupBox(g.title, page);
+        box->setObjectName(g.container);
+        paintBackground(box, Qt::white);
+        box->setFont(labelFont(LabelStyle::Wording));
+        box->setGeometry(twRect(g.place.x(), g.place.y(), g.place.width(), g.place.height()));
+        controls_.insert(g.container, box);
+        for (const OptionSpec &o : g.options) {
+            auto *b = new QRadioButton(o.caption, box);
+            b->setObjectName(o.name);
+            b->setFont(labelFont(LabelStyle::Wording));
+            setTextColour(b, QColor(255, 0, 0));
+            b->move(tw(o.place.x()), tw(o.place.y()));
+            b->adjustSize();
+            controls_.insert(o.name, b);
+            const QString name = o.name;
+            connect(b, &QRadioButton::clicked, this, [this, name] { chooseOption(name); });
+        }
+    }
+
+    for (const PictureSpec &p : type_.pictures) {
+        QWidget *parent = p.container.isEmpty() ? pages_.value(p.page) : controls_.value(p.container);
+        if (!parent)
+            continue;
+        auto *img = new QLabel(parent);
+        img->setObjectName(p.name);
+        img->setPixmap(declpictures::arrow(true));
+        img->setGeometry(twRect(p.place.x(), p.place.y(), p.place.width(), p.place.height()));
+        controls_.insert(p.name, img);
+    }
+
+    for (const PageLinkSpec &l : type_.pageLinks) {
+        QWidget *page = pages_.value(l.onPage);
+        if (!page)
+            continue;
+        auto *img = new PictureButton(page, PictureButton::Press::None);
+        img->setObjectName(l.name);
+        img->setPixmaps(declpictures::pageArrow(l.forward));
+        img->setDesignGeometryTw(l.place.x(), l.place.y(), 480, 480);
+        img->setToolTip(l.tooltip);
+        controls_.insert(l.name, img);
+        const QString target = l.showsPage, focus = l.focusAfter;
+        auto go = [this, target, focus] {
+            showPage(target);
+            if (QWidget *f = control(focus))
+                f->setFocus(Qt::OtherFocusReason);
+        };
+        connect(img, l.onRelease ? &PictureButton::released : &PictureButton::clicked, this, go);
+    }
+}
+
+void DeclarationWindow::buildToolbar()
+{
+    auto *panel = new QWidget(desk_);
+    panel->setObjectName(QStringLiteral("picControlli"));
+    paintBackground(panel, QColor(224, 224, 224));
+    placeTw(panel, 8550, 225, 2130, 5820);
+    controls_.insert(panel->objectName(), panel);
+
+    struct Tool
+    {
+        QString icon, caption, text;
+        int top;
+        QRect captionPlace;
+        QPixmap picture;
+        void (DeclarationWindow::*action)();
+    };
+    const QList<Tool> tools = {
+        {QStringLiteral("picDati"), QStringLiteral("lblDati"), QStringLiteral("Importa Dati"), 180,
+         QRect(435, 720, 1275, 195), declpictures::importIcon(), &DeclarationWindow::importPerson},
+        {QStringLiteral("picStampa"), QStringLiteral("lblStampa"), QStringLiteral("Stampa"), 1305,
+         QRect(675, 1845, 765, 195), declpictures::printIcon(), &DeclarationWindow::printCommand},
+        {QStringLiteral("picVuota"), QStringLiteral("lblVuota"), QStringLiteral("Vuota"), 2520,
+         QRect(780, 3105, 585, 195), declpictures::clearIcon(), &DeclarationWindow::clear},
+        {QStringLiteral("picGuida"), QStringLiteral("lblGuida"), QStringLiteral("Guida"), 3735,
+         QRect(780, 4275, 585, 195), declpictures::helpIcon(), &DeclarationWindow::showHelpTopic},
+    };
+    const QFont captionFont = pxFont(QStringLiteral("Verdana"), 8.25, true, true);
+    auto makeCaption = [&](const QString &name, const QString &text, const QRect &place) {
+        auto *c = new PictureButton(panel, PictureButton::Press::None);
+        c->setObjectName(name);
+        c->setText(text);
+        c->setFont(captionFont);
+        c->setAlignment(Qt::AlignCenter);
+        // The design width fits the design font; ours may run a little wider.
+        c->setDesignGeometryTw(place.x() - 150, place.y(), place.width() + 300, place.height() + 30);
+        setTextColour(c, kCaptionNormal);
+        controls_.insert(name, c);
+        return c;
+    };
+    for (const Tool &t : tools) {
+        auto *icon = new PictureButton(panel, PictureButton::Press::Shift);
+        icon->setObjectName(t.icon);
+        icon->setPixmaps(t.picture);
+        icon->setDesignGeometryTw(810, t.top, 480, 480);
+        controls_.insert(t.icon, icon);
+        PictureButton *caption = makeCaption(t.caption, t.text, t.captionPlace);
+        // The caption presses and releases its icon and runs the same action.
+        connect(caption, &PictureButton::pressed, icon,
+                [icon] { icon->move(icon->designPlace() + QPoint(tw(20), tw(20))); });
+        connect(caption, &PictureButton::released, icon, [icon] { icon->move(icon->designPlace()); });
+        const auto action = t.action;
+        connect(icon, &PictureButton::clicked, this, [this, action] { (this->*action)(); });
+        connect(caption, &PictureButton::clicked, this, [this, action] { (this->*action)(); });
+    }
+
+    close01_ = new PictureButton(panel, PictureButton::Press::None);
+    close01_->setObjectName(QStringLiteral("picClose01"));
+    close01_->setPixmaps(declpictures::closeIcon(false));
+    close01_->setDesignGeometryTw(810, 4905, 480, 480);
+    controls_.insert(close01_->objectName(), close01_);
+    auto *pressedClose = new QLabel(panel);
+    pressedClose->setObjectName(QStringLiteral("picClose02"));
+    pressedClose->setPixmap(declpictures::closeIcon(true));
+    placeTw(pressedClose, 810, 4905, 480, 480);
+    pressedClose->hide();
+    close02_ = pressedClose;
+    controls_.insert(close02_->objectName(), close02_);
+    PictureButton *closeCaption = makeCaption(QStringLiteral("lblClose"), QStringLiteral("Chiudi"),
+                                              QRect(735, 5445, 615, 195));
+    closeCaption_ = closeCaption;
+    connect(close01_, &PictureButton::pressed, this, &DeclarationWindow::pressClose);
+    connect(close01_, &PictureButton::clicked, this, &DeclarationWindow::closeByIcon);
+    connect(closeCaption, &PictureButton::pressed, this, &DeclarationWindow::pressClose);
+    connect(closeCaption, &PictureButton::released, this, [this] {
+        if (close01_->isHidden())
+            closeByIcon();
+    });
+}
+
+void DeclarationWindow::buildAttachmentRow()
+{
+    auto *avvia = new QPushButton(desk_);
+    avvia->setObjectName(QStringLiteral("cmdAvvia"));
+    avvia->setIcon(declpictures::buttonFace(QStringLiteral("Avvia"), true));
+    avvia->setIconSize(QSize(tw(2130) - 6, tw(510) - 6));
+    placeTw(avvia, 8550, 6210, 2130, 510);
+    connect(avvia, &QPushButton::clicked, this, &DeclarationWindow::openAttachedFile);
+    controls_.insert(avvia->objectName(), avvia);
+
+    auto *trova = new QPushButton(desk_);
+    trova->setObjectName(QStringLiteral("cmdTrova"));
+    trova->setIcon(declpictures::buttonFace(QStringLiteral("Trova"), false));
+    trova->setIconSize(QSize(tw(2130) - 6, tw(510) - 6));
+    placeTw(trova, 8550, 6840, 2130, 510);
+    connect(trova, &QPushButton::clicked, this, &DeclarationWindow::chooseAttachedFile);
+    controls_.insert(trova->objectName(), trova);
+
+    auto *caption = new QLabel(QStringLiteral("File allegato :"), desk_);
+    caption->setObjectName(QStringLiteral("lblAllegato"));
+    caption->setFont(labelFont(LabelStyle::Wording));
+    setTextColour(caption, QColor(192, 0, 0));
+    placeTw(caption, 225, 7455, 1155, 195);
+    controls_.insert(caption->objectName(), caption);
+
+    attachment_ = new QLineEdit(desk_);
+    attachment_->setObjectName(QStringLiteral("txtAllegato"));
+    attachment_->setReadOnly(true);
+    attachment_->setFont(pxFont(QStringLiteral("Arial"), 9));
+    paintBackground(attachment_, QColor(224, 224, 224));
+    setTextColour(attachment_, QColor(0, 0, 192));
+    placeTw(attachment_, 1500, 7380, 6795, 315);
+    attachment_->installEventFilter(this);
+    controls_.insert(attachment_->objectName(), attachment_);
+
+    auto *stamp = new QCheckBox(QStringLiteral(" Esente da bollo"), desk_);
+    stamp->setObjectName(QStringLiteral("chkBollo"));
+    stamp->setFont(pxFont(QStringLiteral("Arial"), 9));
+    stamp->setChecked(true);
+    placeTw(stamp, 8580, 7470, 2115, 285);
+    controls_.insert(stamp->objectName(), stamp);
+}
+
+void DeclarationWindow::wireKeys()
+{
+    for (const auto &[from, to] : type_.enterNext) {
+        QWidget *a = control(from), *b = control(to);
+        if (a && b)
+            setEnterNext(a, b);
+    }
+}
+
+void DeclarationWindow::open()
+{
+    setText(QStringLiteral("txtOggi"), services().today().toString(QStringLiteral("dd/MM/yyyy")));
+    attachment_->setText(readSetting(type_.section, kAttachmentKey));
+    setText(QStringLiteral("txtQua"), readSetting(kPlaceSection, kPlaceKey));
+}
+
+void DeclarationWindow::closeEvent(QCloseEvent *e)
+{
+    if (!closing_) {
+        closing_ = true;
+        writeSetting(type_.section, kAttachmentKey, attachment_->text());
+        writeSetting(kPlaceSection, kPlaceKey, text(QStringLiteral("txtQua")));
+        // The main window comes back before this one goes.
+        WindowRegistry::show(kMainWindow);
+    }
+    e->accept();
+}
+
+void DeclarationWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QPixmap tile = tile_->pixmap();
+    if (tile.isNull())
+        return;
+    for (int y = 0; y <= height(); y += tile.height())
+        for (int x = 0; x <= width(); x += tile.width())
+            p.drawPixmap(x, y, tile);
+}
+
+void DeclarationWindow::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    // Integer halving truncates toward zero: a window smaller than the desk
+    // gives negative offsets and the desk runs off both edges alike.
+    desk_->move((width() - desk_->width()) / 2, (height() - desk_->height()) / 2);
+}
+
+void DeclarationWindow::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!focusedOnce_ && !type_.fields.isEmpty()) {
+        focusedOnce_ = true;
+        if (QWidget *first = control(type_.fields.first().name))
+            first->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool DeclarationWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease) {
+        if (o == close02_) {
+            closeByIcon();
+            return true;
+        }
+        if (e->type() == QEvent::MouseMove && close02_->isVisible()
+            && surfaces_.contains(qobject_cast<QWidget *>(o))) {
+            closeByIcon();
+            return true;
+        }
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (o == attachment_) {
+            if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                return false;
+            info(QStringLiteral("Zelvano Pro - Attenzione :"),
+                 QStringLiteral("Selezionare un file da allegare alla presente autocertificazione utilizzando il pulsante Trova."));
+            return true;
+        }
+        if (auto *box = qobject_cast<QWidget *>(o); box && typingRules_.contains(box))
+            return typedKey(box, k);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+bool DeclarationWindow::typedKey(QWidget *box, QKeyEvent *k)
+{
+    auto *edit = qobject_cast<QLineEdit *>(box);
+    const FieldSpec *rule = typingRules_.value(box);
+    if (!edit || !rule || k->text().size() != 1 || k->text().at(0).unicode() < 32
+        || k->text().at(0).unicode() == 127 || (k->modifiers() & Qt::ControlModifier))
+        return false;
+    // The limit binds typing only: an import writes its value whole.
+    if (rule->typedLimit > 0 && edit->text().size() - edit->selectedText().size() >= rule->typedLimit)
+        return true;
+    const QChar c = k->text().at(0);
+    if (rule->capitalsWhileTyping && c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+        edit->insert(QString(QChar(c.unicode() - 32)));
+        return true;
+    }
+    return false;
+}
+
+void DeclarationWindow::pressClose()
+{
+    close01_->hide();
+    close02_->show();
+}
+
+void DeclarationWindow::closeByIcon()
+{
+    if (!closing_)
+        close();
+}
+
+QString DeclarationWindow::text(const QString &name) const
+{
+    QWidget *c = controls_.value(name);
+    if (auto *e = qobject_cast<QLineEdit *>(c)) return e->text();
+    if (auto *t = qobject_cast<QPlainTextEdit *>(c)) return t->toPlainText();
+    if (auto *b = qobject_cast<QComboBox *>(c)) return b->currentText();
+    if (auto *l = qobject_cast<QLabel *>(c)) return l->text();
+    if (auto *a = qobject_cast<QAbstractButton *>(c)) return a->text();
+    unknown_.insert(name);
+    return QString();
+}
+
+bool DeclarationWindow::ticked(const QString &name) const
+{
+    if (auto *a = qobject_cast<QAbstractButton *>(controls_.value(name)))
+        return a->isChecked();
+    unknown_.insert(name);
+    return false;
+}
+
+QStringList DeclarationWindow::unknownNames() const
+{
+    QStringList l(unknown_.begin(), unknown_.end());
+    l.sort();
+    return l;
+}
+
+bool DeclarationWindow::setText(const QString &name, const QString &value)
+{
+    QWidget *c = controls_.value(name);
+    if (auto *e = qobject_cast<QLineEdit *>(c)) e->setText(value);
+    else if (auto *t = qobject_cast<QPlainTextEdit *>(c)) t->setPlainText(value);
+    else if (auto *b = qobject_cast<QComboBox *>(c)) b->setEditText(value);
+    else if (auto *l = qobject_cast<QLabel *>(c)) l->setText(value);
+    else return false;
+    return true;
+}
+
+void DeclarationWindow::setTicked(const QString &name, bool on)
+{
+    if (auto *a = qobject_cast<QAbstractButton *>(controls_.value(name)))
+        a->setChecked(on);
+}
+
+QWidget *DeclarationWindow::control(const QString &name) const
+{
+    return controls_.value(name);
+}
+
+QStringList DeclarationWindow::fieldNames() const
+{
+    QStringList names;
+    for (const FieldSpec &f : type_.fields)
+        names.append(f.name);
+    return names;
+}
+
+QString DeclarationWindow::currentPage() const
+{
+    for (const QString &p : type_.pages)
+        if (!pages_.value(p)->isHidden())
+            return p;
+    return type_.pages.first();
+}
+
+void DeclarationWindow::showPage(const QString &page)
+{
+    QWidget *target = pages_.value(page);
+    if (!target)
+        return;
+    // The new page shows before the old one hides: the focus never lands on
+    // a hidden field.
+    target->show();
+    for (auto it = pages_.begin(); it != pages_.end(); ++it)
+        if (it.value() != target)
+            it.value()->hide();
+}
+
+void DeclarationWindow::importPerson()
+{
+    QWidget *dialog = WindowRegistry::instance(QStringLiteral("FindCity"));
+    if (!dialog)
+        return;
+    setControlText(dialog, QStringLiteral("lblMemory"), type_.callerCode);
+    if (auto *d = qobject_cast<QDialog *>(dialog)) {
+        d->exec();
+    } else {
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+    }
+}
+
+bool DeclarationWindow::requiredFieldMissing() const
+{
+    // Every field is read before deciding.
+    bool missing = false;
+    for (const QString &name : type_.required)
+        missing = trimBlanks(text(name)).isEmpty() || missing;
+    return missing;
+}
+
+bool DeclarationWindow::printFilled()
+{
+    return printScript(type_.filled, *this);
+}
+
+bool DeclarationWindow::printBlank()
+{
+    return printScript(type_.blank, *this);
+}
+
+void DeclarationWindow::printCommand()
+{
+    const Wording &w = type_.wording;
+    auto printed = [&](bool ok) {
+        if (ok)
+            return;
+        services().beep();
+        services().message(w.errorTitle, w.errorText(), MsgIcon::Exclamation, MsgButtons::Ok);
+    };
+    if (requiredFieldMissing()) {
+        services().beep();
+        const MsgAnswer a = services().message(w.insufficientTitle, w.insufficientText(), MsgIcon::Information,
+                                               MsgButtons::OkCancel, MsgAnswer::Ok);
+        if (a == MsgAnswer::Ok) {
+            printed(printBlank());
+        } else if (QWidget *first = control(QStringLiteral("txtCognome"))) {
+            showPage(first->parentWidget()->objectName());
+            first->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    if (services().message(w.confirmTitle, w.confirmText, MsgIcon::None, MsgButtons::OkCancel, MsgAnswer::Ok)
+        == MsgAnswer::Ok)
+        printed(printFilled());
+}
+
+void DeclarationWindow::clear()
+{
+    for (const QString &name : type_.clearOrder)
+        setText(name, QString());
+    if (type_.clearShowsFirstPage)
+        showPage(type_.pages.first());
+    if (type_.hooks.cleared)
+        type_.hooks.cleared(*this);
+    if (QWidget *first = control(QStringLiteral("txtCognome")))
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void DeclarationWindow::showHelpTopic()
+{
+    showHelp(type_.help.title, type_.help.paragraphs);
+}
+
+void DeclarationWindow::chooseAttachedFile()
+{
+    const QString path = services().chooseOpenFile(
+        QStringLiteral("Selezionare un file da allegare alla presente autocertificazione :"), QDir::currentPath(),
+        QStringLiteral("Tutti i file (*.*)"));
+    if (!path.isEmpty())
+        attachment_->setText(path);
+}
+
+void DeclarationWindow::openAttachedFile()
+{
+    if (!services().openFile(attachment_->text()))
+        exclamation(QStringLiteral("Attenzione :"), QStringLiteral("Percorso del file allegato non valido."));
+}
+
+void DeclarationWindow::chooseOption(const QString &option)
+{
+    for (const OptionGroupSpec &g : type_.optionGroups)
+        for (const OptionSpec &o : g.options) {
+            if (o.name != option)
+                continue;
+            setTicked(option, true);
+            for (const auto &[label, caption] : o.captions)
+                setText(label, caption);
+            for (const auto &[comboName, items] : o.lists)
+                if (auto *combo = qobject_cast<QComboBox *>(control(comboName))) {
+                    // The list changes; the text stays whatever it was.
+                    const QString kept = combo->currentText();
+                    combo->clear();
+                    combo->addItems(items);
+                    combo->setEditText(kept);
+                }
+            if (QWidget *f = control(g.focusAfter))
+                f->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+} // namespace zp

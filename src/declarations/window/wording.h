@@ -1,0 +1,30 @@
+#pragma once
+// The texts of a declaration window's caption and of its print command's
+// three boxes. Two families; a type may replace single texts or add a
+// paragraph to a box.
+#include <QString>
+#include <QStringList>
+
+namespace zp {
+
+struct Wording
+{
+    QString caption;
+    QString insufficientTitle;
+    QStringList insufficient;   // paragraphs of the insufficient-data box
+    QString confirmTitle;
+    QString confirmText;
+    QString errorTitle;
+    QStringList error;          // paragraphs of the printer-error box
+
+    // Declarations in lieu of a certificate (art. 46).
+    static Wording certificate();
+    // Declarations in lieu of an affidavit (art. 47).
+    static Wording affidavit();
+
+    // Paragraphs are parted by an empty line.
+    QString insufficientText() const { return insufficient.join(QStringLiteral("\n\n")); }
+    QString errorText() const { return error.join(QStringLiteral("\n\n")); }
+};
+
+} // namespace zp

@@ -1,0 +1,110 @@
+// Every declaration type of the catalogue, checked the same way: its names
+// exist, its lists cover its fields, both pages print on an empty and on a
+// filled window, and the blank page prints no value of the window.
+#include "declfixture.h"
+
+#include "declarations/catalogue/catalogue.h"
+
+namespace zp {
+namespace {
+
+class CatalogueTest : public DeclarationTest
+{
+protected:
+    // What one page printed, lower-cased, lines joined by blanks.
+    QString print(DeclarationWindow *w, bool filled)
+    {
+        const int before = printer.documents.size();
+        EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
+        EXPECT_EQ(printer.documents.size(), before + 1);
+        return printer.last().lines().join(' ').toLower();
+    }
+};
+
+bool hasStep(const PageScript &s, Step::Kind kind, bool first)
+{
+    return !s.empty() && (first ? s.front().kind : s.back().kind) == kind;
+}
+
+TEST_F(CatalogueTest, EveryTypeIsWholeAndPrintsBothPages)
+{
+    const QList<DeclarationType> types = allDeclarationTypes();
+    ASSERT_FALSE(types.isEmpty());
+    QSet<QString> windows, sections;
+    for (const DeclarationType &t : types) {
+        SCOPED_TRACE(t.windowName.toStdString());
+        EXPECT_FALSE(windows.contains(t.windowName));
+        windows.insert(t.windowName);
+        EXPECT_TRUE(t.listText.startsWith(QStringLiteral(" - ")));
+        EXPECT_EQ(DeclarationRegistry::windowFor(t.listText), t.windowName);
+        EXPECT_FALSE(t.section.isEmpty());
+        EXPECT_FALSE(t.callerCode.isEmpty());
+        EXPECT_TRUE(hasStep(t.filled, Step::Setup, true) && hasStep(t.filled, Step::EndDoc, false));
+        EXPECT_TRUE(hasStep(t.blank, Step::Setup, true) && hasStep(t.blank, Step::EndDoc, false));
+
+        DeclarationWindow *w = open(t.windowName);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->text(QStringLiteral("lblTitolo")), t.title);
+
+        // Every name the type refers to is a control of its window.
+        QStringList names = t.clearOrder + t.required;
+        for (const auto &[from, to] : t.enterNext)
+            names << from << to;
+        for (const OptionGroupSpec &g : t.optionGroups) {
+            names << g.container << g.focusAfter;
+            for (const OptionSpec &o : g.options) {
+                names << o.name;
+                for (const auto &c : o.captions)
+                    names << c.first;
+                for (const auto &l : o.lists)
+                    names << l.first;
+            }
+        }
+        for (const PageLinkSpec &l : t.pageLinks) {
+            names << l.name << l.showsPage;
+            if (!l.focusAfter.isEmpty())
+                names << l.focusAfter;
+        }
+        names << QStringLiteral("txtCognome") << QStringLiteral("txtQua") << QStringLiteral("txtOggi");
+        for (const QString &name : names)
+            EXPECT_TRUE(w->control(name)) << "no control " << name.toStdString();
+
+        // The lists cover the fields: every box is cleared, every one-line
+        // box and combo leads somewhere on Enter, every required one is a field.
+        QSet<QString> enterKeys;
+        for (const auto &[from, to] : t.enterNext)
+            enterKeys.insert(from);
+        for (const FieldSpec &f : t.fields) {
+            if (f.kind == FieldKind::Check)
+                continue;
+            EXPECT_TRUE(t.clearOrder.contains(f.name)) << "not cleared: " << f.name.toStdString();
+            if (f.kind != FieldKind::MultiLine)
+                EXPECT_TRUE(enterKeys.contains(f.name)) << "no Enter: " << f.name.toStdString();
+        }
+        for (const QString &r : t.required)
+            EXPECT_TRUE(t.findField(r)) << "required but no field: " << r.toStdString();
+
+        // Both pages on the empty window.
+        for (const FieldSpec &f : t.fields)
+            if (f.kind != FieldKind::Check)
+                w->setText(f.name, QString());
+        print(w, true);
+        print(w, false);
+
+        // And on a filled one: the filled page shows every required value,
+        // the blank page none at all.
+        fillAll(w);
+        const QString filled = print(w, true);
+        for (const QString &r : t.required)
+            EXPECT_TRUE(filled.contains((QStringLiteral("V") + r).toLower())) << "not printed: " << r.toStdString();
+        const QString blank = print(w, false);
+        EXPECT_FALSE(blank.contains(QStringLiteral("vtxt"))) << blank.toStdString();
+
+        EXPECT_EQ(w->unknownNames(), QStringList());
+        w->close();
+        ASSERT_TRUE(closed(t.windowName));
+    }
+}
+
+} // namespace
+} // namespace zp

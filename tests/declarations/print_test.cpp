@@ -1,0 +1,224 @@
+// The print command and the birth declaration's two pages.
+#include "declfixture.h"
+
+#include "declarations/catalogue/catalogue.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace zp {
+namespace {
+
+class PrintTest : public DeclarationTest
+{
+protected:
+    DeclarationWindow *filledBirth()
+    {
+        DeclarationWindow *w = open(QStringLiteral("frmNascita"));
+        const QList<QPair<QString, QString>> values = {
+            {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtCitta", "Roma"}, {"txtProv", "RM"},
+            {"txtCAP", "00100"}, {"txtVia", "via Appia"}, {"txtNum", "12"}, {"txtLuogoNasc", "Napoli"},
+            {"txtDataNasc", "01/02/1970"}, {"txtQua", "Roma"}};
+        for (const auto &[k, v] : values)
+            w->setText(k, v);
+        return w;
+    }
+
+    QStringList printedLines() const { return printer.last().lines(); }
+
+    const PrintedText *findText(const QString &prefix) const
+    {
+        for (const PrintedPage &p : printer.last().pages)
+            for (const PrintedText &t : p.texts)
+                if (t.text.startsWith(prefix))
+                    return &t;
+        return nullptr;
+    }
+};
+
+const QString kInsufficientCertificate = QStringLiteral(
+    "Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\n\n"
+    "Premere Annulla se si desidera completare l'inserimento dei dati.\n\n"
+    "Premere OK per stampare un modello in bianco da compilare a penna.");
+const QString kPrinterErrorCertificate = QStringLiteral(
+    "Impossibile stampare l'autocertificazione corrente.\n\n"
+    "La stampante potrebbe non essere configurata correttamente.");
+
+TEST_F(PrintTest, ABlanksOnlyFieldAsksForTheBlankModelAndOkPrintsItAtOnce)
+{
+    DeclarationWindow *w = filledBirth();
+    w->setText(QStringLiteral("txtDataNasc"), QStringLiteral("   "));
+    fake.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(w->control(QStringLiteral("lblStampa")), Qt::LeftButton);
+    ASSERT_EQ(fake.messages.size(), 1); // no second question
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Dati insufficienti"));
+    EXPECT_EQ(fake.lastText(), kInsufficientCertificate);
+    EXPECT_EQ(fake.messages.last().icon, MsgIcon::Information);
+    EXPECT_EQ(fake.messages.last().buttons, MsgButtons::OkCancel);
+    ASSERT_EQ(printer.documents.size(), 1);
+    EXPECT_TRUE(printedLines().contains(QStringLiteral("di dichiarazioni mendaci e di formazione o uso di atti falsi¹,")));
+    EXPECT_FALSE(printedLines().join('\n').contains(QStringLiteral("ROSSI")));
+}
+
+TEST_F(PrintTest, CancelInTheInsufficientBoxPutsTheFocusInTheSurname)
+{
+    DeclarationWindow *w = filledBirth(); // only the date of writing... is today: empty the number
+    w->setText(QStringLiteral("txtNum"), QString());
+    w->control(QStringLiteral("txtVia"))->setFocus();
+    fake.answers = {MsgAnswer::Cancel};
+    w->printCommand();
+    EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
+    EXPECT_TRUE(printer.documents.isEmpty());
+}
+
+TEST_F(PrintTest, AllFilledAsksToConfirmAndCancelPrintsNothing)
+{
+    DeclarationWindow *w = filledBirth();
+    w->control(QStringLiteral("txtVia"))->setFocus();
+    fake.answers = {MsgAnswer::Cancel};
+    w->printCommand();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Stampa Autocertificazione"));
+    EXPECT_EQ(fake.lastText(), QStringLiteral("Premere OK per dare inizio alla stampa."));
+    EXPECT_EQ(fake.messages.last().icon, MsgIcon::None);
+    EXPECT_EQ(fake.beeps, 0);
+    EXPECT_TRUE(printer.documents.isEmpty());
+    EXPECT_EQ(focusName(w), QStringLiteral("txtVia"));
+
+    fake.answers = {MsgAnswer::Ok};
+    w->printCommand();
+    EXPECT_EQ(printer.documents.size(), 1);
+    EXPECT_EQ(focusName(w), QStringLiteral("txtVia")); // printing moves no focus
+}
+
+TEST_F(PrintTest, APrinterFailureShowsTheErrorBoxAfterABeep)
+{
+    fake.printerFactory = nullptr;
+    DeclarationWindow *w = filledBirth();
+    w->printCommand(); // confirmation: OK by default
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Errore nella periferica di stampa"));
+    EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
+    EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
+
+    // With a field empty: the blank model fails the same way, two beeps.
+    fake.messages.clear();
+    fake.beeps = 0;
+    w->setText(QStringLiteral("txtNome"), QString());
+    w->printCommand();
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.beeps, 2);
+    EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
+
+    // A device that fails when the page goes out prints nothing either.
+    fake.printerFactory = printer.factory();
+    printer.failOnPrint = true;
+    fake.messages.clear();
+    w->printCommand();
+    EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
+    EXPECT_TRUE(printer.documents.isEmpty());
+}
+
+TEST_F(PrintTest, TheAffidavitFamilyHasItsOwnTexts)
+{
+    DeclarationType t = birthDeclaration();
+    t.wording = Wording::affidavit();
+    DeclarationWindow w(t);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Zelvano Pro - Dichiarazione sostitutiva dell'atto di notorietà"));
+    fake.printerFactory = nullptr;
+    fake.answers = {MsgAnswer::Ok};
+    w.printCommand();
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Dati insufficienti"));
+    EXPECT_EQ(fake.messages[0].text,
+              QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è necessario riempire il modello in tutte le sue parti.\n\n"
+                             "Premere Annulla se si desidera completare l'inserimento dei dati.\n\n"
+                             "Premere OK per stampare un modello in bianco da compilare a penna."));
+    EXPECT_EQ(fake.messages[1].text,
+              QStringLiteral("Impossibile stampare la dichiarazione sostitutiva dell'atto di notorietà.\n\n"
+                             "La stampante potrebbe non essere configurata correttamente."));
+    EXPECT_EQ(Wording::affidavit().confirmTitle, QStringLiteral("Zelvano Pro - Stampa Dichiarazione"));
+}
+
+TEST_F(PrintTest, BirthFilledPageCarriesTheDeclarantTheFactAndThePlace)
+{
+    DeclarationWindow *w = filledBirth();
+    w->chooseOption(QStringLiteral("optMaschio"));
+    ASSERT_TRUE(w->printFilled());
+    const QStringList lines = printedLines();
+    const QString all = lines.join(' ');
+    EXPECT_EQ(lines.value(0), QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita"));
+    EXPECT_TRUE(all.contains(QStringLiteral("Il sottoscritto ROSSI Mario, residente a Roma (RM), CAP 00100, in via Appia n. 12,")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("di essere nato a Napoli il 01/02/1970.")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Il sottoscritto, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Roma, 12/12/2026.")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Esente da imposta di bollo")));
+    const PrintedText *declares = findText(QStringLiteral("DICHIARA"));
+    ASSERT_TRUE(declares);
+    EXPECT_EQ(declares->font.size, 18);
+    EXPECT_EQ(declares->font.name, QStringLiteral("Times New Roman"));
+
+    // Feminine wording; the stamp-duty line only when ticked.
+    w->chooseOption(QStringLiteral("optFemmina"));
+    qobject_cast<QCheckBox *>(w->control(QStringLiteral("chkBollo")))->setChecked(false);
+    ASSERT_TRUE(w->printFilled());
+    EXPECT_TRUE(printedLines().join(' ').contains(QStringLiteral("La sottoscritta ROSSI Mario,")));
+    EXPECT_TRUE(printedLines().contains(QStringLiteral("di essere nata a Napoli il 01/02/1970.")));
+    EXPECT_FALSE(printedLines().join('\n').contains(QStringLiteral("Esente da imposta di bollo")));
+}
+
+TEST_F(PrintTest, WithNeitherOptionTheDesignWordingPrints)
+{
+    DeclarationWindow *w = filledBirth();
+    ASSERT_TRUE(w->printFilled());
+    EXPECT_TRUE(printedLines().join(' ').contains(QStringLiteral("Il/La sottoscritto/a ROSSI Mario,")));
+    EXPECT_TRUE(printedLines().contains(QStringLiteral("di essere nato/a a Napoli il 01/02/1970.")));
+}
+
+TEST_F(PrintTest, BirthBlankPageHasItsDottedLinesAndTheStampLineWhenTicked)
+{
+    DeclarationWindow *w = filledBirth();
+    ASSERT_TRUE(w->printBlank());
+    const QStringList lines = printedLines();
+    const QString dots45 = QString(45, QLatin1Char('.'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Il/La sottoscritto/a   ") + dots45 + QStringLiteral("   ") + dots45
+                               + QStringLiteral(",  residente a")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("LUOGO E DATA:   ") + QString(42, QLatin1Char('_'))
+                               + QStringLiteral(", ______/______/____________ .")));
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("Esente da imposta di bollo")));
+    for (const QString &value : {"ROSSI", "rossi", "Mario", "Napoli", "00100", "via Appia"})
+        EXPECT_FALSE(lines.join('\n').contains(value)) << value.toStdString();
+    qobject_cast<QCheckBox *>(w->control(QStringLiteral("chkBollo")))->setChecked(false);
+    ASSERT_TRUE(w->printBlank());
+    EXPECT_FALSE(printedLines().join('\n').contains(QStringLiteral("Esente da imposta di bollo")));
+}
+
+TEST_F(PrintTest, BirthPagesReachARealPdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    DeclarationWindow *w = filledBirth();
+    w->chooseOption(QStringLiteral("optMaschio"));
+    for (bool filled : {true, false}) {
+        const QString pdf = programFile(filled ? QStringLiteral("filled.pdf") : QStringLiteral("blank.pdf"));
+        fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
+        ASSERT_TRUE(filled ? w->printFilled() : w->printBlank());
+        QProcess p;
+        p.start(pdftotext, {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita")));
+        EXPECT_TRUE(text.contains(QStringLiteral("DICHIARA")));
+        EXPECT_TRUE(text.contains(QStringLiteral("temporanea dai pubblici uffici")));
+        EXPECT_EQ(text.contains(QStringLiteral("Il sottoscritto ROSSI Mario")), filled);
+        EXPECT_EQ(text.contains(QStringLiteral("di essere nato a Napoli il 01/02/1970.")), filled);
+        EXPECT_EQ(text.contains(QStringLiteral("LUOGO E DATA:")), !filled);
+    }
+}
+
+} // namespace
+} // namespace zp
