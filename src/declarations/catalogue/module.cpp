@@ -8,7 +8,8 @@ namespace zp {
 
 QList<DeclarationType> allDeclarationTypes()
 {
-    return {birthDeclaration()};
+    return {birthDeclaration(), childBirthDeclaration(), citizenshipDeclaration(), residenceDeclaration(),
+            civilStatusDeclaration(), familyStatusDeclaration()};
 }
 
 void registerCatalogueModule()
