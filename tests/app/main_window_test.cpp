@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, EntriesWithoutAWindowDoNothing)
     registerStandIn(QStringLiteral("frmNascita"));
     DeclarationRegistry::add(QStringLiteral(" - Nascita"), QStringLiteral("frmNascita"));
     // Registered text, window name with no window behind it.
-    DeclarationRegistry::add(QStringLiteral(" - Residenza"), QStringLiteral("frmResidenz"));
+    DeclarationRegistry::add(QStringLiteral(" - Residenza"), QStringLiteral("frmSenzaFinestra"));
     MainWindow *w = openMain();
     ASSERT_TRUE(w);
     for (const QString &text : {QStringLiteral(" - Residenza"), QStringLiteral(" - Stato di famiglia")}) {
