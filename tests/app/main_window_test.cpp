@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -254,4 +255,36 @@ TEST_F(MainWindowTest, MainTopicIsRegisteredForTheGuide)
     for (const HelpTopic &t : registeredHelpTopics())
         found |= t.title == mainWindowHelpTopic().title && t.paragraphs.size() == 9;
     EXPECT_TRUE(found);
+}
+
+TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
+{
+    DeclarationRegistry::reset();
+    // A declaration window that shows the main window again when it closes.
+    class Returning : public QWidget
+    {
+    protected:
+        void closeEvent(QCloseEvent *e) override
+        {
+            WindowRegistry::show(QStringLiteral("frmZelvanoPro"));
+            QWidget::closeEvent(e);
+        }
+    };
+    WindowRegistry::add(QStringLiteral("frmNascita"), [] { return new Returning; });
+    DeclarationRegistry::add(QStringLiteral(" - Nascita"), QStringLiteral("frmNascita"));
+
+    MainWindow *first = openMain();
+    QPointer<MainWindow> firstAlive(first);
+    doubleClickRow(first, int(mainListTexts().indexOf(QStringLiteral(" - Nascita"))));
+    settle();
+    EXPECT_FALSE(firstAlive);
+    WindowRegistry::existing(QStringLiteral("frmNascita"))->close();
+    settle();
+    auto *again = qobject_cast<MainWindow *>(WindowRegistry::existing(kMain));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->lblInfo->text(), QStringLiteral("Selezionare un'autocertificazione :"));
+    EXPECT_TRUE(again->lstCert->selectedItems().isEmpty());
+    EXPECT_TRUE(again->tmrFade->isActive());
+    EXPECT_EQ(again->lblConta->text(), QStringLiteral("0"));
 }
