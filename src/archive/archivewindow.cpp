@@ -2,6 +2,8 @@
 
 #include "app/helphandoff.h"
 #include "app/idioms.h"
+#include "app/modal.h"
+#include "app/scaling.h"
 #include "app/registry.h"
 #include "app/twips.h"
 #include "archive/archivefile.h"
@@ -12,10 +14,6 @@
 #include "platform/services.h"
 #include "platform/text.h"
 
-#if __has_include("app/scaling.h")
-#include "app/scaling.h"
-#define ZP_HAVE_SCALING 1
-#endif
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -123,14 +121,6 @@ QStringList archiveHelpParagraphs()
     };
 }
 
-void showModal(QWidget *w)
-{
-    w->setWindowModality(Qt::ApplicationModal);
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
 QPushButton *iconButton(QWidget *parent, const char *name, const QString &icon, const QString &tip,
                         int x, int y, int w = 420, int h = 375)
 {
@@ -172,12 +162,10 @@ ArchiveWindow::ArchiveWindow(QWidget *parent) : QMainWindow(parent)
     province_->setCurrentIndex(-1);
     province_->setEditText(QString());
     resize(tw(11880), tw(8310) + menuBar()->sizeHint().height());
-#ifdef ZP_HAVE_SCALING
-    if (QScreen *s = QApplication::primaryScreen())
-        scaleFormToScreen(this, s->size());
-#endif
+    scaleFormToScreen(this, currentScreenSize());
     matchBoxHeights();
     showPage(Anagrafe);
+    setWindowState(Qt::WindowMaximized);
 }
 
 void ArchiveWindow::build()

@@ -4,10 +4,13 @@
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/recordsheet.h"
+#include "platform/printer.h"
 #include "platform/printer_recording.h"
 #include "support/testenv.h"
 
 #include <QAction>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace zp {
 namespace {
@@ -176,6 +179,47 @@ TEST_F(PrintingTest, ListPrintoutRefusalsAndFailures)
     EXPECT_EQ(fake.lastText(), "Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
                                "Accertarsi che la stampante sia configurata correttamente.");
     EXPECT_TRUE(recorder.documents.isEmpty());
+}
+
+} // namespace
+} // namespace zp
+
+namespace zp {
+namespace {
+
+QString pdfText(const QString &pdf)
+{
+    QProcess tool;
+    tool.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+}
+
+TEST(ArchivePdf, SheetAndListReadBack)
+{
+    QTemporaryDir dir;
+    SheetValues v;
+    v[ArchiveField::Surname] = u"Niccolò"_qs;
+    v[ArchiveField::Town] = u"Forlì"_qs;
+    v[ArchiveField::Notes] = "prima\r\nseconda";
+    {
+        Printer p(openPdfPrinter(dir.filePath("scheda.pdf")));
+        composeRecordSheet(p, v, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
+    }
+    const QString sheet = pdfText(dir.filePath("scheda.pdf"));
+    EXPECT_TRUE(sheet.contains("stampata in data 12/12/2026 alle ore 09:05:07.")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(u"Niccolò"_qs)) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(u"Forlì"_qs)) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("seconda")) << sheet.toStdString();
+    {
+        Printer p(openPdfPrinter(dir.filePath("lista.pdf")));
+        composeArchiveList(p, {"Rossi Mario - Roma (Rec. 1)"}, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
+    }
+    const QString list = pdfText(dir.filePath("lista.pdf"));
+    EXPECT_TRUE(list.contains("Zelvano Pro - Elenco schede")) << list.toStdString();
+    EXPECT_TRUE(list.contains("Rossi Mario - Roma (Rec. 1)")) << list.toStdString();
+    EXPECT_TRUE(list.contains("Totale schede: 1")) << list.toStdString();
 }
 
 } // namespace

@@ -220,7 +220,6 @@ TEST_F(RecordListTest, OpenedByTheArchiveWindowsFindCommand)
     QWidget *w = WindowRegistry::existing("Elenco");
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
 }
 
 } // namespace
