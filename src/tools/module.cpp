@@ -3,6 +3,7 @@
 #include "app/registry.h"
 #include "tools/checkwindows.h"
 #include "tools/agewindow.h"
+#include "tools/calculator.h"
 #include "tools/eurowindow.h"
 #include "tools/launcher.h"
 #include "tools/postit.h"
@@ -17,6 +18,7 @@ void registerToolsModule()
     WindowRegistry::add(QStringLiteral("frmCarta"), makeCardCheckWindow);
     WindowRegistry::add(QStringLiteral("frmEuro"), [] { return new EuroWindow; });
     WindowRegistry::add(QStringLiteral("frmCalcolaEta"), [] { return new AgeWindow; });
+    WindowRegistry::add(QStringLiteral("frmSpsPql"), [] { return new TaxCodeCalculator; });
     WindowRegistry::add(QStringLiteral("frmPostIt"), [] { return new PostItWindow; });
 }
 

@@ -195,27 +195,30 @@ QPixmap taxCodeCardPicture(QSize size)
     p.setPen(Qt::NoPen);
     p.drawPath(top.intersected(cut));
     p.drawPixmap(QPointF(8, 6), toolIcon(ToolIcon::Emblem, QSize(int(band - 12), int(band - 12))));
+    // The band's words stay left of the postal-code sentence laid over it.
     QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(9);
+    const double sx = size.width() / 295.0, sy = size.height() / 188.0;
+    f.setPixelSize(qMax(5, int(7 * sy)));
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QPointF(band + 2, 16), QStringLiteral("REPUBBLICA ITALIANA"));
-    p.drawText(QPointF(band + 2, 28), QStringLiteral("MINISTERO DELLE FINANZE"));
+    p.drawText(QPointF(band + 2, 20 * sy), QStringLiteral("REPUBBLICA ITALIANA"));
+    p.drawText(QPointF(band + 2, 32 * sy), QStringLiteral("MINISTERO DELLE"));
+    p.drawText(QPointF(band + 2, 41 * sy), QStringLiteral("FINANZE"));
     // Field names beside the places of the window's boxes (pixels of the card).
-    f.setPixelSize(7);
+    f.setPixelSize(qMax(5, int(6 * sy)));
     p.setFont(f);
     p.setPen(green);
-    const double sx = size.width() / 295.0, sy = size.height() / 188.0;
     auto name = [&](double x, double y, const char *t) { p.drawText(QPointF(x * sx, y * sy), QString::fromLatin1(t)); };
-    name(6, 88, "CODICE FISCALE");
-    name(6, 106, "COGNOME");
-    name(6, 124, "NOME");
-    name(196, 122, "SESSO");
-    name(6, 142, "LUOGO DI");
-    name(6, 150, "NASCITA");
-    name(6, 162, "PROVINCIA");
-    name(84, 170, "DATA DI NASCITA");
+    name(6, 88, "CODICE");
+    name(6, 95, "FISCALE");
+    name(6, 112, "COGNOME");
+    name(6, 129, "NOME");
+    name(206, 127, "SESSO");
+    name(6, 145, "LUOGO DI");
+    name(6, 152, "NASCITA");
+    name(6, 167, "PROVINCIA");
+    name(206, 153, "DATA DI NASCITA");
     return pm;
 }
 

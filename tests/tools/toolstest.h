@@ -21,10 +21,7 @@ inline void typeText(QWidget *w, const QString &text)
         if (up >= u'A' && up <= u'Z') key = Qt::Key_A + (up.unicode() - u'A');
         else if (c >= u'0' && c <= u'9') key = Qt::Key_0 + (c.unicode() - u'0');
         else if (c == u' ') key = Qt::Key_Space;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(key), QString(c), Qt::NoModifier);
     }
 }
 

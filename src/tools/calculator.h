@@ -1,0 +1,55 @@
+#pragma once
+// The tax-code calculator: the person's data laid over a picture of the
+// plastic card, "Calcola" for the code with the postal code and prefix of
+// the place of birth, copy, clear, import from the archive, the printed card.
+#include "tools/toolwindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zp {
+
+class Printer;
+class PictureButton;
+
+class TaxCodeCalculator : public ToolWindow
+{
+    Q_OBJECT
+public:
+    explicit TaxCodeCalculator(QWidget *parent = nullptr);
+
+    QLineEdit *txtCognome, *txtNome, *txtComune, *txtAnno;
+    QComboBox *txtSesso, *txtProv, *txtGiorno, *txtMese;
+    QLabel *lblCodice, *lblRisulta, *lblGiorno, *imgRep;
+    QPushButton *cmdCalcola, *cmdStampa, *cmdChiudi;
+    PictureButton *imgImport, *imgGuida, *imgNuovo, *imgCopia;
+
+    void calculate();   // "Calcola"
+    void printCard();   // "Stampa"
+    void clearFields(); // the blank sheet
+    void copyCode();
+    void importFromArchive();
+
+    // The 104 province codes of the list, in list order.
+    static QStringList provinceCodes();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void resetCode();
+    void fieldEdited(QLineEdit *edit, int limit, const QString &cutMessage,
+                     const std::function<bool(QChar)> &typedOk, const QString &refusal);
+};
+
+// The card itself on a printer whose scale is set here (centimetres): the
+// rectangle, the emblem, the code and the five rows, the sentence.
+struct TaxCodeCard
+{
+    QString code, surname, givenName, place, date, sex, sentence;
+    QImage emblem;
+};
+void printTaxCodeCard(Printer &printer, const TaxCodeCard &card);
+
+} // namespace zp

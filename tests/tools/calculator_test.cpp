@@ -1,0 +1,313 @@
+#include "toolstest.h"
+
+#include "app/idioms.h"
+#include "platform/printer.h"
+#include "platform/printer_recording.h"
+#include "tools/calculator.h"
+
+using namespace zp;
+
+namespace {
+
+const QString kPlaceholder = QStringLiteral("* * * * * * * * * * * * * * * *");
+
+class CalculatorTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        w = static_cast<TaxCodeCalculator *>(WindowRegistry::show("frmSpsPql"));
+        settle();
+    }
+
+    void fillRossi()
+    {
+        w->txtCognome->setText("Rossi");
+        w->txtNome->setText("Mario");
+        w->txtSesso->setCurrentIndex(0);
+        w->txtComune->setText("Roma");
+        w->txtProv->setEditText("RM");
+        w->txtGiorno->setEditText("01");
+        w->txtMese->setEditText("01");
+        w->txtAnno->setText("1980");
+    }
+
+    void calculateRossi()
+    {
+        fillRossi();
+        QTest::mouseClick(w->cmdCalcola, Qt::LeftButton);
+        ASSERT_EQ(w->lblCodice->text(), "RSSMRA80A01H501U");
+        ASSERT_FALSE(w->lblRisulta->text().isEmpty());
+    }
+
+    TaxCodeCalculator *w = nullptr;
+};
+
+} // namespace
+
+TEST_F(CalculatorTest, OpensWithPlaceholders)
+{
+    EXPECT_EQ(w->txtGiorno->currentText(), "GG");
+    EXPECT_EQ(w->txtMese->currentText(), "MM");
+    EXPECT_EQ(w->txtAnno->text(), "ANNO");
+    EXPECT_EQ(w->txtSesso->currentText(), "");
+    EXPECT_EQ(w->lblCodice->text(), kPlaceholder);
+    EXPECT_EQ(w->txtProv->count(), 104);
+    EXPECT_EQ(w->txtProv->itemText(29), "EE");
+    EXPECT_EQ(controlText(w, "lblKeep"), "Keep");
+    w->txtGiorno->setFocus();
+    settle();
+    EXPECT_EQ(w->txtGiorno->currentText(), "");
+    w->txtMese->setFocus(); // leaving it empty does not bring "GG" back
+    settle();
+    EXPECT_EQ(w->txtGiorno->currentText(), "");
+    EXPECT_EQ(w->txtMese->currentText(), "");
+}
+
+TEST_F(CalculatorTest, DateBoxesTakeDigitsOnly)
+{
+    w->txtGiorno->setEditText(QString());
+    typeText(w->txtGiorno, "5");
+    typeText(w->txtGiorno, "1");
+    EXPECT_TRUE(fake.messages.isEmpty());
+    typeText(w->txtGiorno, "7");
+    EXPECT_EQ(w->txtGiorno->currentText(), "51");
+    EXPECT_EQ(fake.lastText(), QString::fromUtf8("Utilizzare non più di due cifre per indicare il giorno di nascita."));
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Dati non validi");
+
+    typeText(w->txtMese, "x");
+    EXPECT_EQ(w->txtMese->currentText(), "MM");
+    EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici (massimo due cifre).");
+    const int before = int(fake.messages.size());
+    QTest::keyClick(w->txtGiorno, Qt::Key_Escape);
+    EXPECT_EQ(fake.messages.size(), before + 1);
+    EXPECT_EQ(w->txtGiorno->currentText(), "51");
+
+    w->txtAnno->clear();
+    typeText(w->txtAnno, "a");
+    EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici (due o quattro cifre).");
+    const int beforeYear = int(fake.messages.size());
+    typeText(w->txtAnno, "19801");
+    EXPECT_EQ(w->txtAnno->text(), "1980");
+    EXPECT_EQ(fake.messages.size(), beforeYear); // a fifth digit is simply not taken
+
+    // Pasted text is held to the same rule.
+    w->txtMese->setEditText("1");
+    pasteInto(w->txtMese->lineEdit(), "1a");
+    EXPECT_EQ(w->txtMese->currentText(), "1");
+    EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici (massimo due cifre).");
+}
+
+TEST_F(CalculatorTest, ProvinceRulesAndCompletion)
+{
+    w->activateWindow();
+    w->txtProv->setFocus();
+    settle();
+    typeText(w->txtProv, "r");
+    EXPECT_EQ(w->txtProv->currentText(), "RA");
+    EXPECT_EQ(w->txtProv->lineEdit()->selectedText(), "A");
+    typeText(w->txtProv, "m");
+    EXPECT_EQ(w->txtProv->currentText(), "RM");
+    EXPECT_TRUE(fake.messages.isEmpty());
+    typeText(w->txtProv, "x");
+    EXPECT_EQ(w->txtProv->currentText(), "RM");
+    EXPECT_EQ(fake.lastText(), "Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita.");
+
+    w->txtProv->setEditText(QString());
+    for (const QString &c : {QStringLiteral("1"), QStringLiteral("à"), QStringLiteral("\u2019"), QStringLiteral(" ")}) {
+        const int before = int(fake.messages.size());
+        typeText(w->txtProv, c);
+        EXPECT_EQ(w->txtProv->currentText(), "") << c.toStdString();
+        EXPECT_EQ(fake.messages.size(), before + 1);
+        EXPECT_EQ(fake.lastText(), "Indicare la sigla della provincia con due lettere dell'alfabeto.");
+    }
+    typeText(w->txtProv, "e");
+    EXPECT_TRUE(w->txtProv->currentText().startsWith("E"));
+}
+
+TEST_F(CalculatorTest, EnterChainRingsAndNeverComputes)
+{
+    fillRossi();
+    w->txtAnno->setFocus();
+    pressEnter(w->txtAnno);
+    EXPECT_TRUE(w->txtCognome->hasFocus());
+    EXPECT_EQ(w->lblCodice->text(), kPlaceholder);
+    pressEnter(w->txtCognome);
+    EXPECT_TRUE(w->txtNome->hasFocus());
+    pressEnter(w->txtNome);
+    EXPECT_TRUE(w->txtSesso->hasFocus());
+    pressEnter(w->txtSesso);
+    EXPECT_TRUE(w->txtComune->hasFocus());
+    pressEnter(w->txtComune);
+    EXPECT_TRUE(w->txtProv->hasFocus());
+    pressEnter(w->txtProv);
+    EXPECT_TRUE(w->txtGiorno->hasFocus());
+}
+
+TEST_F(CalculatorTest, ValidationMessageMovesTheFocus)
+{
+    fillRossi();
+    w->txtGiorno->setEditText("GG");
+    QTest::mouseClick(w->cmdCalcola, Qt::LeftButton);
+    EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il giorno di nascita non è stato indicato correttamente."));
+    EXPECT_TRUE(w->txtGiorno->hasFocus());
+    EXPECT_EQ(w->lblCodice->text(), kPlaceholder);
+}
+
+TEST_F(CalculatorTest, AnyChangeDiscardsTheCode)
+{
+    const QList<std::function<void()>> changes = {
+        [this] { typeText(w->txtCognome, "x"); },
+        [this] { QTest::keyClick(w->txtAnno, Qt::Key_Backspace); },
+        [this] { w->txtGiorno->setCurrentIndex(4); },
+        [this] { w->txtMese->setCurrentIndex(4); },
+        [this] { w->txtProv->setCurrentIndex(3); },
+        [this] { w->txtSesso->setCurrentIndex(1); },
+        [this] { QTest::mouseClick(w->imgNuovo, Qt::LeftButton); },
+        [this] { setControlText(w, "txtComune", "Milano"); }, // as the import writes it
+    };
+    for (int i = 0; i < changes.size(); ++i) {
+        calculateRossi();
+        changes[i]();
+        EXPECT_EQ(w->lblCodice->text(), kPlaceholder) << i;
+        EXPECT_EQ(w->lblRisulta->text(), "") << i;
+    }
+}
+
+TEST_F(CalculatorTest, CopyWithAndWithoutACode)
+{
+    fake.clipboard = "before";
+    QTest::mouseClick(w->imgCopia, Qt::LeftButton);
+    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessun codice fiscale corrente.");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Operazione non applicabile");
+    EXPECT_EQ(fake.clipboard, "before");
+    calculateRossi();
+    QTest::mouseClick(w->imgCopia, Qt::LeftButton);
+    EXPECT_EQ(fake.clipboard, "RSSMRA80A01H501U");
+    EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il codice fiscale corrente è stato copiato negli Appunti di Windows con successo."));
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro");
+}
+
+TEST_F(CalculatorTest, ClearKeepsTheSex)
+{
+    calculateRossi();
+    const QString day = w->lblGiorno->text();
+    QTest::mouseClick(w->imgNuovo, Qt::LeftButton);
+    for (const QString &t : {w->txtCognome->text(), w->txtNome->text(), w->txtComune->text(),
+                             w->txtProv->currentText(), w->txtGiorno->currentText(),
+                             w->txtMese->currentText(), w->txtAnno->text()})
+        EXPECT_EQ(t, "");
+    EXPECT_EQ(w->txtSesso->currentText(), "M");
+    EXPECT_EQ(w->lblGiorno->text(), day);
+    EXPECT_TRUE(w->txtCognome->hasFocus());
+}
+
+TEST_F(CalculatorTest, ImportFillsThreeFields)
+{
+    if (!WindowRegistry::has("FindCity")) {
+        // Without the import dialog the icon does nothing.
+        QTest::mouseClick(w->imgImport, Qt::LeftButton);
+        EXPECT_TRUE(fake.messages.isEmpty());
+        return;
+    }
+    fillRossi();
+    QTest::mouseClick(w->imgImport, Qt::LeftButton);
+    settle();
+    QWidget *dialog = WindowRegistry::existing("FindCity");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(controlText(dialog, "lblMemory"), "KeepCalcCF");
+    dialog->close();
+}
+
+TEST_F(CalculatorTest, ImportWritesReachTheFields)
+{
+    // What the import dialog does on confirmation: three trimmed fields.
+    calculateRossi();
+    setControlText(w, "txtCognome", "Bianchi");
+    setControlText(w, "txtNome", "Anna");
+    setControlText(w, "txtComune", "Torino");
+    EXPECT_EQ(w->txtProv->currentText(), "RM");
+    EXPECT_EQ(w->txtAnno->text(), "1980");
+    EXPECT_EQ(w->lblCodice->text(), kPlaceholder);
+}
+
+TEST_F(CalculatorTest, ClosingReturnsToTheLauncherOnlyWhenOpenedFromIt)
+{
+    w->close();
+    settle();
+    EXPECT_EQ(WindowRegistry::existing("frmAggiunte"), nullptr);
+    QWidget *again = WindowRegistry::instance("frmSpsPql");
+    setControlText(again, "lblKeep", "Applet");
+    again->show();
+    again->close();
+    settle();
+    ASSERT_NE(WindowRegistry::existing("frmAggiunte"), nullptr);
+    EXPECT_TRUE(WindowRegistry::existing("frmAggiunte")->isVisible());
+}
+
+TEST_F(CalculatorTest, PrintedCardPositions)
+{
+    PrintRecorder recorder;
+    const double cm = 1440 / 2.54;
+    recorder.area = QSizeF(20.0 * cm, 28.7 * cm);
+    fake.printerFactory = recorder.factory();
+
+    QTest::mouseClick(w->cmdStampa, Qt::LeftButton);
+    EXPECT_EQ(fake.lastText(), "Nessun codice fiscale corrente.");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Stampa non applicabile");
+    EXPECT_TRUE(recorder.documents.isEmpty());
+
+    calculateRossi();
+    w->txtComune->setText("Roma ");
+    w->txtGiorno->setEditText("5");
+    w->txtMese->setEditText("3");
+    w->txtAnno->setText("70");
+    w->lblCodice->setText("RSSMRA70C05H501X"); // the card prints what is shown
+    w->lblRisulta->setText("Il CAP del Comune di nascita è 00100.");
+    fake.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(w->cmdStampa, Qt::LeftButton);
+    EXPECT_EQ(fake.lastText(), "Premere OK per dare inizio alla stampa.");
+    EXPECT_EQ(fake.messages.last().buttons, MsgButtons::OkCancel);
+    EXPECT_TRUE(recorder.documents.isEmpty());
+
+    QTest::mouseClick(w->cmdStampa, Qt::LeftButton);
+    ASSERT_EQ(recorder.documents.size(), 1);
+    const PrintedPage &page = recorder.last().pages.at(0);
+    auto near = [cm](double twips, double cms) { return std::abs(twips - cms * cm) < 1.0; };
+    ASSERT_EQ(page.shapes.size(), 1);
+    EXPECT_EQ(page.shapes[0].kind, PrintedShape::Rectangle);
+    EXPECT_TRUE(near(page.shapes[0].from.x(), 1.5) && near(page.shapes[0].from.y(), 0.85));
+    EXPECT_TRUE(near(page.shapes[0].to.x(), 19) && near(page.shapes[0].to.y(), 14));
+    ASSERT_EQ(page.pictures.size(), 1);
+    EXPECT_TRUE(near(page.pictures[0].rect.left(), 2.0) && near(page.pictures[0].rect.top(), 1.35));
+
+    struct Expect { const char *text; double x, y; bool bold; double size; };
+    const Expect expected[] = {
+        {"RSSMRA70C05H501X", 6.7, 2.35, true, 18},
+        {"Cognome :", 6.7, 4.35, true, 10}, {"Rossi", 10.7, 4.35, false, 10},
+        {"Nome :", 6.7, 5.85, true, 10}, {"Mario", 10.7, 5.85, false, 10},
+        {"Luogo di nascita :", 6.7, 7.35, true, 10}, {"Roma RM", 10.7, 7.35, false, 10},
+        {"Data di nascita :", 6.7, 8.85, true, 10}, {"5/3/70", 10.7, 8.85, false, 10},
+        {"Sesso :", 6.7, 10.35, true, 10}, {"M", 10.7, 10.35, false, 10},
+        {"Il CAP del Comune di nascita è 00100.", 2.0, 11.85, false, 10},
+    };
+    ASSERT_EQ(page.texts.size(), int(std::size(expected)));
+    for (int i = 0; i < page.texts.size(); ++i) {
+        const PrintedText &t = page.texts[i];
+        const Expect &e = expected[i];
+        EXPECT_EQ(t.text, QString::fromUtf8(e.text));
+        EXPECT_TRUE(near(t.pos.x(), e.x) && near(t.pos.y(), e.y)) << e.text << " at " << t.pos.x() / cm << ", " << t.pos.y() / cm;
+        EXPECT_EQ(t.font.name, "Arial");
+        EXPECT_EQ(t.font.bold, e.bold) << e.text;
+        EXPECT_EQ(t.font.size, e.size);
+    }
+}
+
+TEST_F(CalculatorTest, PrintingWithoutAPrinterIsSilent)
+{
+    calculateRossi();
+    const int before = int(fake.messages.size());
+    QTest::mouseClick(w->cmdStampa, Qt::LeftButton); // no printer factory: no printer
+    EXPECT_EQ(fake.messages.size(), before + 1);       // only the question
+}
