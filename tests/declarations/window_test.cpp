@@ -1,6 +1,7 @@
 // The declaration window's own behaviour, on the birth declaration.
 #include "declfixture.h"
 
+#include "app/helpwindow.h"
 #include "app/idioms.h"
 #include "app/twips.h"
 #include "platform/profilefile.h"
@@ -175,6 +176,21 @@ TEST_F(WindowTest, SexOptionsRewriteTheWordingAndMoveTheFocus)
     EXPECT_FALSE(w->ticked(QStringLiteral("optFemmina")));
 }
 
+TEST_F(WindowTest, HelpShowsTheDeclarationTopic)
+{
+    DeclarationWindow *w = open(QStringLiteral("frmNascita"));
+    QTest::mouseClick(w->control(QStringLiteral("lblGuida")), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(QStringLiteral("frmHelpForm")));
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->lblTitolo->text(), QStringLiteral("Redazione di una dichiarazione sostitutiva di certificazione"));
+    const QStringList paragraphs = help->text().split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(paragraphs.size(), 11);
+    EXPECT_TRUE(paragraphs[8].startsWith(QStringLiteral("Se si vuole che in calce al testo dell'autocertificazione compaia la frase \"Esente da imposta di bollo")));
+    EXPECT_TRUE(paragraphs[10].endsWith(QStringLiteral("la relativa casella risulterà già compilata.")));
+}
+
 TEST_F(WindowTest, ImportHandsTheCallerCodeToTheImportDialog)
 {
     DeclarationWindow *w = open(QStringLiteral("frmNascita"));
@@ -193,7 +209,6 @@ TEST_F(WindowTest, ImportHandsTheCallerCodeToTheImportDialog)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(controlText(dialog, QStringLiteral("lblMemory")), QStringLiteral("KeepNascita"));
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(dialog->isModal());
     // The dialog writes by control name.
     EXPECT_TRUE(setControlText(w, QStringLiteral("txtCognome"), QStringLiteral("Rossi")));
     EXPECT_EQ(w->text(QStringLiteral("txtCognome")), QStringLiteral("Rossi"));

@@ -150,6 +150,9 @@ struct DeclarationType
     QList<PictureSpec> pictures;
     QList<OptionGroupSpec> optionGroups;
     QList<PageLinkSpec> pageLinks;
+    // Controls of the type whose mouse moves reset the toolbar captions (and
+    // close a pressed close icon) like the sheet does.
+    QStringList hoverSurfaces;
 
     // Keys and commands.
     QList<QPair<QString, QString>> enterNext; // Enter in the first moves to the second
@@ -168,6 +171,12 @@ struct DeclarationType
         std::function<void(DeclarationWindow &)> built;
         // After Vuota has emptied the clear order, before the focus moves.
         std::function<void(DeclarationWindow &)> cleared;
+        // When the window closes, before the two settings keys are written.
+        std::function<void(DeclarationWindow &)> closing;
+        // A print command of the type's own in place of the standard test
+        // (it may use the window's requiredFieldMissing / printFilled /
+        // printBlank and the wording).
+        std::function<void(DeclarationWindow &)> printCommand;
     } hooks;
 
     // --- builders, so a catalogue entry reads like its sheet ---

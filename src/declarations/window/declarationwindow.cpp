@@ -2,6 +2,7 @@
 
 #include "app/helphandoff.h"
 #include "app/idioms.h"
+#include "app/modal.h"
 #include "app/registry.h"
 #include "app/twips.h"
 #include "declarations/window/pictures.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -131,6 +131,9 @@ DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
     surfaces_ = {this, desk_, controls_.value(QStringLiteral("picControlli"))};
     for (const QString &page : type_.pages)
         surfaces_.append(pages_.value(page));
+    for (const QString &name : type_.hoverSurfaces)
+        if (QWidget *s = control(name))
+            surfaces_.append(s);
     for (QWidget *s : surfaces_)
         hover_->addSurface(s);
     // Installed after the hover group's, so a move that closes the window is
@@ -477,6 +480,8 @@ void DeclarationWindow::closeEvent(QCloseEvent *e)
 {
     if (!closing_) {
         closing_ = true;
+        if (type_.hooks.closing)
+            type_.hooks.closing(*this);
         writeSetting(type_.section, kAttachmentKey, attachment_->text());
         writeSetting(kPlaceSection, kPlaceKey, text(QStringLiteral("txtQua")));
         // The main window comes back before this one goes.
@@ -656,12 +661,7 @@ void DeclarationWindow::importPerson()
     if (!dialog)
         return;
     setControlText(dialog, QStringLiteral("lblMemory"), type_.callerCode);
-    if (auto *d = qobject_cast<QDialog *>(dialog)) {
-        d->exec();
-    } else {
-        dialog->setWindowModality(Qt::ApplicationModal);
-        dialog->show();
-    }
+    showModal(dialog);
 }
 
 bool DeclarationWindow::requiredFieldMissing() const
@@ -685,6 +685,10 @@ bool DeclarationWindow::printBlank()
 
 void DeclarationWindow::printCommand()
 {
+    if (type_.hooks.printCommand) {
+        type_.hooks.printCommand(*this);
+        return;
+    }
     const Wording &w = type_.wording;
     auto printed = [&](bool ok) {
         if (ok)
