@@ -233,6 +233,7 @@ QStringList PrintedPage::lines() const
         }
         lineEnd = t->pos.x() + t->width;
     }
+    out.removeIf([](const QString &l) { return l.count(u' ') == l.size(); });
     return out;
 }
 

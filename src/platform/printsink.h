@@ -83,7 +83,8 @@ struct PrintedPage
 
     // The page as lines of text, top to bottom, for tests and diagnostics:
     // runs on one baseline are joined, with a tab where a horizontal gap
-    // lies between two runs; empty lines are not kept.
+    // lies between two runs; lines that are empty or only blanks are left
+    // out (look at `texts` for exact positions).
     QStringList lines() const;
 };
 

@@ -34,10 +34,11 @@ TEST_F(PrinterFixture, LinesTabColumnsAndTextWithoutLineEnd)
     p.printAt(2, "due");             // column 2 already passed: next line
     p.enterPlainScale();
     p.print("bordo");
+    p.print(" ");                    // a line of one blank, left out of lines()
     p.endDoc();
 
     const auto &t = page().texts;
-    ASSERT_EQ(t.size(), 6);
+    ASSERT_EQ(t.size(), 7);
     EXPECT_EQ(t[0].pos, QPointF(600, 0));
     EXPECT_EQ(t[1].pos, QPointF(1000, 240));
     EXPECT_EQ(t[2].pos, QPointF(600, 480));
@@ -90,11 +91,17 @@ TEST_F(PrinterFixture, TextWidthAndScales)
     p.setCurrentY(2);
     p.print("cm");
     p.drawRectangle(1, 1, 2, 3);
+    p.drawLine(0, 0, 1, 0);
+    p.drawPicture(QImage(89, 97, QImage::Format_RGB32), 0.5, 0.5);   // 96 dpi: 15 twips a pixel
     p.endDoc();
     EXPECT_NEAR(page().texts.at(0).pos.x(), 1440 / 2.54, 1e-9);
     EXPECT_NEAR(page().texts.at(0).pos.y(), 2 * 1440 / 2.54, 1e-9);
-    ASSERT_EQ(page().shapes.size(), 1);
+    ASSERT_EQ(page().shapes.size(), 2);
     EXPECT_EQ(page().shapes.at(0).kind, PrintedShape::Rectangle);
+    EXPECT_EQ(page().shapes.at(1).kind, PrintedShape::Line);
+    ASSERT_EQ(page().pictures.size(), 1);
+    EXPECT_NEAR(page().pictures.at(0).rect.left(), 0.5 * 1440 / 2.54, 1e-9);
+    EXPECT_EQ(page().pictures.at(0).rect.size(), QSizeF(89 * 15, 97 * 15));
 }
 
 TEST_F(PrinterFixture, OverflowContinuesOnANewPage)

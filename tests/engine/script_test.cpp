@@ -155,6 +155,13 @@ TEST_F(ScriptTest, SignatureStampDutyAndFootnotes)
 {
     src.ticks["chkBollo"] = true;
     const QString stamp = "Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.";
+    EXPECT_EQ(run({DichiaraLine(), Line("dopo")}), (QStringList{"DICHIARA", "dopo"}));
+    const auto &d = rec.last().pages.at(0).texts;
+    EXPECT_EQ(d[0].pos.x(), 600 + 29 * 180);
+    EXPECT_EQ(d[0].font.size, 18);
+    EXPECT_EQ(d[1].pos.y(), 2 * 18 * 24);
+    EXPECT_EQ(d[1].font.size, 14);
+
     EXPECT_EQ(run({SignatureBlock(), StampDutyLine()}),
               (QStringList{rep('_', 43), "(firma per esteso e leggibile)", stamp}));
     const auto &t = rec.last().pages.at(0).texts;
@@ -176,6 +183,21 @@ TEST_F(ScriptTest, SignatureStampDutyAndFootnotes)
         "  addetto ovvero sottoscritta e inviata unitamente a copia fotostatica, non autenticata, di un documento di identità del",
         "  sottoscrittore, all'ufficio competente via fax, tramite un incaricato, oppure a mezzo posta."};
     EXPECT_EQ(run({PenaltyFootnotes(), Art38Footnote()}), footnotes);
+}
+
+TEST_F(ScriptTest, WrapWithTailAddsANoBreakSpaceWord)
+{
+    // 10 pt: lines of 95 characters. The tail's no-break space is a word of
+    // its own: it joins a short line and needs a line of its own after a
+    // full one (it looks empty on paper).
+    src.texts["txtA"] = "corto";
+    EXPECT_EQ(run({Wrap(ctl("txtA"), true)}), QStringList{"corto \u00A0"});
+    src.texts["txtA"] = rep('x', 95);
+    run({Wrap(ctl("txtA"), true)});
+    const auto &t = rec.last().pages.at(0).texts;
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(t[1].text, "\u00A0");
+    EXPECT_EQ(t[1].pos.y(), 240);
 }
 
 TEST_F(ScriptTest, WhenRowsAreSkippedOrRun)

@@ -54,6 +54,11 @@ Content DeclarantParagraph()
                "2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
 }
 
+Step DichiaraLine()
+{
+    return Block(QStringLiteral("DichiaraLine"), {Font(18), Tab(30, "DICHIARA"), Gap(1), Font(14)});
+}
+
 Step BlankIntro()
 {
     const QString b3 = QStringLiteral("   ");

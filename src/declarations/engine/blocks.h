@@ -29,6 +29,8 @@ Step TabHeader(Law law);
 Step CentredHeader(Law law);
 // The text of the filled page's declarant paragraph (print it with Wrap).
 Content DeclarantParagraph();
+// 18 pt, "DICHIARA" at tab column 30, one empty line at 18 pt, then 14 pt.
+Step DichiaraLine();
 // The blank model's dotted lines in place of the declarant paragraph, each
 // followed by one empty line (at 14 pt, page scale).
 Step BlankIntro();
