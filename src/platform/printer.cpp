@@ -233,7 +233,6 @@ QStringList PrintedPage::lines() const
         }
         lineEnd = t->pos.x() + t->width;
     }
-    out.removeIf([](const QString &l) { return l.count(u' ') == l.size(); });
     return out;
 }
 

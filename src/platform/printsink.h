@@ -83,8 +83,7 @@ struct PrintedPage
 
     // The page as lines of text, top to bottom, for tests and diagnostics:
     // runs on one baseline are joined, with a tab where a horizontal gap
-    // lies between two runs; lines that are empty or only blanks are left
-    // out (look at `texts` for exact positions).
+    // lies between two runs; empty lines are not kept (a line of blanks is).
     QStringList lines() const;
 };
 

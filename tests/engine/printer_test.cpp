@@ -34,11 +34,11 @@ TEST_F(PrinterFixture, LinesTabColumnsAndTextWithoutLineEnd)
     p.printAt(2, "due");             // column 2 already passed: next line
     p.enterPlainScale();
     p.print("bordo");
-    p.print(" ");                    // a line of one blank, left out of lines()
+    p.print("");                     // an empty line: not in lines()
     p.endDoc();
 
     const auto &t = page().texts;
-    ASSERT_EQ(t.size(), 7);
+    ASSERT_EQ(t.size(), 6);
     EXPECT_EQ(t[0].pos, QPointF(600, 0));
     EXPECT_EQ(t[1].pos, QPointF(1000, 240));
     EXPECT_EQ(t[2].pos, QPointF(600, 480));
