@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,26 @@ struct Entry
     WindowRegistry::Factory factory;
     QPointer<QWidget> live;
 };
+
+// Marks a window once it has been shown: a shown window that is hidden again
+// has been closed (and is about to be deleted), so it is no longer the live
+// instance even before the deferred delete runs.
+class ShownMark : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            o->setProperty("zpShown", true);
+        return false;
+    }
+};
+
+bool stale(const QWidget *w)
+{
+    return w->property("zpShown").toBool() && w->isHidden();
+}
 
 QHash<QString, Entry> &windows()
 {
@@ -52,11 +73,14 @@ QWidget *WindowRegistry::instance(const QString &name)
     auto it = windows().find(name);
     if (it == windows().end() || !it->factory)
         return nullptr;
+    if (it->live && stale(it->live))
+        it->live = nullptr;
     if (!it->live) {
         QWidget *w = it->factory();
         if (!w)
             return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);
+        w->installEventFilter(new ShownMark(w));
         if (w->objectName().isEmpty())
             w->setObjectName(name);
         windows()[name].live = w;
@@ -68,7 +92,9 @@ QWidget *WindowRegistry::instance(const QString &name)
 QWidget *WindowRegistry::existing(const QString &name)
 {
     auto it = windows().find(name);
-    return it == windows().end() ? nullptr : it->live.data();
+    if (it == windows().end() || !it->live || stale(it->live))
+        return nullptr;
+    return it->live.data();
 }
 
 QWidget *WindowRegistry::show(const QString &name)

@@ -1,5 +1,6 @@
 #include "app/idioms.h"
 #include "app/twips.h"
+#include "app/registry.h"
 #include "support/testenv.h"
 
 #include <QLineEdit>
@@ -103,4 +104,19 @@ TEST_F(ZpTest, CaptionHoverWritesColourOnlyOnChange)
     EXPECT_EQ(textColour(cap2), kCaptionHighlight);
     QTest::mouseMove(&win, QPoint(300, 300));
     EXPECT_EQ(textColour(cap2), kCaptionNormal);
+}
+
+TEST_F(ZpTest, ClosedWindowIsNotHandedOutAgainBeforeItIsDeleted)
+{
+    WindowRegistry::add(QStringLiteral("frmProva"), [] { return new QWidget; });
+    QWidget *first = WindowRegistry::show(QStringLiteral("frmProva"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(WindowRegistry::instance(QStringLiteral("frmProva")), first);
+    first->close();  // deleted later, at the next turn of the event loop
+    EXPECT_EQ(WindowRegistry::existing(QStringLiteral("frmProva")), nullptr);
+    QWidget *second = WindowRegistry::show(QStringLiteral("frmProva"));
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->isVisible());
+    settle();
+    EXPECT_EQ(WindowRegistry::existing(QStringLiteral("frmProva")), second);
 }
