@@ -56,6 +56,11 @@ TEST_F(WindowTest, ClosingStoresAttachmentAndTheSharedPlaceAndShowsTheMainWindow
     EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/tmp/allegato.odt"));
     EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Milano"));
     EXPECT_TRUE(w->text(QStringLiteral("txtCognome")).isEmpty());
+    w->close();
+    ASSERT_TRUE(closed(QStringLiteral("frmNascita")));
+    w = open(QStringLiteral("frmFamiglia"));
+    EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Milano"));
+    EXPECT_TRUE(w->text(QStringLiteral("txtAllegato")).isEmpty());
 }
 
 TEST_F(WindowTest, CancellingTheFileChooserKeepsTheAttachment)
