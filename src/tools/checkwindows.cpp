@@ -81,11 +81,11 @@ CheckWindow::CheckWindow(CheckWindowSpec spec, QWidget *parent)
         if (checkButton->isEnabled())
             runCheck();
     });
-    connect(imgNuovo, &PictureButton::released, this, [this] {
+    connect(imgNuovo, spec_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released, this, [this] {
         box->clear();
         box->setFocus();
     });
-    connect(imgCopia, &PictureButton::released, this, [this] {
+    connect(imgCopia, spec_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released, this, [this] {
         copyWithMessages(trimBlanks(box->text()), spec_.copy);
     });
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
@@ -181,6 +181,7 @@ QWidget *makeVatCheckWindow()
     s.boxName = QStringLiteral("txtIva");
     s.maxTyped = 11;
     s.boldBox = true;
+    s.imagesActOnClick = true;
     s.buttonName = QStringLiteral("cmdCalcolaIva");
     s.infoName = QStringLiteral("lblInstruct");
     s.infoText = QStringLiteral("Inserire il numero di partita IVA e premere il pulsante di controllo.");

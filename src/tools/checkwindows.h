@@ -29,6 +29,8 @@ struct CheckWindowSpec
     bool maskForbidden = false;
     std::function<void(QLineEdit *box)> check;
     CopyMessages copy;
+    // The copy and clear images act on a click (else on any release).
+    bool imagesActOnClick = false;
     QString helpTitle;
     QStringList helpParagraphs;
 };

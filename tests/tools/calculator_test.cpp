@@ -5,6 +5,9 @@
 #include "platform/printer_recording.h"
 #include "tools/calculator.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 using namespace zp;
 
 namespace {
@@ -310,4 +313,26 @@ TEST_F(CalculatorTest, PrintingWithoutAPrinterIsSilent)
     const int before = int(fake.messages.size());
     QTest::mouseClick(w->cmdStampa, Qt::LeftButton); // no printer factory: no printer
     EXPECT_EQ(fake.messages.size(), before + 1);       // only the question
+}
+
+TEST(TaxCodeCardPdf, ReadsBack)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tesserino.pdf");
+    {
+        Printer printer(openPdfPrinter(pdf));
+        TaxCodeCard card{"RSSMRA80A01H501U", "Rossi", "Mario", "Roma RM", "01/01/1980", "M",
+                         QString::fromUtf8("Il CAP del Comune di nascita è 00100 e il suo prefisso telefonico è 06."),
+                         QImage(89, 97, QImage::Format_RGB32)};
+        card.emblem.fill(Qt::gray);
+        printTaxCodeCard(printer, card);
+    }
+    QProcess tool;
+    tool.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0);
+    const QString flat = QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    for (const char *part : {"RSSMRA80A01H501U", "Cognome : Rossi", "Nome : Mario", "Luogo di nascita : Roma RM",
+                             "Data di nascita : 01/01/1980", "Sesso : M", "prefisso telefonico è 06."})
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << flat.toStdString();
 }
