@@ -4,6 +4,7 @@
 #include "app/idioms.h"
 #include "app/modal.h"
 #include "app/registry.h"
+#include "import/findcity.h"
 #include "app/twips.h"
 #include "archive/provincetypeahead.h"
 #include "platform/printer.h"
@@ -353,11 +354,7 @@ void TaxCodeCalculator::copyCode()
 
 void TaxCodeCalculator::importFromArchive()
 {
-    QWidget *dialog = WindowRegistry::instance(QStringLiteral("FindCity"));
-    if (!dialog)
-        return;
-    setControlText(dialog, QStringLiteral("lblMemory"), QStringLiteral("KeepCalcCF"));
-    showModal(dialog);
+    openImportDialog(this, QStringLiteral("KeepCalcCF"));
 }
 
 void printTaxCodeCard(Printer &p, const TaxCodeCard &card)

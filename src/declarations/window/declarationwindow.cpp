@@ -4,6 +4,7 @@
 #include "app/idioms.h"
 #include "app/modal.h"
 #include "app/registry.h"
+#include "import/findcity.h"
 #include "app/twips.h"
 #include "declarations/window/pictures.h"
 #include "platform/profilefile.h"
@@ -657,11 +658,7 @@ void DeclarationWindow::showPage(const QString &page)
 
 void DeclarationWindow::importPerson()
 {
-    QWidget *dialog = WindowRegistry::instance(QStringLiteral("FindCity"));
-    if (!dialog)
-        return;
-    setControlText(dialog, QStringLiteral("lblMemory"), type_.callerCode);
-    showModal(dialog);
+    openImportDialog(this, type_.callerCode);
 }
 
 bool DeclarationWindow::requiredFieldMissing() const

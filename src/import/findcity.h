@@ -1,0 +1,58 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QFrame;
+
+namespace zp {
+
+class PictureButton;
+class PictureBox;
+
+// Opens the import dialog for `caller`, which asked with `callerCode`: the
+// dialog lists the archived persons and writes the chosen one into the
+// caller's boxes by the caller's mapping. Modal in the program.
+void openImportDialog(QWidget *caller, const QString &callerCode);
+
+// The record-import dialog.
+class FindCity : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FindCity(QWidget *parent = nullptr);
+
+    void setCaller(QWidget *caller) { caller_ = caller; }
+    QWidget *caller() const { return caller_; }
+
+    // Reads the archive afresh and lists its persons.
+    void buildList();
+    // Writes the selected person into the caller (double-click, Enter, hint).
+    void importSelected();
+    // Prints the list as shown.
+    void printList();
+
+    QLabel *imgLogo, *lblInfo, *lblClick, *Label1, *Label2, *lblMemory;
+    QFrame *fraContainer;
+    QLineEdit *Text1;
+    QListWidget *List1;
+    PictureButton *Picture2;
+    QLabel *Picture1, *Picture3;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    void typeAhead();
+    void hoverReset();
+    void pressClose();
+    QString selectedText() const;
+
+    QPointer<QWidget> caller_;
+    bool closePressedOnCaption_ = false;
+};
+
+} // namespace zp

@@ -1,0 +1,194 @@
+#include "app/idioms.h"
+#include "app/registry.h"
+#include "archive/archivefile.h"
+#include "import/findcity.h"
+#include "platform/printer_recording.h"
+#include "support/testenv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace zp;
+
+namespace {
+
+ArchiveRecord person(const QString &surname, const QString &name, const QString &town)
+{
+    ArchiveRecord r;
+    r.setField(ArchiveField::Surname, surname);
+    r.setField(ArchiveField::GivenName, name);
+    r.setField(ArchiveField::Town, town);
+    r.setField(ArchiveField::BirthPlace, QStringLiteral("Luogo di ") + name);
+    r.setField(ArchiveField::Province, QStringLiteral("RM"));
+    r.setField(ArchiveField::FamilyStatus, QStringLiteral("uno\r\ndue"));
+    return r;
+}
+
+// A stand-in caller with the boxes of a declaration window.
+class Caller : public QWidget
+{
+    Q_OBJECT
+public:
+    Caller()
+    {
+        for (const char *name : {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtVia", "txtNum",
+                                 "txtCitta", "txtQua", "txtProv", "txtCAP"}) {
+            auto *e = new QLineEdit(this);
+            e->setObjectName(QLatin1String(name));
+            e->setText(QStringLiteral("typed"));
+        }
+        auto *memo = new QPlainTextEdit(this);
+        memo->setObjectName(QStringLiteral("txtCodFisc"));
+    }
+    QString text(const char *name) const { return controlText(const_cast<Caller *>(this), QLatin1String(name)); }
+    int firstPageCalls = 0;
+public slots:
+    void showFirstSheetPage() { ++firstPageCalls; }
+};
+
+class ImportTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        ArchiveFile f;
+        ASSERT_TRUE(f.open());
+        f.append(person(QStringLiteral("Verdi"), QStringLiteral("Ugo"), QStringLiteral("Torino")));   // 1
+        f.append(person(QStringLiteral("   "), QStringLiteral("Senza"), QStringLiteral("Cognome"))); // 2
+        f.append(person(QStringLiteral("Rossi"), QStringLiteral("Anna"), QStringLiteral("Roma")));    // 3
+        f.append(person(QStringLiteral("rossini"), QStringLiteral("Bea"), QString()));                 // 4
+    }
+    FindCity *open(const QString &code)
+    {
+        openImportDialog(&caller, code);
+        auto *d = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
+        if (d)
+            QApplication::setActiveWindow(d);
+        return d;
+    }
+    Caller caller;
+};
+
+} // namespace
+
+TEST_F(ImportTest, ListsPersonsWithASurnameSortedWithoutCase)
+{
+    FindCity *d = open(QStringLiteral("KeepNascita"));
+    ASSERT_TRUE(d);
+    QStringList texts;
+    for (int i = 0; i < d->List1->count(); ++i)
+        texts << d->List1->item(i)->text();
+    EXPECT_EQ(texts, (QStringList{"Rossi Anna - Roma (Rec. 3)", "rossini Bea -  (Rec. 4)", "Verdi Ugo - Torino (Rec. 1)"}));
+    EXPECT_TRUE(d->List1->selectedItems().isEmpty());
+    EXPECT_TRUE(d->lblClick->isHidden());
+}
+
+TEST_F(ImportTest, TypeAheadThenEnterImportsTheCommonTen)
+{
+    FindCity *d = open(QStringLiteral("KeepNascita"));
+    QPointer<FindCity> guard(d);
+    d->Text1->setFocus();
+    QTest::keyClicks(d->Text1, "ROSSIN");
+    ASSERT_EQ(d->List1->selectedItems().size(), 1);
+    EXPECT_EQ(d->List1->selectedItems().first()->text(), QStringLiteral("rossini Bea -  (Rec. 4)"));
+    EXPECT_FALSE(d->lblClick->isHidden());
+    QTest::keyClick(d->Text1, Qt::Key_Backspace);
+    QTest::keyClick(d->Text1, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("Rossi"));
+    EXPECT_EQ(caller.text("txtQua"), QStringLiteral("Roma"));
+    EXPECT_EQ(caller.text("txtVia"), QString());  // a blank field erases what was typed
+    EXPECT_EQ(caller.text("txtCodFisc"), QString());  // not in this caller's row
+}
+
+TEST_F(ImportTest, DoubleClickAndHintImportTheSamePerson)
+{
+    for (int way = 0; way < 2; ++way) {
+        FindCity *d = open(QStringLiteral("KeepFamiglia"));
+        QPointer<FindCity> guard(d);
+        QListWidgetItem *item = d->List1->item(2);
+        d->List1->setCurrentItem(item);
+        if (way == 0) {
+            const QRect r = d->List1->visualItemRect(item);
+            QTest::mouseClick(d->List1->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(d->List1->viewport(), Qt::LeftButton, {}, r.center());
+        } else {
+            ASSERT_FALSE(d->lblClick->isHidden());
+            QTest::mouseClick(d->lblClick, Qt::LeftButton);
+        }
+        settle();
+        EXPECT_TRUE(guard.isNull()) << way;
+        EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("Verdi")) << way;
+        EXPECT_EQ(caller.text("txtCodFisc"), QStringLiteral("uno\ndue")) << way;  // the box shows its lines
+    }
+}
+
+TEST_F(ImportTest, NothingIsWrittenWithoutSelectionOrKnownCode)
+{
+    for (const QString &code : {QStringLiteral("KeepNascita"), QStringLiteral("keepnascita"), QStringLiteral("Sigla Form Chiamante")}) {
+        FindCity *d = open(code);
+        if (code != QStringLiteral("KeepNascita"))
+            d->List1->setCurrentRow(0);
+        d->importSelected();
+        EXPECT_TRUE(d->isVisible()) << code.toStdString();
+        EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
+        d->close();
+        settle();
+    }
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(ImportTest, ChangedArchiveWritesNothingAndRebuildsTheList)
+{
+    FindCity *d = open(QStringLiteral("KeepNascita"));
+    d->List1->setCurrentRow(0);  // Rossi, record 3
+    ASSERT_TRUE(ArchiveFile::removeRecord(1));  // Rossi is record 2 now
+    d->importSelected();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(d->List1->item(0)->text(), QStringLiteral("Rossi Anna - Roma (Rec. 2)"));
+}
+
+TEST_F(ImportTest, FirstSheetPageEffectReachesTheCaller)
+{
+    FindCity *d = open(QStringLiteral("KeepMedicine"));
+    d->List1->setCurrentRow(0);
+    d->importSelected();
+    EXPECT_EQ(caller.firstPageCalls, 1);
+}
+
+TEST_F(ImportTest, CloseIconClosesOnTheNextMoveAndWritesNothing)
+{
+    FindCity *d = open(QStringLiteral("KeepNascita"));
+    QPointer<FindCity> guard(d);
+    d->List1->setCurrentRow(0);
+    QTest::mousePress(d->Picture1, Qt::LeftButton);
+    EXPECT_FALSE(d->Picture3->isHidden());
+    QTest::mouseMove(d->Picture3, QPoint(5, 5));
+    settle();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
+}
+
+TEST_F(ImportTest, PrintedListHasEveryEntryAndTheTotal)
+{
+    PrintRecorder recorder;
+    fake.printerFactory = recorder.factory();
+    fake.answers = {MsgAnswer::Ok};
+    FindCity *d = open(QStringLiteral("KeepNascita"));
+    QTest::keyClicks(d->Text1, "ver");
+    QTest::mouseClick(d->Picture2, Qt::LeftButton);
+    EXPECT_EQ(d->Picture2->pos(), d->Picture2->designPlace());
+    ASSERT_EQ(recorder.documents.size(), 1);
+    const QStringList lines = recorder.last().lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("    Rossi Anna - Roma (Rec. 3)"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("     Totale schede: 3")));
+}
+
+#include "findcity_test.moc"

@@ -1,0 +1,66 @@
+#include "app/registry.h"
+#include "archive/archivefile.h"
+#include "declarations/window/declarationwindow.h"
+#include "import/callermap.h"
+#include "import/findcity.h"
+#include "support/testenv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace zp;
+
+// Every window that asks for a person has a mapping, and every box a
+// mapping writes exists in the window that asks with its code.
+TEST_F(ZpTest, EveryCallerMappingFitsItsWindow)
+{
+    struct Caller { QString window; QString code; };
+    QList<Caller> callers;
+    for (const QString &text : DeclarationRegistry::listTexts()) {
+        const QString name = DeclarationRegistry::windowFor(text);
+        auto *w = qobject_cast<DeclarationWindow *>(WindowRegistry::instance(name));
+        ASSERT_TRUE(w) << name.toStdString();
+        callers.append({name, w->type().callerCode});
+    }
+    if (WindowRegistry::has(QStringLiteral("frmSpsPql")))
+        callers.append({QStringLiteral("frmSpsPql"), QStringLiteral("KeepCalcCF")});
+    ASSERT_FALSE(callers.isEmpty());
+    for (const Caller &c : callers) {
+        const CallerMapping *m = findCallerMapping(c.code);
+        ASSERT_TRUE(m) << c.window.toStdString() << " asks with " << c.code.toStdString();
+        QWidget *w = WindowRegistry::instance(c.window);
+        for (const ImportWrite &write : m->writes)
+            EXPECT_TRUE(w->findChild<QWidget *>(write.control))
+                << c.window.toStdString() << " lacks " << write.control.toStdString();
+    }
+}
+
+TEST_F(ZpTest, ImportFillsTheBirthDeclarationFromTheArchive)
+{
+    ArchiveRecord r;
+    r.setField(ArchiveField::Surname, QStringLiteral("Bianchi"));
+    r.setField(ArchiveField::GivenName, QStringLiteral("Carla"));
+    r.setField(ArchiveField::Town, QStringLiteral("Pavia"));
+    r.setField(ArchiveField::Province, QStringLiteral("PV"));
+    {
+        ArchiveFile f;
+        ASSERT_TRUE(f.open());
+        ASSERT_EQ(f.append(r), 1);
+    }
+    auto *decl = qobject_cast<DeclarationWindow *>(WindowRegistry::show(QStringLiteral("frmNascita")));
+    ASSERT_TRUE(decl);
+    decl->setText(QStringLiteral("txtQua"), QStringLiteral("Milano"));
+    QTest::mouseClick(decl->control(QStringLiteral("picDati")), Qt::LeftButton);
+    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(dlg->lblMemory->text(), QStringLiteral("KeepNascita"));
+    QTest::keyClicks(dlg->Text1, "bia");
+    QTest::keyClick(dlg->Text1, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr);
+    EXPECT_EQ(decl->text(QStringLiteral("txtCognome")), QStringLiteral("Bianchi"));
+    EXPECT_EQ(decl->text(QStringLiteral("txtProv")), QStringLiteral("PV"));
+    EXPECT_EQ(decl->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
+}
