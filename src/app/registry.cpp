@@ -116,9 +116,19 @@ void WindowRegistry::close(const QString &name)
 
 void WindowRegistry::closeAll()
 {
-    for (auto it = windows().begin(); it != windows().end(); ++it)
-        if (it->live)
-            it->live->close();
+    // Closing a window may show another (the main window comes back when a
+    // module closes), which changes the table: work on a copy, in rounds.
+    for (int round = 0; round < 8; ++round) {
+        QList<QPointer<QWidget>> live;
+        for (auto it = windows().cbegin(); it != windows().cend(); ++it)
+            if (it->live && !stale(it->live))
+                live.append(it->live);
+        if (live.isEmpty())
+            return;
+        for (const QPointer<QWidget> &w : live)
+            if (w)
+                w->close();
+    }
 }
 
 void WindowRegistry::reset()
