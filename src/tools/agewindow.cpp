@@ -108,6 +108,12 @@ AgeWindow::AgeWindow(QWidget *parent) : ToolWindow(QStringLiteral(" Calcola età
     });
 }
 
+void AgeWindow::closeEvent(QCloseEvent *e)
+{
+    Timer1->stop(); // no tick between the closing and the release
+    ToolWindow::closeEvent(e);
+}
+
 void AgeWindow::calculate()
 {
     okPressCount = 0;

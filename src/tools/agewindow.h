@@ -31,6 +31,9 @@ public:
     void calculate();  // Command1
     void reset();      // Command2
 
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
 private:
     void showDashes();
 };

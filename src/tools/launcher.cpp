@@ -96,6 +96,7 @@ ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherT
     lblMemo->setObjectName(QStringLiteral("lblMemo"));
     lblMemo->hide();
 
+    centreOnScreen(this); // the restored place
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -159,8 +160,7 @@ void ToolsLauncher::paintEvent(QPaintEvent *)
 void ToolsLauncher::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    // Halved toward zero: a window smaller than the panel cuts its left and top.
-    picContainer->move((width() - picContainer->width()) / 2, (height() - picContainer->height()) / 2);
+    centreContainer(this, picContainer);
 }
 
 void ToolsLauncher::closeEvent(QCloseEvent *e)

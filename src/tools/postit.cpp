@@ -23,6 +23,7 @@ PostItWindow::PostItWindow(QWidget *parent) : ToolWindow(QStringLiteral("Post-It
 {
     setObjectName(QStringLiteral("frmPostIt"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    setCentredOnShow(false); // it places itself
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
 
     Picture1 = new QFrame(this);
@@ -149,7 +150,7 @@ bool PostItWindow::eventFilter(QObject *, QEvent *e)
 void PostItWindow::resizeEvent(QResizeEvent *e)
 {
     ToolWindow::resizeEvent(e);
-    Picture1->move((width() - Picture1->width()) / 2, (height() - Picture1->height()) / 2);
+    centreContainer(this, Picture1);
 }
 
 void PostItWindow::closeEvent(QCloseEvent *e)

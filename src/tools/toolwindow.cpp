@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace zp {
@@ -23,6 +25,15 @@ ToolWindow::ToolWindow(const QString &caption, Return rule, QWidget *parent)
         lblKeep->setObjectName(QStringLiteral("lblKeep"));
         lblKeep->hide();
     }
+}
+
+void ToolWindow::showEvent(QShowEvent *e)
+{
+    if (centre_ && !e->spontaneous()) {
+        centre_ = false;
+        centreOnScreen(this);
+    }
+    QDialog::showEvent(e);
 }
 
 void ToolWindow::closeEvent(QCloseEvent *e)
@@ -182,6 +193,20 @@ QPushButton *toolButton(QWidget *parent, const QString &name, const QString &cap
 #include <QFont>
 
 namespace zp {
+
+void centreContainer(QWidget *window, QWidget *container)
+{
+    container->move((window->width() - container->width()) / 2, (window->height() - container->height()) / 2);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (QScreen *screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.x() + (area.width() - window->width()) / 2,
+                     area.y() + (area.height() - window->height()) / 2);
+    }
+}
 
 QFont designFont(const QString &family, double points, bool bold)
 {

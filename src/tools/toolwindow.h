@@ -32,13 +32,19 @@ public:
 
     QLabel *lblKeep = nullptr; // null for the windows that have none
 
+    // Whether the first showing centres the window on the screen (the
+    // tools that place themselves turn it off).
+    void setCentredOnShow(bool on) { centre_ = on; }
+
 protected:
+    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     // Escape does not close a tool (it is a key like any other).
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
     Return rule_;
+    bool centre_ = true;
 };
 
 // Looks at every typed character before `box` gets it (Enter, Tab and
@@ -72,6 +78,11 @@ QPushButton *toolButton(QWidget *parent, const QString &name, const QString &cap
 } // namespace zp
 
 namespace zp {
+// Keeps `container` centred in `window` without resizing it; a window
+// smaller than the container cuts its left and top (halves toward zero).
+void centreContainer(QWidget *window, QWidget *container);
+// Places a window in the middle of its screen.
+void centreOnScreen(QWidget *window);
 // A font of the design, sized in design pixels so layouts in twips hold.
 QFont designFont(const QString &family, double points, bool bold = false);
 // The shared help topic of the tax-code calculator and the tax-code check.
