@@ -1,6 +1,9 @@
 #include "toolstest.h"
 
 #include "app/idioms.h"
+#include "archive/archivefile.h"
+#include "archive/archiverecord.h"
+#include "import/findcity.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
 #include "tools/calculator.h"
@@ -208,31 +211,36 @@ TEST_F(CalculatorTest, ClearKeepsTheSex)
 
 TEST_F(CalculatorTest, ImportFillsThreeFields)
 {
-    if (!WindowRegistry::has("FindCity")) {
-        // Without the import dialog the icon does nothing.
-        QTest::mouseClick(w->imgImport, Qt::LeftButton);
-        EXPECT_TRUE(fake.messages.isEmpty());
-        return;
+    ArchiveRecord r;
+    r.setField(ArchiveField::Surname, QStringLiteral("Bianchi  "));
+    r.setField(ArchiveField::GivenName, QStringLiteral("Anna"));
+    r.setField(ArchiveField::BirthPlace, QStringLiteral("Torino"));
+    r.setField(ArchiveField::Province, QStringLiteral("TO"));
+    {
+        ArchiveFile f;
+        ASSERT_TRUE(f.open());
+        ASSERT_EQ(f.append(r), 1);
     }
-    fillRossi();
+    calculateRossi();
     QTest::mouseClick(w->imgImport, Qt::LeftButton);
     settle();
-    QWidget *dialog = WindowRegistry::existing("FindCity");
+    auto *dialog = qobject_cast<FindCity *>(WindowRegistry::existing("FindCity"));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(controlText(dialog, "lblMemory"), "KeepCalcCF");
-    dialog->close();
-}
-
-TEST_F(CalculatorTest, ImportWritesReachTheFields)
-{
-    // What the import dialog does on confirmation: three trimmed fields.
-    calculateRossi();
-    setControlText(w, "txtCognome", "Bianchi");
-    setControlText(w, "txtNome", "Anna");
-    setControlText(w, "txtComune", "Torino");
+    EXPECT_EQ(dialog->lblMemory->text(), "KeepCalcCF");
+    QTest::keyClicks(dialog->Text1, "bia");
+    QTest::keyClick(dialog->Text1, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(WindowRegistry::existing("FindCity"), nullptr);
+    EXPECT_EQ(w->txtCognome->text(), "Bianchi");
+    EXPECT_EQ(w->txtNome->text(), "Anna");
+    EXPECT_EQ(w->txtComune->text(), "Torino");
+    // The province, the date and the sex stay; the code is gone.
     EXPECT_EQ(w->txtProv->currentText(), "RM");
+    EXPECT_EQ(w->txtGiorno->currentText(), "01");
     EXPECT_EQ(w->txtAnno->text(), "1980");
+    EXPECT_EQ(w->txtSesso->currentText(), "M");
     EXPECT_EQ(w->lblCodice->text(), kPlaceholder);
+    EXPECT_EQ(w->lblRisulta->text(), "");
 }
 
 TEST_F(CalculatorTest, ClosingReturnsToTheLauncherOnlyWhenOpenedFromIt)
