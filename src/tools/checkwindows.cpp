@@ -12,10 +12,10 @@
 
 namespace zp {
 
-CheckWindow::CheckWindow(CheckWindowSpec spec, QWidget *parent)
-    : ToolWindow(spec.caption, spec.rule, parent), spec_(std::move(spec))
+CheckWindow::CheckWindow(CheckWindowSetup setup, QWidget *parent)
+    : ToolWindow(setup.caption, setup.rule, parent), setup_(std::move(setup))
 {
-    setObjectName(spec_.windowName);
+    setObjectName(setup_.windowName);
     setFixedSize(tw(6900), tw(3900));
 
     auto *picContainer = new QFrame(this);
@@ -24,8 +24,8 @@ CheckWindow::CheckWindow(CheckWindowSpec spec, QWidget *parent)
     picContainer->setFrameShadow(QFrame::Raised);
     placeTw(picContainer, 120, 120, 6660, 2880);
 
-    auto *info = new QLabel(spec_.infoText, picContainer);
-    info->setObjectName(spec_.infoName);
+    auto *info = new QLabel(setup_.infoText, picContainer);
+    info->setObjectName(setup_.infoName);
     info->setFont(designFont(QStringLiteral("Verdana"), 8.25));
     info->setWordWrap(true);
     placeTw(info, 840, 120, 5700, 480);
@@ -33,7 +33,7 @@ CheckWindow::CheckWindow(CheckWindowSpec spec, QWidget *parent)
     imgLogo = new PictureButton(picContainer, PictureButton::Press::None);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setDesignGeometryTw(120, 120, 600, 600);
-    imgLogo->setPixmap(toolIcon(ToolIcon(spec_.logo), imgLogo->size()));
+    imgLogo->setPixmap(toolIcon(ToolIcon(setup_.logo), imgLogo->size()));
     imgLogo->setCursor(Qt::PointingHandCursor);
 
     imgNuovo = new PictureButton(picContainer, PictureButton::Press::None);
@@ -51,14 +51,14 @@ CheckWindow::CheckWindow(CheckWindowSpec spec, QWidget *parent)
     imgCopia->setCursor(Qt::PointingHandCursor);
 
     box = new QLineEdit(picContainer);
-    box->setObjectName(spec_.boxName);
-    box->setMaxLength(spec_.maxTyped);
+    box->setObjectName(setup_.boxName);
+    box->setMaxLength(setup_.maxTyped);
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(designFont(QStringLiteral("Courier New"), 27.75, spec_.boldBox));
+    box->setFont(designFont(QStringLiteral("Courier New"), 27.75, setup_.boldBox));
     box->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; }"));
     placeTw(box, 240, 1200, 6180, 780);
 
-    checkButton = toolButton(picContainer, spec_.buttonName, QString(),
+    checkButton = toolButton(picContainer, setup_.buttonName, QString(),
                              toolIcon(ToolIcon::Check, QSize(tw(480), tw(480))), QStringLiteral(" Controlla "));
     placeTw(checkButton, 2790, 2100, 1080, 660);
     checkButton->setEnabled(false);
@@ -70,9 +70,9 @@ CheckWindow::CheckWindow(CheckWindowSpec spec, QWidget *parent)
                                  toolIcon(ToolIcon::Close, QSize(tw(300), tw(300))), QStringLiteral(" Chiudi "));
     placeTw(cmdChiudi, 5280, 3120, 1380, 600);
 
-    filterTypedCharacters(box, spec_.keyRule);
-    if (spec_.pasteRule)
-        holdEditsToRule(box, spec_.pasteRule, spec_.pasteRefused);
+    filterTypedCharacters(box, setup_.keyRule);
+    if (setup_.pasteRule)
+        holdEditsToRule(box, setup_.pasteRule, setup_.pasteRefused);
     selectAllOnFocus(box);
     onEnter(box, [this] { runCheck(); });
     connect(box, &QLineEdit::textChanged, this, &CheckWindow::textChanged);
@@ -81,21 +81,21 @@ CheckWindow::CheckWindow(CheckWindowSpec spec, QWidget *parent)
         if (checkButton->isEnabled())
             runCheck();
     });
-    connect(imgNuovo, spec_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released, this, [this] {
+    connect(imgNuovo, setup_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released, this, [this] {
         box->clear();
         box->setFocus();
     });
-    connect(imgCopia, spec_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released, this, [this] {
-        copyWithMessages(trimBlanks(box->text()), spec_.copy);
+    connect(imgCopia, setup_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released, this, [this] {
+        copyWithMessages(trimBlanks(box->text()), setup_.copy);
     });
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdGuida, &QPushButton::clicked, this, [this] { showHelp(spec_.helpTitle, spec_.helpParagraphs); });
+    connect(cmdGuida, &QPushButton::clicked, this, [this] { showHelp(setup_.helpTitle, setup_.helpParagraphs); });
 }
 
 void CheckWindow::textChanged(const QString &text)
 {
     checkButton->setEnabled(!trimBlanks(text).isEmpty());
-    if (spec_.maskForbidden && hasForbiddenCharacter(text)) {
+    if (setup_.maskForbidden && hasForbiddenCharacter(text)) {
         const QString masked = maskForbiddenCharacters(text);
         if (masked != text) {
             // Writing back an unchanged text would only start this again.
@@ -110,7 +110,7 @@ void CheckWindow::textChanged(const QString &text)
 
 void CheckWindow::runCheck()
 {
-    spec_.check(box);
+    setup_.check(box);
     box->setFocus();
 }
 
@@ -136,7 +136,7 @@ bool allDigits(const QString &t)
 
 QWidget *makeTaxCodeCheckWindow()
 {
-    CheckWindowSpec s;
+    CheckWindowSetup s;
     s.windowName = QStringLiteral("frmCF");
     s.caption = QStringLiteral("Controllo codice fiscale");
     s.rule = ToolWindow::Return::Never;
@@ -175,7 +175,7 @@ QWidget *makeTaxCodeCheckWindow()
 
 QWidget *makeVatCheckWindow()
 {
-    CheckWindowSpec s;
+    CheckWindowSetup s;
     s.windowName = QStringLiteral("frmCalcIva");
     s.caption = QStringLiteral("Controllo partita IVA");
     s.boxName = QStringLiteral("txtIva");
@@ -234,7 +234,7 @@ QWidget *makeVatCheckWindow()
 
 QWidget *makeCardCheckWindow()
 {
-    CheckWindowSpec s;
+    CheckWindowSetup s;
     s.windowName = QStringLiteral("frmCarta");
     s.caption = QStringLiteral("Controllo carta di credito");
     s.boxName = QStringLiteral("txtCarta");

@@ -12,7 +12,7 @@ namespace zp {
 
 class PictureButton;
 
-struct CheckWindowSpec
+struct CheckWindowSetup
 {
     QString windowName, caption;
     ToolWindow::Return rule = ToolWindow::Return::ByKeep;
@@ -39,7 +39,7 @@ class CheckWindow : public ToolWindow
 {
     Q_OBJECT
 public:
-    explicit CheckWindow(CheckWindowSpec spec, QWidget *parent = nullptr);
+    explicit CheckWindow(CheckWindowSetup setup, QWidget *parent = nullptr);
 
     QLineEdit *box;
     QPushButton *checkButton;
@@ -50,7 +50,7 @@ public:
 
 private:
     void textChanged(const QString &text);
-    CheckWindowSpec spec_;
+    CheckWindowSetup setup_;
 };
 
 QWidget *makeTaxCodeCheckWindow();   // frmCF
