@@ -145,6 +145,11 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h =
 
 } // namespace
 
+HelpTopic archiveHelpTopic()
+{
+    return {QStringLiteral("Gestione dell'Archivio Dati"), archiveHelpParagraphs()};
+}
+
 ArchiveWindow::ArchiveWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmArchivio"));
@@ -909,7 +914,8 @@ void ArchiveWindow::showRecordList()
 
 void ArchiveWindow::showArchiveHelp()
 {
-    showHelp(QStringLiteral("Gestione dell'Archivio Dati"), archiveHelpParagraphs());
+    const HelpTopic topic = archiveHelpTopic();
+    showHelp(topic.title, topic.paragraphs);
 }
 
 void ArchiveWindow::showAbout()

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/helptopics.h"
 // frmArchivio: the personal-data archive, one person at a time in 48 boxes
 // on four pages, with the commands that browse, save, delete, print and
 // search the archive file.
@@ -14,6 +15,9 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace zp {
+
+// The archive's help topic (help button and help menu).
+HelpTopic archiveHelpTopic();
 
 class PictureButton;
 

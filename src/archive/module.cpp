@@ -12,6 +12,7 @@ void registerArchiveModule()
     WindowRegistry::add(QStringLiteral("frmArchivio"), [] { return new ArchiveWindow; });
     WindowRegistry::add(QStringLiteral("Elenco"), [] { return new RecordListWindow; });
     WindowRegistry::add(QStringLiteral("frmEmail"), [] { return new EmailWindow; });
+    registerHelpTopic(archiveHelpTopic());
 }
 
 } // namespace zp

@@ -1,5 +1,7 @@
 #include "tools/agewindow.h"
 
+#include "tools/toolhelp.h"
+
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/twips.h"
@@ -93,19 +95,7 @@ AgeWindow::AgeWindow(QWidget *parent) : ToolWindow(QStringLiteral(" Calcola età
     connect(Command2, &QPushButton::clicked, this, &AgeWindow::reset);
     connect(imgHourGlass, &PictureButton::released, this, &AgeWindow::reset);
     connect(cmdTools, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdGuida, &QPushButton::clicked, this, [] {
-        showHelp(QStringLiteral("Calcolo dell'età anagrafica"), {
-            QStringLiteral("Zelvano Pro calcola l'età di una persona in anni, mesi, giorni, ore, minuti e secondi, e indica il giorno della settimana in cui è nata."),
-            QStringLiteral("La funzione si avvia dall'icona Calcola età della schermata degli applicativi aggiuntivi oppure dal pulsante accanto alla data di nascita nell'Archivio Dati."),
-            QStringLiteral("Per calcolare un'età basta digitare la data di nascita nell'apposita casella e premere il pulsante Calcola."),
-            QStringLiteral("Per un nuovo calcolo premere OK, poi Inserisci nuova data, e digitare la nuova data in una delle forme seguenti:"),
-            QStringLiteral("   31/05/1968"),
-            QStringLiteral("   31-05-1968"),
-            QStringLiteral("   31 maggio 1968"),
-            QStringLiteral("   31 mag. 1968"),
-            QStringLiteral("Se la funzione viene avviata dall'Archivio Dati, la data di nascita del nominativo in archivio viene inserita automaticamente."),
-        });
-    });
+    connect(cmdGuida, &QPushButton::clicked, this, [] { showHelpTopic(ageHelpTopic()); });
 }
 
 void AgeWindow::closeEvent(QCloseEvent *e)

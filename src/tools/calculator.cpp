@@ -1,5 +1,7 @@
 #include "tools/calculator.h"
 
+#include "tools/toolhelp.h"
+
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/modal.h"
@@ -231,7 +233,7 @@ TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     connect(imgNuovo, &PictureButton::released, this, &TaxCodeCalculator::clearFields);
     connect(imgCopia, &PictureButton::released, this, &TaxCodeCalculator::copyCode);
     connect(imgImport, &PictureButton::released, this, &TaxCodeCalculator::importFromArchive);
-    connect(imgGuida, &PictureButton::released, this, [] { showHelp(kTaxCodeHelpTitle, taxCodeHelpParagraphs()); });
+    connect(imgGuida, &PictureButton::released, this, [] { showHelpTopic(taxCodeHelpTopic()); });
 }
 
 void TaxCodeCalculator::fieldEdited(QLineEdit *edit, int limit, const QString &cutMessage,
@@ -424,7 +426,11 @@ void TaxCodeCalculator::printCard()
         printer.setPortrait();
         printTaxCodeCard(printer, card);
     } catch (const PrintError &) {
-        // A missing or failing printer prints nothing, without a message.
+        // Nothing was printed: say so rather than leave the user waiting for a page.
+        services().beep();
+        exclamation(QStringLiteral("Zelvano Pro - Operazione non eseguibile"),
+                    QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
+                                   "Accertarsi che la stampante sia configurata correttamente."));
     }
 }
 

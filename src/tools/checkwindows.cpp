@@ -1,5 +1,7 @@
 #include "tools/checkwindows.h"
 
+#include "tools/toolhelp.h"
+
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/twips.h"
@@ -89,7 +91,7 @@ CheckWindow::CheckWindow(CheckWindowSetup setup, QWidget *parent)
         copyWithMessages(trimBlanks(box->text()), setup_.copy);
     });
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdGuida, &QPushButton::clicked, this, [this] { showHelp(setup_.helpTitle, setup_.helpParagraphs); });
+    connect(cmdGuida, &QPushButton::clicked, this, [this] { showHelpTopic(setup_.help); });
 }
 
 void CheckWindow::textChanged(const QString &text)
@@ -168,8 +170,7 @@ QWidget *makeTaxCodeCheckWindow()
     s.copy = {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di codice fiscale corrente."),
               QStringLiteral("Attenzione: Operazione non applicabile"),
               QStringLiteral("Il numero di codice fiscale corrente è stato copiato negli Appunti di Windows con successo.")};
-    s.helpTitle = kTaxCodeHelpTitle;
-    s.helpParagraphs = taxCodeHelpParagraphs();
+    s.help = taxCodeHelpTopic();
     return new CheckWindow(s);
 }
 
@@ -218,17 +219,7 @@ QWidget *makeVatCheckWindow()
     s.copy = {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di partita IVA corrente."),
               QStringLiteral("Attenzione: Operazione non applicabile"),
               QStringLiteral("Il numero di partita IVA corrente è stato copiato negli Appunti di Windows con successo.")};
-    s.helpTitle = QStringLiteral("Controllo del numero di partita IVA");
-    const QString rule = QString(23, u'-');
-    s.helpParagraphs = {
-        QStringLiteral("Il controllo della partita IVA si avvia facendo clic sulla sua icona nella schermata degli applicativi aggiuntivi."),
-        QStringLiteral("Digitare il numero nella casella e premere il pulsante di controllo: una finestra di messaggio comunica l'esito della verifica e, se il numero è esatto, l'ufficio IVA che lo ha rilasciato."),
-        QStringLiteral("Dopo il controllo il numero può essere copiato negli Appunti di Windows con l'icona in alto a destra della casella; l'icona del foglio bianco in alto a sinistra la vuota per un nuovo controllo."),
-        rule + QStringLiteral("\r\nUno sguardo al numero di partita IVA\r\n") + rule,
-        QStringLiteral("Il numero di partita IVA viene attribuito dall'ufficio competente all'apertura di un'attività di lavoro autonomo o d'impresa."),
-        QStringLiteral("Il codice della partita IVA è formato da 11 caratteri numerici di cui i primi sette individuano il contribuente attraverso un numero progressivo, i successivi tre individuano la provincia dove ha sede l'ufficio IVA che attribuisce la partita, l'ultimo è un carattere di controllo."),
-        QStringLiteral("Dal febbraio 1999 le ditte individuali e le società di persone possono ottenere il numero dalle Camere di Commercio all'atto dell'iscrizione nel registro delle imprese, con la stessa validità."),
-    };
+    s.help = vatHelpTopic();
     return new CheckWindow(s);
 }
 
@@ -269,15 +260,7 @@ QWidget *makeCardCheckWindow()
     s.copy = {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di carta di credito corrente."),
               QStringLiteral("Attenzione: Operazione non applicabile"),
               QStringLiteral("Il numero di carta di credito corrente è stato copiato negli Appunti di Windows con successo.")};
-    s.helpTitle = QStringLiteral("Controllo del numero di carta di credito");
-    s.helpParagraphs = {
-        QStringLiteral("Zelvano Pro conferma il tipo di carta di credito e la validità del formato del suo numero; la funzione si raggiunge dall'icona Carta di Credito della schermata degli applicativi aggiuntivi."),
-        QStringLiteral("Le carte supportate da questa funzione sono del seguente tipo:"),
-        QStringLiteral("   American Express\r\n   Australian BankCard\r\n   Carte Blanche\r\n   Diners Club\r\n   Discover\r\n   EnRoute\r\n   JCB\r\n   Master Card\r\n   Visa"),
-        QStringLiteral("Ciascun tipo di carta viene riconosciuto dalla lunghezza del suo numero e dalle sue cifre iniziali."),
-        QStringLiteral("Un ulteriore algoritmo stabilisce poi se le cifre sono disposte secondo un formato valido."),
-        QStringLiteral("Il controllo prova la validità del formato del numero, non l'autenticità della carta."),
-    };
+    s.help = cardHelpTopic();
     return new CheckWindow(s);
 }
 

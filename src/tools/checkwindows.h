@@ -1,4 +1,5 @@
 #pragma once
+#include "app/helptopics.h"
 // The three number checks (tax code, VAT number, payment card): one window
 // built from data and a few hooks. A black box with the number in large
 // white type, a check button, copy and clear icons, a logo that also runs
@@ -31,8 +32,7 @@ struct CheckWindowSetup
     CopyMessages copy;
     // The copy and clear images act on a click (else on any release).
     bool imagesActOnClick = false;
-    QString helpTitle;
-    QStringList helpParagraphs;
+    HelpTopic help;
 };
 
 class CheckWindow : public ToolWindow

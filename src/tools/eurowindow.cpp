@@ -1,5 +1,7 @@
 #include "tools/eurowindow.h"
 
+#include "tools/toolhelp.h"
+
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/twips.h"
@@ -71,21 +73,7 @@ EuroWindow::EuroWindow(QWidget *parent) : ToolWindow(QStringLiteral("Euroconvert
                                  toolIcon(ToolIcon::Close, QSize(tw(420), tw(420))), QStringLiteral(" Chiudi "));
     placeTw(cmdChiudi, 7080, 3660, 780, 600);
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdGuida, &QPushButton::clicked, this, [] {
-        const QString rule = QString(24, u'-');
-        showHelp(QStringLiteral("Euroconvertitore"), {
-            QStringLiteral("L'Euroconvertitore si avvia facendo clic sulla sua icona nella schermata degli applicativi aggiuntivi."),
-            QStringLiteral("La finestra è divisa in due riquadri, uno per ciascun senso di conversione: da Euro a Lire e da Lire a Euro."),
-            QStringLiteral("Per convertire una somma basta digitarla nella casella e premere il pulsante sottostante; l'icona a destra del pulsante copia il risultato negli Appunti di Windows."),
-            QStringLiteral("L'icona del foglio bianco a sinistra del pulsante vuota la casella per una nuova conversione."),
-            rule + QStringLiteral("\r\nUno sguardo all'euro\r\n") + rule,
-            QStringLiteral("L'euro è la moneta unica adottata dal 1° gennaio 1999 da dodici Stati membri dell'Unione europea: Austria, Belgio, Finlandia, Francia, Germania, Grecia, Irlanda, Italia, Lussemburgo, Paesi Bassi, Portogallo e Spagna."),
-            QStringLiteral("Il nome della nuova moneta fu scelto dal Consiglio europeo riunito a Madrid nel dicembre 1995."),
-            QStringLiteral("I tassi di conversione con le monete nazionali sono fissi e irrevocabili (1 euro = 1936,27 lire); il periodo transitorio si è chiuso il 31 dicembre 2001 e, dopo la doppia circolazione dal 1° gennaio al 28 febbraio 2002, la lira ha cessato di avere corso legale."),
-            QStringLiteral("L'euro conta sette banconote, da 5 a 500 euro, uguali in tutti i paesi, e otto monete, da 1 centesimo a 2 euro, con una faccia comune e una faccia nazionale."),
-            QStringLiteral("Dalla moneta unica ci si attendono prezzi più trasparenti e confrontabili, la fine dei costi di cambio, tassi di interesse più bassi e un mercato unico più forte."),
-        });
-    });
+    connect(cmdGuida, &QPushButton::clicked, this, [] { showHelpTopic(euroHelpTopic()); });
 }
 
 void EuroWindow::buildPane(const Pane &p, int left)

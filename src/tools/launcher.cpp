@@ -1,5 +1,8 @@
 #include "tools/launcher.h"
 
+#include "app/helptopics.h"
+#include "tools/toolhelp.h"
+
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/registry.h"
@@ -70,19 +73,8 @@ ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherT
     cmdGuida->setPixmap(toolIcon(ToolIcon::Help, cmdGuida->size()));
     cmdGuida->setToolTip(QStringLiteral(" Guida "));
     cmdGuida->setCursor(Qt::PointingHandCursor);
-    connect(cmdGuida, &PictureButton::clicked, this, [] {
-        showHelp(QStringLiteral("Guida in linea di Zelvano Pro"), {
-            QStringLiteral("Zelvano Pro mette a disposizione i modelli delle dichiarazioni sostitutive che, in base al Testo Unico sulla documentazione amministrativa (D.P.R. 445/2000), prendono il posto dei certificati."),
-            QStringLiteral("Queste norme riconoscono a ogni cittadino il diritto di autocertificare stati, fatti e qualità personali nei confronti delle pubbliche amministrazioni e dei gestori di pubblici servizi; i modelli rispettano il codice in materia di protezione dei dati personali (D.Lgs. 196/2003)."),
-            QStringLiteral("L'autocertificazione ha lo stesso valore del certificato che sostituisce e gli uffici pubblici non possono rifiutarla."),
-            QStringLiteral("I dati possono essere scritti su carta semplice o su un modello prestampato e firmati senza autenticazione; la dichiarazione può essere consegnata a mano o inviata per posta, per fax o per via telematica."),
-            QStringLiteral("L'Archivio Dati funziona come una rubrica: i nominativi archiviati si importano nelle dichiarazioni e per ciascuno si possono visitare il sito Web, calcolare l'età, scrivere un messaggio e-mail e telefonare."),
-            QStringLiteral("L'accesso al programma è protetto da una password di almeno otto caratteri che l'utente può cambiare. Al primo accesso si digita la password predefinita \"sigillomaestro\" (senza le virgolette)."),
-            QStringLiteral("Ogni dichiarazione può essere stampata compilata oppure come modello in bianco da completare a mano, e a ciascuna si può allegare un file."),
-            QStringLiteral("Non è dovuta alcuna imposta di bollo né diritti di segreteria, perché la firma non deve essere autenticata."),
-            QStringLiteral("Completano il programma il testo integrale del D.P.R. 445/2000, un estratto del codice sulla protezione dei dati personali nella guida, la procedura guidata di backup e i sei applicativi di questa schermata."),
-        });
-    });
+    // The launcher shows the program's own overview, as the main window does.
+    connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(mainWindowHelpTopic()); });
 
     auto *cmdEsci = new PictureButton(picContainer, PictureButton::Press::Shift);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));

@@ -7,6 +7,7 @@
 #include "tools/eurowindow.h"
 #include "tools/launcher.h"
 #include "tools/postit.h"
+#include "tools/toolhelp.h"
 
 namespace zp {
 
@@ -20,6 +21,7 @@ void registerToolsModule()
     WindowRegistry::add(QStringLiteral("frmCalcolaEta"), [] { return new AgeWindow; });
     WindowRegistry::add(QStringLiteral("frmSpsPql"), [] { return new TaxCodeCalculator; });
     WindowRegistry::add(QStringLiteral("frmPostIt"), [] { return new PostItWindow; });
+    registerToolHelpTopics();
 }
 
 } // namespace zp

@@ -216,26 +216,4 @@ QFont designFont(const QString &family, double points, bool bold)
     return f;
 }
 
-QStringList taxCodeHelpParagraphs()
-{
-    const QString rule = QString(23, u'-');
-    return {
-        QStringLiteral("Il calcolo del codice fiscale si avvia facendo clic sulla sua icona nella schermata degli applicativi aggiuntivi."),
-        QStringLiteral("Dopo aver inserito i dati anagrafici nelle apposite caselle, premere il pulsante Calcola: si ottiene il codice fiscale insieme al codice di avviamento postale (CAP) e al prefisso telefonico del Comune di nascita."),
-        QStringLiteral("Per indicare la data di nascita bisogna utilizzare una o due cifre per il giorno e il mese, mentre l'anno si esprime con due, tre o quattro cifre."),
-        QStringLiteral("La funzione Importa Dati permette di riempire automaticamente le caselle del cognome, del nome e del luogo di nascita con i dati di un nominativo presente in archivio."),
-        QStringLiteral("Il codice ottenuto può essere copiato negli Appunti di Windows con l'icona in basso a destra del tesserino, oppure stampato insieme agli altri dati visualizzati."),
-        QStringLiteral("L'icona del foglio bianco in basso a sinistra del tesserino vuota tutte le caselle per un nuovo calcolo."),
-        QStringLiteral("Il controllo di un codice fiscale si raggiunge dall'Archivio Dati, con il pulsante posto accanto alla casella del codice fiscale."),
-        QStringLiteral("Per eseguire il controllo basta digitare il codice e premere il pulsante di controllo: una finestra di messaggio comunica l'esito della verifica."),
-        rule + QStringLiteral("\r\nUno sguardo al codice fiscale\r\n") + rule,
-        QStringLiteral("Il codice fiscale è formato da 16 caratteri alfanumerici, vale a dire da una successione di lettere dell'alfabeto e di numeri che il Ministero delle Finanze assegna a tutte le persone che risiedono in Italia, per poterle riconoscere."),
-        QStringLiteral("Può richiederlo ogni persona maggiorenne residente in Italia presso l'ufficio locale delle imposte dirette competente per il proprio domicilio fiscale."),
-        QStringLiteral("Per richiedere il codice di un'altra persona servono una delega scritta e un documento di riconoscimento; per i figli minorenni basta un certificato di stato di famiglia oppure un'autocertificazione."),
-        QStringLiteral("Il codice viene attribuito immediatamente, mentre il tesserino di plastica arriva per posta entro circa due mesi."),
-        QStringLiteral("In rari casi (persone nate lo stesso giorno, dello stesso sesso e con nomi simili) il Ministero assegna il codice in modo non standard, e Zelvano Pro non può quindi calcolarlo correttamente."),
-        QStringLiteral("Il codice fiscale è obbligatorio, tra l'altro, nelle dichiarazioni dei redditi, nelle fatture e nelle ricevute, nella registrazione degli atti e nell'iscrizione agli albi professionali."),
-    };
-}
-
 } // namespace zp

@@ -86,6 +86,4 @@ void centreOnScreen(QWidget *window);
 // A font of the design, sized in design pixels so layouts in twips hold.
 QFont designFont(const QString &family, double points, bool bold = false);
 // The shared help topic of the tax-code calculator and the tax-code check.
-QStringList taxCodeHelpParagraphs();
-inline const QString kTaxCodeHelpTitle = QStringLiteral("Calcolo e controllo del codice fiscale");
 } // namespace zp

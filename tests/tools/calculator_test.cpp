@@ -315,12 +315,15 @@ TEST_F(CalculatorTest, PrintedCardPositions)
     }
 }
 
-TEST_F(CalculatorTest, PrintingWithoutAPrinterIsSilent)
+TEST_F(CalculatorTest, PrintingWithoutAPrinterSaysSo)
 {
     calculateRossi();
     const int before = int(fake.messages.size());
     QTest::mouseClick(w->cmdStampa, Qt::LeftButton); // no printer factory: no printer
-    EXPECT_EQ(fake.messages.size(), before + 1);       // only the question
+    ASSERT_EQ(fake.messages.size(), before + 2);       // the question, then the failure
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Operazione non eseguibile"));
+    EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(fake.beeps, 1);
 }
 
 TEST(TaxCodeCardPdf, ReadsBack)

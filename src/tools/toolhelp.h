@@ -1,0 +1,16 @@
+#pragma once
+// The help topics of the tools: shown by their windows, printed in the guide.
+#include "app/helptopics.h"
+
+namespace zp {
+
+HelpTopic taxCodeHelpTopic();   // the calculator and the tax-code check
+HelpTopic vatHelpTopic();
+HelpTopic cardHelpTopic();
+HelpTopic euroHelpTopic();
+HelpTopic ageHelpTopic();
+
+void showHelpTopic(const HelpTopic &topic);
+void registerToolHelpTopics();
+
+} // namespace zp
