@@ -38,11 +38,11 @@ protected:
 };
 
 const QString kInsufficientCertificate = QStringLiteral(
-    "Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\n\n"
-    "Premere Annulla se si desidera completare l'inserimento dei dati.\n\n"
+    "Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
+    "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
     "Premere OK per stampare un modello in bianco da compilare a penna.");
 const QString kPrinterErrorCertificate = QStringLiteral(
-    "Impossibile stampare l'autocertificazione corrente.\n\n"
+    "Impossibile stampare l'autocertificazione corrente.\r\n\r\n"
     "La stampante potrebbe non essere configurata correttamente.");
 
 TEST_F(PrintTest, ABlanksOnlyFieldAsksForTheBlankModelAndOkPrintsItAtOnce)
@@ -134,11 +134,11 @@ TEST_F(PrintTest, TheAffidavitFamilyHasItsOwnTexts)
     ASSERT_EQ(fake.messages.size(), 2);
     EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Dati insufficienti"));
     EXPECT_EQ(fake.messages[0].text,
-              QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è necessario riempire il modello in tutte le sue parti.\n\n"
-                             "Premere Annulla se si desidera completare l'inserimento dei dati.\n\n"
+              QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
+                             "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
                              "Premere OK per stampare un modello in bianco da compilare a penna."));
     EXPECT_EQ(fake.messages[1].text,
-              QStringLiteral("Impossibile stampare la dichiarazione sostitutiva dell'atto di notorietà.\n\n"
+              QStringLiteral("Impossibile stampare la dichiarazione sostitutiva dell'atto di notorietà.\r\n\r\n"
                              "La stampante potrebbe non essere configurata correttamente."));
     EXPECT_EQ(Wording::affidavit().confirmTitle, QStringLiteral("Zelvano Pro - Stampa Dichiarazione"));
 }

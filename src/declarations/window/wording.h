@@ -22,9 +22,12 @@ struct Wording
     // Declarations in lieu of an affidavit (art. 47).
     static Wording affidavit();
 
-    // Paragraphs are parted by an empty line.
-    QString insufficientText() const { return insufficient.join(QStringLiteral("\n\n")); }
-    QString errorText() const { return error.join(QStringLiteral("\n\n")); }
+    // Paragraphs are parted by an empty line, CR LF CR LF as in every
+    // message of the program.
+    QString insufficientText() const { return insufficient.join(kParagraphBreak); }
+    QString errorText() const { return error.join(kParagraphBreak); }
+
+    static inline const QString kParagraphBreak = QStringLiteral("\r\n\r\n");
 };
 
 } // namespace zp
