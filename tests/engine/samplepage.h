@@ -1,41 +1,16 @@
 #pragma once
 // A full filled declaration page and the window values behind it: the
-// fixture of the PDF test and of the page benchmark.
-#include "declarations/engine/blocks.h"
+// fixture of the PDF test and of the page benchmark. The page is the birth
+// declaration's own, so the fixture follows the catalogue instead of
+// copying it.
+#include "declarations/catalogue/catalogue.h"
 #include "declarations/engine/script.h"
 
 namespace zp::sample {
 
 inline PageScript filledPage()
 {
-    return {
-        PageSetup(16, Bold),
-        Gap(2),
-        Tab(10, "Dichiarazione sostitutiva della certificazione di nascita"),
-        TabHeader(Law::Art46),
-        Gap(3),
-        ScalePlain(),
-        Font(14),
-        Wrap(DeclarantParagraph()),
-        ScalePage(),
-        Gap(2),
-        Font(18),
-        Tab(30, "DICHIARA"),
-        Gap(1),
-        Font(14),
-        Line(cat(ctl("lblNasc"), " ", ctl("txtLuogoNasc"), " il ", ctl("txtDataNasc"), ".")),
-        Gap(1),
-        ConsentBlock(Form::Filled),
-        Gap(2),
-        PlaceDateLine(Form::Filled),
-        Gap(2),
-        Font(10),
-        SignatureBlock(),
-        Gap(4),
-        StampDutyLine(),
-        PenaltyFootnotes(),
-        EndDoc(),
-    };
+    return birthDeclaration().filled;
 }
 
 inline MapSource filledWindow()

@@ -2,6 +2,63 @@
 
 namespace zp::sheet {
 
+void nameRow(DeclarationType &t, Row y)
+{
+    t.label(QStringLiteral("lblIo"), QStringLiteral("Il/La sottoscritto/a"), 240, y.text);
+    t.field(QStringLiteral("txtCognome"), 1920, y.box, 2535, 315, QStringLiteral("(cognome)"));
+    t.field(QStringLiteral("txtNome"), 4800, y.box, 2895, 285, QStringLiteral("(nome)"));
+    t.text(QStringLiteral(","), 7740, y.text);
+}
+
+void birthRow(DeclarationType &t, Row y, const BirthPlaces &at)
+{
+    t.label(QStringLiteral("lblNasc"), at.caption, 240, y.text);
+    t.field(QStringLiteral("txtLuogoNasc"), at.place, y.box, at.placeWidth, 300, QStringLiteral("(luogo di nascita)"));
+    t.text(QStringLiteral("il"), at.il, y.text);
+    t.field(QStringLiteral("txtDataNasc"), at.date, y.box + at.dateShift, 1695, 285, QStringLiteral("(data di nascita)"));
+    t.text(at.end, at.endX, y.text);
+}
+
+void residenceRow(DeclarationType &t, Row y, const ResidencePlaces &at)
+{
+    t.label(QStringLiteral("lblRisiedi"), at.caption, 240, y.text);
+    t.field(QStringLiteral("txtCitta"), at.city, y.box, 3135, 285, QStringLiteral("(città)"));
+    t.text(QStringLiteral("("), at.open, y.text);
+    t.provinceField(at.province, y.box + at.provinceShift, at.provinceWidth, 285);
+    t.text(QStringLiteral(")  ,"), at.close, y.text);
+    if (!at.postcode)
+        return;
+    t.text(QStringLiteral("CAP"), at.capText, y.text);
+    t.field(QStringLiteral("txtCAP"), at.cap, y.box, 975, 285);
+    t.text(QStringLiteral(","), at.end, y.text);
+}
+
+void addressRow(DeclarationType &t, Row y, const AddressPlaces &at)
+{
+    t.label(QStringLiteral("lblIndi"), QStringLiteral("al seguente indirizzo:"), at.label, y.text);
+    t.field(QStringLiteral("txtVia"), at.street, y.box, 3255, 285, QStringLiteral("(via/piazza)"));
+    t.text(QStringLiteral("n."), at.n, y.text);
+    t.field(QStringLiteral("txtNum"), at.number, y.box, at.numberWidth, 300);
+    t.text(at.end, at.endX, y.text);
+}
+
+void declarantRows(DeclarationType &t, const DeclarantRows &at)
+{
+    nameRow(t, {at.name, at.name + at.drop});
+    birthRow(t, {at.birth, at.birth + at.drop}, at.birthAt);
+    residenceRow(t, {at.residence, at.residence + at.drop}, at.residenceAt);
+    addressRow(t, {at.address, at.address + at.drop}, at.addressAt);
+}
+
+void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at)
+{
+    t.field(QStringLiteral("txtQua"), 240, at.y, at.placeWidth, at.placeHeight, QStringLiteral("(luogo)")).guideEnd =
+        QStringLiteral(",");
+    t.field(QStringLiteral("txtOggi"), 2760, at.y, 1335, 300, QStringLiteral("(data)"));
+    t.text(QStringLiteral("."), 4140, at.y + 60);
+    t.signature(at.y + 360);
+}
+
 void sanctions(DeclarationType &t, int y)
 {
     LabelSpec &l = t.label(QStringLiteral("Label21"), kSanctionsSheet, 240, y, 7560, 420);
@@ -17,11 +74,44 @@ void declares(DeclarationType &t, int y, int x)
         l.align = Qt::AlignHCenter | Qt::AlignTop;
 }
 
-QList<QPair<QString, QString>> declarant(bool masculine, const QString &birthMasculine,
-                                         const QString &birthFeminine)
+OptionGroupSpec &sexOptions(DeclarationType &t, const QString &bornMasculine, const QString &bornFeminine)
 {
-    return {{QStringLiteral("lblIo"), masculine ? QStringLiteral("Il sottoscritto") : QStringLiteral("La sottoscritta")},
-            {QStringLiteral("lblNasc"), masculine ? birthMasculine : birthFeminine}};
+    const QString io = QStringLiteral("lblIo");
+    const QString born = QStringLiteral("lblNasc");
+    return t.sexOptions({{io, QStringLiteral("Il sottoscritto")}, {born, bornMasculine}},
+                        {{io, QStringLiteral("La sottoscritta")}, {born, bornFeminine}});
+}
+
+QStringList declarantFields()
+{
+    return {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv", "txtCAP", "txtVia",
+            "txtNum"};
+}
+
+QStringList usualOrder(const QStringList &own)
+{
+    return declarantFields() + own + QStringList{"txtQua", "txtOggi"};
+}
+
+QStringList clearOrder(const QStringList &own)
+{
+    return QStringList{"txtCognome", "txtNome", "txtCitta", "txtProv", "txtCAP", "txtVia", "txtNum",
+                       "txtLuogoNasc", "txtDataNasc", "txtQua", "txtOggi"}
+           + own;
+}
+
+QStringList requiredFields(const QStringList &own)
+{
+    return declarantFields() + QStringList{"txtQua", "txtOggi"} + own;
+}
+
+void usualLists(DeclarationType &t, const QStringList &own)
+{
+    const QStringList order = usualOrder(own);
+    t.tabOrder(order);
+    t.enterChain(order);
+    t.clearOrder = clearOrder(own);
+    t.required = requiredFields(own);
 }
 
 } // namespace zp::sheet

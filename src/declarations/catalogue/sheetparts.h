@@ -1,15 +1,115 @@
 #pragma once
-// Wording rows that many sheets share, placed where each sheet wants them.
+// Sheet rows and field lists that many declaration types share, placed
+// where each sheet wants them. The rows' pieces stand a little apart from
+// sheet to sheet, so each row takes its places as data; the defaults are
+// the places most sheets use.
 #include "declarations/window/declarationtype.h"
 
 namespace zp::sheet {
+
+// Where a row stands: the top of its boxes, and the top of the wording
+// beside them (a little lower).
+struct Row
+{
+    int box = 0;
+    int text = 0;
+};
+
+// lblIo "Il/La sottoscritto/a", txtCognome, txtNome and a comma.
+void nameRow(DeclarationType &t, Row y);
+
+// lblNasc, txtLuogoNasc, "il", txtDataNasc and the closing mark.
+struct BirthPlaces
+{
+    QString caption = QStringLiteral("nato/a a");
+    int place = 1140;
+    int placeWidth = 3435;
+    int il = 4740;
+    int date = 5040;
+    int dateShift = 0;           // the date box's top against the row's
+    QString end = QStringLiteral(",");
+    int endX = 6780;
+};
+void birthRow(DeclarationType &t, Row y, const BirthPlaces &at = {});
+
+// lblRisiedi, txtCitta, "(", txtProv, ")  ," and, unless left out, "CAP",
+// txtCAP and a comma.
+struct ResidencePlaces
+{
+    QString caption = QStringLiteral("e residente a");
+    int city = 1440;
+    int open = 4680;
+    int province = 4920;
+    int provinceWidth = 615;
+    int provinceShift = 0;       // the province box's top against the row's
+    int close = 5580;
+    bool postcode = true;
+    int capText = 5940;
+    int cap = 6420;
+    int end = 7440;
+};
+void residenceRow(DeclarationType &t, Row y, const ResidencePlaces &at = {});
+
+// lblIndi "al seguente indirizzo:", txtVia, "n.", txtNum and the closing mark.
+struct AddressPlaces
+{
+    int label = 240;
+    int street = 2160;
+    int n = 5580;
+    int number = 5880;
+    int numberWidth = 615;
+    QString end = QStringLiteral(",");
+    int endX = 6540;
+};
+void addressRow(DeclarationType &t, Row y, const AddressPlaces &at = {});
+
+// The declarant's four rows in their usual order: name, birth, residence,
+// address. Each row's wording stands `drop` twips below its boxes.
+struct DeclarantRows
+{
+    int name = 0;
+    int birth = 0;
+    int residence = 0;
+    int address = 0;
+    int drop = 60;
+    BirthPlaces birthAt{};
+    ResidencePlaces residenceAt{};
+    AddressPlaces addressAt{};
+};
+void declarantRows(DeclarationType &t, const DeclarantRows &at);
+
+// The last row: txtQua (guide ending in ","), txtOggi and "." at the left,
+// the signature over "(FIRMA)" at the right.
+struct PlaceDatePlaces
+{
+    int y = 5400;
+    int placeWidth = 2295;
+    int placeHeight = 285;
+};
+void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at = {});
 
 // The two lines of the art. 76 sanctions across the sheet.
 void sanctions(DeclarationType &t, int y);
 // "DICHIARA", centred on the sheet or from `x`.
 void declares(DeclarationType &t, int y, int x = -1);
-// The declarant's sex wording pair every type starts from.
-QList<QPair<QString, QString>> declarant(bool masculine, const QString &birthMasculine,
-                                         const QString &birthFeminine);
+
+// The declarant's sex options: "Il sottoscritto" / "La sottoscritta" for
+// lblIo and the type's birth wording for lblNasc. A type adds its own
+// captions to the options it gets back.
+OptionGroupSpec &sexOptions(DeclarationType &t, const QString &bornMasculine = QStringLiteral("nato a"),
+                            const QString &bornFeminine = QStringLiteral("nata a"));
+
+// The declarant's boxes as most sheets read them: name, birth, residence,
+// address.
+QStringList declarantFields();
+// The usual tab order and Enter ring: the declarant's boxes, the type's
+// own, then the place and the date of writing.
+QStringList usualOrder(const QStringList &own = {});
+// What Vuota empties and what the print command tests, in their order,
+// the type's own boxes last.
+QStringList clearOrder(const QStringList &own = {});
+QStringList requiredFields(const QStringList &own = {});
+// All four lists the usual way: tab order, Enter ring, clear, required.
+void usualLists(DeclarationType &t, const QStringList &own = {});
 
 } // namespace zp::sheet

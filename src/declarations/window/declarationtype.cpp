@@ -76,17 +76,8 @@ OptionGroupSpec &DeclarationType::sexOptions(const QList<QPair<QString, QString>
     g.container = QStringLiteral("frmSesso");
     g.title = QStringLiteral("Sesso");
     g.place = QRect(7080, 120, 735, 855);
-    OptionSpec m;
-    m.name = QStringLiteral("optMaschio");
-    m.caption = QStringLiteral("M");
-    m.place = QPoint(120, 240);
-    m.captions = masculine;
-    OptionSpec f;
-    f.name = QStringLiteral("optFemmina");
-    f.caption = QStringLiteral("F");
-    f.place = QPoint(120, 480);
-    f.captions = feminine;
-    g.options = {m, f};
+    g.options = {{QStringLiteral("optMaschio"), QStringLiteral("M"), QPoint(120, 240), masculine},
+                 {QStringLiteral("optFemmina"), QStringLiteral("F"), QPoint(120, 480), feminine}};
     optionGroups.append(g);
     return optionGroups.last();
 }
@@ -118,6 +109,18 @@ void DeclarationType::enterChain(const QStringList &order, bool ring)
         enterNext.append({order[i], order[i + 1]});
     if (ring && order.size() > 1)
         enterNext.append({order.last(), order.first()});
+}
+
+void DeclarationType::tabOrder(const QStringList &order)
+{
+    QList<FieldSpec> ordered;
+    for (const QString &name : order)
+        if (const FieldSpec *f = findField(name))
+            ordered.append(*f);
+    for (const FieldSpec &f : fields)
+        if (!order.contains(f.name))
+            ordered.append(f);
+    fields = ordered;
 }
 
 const FieldSpec *DeclarationType::findField(const QString &name) const

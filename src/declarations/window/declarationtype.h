@@ -3,6 +3,7 @@
 // build its sheet, wire its keys and options, test its required fields and
 // print its two pages. The catalogue holds one of these per type; the
 // window holds no per-type code beyond the few named hooks at the end.
+#include "app/helptopics.h"
 #include "declarations/engine/script.h"
 #include "declarations/window/wording.h"
 
@@ -93,7 +94,7 @@ struct OptionSpec
     QString caption;
     QPoint place;                                 // twips, in the group's container
     QList<QPair<QString, QString>> captions;      // label -> caption, written in order
-    QList<QPair<QString, QStringList>> lists;     // combo -> list refilled, its text kept
+    QList<QPair<QString, QStringList>> lists{};   // combo -> list refilled, its text kept
 };
 
 // A group of options (the declarant's sex, a second person's sex). Neither
@@ -120,12 +121,6 @@ struct PageLinkSpec
     QString focusAfter;          // "" sets no focus
     bool onRelease = false;      // acts on release of any button, not on click
     bool forward = true;         // the picture's arrow
-};
-
-struct HelpTopic
-{
-    QString title;
-    QStringList paragraphs;
 };
 
 // The help page every declaration type shows unless it has its own.
@@ -196,6 +191,9 @@ struct DeclarationType
     FieldSpec &provinceField(int x, int y, int w, int h);
     // Enter moves along `order`; with `ring` the last leads to the first.
     void enterChain(const QStringList &order, bool ring = true);
+    // Puts the fields in the tab order `order`; fields it does not name
+    // follow in the order they were added.
+    void tabOrder(const QStringList &order);
 
     const FieldSpec *findField(const QString &name) const;
     const LabelSpec *findLabel(const QString &name) const;

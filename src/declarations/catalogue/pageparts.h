@@ -1,0 +1,50 @@
+#pragma once
+// Runs of page-script rows that the declaration pages share around their
+// own passages: the opening (title, law header and the declarant's
+// paragraph or the blank model's start) and the close (place and date,
+// signature, stamp duty, penalty footnotes). Each is a Block, so a page
+// still reads as one list: Setup, opening, its own rows, close, EndDoc.
+#include "declarations/engine/blocks.h"
+
+namespace zp::page {
+
+// The title column of a page whose title and law lines are centred (its
+// Setup chose the plain scale).
+inline constexpr int kCentred = -1;
+
+// Filled page, up to "DICHIARA": the title at tab column `column` (two
+// empty lines above it) and the TabHeader, three empty lines, the
+// declarant's paragraph wrapped at 14 pt and two empty lines. Centred: one
+// empty line, the title and the CentredHeader, then at 14 pt two empty
+// lines, the paragraph and two empty lines.
+Step filledOpening(const QString &title, int column, const Content &declarant = DeclarantParagraph(),
+                   Law law = Law::Art46);
+// Blank model, up to its dotted lines: one empty line, the title and the
+// header, then 14 pt and `gap` empty lines (at 10 pt under a tab-column
+// title, at 14 pt under a centred one, after entering the page scale).
+Step blankOpening(const QString &title, int column, int gap, Law law = Law::Art46);
+
+// Filled page from the consent: ConsentBlock(filled), two empty lines and
+// the sign-off below.
+Step filledClose(int gapBelowSignature);
+// Filled page from the place and date: the PlaceDateLine, two empty lines,
+// 10 pt, the signature, `gapBelowSignature` empty lines, the stamp-duty
+// line and the penalty footnotes.
+Step filledSignOff(int gapBelowSignature);
+// Blank model from the consent: ConsentBlock(blank), `gapAfterConsent`
+// empty lines and the sign-off below.
+Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsent = 2);
+// Blank model from the place and date: 10 pt, the PlaceDateLine, the
+// signature between the two gaps, the stamp-duty line and the penalty
+// footnotes.
+Step blankSignOff(int gapAboveSignature, int gapBelowSignature);
+
+// The opening words of a declarant's paragraph that is written out:
+// lblIo, the surname in capitals, the given name and ", ".
+Content declarantName();
+// The close of every declarant's paragraph, after its last datum.
+inline const QString kAwareOfSanctions = QStringLiteral(
+    ", a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di "
+    "dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
+
+} // namespace zp::page
