@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -255,6 +256,11 @@ void ArchiveWindow::build()
     province_->setEditable(true);
     province_->setInsertPolicy(QComboBox::NoInsert);
     province_->setFont(boxFont());
+    {
+        QPalette pal = province_->palette();
+        pal.setColor(QPalette::Text, bgr(0x800000));
+        province_->setPalette(pal);
+    }
     province_->lineEdit()->setValidator(new Cp1252Validator(province_));
     province_->setCompleter(nullptr);
     placeTw(province_, 5980, 2340, 900, 315);
@@ -413,8 +419,9 @@ void ArchiveWindow::build()
     label(container_, QStringLiteral("File allegato :"), 120, 7590, 1300)->setObjectName(QStringLiteral("lblAllegato"));
     auto *att = new QLineEdit(container_);
     att->setObjectName(QStringLiteral("txtAllegato"));
+    // Read-only: a chosen path is kept whole here and cut to the field's
+    // width only when the record is saved.
     att->setReadOnly(true);
-    att->setMaxLength(fieldInfo(F::AttachedFile).width);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(ptToPx(8.25));
     att->setFont(arial);
@@ -449,6 +456,24 @@ void ArchiveWindow::build()
                    b(F::CreditCardType), b(F::CreditCardExpiry)});
     b(F::TaxCode)->installEventFilter(this);
     b(F::WebPage)->installEventFilter(this);
+
+    // Tab walks the boxes page by page, then the attachment; the buttons
+    // beside the boxes come after them all.
+    const F tabOrder[] = {
+        F::Surname, F::GivenName, F::BirthPlace, F::BirthDate, F::Street, F::HouseNumber, F::Town,
+        F::Province, F::PostCode, F::Country, F::TaxCode, F::VatNumber, F::Company, F::Notes,
+        F::Email, F::HomePhone, F::OfficePhone, F::Fax, F::MobilePhone, F::WebPage,
+        F::MaritalStatus, F::MilitaryService, F::FamilyStatus, F::ProfessionalOrder, F::PublicRegisters,
+        F::Associations, F::EducationTitle, F::ExamsPassed, F::PensionCategory, F::PensionOffice,
+        F::PensionCertificateNumber, F::ProfessionalQualifications,
+        F::IdCardNumber, F::IdCardIssuer, F::IdCardIssueDate, F::IdCardExpiryDate,
+        F::OtherDocTypeAndNumber, F::OtherDocIssuer, F::OtherDocIssueDate, F::OtherDocExpiryDate,
+        F::DrivingLicenceNumber, F::DrivingLicenceIssuer, F::DrivingLicenceIssueDate,
+        F::DrivingLicenceExpiryDate, F::CreditCardNumber, F::CreditCardType, F::CreditCardExpiry,
+        F::AttachedFile,
+    };
+    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(b(tabOrder[i]), b(tabOrder[i + 1]));
 
     // Commands.
     connect(cmd.value("imgNuovo"), &PictureButton::clicked, this, &ArchiveWindow::newRecord);
@@ -893,7 +918,9 @@ void ArchiveWindow::chooseAttachedFile()
 
 void ArchiveWindow::openAttachedFile()
 {
-    if (!services().openFile(boxText(F::AttachedFile)))
+    // Only a file or folder that cannot be found is reported.
+    const QString path = boxText(F::AttachedFile);
+    if (!services().openFile(path) && !QFileInfo::exists(path))
         exclamation(QStringLiteral("Attenzione :"), QStringLiteral("Percorso del file allegato non valido."));
 }
 

@@ -336,6 +336,28 @@ TEST_F(ArchiveWindowTest, EnterTable)
     EXPECT_EQ(w->boxText(F::Notes), "a\r\nb");
 }
 
+TEST_F(ArchiveWindowTest, TabWalksTheBoxesOfThePageThenTheAttachment)
+{
+    ArchiveWindow *w = open();
+    const struct { F from, to; } table[] = {
+        {F::BirthDate, F::Street}, {F::TaxCode, F::VatNumber}, {F::VatNumber, F::Company},
+        {F::Notes, F::AttachedFile},
+    };
+    for (const auto &t : table) {
+        SCOPED_TRACE(fieldInfo(t.from).control);
+        w->box(t.from)->setFocus();
+        QTest::keyClick(w->box(t.from), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w->box(t.to));
+    }
+    w->showPage(ArchiveWindow::Recapiti);
+    QTest::keyClick(w->box(F::Email), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->box(F::HomePhone));
+    w->showPage(ArchiveWindow::Documenti);
+    w->box(F::CreditCardNumber)->setFocus();
+    QTest::keyClick(w->box(F::CreditCardNumber), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->box(F::CreditCardType));
+}
+
 TEST_F(ArchiveWindowTest, FocusColourAndCapitals)
 {
     ArchiveWindow *w = open();

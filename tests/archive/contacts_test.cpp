@@ -168,6 +168,26 @@ TEST_F(ContactsTest, Attachment)
     EXPECT_EQ(w->boxText(F::AttachedFile), programFile("doc.txt"));
 }
 
+TEST_F(ContactsTest, AttachmentKeepsALongPathAndReportsOnlyAMissingFile)
+{
+    // A chosen path is kept whole in the box; the record stores its first 250.
+    const QString longPath = "/" + QString(300, 'a');
+    fake.openFileAnswers = {longPath};
+    click("cmdTrova");
+    EXPECT_EQ(w->boxText(F::AttachedFile), longPath);
+    EXPECT_EQ(w->recordFromBoxes().field(F::AttachedFile), longPath.left(250));
+
+    // An existing file the desktop cannot open is not reported.
+    writeProgramFile("doc.xyz", "x");
+    w->setBoxText(F::AttachedFile, programFile("doc.xyz"));
+    fake.desktopSucceeds = false;
+    click("cmdAvvia");
+    EXPECT_TRUE(fake.messages.isEmpty());
+    w->setBoxText(F::AttachedFile, "");
+    click("cmdAvvia");
+    EXPECT_EQ(fake.lastText(), "Percorso del file allegato non valido.");
+}
+
 TEST_F(ContactsTest, ToolButtonsHandTheUntrimmedBox)
 {
     w->showPage(ArchiveWindow::Anagrafe);
