@@ -67,7 +67,7 @@ ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherT
     addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), int(ToolIcon::Age), QStringLiteral("frmCalcolaEta"), true);
     addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), int(ToolIcon::PostIt), QStringLiteral("frmPostIt"), false);
 
-    auto *cmdGuida = new PictureButton(picContainer, PictureButton::Press::Shift);
+    auto *cmdGuida = new PictureButton(picContainer, PictureButton::Press::None);
     cmdGuida->setObjectName(QStringLiteral("cmdGuida"));
     cmdGuida->setDesignGeometryTw(7680, 5640, 480, 480);
     cmdGuida->setPixmap(toolIcon(ToolIcon::Help, cmdGuida->size()));
@@ -76,7 +76,7 @@ ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherT
     // The launcher shows the program's own overview, as the main window does.
     connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(mainWindowHelpTopic()); });
 
-    auto *cmdEsci = new PictureButton(picContainer, PictureButton::Press::Shift);
+    auto *cmdEsci = new PictureButton(picContainer, PictureButton::Press::None);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
     cmdEsci->setDesignGeometryTw(8400, 5640, 480, 480);
     cmdEsci->setPixmap(toolIcon(ToolIcon::Close, cmdEsci->size()));

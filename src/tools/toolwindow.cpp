@@ -104,12 +104,30 @@ public:
     }
 
 private:
+    // Only what the edit put in is judged: a text written in by another
+    // window may break the rule and still be edited around by typing. The
+    // whole text is judged too, unless it already broke the rule before.
+    bool editAcceptable(const QString &before, const QString &after) const
+    {
+        qsizetype head = 0;
+        while (head < before.size() && head < after.size() && before[head] == after[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < before.size() - head && tail < after.size() - head
+               && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        const QString inserted = after.mid(head, after.size() - head - tail);
+        if (!inserted.isEmpty() && !ok_(inserted))
+            return false;
+        return ok_(after) || !ok_(before);
+    }
+
     void changed(const QString &t)
     {
         if (reverting_)
             return;
         // isModified: the user edited the box; setText() clears it.
-        if (box_->isModified() && !ok_(t)) {
+        if (box_->isModified() && !editAcceptable(last_, t)) {
             reverting_ = true;
             box_->setText(last_);
             reverting_ = false;

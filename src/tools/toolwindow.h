@@ -53,9 +53,11 @@ private:
 using TypedCharacterRule = std::function<std::optional<QChar>(QChar)>;
 void filterTypedCharacters(QWidget *box, TypedCharacterRule rule);
 
-// Pasted or dropped text must pass `acceptable` as a whole, else the box
-// gets back its text from before the edit and `refused` runs. Text written
-// by the program (another window, a list pick) is not held to it.
+// Pasted or dropped text must pass `acceptable`, and so must the box's
+// whole text after it (unless the text already failed before the edit),
+// else the box gets back its text from before the edit and `refused` runs.
+// Text written by the program (another window, a list pick) is not held to
+// it, and typing around such text is not refused.
 void holdEditsToRule(QLineEdit *box, std::function<bool(const QString &)> acceptable,
                      std::function<void()> refused);
 

@@ -125,6 +125,28 @@ TEST_F(CheckWindowTest, VatNumberPastedWithLettersIsRefused)
     EXPECT_EQ(fake.lastText(), "ATTENZIONE: Numero di partita IVA SBAGLIATO!");
 }
 
+TEST_F(CheckWindowTest, AValueWrittenInWithBlanksCanStillBeEditedByTyping)
+{
+    // Only the pasted part is held to the typing rule: the blank the archive
+    // wrote in stays, and typed digits and Backspace work around it.
+    for (const auto &[name, box] : {std::pair{"frmCalcIva", "txtIva"}, std::pair{"frmCarta", "txtCarta"}}) {
+        open(name, box, "0123 45");
+        edit->setFocus();
+        edit->end(false);
+        const int before = int(fake.messages.size());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), "0123 4") << name;
+        typeText(edit, "9");
+        EXPECT_EQ(edit->text(), "0123 49") << name;
+        EXPECT_EQ(fake.messages.size(), before) << name;
+        pasteInto(edit, "12 3");
+        EXPECT_EQ(edit->text(), "0123 49") << name;
+        EXPECT_EQ(fake.messages.size(), before + 1) << name;
+        window->close();
+        settle();
+    }
+}
+
 TEST_F(CheckWindowTest, CardVerdicts)
 {
     open("frmCarta", "txtCarta");

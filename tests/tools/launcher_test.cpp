@@ -51,6 +51,12 @@ TEST_F(LauncherTest, OpensWithNormalIconsAndHiddenPressedOnes)
     }
     EXPECT_EQ(controlText(l, "lblMemo"), "Indietro");
     EXPECT_TRUE(l->isMaximized());
+    // Help and close keep their place while pressed (only tool icons change).
+    QWidget *help = child(l, "cmdGuida");
+    const QPoint place = help->pos();
+    QTest::mousePress(help, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(help->pos(), place);
+    QTest::mouseRelease(help, Qt::LeftButton, {}, QPoint(-300, -300));
 }
 
 TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
