@@ -15,8 +15,10 @@ LinePiece chooseLinePiece(const QString &line, double width,
     for (;;) {
         const int blank = int(line.indexOf(QLatin1Char(' '), from));
         const int tab = int(line.indexOf(QLatin1Char('\t'), from));
+        // A tab breaks only when a blank still follows it; past the last
+        // blank the end of the line is the only candidate.
         int cand = len;
-        if (tab >= 0 && (blank < 0 || tab < blank))
+        if (tab >= 0 && blank >= 0 && tab < blank)
             cand = tab;
         else if (blank >= 0)
             cand = blank;

@@ -19,7 +19,7 @@ struct LinePiece
 };
 
 // Cuts the start of a non-empty `line` that fits in `width` as `measure`
-// measures it: after the last blank or tab that still fits (the break
+// measures it: after the last blank, or tab with a blank after it, that fits (the break
 // character ends the piece), or the whole line when it fits; a first word
 // wider than the line is cut after the last character that fits (at least
 // one). The rest starts after the piece, without leading blanks. Every call
