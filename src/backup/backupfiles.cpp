@@ -110,6 +110,15 @@ qint64 BackupFiles::length(const QString &path)
     return f.size();
 }
 
+void BackupFiles::openArchiveInUse(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return;
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.close();
+}
+
 double BackupFiles::recordCount(qint64 length)
 {
     return double(length) / double(kArchiveRecordLength);

@@ -39,6 +39,10 @@ public:
     // file or cannot be read. Never creates anything.
     static qint64 length(const QString &path);
 
+    // Opens the archive file in use the way the archive always opens it:
+    // an empty one is made when none is there. A failure is passed over.
+    static void openArchiveInUse(const QString &path);
+
     // Length / record length, whole or fractional.
     static double recordCount(qint64 length);
 

@@ -182,8 +182,11 @@ QString BackupOperation::copyPathIn(const QString &folder) const
 
 QString BackupOperation::sizeText() const
 {
-    // Measuring never creates the file: a missing one simply measures 0.
+    // The length is taken first, then the archive is opened as always,
+    // which leaves an empty one behind when there was none.
     const qint64 length = BackupFiles::length(inUsePath());
+    if (countsRecords)
+        BackupFiles::openArchiveInUse(inUsePath());
     QString s = QStringLiteral("Il file ") + shownName + QStringLiteral(" misura ")
                 + number(double(length)) + QStringLiteral(" byte");
     if (countsRecords)
@@ -197,6 +200,10 @@ QString BackupOperation::sizeText() const
 
 QString BackupOperation::restoreSummary(const QString &copyPath) const
 {
+    // The archive in use is opened as always; the chosen copy is only
+    // measured, never created.
+    if (countsRecords)
+        BackupFiles::openArchiveInUse(inUsePath());
     return QStringLiteral("Si è scelto di sovrascrivere il file ") + shownName
            + QStringLiteral(" corrente (") + sizes(*this, BackupFiles::length(inUsePath()))
            + QStringLiteral(") con la copia di sicurezza (")

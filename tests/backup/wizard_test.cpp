@@ -212,7 +212,7 @@ TEST_F(WizardTest, EachOptionOpensItsPageAndChiudiReturnsToTheMainWindow)
     EXPECT_TRUE(mainShown());
 }
 
-TEST_F(WizardTest, BackupPagesMeasureTheFileWithoutCreatingIt)
+TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
 {
     const QString tail = QStringLiteral(
         "\r\n\r\nPer effettuare il backup è necessario selezionare la cartella dove si vuole salvare "
@@ -230,7 +230,9 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileWithoutCreatingIt)
             writeProgramFile("Archivio.zlv", QByteArray(c.length, ' '));
         QWidget *page = WindowRegistry::show(QStringLiteral("frmBackup01"));
         EXPECT_EQ(text(page, "lblInfo01"), QString::fromUtf8(c.shown) + tail) << c.length;
-        EXPECT_EQ(QFile::exists(programFile("Archivio.zlv")), c.length >= 0) << c.length;
+        // Opened the way the archive always is: a missing one is left empty.
+        EXPECT_TRUE(QFile::exists(programFile("Archivio.zlv"))) << c.length;
+        EXPECT_EQ(readProgramFile("Archivio.zlv").size(), std::max(c.length, 0)) << c.length;
         page->close();
         settle();
     }
