@@ -420,21 +420,18 @@ void DeclarationWindow::buildToolbar()
 
 void DeclarationWindow::buildAttachmentRow()
 {
-    auto *avvia = new QPushButton(desk_);
-    avvia->setObjectName(QStringLiteral("cmdAvvia"));
-    avvia->setIcon(declpictures::buttonFace(QStringLiteral("Avvia"), true));
-    avvia->setIconSize(QSize(tw(2130) - 6, tw(510) - 6));
-    placeTw(avvia, 8550, 6210, 2130, 510);
-    connect(avvia, &QPushButton::clicked, this, &DeclarationWindow::openAttachedFile);
-    controls_.insert(avvia->objectName(), avvia);
-
-    auto *trova = new QPushButton(desk_);
-    trova->setObjectName(QStringLiteral("cmdTrova"));
-    trova->setIcon(declpictures::buttonFace(QStringLiteral("Trova"), false));
-    trova->setIconSize(QSize(tw(2130) - 6, tw(510) - 6));
-    placeTw(trova, 8550, 6840, 2130, 510);
-    connect(trova, &QPushButton::clicked, this, &DeclarationWindow::chooseAttachedFile);
-    controls_.insert(trova->objectName(), trova);
+    // Avvia and Trova: graphical buttons whose faces are pictures.
+    auto button = [this](const QString &name, const QString &word, bool open, int y, void (DeclarationWindow::*act)()) {
+        auto *b = new QPushButton(desk_);
+        b->setObjectName(name);
+        b->setIcon(declpictures::buttonFace(word, open));
+        b->setIconSize(QSize(tw(2130) - 6, tw(510) - 6));
+        placeTw(b, 8550, y, 2130, 510);
+        connect(b, &QPushButton::clicked, this, act);
+        controls_.insert(name, b);
+    };
+    button(QStringLiteral("cmdAvvia"), QStringLiteral("Avvia"), true, 6210, &DeclarationWindow::openAttachedFile);
+    button(QStringLiteral("cmdTrova"), QStringLiteral("Trova"), false, 6840, &DeclarationWindow::chooseAttachedFile);
 
     auto *caption = new QLabel(QStringLiteral("File allegato :"), desk_);
     caption->setObjectName(QStringLiteral("lblAllegato"));
