@@ -274,7 +274,8 @@ bool RecordListWindow::eventFilter(QObject *o, QEvent *e)
             return true;
         }
         if (o == printCaption_) {
-            print_->move(print_->designPlace() + QPoint(tw(20), tw(20)));
+            // From where the icon is: a second button pressed moves it further.
+            print_->move(print_->pos() + QPoint(tw(20), tw(20)));
             return true;
         }
     }

@@ -1,6 +1,7 @@
 // The record list window: default and phone lists, surname type-ahead, the
 // pick into the archive window, and the list printout from it.
 #include "app/registry.h"
+#include "app/twips.h"
 #include "archive/archivewindow.h"
 #include "archive/recordlist.h"
 #include "platform/printer_recording.h"
@@ -210,6 +211,20 @@ TEST_F(RecordListTest, CloseIconClosesAtTheNextMove)
     QTest::mouseMove(list->findChild<QWidget *>("Picture3"), QPoint(5, 5));
     settle();
     EXPECT_FALSE(WindowRegistry::existing("Elenco"));
+}
+
+TEST_F(RecordListTest, PrintCaptionPressesMoveTheIconAndReleasePutsItBack)
+{
+    auto *icon = list->findChild<QWidget *>("Picture2");
+    QWidget *caption = list->findChild<QWidget *>("Label2");
+    const QPoint design = icon->pos();
+    QTest::mousePress(caption, Qt::LeftButton);
+    EXPECT_EQ(icon->pos(), design + QPoint(tw(20), tw(20)));
+    QTest::mousePress(caption, Qt::RightButton);
+    EXPECT_EQ(icon->pos(), design + 2 * QPoint(tw(20), tw(20)));
+    fake.answers = {MsgAnswer::Cancel};
+    QTest::mouseRelease(caption, Qt::LeftButton);
+    EXPECT_EQ(icon->pos(), design);
 }
 
 TEST_F(RecordListTest, OpenedByTheArchiveWindowsFindCommand)
