@@ -65,6 +65,7 @@ DeclarationType familyStatusDeclaration()
         PageSetup(16, Bold | NotStrikethru, Scale::Plain),
         page::blankOpening(t.title, page::kCentred, 1),
         BlankIntro(),
+        // The empty line under "DICHIARA" is at 14 pt on this model.
         Font(18),
         Tab(30, "DICHIARA"),
         Font(14),
