@@ -288,3 +288,29 @@ TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
     EXPECT_TRUE(again->tmrFade->isActive());
     EXPECT_EQ(again->lblConta->text(), QStringLiteral("0"));
 }
+
+TEST_F(MainWindowTest, EveryEntryIsTheKeyOfItsDeclarationWindow)
+{
+    // The window each list entry opens, entry by entry, for the declarations
+    // built so far; each registers itself under the very same list text.
+    const char *windows[] = {
+        "frmMedicine", "frmOrdine", "frmAssolvo", "frmRiceve", "frmCumulo", "frmCitizen",
+        "frmConforme", "frmRegistri", "frmMorte", "frmDelega", "frmFurto", "frmPenale",
+        "frmPenale02", "frmFallito", "frmNotorio", "frmGenerica", "frmNoMafia", "frmEsami",
+        "frmVita", "frmPolitici", "frmCommerci", "frmAlbo", "frmAssocia", "frmNascita",
+        "frmFiglio", "frmLeva", "frmGiudizio", "frmFiscale", "frmIva", "frmAbilita",
+        "frmTutore", "frmCarico", "frmResidenz", "frmReddito", "frmCasaling", "frmStatoCiv",
+        "frmDisoccup", "frmFamiglia", "frmPensione", "frmStudente", "frmAggiorna", "frmStudio",
+        "frmDocument",
+    };
+    const QStringList texts = mainListTexts();
+    ASSERT_EQ(texts.size(), int(std::size(windows)));
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString window = DeclarationRegistry::windowFor(texts[i]);
+        if (!window.isEmpty())
+            EXPECT_EQ(window, QString::fromLatin1(windows[i])) << texts[i].toStdString();
+    }
+    // A declaration registered under any other text could never be opened.
+    for (const QString &t : DeclarationRegistry::listTexts())
+        EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+}
