@@ -8,6 +8,7 @@
 #include "app/twips.h"
 #include "archive/archivefile.h"
 #include "archive/icons.h"
+#include "archive/plaintext.h"
 #include "archive/provincetypeahead.h"
 #include "archive/recordsheet.h"
 #include "archive/weblinks.h"
@@ -77,7 +78,7 @@ public:
 void limitPlainText(QPlainTextEdit *edit, int width)
 {
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, width] {
-        const QString text = edit->toPlainText();
+        const QString text = plainTextOf(edit);
         QString kept;
         int bytes = 0;
         for (QChar c : text) {
@@ -606,7 +607,7 @@ QString ArchiveWindow::boxText(ArchiveField f) const
     if (auto *c = qobject_cast<QComboBox *>(w))
         return c->currentText();
     if (auto *t = qobject_cast<QPlainTextEdit *>(w))
-        return t->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return plainTextOf(t).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "app/idioms.h"
 #include "app/registry.h"
 #include "app/twips.h"
+#include "archive/plaintext.h"
 #include "archive/weblinks.h"
 #include "platform/services.h"
 
@@ -89,7 +90,7 @@ void EmailWindow::send()
     const QString link = mailtoLink(controlText(this, QStringLiteral("txtIndirizzo")),
                                     controlText(this, QStringLiteral("txtOggetto")),
                                     // Line breaks go to the mail program as CR LF.
-                                    controlText(this, QStringLiteral("txtCorpo"))
+                                    plainTextOf(findChild<QPlainTextEdit *>(QStringLiteral("txtCorpo")))
                                         .replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
                                     controlText(this, QStringLiteral("txtCC")),
                                     controlText(this, QStringLiteral("txtCCN")));
