@@ -240,6 +240,20 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
     QWidget *settings = WindowRegistry::show(QStringLiteral("frmBackup02"));
     EXPECT_EQ(text(settings, "lblInfo01"), QStringLiteral("Il file ZELVANOPRO.INI misura 0 byte.") + tail);
     EXPECT_FALSE(QFile::exists(programFile("ZelvanoPro.ini")));
+    settings->close();
+    settle();
+
+    // With no archive, the page leaves an empty one, which a backup then copies.
+    QFile::remove(programFile("Archivio.zlv"));
+    QWidget *page = openPage("optBakZlv", "frmBackup01");
+    ASSERT_TRUE(page);
+    toStepTwo(page, copies);
+    fake.messages.clear();
+    click(page, "cmdEffettua");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Salvataggio terminato"));
+    EXPECT_TRUE(QFile::exists(copyPath("Archivio.bkp")));
+    EXPECT_EQ(readFile(copyPath("Archivio.bkp")).size(), 0);
 }
 
 TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
