@@ -145,6 +145,7 @@ TEST_F(ZpTest, GuideListsTheTopicOfEveryModule)
     for (const HelpTopic &t : registeredHelpTopics())
         titles << t.title;
     for (const char *title : {"Uno sguardo a Zelvano Pro © Quirvanda", "Gestione password di accesso",
+                              "Redazione di una dichiarazione sostitutiva di certificazione",
                               "Gestione dell'Archivio Dati", "Copia di sicurezza dei dati",
                               "Calcolo e controllo del codice fiscale", "Controllo del numero di partita IVA",
                               "Controllo del numero di carta di credito", "Euroconvertitore",

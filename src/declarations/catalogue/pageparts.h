@@ -43,8 +43,6 @@ Step blankSignOff(int gapAboveSignature, int gapBelowSignature);
 // lblIo, the surname in capitals, the given name and ", ".
 Content declarantName();
 // The close of every declarant's paragraph, after its last datum.
-inline const QString kAwareOfSanctions = QStringLiteral(
-    ", a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di "
-    "dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
+using zp::kAwareOfSanctions;
 
 } // namespace zp::page

@@ -49,9 +49,7 @@ Content DeclarantParagraph()
     return cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), ", ", ctl("lblNasc"), " ",
                ctl("txtLuogoNasc"), " il ", ctl("txtDataNasc"), ", e residente a ", ctl("txtCitta"),
                " (", ctl("txtProv"), "), CAP ", ctl("txtCAP"), ", in ", ctl("txtVia"), " n. ",
-               ctl("txtNum"),
-               ", a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre "
-               "2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
+               ctl("txtNum"), kAwareOfSanctions);
 }
 
 Step DichiaraLine()

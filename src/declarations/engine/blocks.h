@@ -22,6 +22,11 @@ QStringList lawLines(Law law);
 
 enum class Form { Filled, Blank };
 
+// The close of every declarant's paragraph, after its last datum.
+inline const QString kAwareOfSanctions = QStringLiteral(
+    ", a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di "
+    "dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
+
 // 10 pt plain; the law lines at tab columns 5 and 22; a rule of 96
 // underscores from x = 0. Under the page scale.
 Step TabHeader(Law law);

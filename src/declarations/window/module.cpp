@@ -1,7 +1,14 @@
 #include "declarations/window/module.h"
 
+#include "app/helptopics.h"
+#include "declarations/window/declarationtype.h"
+
 namespace zp {
 
-void registerDeclarationWindowModule() {}
+// Every declaration window shows the same topic; the guide prints it once.
+void registerDeclarationWindowModule()
+{
+    registerHelpTopic(declarationHelpTopic());
+}
 
 } // namespace zp
