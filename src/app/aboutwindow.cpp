@@ -18,14 +18,6 @@
 namespace zp {
 namespace {
 
-QFont verdana(double pt, bool underline = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(ptToPx(pt));
-    f.setUnderline(underline);
-    return f;
-}
-
 QLabel *picture(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
     auto *l = new QLabel(parent);
@@ -87,13 +79,13 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     imgWeb->setToolTip(QStringLiteral(" Visita sito Web "));
     lblSitoWeb = picture(fraConnect, "lblSitoWeb", 1020, 540, 2550, 195);
     lblSitoWeb->setText(AboutContacts::webAddress);
-    lblSitoWeb->setFont(verdana(8.25, true));
+    lblSitoWeb->setFont(verdana(8.25, false, true));
     imgEmail = picture(fraConnect, "imgEmail", 300, 960, 480, 480);
     imgEmail->setPixmap(drawIcon(QStringLiteral("mail"), imgEmail->size()));
     imgEmail->setToolTip(QStringLiteral(" Invia e-mail "));
     lblEmail = picture(fraConnect, "lblEmail", 1020, 1140, 2535, 195);
     lblEmail->setText(AboutContacts::secondEmail);
-    lblEmail->setFont(verdana(8.25, true));
+    lblEmail->setFont(verdana(8.25, false, true));
     for (QLabel *l : {lblSitoWeb, lblEmail})
         setTextColour(l, kCaptionNormal);
 

@@ -18,15 +18,6 @@
 namespace zp {
 namespace {
 
-QFont verdana(double pt, bool bold = false, bool underline = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(ptToPx(pt));
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-
 void setColours(QWidget *w, const QColor &text, const QColor &back)
 {
     QPalette p = w->palette();

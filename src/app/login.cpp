@@ -28,23 +28,6 @@ QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = QSt
     return l;
 }
 
-QFont verdana(double pt, bool bold = false, bool underline = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-
-void setBackground(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
 
 LoginWindow::LoginWindow(const QString &stored, QWidget *parent) : QWidget(parent)
@@ -54,7 +37,7 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent) : QWidget(paren
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(tw(5655), tw(5745));
-    setBackground(this, bgr(0xC0C0C0));
+    fillBackground(this, bgr(0xC0C0C0));
 
     auto *cmdLogo = new PictureBox(this);
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
@@ -70,7 +53,7 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent) : QWidget(paren
     picContainer = new QWidget(this);
     picContainer->setObjectName(QStringLiteral("picContainer"));
     picContainer->setGeometry(twRect(240, 2790, 5175, 1455));
-    setBackground(picContainer, Qt::white);
+    fillBackground(picContainer, Qt::white);
 
     lblInfo = new QLabel(QStringLiteral("Immettere la password di accesso:"), picContainer);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -90,9 +73,7 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent) : QWidget(paren
     cmdAccedi = new QPushButton(QStringLiteral("Entra"), picContainer);
     cmdAccedi->setObjectName(QStringLiteral("cmdAccedi"));
     cmdAccedi->setGeometry(twRect(3930, 720, 975, 360));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(9);
-    cmdAccedi->setFont(arial);
+    cmdAccedi->setFont(designFont(QStringLiteral("Arial"), 9));
     cmdAccedi->setEnabled(false);
     cmdAccedi->setAutoDefault(false);
     cmdAccedi->setCursor(Qt::PointingHandCursor);

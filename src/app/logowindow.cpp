@@ -75,9 +75,7 @@ LogoWindow::LogoWindow(QWidget *parent) : QWidget(parent)
     cmdChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
     placeTw(cmdChiudi, 2790, 4950, 1545, 375);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(ptToPx(8.25));
-    cmdChiudi->setFont(f);
+    cmdChiudi->setFont(verdana(8.25));
     cmdChiudi->setCursor(Qt::PointingHandCursor);
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
 

@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/idioms.h"
+
 #include "app/helphandoff.h"
 #include "app/helptopics.h"
 #include "app/modal.h"
@@ -144,24 +146,16 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     lblInfo = new QLabel(kPrompt, picCorpo);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     placeTw(lblInfo, 4500, 180, 2955, 195);
-    {
-        QFont f(QStringLiteral("Verdana"));
-        f.setPixelSize(ptToPx(8.25));
-        lblInfo->setFont(f);
-        QPalette p = lblInfo->palette();
-        p.setColor(QPalette::WindowText, bgr(0xC0));
-        lblInfo->setPalette(p);
-    }
+    lblInfo->setFont(verdana(8.25));
+    setTextColour(lblInfo, bgr(0xC0));
     lblInfo->setCursor(Qt::PointingHandCursor);
     lblInfo->installEventFilter(this);
 
     lstCert = new QListWidget(picCorpo);
     lstCert->setObjectName(QStringLiteral("lstCert"));
     placeTw(lstCert, 4500, 495, 7215, 2985);
+    lstCert->setFont(designFont(QStringLiteral("Arial"), 9));
     {
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(ptToPx(9));
-        lstCert->setFont(f);
         QPalette p = lstCert->palette();
         p.setColor(QPalette::Base, bgr(0xE0E0E0));
         p.setColor(QPalette::Text, bgr(0xC00000));

@@ -31,14 +31,6 @@ bool typeable(const QString &p)
     return true;
 }
 
-QFont verdana(double pt, bool bold = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &newTyped,
@@ -74,18 +66,12 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(tw(6705), tw(3555));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    fillBackground(this, bgr(0xC0C0C0));
 
     picContainer = new QWidget(this);
     picContainer->setObjectName(QStringLiteral("picContainer"));
     picContainer->setGeometry(twRect(270, 240, 6105, 2565));
-    QPalette white = picContainer->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picContainer->setPalette(white);
-    picContainer->setAutoFillBackground(true);
+    fillBackground(picContainer, Qt::white);
 
     lblInfo = new QLabel(QStringLiteral("Compilare le caselle sottostanti e premere Accetta."), picContainer);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));

@@ -2,6 +2,8 @@
 // Places and sizes are designed in twips: 15 twips make one pixel on the
 // 800 x 600 design screen. Colours are designed as &HBBGGRR values.
 #include <QColor>
+#include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QWidget>
 #include <QtMath>
@@ -26,5 +28,28 @@ inline QColor bgr(unsigned value)
 // Points to pixels on the design screen (96 dpi), so fonts keep their place
 // in layouts measured in twips whatever the screen's logical dpi.
 inline int ptToPx(double pt) { return qRound(pt * 96.0 / 72.0); }
+
+// A font of the design, sized in design-screen pixels like the layout.
+inline QFont designFont(const QString &family, double points, bool bold = false, bool underline = false)
+{
+    QFont f(family);
+    f.setPixelSize(ptToPx(points));
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+inline QFont verdana(double points, bool bold = false, bool underline = false)
+{
+    return designFont(QStringLiteral("Verdana"), points, bold, underline);
+}
+
+// A plain background colour for a window or container.
+inline void fillBackground(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
 
 } // namespace zp

@@ -21,21 +21,13 @@
 namespace zp {
 namespace {
 
-QFont verdana(bool underline = false)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(8.25);
-    f.setUnderline(underline);
-    return f;
-}
-
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &r, unsigned colour,
               bool underline = false)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(r);
-    l->setFont(verdana(underline));
+    l->setFont(verdana(8.25, false, underline));
     setTextColour(l, bgr(colour));
     return l;
 }
@@ -78,10 +70,7 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(tw(7050), tw(5355));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    fillBackground(this, bgr(0xC0C0C0));
     trackMouse(this);
 
     imgLogo = new QLabel(this);
@@ -100,12 +89,12 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     Text1 = new QLineEdit(fraContainer);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twRect(225, 300, 6210, 315));
-    Text1->setFont(verdana());
+    Text1->setFont(verdana(8.25));
 
     List1 = new QListWidget(fraContainer);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twRect(225, 780, 6210, 1815));
-    List1->setFont(verdana());
+    List1->setFont(verdana(8.25));
     QPalette lp = List1->palette();
     lp.setColor(QPalette::Base, bgr(0xE0FFFF));
     lp.setColor(QPalette::Text, bgr(0x800000));

@@ -226,12 +226,4 @@ void centreOnScreen(QWidget *window)
     }
 }
 
-QFont designFont(const QString &family, double points, bool bold)
-{
-    QFont f(family);
-    f.setPixelSize(ptToPx(points));
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace zp

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/twips.h"
 // What every tool window shares: where it returns when it closes, the
 // typed-character filters, the rule that holds pasted text to the same
 // limits as typed text, and the clipboard copy with its two messages.
@@ -86,6 +87,5 @@ void centreContainer(QWidget *window, QWidget *container);
 // Places a window in the middle of its screen.
 void centreOnScreen(QWidget *window);
 // A font of the design, sized in design pixels so layouts in twips hold.
-QFont designFont(const QString &family, double points, bool bold = false);
 // The shared help topic of the tax-code calculator and the tax-code check.
 } // namespace zp

@@ -33,15 +33,6 @@ const QString kPlaceKey = QStringLiteral("Luogo Stesura");
 const QString kAttachmentKey = QStringLiteral("Allegato");
 const QString kMainWindow = QStringLiteral("frmZelvanoPro");
 
-QFont pxFont(const QString &family, double pt, bool bold = false, bool underline = false)
-{
-    QFont f(family);
-    f.setPixelSize(ptToPx(pt));
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-
 void paintBackground(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();
@@ -54,14 +45,14 @@ void paintBackground(QWidget *w, const QColor &c)
 QFont labelFont(LabelStyle style)
 {
     switch (style) {
-    case LabelStyle::Title: return pxFont(QStringLiteral("Arial"), 10, true);
-    case LabelStyle::Law: return pxFont(QStringLiteral("Arial"), 6.75);
-    case LabelStyle::Heading: return pxFont(QStringLiteral("Arial"), 12, true);
-    case LabelStyle::Hint: return pxFont(QStringLiteral("Arial"), 6.75);
-    case LabelStyle::Guide: return pxFont(QStringLiteral("Arial"), 8.25);
+    case LabelStyle::Title: return designFont(QStringLiteral("Arial"), 10, true);
+    case LabelStyle::Law: return designFont(QStringLiteral("Arial"), 6.75);
+    case LabelStyle::Heading: return designFont(QStringLiteral("Arial"), 12, true);
+    case LabelStyle::Hint: return designFont(QStringLiteral("Arial"), 6.75);
+    case LabelStyle::Guide: return designFont(QStringLiteral("Arial"), 8.25);
     case LabelStyle::Wording: break;
     }
-    return pxFont(QStringLiteral("Arial"), 8.25, true);
+    return designFont(QStringLiteral("Arial"), 8.25, true);
 }
 
 // A white sheet page; its rules are painted, they are no controls.
@@ -233,7 +224,7 @@ void DeclarationWindow::buildSheet()
         if (!page)
             continue;
         QWidget *w = nullptr;
-        const QFont font = pxFont(f.fontFamily, f.fontPt);
+        const QFont font = designFont(f.fontFamily, f.fontPt);
         switch (f.kind) {
         case FieldKind::Line: {
             auto *e = new QLineEdit(page);
@@ -365,7 +356,7 @@ void DeclarationWindow::buildToolbar()
         {QStringLiteral("picGuida"), QStringLiteral("lblGuida"), QStringLiteral("Guida"), 3735,
          QRect(780, 4275, 585, 195), declpictures::helpIcon(), &DeclarationWindow::showHelpTopic},
     };
-    const QFont captionFont = pxFont(QStringLiteral("Verdana"), 8.25, true, true);
+    const QFont captionFont = designFont(QStringLiteral("Verdana"), 8.25, true, true);
     auto makeCaption = [&](const QString &name, const QString &text, const QRect &place) {
         auto *c = new PictureButton(panel, PictureButton::Press::None);
         c->setObjectName(name);
@@ -443,7 +434,7 @@ void DeclarationWindow::buildAttachmentRow()
     attachment_ = new QLineEdit(desk_);
     attachment_->setObjectName(QStringLiteral("txtAllegato"));
     attachment_->setReadOnly(true);
-    attachment_->setFont(pxFont(QStringLiteral("Arial"), 9));
+    attachment_->setFont(designFont(QStringLiteral("Arial"), 9));
     paintBackground(attachment_, QColor(224, 224, 224));
     setTextColour(attachment_, QColor(0, 0, 192));
     placeTw(attachment_, 1500, 7380, 6795, 315);
@@ -452,7 +443,7 @@ void DeclarationWindow::buildAttachmentRow()
 
     auto *stamp = new QCheckBox(QStringLiteral(" Esente da bollo"), desk_);
     stamp->setObjectName(QStringLiteral("chkBollo"));
-    stamp->setFont(pxFont(QStringLiteral("Arial"), 9));
+    stamp->setFont(designFont(QStringLiteral("Arial"), 9));
     stamp->setChecked(true);
     placeTw(stamp, 8580, 7470, 2115, 285);
     controls_.insert(stamp->objectName(), stamp);
