@@ -114,16 +114,25 @@ QLineEdit *ensureEditable(QComboBox *box)
     return box->lineEdit();
 }
 
+// Keys typed at the keyboard reach the combo, the focus widget, which hands
+// them to its editor directly, past any filter on the editor; keys sent to
+// the editor itself skip the combo. Watching both sees every key once.
+void watchKeys(QComboBox *box, QObject *filter)
+{
+    ensureEditable(box)->installEventFilter(filter);
+    box->installEventFilter(filter);
+}
+
 } // namespace
 
 void attachProvinceTypeAhead(QComboBox *box)
 {
-    ensureEditable(box)->installEventFilter(new TypeAheadFilter(box));
+    watchKeys(box, new TypeAheadFilter(box));
 }
 
 void attachProvinceKeyRule(QComboBox *box, QWidget *enterNext)
 {
-    ensureEditable(box)->installEventFilter(new KeyRuleFilter(box, enterNext));
+    watchKeys(box, new KeyRuleFilter(box, enterNext));
 }
 
 QStringList archiveProvinceCodes()

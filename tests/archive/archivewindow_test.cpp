@@ -370,6 +370,65 @@ TEST_F(ArchiveWindowTest, TabWalksTheBoxesOfThePageThenTheAttachment)
     EXPECT_EQ(QApplication::focusWidget(), w->box(F::CreditCardType));
 }
 
+TEST_F(ArchiveWindowTest, WholeEnterTableAsTheKeyboardDeliversIt)
+{
+    // Keys go to the focus widget, as typed keys do (for the province box
+    // that is the combo, not its editor).
+    ArchiveWindow *w = open();
+    const struct { ArchiveWindow::Page page; QStringList run; } runs[] = {
+        {ArchiveWindow::Anagrafe, {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtIndirizzo", "txtNum",
+                                   "txtCitta", "txtProv", "txtCAP", "txtStato", "txtCodFisc", "txtIVA", "txtAzi", "txtNot"}},
+        {ArchiveWindow::Fatti, {"txtCivile", "txtLeva", "txtFamiglia"}},
+        {ArchiveWindow::Fatti, {"txtPrf", "txtAlbo", "txtAssocia", "txtStudio", "txtEsami"}},
+        {ArchiveWindow::Fatti, {"txtPensione", "txtSede", "txtNumCert", "txtQualifiche", "txtCivile"}},
+        {ArchiveWindow::Recapiti, {"txtEMail", "txtTelCasa", "txtTelUff", "txtFax", "txtCello", "txtWeb", "txtEMail"}},
+        {ArchiveWindow::Documenti, {"txtNumIden", "txtEnteIden", "txtDataRilIden", "txtDataScadeIden", "txtNumAltroDoc",
+                                    "txtEnteRilAltroDoc", "txtDataRilAltroDoc", "txtDataScadeAltroDoc", "txtNumPat",
+                                    "txtEntePat", "txtDataRilPat", "txtDataScadePat", "txtNumCredit", "txtCarta",
+                                    "txtScadeCredit", "txtNumIden"}},
+    };
+    auto focused = [] {
+        QWidget *f = QApplication::focusWidget();
+        while (f && f->objectName().isEmpty())
+            f = f->parentWidget();
+        return f ? f->objectName() : QString();
+    };
+    for (const auto &r : runs) {
+        w->showPage(r.page);
+        w->findChild<QWidget *>(r.run.first())->setFocus();
+        for (int i = 1; i < r.run.size(); ++i) {
+            SCOPED_TRACE(r.run.at(i - 1).toStdString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(focused(), r.run.at(i));
+            EXPECT_EQ(w->currentPage(), r.page);
+        }
+    }
+    // The multi-line boxes at the ends of the runs keep the focus.
+    w->showPage(ArchiveWindow::Fatti);
+    w->box(F::ExamsPassed)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focused(), "txtEsami");
+}
+
+TEST_F(ArchiveWindowTest, ProvinceRuleOnKeysTypedAtTheKeyboard)
+{
+    ArchiveWindow *w = open();
+    auto *prov = static_cast<QComboBox *>(w->box(F::Province));
+    const struct { const char *keys; const char *text; const char *selected; } cases[] = {
+        {"m", "MC", "C"}, {"mi", "MI", ""}, {"mix", "MI", ""}, {"d", "D", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        prov->setEditText("");
+        prov->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), c.keys);
+        EXPECT_EQ(prov->lineEdit()->text(), c.text);
+        EXPECT_EQ(prov->lineEdit()->selectedText(), c.selected);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(prov->lineEdit()->text(), "");
+}
+
 TEST_F(ArchiveWindowTest, FocusColourAndCapitals)
 {
     ArchiveWindow *w = open();
