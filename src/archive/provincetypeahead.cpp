@@ -128,6 +128,9 @@ void watchKeys(QComboBox *box, QObject *filter)
 void attachProvinceTypeAhead(QComboBox *box)
 {
     watchKeys(box, new TypeAheadFilter(box));
+    // This is the box's only completion: Qt's own would complete the text
+    // before the key is released.
+    box->setCompleter(nullptr);
 }
 
 void attachProvinceKeyRule(QComboBox *box, QWidget *enterNext)
