@@ -226,6 +226,16 @@ QPixmap drawIcon(const QString &kind, QSize size)
         letter(kNavy, QStringLiteral("i"));
     } else if (kind == QLatin1String("help")) {
         letter(QColor(0x00, 0x80, 0x00), QStringLiteral("?"));
+    } else if (kind == QLatin1String("help-lit")) {
+        letter(QColor(0xFF, 0xB0, 0x00), QStringLiteral("?"));
+    } else if (kind == QLatin1String("print")) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(r.left() + r.width() * 0.25, r.top(), r.width() * 0.5, h * 0.4));
+        p.setBrush(QColor(160, 160, 176));
+        p.drawRoundedRect(QRectF(r.left(), r.top() + h * 0.35, r.width(), h * 0.4), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + h * 0.6, r.width() * 0.6, h * 0.38));
     } else if (kind == QLatin1String("exit")) {
         letter(QColor(0xC0, 0x00, 0x00), QStringLiteral("×"));
     } else if (kind == QLatin1String("pdf")) {

@@ -16,7 +16,8 @@ QPixmap drawFadeFrame(int frame, QSize size);
 QPixmap drawSheets(QSize size);
 // A module button picture: `kind` 0 archive, 1 backup, 2 law, 3 tools.
 QPixmap drawModulePicture(int kind, QSize size);
-// Small icons: "info", "help", "exit", "pdf", "web", "mail".
+// Small icons: "info", "help", "help-lit" (the blink's bright twin), "exit",
+// "print", "pdf", "web", "mail".
 QPixmap drawIcon(const QString &kind, QSize size);
 // A flat button picture with a caption; `down` draws it pressed.
 QPixmap drawCaptionButton(const QString &caption, QSize size, bool down = false);

@@ -4,6 +4,7 @@
 #include "app/modal.h"
 #include "app/pictures.h"
 #include "app/registry.h"
+#include "app/shellart.h"
 #include "app/twips.h"
 #include "archive/archivefile.h"
 #include "archive/archivelist.h"
@@ -30,25 +31,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
     l->setFont(verdana(8.25, false, underline));
     setTextColour(l, bgr(colour));
     return l;
-}
-
-QPixmap iconPixmap(QSize size, const QString &glyph, const QColor &colour, bool pressed = false)
-{
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRect r = pm.rect().adjusted(1, 1, -2, -2);
-    p.setPen(QPen(pressed ? Qt::black : QColor(0x60, 0x60, 0x60), 1));
-    p.setBrush(pressed ? colour.darker(140) : colour);
-    p.drawRoundedRect(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), 5, 5);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(size.height() * 3 / 5);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, glyph);
-    return pm;
 }
 
 } // namespace
@@ -111,7 +93,7 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     Picture2 = new PictureButton(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setDesignGeometryTw(180, 4500, 480, 480);
-    Picture2->setPixmaps(iconPixmap(Picture2->size(), QStringLiteral("P"), QColor(0x20, 0x60, 0xB0)));
+    Picture2->setPixmaps(drawIcon(QStringLiteral("print"), Picture2->size()));
     Label2 = label(this, "Label2", QStringLiteral("Stampa"), twRect(75, 4995, 675, 195), 0xC00000, true);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setCursor(Qt::PointingHandCursor);
@@ -120,12 +102,19 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twRect(6390, 4500, 480, 480));
-    Picture1->setPixmap(iconPixmap(Picture1->size(), QStringLiteral("X"), QColor(0xC0, 0x30, 0x30)));
+    Picture1->setPixmap(drawIcon(QStringLiteral("exit"), Picture1->size()));
     Picture1->setCursor(Qt::PointingHandCursor);
     Picture3 = new QLabel(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setGeometry(Picture1->geometry());
-    Picture3->setPixmap(iconPixmap(Picture3->size(), QStringLiteral("X"), QColor(0xC0, 0x30, 0x30), true));
+    // The pressed twin: the same icon, sunk one pixel.
+    QPixmap pressed(Picture3->size());
+    pressed.fill(Qt::transparent);
+    {
+        QPainter p(&pressed);
+        p.drawPixmap(1, 1, drawIcon(QStringLiteral("exit"), Picture3->size() - QSize(1, 1)));
+    }
+    Picture3->setPixmap(pressed);
     Picture3->hide();
     Label1 = label(this, "Label1", QStringLiteral("Chiudi"), twRect(6345, 4995, 555, 195), 0xC00000, true);
     Label1->setAlignment(Qt::AlignCenter);
