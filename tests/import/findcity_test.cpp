@@ -5,6 +5,7 @@
 #include "platform/printer_recording.h"
 #include "support/testenv.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,6 +86,19 @@ TEST_F(ImportTest, ListsPersonsWithASurnameSortedWithoutCase)
     EXPECT_EQ(texts, (QStringList{"Rossi Anna - Roma (Rec. 3)", "rossini Bea -  (Rec. 4)", "Verdi Ugo - Torino (Rec. 1)"}));
     EXPECT_TRUE(d->List1->selectedItems().isEmpty());
     EXPECT_TRUE(d->lblClick->isHidden());
+}
+
+TEST_F(ImportTest, PartialTrailingRecordIsNotListed)
+{
+    QFile f(ArchiveFile::path());
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    QByteArray tail = person(QStringLiteral("Zeta"), QStringLiteral("Parziale"), QStringLiteral("Roma")).bytes();
+    tail.truncate(100);
+    f.write(tail);
+    f.close();
+    FindCity *d = open(QStringLiteral("KeepNascita"));
+    EXPECT_EQ(d->List1->count(), 3);
+    EXPECT_TRUE(d->List1->findItems(QStringLiteral("Zeta"), Qt::MatchStartsWith).isEmpty());
 }
 
 TEST_F(ImportTest, TypeAheadThenEnterImportsTheCommonTen)
