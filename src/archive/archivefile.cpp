@@ -61,9 +61,16 @@ bool ArchiveFile::open()
 {
     close();
     file_.setFileName(path());
-    if (file_.open(QIODevice::ReadWrite))
+    if (!isProtected() && file_.open(QIODevice::ReadWrite))
         return true;
     return QFileInfo::exists(path()) && file_.open(QIODevice::ReadOnly);
+}
+
+bool ArchiveFile::isProtected()
+{
+    // The file's own read-only mark counts for every user, root included,
+    // and for renaming or removing it too (which the folder alone allows).
+    return QFileInfo::exists(path()) && !(QFile::permissions(path()) & QFileDevice::WriteOwner);
 }
 
 void ArchiveFile::close()
@@ -129,6 +136,8 @@ bool ArchiveFile::forEach(const std::function<bool(int, const ArchiveRecord &)> 
 
 bool ArchiveFile::removeRecord(int k)
 {
+    if (isProtected())
+        return false;
     QFile src(path());
     if (!src.open(QIODevice::ReadOnly))
         return false;
@@ -163,7 +172,7 @@ bool ArchiveFile::removeRecord(int k)
 
 bool ArchiveFile::removeFile()
 {
-    return QFileInfo::exists(path()) && QFile::remove(path());
+    return QFileInfo::exists(path()) && !isProtected() && QFile::remove(path());
 }
 
 std::optional<qint64> ArchiveFile::length()

@@ -24,6 +24,8 @@ public:
 
     static QString path();       // Archivio.zlv
     static QString tempPath();   // Archivio.tmp
+    // The archive is marked read-only: it can be browsed, not changed.
+    static bool isProtected();
 
     // Opens for reading and writing by record, creating a missing file
     // empty; an existing file that may only be read is opened for reading

@@ -268,6 +268,26 @@ TEST_F(ArchiveWindowTest, DeleteFailureChangesNothing)
     EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 2 * 5342);
 }
 
+TEST_F(ArchiveWindowTest, ReadOnlyArchiveIsBrowsedButNeitherSavedNorDeleted)
+{
+    writeArchive({"A", "B"});
+    const QByteArray before = readProgramFile("Archivio.zlv");
+    QFile::setPermissions(programFile("Archivio.zlv"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    ArchiveWindow *w = open();
+    trigger(w, "mnuUltimo");
+    EXPECT_EQ(w->boxText(F::Surname), "B");
+    w->setBoxText(F::GivenName, "edited");
+    trigger(w, "mnuSalva");
+    EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati."));
+    trigger(w, "mnuElimina");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare la scheda");
+    trigger(w, "mnuCaput");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare");
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+    EXPECT_EQ(pos(w), " 2");
+    QFile::setPermissions(programFile("Archivio.zlv"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST_F(ArchiveWindowTest, DeleteArchiveAndSize)
 {
     ArchiveWindow *w = open();
