@@ -115,8 +115,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     }
     cmdChiudi->setCursor(Qt::PointingHandCursor);
 
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void AboutWindow::sendEmail(const QString &address, const QString &subject)

@@ -101,8 +101,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowT
     connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
     connect(cmdStampa, &PictureButton::clicked, this, &HelpWindow::printTopic);
 
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void HelpWindow::setTopic(const QString &title, const QString &text)

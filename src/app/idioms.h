@@ -106,6 +106,9 @@ void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal,
 // picture acting on mouse up).
 void onMouseUp(QWidget *w, std::function<void()> action);
 
+// Puts a window in the middle of its screen's available area.
+void centreOnScreen(QWidget *window);
+
 // Mouse tracking for a widget and, through it, hover moves.
 void trackMouse(QWidget *w);
 

@@ -119,6 +119,7 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent) : QWidget(paren
             check();
     });
     txtPW->setFocus();
+    centreOnScreen(this);
 }
 
 void LoginWindow::check()

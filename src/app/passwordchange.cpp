@@ -144,6 +144,7 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     lblPwClear->hide();
 
     txtOldPW->setFocus();
+    centreOnScreen(this);
 }
 
 void PasswordChangeWindow::updateOk()

@@ -1,5 +1,6 @@
 #include "backup/wizardframe.h"
 
+#include "app/idioms.h"
 #include "app/registry.h"
 #include "app/twips.h"
 #include "backup/artwork.h"
@@ -103,8 +104,7 @@ void WizardFrame::showEvent(QShowEvent *event)
     if (placed_)
         return;
     placed_ = true;
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 QLabel *wizardLabel(QWidget *parent, const QString &name, const QString &text, int x, int y,

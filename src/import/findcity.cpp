@@ -142,6 +142,7 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
 
     buildList();
     Text1->setFocus();
+    centreOnScreen(this);
 }
 
 void FindCity::buildList()

@@ -217,13 +217,4 @@ void centreContainer(QWidget *window, QWidget *container)
     container->move((window->width() - container->width()) / 2, (window->height() - container->height()) / 2);
 }
 
-void centreOnScreen(QWidget *window)
-{
-    if (QScreen *screen = window->screen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.x() + (area.width() - window->width()) / 2,
-                     area.y() + (area.height() - window->height()) / 2);
-    }
-}
-
 } // namespace zp

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/idioms.h"
 #include "app/twips.h"
 // What every tool window shares: where it returns when it closes, the
 // typed-character filters, the rule that holds pasted text to the same
@@ -85,7 +86,6 @@ namespace zp {
 // smaller than the container cuts its left and top (halves toward zero).
 void centreContainer(QWidget *window, QWidget *container);
 // Places a window in the middle of its screen.
-void centreOnScreen(QWidget *window);
 // A font of the design, sized in design pixels so layouts in twips hold.
 // The shared help topic of the tax-code calculator and the tax-code check.
 } // namespace zp
