@@ -131,7 +131,9 @@ QPushButton *iconButton(QWidget *parent, const char *name, const QString &icon, 
     b->setIconSize(QSize(tw(h) - 6, tw(h) - 6));
     b->setToolTip(tip);
     b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::TabFocus);
+    // A click takes the focus, so the box being left (the web address)
+    // is tidied before the button acts.
+    b->setFocusPolicy(Qt::StrongFocus);
     placeTw(b, x, y, w, h);
     return b;
 }

@@ -113,6 +113,16 @@ TEST_F(ContactsTest, WebPage)
     EXPECT_EQ(fake.messages.size(), before);   // nothing is reported
 }
 
+TEST_F(ContactsTest, WebButtonClickedWhileTheAddressIsTypedActsOnItTidied)
+{
+    QWidget *web = w->box(F::WebPage);
+    QTest::mouseClick(web, Qt::LeftButton);
+    QTest::keyClicks(web, "  www.x.it");
+    click("cmdWeb");
+    EXPECT_EQ(w->boxText(F::WebPage), "www.x.it");
+    EXPECT_EQ(fake.openedUrls.last(), "http://www.x.it");
+}
+
 TEST_F(ContactsTest, EmailWindowGetsTheTrimmedAddressAndSends)
 {
     click("cmdEmail");
