@@ -24,7 +24,7 @@ DeclarationType citizenshipDeclaration()
 
     t.label(QStringLiteral("Label14"),
             QStringLiteral("di essere cittadino/a italiano/a secondo le risultanze del comune di"), 240, 4800);
-    t.field(QStringLiteral("txtCodFisc"), 6060, 4680, 1815, 315);
+    t.field(QStringLiteral("txtCodFisc"), 6060, 4680, 1815, 315).guideName = QStringLiteral("Label34");
 
     sheet::placeDateRow(t);
 

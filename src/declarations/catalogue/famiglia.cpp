@@ -21,8 +21,8 @@ DeclarationType familyStatusDeclaration()
     sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
                              .residenceAt = {.provinceWidth = 675, .close = 5640, .capText = 5980, .cap = 6480,
                                              .end = 7500}});
-    sheet::sanctions(t, 3600);
-    sheet::declares(t, 4080);
+    sheet::sanctions(t, 3660);
+    sheet::declares(t, 4140);
 
     t.label(QStringLiteral("Label14"), QStringLiteral("che la famiglia convivente è così composta:"), 240, 4440);
     FieldSpec &family = t.field(QStringLiteral("txtCodFisc"), 240, 4680, 7515, 645);

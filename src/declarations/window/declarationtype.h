@@ -40,6 +40,7 @@ struct FieldSpec
     QString hint;                // small caption in parentheses under the box
     bool guide = true;           // dotted guide under a single-line box
     QString guideEnd;            // text that ends the guide ("," or ".")
+    QString guideName;           // the guide label's name, where the sheet names it
     int typedLimit = 0;          // characters the user may type; 0: no limit
     bool capitalsWhileTyping = false;
     QString text;                // at opening (a check box's caption)

@@ -184,6 +184,10 @@ void DeclarationWindow::buildSheet()
                 dashes += QStringLiteral("- ");
             g->setText(trimBlanksRight(dashes) + f.guideEnd);
             g->setGeometry(twRect(f.place.x(), f.place.y() + 240, f.place.width() + 120, 195));
+            if (!f.guideName.isEmpty()) {
+                g->setObjectName(f.guideName);
+                controls_.insert(f.guideName, g);
+            }
         }
         if (!f.hint.isEmpty()) {
             auto *h = new QLabel(f.hint, page);
