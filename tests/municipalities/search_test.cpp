@@ -124,6 +124,13 @@ TEST(MunicipalityTableSearch, FirstBlockThatAnswersWins)
         {"Singapore", "EE", 1, "Z230"},
         {"Singapore", "EE", 2, ""},
         {"Afghanistan", "EE", 3, ""},
+        // CAMPIONEDITALIA (CO) is the last CA.. row of CO in block 4 and has no
+        // prefix: block 4 answers the code and the postal code, and the prefix
+        // comes from the last CA.. row of CO in block 5 (CASSINARIZZARDI).
+        {"Ca", "CO", 1, "B513"},
+        {"Ca", "CO", 2, "22060"},
+        {"Ca", "CO", 3, "031"},
+        {"Campione d'Italia", "CO", 3, ""},
         // SANTELENA closes block 21 (PD) and opens block 22 (EE).
         {"Sant'Elena", "PD", 1, "I319"},
         {"Sant'Elena", "EE", 1, "Z340"},
