@@ -202,6 +202,28 @@ TEST_F(TypesTest, CivilStatusListFollowsTheOptionsWhileTheTextStays)
     EXPECT_TRUE(printFilled(w).contains(QStringLiteral("di essere celibe.")));
 }
 
+TEST_F(TypesTest, CivilStatusKeepsTheTextAsTyped)
+{
+    // The list only offers wordings: what is typed is neither completed to
+    // an item nor turned into one when the box is left.
+    DeclarationWindow *w = open(QStringLiteral("frmStatoCiv"));
+    auto *combo = qobject_cast<QComboBox *>(w->control(QStringLiteral("txtCodFisc")));
+    ASSERT_TRUE(combo);
+    for (const QString &typed : {QStringLiteral("celib"), QStringLiteral("CELIBE/NUBILE."), QStringLiteral("vedovo")}) {
+        combo->lineEdit()->setFocus();
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(combo->currentText(), typed);
+    }
+    w->chooseOption(QStringLiteral("optMaschio"));
+    combo->lineEdit()->setFocus();
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("vedovo"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("vedovo"));
+}
+
 TEST_F(TypesTest, FamilyListPrintsLineByLine)
 {
     DeclarationWindow *w = openFilled(QStringLiteral("frmFamiglia"));

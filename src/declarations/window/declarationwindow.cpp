@@ -252,6 +252,9 @@ void DeclarationWindow::buildSheet()
             auto *c = new QComboBox(page);
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
+            // The list only offers wordings: a typed text is kept as typed,
+            // never completed to an item nor matched to one on leaving.
+            c->setCompleter(nullptr);
             c->addItems(f.items);
             c->setEditText(f.text);
             w = c;
