@@ -138,6 +138,16 @@ TEST_F(WindowTest, ProvinceTakesTwoTypedCharactersInCapitals)
     // The limit binds typing only: the import writes whole values.
     EXPECT_TRUE(setControlText(w, QStringLiteral("txtProv"), QStringLiteral("roma")));
     EXPECT_EQ(prov->text(), QStringLiteral("roma"));
+    // A paste is user input too: it may not go past the limit, while an
+    // over-long imported value can still be shortened.
+    prov->end(false);
+    QTest::keyClick(prov, Qt::Key_Backspace);
+    EXPECT_EQ(prov->text(), QStringLiteral("rom"));
+    prov->clear();
+    prov->insert(QStringLiteral("roma"));
+    EXPECT_EQ(prov->text(), QString());
+    prov->insert(QStringLiteral("mi"));
+    EXPECT_EQ(prov->text(), QStringLiteral("mi"));
     // Other boxes keep what is typed.
     QTest::keyClicks(edit(w, QStringLiteral("txtCitta")), QStringLiteral("rm"));
     EXPECT_EQ(w->text(QStringLiteral("txtCitta")), QStringLiteral("rm"));

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 namespace zp {
 namespace {
@@ -88,6 +89,30 @@ protected:
             p.drawLine(tw(8340), tw(y), tw(8490), tw(y));
         p.drawLine(tw(8340), tw(3135), tw(8490), tw(3135));
     }
+};
+
+// The typed-length limit for what reaches a box by other ways than a key
+// (a paste, a drop): an edit that would make the text longer than the limit
+// is refused, one that shortens it is not. Values written in by the window
+// (an import) are not validated and keep their length.
+class TypedLimit : public QValidator
+{
+public:
+    TypedLimit(QLineEdit *box, int limit) : QValidator(box), limit_(limit), before_(box->text().size())
+    {
+        // The box reports a change only after it was validated, so this
+        // holds the length before the edit being validated.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { before_ = t.size(); });
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        return input.size() > limit_ && input.size() > before_ ? Invalid : Acceptable;
+    }
+
+private:
+    int limit_;
+    qsizetype before_;
 };
 
 } // namespace
@@ -274,6 +299,8 @@ void DeclarationWindow::buildSheet()
             setTextColour(w, f.colour);
         w->setGeometry(twRect(f.place.x(), f.place.y(), f.place.width(), f.place.height()));
         controls_.insert(f.name, w);
+        if (auto *e = qobject_cast<QLineEdit *>(w); e && f.typedLimit > 0)
+            e->setValidator(new TypedLimit(e, f.typedLimit));
         if (f.typedLimit > 0 || f.capitalsWhileTyping) {
             typingRules_.insert(w, &f);
             w->installEventFilter(this);
