@@ -202,6 +202,44 @@ TEST_F(TypesTest, CivilStatusListFollowsTheOptionsWhileTheTextStays)
     EXPECT_TRUE(printFilled(w).contains(QStringLiteral("di essere celibe.")));
 }
 
+TEST_F(TypesTest, EnterAndTabFollowEachSheetsOrder)
+{
+    // Tab walks each type's boxes in order; Enter does too and leads from
+    // the last back to the first, but for the family box, which takes Enter
+    // as a new line.
+    const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
+                                   "txtProv", "txtCAP", "txtVia", "txtNum"};
+    const QStringList writing = {"txtQua", "txtOggi"};
+    const QList<QPair<QString, QStringList>> cases = {
+        {"frmFiglio", declarant + QStringList{"txtCodFisc", "txtNato", "txtData"} + writing},
+        {"frmCitizen", declarant + QStringList{"txtCodFisc"} + writing},
+        {"frmResidenz", declarant + writing},
+        {"frmStatoCiv", declarant + QStringList{"txtCodFisc"} + writing},
+        {"frmFamiglia", declarant + QStringList{"txtCodFisc"} + writing},
+    };
+    auto walk = [this](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
+        w->control(order.first())->setFocus();
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
+                                              << order[i - 1].toStdString();
+        }
+    };
+    for (const auto &[window, order] : cases) {
+        SCOPED_TRACE(window.toStdString());
+        DeclarationWindow *w = open(window);
+        walk(w, order, Qt::Key_Tab);
+        if (window == QStringLiteral("frmFamiglia")) {
+            walk(w, order.mid(0, order.indexOf("txtCodFisc") + 1), Qt::Key_Return);
+            walk(w, {"txtQua", "txtOggi", "txtCognome"}, Qt::Key_Return);
+        } else {
+            walk(w, order + QStringList{order.first()}, Qt::Key_Return);
+        }
+        w->close();
+        ASSERT_TRUE(closed(window));
+    }
+}
+
 TEST_F(TypesTest, CivilStatusKeepsTheTextAsTyped)
 {
     // The list only offers wordings: what is typed is neither completed to
