@@ -215,6 +215,11 @@ void FindCity::pressClose()
 
 void FindCity::mouseMoveEvent(QMouseEvent *e)
 {
+    // Moves over a child reach the dialog too: only its own background counts.
+    if (childAt(e->position().toPoint())) {
+        QWidget::mouseMoveEvent(e);
+        return;
+    }
     if (!Picture3->isHidden()) {
         close();
         return;
@@ -246,7 +251,8 @@ bool FindCity::eventFilter(QObject *o, QEvent *e)
             return true;
         }
         if (o == Label2) {
-            Picture2->move(Picture2->designPlace() + QPoint(tw(20), tw(20)));
+            // From where the icon is: a second button pressed moves it further.
+            Picture2->move(Picture2->pos() + QPoint(tw(20), tw(20)));
             return true;
         }
     }

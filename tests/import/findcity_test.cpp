@@ -190,6 +190,28 @@ TEST_F(ImportTest, CloseIconClosesOnTheNextMoveAndWritesNothing)
     EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
 }
 
+TEST_F(ImportTest, HoverCaptionsShowOverTheirIconsAndHideOnlyOverTheBackground)
+{
+    FindCity *d = open(QStringLiteral("KeepNascita"));
+    QTest::mouseMove(d->Picture1, QPoint(5, 5));
+    settle();
+    EXPECT_TRUE(d->Label1->isVisible());
+    QTest::mouseMove(d->Picture2, QPoint(5, 5));
+    settle();
+    EXPECT_TRUE(d->Label2->isVisible());
+    // Other controls change nothing; the dialog's own background hides both.
+    QTest::mouseMove(d->Label2, QPoint(3, 3));
+    QTest::mouseMove(d->lblInfo, QPoint(3, 3));
+    QTest::mouseMove(d->Text1, QPoint(3, 3));
+    settle();
+    EXPECT_TRUE(d->Label1->isVisible());
+    EXPECT_TRUE(d->Label2->isVisible());
+    QTest::mouseMove(d, QPoint(3, d->height() - 3));
+    settle();
+    EXPECT_FALSE(d->Label1->isVisible());
+    EXPECT_FALSE(d->Label2->isVisible());
+}
+
 TEST_F(ImportTest, PrintedListHasEveryEntryAndTheTotal)
 {
     PrintRecorder recorder;
