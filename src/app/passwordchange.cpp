@@ -104,6 +104,8 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
         b->setGeometry(twRect(2730, rows[i].by, 2985, 345));
         b->setFont(verdana(12, true));
         b->setEchoMode(QLineEdit::Password);
+        // Hidden characters show as asterisks, not the platform's bullets.
+        b->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
         addFocusHighlight(b, Qt::white);
         connect(b, &QLineEdit::textChanged, this, &PasswordChangeWindow::updateOk);
         boxes[i] = b;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include "app/idioms.h"
@@ -274,6 +275,9 @@ TEST_F(PasswordChangeTest, EnterCyclesAndShowHideSwitchesAllThree)
     for (QLineEdit *b : {w->txtOldPW, w->txtNewPW, w->txtConfirmNew})
         EXPECT_EQ(b->echoMode(), QLineEdit::Normal);
     QTest::mouseClick(w->picAsterischi, Qt::LeftButton);
-    for (QLineEdit *b : {w->txtOldPW, w->txtNewPW, w->txtConfirmNew})
+    for (QLineEdit *b : {w->txtOldPW, w->txtNewPW, w->txtConfirmNew}) {
         EXPECT_EQ(b->echoMode(), QLineEdit::Password);
+        // Hidden characters show as asterisks.
+        EXPECT_EQ(b->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, b), int('*'));
+    }
 }
