@@ -115,6 +115,7 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
         p.drawPixmap(1, 1, drawIcon(QStringLiteral("exit"), Picture3->size() - QSize(1, 1)));
     }
     Picture3->setPixmap(pressed);
+    Picture3->setCursor(Qt::PointingHandCursor);
     Picture3->hide();
     Label1 = label(this, "Label1", QStringLiteral("Chiudi"), twRect(6345, 4995, 555, 195), 0xC00000, true);
     Label1->setAlignment(Qt::AlignCenter);
@@ -268,7 +269,9 @@ bool FindCity::eventFilter(QObject *o, QEvent *e)
             return true;
         }
         if (o == lblClick) {
-            importSelected();
+            // A click: the button goes up over the hint it went down on.
+            if (lblClick->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
+                importSelected();
             return true;
         }
     }

@@ -142,6 +142,19 @@ TEST_F(ImportTest, DoubleClickAndHintImportTheSamePerson)
     }
 }
 
+TEST_F(ImportTest, HintReleasedElsewhereImportsNothing)
+{
+    FindCity *d = open(QStringLiteral("KeepNascita"));
+    QPointer<FindCity> guard(d);
+    d->List1->setCurrentRow(0);
+    ASSERT_FALSE(d->lblClick->isHidden());
+    QTest::mousePress(d->lblClick, Qt::LeftButton);
+    QTest::mouseRelease(d->lblClick, Qt::LeftButton, {}, QPoint(-20, -20));
+    settle();
+    EXPECT_FALSE(guard.isNull());
+    EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
+}
+
 TEST_F(ImportTest, NothingIsWrittenWithoutSelectionOrKnownCode)
 {
     for (const QString &code : {QStringLiteral("KeepNascita"), QStringLiteral("keepnascita"), QStringLiteral("Sigla Form Chiamante")}) {
