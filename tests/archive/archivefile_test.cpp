@@ -2,6 +2,7 @@
 // rules, counting, appending, overwriting and the safe record delete.
 #include "archive/archivefile.h"
 #include "platform/text.h"
+#include "support/people.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -11,15 +12,6 @@ namespace zp {
 namespace {
 
 using F = ArchiveField;
-
-ArchiveRecord person(const QString &surname, const QString &name = {}, const QString &town = {})
-{
-    ArchiveRecord r;
-    r.setField(F::Surname, surname);
-    r.setField(F::GivenName, name);
-    r.setField(F::Town, town);
-    return r;
-}
 
 TEST(ArchiveRecordLayout, FieldsTileTheRecordAtTheirOffsets)
 {

@@ -3,6 +3,7 @@
 #include "app/registry.h"
 #include "archive/archivefile.h"
 #include "archive/archivewindow.h"
+#include "support/people.h"
 #include "support/testenv.h"
 
 #include <QAction>
@@ -18,15 +19,6 @@ namespace zp {
 namespace {
 
 using F = ArchiveField;
-
-ArchiveRecord person(const QString &surname, const QString &name = {}, const QString &town = {})
-{
-    ArchiveRecord r;
-    r.setField(F::Surname, surname);
-    r.setField(F::GivenName, name);
-    r.setField(F::Town, town);
-    return r;
-}
 
 class ArchiveWindowTest : public ZpTest
 {

@@ -3,6 +3,7 @@
 #include "archive/archivefile.h"
 #include "import/findcity.h"
 #include "platform/printer_recording.h"
+#include "support/people.h"
 #include "support/testenv.h"
 
 #include <QFile>
@@ -16,12 +17,10 @@ using namespace zp;
 
 namespace {
 
-ArchiveRecord person(const QString &surname, const QString &name, const QString &town)
+// A listed person with a few more fields the imports write.
+ArchiveRecord fullPerson(const QString &surname, const QString &name, const QString &town)
 {
-    ArchiveRecord r;
-    r.setField(ArchiveField::Surname, surname);
-    r.setField(ArchiveField::GivenName, name);
-    r.setField(ArchiveField::Town, town);
+    ArchiveRecord r = person(surname, name, town);
     r.setField(ArchiveField::BirthPlace, QStringLiteral("Luogo di ") + name);
     r.setField(ArchiveField::Province, QStringLiteral("RM"));
     r.setField(ArchiveField::FamilyStatus, QStringLiteral("uno\r\ndue"));
@@ -58,10 +57,10 @@ protected:
         ZpTest::SetUp();
         ArchiveFile f;
         ASSERT_TRUE(f.open());
-        f.append(person(QStringLiteral("Verdi"), QStringLiteral("Ugo"), QStringLiteral("Torino")));   // 1
-        f.append(person(QStringLiteral("   "), QStringLiteral("Senza"), QStringLiteral("Cognome"))); // 2
-        f.append(person(QStringLiteral("Rossi"), QStringLiteral("Anna"), QStringLiteral("Roma")));    // 3
-        f.append(person(QStringLiteral("rossini"), QStringLiteral("Bea"), QString()));                 // 4
+        f.append(fullPerson(QStringLiteral("Verdi"), QStringLiteral("Ugo"), QStringLiteral("Torino")));   // 1
+        f.append(fullPerson(QStringLiteral("   "), QStringLiteral("Senza"), QStringLiteral("Cognome"))); // 2
+        f.append(fullPerson(QStringLiteral("Rossi"), QStringLiteral("Anna"), QStringLiteral("Roma")));    // 3
+        f.append(fullPerson(QStringLiteral("rossini"), QStringLiteral("Bea"), QString()));                 // 4
     }
     FindCity *open(const QString &code)
     {
@@ -92,7 +91,7 @@ TEST_F(ImportTest, PartialTrailingRecordIsNotListed)
 {
     QFile f(ArchiveFile::path());
     ASSERT_TRUE(f.open(QIODevice::Append));
-    QByteArray tail = person(QStringLiteral("Zeta"), QStringLiteral("Parziale"), QStringLiteral("Roma")).bytes();
+    QByteArray tail = fullPerson(QStringLiteral("Zeta"), QStringLiteral("Parziale"), QStringLiteral("Roma")).bytes();
     tail.truncate(100);
     f.write(tail);
     f.close();
