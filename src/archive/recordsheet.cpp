@@ -65,6 +65,18 @@ public:
         printWrappedParagraph(p_, trimmed(f) + QStringLiteral(" \u00A0"));
     }
 
+    // Two values on one line: one at column 35, the other at column 75,
+    // each behind its label; the line ends after the second.
+    void twoColumns(const QString &first, F a, const QString &second, F b, const QString &end = QString())
+    {
+        col(35);
+        label(first);
+        value(kPrefix + typed(a));
+        col(75);
+        label(second);
+        value(kPrefix + typed(b) + end, true);
+    }
+
     struct Row { const char *label; F field; };
     // A block of several lines, every value trimmed, the labels of the
     // further lines at column 35.
@@ -122,12 +134,7 @@ void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &
     if (s.filled(F::BirthPlace)) {
         p.enterPageScale();
         s.label(QStringLiteral("NASCITA:"));
-        s.col(35);
-        s.label(QStringLiteral("LUOGO:"));
-        s.value(kPrefix + s.typed(F::BirthPlace));
-        s.col(75);
-        s.label(QStringLiteral("DATA:"));
-        s.value(kPrefix + s.typed(F::BirthDate) + kCrLf, true);
+        s.twoColumns(QStringLiteral("LUOGO:"), F::BirthPlace, QStringLiteral("DATA:"), F::BirthDate, kCrLf);
     }
     if (s.filled(F::Street)) {
         p.enterPageScale();
@@ -153,18 +160,8 @@ void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &
     if (s.anyFilled({F::HomePhone, F::OfficePhone, F::Fax, F::MobilePhone})) {
         p.enterPageScale();
         s.label(QStringLiteral("RECAPITI TELEFONICI:"));
-        s.col(35);
-        s.label(QStringLiteral("CASA:"));
-        s.value(kPrefix + s.typed(F::HomePhone));
-        s.col(75);
-        s.label(QStringLiteral("UFFICIO:"));
-        s.value(kPrefix + s.typed(F::OfficePhone), true);
-        s.col(35);
-        s.label(QStringLiteral("FAX:"));
-        s.value(kPrefix + s.typed(F::Fax));
-        s.col(75);
-        s.label(QStringLiteral("CELLULARE:"));
-        s.value(kPrefix + s.typed(F::MobilePhone) + kCrLf, true);
+        s.twoColumns(QStringLiteral("CASA:"), F::HomePhone, QStringLiteral("UFFICIO:"), F::OfficePhone);
+        s.twoColumns(QStringLiteral("FAX:"), F::Fax, QStringLiteral("CELLULARE:"), F::MobilePhone, kCrLf);
     }
     s.single(F::Email, QStringLiteral("E-MAIL:"));
     s.single(F::WebPage, QStringLiteral("PAGINA WEB:"));
