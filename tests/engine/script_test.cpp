@@ -93,6 +93,36 @@ TEST_F(ScriptTest, HeadersCarryTheLawLines)
     EXPECT_EQ(c[1].pos.x(), (11000 - 96 * 100) / 2);
 }
 
+TEST_F(ScriptTest, TitlesOfSeveralLinesAtColumnsAsPlainLinesOrCentred)
+{
+    const QStringList law46 = {kArt46a, kLawB, rep('_', 96)};
+
+    // Each line at its own column, bold at the size in force, then the law lines.
+    EXPECT_EQ(run({Font(16, Bold), TitledHeader(Title{{12, "Prima riga del titolo"}, {19, "seconda riga"}}, Law::Art46)}),
+              QStringList({"Prima riga del titolo", "seconda riga"}) + law46);
+    const auto &t = rec.last().pages.at(0).texts;
+    EXPECT_EQ(t[0].pos.x(), 600 + 11 * 160);
+    EXPECT_EQ(t[1].pos.x(), 600 + 18 * 160);
+    EXPECT_GT(t[1].pos.y(), t[0].pos.y());
+    EXPECT_EQ(t[1].font, (PrintFont{"Times New Roman", 16, true}));
+    EXPECT_EQ(t[2].pos.x(), 600 + 4 * 100);   // the law line at column 5, 10 pt
+
+    // A plain line goes on from where the line is, where a column would not.
+    EXPECT_EQ(run({Font(14, Bold), Line("ab").noEnd(), TitledHeader(Title{"Titolo su una riga"}, Law::Art46)}),
+              QStringList({"abTitolo su una riga"}) + law46);
+    EXPECT_EQ(rec.last().pages.at(0).texts[1].pos.x(), 600 + 2 * 140);
+    EXPECT_EQ(run({Font(14, Bold), TitledHeader(Title{"Titolo"}, Law::Art46)}).first(), "Titolo");
+    EXPECT_EQ(rec.last().pages.at(0).texts[0].pos.x(), 600);
+
+    // Centred lines, then the centred law header.
+    EXPECT_EQ(run({ScalePlain(), Font(14, Bold), TitledHeader(Title::centred({"Uno", "Due righe"}), Law::Art47OneLine)}),
+              QStringList({"Uno", "Due righe", "(art. 47, d.p.r. 445 del 28 dicembre 2000)", rep('_', 96)}));
+    const auto &c = rec.last().pages.at(0).texts;
+    EXPECT_EQ(c[0].pos.x(), (11000 - 3 * 140) / 2);
+    EXPECT_EQ(c[1].pos.x(), (11000 - 9 * 140) / 2);
+    EXPECT_EQ(c[3].pos.x(), (11000 - 96 * 100) / 2);
+}
+
 TEST_F(ScriptTest, DeclarantParagraphUpperCasesOnlyTheSurname)
 {
     src.texts = {{"lblIo", "La sottoscritta"}, {"txtCognome", "rossi"}, {"txtNome", "anna "},

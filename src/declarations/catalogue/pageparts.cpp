@@ -3,11 +3,9 @@
 namespace zp::page {
 namespace {
 
-std::vector<Step> titleRows(const QString &title, int column, Law law)
+Title oneLine(const QString &title, int column)
 {
-    if (column == kCentred)
-        return {Centre(title), CentredHeader(law)};
-    return {Tab(column, title), TabHeader(law)};
+    return column == kCentred ? Title::centred({title}) : Title{{column, title}};
 }
 
 std::vector<Step> joined(std::vector<Step> a, const std::vector<Step> &b)
@@ -18,25 +16,35 @@ std::vector<Step> joined(std::vector<Step> a, const std::vector<Step> &b)
 
 } // namespace
 
-Step filledOpening(const QString &title, int column, const Content &declarant, Law law)
+Step filledOpening(const Title &title, const Content &declarant, Law law, std::optional<int> gapAfterRule)
 {
-    const bool centred = column == kCentred;
-    std::vector<Step> rows = joined({Gap(centred ? 1 : 2)}, titleRows(title, column, law));
+    const bool centred = title.isCentred;
+    std::vector<Step> rows{Gap(centred ? 1 : 2), TitledHeader(title, law)};
     if (centred)
-        rows = joined(rows, {ScalePlain(), Font(14), Gap(2)});
+        rows = joined(rows, {ScalePlain(), Font(14), Gap(gapAfterRule.value_or(2))});
     else
-        rows = joined(rows, {Gap(3), ScalePlain(), Font(14)});
+        rows = joined(rows, {Gap(gapAfterRule.value_or(3)), ScalePlain(), Font(14)});
     return Block(QStringLiteral("FilledOpening"), joined(rows, {Wrap(declarant), ScalePage(), Gap(2)}));
 }
 
-Step blankOpening(const QString &title, int column, int gap, Law law)
+Step blankOpening(const Title &title, int gap, Law law)
 {
-    std::vector<Step> rows = joined({Gap(1)}, titleRows(title, column, law));
-    if (column == kCentred)
+    std::vector<Step> rows{Gap(1), TitledHeader(title, law)};
+    if (title.isCentred)
         rows = joined(rows, {ScalePage(), Font(14), Gap(gap)});
     else
         rows = joined(rows, {Gap(gap), Font(14)});
     return Block(QStringLiteral("BlankOpening"), rows);
+}
+
+Step filledOpening(const QString &title, int column, const Content &declarant, Law law)
+{
+    return filledOpening(oneLine(title, column), declarant, law);
+}
+
+Step blankOpening(const QString &title, int column, int gap, Law law)
+{
+    return blankOpening(oneLine(title, column), gap, law);
 }
 
 Step filledClose(int gapBelowSignature)

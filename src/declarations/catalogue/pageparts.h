@@ -12,6 +12,13 @@ namespace zp::page {
 // Setup chose the plain scale).
 inline constexpr int kCentred = -1;
 
+// Filled page, up to "DICHIARA", under a title of any lines: as below,
+// with `gapAfterRule` empty lines under the header's rule where given.
+Step filledOpening(const Title &title, const Content &declarant = DeclarantParagraph(), Law law = Law::Art46,
+                   std::optional<int> gapAfterRule = std::nullopt);
+// Blank model, up to its dotted lines, under a title of any lines.
+Step blankOpening(const Title &title, int gap, Law law = Law::Art46);
+
 // Filled page, up to "DICHIARA": the title at tab column `column` (two
 // empty lines above it) and the TabHeader, three empty lines, the
 // declarant's paragraph wrapped at 14 pt and two empty lines. Centred: one

@@ -25,6 +25,30 @@ QStringList lawLines(Law law)
     return {};
 }
 
+Title Title::centred(const QStringList &lines)
+{
+    Title t{};
+    for (const QString &l : lines)
+        t.lines.emplace_back(l);
+    t.isCentred = true;
+    return t;
+}
+
+Step TitledHeader(const Title &title, Law law)
+{
+    std::vector<Step> rows;
+    for (const TitleLine &l : title.lines) {
+        if (title.isCentred)
+            rows.push_back(Centre(l.text));
+        else if (l.column)
+            rows.push_back(Tab(*l.column, l.text));
+        else
+            rows.push_back(Line(l.text));
+    }
+    rows.push_back(title.isCentred ? CentredHeader(law) : TabHeader(law));
+    return Block(QStringLiteral("TitledHeader"), rows);
+}
+
 Step TabHeader(Law law)
 {
     const QStringList lines = lawLines(law);

@@ -27,6 +27,35 @@ inline const QString kAwareOfSanctions = QStringLiteral(
     ", a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di "
     "dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
 
+// One line of a page title: at its tab column or, with none, a plain line
+// from where the line is (the margin after an ended line).
+struct TitleLine
+{
+    std::optional<int> column;
+    QString text;
+    TitleLine(const QString &plain) : text(plain) {}
+    TitleLine(const char *utf8) : text(QString::fromUtf8(utf8)) {}
+    TitleLine(int col, const QString &t) : column(col), text(t) {}
+    TitleLine(int col, const char *utf8) : column(col), text(QString::fromUtf8(utf8)) {}
+};
+
+// A page title of one or more lines, printed in the font in force:
+//   Title{{12, "Dichiarazione ... di dati"}, {19, "contenuti nei registri ..."}}
+//   Title{"Dichiarazione ... politici"}                 // a plain line
+//   Title::centred({"Dichiarazione ... qualità", "di vivenza a carico"})
+struct Title
+{
+    std::vector<TitleLine> lines;
+    bool isCentred = false;   // every line centred; the plain scale must be in force
+
+    Title(std::initializer_list<TitleLine> l) : lines(l) {}
+    static Title centred(const QStringList &lines);
+};
+
+// The title's lines, then the law header in the title's style: TabHeader
+// under lines at columns or plain, CentredHeader under centred ones.
+Step TitledHeader(const Title &title, Law law);
+
 // 10 pt plain; the law lines at tab columns 5 and 22; a rule of 96
 // underscores from x = 0. Under the page scale.
 Step TabHeader(Law law);
