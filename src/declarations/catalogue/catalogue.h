@@ -12,6 +12,7 @@ DeclarationType citizenshipDeclaration();    // frmCitizen
 DeclarationType residenceDeclaration();      // frmResidenz
 DeclarationType civilStatusDeclaration();    // frmStatoCiv
 DeclarationType familyStatusDeclaration();   // frmFamiglia
+DeclarationType existenceDeclaration();      // frmVita
 
 // Every type of the catalogue, in the order they are registered.
 QList<DeclarationType> allDeclarationTypes();

@@ -9,7 +9,8 @@ namespace zp {
 QList<DeclarationType> allDeclarationTypes()
 {
     return {birthDeclaration(), childBirthDeclaration(), citizenshipDeclaration(), residenceDeclaration(),
-            civilStatusDeclaration(), familyStatusDeclaration()};
+            civilStatusDeclaration(), familyStatusDeclaration(),
+            existenceDeclaration()};
 }
 
 void registerCatalogueModule()
