@@ -51,12 +51,16 @@ TEST_F(CatalogueTest, EveryTypeIsWholeAndPrintsBothPages)
         for (const auto &[from, to] : t.enterNext)
             names << from << to;
         for (const OptionGroupSpec &g : t.optionGroups) {
-            names << g.container << g.focusAfter;
+            names << g.container;
+            if (!g.focusAfter.isEmpty())
+                names << g.focusAfter;
             for (const OptionSpec &o : g.options) {
                 names << o.name;
                 for (const auto &c : o.captions)
                     names << c.first;
                 for (const auto &l : o.lists)
+                    names << l.first;
+                for (const auto &l : o.translations)
                     names << l.first;
             }
         }

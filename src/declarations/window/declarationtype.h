@@ -88,6 +88,9 @@ struct PictureSpec
     QString container;           // an option group's container, or "" for the page
 };
 
+// Old word -> new word.
+using WordTable = QList<QPair<QString, QString>>;
+
 // One option of a group, and what choosing it writes.
 struct OptionSpec
 {
@@ -96,6 +99,10 @@ struct OptionSpec
     QPoint place;                                 // twips, in the group's container
     QList<QPair<QString, QString>> captions;      // label -> caption, written in order
     QList<QPair<QString, QStringList>> lists{};   // combo -> list refilled, its text kept
+    // combo -> its text, as it stood before the click, turned into the new
+    // word of the table; a text that matches no old word exactly (case and
+    // blanks included) is emptied. Runs after the list refill.
+    QList<QPair<QString, WordTable>> translations{};
 };
 
 // A group of options (the declarant's sex, a second person's sex). Neither

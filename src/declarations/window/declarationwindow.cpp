@@ -781,6 +781,17 @@ void DeclarationWindow::chooseOption(const QString &option)
                     combo->addItems(items);
                     combo->setEditText(kept);
                 }
+            for (const auto &[comboName, words] : o.translations)
+                if (auto *combo = qobject_cast<QComboBox *>(control(comboName))) {
+                    const QString kept = combo->currentText();
+                    QString now;
+                    for (const auto &[from, to] : words)
+                        if (kept == from) {
+                            now = to;
+                            break;
+                        }
+                    combo->setEditText(now);
+                }
             if (QWidget *f = control(g.focusAfter))
                 f->setFocus(Qt::OtherFocusReason);
             return;
