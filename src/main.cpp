@@ -1,5 +1,6 @@
 #include "app/registry.h"
 #include "modules.h"
+#include "platform/italian.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
+    zp::useItalian(app);
     zp::registerAllModules();
     if (!zp::WindowRegistry::show(QStringLiteral("frmPassword")))
         return 1;

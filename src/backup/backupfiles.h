@@ -1,16 +1,14 @@
 #pragma once
 // Whole-file copies and measurements for the backup wizard. No widgets:
 // the pages only ask and tell; everything that touches a file is here.
+#include "archive/archiverecord.h"
+
 #include <QLocale>
 #include <QString>
 
 #include <functional>
 
 namespace zp {
-
-// One archive record on disk; the record count of a file is its length
-// divided by this, as a real number.
-constexpr qint64 kArchiveRecordLength = 5342;
 
 // How a copy can fail. The first three are the kinds the wizard names in
 // its messages; the rest get wording of their own.
@@ -43,7 +41,8 @@ public:
     // an empty one is made when none is there. A failure is passed over.
     static void openArchiveInUse(const QString &path);
 
-    // Length / record length, whole or fractional.
+    // Length / archive record length, whole or fractional, as the wizard
+    // reports it for a file that may not hold whole records.
     static double recordCount(qint64 length);
 
     // A number as the user's locale writes it in general format: no digit

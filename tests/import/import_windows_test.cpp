@@ -3,6 +3,7 @@
 #include "declarations/window/declarationwindow.h"
 #include "import/callermap.h"
 #include "import/findcity.h"
+#include "support/people.h"
 #include "support/testenv.h"
 
 #include <QLabel>
@@ -63,4 +64,51 @@ TEST_F(ZpTest, ImportFillsTheBirthDeclarationFromTheArchive)
     EXPECT_EQ(decl->text(QStringLiteral("txtCognome")), QStringLiteral("Bianchi"));
     EXPECT_EQ(decl->text(QStringLiteral("txtProv")), QStringLiteral("PV"));
     EXPECT_EQ(decl->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
+}
+
+// For every declaration type: the person chosen in the dialog lands in the
+// boxes its caller code maps, each box holding the last text written to it.
+TEST_F(ZpTest, ImportFillsEveryDeclarationTypeByItsCallerCode)
+{
+    // Every field distinct and as wide as a short box allows, multi-line
+    // fields with a line break.
+    ArchiveRecord r = person(QStringLiteral("Zanardi"));
+    for (int i = 1; i < kArchiveFieldCount; ++i) {
+        const ArchiveFieldInfo &info = fieldInfo(ArchiveField(i));
+        const QString value = info.multiLine ? QStringLiteral("r%1\r\nseconda").arg(i) : QStringLiteral("v%1").arg(i);
+        r.setField(info.field, value.left(info.width));
+    }
+    {
+        ArchiveFile f;
+        ASSERT_TRUE(f.open());
+        ASSERT_EQ(f.append(person(QStringLiteral("Abate"), QStringLiteral("Ugo"))), 1);
+        ASSERT_EQ(f.append(r), 2);
+    }
+    for (const QString &text : DeclarationRegistry::listTexts()) {
+        const QString name = DeclarationRegistry::windowFor(text);
+        SCOPED_TRACE(name.toStdString());
+        auto *decl = qobject_cast<DeclarationWindow *>(WindowRegistry::show(name));
+        ASSERT_TRUE(decl);
+        const CallerMapping *mapping = findCallerMapping(decl->type().callerCode);
+        ASSERT_TRUE(mapping);
+        QHash<QString, QString> expected;
+        for (const auto &[control, value] : importTexts(*mapping, r))
+            expected.insert(control, value);
+
+        QTest::mouseClick(decl->control(QStringLiteral("picDati")), Qt::LeftButton);
+        auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
+        ASSERT_TRUE(dlg);
+        EXPECT_EQ(dlg->lblMemory->text(), mapping->code);
+        QTest::keyClicks(dlg->Text1, "zan");
+        QTest::keyClick(dlg->Text1, Qt::Key_Return);
+        settle();
+        ASSERT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr);
+        // A multi-line box keeps its lines; the window reads them back with
+        // plain line feeds.
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            EXPECT_EQ(decl->text(it.key()), QString(it.value()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+                << it.key().toStdString();
+        decl->close();
+        settle();
+    }
 }

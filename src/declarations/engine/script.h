@@ -102,7 +102,7 @@ template<typename... Parts>
 Content cat(const Parts &...parts)
 {
     Content c;
-    (c += Content(parts), ...);
+    ((c += Content(parts)), ...);
     return c;
 }
 
