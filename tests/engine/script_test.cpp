@@ -250,6 +250,32 @@ TEST_F(ScriptTest, WhenRowsAreSkippedOrRun)
     EXPECT_EQ(run(rows), (QStringList{"a", stamp, "b", "d", "e"}));
 }
 
+TEST_F(ScriptTest, FilledRowsPrintAndCloseUp)
+{
+    // A row of a table prints when its name or its price holds more than blanks.
+    std::vector<Step> rows;
+    for (const QString n : {"1", "2", "3", "4", "5"})
+        rows.push_back(Line({tab(5, trim("txtNome" + n)), tab(74, trim("txtPrezzo" + n))})
+                           .when(filled("txtNome" + n) || filled("txtPrezzo" + n)));
+    rows.push_back(Line("TOTALE"));
+    src.texts = {{"txtNome1", "   "}, {"txtPrezzo1", ""},            // blanks only: empty
+                 {"txtNome2", " Aspirina "}, {"txtPrezzo2", "4,50"},
+                 {"txtNome3", ""}, {"txtPrezzo3", " 3.20"}};        // a price alone
+    EXPECT_EQ(run(rows), (QStringList{"Aspirina\t4,50", "3.20", "TOTALE"}));
+    // A line break is something; a missing box is nothing.
+    src.texts["txtNome4"] = "\r\n";
+    EXPECT_TRUE(filled("txtNome4")(src));
+    EXPECT_FALSE(filled("txtNessuno")(src));
+    // No gap where rows were skipped: the total is the fourth line.
+    EXPECT_EQ(rec.last().pages.at(0).texts.last().pos.y(), 2 * 240);
+    const PrintedText *price = nullptr;
+    for (const PrintedText &t : rec.last().pages.at(0).texts)
+        if (t.text == "3.20")
+            price = &t;
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->pos.x(), 600 + 73 * 100);
+}
+
 TEST_F(ScriptTest, SegmentsItalicAndTextWithoutLineEnd)
 {
     src.texts["txtSede"] = "  Milano  ";

@@ -81,6 +81,11 @@ Condition ticked(const QString &control)
     return {[control](const ScriptSource &s) { return s.ticked(control); }};
 }
 
+Condition filled(const QString &control)
+{
+    return {[control](const ScriptSource &s) { return !trimBlanks(s.text(control)).isEmpty(); }};
+}
+
 Condition operator!(const Condition &c)
 {
     return {[c](const ScriptSource &s) { return !c(s); }};

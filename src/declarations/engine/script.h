@@ -14,6 +14,8 @@
 //       Line({"Sede:", tab(50, trim("txtSede"))}),      // two segments, one line
 //       StampDutyLine(),                                  // carries its own When
 //       Line("solo se").when(ticked("optAltro")),
+//       Line({tab(5, trim("txtNome1")), tab(74, trim("txtPrezzo1"))})
+//           .when(filled("txtNome1") || filled("txtPrezzo1")),
 //       EndDoc(),
 //   };
 //   printScript(filled, window);   // false: nothing printed, show the error
@@ -122,6 +124,8 @@ struct Condition
     bool operator()(const ScriptSource &s) const { return !test || test(s); }
 };
 Condition ticked(const QString &control);
+// A box holds something once blanks are trimmed off both ends.
+Condition filled(const QString &control);
 Condition operator!(const Condition &c);
 Condition operator&&(const Condition &a, const Condition &b);
 Condition operator||(const Condition &a, const Condition &b);
