@@ -53,6 +53,15 @@ void DeclarationType::rule(int x1, int y1, int x2, int y2, const QString &page)
     rules.append(r);
 }
 
+RectangleSpec &DeclarationType::rectangle(int x, int y, int w, int h, const QString &page)
+{
+    RectangleSpec r;
+    r.page = page;
+    r.place = QRect(x, y, w, h);
+    rectangles.append(r);
+    return rectangles.last();
+}
+
 void DeclarationType::header(int titleX, int titleY, const QString &law, int lawY, int ruleY, bool centred)
 {
     // The sheet is 8055 twips wide; the frame of the sex options takes its

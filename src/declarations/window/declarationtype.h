@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace zp {
 
@@ -61,6 +62,16 @@ enum class LabelStyle {
     Guide,    // the dotted guide under a box
 };
 
+// A font and colour of a label's own, over those of its style: what is
+// left unset keeps the style's.
+struct TextLook
+{
+    QString family;
+    double pt = 0;               // 0: the style's size
+    std::optional<bool> bold;
+    QColor colour;               // invalid: the style's colour
+};
+
 struct LabelSpec
 {
     QString name;                // may be empty for fixed punctuation
@@ -70,6 +81,7 @@ struct LabelSpec
     LabelStyle style = LabelStyle::Wording;
     bool wrap = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    TextLook look;
 };
 
 struct RuleSpec
@@ -77,6 +89,14 @@ struct RuleSpec
     QString page = kFirstPage;
     QPoint from, to;             // twips
     QColor colour{0, 0, 255};
+};
+
+// A rectangle outline drawn on a sheet page, framing a group of rows.
+struct RectangleSpec
+{
+    QString page = kFirstPage;
+    QRect place;                 // twips
+    QColor colour{0, 0, 0};
 };
 
 // A picture on the sheet that only shows (the child's arrow).
@@ -118,10 +138,11 @@ struct OptionGroupSpec
     QString focusAfter = QStringLiteral("txtCognome");
 };
 
-// A further sheet page and the pictures that switch to and from it.
+// A further sheet page and the links that switch to and from it: an arrow
+// picture, or a text label when it has a caption.
 struct PageLinkSpec
 {
-    QString name;                // the picture, e.g. "imgGoUp"
+    QString name;                // the picture or label, e.g. "imgGoUp"
     QString onPage;              // where the picture stands
     QPoint place;                // twips
     QString tooltip;
@@ -129,6 +150,8 @@ struct PageLinkSpec
     QString focusAfter;          // "" sets no focus
     bool onRelease = false;      // acts on release of any button, not on click
     bool forward = true;         // the picture's arrow
+    QString caption;             // a text link's caption ("" for a picture)
+    TextLook look;               // a text link's font and colour
 };
 
 // The help page every declaration type shows unless it has its own.
@@ -150,6 +173,7 @@ struct DeclarationType
     QList<FieldSpec> fields;     // in tab order
     QList<LabelSpec> labels;
     QList<RuleSpec> rules;
+    QList<RectangleSpec> rectangles;
     QList<PictureSpec> pictures;
     QList<OptionGroupSpec> optionGroups;
     QList<PageLinkSpec> pageLinks;
@@ -187,6 +211,7 @@ struct DeclarationType
     LabelSpec &label(const QString &name, const QString &text, int x, int y, int w = 0, int h = 0);
     LabelSpec &text(const QString &text, int x, int y) { return label(QString(), text, x, y); }
     void rule(int x1, int y1, int x2, int y2, const QString &page = kFirstPage);
+    RectangleSpec &rectangle(int x, int y, int w, int h, const QString &page = kFirstPage);
     // The title, the law reference under it and the blue rule.
     void header(int titleX, int titleY, const QString &law, int lawY, int ruleY,
                 bool centred = false);
@@ -210,6 +235,9 @@ struct DeclarationType
 // The wording labels every sheet shares.
 inline const QString kLawArt46Sheet = QStringLiteral(
     "(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
+    "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
+inline const QString kLawArt47Sheet = QStringLiteral(
+    "(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
     "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
 inline const QString kSanctionsSheet = QStringLiteral(
     "a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel "

@@ -56,12 +56,25 @@ QFont labelFont(LabelStyle style)
     return designFont(QStringLiteral("Arial"), 8.25, true);
 }
 
-// A white sheet page; its rules are painted, they are no controls.
+// A style's font with what a label has of its own.
+QFont lookFont(QFont f, const TextLook &look)
+{
+    if (!look.family.isEmpty())
+        f.setFamily(look.family);
+    if (look.pt > 0)
+        f.setPixelSize(ptToPx(look.pt));
+    if (look.bold)
+        f.setBold(*look.bold);
+    return f;
+}
+
+// A white sheet page; its rules and rectangles are painted, they are no controls.
 class SheetPage : public QWidget
 {
 public:
     explicit SheetPage(QWidget *parent) : QWidget(parent) { paintBackground(this, Qt::white); }
     QList<RuleSpec> rules;
+    QList<RectangleSpec> rectangles;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -70,6 +83,13 @@ protected:
         for (const RuleSpec &r : rules) {
             p.setPen(QPen(r.colour, 1));
             p.drawLine(QPoint(tw(r.from.x()), tw(r.from.y())), QPoint(tw(r.to.x()), tw(r.to.y())));
+        }
+        p.setBrush(Qt::NoBrush);
+        for (const RectangleSpec &r : rectangles) {
+            p.setPen(QPen(r.colour, 1));
+            // The outline lies inside the place, its right and bottom edges included.
+            const QRect px = twRect(r.place.x(), r.place.y(), r.place.width(), r.place.height());
+            p.drawRect(px.adjusted(0, 0, -1, -1));
         }
     }
 };
@@ -188,6 +208,9 @@ void DeclarationWindow::buildDesk()
         for (const RuleSpec &r : type_.rules)
             if (r.page == name)
                 page->rules.append(r);
+        for (const RectangleSpec &r : type_.rectangles)
+            if (r.page == name)
+                page->rectangles.append(r);
         pages_.insert(name, page);
         controls_.insert(name, page);
     }
@@ -233,10 +256,12 @@ void DeclarationWindow::buildSheet()
         }
         label->setTextFormat(Qt::PlainText);
         label->setText(l.text);
-        label->setFont(labelFont(l.style));
+        label->setFont(lookFont(labelFont(l.style), l.look));
         label->setWordWrap(l.wrap);
         label->setAlignment(l.align);
-        if (l.style == LabelStyle::Title)
+        if (l.look.colour.isValid())
+            setTextColour(label, l.look.colour);
+        else if (l.style == LabelStyle::Title)
             setTextColour(label, QColor(0, 0, 128));
         if (l.place.width() > 0)
             label->setGeometry(twRect(l.place.x(), l.place.y(), l.place.width(),
@@ -350,8 +375,18 @@ void DeclarationWindow::buildSheet()
             continue;
         auto *img = new PictureButton(page, PictureButton::Press::None);
         img->setObjectName(l.name);
-        img->setPixmaps(declpictures::pageArrow(l.forward));
-        img->setDesignGeometryTw(l.place.x(), l.place.y(), 480, 480);
+        if (l.caption.isEmpty()) {
+            img->setPixmaps(declpictures::pageArrow(l.forward));
+            img->setDesignGeometryTw(l.place.x(), l.place.y(), 480, 480);
+        } else {
+            img->setTextFormat(Qt::PlainText);
+            img->setText(l.caption);
+            img->setFont(lookFont(labelFont(LabelStyle::Wording), l.look));
+            if (l.look.colour.isValid())
+                setTextColour(img, l.look.colour);
+            img->setDesignPlaceTw(l.place.x(), l.place.y());
+            img->adjustSize();
+        }
         img->setToolTip(l.tooltip);
         controls_.insert(l.name, img);
         const QString target = l.showsPage, focus = l.focusAfter;
