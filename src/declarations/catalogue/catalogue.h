@@ -13,6 +13,7 @@ DeclarationType residenceDeclaration();      // frmResidenz
 DeclarationType civilStatusDeclaration();    // frmStatoCiv
 DeclarationType familyStatusDeclaration();   // frmFamiglia
 DeclarationType existenceDeclaration();      // frmVita
+DeclarationType pensionDelegation();         // frmDelega
 
 // Every type of the catalogue, in the order they are registered.
 QList<DeclarationType> allDeclarationTypes();

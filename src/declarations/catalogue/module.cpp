@@ -10,7 +10,8 @@ QList<DeclarationType> allDeclarationTypes()
 {
     return {birthDeclaration(), childBirthDeclaration(), citizenshipDeclaration(), residenceDeclaration(),
             civilStatusDeclaration(), familyStatusDeclaration(),
-            existenceDeclaration()};
+            existenceDeclaration(),
+            pensionDelegation()};
 }
 
 void registerCatalogueModule()

@@ -52,11 +52,13 @@ void declarantRows(DeclarationType &t, const DeclarantRows &at)
 
 void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at)
 {
-    t.field(QStringLiteral("txtQua"), 240, at.y, at.placeWidth, at.placeHeight, QStringLiteral("(luogo)")).guideEnd =
-        QStringLiteral(",");
-    t.field(QStringLiteral("txtOggi"), 2760, at.y, 1335, 300, QStringLiteral("(data)"));
-    t.text(QStringLiteral("."), 4140, at.y + 60);
-    t.signature(at.y + 360);
+    FieldSpec &place = t.field(QStringLiteral("txtQua"), 240, at.y, at.placeWidth, at.placeHeight,
+                               QStringLiteral("(luogo)"));
+    place.guideEnd = QStringLiteral(",");
+    place.page = at.page;
+    t.field(QStringLiteral("txtOggi"), 2760, at.y, 1335, 300, QStringLiteral("(data)")).page = at.page;
+    t.text(QStringLiteral("."), 4140, at.y + 60).page = at.page;
+    t.signature(at.y + 360, at.page);
 }
 
 void sanctions(DeclarationType &t, int y)

@@ -85,6 +85,7 @@ struct PlaceDatePlaces
     int y = 5400;
     int placeWidth = 2295;
     int placeHeight = 285;
+    QString page = kFirstPage;
 };
 void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at = {});
 

@@ -1,0 +1,260 @@
+// Declaration of the delegation to collect a pension: the pensioner and the
+// pension on the first sheet page, the delegate (with his or her own sex
+// options), the place and the date on the second. Red text links switch the
+// pages; Enter runs round each page on its own and never changes the page.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+namespace {
+
+const QString kSecond = QStringLiteral("picSeconda");
+
+const QString kDelegation = QStringLiteral(
+    "di delegare a riscuotere in suo nome e vece quanto dovuto in relazione alla medesima,  esonerando "
+    "l'INPS e l'ufficio pagatore da ogni responsabilità al riguardo, ");
+
+// n underscores with single blanks between them, the blank model's writing runs.
+QString spaced(int n)
+{
+    QStringList l;
+    for (int i = 0; i < n; ++i)
+        l << QStringLiteral("_");
+    return l.join(QLatin1Char(' '));
+}
+
+// A label printed from tab column 5 and its value from column 50.
+Step twoColumns(const Content &caption, const Content &value)
+{
+    return Line({tab(5, caption), tab(50, value)});
+}
+
+// Both pages open alike: the title on two centred lines over the art. 47 header.
+Step opening()
+{
+    return Block(QStringLiteral("DelegaOpening"),
+                 {Gap(1), Centre("Dichiarazione sostitutiva della certificazione di delega"),
+                  Centre("alla riscossione della pensione"), CentredHeader(Law::Art47)});
+}
+
+void pageOne(DeclarationType &t)
+{
+    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, 120, 60, 6900, 495);
+    title.style = LabelStyle::Title;
+    title.wrap = true;
+    title.align = Qt::AlignHCenter | Qt::AlignTop;
+    LabelSpec &law = t.label(QStringLiteral("Label35"), kLawArt47Sheet, 240, 585, 6720, 420);
+    law.style = LabelStyle::Law;
+    law.wrap = true;
+    law.align = Qt::AlignHCenter | Qt::AlignTop;
+    t.rule(120, 1020, 7935, 1020);
+
+    sheet::declarantRows(t, {.name = 1140, .birth = 1680, .residence = 2220, .address = 2760});
+    sheet::sanctions(t, 3300);
+    sheet::declares(t, 3720);
+
+    t.label(QStringLiteral("lblDic01"), QStringLiteral("essendo titolare della seguente pensione:"), 240, 4140);
+    struct Pension { const char *box, *hint, *hintText; int x, w; };
+    for (const Pension &p : {Pension{"txtCodFisc", "lblDic02", "(sede)", 240, 2415},
+                             Pension{"txtNomeMed01", "lblDic03", "(categoria)", 2880, 2415},
+                             Pension{"txtPrezzo01", "lblDic04", "(numero di certificato)", 5520, 2295}}) {
+        t.field(QString::fromLatin1(p.box), p.x, 4500, p.w, 285);
+        LabelSpec &hint = t.label(QString::fromLatin1(p.hint), QString::fromUtf8(p.hintText), p.x, 4860, p.w, 195);
+        hint.style = LabelStyle::Hint;
+        hint.align = Qt::AlignHCenter | Qt::AlignTop;
+    }
+}
+
+void pageTwo(DeclarationType &t)
+{
+    auto on2 = [](LabelSpec &l) -> LabelSpec & { l.page = kSecond; return l; };
+    auto box = [&t](const char *name, int x, int y, int w, const char *hint = nullptr) -> FieldSpec & {
+        FieldSpec &f = t.field(QString::fromLatin1(name), x, y, w, 285, hint ? QString::fromUtf8(hint) : QString());
+        f.page = kSecond;
+        return f;
+    };
+
+    LabelSpec &sentence = on2(t.label(QStringLiteral("lblNomeMed"), kDelegation + QStringLiteral("il/la Sig./ra"),
+                                      240, 240, 7560, 420));
+    sentence.wrap = true;
+
+    t.rectangle(120, 840, 7815, 3240, kSecond);
+    on2(t.label(QStringLiteral("lblTotale"), QStringLiteral("cognome:"), 360, 1080));
+    box("txtNomeMed02", 1320, 1020, 2640);
+    on2(t.label(QStringLiteral("lblPrezzoMed"), QStringLiteral("nome:"), 4260, 1080));
+    box("txtPrezzo02", 4860, 1020, 2760);
+
+    on2(t.label(QStringLiteral("lblNato"), QStringLiteral("nato/a a"), 360, 1620));
+    box("txtNomeMed03", 1320, 1560, 3135, "(luogo di nascita)");
+    on2(t.text(QStringLiteral("il"), 4680, 1620));
+    box("txtPrezzo04", 4980, 1560, 1695, "(data di nascita)");
+
+    on2(t.label(QStringLiteral("Label14"), QStringLiteral("residente in"), 360, 2220));
+    box("txtPrezzo03", 1320, 2160, 3840, "(via/piazza)");
+    on2(t.text(QStringLiteral("n."), 5340, 2220));
+    box("txtNomeMed04", 5640, 2160, 975);
+
+    box("txtNomeMed06", 360, 2760, 3135, "(città)");
+    on2(t.text(QStringLiteral("("), 3600, 2820));
+    FieldSpec &province = box("txtPrezzo05", 3780, 2760, 615, "(prov.)");
+    province.capitalsWhileTyping = true;
+    on2(t.text(QStringLiteral(")"), 4500, 2820));
+    on2(t.text(QStringLiteral("CAP"), 4860, 2820));
+    box("txtNomeMed05", 5340, 2760, 975);
+
+    on2(t.label(QStringLiteral("lblCodFisc"), QStringLiteral("codice fiscale:"), 360, 3420));
+    box("txtPrezzo06", 1560, 3360, 3135);
+
+    // The delegate's sex options in a small white box beside the tax code.
+    OptionGroupSpec delegate;
+    delegate.container = QStringLiteral("Picture3");
+    delegate.page = kSecond;
+    delegate.place = QRect(5280, 3300, 1575, 435);
+    delegate.focusAfter = QStringLiteral("txtNomeMed02");
+    const QString sentenceName = QStringLiteral("lblNomeMed"), born = QStringLiteral("lblNato");
+    delegate.options = {{QStringLiteral("FM"), QStringLiteral("M"), QPoint(120, 90),
+                         {{sentenceName, kDelegation + QStringLiteral("il Sig.")}, {born, QStringLiteral("nato a")}}},
+                        {QStringLiteral("FF"), QStringLiteral("F"), QPoint(900, 90),
+                         {{sentenceName, kDelegation + QStringLiteral("la Sig.ra")}, {born, QStringLiteral("nata a")}}}};
+    t.optionGroups.append(delegate);
+
+    sheet::placeDateRow(t, {.y = 4440, .page = kSecond});
+}
+
+void pageLinks(DeclarationType &t)
+{
+    const TextLook red{QStringLiteral("Arial"), 9.75, true, QColor(255, 0, 0)};
+    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6780, 5760), .tooltip = {},
+                       .showsPage = kSecond, .focusAfter = QStringLiteral("txtNomeMed02"),
+                       .caption = QStringLiteral("Avanti  >>"), .look = red};
+    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = kSecond, .place = QPoint(6600, 5760), .tooltip = {},
+                      .showsPage = kFirstPage, .focusAfter = QStringLiteral("txtCognome"),
+                      .caption = QStringLiteral("<<  Indietro"), .look = red};
+    t.pageLinks = {ahead, back};
+}
+
+PageScript filledPage()
+{
+    const Content delegate =
+        cat(ctl("lblNomeMed"), " ", trim("txtNomeMed02"), " ", trim("txtPrezzo02"), " ", ctl("lblNato"), " ",
+            trim("txtNomeMed03"), " il ", trim("txtPrezzo04"), " e residente in ", trim("txtPrezzo03"), " n. ",
+            trim("txtNomeMed04"), ", ", trim("txtNomeMed06"), " (", trim("txtPrezzo05"), "), CAP ",
+            trim("txtNomeMed05"), ", codice fiscale: ", trim("txtPrezzo06"), ".");
+    return {
+        PageSetup(14, Bold, Scale::Plain),
+        opening(),
+        ScalePlain(), Font(14, Plain), Gap(1),
+        Wrap(DeclarantParagraph()),
+        ScalePlain(), Font(10), Gap(1), Font(14),
+        Centre("DICHIARA"),
+        ScalePage(), Font(14), Gap(1),
+        Line("essendo titolare della seguente pensione:"),
+        Font(12),
+        Line(underscores(80)), Gap(1),
+        twoColumns("Sede:", trim("txtCodFisc")), Gap(1),
+        twoColumns("Categoria:", trim("txtNomeMed01")), Gap(1),
+        twoColumns("Numero di certificato:", trim("txtPrezzo01")), Gap(1),
+        Line(underscores(80)),
+        ScalePlain(), Font(14), Gap(1),
+        Wrap(delegate),
+        ScalePage(), Font(12), Gap(1), Font(14),
+        ConsentBlock(Form::Filled), Gap(2),
+        Font(10),
+        PlaceDateLine(Form::Filled),
+        SignatureBlock(), Gap(2),
+        StampDutyLine(),
+        PenaltyFootnotes(),
+        EndDoc(),
+    };
+}
+
+PageScript blankPage()
+{
+    const QString b3 = QStringLiteral("   ");
+    const QString blank24 = spaced(24);
+    return {
+        PageSetup(14, Bold, Scale::Plain),
+        opening(),
+        ScalePage(), Font(12, Plain), Gap(1),
+        Line("Il/La sottoscritto/a" + b3 + dots(34) + b3 + dots(34) + ", nato/a a" + b3 + dots(38)), Gap(1),
+        Line("il " + dots(8) + "/" + dots(8) + "/" + dots(13) + ", e residente a" + b3 + dots(48) + ", prov. "
+             + dots(12) + ", CAP " + dots(15) + ","),
+        Gap(1),
+        Line("in via/piazza" + b3 + dots(63) + b3 + "n.  " + dots(13) + ", a conoscenza delle sanzioni"), Gap(1),
+        Line("previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di"),
+        Gap(1),
+        Line("formazione o uso di atti falsi¹,"),
+        ScalePlain(), Font(14, Bold | NotUnderline),
+        Centre("DICHIARA"),
+        Font(12, Plain), ScalePage(), Gap(1),
+        Line("essendo titolare della seguente pensione:"),
+        Line(underscores(80)), Gap(1),
+        twoColumns("Sede:", blank24), Gap(1),
+        twoColumns("Categoria:", blank24), Gap(1),
+        twoColumns("Numero di certificato:", blank24),
+        Line(underscores(80)),
+        Gap(1),
+        Line("di delegare a riscuotere in suo nome e vece quanto dovuto in relazione alla medesima, esonerando"),
+        Gap(1),
+        Line("l'INPS e l'ufficio pagatore da ogni responsabilità al riguardo, il/la Sig./ra"),
+        Gap(1),
+        Line("cognome:  " + spaced(12) + "   nome: " + spaced(12) + "   nato/a a  " + spaced(14)),
+        Gap(1),
+        Line("il " + spaced(3) + " / " + spaced(3) + " / " + spaced(5) + "   e residente in via " + spaced(22)
+             + "   n. " + spaced(6)),
+        Gap(1),
+        Line("città:  " + spaced(14) + "   prov. " + spaced(4) + "   CAP " + spaced(6) + " , codice fiscale "
+             + spaced(11) + " ."),
+        Font(10), Gap(1),
+        Line("Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003, presta "
+             "il suo consenso al trattamento"),
+        Line("dei dati personali esclusivamente per le finalità e nell'ambito dello svolgimento delle operazioni "
+             "per le quali la presente"),
+        Line("dichiarazione viene resa."),
+        Gap(1),
+        PlaceDateLine(Form::Blank, 36), Gap(2),
+        SignatureBlock(), Gap(1),
+        StampDutyLine(),
+        PenaltyFootnotes(),
+        EndDoc(),
+    };
+}
+
+} // namespace
+
+DeclarationType pensionDelegation()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmDelega");
+    t.listText = QStringLiteral(" - Delega alla riscossione della pensione");
+    t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di delega alla riscossione della pensione");
+    t.section = QStringLiteral("Delega Pensione");
+    t.callerCode = QStringLiteral("KeepDelega");
+    t.pages << kSecond;
+
+    pageOne(t);
+    pageTwo(t);
+    pageLinks(t);
+    sheet::sexOptions(t);
+    t.hoverSurfaces = {QStringLiteral("imgLogo")};
+
+    const QStringList first = sheet::declarantFields() + QStringList{"txtCodFisc", "txtNomeMed01", "txtPrezzo01"};
+    const QStringList second = {"txtNomeMed02", "txtPrezzo02", "txtNomeMed03", "txtPrezzo04",
+                                "txtPrezzo03",  "txtNomeMed04", "txtNomeMed06", "txtPrezzo05",
+                                "txtNomeMed05", "txtPrezzo06", "txtQua",       "txtOggi"};
+    t.tabOrder(first + second);
+    t.enterChain(first);
+    t.enterChain(second);
+    t.required = first + second;
+    t.clearOrder = sheet::clearOrder({"txtCodFisc", "txtNomeMed01", "txtNomeMed02", "txtNomeMed03", "txtNomeMed04",
+                                      "txtNomeMed05", "txtNomeMed06", "txtPrezzo01", "txtPrezzo02", "txtPrezzo03",
+                                      "txtPrezzo04", "txtPrezzo05", "txtPrezzo06"});
+    t.clearShowsFirstPage = true;
+
+    t.filled = filledPage();
+    t.blank = blankPage();
+    return t;
+}
+
+} // namespace zp
