@@ -34,8 +34,10 @@ Step twoColumns(const Content &caption, const Content &value)
 Step opening()
 {
     return Block(QStringLiteral("DelegaOpening"),
-                 {Gap(1), Centre("Dichiarazione sostitutiva della certificazione di delega"),
-                  Centre("alla riscossione della pensione"), CentredHeader(Law::Art47)});
+                 {Gap(1),
+                  TitledHeader(Title::centred({"Dichiarazione sostitutiva della certificazione di delega",
+                                               "alla riscossione della pensione"}),
+                               Law::Art47)});
 }
 
 void pageOne(DeclarationType &t)
