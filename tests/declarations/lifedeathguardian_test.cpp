@@ -50,6 +50,7 @@ TEST_F(LifeDeathGuardianTest, EachTypeKeepsItsAttachmentInItsOwnSection)
 {
     const QList<QPair<QString, QString>> cases = {
         {"frmVita", "Esistenza in Vita"},
+        {"frmMorte", "Decesso Parente"},
     };
     for (const auto &[window, section] : cases) {
         SCOPED_TRACE(window.toStdString());
@@ -93,6 +94,150 @@ TEST_F(LifeDeathGuardianTest, ExistencePagesFollowTheDeclarantsWording)
     ASSERT_GT(blankDeclares, 0);
     EXPECT_EQ(lines.value(blankDeclares - 1), QStringLiteral("di formazione o uso di atti falsi¹,"));
     EXPECT_EQ(lines.value(blankDeclares + 1), QStringLiteral("la propria esistenza in vita."));
+}
+
+QStringList comboItems(const QComboBox *c)
+{
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
+    return l;
+}
+
+TEST_F(LifeDeathGuardianTest, TheDeceasedsOptionsTurnTheRelationIntoTheSameOfTheirSex)
+{
+    const QStringList masculine = {"marito", "figlio", "padre", "nonno", "nipote"};
+    const QStringList feminine = {"moglie", "figlia", "madre", "nonna", "nipote"};
+    struct Case { const char *before, *option, *after; };
+    const QList<Case> cases = {
+        {"marito", "FF", "moglie"}, {"moglie", "FF", "moglie"}, {"figlio", "FF", "figlia"},
+        {"figlia", "FF", "figlia"}, {"padre", "FF", "madre"},   {"madre", "FF", "madre"},
+        {"nonno", "FF", "nonna"},   {"nonna", "FF", "nonna"},   {"nipote", "FF", "nipote"},
+        {"marito", "FM", "marito"}, {"moglie", "FM", "marito"}, {"figlio", "FM", "figlio"},
+        {"figlia", "FM", "figlio"}, {"padre", "FM", "padre"},   {"madre", "FM", "padre"},
+        {"nonno", "FM", "nonno"},   {"nonna", "FM", "nonno"},   {"nipote", "FM", "nipote"},
+        // Anything but the nine words, exactly, is emptied.
+        {"zio", "FF", ""}, {"Padre", "FM", ""}, {" madre", "FF", ""}, {"nonno ", "FM", ""}, {"", "FF", ""},
+    };
+    DeclarationWindow *w = open(QStringLiteral("frmMorte"));
+    auto *relation = qobject_cast<QComboBox *>(w->control(QStringLiteral("cboParente")));
+    ASSERT_TRUE(relation);
+    EXPECT_EQ(comboItems(relation), QStringList({"marito", "moglie", "figlio", "figlia", "padre", "madre", "nonno",
+                                                 "nonna", "nipote"}));
+    EXPECT_EQ(relation->currentText(), QString());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " " + c.option);
+        relation->lineEdit()->setFocus();
+        relation->lineEdit()->clear();
+        QTest::keyClicks(relation->lineEdit(), QString::fromUtf8(c.before));
+        QTest::mouseClick(w->control(QString::fromLatin1(c.option)), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(relation->currentText(), QString::fromUtf8(c.after));
+        const bool female = QByteArray(c.option) == "FF";
+        EXPECT_EQ(comboItems(relation), female ? feminine : masculine);
+        EXPECT_EQ(w->text(QStringLiteral("lblChe")), female ? QStringLiteral("che la") : QStringLiteral("che il"));
+        EXPECT_EQ(w->text(QStringLiteral("lblNato")), female ? QStringLiteral("nata a") : QStringLiteral("nato a"));
+        EXPECT_EQ(w->text(QStringLiteral("lblDataMorte")),
+                  female ? QStringLiteral("è morta in data") : QStringLiteral("è morto in data"));
+    }
+}
+
+TEST_F(LifeDeathGuardianTest, DeclarantAndDeceasedOptionsAreIndependent)
+{
+    DeclarationWindow *w = open(QStringLiteral("frmMorte"));
+    w->setText(QStringLiteral("cboParente"), QStringLiteral("padre"));
+    w->chooseOption(QStringLiteral("optFemmina"));
+    EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("La sottoscritta"));
+    EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("nata a"));
+    EXPECT_EQ(w->text(QStringLiteral("cboParente")), QStringLiteral("padre"));
+    EXPECT_EQ(w->text(QStringLiteral("lblChe")), QStringLiteral("che il/la"));
+    EXPECT_EQ(w->text(QStringLiteral("lblNato")), QStringLiteral("nato/a a"));
+    EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
+
+    w->control(QStringLiteral("txtData"))->setFocus();
+    w->chooseOption(QStringLiteral("FM"));
+    EXPECT_EQ(focusName(w), QStringLiteral("txtData"));
+    EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("La sottoscritta"));
+    EXPECT_TRUE(w->ticked(QStringLiteral("optFemmina")));
+    EXPECT_TRUE(w->ticked(QStringLiteral("FM")));
+
+    // Vuota empties the relation but keeps the narrowed list, the wording
+    // and both choices.
+    w->clear();
+    EXPECT_EQ(w->text(QStringLiteral("cboParente")), QString());
+    EXPECT_EQ(qobject_cast<QComboBox *>(w->control(QStringLiteral("cboParente")))->count(), 5);
+    EXPECT_EQ(w->text(QStringLiteral("lblDataMorte")), QStringLiteral("è morto in data"));
+    EXPECT_TRUE(w->ticked(QStringLiteral("FM")) && w->ticked(QStringLiteral("optFemmina")));
+}
+
+TEST_F(LifeDeathGuardianTest, DeathPagesCarryTheDeceasedsParagraphAndTheBlankNote)
+{
+    DeclarationWindow *w = openFilled(QStringLiteral("frmMorte"));
+    const QList<QPair<QString, QString>> deceased = {
+        {"cboParente", "padre"}, {"txtCodFisc", "Carlo"}, {"txtNato", "Lodi"}, {"txtData", "01/01/1920"},
+        {"txtDataMorte", "02/02/2000"}, {"txtLuogoMorte", "Milano"}};
+    for (const auto &[k, v] : deceased)
+        w->setText(k, v);
+    // Every field is required: an empty place of death asks for the blank model.
+    w->setText(QStringLiteral("txtLuogoMorte"), QStringLiteral("  "));
+    fake.answers = {MsgAnswer::Cancel};
+    w->printCommand();
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Dati insufficienti"));
+    w->setText(QStringLiteral("txtLuogoMorte"), QStringLiteral("Milano"));
+
+    const QString neither = QStringLiteral(
+        "che il/la padre di nome Carlo nato/a a Lodi il 01/01/1920 è morto/a in data 02/02/2000 a Milano.");
+    QStringList lines = printFilled(w);
+    int declares = lines.indexOf(QStringLiteral("DICHIARA"));
+    ASSERT_GT(declares, 0);
+    EXPECT_EQ(lines.mid(declares + 1, 2).join(' '), neither + kTail);
+    EXPECT_TRUE(lines.value(declares - 1).endsWith(QStringLiteral("atti falsi¹,") + kTail));
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("  temporanea dai pubblici uffici")));
+
+    w->chooseOption(QStringLiteral("FF"));
+    lines = printFilled(w);
+    declares = lines.indexOf(QStringLiteral("DICHIARA"));
+    EXPECT_TRUE(lines.mid(declares + 1, 2).join(' ').startsWith(QStringLiteral(
+        "che la madre di nome Carlo nata a Lodi il 01/01/1920 è morta in data 02/02/2000 a Milano.")));
+
+    lines = printBlank(w);
+    EXPECT_EQ(lines.value(0), QStringLiteral("Dichiarazione sostitutiva della certificazione di decesso"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("del coniuge, dell'ascendente o discendente"));
+    declares = lines.indexOf(QStringLiteral("DICHIARA"));
+    EXPECT_TRUE(lines.value(declares + 1).startsWith(QStringLiteral("che il/la² ...")));
+    EXPECT_TRUE(lines.value(declares + 3).startsWith(QStringLiteral("è morto/a a ...")));
+    EXPECT_EQ(lines.last(), QStringLiteral("² Indicare il rapporto di parentela del/la deceduto/a con il dichiarante."));
+}
+
+TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
+{
+    const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
+                                   "txtProv", "txtCAP", "txtVia", "txtNum"};
+    const QStringList writing = {"txtQua", "txtOggi"};
+    struct Case { QString window; QStringList tabOrder; QList<QStringList> enterChains; };
+    const QList<Case> cases = {
+        {"frmVita", declarant + writing, {declarant + writing + QStringList{"txtCognome"}}},
+        {"frmMorte",
+         declarant + QStringList{"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}
+             + writing,
+         {declarant + QStringList{"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}
+          + writing + QStringList{"txtCognome"}}},
+    };
+    auto walk = [](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
+        w->control(order.first())->setFocus();
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
+                                              << order[i - 1].toStdString();
+        }
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        DeclarationWindow *w = open(c.window);
+        walk(w, c.tabOrder, Qt::Key_Tab);
+        for (const QStringList &chain : c.enterChains)
+            walk(w, chain, Qt::Key_Return);
+        closeWindow(w);
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@ DeclarationType civilStatusDeclaration();    // frmStatoCiv
 DeclarationType familyStatusDeclaration();   // frmFamiglia
 DeclarationType existenceDeclaration();      // frmVita
 DeclarationType pensionDelegation();         // frmDelega
+DeclarationType deathDeclaration();          // frmMorte
 
 // Every type of the catalogue, in the order they are registered.
 QList<DeclarationType> allDeclarationTypes();

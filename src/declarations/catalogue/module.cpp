@@ -11,7 +11,8 @@ QList<DeclarationType> allDeclarationTypes()
     return {birthDeclaration(), childBirthDeclaration(), citizenshipDeclaration(), residenceDeclaration(),
             civilStatusDeclaration(), familyStatusDeclaration(),
             existenceDeclaration(),
-            pensionDelegation()};
+            pensionDelegation(),
+            deathDeclaration()};
 }
 
 void registerCatalogueModule()

@@ -116,4 +116,14 @@ void usualLists(DeclarationType &t, const QStringList &own)
     t.required = requiredFields(own);
 }
 
+void twoLineHeader(DeclarationType &t, int lawY, int ruleY)
+{
+    t.header(240, 120, kLawArt46Sheet, lawY, ruleY);
+    for (LabelSpec &l : t.labels)
+        if (l.name == QLatin1String("lblTitolo")) {
+            l.place = QRect(240, 120, 6720, 480);
+            l.wrap = true;
+        }
+}
+
 } // namespace zp::sheet

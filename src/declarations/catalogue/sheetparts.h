@@ -113,4 +113,8 @@ QStringList requiredFields(const QStringList &own = {});
 // All four lists the usual way: tab order, Enter ring, clear, required.
 void usualLists(DeclarationType &t, const QStringList &own = {});
 
+// The title wrapped over two lines left of the sex options' frame, for a
+// title too long for one; the art. 46 reference and the rule under it.
+void twoLineHeader(DeclarationType &t, int lawY, int ruleY);
+
 } // namespace zp::sheet
