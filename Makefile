@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build configure clean
+.PHONY: run test deps build configure clang clean
 
 run: build
 	cd $(BUILD)/program && ./zelvano
@@ -18,5 +18,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The same sources must build with Clang as well.
+clang: deps
+	@test -f $(BUILD)-clang/CMakeCache.txt || CXX=clang++ cmake -S . -B $(BUILD)-clang -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(BUILD)-clang -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-clang
