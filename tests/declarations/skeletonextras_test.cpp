@@ -6,6 +6,8 @@
 #include "app/idioms.h"
 #include "declarations/catalogue/catalogue.h"
 
+#include <QPointer>
+
 namespace zp {
 namespace {
 
@@ -79,6 +81,32 @@ TEST_F(SkeletonExtrasTest, AnOptionClickTurnsTheComboTextByItsTable)
     w.clear();
     EXPECT_EQ(combo->currentText(), QString());
     EXPECT_EQ(items(combo), QStringList({"rosa", "celeste"}));
+}
+
+TEST_F(SkeletonExtrasTest, MovesOverAMultiLineBoxCountAsMovesOverTheSheet)
+{
+    DeclarationType t = birthDeclaration();
+    FieldSpec &note = t.field(QStringLiteral("txtNote"), 240, 5000, 4000, 900);
+    note.kind = FieldKind::MultiLine;
+    t.hoverSurfaces << QStringLiteral("txtNote");
+    auto *w = new DeclarationWindow(t);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto *box = qobject_cast<QPlainTextEdit *>(w->control(QStringLiteral("txtNote")));
+    ASSERT_TRUE(box);
+
+    QTest::mouseMove(w->control(QStringLiteral("lblStampa")), QPoint(5, 5));
+    EXPECT_EQ(textColour(w->control(QStringLiteral("lblStampa"))), QColor(255, 0, 0));
+    QTest::mouseMove(box->viewport(), QPoint(8, 8));
+    EXPECT_EQ(textColour(w->control(QStringLiteral("lblStampa"))), QColor(0, 0, 0));
+
+    // A pressed close icon closes the window on the next move over the box.
+    QPointer<DeclarationWindow> alive(w);
+    QTest::mousePress(w->control(QStringLiteral("picClose01")), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(box->viewport(), QPoint(12, 12));
+    settle();
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
 }
 
 } // namespace

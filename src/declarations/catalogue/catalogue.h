@@ -12,9 +12,21 @@ DeclarationType citizenshipDeclaration();    // frmCitizen
 DeclarationType residenceDeclaration();      // frmResidenz
 DeclarationType civilStatusDeclaration();    // frmStatoCiv
 DeclarationType familyStatusDeclaration();   // frmFamiglia
+
+// Life, death, registers, guardianship; tax burden, pension delegation.
 DeclarationType existenceDeclaration();      // frmVita
-DeclarationType pensionDelegation();         // frmDelega
 DeclarationType deathDeclaration();          // frmMorte
+DeclarationType pensionDelegation();         // frmDelega
+
+// Criminal record, bankruptcy, anti-mafia, civil rights; judgements, theft.
+
+// Education, examinations, qualifications, training, military service.
+
+// Registers, orders, associations, Chamber of Commerce, VAT number, tax code.
+
+// Income, pension, unemployment, housewife, contributions, medicines.
+
+// Certified copy, expired document, generic declarations, receiving office.
 
 // Every type of the catalogue, in the order they are registered.
 QList<DeclarationType> allDeclarationTypes();

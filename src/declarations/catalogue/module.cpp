@@ -8,11 +8,24 @@ namespace zp {
 
 QList<DeclarationType> allDeclarationTypes()
 {
-    return {birthDeclaration(), childBirthDeclaration(), citizenshipDeclaration(), residenceDeclaration(),
-            civilStatusDeclaration(), familyStatusDeclaration(),
-            existenceDeclaration(),
-            pensionDelegation(),
-            deathDeclaration()};
+    return {
+        birthDeclaration(), childBirthDeclaration(), citizenshipDeclaration(), residenceDeclaration(),
+        civilStatusDeclaration(), familyStatusDeclaration(),
+
+        existenceDeclaration(),
+        deathDeclaration(),
+        pensionDelegation(),
+
+        // criminal record ... theft
+
+        // education ... military service
+
+        // registers ... tax code
+
+        // income ... medicines
+
+        // certified copy ... receiving office
+    };
 }
 
 void registerCatalogueModule()

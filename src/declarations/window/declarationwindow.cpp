@@ -169,8 +169,12 @@ DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
     for (const QString &page : type_.pages)
         surfaces_.append(pages_.value(page));
     for (const QString &name : type_.hoverSurfaces)
-        if (QWidget *s = control(name))
+        if (QWidget *s = control(name)) {
+            // A multi-line box's mouse moves reach its viewport, not the box.
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(s))
+                s = area->viewport();
             surfaces_.append(s);
+        }
     for (QWidget *s : surfaces_)
         hover_->addSurface(s);
     // Installed after the hover group's, so a move that closes the window is
