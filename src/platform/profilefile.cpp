@@ -1,11 +1,11 @@
 #include "platform/profilefile.h"
 
+#include "platform/atomicwrite.h"
 #include "platform/programfolder.h"
 #include "platform/text.h"
 
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 
 namespace zp {
 namespace {
@@ -162,14 +162,7 @@ bool ProfileFile::write(const QString &section, const QString &key, const QStrin
     QByteArray out;
     for (const Line &l : lines)
         out += l.raw + l.ending;
-    QSaveFile f(path_);
-    if (writesFail() || !f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(out) != out.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return !writesFail() && writeFileAtomically(path_, out);
 }
 
 QString settingsPath()
