@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zp {
@@ -61,9 +62,11 @@ bool ArchiveFile::open()
 {
     close();
     file_.setFileName(path());
-    if (!isProtected() && file_.open(QIODevice::ReadWrite))
+    // Unbuffered: a write that fails fails at once, with nothing held back
+    // that a later flush could still add to the file.
+    if (!isProtected() && file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return true;
-    return QFileInfo::exists(path()) && file_.open(QIODevice::ReadOnly);
+    return QFileInfo::exists(path()) && file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 bool ArchiveFile::isProtected()
@@ -103,8 +106,16 @@ bool ArchiveFile::write(int k, const ArchiveRecord &record)
         return false;
     const qint64 before = file_.size();
     const bool ok = file_.seek((k - 1) * L) && file_.write(record.bytes()) == L && file_.flush();
-    if (!ok && k == n + 1)
-        file_.resize(before);
+    if (!ok && k == n + 1) {
+        // Whatever part of the record got in goes again. The length is
+        // checked on the disk, not taken from what the file object remembers.
+        auto onDisk = [this] {
+            struct stat st {};
+            return ::fstat(file_.handle(), &st) == 0 ? qint64(st.st_size) : qint64(-1);
+        };
+        for (int attempt = 0; attempt < 3 && onDisk() != before; ++attempt)
+            file_.resize(before);
+    }
     return ok;
 }
 
