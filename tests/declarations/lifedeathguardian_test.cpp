@@ -1,5 +1,6 @@
-// What the declarations of existence in life, of a relative's death and of
-// legal representation have of their own.
+// What the declarations of existence in life, of a relative's death, of
+// civil-register data, of legal representation and of being a dependant
+// have of their own.
 #include "declfixture.h"
 
 #include "platform/profilefile.h"
@@ -46,11 +47,18 @@ protected:
 // The printed lines end a wrapped paragraph with a blank and a no-break space.
 const QString kTail = QStringLiteral(" \u00A0");
 
+// Printed lines as one readable text, for comparisons that show what differs.
+std::string rows(const QStringList &lines)
+{
+    return lines.join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(LifeDeathGuardianTest, EachTypeKeepsItsAttachmentInItsOwnSection)
 {
     const QList<QPair<QString, QString>> cases = {
         {"frmVita", "Esistenza in Vita"},
         {"frmMorte", "Decesso Parente"},
+        {"frmRegistri", "Registri Stato Civile"},
     };
     for (const auto &[window, section] : cases) {
         SCOPED_TRACE(window.toStdString());
@@ -208,12 +216,74 @@ TEST_F(LifeDeathGuardianTest, DeathPagesCarryTheDeceasedsParagraphAndTheBlankNot
     EXPECT_EQ(lines.last(), QStringLiteral("² Indicare il rapporto di parentela del/la deceduto/a con il dichiarante."));
 }
 
+TEST_F(LifeDeathGuardianTest, RegisterDataPrintsLineByLineAfterItsLeadIn)
+{
+    DeclarationWindow *w = openFilled(QStringLiteral("frmRegistri"));
+    const QString leadIn =
+        QStringLiteral("di essere a diretta conoscenza dei seguenti dati contenuti nei registri dello stato civile:");
+    const QString consent = QStringLiteral(
+        "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
+
+    // The register data is required: empty or blanks ask for the blank
+    // model, a lone line break counts as filled.
+    for (const QString &data : {QString(), QStringLiteral("   ")}) {
+        fake.messages.clear();
+        w->setText(QStringLiteral("txtCodFisc"), data);
+        fake.answers = {MsgAnswer::Cancel};
+        w->printCommand();
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Dati insufficienti"));
+    }
+    fake.messages.clear();
+    w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("\n"));
+    fake.answers = {MsgAnswer::Cancel};
+    w->printCommand();
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Stampa Autocertificazione"));
+
+    // Each line of the box is a paragraph of its own; an empty one prints
+    // as an empty line, which the recorded lines leave out.
+    w->setText(QStringLiteral("txtCodFisc"),
+               QStringLiteral("atto di nascita n. 12, parte I, serie A, anno 1950, comune di Pavia, ufficio dello "
+                              "stato civile\n\nannotazioni: nessuna"));
+    QStringList lines = printFilled(w);
+    EXPECT_EQ(lines.mid(0, 2), QStringList({"Dichiarazione sostitutiva della certificazione di dati",
+                                            "contenuti nei registri dello stato civile"}));
+    int declares = lines.indexOf(QStringLiteral("DICHIARA"));
+    ASSERT_GT(declares, 0);
+    EXPECT_EQ(rows(lines.mid(declares, 6)),
+              rows({"DICHIARA", leadIn, "atto di nascita n. 12, parte I, serie A, anno 1950, comune di",
+                    "Pavia, ufficio dello stato civile", "annotazioni: nessuna" + kTail, consent}));
+    EXPECT_TRUE(lines.value(declares - 1).endsWith(QStringLiteral("atti falsi¹,") + kTail));
+
+    // A closing line break leaves one more line holding the no-break space.
+    w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("atto n. 12\n"));
+    w->chooseOption(QStringLiteral("optFemmina"));
+    lines = printFilled(w);
+    const QString all = lines.join(' ');
+    EXPECT_TRUE(all.contains(QStringLiteral("La sottoscritta VERDI Luisa, nata a Pavia il 07/08/1950")));
+    declares = lines.indexOf(QStringLiteral("DICHIARA"));
+    EXPECT_EQ(rows(lines.mid(declares + 2, 3)),
+              rows({"atto n. 12", QStringLiteral("\u00A0"),
+                    "La sottoscritta, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"}));
+
+    // The blank model: the same lead-in over two dotted lines, no note.
+    lines = printBlank(w);
+    declares = lines.indexOf(QStringLiteral("DICHIARA"));
+    ASSERT_GT(declares, 0);
+    EXPECT_EQ(rows(lines.mid(declares, 5)),
+              rows({"DICHIARA", leadIn, QString(143, '.'), QString(141, '.') + " .", consent}));
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("  temporanea dai pubblici uffici")));
+}
+
 TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
 {
     const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
                                    "txtProv", "txtCAP", "txtVia", "txtNum"};
     const QStringList writing = {"txtQua", "txtOggi"};
-    struct Case { QString window; QStringList tabOrder; QList<QStringList> enterChains; };
+    // A statement box takes Enter as a new line: its chain stops there and
+    // another starts at the place of writing.
+    struct Case { QString window; QStringList tabOrder; QList<QStringList> enterChains; QString statement; };
+    const QStringList stated = declarant + QStringList{"txtCodFisc"};
+    const QList<QStringList> statementChains = {stated, {"txtQua", "txtOggi", "txtCognome"}};
     const QList<Case> cases = {
         {"frmVita", declarant + writing, {declarant + writing + QStringList{"txtCognome"}}},
         {"frmMorte",
@@ -221,6 +291,7 @@ TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
              + writing,
          {declarant + QStringList{"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}
           + writing + QStringList{"txtCognome"}}},
+        {"frmRegistri", stated + writing, statementChains, "txtCodFisc"},
     };
     auto walk = [](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
         w->control(order.first())->setFocus();
@@ -236,6 +307,17 @@ TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
         walk(w, c.tabOrder, Qt::Key_Tab);
         for (const QStringList &chain : c.enterChains)
             walk(w, chain, Qt::Key_Return);
+        if (!c.statement.isEmpty()) {
+            auto *box = qobject_cast<QPlainTextEdit *>(w->control(c.statement));
+            ASSERT_TRUE(box);
+            box->setFocus();
+            box->setPlainText(QStringLiteral("a"));
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClicks(box, QStringLiteral("b"));
+            EXPECT_EQ(box->toPlainText(), QStringLiteral("a\nb"));
+            EXPECT_EQ(focusName(w), c.statement);
+        }
         closeWindow(w);
     }
 }

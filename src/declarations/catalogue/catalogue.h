@@ -16,6 +16,7 @@ DeclarationType familyStatusDeclaration();   // frmFamiglia
 // Life, death, registers, guardianship; tax burden, pension delegation.
 DeclarationType existenceDeclaration();      // frmVita
 DeclarationType deathDeclaration();          // frmMorte
+DeclarationType civilRegisterDeclaration();  // frmRegistri
 DeclarationType pensionDelegation();         // frmDelega
 
 // Criminal record, bankruptcy, anti-mafia, civil rights; judgements, theft.

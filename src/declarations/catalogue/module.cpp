@@ -14,6 +14,7 @@ QList<DeclarationType> allDeclarationTypes()
 
         existenceDeclaration(),
         deathDeclaration(),
+        civilRegisterDeclaration(),
         pensionDelegation(),
 
         // criminal record ... theft

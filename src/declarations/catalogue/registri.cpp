@@ -1,0 +1,85 @@
+// Declaration in lieu of a certificate of data held in the civil-status
+// registers: the declarant writes the data in a multi-line box, printed
+// line by line after a fixed lead-in.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+
+DeclarationType civilRegisterDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmRegistri");
+    t.listText = QStringLiteral(" - Dati contenuti nei registri dello stato civile");
+    t.title = QStringLiteral(
+        "Dichiarazione sostitutiva della certificazione di dati contenuti nei registri dello stato civile");
+    t.section = QStringLiteral("Registri Stato Civile");
+    t.callerCode = QStringLiteral("KeepRegistri");
+
+    sheet::twoLineHeader(t, 660, 1110);
+    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
+                             .residenceAt = {.provinceWidth = 555, .cap = 6480, .end = 7500}});
+    sheet::sanctions(t, 3540);
+    sheet::declares(t, 4020);
+
+    const QString leadIn =
+        QStringLiteral("di essere a diretta conoscenza dei seguenti dati contenuti nei registri dello stato civile:");
+    t.label(QStringLiteral("lblReg"), leadIn, 240, 4380, 7410, 195);
+    FieldSpec &data = t.field(QStringLiteral("txtCodFisc"), 240, 4620, 7515, 705);
+    data.kind = FieldKind::MultiLine;
+    data.bordered = true;
+
+    sheet::placeDateRow(t);
+
+    const QStringList own = {"txtCodFisc"};
+    t.tabOrder(sheet::usualOrder(own));
+    // Enter in the register data starts a new line: the chain stops there
+    // and Tab leads on to the place of writing.
+    t.enterChain(sheet::declarantFields() + own, false);
+    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
+    t.clearOrder = sheet::clearOrder(own);
+    t.required = sheet::requiredFields(own);
+    sheet::sexOptions(t);
+
+    const Title title{{12, "Dichiarazione sostitutiva della certificazione di dati"},
+                      {19, "contenuti nei registri dello stato civile"}};
+    t.filled = {
+        PageSetup(16, Bold),
+        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art46, 2),
+        DichiaraLine(),
+        Line(leadIn),
+        Gap(1),
+        // Each line of the box prints as a paragraph of its own.
+        Wrap(ctl("txtCodFisc"), true),
+        Gap(1),
+        ConsentBlock(Form::Filled),
+        Gap(2),
+        PlaceDateLine(Form::Filled),
+        Gap(1),
+        Font(10),
+        SignatureBlock(),
+        Gap(2),
+        StampDutyLine(),
+        PenaltyFootnotes(),
+        EndDoc(),
+    };
+
+    t.blank = {
+        PageSetup(16, Bold),
+        page::blankOpening(title, 2),
+        BlankIntro(),
+        DichiaraLine(),
+        Line(leadIn),
+        Gap(1),
+        Line(dots(143)),
+        Gap(1),
+        Line(dots(141) + " ."),
+        Gap(1),
+        page::blankClose(2, 2),
+        EndDoc(),
+    };
+    return t;
+}
+
+} // namespace zp
