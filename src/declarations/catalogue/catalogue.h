@@ -26,6 +26,12 @@ DeclarationType pensionDelegation();         // frmDelega
 // Registers, orders, associations, Chamber of Commerce, VAT number, tax code.
 
 // Income, pension, unemployment, housewife, contributions, medicines.
+DeclarationType incomeDeclaration();         // frmReddito
+DeclarationType pensionerDeclaration();      // frmPensione
+DeclarationType unemploymentDeclaration();   // frmDisoccup
+DeclarationType housewifeDeclaration();      // frmCasaling
+DeclarationType contributionsDeclaration();  // frmAssolvo
+DeclarationType medicineDeclaration();       // frmMedicine
 
 // Certified copy, expired document, generic declarations, receiving office.
 

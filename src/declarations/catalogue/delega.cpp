@@ -126,7 +126,7 @@ void pageTwo(DeclarationType &t)
 
 void pageLinks(DeclarationType &t)
 {
-    const TextLook red{QStringLiteral("Arial"), 9.75, true, QColor(255, 0, 0)};
+    const TextLook red{QStringLiteral("Arial"), 9.75, true, QColor(255, 0, 0), std::nullopt};
     PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6780, 5760), .tooltip = {},
                        .showsPage = kSecond, .focusAfter = QStringLiteral("txtNomeMed02"),
                        .caption = QStringLiteral("Avanti  >>"), .look = red};
@@ -173,20 +173,12 @@ PageScript filledPage()
 
 PageScript blankPage()
 {
-    const QString b3 = QStringLiteral("   ");
     const QString blank24 = spaced(24);
     return {
         PageSetup(14, Bold, Scale::Plain),
         opening(),
         ScalePage(), Font(12, Plain), Gap(1),
-        Line("Il/La sottoscritto/a" + b3 + dots(34) + b3 + dots(34) + ", nato/a a" + b3 + dots(38)), Gap(1),
-        Line("il " + dots(8) + "/" + dots(8) + "/" + dots(13) + ", e residente a" + b3 + dots(48) + ", prov. "
-             + dots(12) + ", CAP " + dots(15) + ","),
-        Gap(1),
-        Line("in via/piazza" + b3 + dots(63) + b3 + "n.  " + dots(13) + ", a conoscenza delle sanzioni"), Gap(1),
-        Line("previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di"),
-        Gap(1),
-        Line("formazione o uso di atti falsi¹,"),
+        page::blankIntroAt12(),
         ScalePlain(), Font(14, Bold | NotUnderline),
         Centre("DICHIARA"),
         Font(12, Plain), ScalePage(), Gap(1),
@@ -209,11 +201,7 @@ PageScript blankPage()
         Line("città:  " + spaced(14) + "   prov. " + spaced(4) + "   CAP " + spaced(6) + " , codice fiscale "
              + spaced(11) + " ."),
         Font(10), Gap(1),
-        Line("Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003, presta "
-             "il suo consenso al trattamento"),
-        Line("dei dati personali esclusivamente per le finalità e nell'ambito dello svolgimento delle operazioni "
-             "per le quali la presente"),
-        Line("dichiarazione viene resa."),
+        page::blankConsentAt10(),
         Gap(1),
         PlaceDateLine(Form::Blank, 36), Gap(2),
         SignatureBlock(), Gap(1),

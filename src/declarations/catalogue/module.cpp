@@ -24,6 +24,12 @@ QList<DeclarationType> allDeclarationTypes()
         // registers ... tax code
 
         // income ... medicines
+        incomeDeclaration(),
+        pensionerDeclaration(),
+        unemploymentDeclaration(),
+        housewifeDeclaration(),
+        contributionsDeclaration(),
+        medicineDeclaration(),
 
         // certified copy ... receiving office
     };

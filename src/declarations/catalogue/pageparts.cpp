@@ -47,15 +47,15 @@ Step blankOpening(const QString &title, int column, int gap, Law law)
     return blankOpening(oneLine(title, column), gap, law);
 }
 
-Step filledClose(int gapBelowSignature)
+Step filledClose(int gapBelowSignature, int gapBelowPlace)
 {
     return Block(QStringLiteral("FilledClose"),
-                 {ConsentBlock(Form::Filled), Gap(2), filledSignOff(gapBelowSignature)});
+                 {ConsentBlock(Form::Filled), Gap(2), filledSignOff(gapBelowSignature, gapBelowPlace)});
 }
 
-Step filledSignOff(int gapBelowSignature)
+Step filledSignOff(int gapBelowSignature, int gapBelowPlace)
 {
-    return Block(QStringLiteral("FilledSignOff"), {PlaceDateLine(Form::Filled), Gap(2), Font(10), SignatureBlock(),
+    return Block(QStringLiteral("FilledSignOff"), {PlaceDateLine(Form::Filled), Gap(gapBelowPlace), Font(10), SignatureBlock(),
                                                    Gap(gapBelowSignature), StampDutyLine(), PenaltyFootnotes()});
 }
 
@@ -70,6 +70,30 @@ Step blankSignOff(int gapAboveSignature, int gapBelowSignature)
     return Block(QStringLiteral("BlankSignOff"), {Font(10), PlaceDateLine(Form::Blank), Gap(gapAboveSignature),
                                                   SignatureBlock(), Gap(gapBelowSignature), StampDutyLine(),
                                                   PenaltyFootnotes()});
+}
+
+Step blankIntroAt12()
+{
+    const QString b3 = QStringLiteral("   ");
+    return Block(
+        QStringLiteral("BlankIntroAt12"),
+        {Line("Il/La sottoscritto/a" + b3 + dots(34) + b3 + dots(34) + ", nato/a a" + b3 + dots(38)), Gap(1),
+         Line("il " + dots(8) + "/" + dots(8) + "/" + dots(13) + ", e residente a" + b3 + dots(48) + ", prov. "
+              + dots(12) + ", CAP " + dots(15) + ","),
+         Gap(1),
+         Line("in via/piazza" + b3 + dots(63) + b3 + "n.  " + dots(13) + ", a conoscenza delle sanzioni"), Gap(1),
+         Line("previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di"),
+         Gap(1), Line("formazione o uso di atti falsi¹,")});
+}
+
+Step blankConsentAt10()
+{
+    return Block(QStringLiteral("BlankConsentAt10"),
+                 {Line("Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003, "
+                       "presta il suo consenso al trattamento"),
+                  Line("dei dati personali esclusivamente per le finalità e nell'ambito dello svolgimento delle "
+                       "operazioni per le quali la presente"),
+                  Line("dichiarazione viene resa.")});
 }
 
 Content declarantName()

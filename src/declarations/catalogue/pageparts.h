@@ -33,11 +33,11 @@ Step blankOpening(const QString &title, int column, int gap, Law law = Law::Art4
 
 // Filled page from the consent: ConsentBlock(filled), two empty lines and
 // the sign-off below.
-Step filledClose(int gapBelowSignature);
-// Filled page from the place and date: the PlaceDateLine, two empty lines,
-// 10 pt, the signature, `gapBelowSignature` empty lines, the stamp-duty
-// line and the penalty footnotes.
-Step filledSignOff(int gapBelowSignature);
+Step filledClose(int gapBelowSignature, int gapBelowPlace = 2);
+// Filled page from the place and date: the PlaceDateLine, `gapBelowPlace`
+// empty lines, 10 pt, the signature, `gapBelowSignature` empty lines, the
+// stamp-duty line and the penalty footnotes.
+Step filledSignOff(int gapBelowSignature, int gapBelowPlace = 2);
 // Blank model from the consent: ConsentBlock(blank), `gapAfterConsent`
 // empty lines and the sign-off below.
 Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsent = 2);
@@ -45,6 +45,12 @@ Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsen
 // signature between the two gaps, the stamp-duty line and the penalty
 // footnotes.
 Step blankSignOff(int gapAboveSignature, int gapBelowSignature);
+
+// The blank model's dotted lines of the declarant at 12 pt, wider than
+// BlankIntro's: five lines with one empty line between each two.
+Step blankIntroAt12();
+// The blank model's three consent lines at 10 pt.
+Step blankConsentAt10();
 
 // The opening words of a declarant's paragraph that is written out:
 // lblIo, the surname in capitals, the given name and ", ".

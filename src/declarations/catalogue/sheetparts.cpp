@@ -2,11 +2,11 @@
 
 namespace zp::sheet {
 
-void nameRow(DeclarationType &t, Row y)
+void nameRow(DeclarationType &t, Row y, const NamePlaces &at)
 {
-    t.label(QStringLiteral("lblIo"), QStringLiteral("Il/La sottoscritto/a"), 240, y.text);
-    t.field(QStringLiteral("txtCognome"), 1920, y.box, 2535, 315, QStringLiteral("(cognome)"));
-    t.field(QStringLiteral("txtNome"), 4800, y.box, 2895, 285, QStringLiteral("(nome)"));
+    t.label(QStringLiteral("lblIo"), at.caption, 240, y.text);
+    t.field(QStringLiteral("txtCognome"), at.surname, y.box, at.surnameWidth, 315, QStringLiteral("(cognome)"));
+    t.field(QStringLiteral("txtNome"), at.name, y.box, 2895, 285, QStringLiteral("(nome)"));
     t.text(QStringLiteral(","), 7740, y.text);
 }
 
@@ -29,7 +29,7 @@ void residenceRow(DeclarationType &t, Row y, const ResidencePlaces &at)
     if (!at.postcode)
         return;
     t.text(QStringLiteral("CAP"), at.capText, y.text);
-    t.field(QStringLiteral("txtCAP"), at.cap, y.box, 975, 285);
+    t.field(QStringLiteral("txtCAP"), at.cap, y.box + at.capShift, at.capWidth, 285);
     t.text(QStringLiteral(","), at.end, y.text);
 }
 
@@ -44,7 +44,7 @@ void addressRow(DeclarationType &t, Row y, const AddressPlaces &at)
 
 void declarantRows(DeclarationType &t, const DeclarantRows &at)
 {
-    nameRow(t, {at.name, at.name + at.drop});
+    nameRow(t, {at.name, at.name + at.drop}, at.nameAt);
     birthRow(t, {at.birth, at.birth + at.drop}, at.birthAt);
     residenceRow(t, {at.residence, at.residence + at.drop}, at.residenceAt);
     addressRow(t, {at.address, at.address + at.drop}, at.addressAt);
@@ -52,12 +52,12 @@ void declarantRows(DeclarationType &t, const DeclarantRows &at)
 
 void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at)
 {
-    FieldSpec &place = t.field(QStringLiteral("txtQua"), 240, at.y, at.placeWidth, at.placeHeight,
+    FieldSpec &place = t.field(QStringLiteral("txtQua"), 240 + at.shift, at.y, at.placeWidth, at.placeHeight,
                                QStringLiteral("(luogo)"));
     place.guideEnd = QStringLiteral(",");
     place.page = at.page;
-    t.field(QStringLiteral("txtOggi"), 2760, at.y, 1335, 300, QStringLiteral("(data)")).page = at.page;
-    t.text(QStringLiteral("."), 4140, at.y + 60).page = at.page;
+    t.field(QStringLiteral("txtOggi"), 2760 + at.shift, at.y, 1335, 300, QStringLiteral("(data)")).page = at.page;
+    t.text(QStringLiteral("."), 4140 + at.shift, at.y + 60).page = at.page;
     t.signature(at.y + 360, at.page);
 }
 
@@ -116,12 +116,12 @@ void usualLists(DeclarationType &t, const QStringList &own)
     t.required = requiredFields(own);
 }
 
-void twoLineHeader(DeclarationType &t, int lawY, int ruleY)
+void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred)
 {
-    t.header(240, 120, kLawArt46Sheet, lawY, ruleY);
+    t.header(240, 120, kLawArt46Sheet, lawY, ruleY, centred);
     for (LabelSpec &l : t.labels)
         if (l.name == QLatin1String("lblTitolo")) {
-            l.place = QRect(240, 120, 6720, 480);
+            l.place = QRect(centred ? 120 : 240, 120, centred ? 6900 : 6720, 480);
             l.wrap = true;
         }
 }

@@ -16,7 +16,14 @@ struct Row
 };
 
 // lblIo "Il/La sottoscritto/a", txtCognome, txtNome and a comma.
-void nameRow(DeclarationType &t, Row y);
+struct NamePlaces
+{
+    QString caption = QStringLiteral("Il/La sottoscritto/a");
+    int surname = 1920;
+    int surnameWidth = 2535;
+    int name = 4800;
+};
+void nameRow(DeclarationType &t, Row y, const NamePlaces &at = {});
 
 // lblNasc, txtLuogoNasc, "il", txtDataNasc and the closing mark.
 struct BirthPlaces
@@ -46,6 +53,8 @@ struct ResidencePlaces
     bool postcode = true;
     int capText = 5940;
     int cap = 6420;
+    int capWidth = 975;
+    int capShift = 0;            // the postcode box's top against the row's
     int end = 7440;
 };
 void residenceRow(DeclarationType &t, Row y, const ResidencePlaces &at = {});
@@ -72,6 +81,7 @@ struct DeclarantRows
     int residence = 0;
     int address = 0;
     int drop = 60;
+    NamePlaces nameAt{};
     BirthPlaces birthAt{};
     ResidencePlaces residenceAt{};
     AddressPlaces addressAt{};
@@ -86,6 +96,7 @@ struct PlaceDatePlaces
     int placeWidth = 2295;
     int placeHeight = 285;
     QString page = kFirstPage;
+    int shift = 0;               // the row's left edge against the usual
 };
 void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at = {});
 
@@ -115,6 +126,7 @@ void usualLists(DeclarationType &t, const QStringList &own = {});
 
 // The title wrapped over two lines left of the sex options' frame, for a
 // title too long for one; the art. 46 reference and the rule under it.
-void twoLineHeader(DeclarationType &t, int lawY, int ruleY);
+// Centred, the title and the reference stand centred over the sheet.
+void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false);
 
 } // namespace zp::sheet

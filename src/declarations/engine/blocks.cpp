@@ -70,7 +70,12 @@ Step CentredHeader(Law law)
 
 Content DeclarantParagraph()
 {
-    return cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), ", ", ctl("lblNasc"), " ",
+    return DeclarantParagraph(ctl("lblIo"), ctl("lblNasc"));
+}
+
+Content DeclarantParagraph(const Content &declarant, const Content &born)
+{
+    return cat(declarant, " ", upper("txtCognome"), " ", ctl("txtNome"), ", ", born, " ",
                ctl("txtLuogoNasc"), " il ", ctl("txtDataNasc"), ", e residente a ", ctl("txtCitta"),
                " (", ctl("txtProv"), "), CAP ", ctl("txtCAP"), ", in ", ctl("txtVia"), " n. ",
                ctl("txtNum"), kAwareOfSanctions);
@@ -84,7 +89,12 @@ Step DichiaraLine()
 Step BlankIntro()
 {
     const QString b3 = QStringLiteral("   ");
-    const QString l1 = "Il/La sottoscritto/a" + b3 + dots(31) + b3 + dots(31) + ", nato/a a" + b3 + dots(35);
+    return BlankIntro("Il/La sottoscritto/a" + b3 + dots(31) + b3 + dots(31) + ", nato/a a" + b3 + dots(35));
+}
+
+Step BlankIntro(const QString &l1)
+{
+    const QString b3 = QStringLiteral("   ");
     const QString l2 = "il " + dots(7) + "/" + dots(7) + "/" + dots(12) + ", e residente a" + b3 + dots(45)
                        + ", prov. " + dots(10) + ", CAP " + dots(12) + ",";
     const QString l3 = "in via/piazza" + b3 + dots(55) + b3 + "n.  " + dots(12) + ", a conoscenza delle sanzioni";
@@ -96,10 +106,14 @@ Step BlankIntro()
 
 Step ConsentBlock(Form form)
 {
+    return ConsentBlock(form == Form::Filled ? Content(ctl("lblIo")) : Content("Il/La sottoscritto/a"));
+}
+
+Step ConsentBlock(const Content &declarant)
+{
     const char *rest = ", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,";
-    const Content first = form == Form::Filled ? cat(ctl("lblIo"), rest) : cat("Il/La sottoscritto/a", rest);
     return Block(QStringLiteral("ConsentBlock"),
-                 {Line(first),
+                 {Line(cat(declarant, rest)),
                   Line("presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e"),
                   Line("nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione"),
                   Line("viene resa.")});

@@ -63,13 +63,20 @@ Step TabHeader(Law law);
 Step CentredHeader(Law law);
 // The text of the filled page's declarant paragraph (print it with Wrap).
 Content DeclarantParagraph();
+// The same with the opening words and the birth wording given, for a page
+// that writes them itself instead of reading lblIo and lblNasc.
+Content DeclarantParagraph(const Content &declarant, const Content &born);
 // 18 pt, "DICHIARA" at tab column 30, one empty line at 18 pt, then 14 pt.
 Step DichiaraLine();
 // The blank model's dotted lines in place of the declarant paragraph, each
 // followed by one empty line (at 14 pt, page scale).
 Step BlankIntro();
+// The same under a first line of the page's own.
+Step BlankIntro(const QString &firstLine);
 // The four consent lines; the filled form opens with lblIo.
 Step ConsentBlock(Form form);
+// The four consent lines opening with the words given.
+Step ConsentBlock(const Content &declarant);
 // Filled: txtQua + ", " + txtOggi + "." from x = 0. Blank: the
 // "LUOGO E DATA:" line at tab column 1 with 42 (or 36) underscores for the place.
 Step PlaceDateLine(Form form, int placeUnderscores = 42);

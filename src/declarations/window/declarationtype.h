@@ -48,6 +48,7 @@ struct FieldSpec
     QStringList items;           // a combo's list at opening
     bool checked = false;        // a check box at opening
     bool bordered = false;       // the sheet's boxes are borderless
+    Qt::Alignment align = Qt::AlignLeft; // a single-line box's text
     QString fontFamily = QStringLiteral("Times New Roman");
     double fontPt = 12;
     QColor colour;               // text colour; invalid: black
@@ -70,6 +71,7 @@ struct TextLook
     double pt = 0;               // 0: the style's size
     std::optional<bool> bold;
     QColor colour;               // invalid: the style's colour
+    std::optional<bool> underline;
 };
 
 struct LabelSpec

@@ -65,6 +65,8 @@ QFont lookFont(QFont f, const TextLook &look)
         f.setPixelSize(ptToPx(look.pt));
     if (look.bold)
         f.setBold(*look.bold);
+    if (look.underline)
+        f.setUnderline(*look.underline);
     return f;
 }
 
@@ -287,6 +289,7 @@ void DeclarationWindow::buildSheet()
         case FieldKind::Line: {
             auto *e = new QLineEdit(page);
             e->setFrame(f.bordered);
+            e->setAlignment(f.align);
             e->setText(f.text);
             if (!f.bordered)
                 paintBackground(e, Qt::white);

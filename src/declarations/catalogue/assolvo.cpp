@@ -1,0 +1,77 @@
+// Declaration in lieu of the certificate of fulfilled contribution
+// obligations: a free statement of the obligations and the amount paid,
+// under a title at tab columns, with a footnote of its own on both pages.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+
+DeclarationType contributionsDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmAssolvo");
+    t.listText = QStringLiteral(" - Assolvimento di specifici obblighi contributivi");
+    t.title = QStringLiteral(
+        "Dichiarazione sostitutiva della certificazione di assolvimento di specifici obblighi contributivi");
+    t.section = QStringLiteral("Obblighi Contributivi");
+    t.callerCode = QStringLiteral("KeepAssolvo");
+
+    sheet::twoLineHeader(t, 660, 1110);
+    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
+                             .residenceAt = {.provinceWidth = 600, .close = 5580, .capText = 5950, .cap = 6435,
+                                             .capShift = -15, .end = 7455}});
+    sheet::sanctions(t, 3600);
+    sheet::declares(t, 4200);
+    FieldSpec &statement = t.field(QStringLiteral("txtCodFisc"), 240, 4620, 7515, 705);
+    statement.kind = FieldKind::MultiLine;
+    statement.bordered = true;
+    statement.text = QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici obblighi contributivi "
+                                    "con l'indicazione dell'ammontare corrisposto).");
+    sheet::placeDateRow(t);
+
+    const QStringList own = {"txtCodFisc"};
+    t.tabOrder(sheet::usualOrder(own));
+    // Enter in the statement starts a new line; Tab leads on to the place.
+    t.enterChain(sheet::declarantFields() + own, false);
+    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
+    t.clearOrder = sheet::clearOrder(own);
+    t.required = sheet::requiredFields(own);
+    sheet::sexOptions(t);
+
+    const Title title{{7, "Dichiarazione sostitutiva della certificazione di assolvimento"},
+                      {21, "di specifici obblighi contributivi"}};
+    const char *footnote = "² Dichiarare l'assolvimento di specifici obblighi contributivi con l'indicazione "
+                           "dell'ammontare corrisposto.";
+
+    t.filled = {
+        PageSetup(16, Bold),
+        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        Font(18),
+        Tab(30, "DICHIARA²"),
+        Gap(1),
+        Font(14),
+        Wrap(ctl("txtCodFisc"), true),
+        Gap(1),
+        page::filledClose(2),
+        Line(footnote),
+        EndDoc(),
+    };
+
+    t.blank = {
+        PageSetup(16, Bold),
+        page::blankOpening(title, 3),
+        BlankIntro(),
+        DichiaraLine(),
+        Line("di aver assolto² " + dots(118)),
+        Gap(1),
+        Line(dots(141) + " ."),
+        Gap(1),
+        page::blankClose(4, 1),
+        Line(footnote),
+        EndDoc(),
+    };
+    return t;
+}
+
+} // namespace zp

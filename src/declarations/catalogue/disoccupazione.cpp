@@ -1,0 +1,76 @@
+// Declaration in lieu of the certificate of unemployment: a free statement,
+// opening with the words to complete, printed as a paragraph under
+// "DICHIARA". Only the blank model carries a footnote of its own.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+
+DeclarationType unemploymentDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmDisoccup");
+    t.listText = QStringLiteral(" - Stato di disoccupazione");
+    t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di disoccupazione");
+    t.section = QStringLiteral("Stato di Disoccupazione");
+    t.callerCode = QStringLiteral("KeepDisoccup");
+
+    sheet::twoLineHeader(t, 660, 1110, true);
+    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
+                             .residenceAt = {.close = 5640, .capText = 5940, .cap = 6420, .capWidth = 1035,
+                                             .end = 7500}});
+    sheet::sanctions(t, 3600);
+    sheet::declares(t, 4200);
+    FieldSpec &statement = t.field(QStringLiteral("txtCodFisc"), 240, 4620, 7515, 705);
+    statement.kind = FieldKind::MultiLine;
+    statement.bordered = true;
+    statement.text = QStringLiteral("di essere in stato di disoccupazione dal ...\n");
+    sheet::placeDateRow(t);
+
+    const QStringList own = {"txtCodFisc"};
+    t.tabOrder(sheet::usualOrder(own));
+    // Enter in the statement starts a new line; Tab leads on to the place.
+    t.enterChain(sheet::declarantFields() + own, false);
+    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
+    t.clearOrder = sheet::clearOrder(own);
+    t.required = sheet::requiredFields(own);
+    sheet::sexOptions(t);
+
+    const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione", "dello stato di disoccupazione"});
+
+    t.filled = {
+        PageSetup(16, Bold | NotStrikethru, Scale::Plain),
+        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        // No empty line under "DICHIARA" on this page.
+        Font(18),
+        Tab(30, "DICHIARA"),
+        ScalePlain(),
+        Font(14),
+        Gap(2),
+        Wrap(ctl("txtCodFisc"), true),
+        Gap(1),
+        page::filledClose(4),
+        EndDoc(),
+    };
+
+    t.blank = {
+        PageSetup(16, Bold | NotStrikethru, Scale::Plain),
+        page::blankOpening(title, 2),
+        BlankIntro(),
+        Font(18),
+        Tab(30, "DICHIARA²"),
+        Gap(1),
+        Font(14),
+        Line(dots(143)),
+        Gap(1),
+        Line(dots(141) + " ."),
+        Gap(1),
+        page::blankClose(3, 1),
+        Line("² Indicare lo stato e la data di inizio di disoccupazione."),
+        EndDoc(),
+    };
+    return t;
+}
+
+} // namespace zp

@@ -1,0 +1,85 @@
+// Declaration in lieu of the certificate of pensioner status and pension
+// category. The sex options also rewrite the statement's opening words,
+// which the filled page prints at the head of the category's paragraph.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+
+DeclarationType pensionerDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmPensione");
+    t.listText = QStringLiteral(" - Stato di pensionato e categoria di pensione");
+    t.title = QStringLiteral(
+        "Dichiarazione sostitutiva di certificazione dello stato di pensionato e della categoria di pensione");
+    t.section = QStringLiteral("Stato di Pensionato");
+    t.callerCode = QStringLiteral("KeepPensione");
+
+    sheet::twoLineHeader(t, 660, 1110, true);
+    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
+                             .residenceAt = {.province = 4995, .provinceWidth = 555, .close = 5640, .capText = 5980,
+                                             .cap = 6480, .end = 7500}});
+    sheet::sanctions(t, 3660);
+    sheet::declares(t, 4140);
+    const QString statement = QStringLiteral("Label14");
+    t.label(statement,
+            QStringLiteral("di essere pensionato/a e di beneficiare della seguente categoria di pensione:"), 240,
+            4500);
+    FieldSpec &category = t.field(QStringLiteral("txtCodFisc"), 225, 4770, 7530, 555);
+    category.kind = FieldKind::MultiLine;
+    category.bordered = true;
+    category.text = QStringLiteral("(indicare la categoria di pensione)\n");
+    sheet::placeDateRow(t);
+
+    const QStringList own = {"txtCodFisc"};
+    t.tabOrder(sheet::usualOrder(own));
+    // Enter in the category box starts a new line; Tab leads on to the place.
+    t.enterChain(sheet::declarantFields() + own, false);
+    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
+    t.clearOrder = sheet::clearOrder(own);
+    t.required = sheet::requiredFields(own);
+    OptionGroupSpec &sex = sheet::sexOptions(t);
+    sex.options[0].captions.append(
+        {statement, QStringLiteral("di essere pensionato e di beneficiare della seguente categoria di pensione:")});
+    sex.options[1].captions.append(
+        {statement, QStringLiteral("di essere pensionata e di beneficiare della seguente categoria di pensione:")});
+
+    const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione dello stato di pensionato",
+                                        "e della categoria di pensione"});
+
+    t.filled = {
+        PageSetup(14, Bold | NotStrikethru, Scale::Plain),
+        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        // No empty line under "DICHIARA" on this page.
+        Font(18),
+        Tab(30, "DICHIARA"),
+        ScalePlain(),
+        Font(14),
+        Gap(2),
+        Wrap(cat(ctl(statement), " ", ctl("txtCodFisc")), true),
+        Gap(1),
+        page::filledClose(2, 1),
+        EndDoc(),
+    };
+
+    t.blank = {
+        PageSetup(14, Bold | NotStrikethru, Scale::Plain),
+        page::blankOpening(title, 1),
+        BlankIntro(),
+        DichiaraLine(),
+        Line("di essere pensionato/a e di beneficiare della seguente categoria di pensione² :"),
+        Gap(1),
+        Line(dots(143)),
+        Gap(1),
+        Line(dots(143)),
+        Gap(1),
+        page::blankClose(2, 2, 1),
+        Line("² Indicare la categoria di pensione."),
+        EndDoc(),
+    };
+    return t;
+}
+
+} // namespace zp

@@ -1,0 +1,82 @@
+// Declaration in lieu of the certificate of the income or economic
+// situation: the declarant types the annual amount and the reference year
+// into a multi-line box, printed as a paragraph of its own under a fixed
+// sentence that carries the type's footnote.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+
+DeclarationType incomeDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmReddito");
+    t.listText = QStringLiteral(" - Situazione reddituale o economica");
+    t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione della posizione reddituale o economica");
+    t.section = QStringLiteral("Situazione Reddituale");
+    t.callerCode = QStringLiteral("KeepReddito");
+
+    sheet::twoLineHeader(t, 660, 1110, true);
+    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
+                             .residenceAt = {.provinceWidth = 675, .close = 5640, .capText = 5980, .cap = 6480,
+                                             .end = 7500}});
+    sheet::sanctions(t, 3660);
+    sheet::declares(t, 4140);
+    t.label(QStringLiteral("Label14"), QStringLiteral("di essere nella seguente situazione reddituale o economica:"),
+            240, 4440);
+    FieldSpec &income = t.field(QStringLiteral("txtCodFisc"), 240, 4680, 7515, 645);
+    income.kind = FieldKind::MultiLine;
+    income.bordered = true;
+    income.text = QStringLiteral("(indicare l'importo annuale e l'anno di riferimento).\n");
+    sheet::placeDateRow(t);
+
+    const QStringList own = {"txtCodFisc"};
+    t.tabOrder(sheet::usualOrder(own));
+    // Enter in the income box starts a new line; Tab leads on to the place.
+    t.enterChain(sheet::declarantFields() + own, false);
+    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
+    t.clearOrder = sheet::clearOrder(own);
+    t.required = sheet::requiredFields(own);
+    sheet::sexOptions(t);
+
+    const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione",
+                                        "della situazione reddituale o economica"});
+    const char *lead1 = "che la propria situazione reddituale o economica, anche ai fini della concessione dei";
+    const char *lead2 = "benefici di qualsiasi tipo previsti da leggi speciali, è la seguente²:";
+    const char *footnote = "² Indicare l'importo annuale e l'anno di riferimento.";
+
+    t.filled = {
+        PageSetup(16, Bold, Scale::Plain),
+        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art46, 1),
+        DichiaraLine(),
+        Line(lead1),
+        Line(lead2),
+        Gap(1),
+        Wrap(ctl("txtCodFisc"), true),
+        Gap(1),
+        page::filledClose(2, 1),
+        Line(footnote),
+        EndDoc(),
+    };
+
+    t.blank = {
+        PageSetup(16, Bold, Scale::Plain),
+        page::blankOpening(title, 2),
+        BlankIntro(),
+        DichiaraLine(),
+        Line(lead1),
+        Line(lead2),
+        Gap(1),
+        Line(dots(143)),
+        Gap(1),
+        Line(dots(141) + " ."),
+        Gap(1),
+        page::blankClose(2, 2, 1),
+        Line(footnote),
+        EndDoc(),
+    };
+    return t;
+}
+
+} // namespace zp
