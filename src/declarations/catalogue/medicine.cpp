@@ -70,10 +70,10 @@ void pageLinks(DeclarationType &t)
 {
     const TextLook red{.family = QStringLiteral("MS Sans Serif"), .pt = 9.75, .bold = false, .colour = QColor(255, 0, 0),
                        .underline = true};
-    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6960, 5820),
+    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6780, 5820),
                        .tooltip = {}, .showsPage = kSecond, .focusAfter = nameBox(1),
                        .caption = QStringLiteral("Avanti  >>"), .look = red};
-    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = kSecond, .place = QPoint(6840, 5880),
+    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = kSecond, .place = QPoint(6600, 5880),
                       .tooltip = {}, .showsPage = kFirstPage, .focusAfter = QStringLiteral("txtCognome"),
                       .caption = QStringLiteral("<<  Indietro"), .look = red};
     t.pageLinks = {ahead, back};
