@@ -15,6 +15,7 @@ QList<DeclarationType> allDeclarationTypes()
         existenceDeclaration(),
         deathDeclaration(),
         civilRegisterDeclaration(),
+        guardianshipDeclaration(),
         pensionDelegation(),
 
         // criminal record ... theft

@@ -126,4 +126,14 @@ void twoLineHeader(DeclarationType &t, int lawY, int ruleY)
         }
 }
 
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY)
+{
+    t.header(0, 60, kLawArt46Sheet, lawY, ruleY, true);
+    for (LabelSpec &l : t.labels)
+        if (l.name == QLatin1String("lblTitolo")) {
+            l.place = QRect(120, 60, 6900, 495);
+            l.wrap = true;
+        }
+}
+
 } // namespace zp::sheet
