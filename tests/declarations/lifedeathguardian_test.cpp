@@ -60,6 +60,7 @@ TEST_F(LifeDeathGuardianTest, EachTypeKeepsItsAttachmentInItsOwnSection)
         {"frmMorte", "Decesso Parente"},
         {"frmRegistri", "Registri Stato Civile"},
         {"frmTutore", "Legale Rappresentante"},
+        {"frmCarico", "Vivenza a Carico"},
     };
     for (const auto &[window, section] : cases) {
         SCOPED_TRACE(window.toStdString());
@@ -300,6 +301,12 @@ TEST_F(LifeDeathGuardianTest, AStatementHintCountsAsFilledUntilVuota)
          {"DICHIARA²", dotted, dotted, closing},
          "² Indicare la qualità di legale rappresentante di persone fisiche o giuridiche, di tutore, di curatore e "
          "simili."},
+        {"frmCarico",
+         {"Dichiarazione sostitutiva della certificazione della qualità", "di vivenza a carico"},
+         "di vivere a carico di (specificare le generalità e l'indirizzo della persona di cui si è a carico).",
+         QString(),
+         {"DICHIARA", "di vivere a carico di²", dotted, closing},
+         "² Indicare le generalità e l'indirizzo della persona o delle persone di cui si è a carico."},
     };
     const QString consent = QStringLiteral(" a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
     for (const Case &c : cases) {
@@ -368,6 +375,7 @@ TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
           + writing + QStringList{"txtCognome"}}},
         {"frmRegistri", stated + writing, statementChains, "txtCodFisc"},
         {"frmTutore", stated + writing, statementChains, "txtCodFisc"},
+        {"frmCarico", stated + writing, statementChains, "txtCodFisc"},
     };
     auto walk = [](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
         w->control(order.first())->setFocus();

@@ -16,6 +16,7 @@ QList<DeclarationType> allDeclarationTypes()
         deathDeclaration(),
         civilRegisterDeclaration(),
         guardianshipDeclaration(),
+        dependantDeclaration(),
         pensionDelegation(),
 
         // criminal record ... theft

@@ -126,12 +126,12 @@ void twoLineHeader(DeclarationType &t, int lawY, int ruleY)
         }
 }
 
-void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY)
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth)
 {
     t.header(0, 60, kLawArt46Sheet, lawY, ruleY, true);
     for (LabelSpec &l : t.labels)
         if (l.name == QLatin1String("lblTitolo")) {
-            l.place = QRect(120, 60, 6900, 495);
+            l.place = QRect(120 + (6900 - titleWidth) / 2, 60, titleWidth, 495);
             l.wrap = true;
         }
 }

@@ -117,7 +117,7 @@ void usualLists(DeclarationType &t, const QStringList &own = {});
 // title too long for one; the art. 46 reference and the rule under it.
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY);
 // The title wrapped over two centred lines, the art. 46 reference centred
-// under it and the rule.
-void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY);
+// under it and the rule. A narrower title breaks its lines earlier.
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth = 6900);
 
 } // namespace zp::sheet
