@@ -3,7 +3,10 @@
 // have of their own.
 #include "declfixture.h"
 
+#include "archive/archivefile.h"
+#include "import/findcity.h"
 #include "platform/profilefile.h"
+#include "support/people.h"
 
 #include <QCheckBox>
 
@@ -352,6 +355,38 @@ TEST_F(LifeDeathGuardianTest, AStatementHintCountsAsFilledUntilVuota)
         declares = lines.indexOf(QStringLiteral("DICHIARA"));
         EXPECT_EQ(rows(lines.mid(declares + 1, 3)),
                   rows({"di essere tutore", "di Mario Neri" + c.tail, "Il sottoscritto," + consent}));
+        closeWindow(w);
+    }
+}
+
+// The import writes the declarant and the place of writing; the statement,
+// the date of writing and the sex wording keep what they held.
+TEST_F(LifeDeathGuardianTest, ImportKeepsTheStatementTheDateAndTheOptions)
+{
+    {
+        ArchiveFile f;
+        ASSERT_TRUE(f.open());
+        ASSERT_EQ(f.append(person(QStringLiteral("Neri"), QStringLiteral("Ada"), QStringLiteral("Cremona"))), 1);
+    }
+    for (const QString window : {"frmRegistri", "frmTutore", "frmCarico"}) {
+        SCOPED_TRACE(window.toStdString());
+        DeclarationWindow *w = openFilled(window);
+        w->chooseOption(QStringLiteral("optFemmina"));
+        w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("scritto a mano\nsu due righe"));
+        w->setText(QStringLiteral("txtOggi"), QStringLiteral("01/02/2003"));
+        QTest::mouseClick(w->control(QStringLiteral("picDati")), Qt::LeftButton);
+        auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
+        ASSERT_TRUE(dlg);
+        QTest::keyClicks(dlg->Text1, QStringLiteral("ner"));
+        QTest::keyClick(dlg->Text1, Qt::Key_Return);
+        settle();
+        ASSERT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr);
+        EXPECT_EQ(w->text(QStringLiteral("txtCognome")), QStringLiteral("Neri"));
+        EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Cremona"));
+        EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QStringLiteral("scritto a mano\nsu due righe"));
+        EXPECT_EQ(w->text(QStringLiteral("txtOggi")), QStringLiteral("01/02/2003"));
+        EXPECT_TRUE(w->ticked(QStringLiteral("optFemmina")));
+        EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("nata a"));
         closeWindow(w);
     }
 }
