@@ -3,7 +3,10 @@
 // have of their own.
 #include "declfixture.h"
 
+#include "archive/archivefile.h"
+#include "import/findcity.h"
 #include "platform/profilefile.h"
+#include "support/people.h"
 
 #include <QCheckBox>
 
@@ -59,6 +62,8 @@ TEST_F(LifeDeathGuardianTest, EachTypeKeepsItsAttachmentInItsOwnSection)
         {"frmVita", "Esistenza in Vita"},
         {"frmMorte", "Decesso Parente"},
         {"frmRegistri", "Registri Stato Civile"},
+        {"frmTutore", "Legale Rappresentante"},
+        {"frmCarico", "Vivenza a Carico"},
     };
     for (const auto &[window, section] : cases) {
         SCOPED_TRACE(window.toStdString());
@@ -274,6 +279,118 @@ TEST_F(LifeDeathGuardianTest, RegisterDataPrintsLineByLineAfterItsLeadIn)
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("  temporanea dai pubblici uffici")));
 }
 
+// A statement box that opens with a hint: the hint is a statement of its
+// own until Vuota empties the box; only the blank model marks "DICHIARA"
+// and carries the note.
+TEST_F(LifeDeathGuardianTest, AStatementHintCountsAsFilledUntilVuota)
+{
+    struct Case
+    {
+        QString window;
+        QStringList title;
+        QString hint;
+        QString tail;                // after the statement on the filled page
+        QStringList blankStatement;  // the blank model from "DICHIARA" to the consent
+        QString note;
+    };
+    const QString dotted = QString(143, '.'), closing = QString(141, '.') + " .";
+    const QList<Case> cases = {
+        {"frmTutore",
+         {"Dichiarazione sostitutiva di certificazione della qualità di legale rappresentante",
+          "di persone fisiche o giuridiche, di tutore, di curatore e simili"},
+         "di essere... (indicare la qualità di legale rappresentante di persone fisiche o giuridiche, di tutore, di "
+         "curatore e simili).",
+         kTail,
+         {"DICHIARA²", dotted, dotted, closing},
+         "² Indicare la qualità di legale rappresentante di persone fisiche o giuridiche, di tutore, di curatore e "
+         "simili."},
+        {"frmCarico",
+         {"Dichiarazione sostitutiva della certificazione della qualità", "di vivenza a carico"},
+         "di vivere a carico di (specificare le generalità e l'indirizzo della persona di cui si è a carico).",
+         QString(),
+         {"DICHIARA", "di vivere a carico di²", dotted, closing},
+         "² Indicare le generalità e l'indirizzo della persona o delle persone di cui si è a carico."},
+    };
+    const QString consent = QStringLiteral(" a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        DeclarationWindow *w = openFilled(c.window);
+        EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), c.hint);
+        fake.messages.clear();
+        fake.answers = {MsgAnswer::Ok};
+        w->printCommand();
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Stampa Autocertificazione"));
+        QStringList lines = printer.last().lines();
+        EXPECT_EQ(rows(lines.mid(0, 2)), rows(c.title));
+        int declares = lines.indexOf(QStringLiteral("DICHIARA"));
+        int consentAt = lines.indexOf("Il/La sottoscritto/a," + consent);
+        ASSERT_GT(declares, 0);
+        ASSERT_GT(consentAt, declares);
+        EXPECT_EQ(lines.mid(declares + 1, consentAt - declares - 1).join(' ').toStdString(),
+                  (c.hint + c.tail).toStdString());
+        EXPECT_FALSE(lines.join(' ').contains(QStringLiteral("²")));
+
+        // After Vuota the box stays empty: Stampa offers the blank model.
+        w->chooseOption(QStringLiteral("optMaschio"));
+        w->clear();
+        EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QString());
+        fake.messages.clear();
+        fake.answers = {MsgAnswer::Ok};
+        const int printed = printer.documents.size();
+        w->printCommand();
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Dati insufficienti"));
+        ASSERT_EQ(printer.documents.size(), printed + 1);
+        lines = printer.last().lines();
+        EXPECT_EQ(rows(lines.mid(0, 2)), rows(c.title));
+        declares = lines.indexOf(c.blankStatement.first());
+        ASSERT_GT(declares, 0);
+        EXPECT_EQ(rows(lines.mid(declares, c.blankStatement.size() + 1)),
+                  rows(c.blankStatement + QStringList{"Il/La sottoscritto/a," + consent}));
+        EXPECT_EQ(lines.last(), c.note);
+
+        // The statement typed over lines prints each line from the margin.
+        w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("di essere tutore\ndi Mario Neri"));
+        lines = printFilled(w);
+        declares = lines.indexOf(QStringLiteral("DICHIARA"));
+        EXPECT_EQ(rows(lines.mid(declares + 1, 3)),
+                  rows({"di essere tutore", "di Mario Neri" + c.tail, "Il sottoscritto," + consent}));
+        closeWindow(w);
+    }
+}
+
+// The import writes the declarant and the place of writing; the statement,
+// the date of writing and the sex wording keep what they held.
+TEST_F(LifeDeathGuardianTest, ImportKeepsTheStatementTheDateAndTheOptions)
+{
+    {
+        ArchiveFile f;
+        ASSERT_TRUE(f.open());
+        ASSERT_EQ(f.append(person(QStringLiteral("Neri"), QStringLiteral("Ada"), QStringLiteral("Cremona"))), 1);
+    }
+    for (const QString window : {"frmRegistri", "frmTutore", "frmCarico"}) {
+        SCOPED_TRACE(window.toStdString());
+        DeclarationWindow *w = openFilled(window);
+        w->chooseOption(QStringLiteral("optFemmina"));
+        w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("scritto a mano\nsu due righe"));
+        w->setText(QStringLiteral("txtOggi"), QStringLiteral("01/02/2003"));
+        QTest::mouseClick(w->control(QStringLiteral("picDati")), Qt::LeftButton);
+        auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
+        ASSERT_TRUE(dlg);
+        QTest::keyClicks(dlg->Text1, QStringLiteral("ner"));
+        QTest::keyClick(dlg->Text1, Qt::Key_Return);
+        settle();
+        ASSERT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr);
+        EXPECT_EQ(w->text(QStringLiteral("txtCognome")), QStringLiteral("Neri"));
+        EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Cremona"));
+        EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QStringLiteral("scritto a mano\nsu due righe"));
+        EXPECT_EQ(w->text(QStringLiteral("txtOggi")), QStringLiteral("01/02/2003"));
+        EXPECT_TRUE(w->ticked(QStringLiteral("optFemmina")));
+        EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("nata a"));
+        closeWindow(w);
+    }
+}
+
 TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
 {
     const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
@@ -292,6 +409,8 @@ TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
          {declarant + QStringList{"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}
           + writing + QStringList{"txtCognome"}}},
         {"frmRegistri", stated + writing, statementChains, "txtCodFisc"},
+        {"frmTutore", stated + writing, statementChains, "txtCodFisc"},
+        {"frmCarico", stated + writing, statementChains, "txtCodFisc"},
     };
     auto walk = [](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
         w->control(order.first())->setFocus();

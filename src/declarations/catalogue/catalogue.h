@@ -17,6 +17,8 @@ DeclarationType familyStatusDeclaration();   // frmFamiglia
 DeclarationType existenceDeclaration();      // frmVita
 DeclarationType deathDeclaration();          // frmMorte
 DeclarationType civilRegisterDeclaration();  // frmRegistri
+DeclarationType guardianshipDeclaration();   // frmTutore
+DeclarationType dependantDeclaration();      // frmCarico
 DeclarationType pensionDelegation();         // frmDelega
 
 // Criminal record, bankruptcy, anti-mafia, civil rights; judgements, theft.

@@ -15,6 +15,8 @@ QList<DeclarationType> allDeclarationTypes()
         existenceDeclaration(),
         deathDeclaration(),
         civilRegisterDeclaration(),
+        guardianshipDeclaration(),
+        dependantDeclaration(),
         pensionDelegation(),
 
         // criminal record ... theft

@@ -116,14 +116,28 @@ void usualLists(DeclarationType &t, const QStringList &own)
     t.required = requiredFields(own);
 }
 
-void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred)
+namespace {
+
+void wrappedTitle(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred)
 {
-    t.header(240, 120, kLawArt46Sheet, lawY, ruleY, centred);
+    t.header(place.x(), place.y(), kLawArt46Sheet, lawY, ruleY, centred);
     for (LabelSpec &l : t.labels)
         if (l.name == QLatin1String("lblTitolo")) {
-            l.place = QRect(centred ? 120 : 240, 120, centred ? 6900 : 6720, 480);
+            l.place = place;
             l.wrap = true;
         }
+}
+
+} // namespace
+
+void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred)
+{
+    wrappedTitle(t, centred ? QRect(120, 120, 6900, 480) : QRect(240, 120, 6720, 480), lawY, ruleY, centred);
+}
+
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth)
+{
+    wrappedTitle(t, QRect(120 + (6900 - titleWidth) / 2, 60, titleWidth, 495), lawY, ruleY, true);
 }
 
 } // namespace zp::sheet

@@ -128,5 +128,9 @@ void usualLists(DeclarationType &t, const QStringList &own = {});
 // title too long for one; the art. 46 reference and the rule under it.
 // Centred, the title and the reference stand centred over the sheet.
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false);
+// The title wrapped over two centred lines from the top of the sheet, the
+// art. 46 reference centred under it and the rule. A narrower title breaks
+// its lines earlier.
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth = 6900);
 
 } // namespace zp::sheet

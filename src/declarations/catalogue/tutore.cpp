@@ -1,0 +1,79 @@
+// Declaration in lieu of a certificate of the capacity of legal
+// representative, guardian, curator and the like. The statement box opens
+// with a hint that already counts as a statement until it is overwritten.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+
+DeclarationType guardianshipDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmTutore");
+    t.listText = QStringLiteral(" - Qualità di legale rappresentante di persone fisiche o giuridiche, ecc.");
+    t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione della qualità di legale rappresentante "
+                             "di persone fisiche o giuridiche, di tutore ecc.");
+    t.section = QStringLiteral("Legale Rappresentante");
+    t.callerCode = QStringLiteral("KeepTutore");
+
+    sheet::centredTwoLineHeader(t, 555, 990);
+    sheet::declarantRows(t, {.name = 1080, .birth = 1680, .residence = 2280, .address = 2880,
+                             .residenceAt = {.provinceWidth = 675, .close = 5640, .cap = 6480, .end = 7500}});
+    sheet::sanctions(t, 3480);
+    sheet::declares(t, 3960);
+
+    FieldSpec &statement = t.field(QStringLiteral("txtCodFisc"), 240, 4380, 7515, 945);
+    statement.kind = FieldKind::MultiLine;
+    statement.bordered = true;
+    statement.text = QStringLiteral("di essere... (indicare la qualità di legale rappresentante di persone fisiche o "
+                                    "giuridiche, di tutore, di curatore e simili).");
+
+    sheet::placeDateRow(t);
+
+    const QStringList own = {"txtCodFisc"};
+    t.tabOrder(sheet::usualOrder(own));
+    // Enter in the statement starts a new line: the chain stops there and
+    // Tab leads on to the place of writing.
+    t.enterChain(sheet::declarantFields() + own, false);
+    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
+    t.clearOrder = sheet::clearOrder(own);
+    t.required = sheet::requiredFields(own);
+    sheet::sexOptions(t);
+
+    const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione della qualità di legale "
+                                       "rappresentante",
+                                       "di persone fisiche o giuridiche, di tutore, di curatore e simili"});
+    t.filled = {
+        PageSetup(14, Bold, Scale::Plain),
+        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        DichiaraLine(),
+        Wrap(ctl("txtCodFisc"), true),
+        Gap(1),
+        page::filledClose(2),
+        EndDoc(),
+    };
+
+    t.blank = {
+        PageSetup(14, Bold, Scale::Plain),
+        page::blankOpening(title, 2),
+        BlankIntro(),
+        Font(18),
+        Tab(30, "DICHIARA²"),
+        Gap(1),
+        Font(14),
+        Line(dots(143)),
+        Gap(1),
+        Line(dots(143)),
+        Gap(1),
+        Line(dots(141) + " ."),
+        Gap(1),
+        page::blankClose(2, 2, 1),
+        Line("² Indicare la qualità di legale rappresentante di persone fisiche o giuridiche, di tutore, di "
+             "curatore e simili."),
+        EndDoc(),
+    };
+    return t;
+}
+
+} // namespace zp
