@@ -19,6 +19,13 @@ DeclarationType deathDeclaration();          // frmMorte
 DeclarationType pensionDelegation();         // frmDelega
 
 // Criminal record, bankruptcy, anti-mafia, civil rights; judgements, theft.
+DeclarationType noConvictionsDeclaration();  // frmPenale
+DeclarationType noProceedingsDeclaration();  // frmPenale02
+DeclarationType notBankruptDeclaration();    // frmFallito
+DeclarationType antiMafiaDeclaration();      // frmNoMafia
+DeclarationType civilRightsDeclaration();    // frmPolitici
+DeclarationType criminalRecordDeclaration(); // frmGiudizio
+DeclarationType vehicleTheftDeclaration();   // frmFurto
 
 // Education, examinations, qualifications, training, military service.
 

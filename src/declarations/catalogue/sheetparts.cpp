@@ -126,4 +126,14 @@ void twoLineHeader(DeclarationType &t, int lawY, int ruleY)
         }
 }
 
+void centredTwoLineHeader(DeclarationType &t, const QString &law, int lawY, int ruleY)
+{
+    t.header(120, 120, law, lawY, ruleY, true);
+    for (LabelSpec &l : t.labels)
+        if (l.name == QLatin1String("lblTitolo")) {
+            l.place = QRect(120, 120, 6900, 480);
+            l.wrap = true;
+        }
+}
+
 } // namespace zp::sheet

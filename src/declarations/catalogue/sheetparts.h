@@ -116,5 +116,8 @@ void usualLists(DeclarationType &t, const QStringList &own = {});
 // The title wrapped over two lines left of the sex options' frame, for a
 // title too long for one; the art. 46 reference and the rule under it.
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY);
+// The title centred over two lines left of the sex options' frame, the law
+// reference `law` centred under it and the rule.
+void centredTwoLineHeader(DeclarationType &t, const QString &law, int lawY, int ruleY);
 
 } // namespace zp::sheet
