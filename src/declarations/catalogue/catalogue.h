@@ -22,6 +22,13 @@ DeclarationType dependantDeclaration();      // frmCarico
 DeclarationType pensionDelegation();         // frmDelega
 
 // Criminal record, bankruptcy, anti-mafia, civil rights; judgements, theft.
+DeclarationType noConvictionsDeclaration();  // frmPenale
+DeclarationType noProceedingsDeclaration();  // frmPenale02
+DeclarationType notBankruptDeclaration();    // frmFallito
+DeclarationType antiMafiaDeclaration();      // frmNoMafia
+DeclarationType civilRightsDeclaration();    // frmPolitici
+DeclarationType criminalRecordDeclaration(); // frmGiudizio
+DeclarationType vehicleTheftDeclaration();   // frmFurto
 
 // Education, examinations, qualifications, training, military service.
 

@@ -20,6 +20,8 @@ QList<DeclarationType> allDeclarationTypes()
         pensionDelegation(),
 
         // criminal record ... theft
+        noConvictionsDeclaration(), noProceedingsDeclaration(), notBankruptDeclaration(), antiMafiaDeclaration(),
+        civilRightsDeclaration(), criminalRecordDeclaration(), vehicleTheftDeclaration(),
 
         // education ... military service
 

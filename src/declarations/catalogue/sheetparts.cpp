@@ -118,9 +118,9 @@ void usualLists(DeclarationType &t, const QStringList &own)
 
 namespace {
 
-void wrappedTitle(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred)
+void wrappedTitle(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &law)
 {
-    t.header(place.x(), place.y(), kLawArt46Sheet, lawY, ruleY, centred);
+    t.header(place.x(), place.y(), law, lawY, ruleY, centred);
     for (LabelSpec &l : t.labels)
         if (l.name == QLatin1String("lblTitolo")) {
             l.place = place;
@@ -130,14 +130,15 @@ void wrappedTitle(DeclarationType &t, const QRect &place, int lawY, int ruleY, b
 
 } // namespace
 
-void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred)
+void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred, const QString &law)
 {
-    wrappedTitle(t, centred ? QRect(120, 120, 6900, 480) : QRect(240, 120, 6720, 480), lawY, ruleY, centred);
+    wrappedTitle(t, centred ? QRect(120, 120, 6900, 480) : QRect(240, 120, 6720, 480), lawY, ruleY, centred, law);
 }
 
-void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth)
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth, int titleY)
 {
-    wrappedTitle(t, QRect(120 + (6900 - titleWidth) / 2, 60, titleWidth, 495), lawY, ruleY, true);
+    wrappedTitle(t, QRect(120 + (6900 - titleWidth) / 2, titleY, titleWidth, 495), lawY, ruleY, true,
+                 kLawArt46Sheet);
 }
 
 } // namespace zp::sheet

@@ -127,10 +127,11 @@ void usualLists(DeclarationType &t, const QStringList &own = {});
 // The title wrapped over two lines left of the sex options' frame, for a
 // title too long for one; the art. 46 reference and the rule under it.
 // Centred, the title and the reference stand centred over the sheet.
-void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false);
-// The title wrapped over two centred lines from the top of the sheet, the
-// art. 46 reference centred under it and the rule. A narrower title breaks
-// its lines earlier.
-void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth = 6900);
+void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false,
+                   const QString &law = kLawArt46Sheet);
+// The title wrapped over two centred lines from `titleY`, the art. 46
+// reference centred under it and the rule. A narrower title breaks its
+// lines earlier.
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth = 6900, int titleY = 60);
 
 } // namespace zp::sheet

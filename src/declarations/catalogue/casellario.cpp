@@ -1,0 +1,95 @@
+// Declaration in lieu of an affidavit of the position in the criminal
+// record: nothing registered in the declarant's name at the Procura della
+// Repubblica of a seat the user types (txtCodFisc holds the seat here).
+// Its pages close with the art. 38 footnote that "DICHIARA²" points to.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+
+namespace {
+
+const QString kSeat = QStringLiteral("txtCodFisc");
+
+Step dichiaraWithNote()
+{
+    return Block(QStringLiteral("DichiaraLine"), {Font(18), Tab(30, "DICHIARA²"), Gap(1), Font(14)});
+}
+
+} // namespace
+
+DeclarationType criminalRecordDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmGiudizio");
+    t.listText = QStringLiteral(" - Posizione nel casellario giudiziale");
+    t.wording = Wording::affidavit();
+    t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di posizione nel casellario giudiziale");
+    t.section = QStringLiteral("Casellario Giudiziale");
+    t.callerCode = QStringLiteral("KeepGiudizio");
+
+    const QString first = QStringLiteral("che nel casellario giudiziale presso la Procura della Repubblica di");
+    const QString second = QStringLiteral(
+        "al proprio nominativo non risultano iscritte condanne penali o altri provvedimenti che");
+    const QString third = QStringLiteral("comportino l'incapacità di contrattare con la pubblica amministrazione.");
+
+    sheet::twoLineHeader(t, 660, 930, true, QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)"));
+    sheet::declarantRows(t, {.name = 1080, .birth = 1620, .residence = 2160, .address = 2700});
+    sheet::sanctions(t, 3300);
+    sheet::declares(t, 3780);
+    t.label(QStringLiteral("Label42"), first, 240, 4200);
+    t.field(kSeat, 5460, 4140, 2235, 285);
+    t.label(QStringLiteral("Label43"), second, 240, 4620);
+    t.label(QStringLiteral("Label45"), third, 240, 4920);
+    sheet::placeDateRow(t);
+
+    const QStringList order = sheet::usualOrder({kSeat});
+    t.tabOrder(order);
+    t.enterChain(order);
+    t.clearOrder = sheet::clearOrder({kSeat});
+    t.required = sheet::requiredFields({kSeat});
+    sheet::sexOptions(t);
+
+    const Title title = Title::centred({"Dichiarazione sostitutiva della certificazione di posizione",
+                                        "nel casellario giudiziale"});
+    t.filled = {
+        PageSetup(14, Bold, Scale::Plain),
+        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47),
+        dichiaraWithNote(),
+        Wrap(cat(first, " ", ctl(kSeat), " ", second, " ", third), true),
+        Gap(1),
+        ConsentBlock(Form::Filled),
+        Gap(1),
+        PlaceDateLine(Form::Filled),
+        Gap(1),
+        Font(10),
+        SignatureBlock(),
+        Gap(2),
+        StampDutyLine(),
+        PenaltyFootnotes(),
+        Art38Footnote(),
+        EndDoc(),
+    };
+
+    t.blank = {
+        PageSetup(14, Bold, Scale::Plain),
+        page::blankOpening(title, 2, Law::Art47),
+        BlankIntro(),
+        dichiaraWithNote(),
+        Line(first + "  " + dots(39)),
+        Gap(1),
+        Line(second),
+        Gap(1),
+        Line(third),
+        Gap(1),
+        ConsentBlock(Form::Blank),
+        Gap(1),
+        page::blankSignOff(2, 2),
+        Art38Footnote(),
+        EndDoc(),
+    };
+    return t;
+}
+
+} // namespace zp
