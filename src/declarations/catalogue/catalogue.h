@@ -21,6 +21,12 @@ DeclarationType pensionDelegation();         // frmDelega
 // Criminal record, bankruptcy, anti-mafia, civil rights; judgements, theft.
 
 // Education, examinations, qualifications, training, military service.
+DeclarationType educationTitleDeclaration();  // frmStudio
+DeclarationType studentStatusDeclaration();   // frmStudente
+DeclarationType examinationsDeclaration();    // frmEsami
+DeclarationType qualificationDeclaration();   // frmAbilita
+DeclarationType specialisationDeclaration();  // frmAggiorna
+DeclarationType militaryServiceDeclaration(); // frmLeva
 
 // Registers, orders, associations, Chamber of Commerce, VAT number, tax code.
 

@@ -19,6 +19,12 @@ QList<DeclarationType> allDeclarationTypes()
         // criminal record ... theft
 
         // education ... military service
+        educationTitleDeclaration(),
+        studentStatusDeclaration(),
+        examinationsDeclaration(),
+        qualificationDeclaration(),
+        specialisationDeclaration(),
+        militaryServiceDeclaration(),
 
         // registers ... tax code
 

@@ -2,9 +2,9 @@
 
 namespace zp::sheet {
 
-void nameRow(DeclarationType &t, Row y)
+void nameRow(DeclarationType &t, Row y, const QString &caption)
 {
-    t.label(QStringLiteral("lblIo"), QStringLiteral("Il/La sottoscritto/a"), 240, y.text);
+    t.label(QStringLiteral("lblIo"), caption, 240, y.text);
     t.field(QStringLiteral("txtCognome"), 1920, y.box, 2535, 315, QStringLiteral("(cognome)"));
     t.field(QStringLiteral("txtNome"), 4800, y.box, 2895, 285, QStringLiteral("(nome)"));
     t.text(QStringLiteral(","), 7740, y.text);
@@ -44,7 +44,7 @@ void addressRow(DeclarationType &t, Row y, const AddressPlaces &at)
 
 void declarantRows(DeclarationType &t, const DeclarantRows &at)
 {
-    nameRow(t, {at.name, at.name + at.drop});
+    nameRow(t, {at.name, at.name + at.drop}, at.io);
     birthRow(t, {at.birth, at.birth + at.drop}, at.birthAt);
     residenceRow(t, {at.residence, at.residence + at.drop}, at.residenceAt);
     addressRow(t, {at.address, at.address + at.drop}, at.addressAt);
@@ -116,12 +116,31 @@ void usualLists(DeclarationType &t, const QStringList &own)
     t.required = requiredFields(own);
 }
 
+void statementLists(DeclarationType &t, const QStringList &own)
+{
+    t.tabOrder(usualOrder(own));
+    t.enterChain(declarantFields() + own, false);
+    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
+    t.clearOrder = clearOrder(own);
+    t.required = requiredFields(own);
+}
+
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY)
 {
     t.header(240, 120, kLawArt46Sheet, lawY, ruleY);
     for (LabelSpec &l : t.labels)
         if (l.name == QLatin1String("lblTitolo")) {
             l.place = QRect(240, 120, 6720, 480);
+            l.wrap = true;
+        }
+}
+
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY)
+{
+    t.header(0, 90, kLawArt46Sheet, lawY, ruleY, true);
+    for (LabelSpec &l : t.labels)
+        if (l.name == QLatin1String("lblTitolo")) {
+            l.place.setHeight(480);
             l.wrap = true;
         }
 }

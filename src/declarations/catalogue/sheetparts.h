@@ -15,8 +15,9 @@ struct Row
     int text = 0;
 };
 
-// lblIo "Il/La sottoscritto/a", txtCognome, txtNome and a comma.
-void nameRow(DeclarationType &t, Row y);
+// lblIo "Il/La sottoscritto/a" (or the caption given), txtCognome, txtNome
+// and a comma.
+void nameRow(DeclarationType &t, Row y, const QString &caption = QStringLiteral("Il/La sottoscritto/a"));
 
 // lblNasc, txtLuogoNasc, "il", txtDataNasc and the closing mark.
 struct BirthPlaces
@@ -75,6 +76,7 @@ struct DeclarantRows
     BirthPlaces birthAt{};
     ResidencePlaces residenceAt{};
     AddressPlaces addressAt{};
+    QString io = QStringLiteral("Il/La sottoscritto/a");
 };
 void declarantRows(DeclarationType &t, const DeclarantRows &at);
 
@@ -113,8 +115,17 @@ QStringList requiredFields(const QStringList &own = {});
 // All four lists the usual way: tab order, Enter ring, clear, required.
 void usualLists(DeclarationType &t, const QStringList &own = {});
 
+// The lists of a sheet whose own boxes end in a multi-line statement that
+// takes Enter as a new line: the usual tab order, clear order and required
+// fields; Enter runs through the declarant's boxes and `own` and stops in
+// the statement; from the place of writing it runs to the date and back
+// to the surname.
+void statementLists(DeclarationType &t, const QStringList &own = {QStringLiteral("txtCodFisc")});
+
 // The title wrapped over two lines left of the sex options' frame, for a
 // title too long for one; the art. 46 reference and the rule under it.
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY);
+// The same with the title and the reference centred left of the frame.
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY);
 
 } // namespace zp::sheet

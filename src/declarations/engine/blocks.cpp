@@ -94,6 +94,13 @@ Step BlankIntro()
                   Gap(1), Line("di formazione o uso di atti falsi¹,"), Gap(1)});
 }
 
+Step BlankIntro(const QString &firstLine)
+{
+    Step s = BlankIntro();
+    s.steps.front() = Line(firstLine);
+    return s;
+}
+
 Step ConsentBlock(Form form)
 {
     const char *rest = ", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,";
@@ -103,6 +110,13 @@ Step ConsentBlock(Form form)
                   Line("presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e"),
                   Line("nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione"),
                   Line("viene resa.")});
+}
+
+Step BlankConsentBlock(const QString &declarant)
+{
+    Step s = ConsentBlock(Form::Blank);
+    s.steps.front() = Line(declarant + ", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
+    return s;
 }
 
 Step PlaceDateLine(Form form, int placeUnderscores)

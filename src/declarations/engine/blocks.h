@@ -68,8 +68,14 @@ Step DichiaraLine();
 // The blank model's dotted lines in place of the declarant paragraph, each
 // followed by one empty line (at 14 pt, page scale).
 Step BlankIntro();
+// The same with a first dotted line of the model's own (a model worded for
+// one sex: "Il sottoscritto ... , nato a ...").
+Step BlankIntro(const QString &firstLine);
 // The four consent lines; the filled form opens with lblIo.
 Step ConsentBlock(Form form);
+// The blank model's consent lines opened by `declarant` in place of
+// "Il/La sottoscritto/a" (a model worded for one sex).
+Step BlankConsentBlock(const QString &declarant);
 // Filled: txtQua + ", " + txtOggi + "." from x = 0. Blank: the
 // "LUOGO E DATA:" line at tab column 1 with 42 (or 36) underscores for the place.
 Step PlaceDateLine(Form form, int placeUnderscores = 42);
