@@ -31,6 +31,12 @@ DeclarationType criminalRecordDeclaration(); // frmGiudizio
 DeclarationType vehicleTheftDeclaration();   // frmFurto
 
 // Education, examinations, qualifications, training, military service.
+DeclarationType educationTitleDeclaration();  // frmStudio
+DeclarationType studentStatusDeclaration();   // frmStudente
+DeclarationType examinationsDeclaration();    // frmEsami
+DeclarationType qualificationDeclaration();   // frmAbilita
+DeclarationType specialisationDeclaration();  // frmAggiorna
+DeclarationType militaryServiceDeclaration(); // frmLeva
 
 // Registers, orders, associations, Chamber of Commerce, VAT number, tax code.
 

@@ -24,6 +24,12 @@ QList<DeclarationType> allDeclarationTypes()
         civilRightsDeclaration(), criminalRecordDeclaration(), vehicleTheftDeclaration(),
 
         // education ... military service
+        educationTitleDeclaration(),
+        studentStatusDeclaration(),
+        examinationsDeclaration(),
+        qualificationDeclaration(),
+        specialisationDeclaration(),
+        militaryServiceDeclaration(),
 
         // registers ... tax code
 

@@ -116,6 +116,15 @@ void usualLists(DeclarationType &t, const QStringList &own)
     t.required = requiredFields(own);
 }
 
+void statementLists(DeclarationType &t, const QStringList &own)
+{
+    t.tabOrder(usualOrder(own));
+    t.enterChain(declarantFields() + own, false);
+    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
+    t.clearOrder = clearOrder(own);
+    t.required = requiredFields(own);
+}
+
 namespace {
 
 void wrappedTitle(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &law)

@@ -124,6 +124,13 @@ QStringList requiredFields(const QStringList &own = {});
 // All four lists the usual way: tab order, Enter ring, clear, required.
 void usualLists(DeclarationType &t, const QStringList &own = {});
 
+// The lists of a sheet whose own boxes end in a multi-line statement that
+// takes Enter as a new line: the usual tab order, clear order and required
+// fields; Enter runs through the declarant's boxes and `own` and stops in
+// the statement; from the place of writing it runs to the date and back
+// to the surname.
+void statementLists(DeclarationType &t, const QStringList &own = {QStringLiteral("txtCodFisc")});
+
 // The title wrapped over two lines left of the sex options' frame, for a
 // title too long for one; the art. 46 reference and the rule under it.
 // Centred, the title and the reference stand centred over the sheet.
