@@ -27,6 +27,12 @@ DeclarationType pensionDelegation();         // frmDelega
 // Income, pension, unemployment, housewife, contributions, medicines.
 
 // Certified copy, expired document, generic declarations, receiving office.
+DeclarationType genericCertificateDeclaration();   // frmGenerica
+DeclarationType genericAffidavitDeclaration();     // frmNotorio
+DeclarationType certifiedCopyDeclaration();        // frmConforme
+DeclarationType combinedDeclaration();             // frmCumulo
+DeclarationType expiredDocumentDeclaration();      // frmDocument
+DeclarationType receivingOfficeAttestation();      // frmRiceve
 
 // Every type of the catalogue, in the order they are registered.
 QList<DeclarationType> allDeclarationTypes();

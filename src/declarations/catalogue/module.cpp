@@ -25,6 +25,8 @@ QList<DeclarationType> allDeclarationTypes()
         // income ... medicines
 
         // certified copy ... receiving office
+        genericCertificateDeclaration(), genericAffidavitDeclaration(), certifiedCopyDeclaration(),
+        combinedDeclaration(), expiredDocumentDeclaration(), receivingOfficeAttestation(),
     };
 }
 

@@ -72,6 +72,11 @@ Step blankSignOff(int gapAboveSignature, int gapBelowSignature)
                                                   PenaltyFootnotes()});
 }
 
+Step declaresNoted()
+{
+    return Block(QStringLiteral("DeclaresNoted"), {Font(18), Tab(30, "DICHIARA²"), Gap(1), Font(14)});
+}
+
 Content declarantName()
 {
     return cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), ", ");

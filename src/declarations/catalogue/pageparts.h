@@ -46,6 +46,10 @@ Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsen
 // footnotes.
 Step blankSignOff(int gapAboveSignature, int gapBelowSignature);
 
+// 18 pt, "DICHIARA²" (its note is the art. 38 footnote) at tab column 30,
+// one empty line, then 14 pt.
+Step declaresNoted();
+
 // The opening words of a declarant's paragraph that is written out:
 // lblIo, the surname in capitals, the given name and ", ".
 Content declarantName();

@@ -126,4 +126,41 @@ void twoLineHeader(DeclarationType &t, int lawY, int ruleY)
         }
 }
 
+void statementSheet(DeclarationType &t, const StatementSheet &s)
+{
+    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, 600, 180);
+    title.style = LabelStyle::Title;
+    if (s.twoLineTitle) {
+        title.place = QRect(240, 120, 6720, 480);
+        title.wrap = true;
+    }
+    LabelSpec &law = t.label(QStringLiteral("Label35"), s.law, 240, s.twoLineTitle ? 630 : 540, 6720, 420);
+    law.style = LabelStyle::Law;
+    law.wrap = true;
+    t.rule(120, 1050, 7935, 1050);
+
+    declarantRows(t, {.name = 1140, .birth = 1680, .residence = 2220, .address = 2760,
+                      .birthAt = {.place = 1320, .placeWidth = 3255},
+                      .residenceAt = {.provinceWidth = 675, .close = 5640}});
+    sanctions(t, 3300);
+    declares(t, 3720);
+    int y = 4080;
+    if (!s.lead.isEmpty()) {
+        LabelSpec &lead = t.label(QStringLiteral("Label42"), s.lead, 240, 4035, 7560, 420);
+        lead.wrap = true;
+        y = 4470;
+    }
+    FieldSpec &box = t.field(QStringLiteral("txtCodFisc"), 240, y, 7515, s.boxHeight);
+    box.kind = FieldKind::MultiLine;
+    box.guide = false;
+    placeDateRow(t, {.y = y + s.boxHeight + 255});
+
+    const QStringList own{QStringLiteral("txtCodFisc")};
+    t.tabOrder(usualOrder(own));
+    t.enterChain(declarantFields() + own, false);
+    t.enterChain({QStringLiteral("txtQua"), QStringLiteral("txtOggi"), QStringLiteral("txtCognome")}, false);
+    t.clearOrder = clearOrder(own);
+    t.required = requiredFields(own);
+}
+
 } // namespace zp::sheet

@@ -117,4 +117,20 @@ void usualLists(DeclarationType &t, const QStringList &own = {});
 // title too long for one; the art. 46 reference and the rule under it.
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY);
 
+// The sheet of a declaration whose statement is typed: title, law line and
+// rule, the declarant's four rows, the sanctions, "DICHIARA", `lead` (a
+// fixed sentence before the box, if any), the multi-line statement box
+// txtCodFisc across the sheet and the place-and-date row. Its lists: the
+// statement after the address in the tab order, tested and cleared last;
+// Enter runs from the surname into the statement and from the place of
+// writing to the date and back to the surname.
+struct StatementSheet
+{
+    QString law{};
+    int boxHeight = 945;
+    QString lead{};
+    bool twoLineTitle = false;
+};
+void statementSheet(DeclarationType &t, const StatementSheet &s);
+
 } // namespace zp::sheet
