@@ -51,6 +51,32 @@ protected:
     }
 };
 
+TEST_F(DocumentsTest, EachTypeKeepsItsAttachmentInItsOwnSection)
+{
+    const QList<QPair<QString, QString>> cases = {
+        {"frmGenerica", "Dichiarazione Generica"}, {"frmNotorio", "Atto Notorio"},
+        {"frmConforme", "Copia Conforme"},         {"frmCumulo", "Dichiarazione Contestuale"},
+        {"frmDocument", "Certificazione Antimafia"}, {"frmRiceve", "Ufficio Ricevente"},
+    };
+    for (const auto &[window, section] : cases) {
+        SCOPED_TRACE(window.toStdString());
+        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
+        writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Pavia"));
+        DeclarationWindow *w = open(window);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
+        EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
+        EXPECT_EQ(w->text(QStringLiteral("txtOggi")), QStringLiteral("12/12/2026"));
+        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
+        w->setText(QStringLiteral("txtQua"), QStringLiteral("Crema "));
+        w->close();
+        ASSERT_TRUE(closed(window));
+        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
+        EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
+                  QStringLiteral("Crema"));
+    }
+}
+
 // --- the three typed statements ------------------------------------------------
 
 struct StatementCase
