@@ -49,6 +49,12 @@ DeclarationType contributionsDeclaration();  // frmAssolvo
 DeclarationType medicineDeclaration();       // frmMedicine
 
 // Certified copy, expired document, generic declarations, receiving office.
+DeclarationType genericCertificateDeclaration();   // frmGenerica
+DeclarationType genericAffidavitDeclaration();     // frmNotorio
+DeclarationType certifiedCopyDeclaration();        // frmConforme
+DeclarationType combinedDeclaration();             // frmCumulo
+DeclarationType expiredDocumentDeclaration();      // frmDocument
+DeclarationType receivingOfficeAttestation();      // frmRiceve
 
 // Every type of the catalogue, in the order they are registered.
 QList<DeclarationType> allDeclarationTypes();

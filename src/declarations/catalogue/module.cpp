@@ -42,6 +42,8 @@ QList<DeclarationType> allDeclarationTypes()
         medicineDeclaration(),
 
         // certified copy ... receiving office
+        genericCertificateDeclaration(), genericAffidavitDeclaration(), certifiedCopyDeclaration(),
+        combinedDeclaration(), expiredDocumentDeclaration(), receivingOfficeAttestation(),
     };
 }
 

@@ -96,6 +96,11 @@ Step blankConsentAt10()
                   Line("dichiarazione viene resa.")});
 }
 
+Step declaresNoted()
+{
+    return Block(QStringLiteral("DeclaresNoted"), {Font(18), Tab(30, "DICHIARA²"), Gap(1), Font(14)});
+}
+
 Content declarantName()
 {
     return cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), ", ");

@@ -51,6 +51,9 @@ Step blankSignOff(int gapAboveSignature, int gapBelowSignature);
 Step blankIntroAt12();
 // The blank model's three consent lines at 10 pt.
 Step blankConsentAt10();
+// 18 pt, "DICHIARA²" (its note is the art. 38 footnote) at tab column 30,
+// one empty line, then 14 pt.
+Step declaresNoted();
 
 // The opening words of a declarant's paragraph that is written out:
 // lblIo, the surname in capitals, the given name and ", ".

@@ -150,4 +150,30 @@ void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidt
                  kLawArt46Sheet);
 }
 
+void statementSheet(DeclarationType &t, const StatementSheet &s)
+{
+    if (s.twoLineTitle)
+        twoLineHeader(t, 630, 1050, false, s.law);
+    else
+        t.header(600, 180, s.law, 540, 1050);
+
+    declarantRows(t, {.name = 1140, .birth = 1680, .residence = 2220, .address = 2760,
+                      .birthAt = {.place = 1320, .placeWidth = 3255},
+                      .residenceAt = {.provinceWidth = 675, .close = 5640}});
+    sanctions(t, 3300);
+    declares(t, 3720);
+    int y = 4080;
+    if (!s.lead.isEmpty()) {
+        LabelSpec &lead = t.label(QStringLiteral("Label42"), s.lead, 240, 4035, 7560, 420);
+        lead.wrap = true;
+        y = 4470;
+    }
+    FieldSpec &box = t.field(QStringLiteral("txtCodFisc"), 240, y, 7515, s.boxHeight);
+    box.kind = FieldKind::MultiLine;
+    box.guide = false;
+    placeDateRow(t, {.y = y + s.boxHeight + 255});
+
+    statementLists(t, {QStringLiteral("txtCodFisc")});
+}
+
 } // namespace zp::sheet

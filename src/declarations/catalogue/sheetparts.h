@@ -141,4 +141,20 @@ void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false
 // lines earlier.
 void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth = 6900, int titleY = 60);
 
+// The sheet of a declaration whose statement is typed: title, law line and
+// rule, the declarant's four rows, the sanctions, "DICHIARA", `lead` (a
+// fixed sentence before the box, if any), the multi-line statement box
+// txtCodFisc across the sheet and the place-and-date row. Its lists: the
+// statement after the address in the tab order, tested and cleared last;
+// Enter runs from the surname into the statement and from the place of
+// writing to the date and back to the surname.
+struct StatementSheet
+{
+    QString law{};
+    int boxHeight = 945;
+    QString lead{};
+    bool twoLineTitle = false;
+};
+void statementSheet(DeclarationType &t, const StatementSheet &s);
+
 } // namespace zp::sheet

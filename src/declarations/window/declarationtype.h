@@ -52,6 +52,7 @@ struct FieldSpec
     QString fontFamily = QStringLiteral("Times New Roman");
     double fontPt = 12;
     QColor colour;               // text colour; invalid: black
+    QString container;           // an option group's frame it stands in; "": its page
 };
 
 enum class LabelStyle {
@@ -125,6 +126,8 @@ struct OptionSpec
     // word of the table; a text that matches no old word exactly (case and
     // blanks included) is emptied. Runs after the list refill.
     QList<QPair<QString, WordTable>> translations{};
+    // Where the focus goes after the click: unset, the group's; "", nowhere.
+    std::optional<QString> focusAfter{};
 };
 
 // A group of options (the declarant's sex, a second person's sex). Neither
@@ -156,6 +159,15 @@ struct PageLinkSpec
     TextLook look;               // a text link's font and colour
 };
 
+// A settings key of the type's own, bound to a box: read into it when the
+// window opens, written back from it, trimmed, when it closes.
+struct SettingKey
+{
+    QString section;
+    QString key;
+    QString box;
+};
+
 // The help page every declaration type shows unless it has its own.
 HelpTopic declarationHelpTopic();
 
@@ -169,6 +181,12 @@ struct DeclarationType
     QString section;             // settings section of the key "Allegato"
     QString callerCode;          // written into the import dialog's lblMemory
     HelpTopic help = declarationHelpTopic();
+    bool stampDutyBox = true;    // the desk's chkBollo " Esente da bollo"
+    // Read in this order after "Allegato" and the place of writing.
+    QList<SettingKey> ownSettings;
+    // The own keys by name in the order they are written, after "Allegato"
+    // and before the place of writing; empty: the reading order.
+    QStringList ownSettingsWriteOrder;
 
     // The sheet.
     QStringList pages{kFirstPage};
@@ -187,6 +205,7 @@ struct DeclarationType
     QList<QPair<QString, QString>> enterNext; // Enter in the first moves to the second
     QStringList clearOrder;
     bool clearShowsFirstPage = false;
+    QString focusAfterClear = QStringLiteral("txtCognome");
     QStringList required;        // in test order
 
     // The two printed pages.

@@ -365,6 +365,16 @@ void DeclarationWindow::buildSheet()
         }
     }
 
+    // Boxes that stand inside an option frame move into it, at their place there.
+    for (const FieldSpec &f : type_.fields) {
+        QWidget *frame = f.container.isEmpty() ? nullptr : controls_.value(f.container);
+        if (QWidget *w = controls_.value(f.name); w && frame) {
+            w->setParent(frame);
+            w->setGeometry(twRect(f.place.x(), f.place.y(), f.place.width(), f.place.height()));
+            w->show();
+        }
+    }
+
     for (const PictureSpec &p : type_.pictures) {
         QWidget *parent = p.container.isEmpty() ? pages_.value(p.page) : controls_.value(p.container);
         if (!parent)
@@ -517,6 +527,8 @@ void DeclarationWindow::buildAttachmentRow()
     attachment_->installEventFilter(this);
     controls_.insert(attachment_->objectName(), attachment_);
 
+    if (!type_.stampDutyBox)
+        return;
     auto *stamp = new QCheckBox(QStringLiteral(" Esente da bollo"), desk_);
     stamp->setObjectName(QStringLiteral("chkBollo"));
     stamp->setFont(designFont(QStringLiteral("Arial"), 9));
@@ -539,6 +551,8 @@ void DeclarationWindow::open()
     setText(QStringLiteral("txtOggi"), services().today().toString(QStringLiteral("dd/MM/yyyy")));
     attachment_->setText(readSetting(type_.section, kAttachmentKey));
     setText(QStringLiteral("txtQua"), readSetting(kPlaceSection, kPlaceKey));
+    for (const SettingKey &k : type_.ownSettings)
+        setText(k.box, readSetting(k.section, k.key));
 }
 
 void DeclarationWindow::closeEvent(QCloseEvent *e)
@@ -548,6 +562,15 @@ void DeclarationWindow::closeEvent(QCloseEvent *e)
         if (type_.hooks.closing)
             type_.hooks.closing(*this);
         writeSetting(type_.section, kAttachmentKey, attachment_->text());
+        // Empty boxes are written too: the next opening shows this closing's values.
+        auto writeOwn = [this](const SettingKey &k) { writeSetting(k.section, k.key, text(k.box)); };
+        if (type_.ownSettingsWriteOrder.isEmpty())
+            for (const SettingKey &k : type_.ownSettings)
+                writeOwn(k);
+        for (const QString &key : type_.ownSettingsWriteOrder)
+            for (const SettingKey &k : type_.ownSettings)
+                if (k.key == key)
+                    writeOwn(k);
         writeSetting(kPlaceSection, kPlaceKey, text(QStringLiteral("txtQua")));
         // The main window comes back before this one goes.
         WindowRegistry::show(kMainWindow);
@@ -769,7 +792,7 @@ void DeclarationWindow::printCommand()
         }
         return;
     }
-    if (services().message(w.confirmTitle, w.confirmText, MsgIcon::None, MsgButtons::OkCancel, MsgAnswer::Ok)
+    if (services().message(w.confirmTitle, w.confirmMessage(), MsgIcon::None, MsgButtons::OkCancel, MsgAnswer::Ok)
         == MsgAnswer::Ok)
         printed(printFilled());
 }
@@ -782,8 +805,8 @@ void DeclarationWindow::clear()
         showPage(type_.pages.first());
     if (type_.hooks.cleared)
         type_.hooks.cleared(*this);
-    if (QWidget *first = control(QStringLiteral("txtCognome")))
-        first->setFocus(Qt::OtherFocusReason);
+    if (QWidget *next = control(type_.focusAfterClear))
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 void DeclarationWindow::showHelpTopic()
@@ -834,7 +857,7 @@ void DeclarationWindow::chooseOption(const QString &option)
                         }
                     combo->setEditText(now);
                 }
-            if (QWidget *f = control(g.focusAfter))
+            if (QWidget *f = control(o.focusAfter.value_or(g.focusAfter)))
                 f->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -14,6 +14,7 @@ struct Wording
     QStringList insufficient;   // paragraphs of the insufficient-data box
     QString confirmTitle;
     QString confirmText;
+    QStringList confirmMore;    // paragraphs after confirmText
     QString errorTitle;
     QStringList error;          // paragraphs of the printer-error box
 
@@ -26,6 +27,7 @@ struct Wording
     // message of the program.
     QString insufficientText() const { return insufficient.join(kParagraphBreak); }
     QString errorText() const { return error.join(kParagraphBreak); }
+    QString confirmMessage() const { return (QStringList{confirmText} + confirmMore).join(kParagraphBreak); }
 
     static inline const QString kParagraphBreak = QStringLiteral("\r\n\r\n");
 };

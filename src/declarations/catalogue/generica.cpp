@@ -1,0 +1,91 @@
+// Generic declarations in lieu of a certificate and of an affidavit: the
+// declarant's data and a statement typed freely, printed under "DICHIARA".
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+namespace {
+
+const Content kStatement = cat(ctl("txtCodFisc"), kWrapTail);
+
+} // namespace
+
+DeclarationType genericCertificateDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmGenerica");
+    t.listText = QStringLiteral(" - Dichiarazione generica sostitutiva di certificazione");
+    t.title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE");
+    t.section = QStringLiteral("Dichiarazione Generica");
+    t.callerCode = QStringLiteral("KeepGenerica");
+
+    sheet::statementSheet(t, {.law = kLawArt46Sheet});
+    sheet::sexOptions(t);
+
+    const Title title{{6, t.title}};
+    t.filled = {
+        PageSetup(16, Bold),
+        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art46, 2),
+        DichiaraLine(),
+        Wrap(kStatement),
+        Gap(1),
+        ConsentBlock(Form::Filled),
+        Gap(1),
+        page::filledSignOff(2),
+        EndDoc(),
+    };
+
+    std::vector<Step> blank{
+        PageSetup(16, Bold),
+        page::blankOpening(title, 2),
+        BlankIntro(),
+        DichiaraLine(),
+    };
+    for (int i = 0; i < 4; ++i)
+        blank.insert(blank.end(), {Line(dots(143)), Gap(1)});
+    blank.insert(blank.end(), {Line(dots(141) + " ."), Gap(1), page::blankClose(2, 2, 1), EndDoc()});
+    t.blank = blank;
+    return t;
+}
+
+DeclarationType genericAffidavitDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmNotorio");
+    t.listText = QStringLiteral(" - Dichiarazione generica sostitutiva dell'atto di notorietà");
+    t.wording = Wording::affidavit();
+    t.title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DELL'ATTO DI NOTORIETA'");
+    t.section = QStringLiteral("Atto Notorio");
+    t.callerCode = QStringLiteral("KeepNotorio");
+
+    sheet::statementSheet(t, {.law = QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)")});
+    sheet::sexOptions(t);
+
+    const Title title{{2, t.title}};
+    t.filled = {
+        PageSetup(16, Bold),
+        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47, 2),
+        page::declaresNoted(),
+        Wrap(kStatement),
+        Gap(1),
+        page::filledClose(2),
+        Art38Footnote(),
+        EndDoc(),
+    };
+
+    std::vector<Step> blank{
+        PageSetup(16, Bold),
+        page::blankOpening(title, 2, Law::Art47),
+        BlankIntro(),
+        page::declaresNoted(),
+    };
+    for (int i = 0; i < 6; ++i)
+        blank.push_back(Line(dots(143)));
+    blank.insert(blank.end(),
+                 {Line(dots(141) + " ."), Gap(1), page::blankClose(2, 1, 1), Art38Footnote(), EndDoc()});
+    t.blank = blank;
+    return t;
+}
+
+} // namespace zp

@@ -1,0 +1,224 @@
+// The receiving office's attestation of the declarant's identity, printed
+// on the back of a declaration and filled in by the official. Several
+// standard boxes hold other things here: the office's heading (txtVia), the
+// official's name (txtNum) and title (txtCitta), the identity document
+// (txtLuogoNasc) and the reason for a stamp-duty exemption (txtDataNasc).
+// The three office boxes come back from the settings at every opening.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+#include <tuple>
+
+namespace zp {
+namespace {
+
+const QString kSection = QStringLiteral("Ufficio Ricevente");
+const QString kOnTheBack =
+    QStringLiteral("ATTENZIONE: la presente attestazione deve essere stampata sul retro dell'autocertificazione.");
+const char *const kAttest = "Ai sensi dell'art. 38, d.p.r. 445 del 28 dicembre 2000, attesto che il dichiarante";
+const char *const kSigned = "ha reso e sottoscritto in mia presenza la presente dichiarazione.";
+const char *const kStamp = "(Marca da bollo vigente annullata con timbro dell'ufficio)";
+
+// 82 hyphens parted by single blanks: where the office's heading goes.
+QString headingRule()
+{
+    QStringList l;
+    for (int i = 0; i < 82; ++i)
+        l << QStringLiteral("-");
+    return l.join(QLatin1Char(' '));
+}
+
+// A line centred in 12 pt bold underlined, between the page's 14 pt lines.
+std::vector<Step> centredValue(const Content &value)
+{
+    return {ScalePlain(), Font(12, Bold | Underline), Gap(1), Centre(value), Font(NotUnderline), ScalePage(),
+            Font(14, Plain), Gap(1)};
+}
+
+void buildSheet(DeclarationType &t)
+{
+    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, 240, 240);
+    title.style = LabelStyle::Title;
+    OptionGroupSpec &who = t.optionGroups.emplace_back();
+    who.container = QStringLiteral("Picture3");
+    who.place = QRect(6960, 180, 960, 375);
+    who.options = {{QStringLiteral("FM"), QStringLiteral("M"), QPoint(60, 60),
+                    {{QStringLiteral("lblIo"), QStringLiteral("Sig.")},
+                     {QStringLiteral("lblNasc"), QStringLiteral("identificato a mezzo di")}}},
+                   {QStringLiteral("FF"), QStringLiteral("F"), QPoint(540, 60),
+                    {{QStringLiteral("lblIo"), QStringLiteral("Sig.ra")},
+                     {QStringLiteral("lblNasc"), QStringLiteral("identificata a mezzo di")}}}};
+
+    t.text(QStringLiteral("INTESTAZIONE UFFICIO :"), 240, 735);
+    FieldSpec &office = t.field(QStringLiteral("txtVia"), 2565, 675, 5235, 315);
+    office.guide = false;
+    t.rule(120, 1140, 7935, 1140);
+
+    t.label(QStringLiteral("lblIndi"),
+            QStringLiteral("Ai sensi dell'art. 38, d.p.r. 445 del 28 dicembre 2000, attesto che il dichiarante,"), 240,
+            1320);
+    t.label(QStringLiteral("lblIo"), QStringLiteral("Sig./Sig.ra"), 240, 1800);
+    t.field(QStringLiteral("txtCognome"), 1350, 1740, 2775, 315, QStringLiteral("(cognome)"));
+    t.field(QStringLiteral("txtNome"), 4470, 1740, 2895, 285, QStringLiteral("(nome)"));
+    t.text(QStringLiteral(","), 7440, 1800);
+    t.label(QStringLiteral("lblNasc"), QStringLiteral("identificato/a a mezzo di"), 240, 2460);
+    t.field(QStringLiteral("txtLuogoNasc"), 2520, 2400, 5040, 300,
+            QStringLiteral("(tipo documento, numero, data e luogo di rilascio)"));
+    t.label(QStringLiteral("lblRisiedi"), QStringLiteral("ha reso e sottoscritto in mia presenza la presente dichiarazione."),
+            240, 3060);
+
+    t.field(QStringLiteral("txtQua"), 225, 3690, 2205, 285, QStringLiteral("(luogo)")).guideEnd = QStringLiteral(",");
+    t.field(QStringLiteral("txtOggi"), 2715, 3690, 1335, 300, QStringLiteral("(data)"));
+    t.text(QStringLiteral("."), 4095, 3750);
+    LabelSpec &official = t.label(QStringLiteral("Label14"), QStringLiteral("IL FUNZIONARIO"), 5130, 3750, 2670, 195);
+    official.align = Qt::AlignHCenter | Qt::AlignTop;
+    for (const auto &[name, y, hint] : {std::tuple{"txtCitta", 4050, "(qualifica)"},
+                                        std::tuple{"txtNum", 4905, "(cognome e nome)"}}) {
+        FieldSpec &f = t.field(QString::fromLatin1(name), 5130, y, 2670, 285, QString::fromLatin1(hint));
+        f.guide = false;
+        f.bordered = true;
+    }
+    t.signature(5820);
+
+    OptionGroupSpec &stamp = t.optionGroups.emplace_back();
+    stamp.container = QStringLiteral("fraBollo");
+    stamp.title = QStringLiteral("Selezionare un'opzione :");
+    stamp.place = QRect(180, 4545, 4740, 1260);
+    stamp.focusAfter.clear();
+    stamp.options = {{QStringLiteral("optBollo"), QStringLiteral(" Dichiarazione soggetta a imposta di bollo."),
+                      QPoint(120, 330), {}},
+                     {QStringLiteral("optEsente"), QStringLiteral(" Esente da bollo in quanto"), QPoint(120, 780), {}}};
+    stamp.options[1].focusAfter = QStringLiteral("txtDataNasc");
+    FieldSpec &reason = t.field(QStringLiteral("txtDataNasc"), 2655, 765, 1965, 285);
+    reason.container = stamp.container;
+    reason.guide = false;
+    reason.bordered = true;
+}
+
+} // namespace
+
+DeclarationType receivingOfficeAttestation()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmRiceve");
+    t.listText = QStringLiteral(" - Attestazione dell'identità del dichiarante a cura dell'ufficio ricevente");
+    t.title = QStringLiteral("SPAZIO RISERVATO ALL'UFFICIO RICEVENTE");
+    t.section = kSection;
+    t.callerCode = QStringLiteral("KeepRiceve");
+    t.stampDutyBox = false;
+    t.wording.insufficient[0] = QStringLiteral(
+        "Per stampare l'attestazione riservata all'ufficio ricevente è necessario riempire il modello in tutte le sue "
+        "parti.");
+    t.wording.insufficient.append(kOnTheBack);
+    t.wording.confirmText =
+        QStringLiteral("Premere OK per dare inizio alla stampa dell'attestazione riservata all'ufficio ricevente.");
+    t.wording.confirmMore = {kOnTheBack};
+    t.wording.error[0] = QStringLiteral("Impossibile stampare il modello corrente.");
+    t.ownSettings = {{kSection, QStringLiteral("Intestazione"), QStringLiteral("txtVia")},
+                     {kSection, QStringLiteral("Cognome e Nome Funzionario"), QStringLiteral("txtNum")},
+                     {kSection, QStringLiteral("Qualifica Funzionario"), QStringLiteral("txtCitta")}};
+    t.ownSettingsWriteOrder = {QStringLiteral("Intestazione"), QStringLiteral("Qualifica Funzionario"),
+                               QStringLiteral("Cognome e Nome Funzionario")};
+
+    buildSheet(t);
+
+    t.tabOrder({"txtVia", "txtCognome", "txtNome", "txtLuogoNasc", "txtQua", "txtOggi", "txtCitta", "txtNum",
+                "txtDataNasc"});
+    t.enterNext = {{"txtVia", "txtCognome"},   {"txtCognome", "txtNome"}, {"txtNome", "txtLuogoNasc"},
+                   {"txtLuogoNasc", "txtQua"}, {"txtQua", "txtOggi"},     {"txtOggi", "txtCitta"},
+                   {"txtCitta", "txtNum"},     {"txtNum", "txtCognome"},  {"txtDataNasc", "txtCognome"}};
+    t.clearOrder = {"txtCognome", "txtNome", "txtCitta", "txtVia", "txtNum", "txtLuogoNasc", "txtDataNasc", "txtQua",
+                    "txtOggi"};
+    t.focusAfterClear = QStringLiteral("txtVia");
+    t.required = {"txtCognome", "txtNome", "txtLuogoNasc", "txtCitta", "txtVia", "txtNum", "txtQua", "txtOggi"};
+
+    const QString u43 = underscores(43);
+    std::vector<Step> filled{
+        PageSetup(16, Bold),
+        Gap(1),
+        Line(t.title),
+        Gap(1),
+        Line(trim("txtVia")),
+        Font(10, Plain),
+        Line(headingRule()),
+        Line("(intestazione dell'ufficio)"),
+        Gap(2),
+        Font(14),
+        Line(kAttest),
+        Gap(1),
+    };
+    for (const std::vector<Step> &rows :
+         {centredValue(cat(ctl("lblIo"), " ", trim("txtCognome"), " ", trim("txtNome"))),
+          std::vector<Step>{Line(ctl("lblNasc"))}, centredValue(trim("txtLuogoNasc"))})
+        filled.insert(filled.end(), rows.begin(), rows.end());
+    filled.insert(filled.end(), {
+        Line(kSigned),
+        Gap(2),
+        Font(14),
+        Tab(1, cat(trim("txtQua"), ", ", trim("txtOggi"), ".")),
+        Gap(2),
+        Block(QStringLiteral("StampDue"), {Font(10), Tab(1, kStamp), Gap(3)}).when(ticked("optBollo")),
+        Block(QStringLiteral("StampExempt"),
+              {Font(10), Tab(1, cat("(Esente dall'imposta di bollo in quanto ", trim("txtDataNasc"), ")")), Gap(3)})
+            .when(ticked("optEsente")),
+        Font(10),
+        Tab(70, "IL FUNZIONARIO"),
+        Gap(2),
+        Tab(70, trim("txtCitta")),
+        Tab(70, u43),
+        Tab(70, "(qualifica)"),
+        Gap(2),
+        Tab(70, trim("txtNum")),
+        Tab(70, u43),
+        Tab(70, "(cognome e nome)"),
+        Gap(2),
+        Tab(70, u43),
+        Tab(70, "(firma per esteso)"),
+        EndDoc(),
+    });
+    t.filled = filled;
+
+    t.blank = {
+        PageSetup(16, Bold),
+        Gap(1),
+        Line(t.title),
+        Gap(3),
+        Font(10, Plain),
+        Line(headingRule()),
+        Line("(intestazione dell'ufficio)"),
+        Gap(2),
+        Font(14),
+        Line(kAttest),
+        Gap(1),
+        Line("Sig./Sig.ra " + dots(121)),
+        Gap(1),
+        Line("identificato/a a mezzo di " + dots(99)),
+        Gap(1),
+        Line(kSigned),
+        Gap(3),
+        Font(10),
+        PlaceDateLine(Form::Blank),
+        Gap(2),
+        Tab(1, QString::fromUtf8(kStamp) + "¹"),
+        Gap(3),
+        Tab(70, "IL FUNZIONARIO"),
+        Gap(2),
+        Tab(70, u43),
+        Tab(70, "(qualifica)"),
+        Gap(2),
+        Tab(70, u43),
+        Tab(70, "(cognome e nome)"),
+        Gap(2),
+        Tab(70, u43),
+        Tab(70, "(firma per esteso)"),
+        Gap(2),
+        Line(underscores(27)),
+        Line("¹ Per gli atti esenti da imposta di bollo, indicare gli estremi dell'esenzione nello spazio sottostante "
+             "e apporre il timbro dell'ufficio."),
+        EndDoc(),
+    };
+    return t;
+}
+
+} // namespace zp
