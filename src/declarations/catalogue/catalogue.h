@@ -23,6 +23,11 @@ DeclarationType pensionDelegation();         // frmDelega
 // Education, examinations, qualifications, training, military service.
 
 // Registers, orders, associations, Chamber of Commerce, VAT number, tax code.
+DeclarationType registerEnrolmentDeclaration(); // frmAlbo
+DeclarationType professionalOrderDeclaration(); // frmOrdine
+DeclarationType associationDeclaration();       // frmAssocia
+DeclarationType vatNumberDeclaration();         // frmIva
+DeclarationType taxCodeDeclaration();           // frmFiscale
 
 // Income, pension, unemployment, housewife, contributions, medicines.
 

@@ -21,6 +21,11 @@ QList<DeclarationType> allDeclarationTypes()
         // education ... military service
 
         // registers ... tax code
+        registerEnrolmentDeclaration(),
+        professionalOrderDeclaration(),
+        associationDeclaration(),
+        vatNumberDeclaration(),
+        taxCodeDeclaration(),
 
         // income ... medicines
 

@@ -72,6 +72,13 @@ Step blankSignOff(int gapAboveSignature, int gapBelowSignature)
                                                   PenaltyFootnotes()});
 }
 
+Step filledCentredOpening(const Title &title, const Content &declarant, Law law)
+{
+    return Block(QStringLiteral("FilledCentredOpening"),
+                 {Gap(1), TitledHeader(title, law), ScalePlain(), Font(14), Line(" "), Line(" "), Wrap(declarant),
+                  ScalePage(), Gap(2)});
+}
+
 Content declarantName()
 {
     return cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), ", ");

@@ -46,6 +46,13 @@ Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsen
 // footnotes.
 Step blankSignOff(int gapAboveSignature, int gapBelowSignature);
 
+// Filled page, up to "DICHIARA", under centred titles whose page keeps the
+// plain scale down to the paragraph: one empty line, the titles and the
+// CentredHeader, then at 14 pt two lines holding one blank each, the
+// paragraph and two empty lines.
+Step filledCentredOpening(const Title &title, const Content &declarant = DeclarantParagraph(),
+                          Law law = Law::Art46);
+
 // The opening words of a declarant's paragraph that is written out:
 // lblIo, the surname in capitals, the given name and ", ".
 Content declarantName();

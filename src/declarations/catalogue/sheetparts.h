@@ -117,4 +117,17 @@ void usualLists(DeclarationType &t, const QStringList &own = {});
 // title too long for one; the art. 46 reference and the rule under it.
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY);
 
+// The title wrapped within `place` (left-aligned or centred), the art. 46
+// reference under it at `lawY` and the rule across the sheet at `ruleY`.
+void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred = false);
+
+// The sheet's own statement: a bordered multi-line box across the sheet
+// under its lead line, holding `text` at opening; Enter there adds a line.
+FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &place = QRect(240, 4680, 7515, 645));
+// The lists of a sheet that ends in such a statement: tab order, clear and
+// required as usual; Enter walks the declarant's boxes into the statement
+// and stops there, and goes from the place of writing to the date and back
+// to the surname.
+void statementLists(DeclarationType &t);
+
 } // namespace zp::sheet

@@ -186,6 +186,9 @@ struct DeclarationType
     QStringList clearOrder;
     bool clearShowsFirstPage = false;
     QStringList required;        // in test order
+    // Where Cancel in the insufficient-data box puts the focus, after
+    // showing its page; "" leaves the focus and the page as they are.
+    QString focusAfterCancel = QStringLiteral("txtCognome");
 
     // The two printed pages.
     PageScript filled;
