@@ -98,6 +98,10 @@ TEST_F(CatalogueTest, EveryTypeIsWholeAndPrintsBothPages)
         // And on a filled one: the filled page shows every required value,
         // the blank page none at all.
         fillAll(w);
+        // Its check boxes ticked, so that rows printed only for a ticked box show too.
+        for (const FieldSpec &f : t.fields)
+            if (f.kind == FieldKind::Check)
+                w->setTicked(f.name, true);
         const QString filled = print(w, true);
         for (const QString &r : t.required)
             EXPECT_TRUE(filled.contains((QStringLiteral("V") + r).toLower())) << "not printed: " << r.toStdString();

@@ -6,6 +6,8 @@
 #include "platform/profilefile.h"
 
 #include <QCheckBox>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace zp {
 namespace {
@@ -360,6 +362,379 @@ TEST_F(RegistersTest, BlankModelsOfTheStatementsLeaveDottedLines)
                                         "del D.Lgs. 196/2003,"});
         EXPECT_FALSE(lines.join(' ').contains(QStringLiteral("NERI")));
         closeWindow(w);
+    }
+}
+
+// --- the Chamber of Commerce declaration -------------------------------------
+
+const QString kCommerci = QStringLiteral("frmCommerci");
+const QString kSecond = QStringLiteral("picDue");
+const QString kTemplate = QStringLiteral("1. Cognome, nome, data e luogo di nascita, qualifica;\n"
+                                         "2. Cognome, nome, data e luogo di nascita, qualifica; ecc.");
+const QString kRule48(48, QLatin1Char('_'));
+
+class CommerciTest : public RegistersTest
+{
+protected:
+    // Both pages filled; the capital-company box as given.
+    DeclarationWindow *openCompany(bool capitalCompany)
+    {
+        DeclarationWindow *w = openFilled(kCommerci);
+        const QList<QPair<QString, QString>> values = {
+            {"txtCodFisc", "procuratore"}, {"txtImpresa", "Alfa srl"}, {"txtSede", "Cuneo"},
+            {"txtNumIsc", "CN-123"}, {"txtDataIsc", "01/02/2003"}, {"txtForma", "s.r.l."},
+            {"txtCodIsc", "01234567890"}, {"txtSedeLeg", "Alba, via Roma 8"}, {"txtDataAtto", "atto del 2000"},
+            {"txtCapSoc", "10.000 euro"}, {"txtDura", "2050"},
+            {"txtSoci", "Neri Paolo, amministratore\nBianchi Ugo, socio"}, {"txtDirect", "Verdi Anna"}};
+        for (const auto &[k, v] : values)
+            w->setText(k, v);
+        w->setTicked(QStringLiteral("chkSoc"), capitalCompany);
+        return w;
+    }
+
+    static QStringList comboItems(DeclarationWindow *w, const QString &name)
+    {
+        auto *c = qobject_cast<QComboBox *>(w->control(name));
+        QStringList l;
+        for (int i = 0; c && i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    }
+};
+
+TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
+{
+    DeclarationWindow *w = open(kCommerci);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Zelvano Pro - Dichiarazione sostitutiva dell'atto di notorietà"));
+    EXPECT_EQ(w->currentPage(), kFirstPage);
+    EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
+    EXPECT_EQ(comboItems(w, QStringLiteral("txtCodFisc")),
+              QStringList({"titolare", "legale rappresentante", "procuratore", "altro (specificare)"}));
+    EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QString());
+    EXPECT_EQ(w->text(QStringLiteral("txtSoci")), kTemplate);
+    EXPECT_EQ(w->text(QStringLiteral("txtDirect")), kTemplate);
+    EXPECT_EQ(w->text(QStringLiteral("txtDataAtto")),
+              QStringLiteral("Costituita con atto in data .......... a ................... ."));
+    EXPECT_FALSE(w->ticked(QStringLiteral("chkSoc")));
+
+    // Forward on a click, back on the release of any button.
+    QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->currentPage(), kSecond);
+    EXPECT_EQ(focusName(w), QStringLiteral("txtNumIsc"));
+    QTest::mousePress(w->control(QStringLiteral("imgTorna")), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(w->control(QStringLiteral("imgTorna")), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w->currentPage(), kFirstPage);
+
+    // Vuota from the second page: every box empty, templates and deed
+    // included, the first page back; the tick and the list stay.
+    QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+    w->setTicked(QStringLiteral("chkSoc"), true);
+    w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("socio accomandatario"));
+    w->clear();
+    EXPECT_EQ(w->currentPage(), kFirstPage);
+    EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
+    for (const FieldSpec &f : w->type().fields)
+        if (f.kind != FieldKind::Check)
+            EXPECT_EQ(w->text(f.name), QString()) << f.name.toStdString();
+    EXPECT_EQ(w->type().clearOrder.size(), 24);
+    EXPECT_TRUE(w->ticked(QStringLiteral("chkSoc")));
+    EXPECT_EQ(comboItems(w, QStringLiteral("txtCodFisc")).size(), 4);
+    closeWindow(w);
+
+    w = open(kCommerci);
+    EXPECT_EQ(w->text(QStringLiteral("txtSoci")), kTemplate);
+    closeWindow(w);
+}
+
+TEST_F(CommerciTest, EnterRunsRoundEachPageOnItsOwn)
+{
+    const QList<QStringList> chains = {
+        {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv", "txtCAP", "txtVia",
+         "txtNum", "txtCodFisc", "txtImpresa", "txtSede", "txtCognome"},
+        {"txtQua", "txtOggi", "txtNumIsc"},
+        {"txtNumIsc", "txtDataIsc", "txtForma", "txtCodIsc", "txtSedeLeg", "txtDataAtto", "txtCapSoc", "txtDura",
+         "txtSoci"},
+    };
+    DeclarationWindow *w = open(kCommerci);
+    for (const QStringList &chain : chains) {
+        w->showPage(w->control(chain.first())->parentWidget()->objectName());
+        w->control(chain.first())->setFocus();
+        for (int i = 1; i < chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(focusName(w), chain[i]) << "after " << chain[i - 1].toStdString();
+        }
+    }
+    // In the representatives' box Enter adds a line.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focusName(w), QStringLiteral("txtSoci"));
+    EXPECT_EQ(w->text(QStringLiteral("txtSoci")).count('\n'), 2);
+    closeWindow(w);
+}
+
+// Both pages are tested, the first before the second, with the one prompt
+// of this declaration; Cancel leaves the user where he is.
+TEST_F(CommerciTest, ThePrintCommandTestsBothPagesAndCancelLeavesTheFocus)
+{
+    const QString prompt = QStringLiteral(
+        "Per stampare la dichiarazione sostitutiva dell'atto di notorietà è necessario riempire il modello in tutte "
+        "le sue parti su entrambe le facciate.\r\n\r\nPremere Annulla se si desidera completare l'inserimento dei "
+        "dati.\r\n\r\nPremere OK per stampare un modello in bianco da compilare a penna.");
+    struct Case { const char *empty; MsgAnswer answer; int blankPrints; };
+    const QList<Case> cases = {
+        {"txtCodFisc", MsgAnswer::Cancel, 0},
+        {"txtOggi", MsgAnswer::Ok, 1},
+        {"txtImpresa", MsgAnswer::Cancel, 0},
+        // Tested although the page prints it only for a capital company.
+        {"txtDura", MsgAnswer::Cancel, 0},
+        {"txtDirect", MsgAnswer::Ok, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.empty);
+        DeclarationWindow *w = openCompany(false);
+        w->setText(QString::fromLatin1(c.empty), QStringLiteral("  "));
+        QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+        w->control(QStringLiteral("txtForma"))->setFocus();
+        const int beeps = fake.beeps, messages = fake.messages.size();
+        fake.answers = {c.answer};
+        w->printCommand();
+        EXPECT_EQ(fake.messages.size(), messages + 1);
+        EXPECT_EQ(fake.beeps, beeps + 1);
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Dati insufficienti"));
+        EXPECT_EQ(fake.lastText().toStdString(), prompt.toStdString());
+        EXPECT_EQ(fake.messages.last().icon, MsgIcon::Information);
+        EXPECT_EQ(printer.documents.size(), c.blankPrints);
+        if (c.blankPrints)
+            EXPECT_FALSE(printer.last().lines().join(' ').contains(QStringLiteral("Alfa srl")));
+        EXPECT_EQ(w->currentPage(), kSecond);
+        EXPECT_EQ(focusName(w), QStringLiteral("txtForma"));
+        printer.documents.clear();
+        closeWindow(w);
+    }
+
+    DeclarationWindow *w = openCompany(false);
+    fake.answers = {MsgAnswer::Cancel};
+    w->printCommand();
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Stampa Dichiarazione"));
+    EXPECT_TRUE(printer.documents.isEmpty());
+
+    // A failing printer: this declaration's own advice.
+    printer.failOnPrint = true;
+    fake.answers = {MsgAnswer::Ok};
+    w->printCommand();
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Errore nella periferica di stampa"));
+    EXPECT_EQ(fake.lastText(), QStringLiteral("Impossibile stampare la dichiarazione sostitutiva dell'atto di "
+                                              "notorietà.\r\n\r\nAccertarsi che la stampante sia configurata "
+                                              "correttamente."));
+    EXPECT_EQ(w->text(QStringLiteral("txtImpresa")), QStringLiteral("Alfa srl"));
+}
+
+// The filled page from the company table to its end, over two sheets: the
+// capital company's rows only when its box is ticked.
+TEST_F(CommerciTest, CapitalCompanyRowsPrintOnlyWhenTickedAndThePageRunsOntoASecondSheet)
+{
+    const QStringList head = {"Numero di iscrizione:\tCN-123", "Data di iscrizione:\t01/02/2003",
+                              "Forma giuridica:\ts.r.l.", "Codice fiscale:\t01234567890",
+                              "Sede legale:\tAlba, via Roma 8", kRule48};
+    const QStringList capital = {"Estremi dell'atto di costituzione:\tatto del 2000", "Capitale sociale:\t10.000 euro",
+                                 "Durata della società:\t2050", kRule48};
+    const QStringList tail = {
+        "Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel caso di",
+        "impresa individuale, nome del titolare:",
+        "Neri Paolo, amministratore",
+        "Bianchi Ugo, socio",
+        kRule48,
+        "Direttori tecnici:",
+        "Verdi Anna",
+        kRule48,
+        "Dichiara altresì che l'impresa gode del pieno e libero esercizio dei propri diritti, non è in stato di",
+        "liquidazione, fallimento o concordato preventivo, non ha in corso alcuna procedura prevista dalla legge",
+        "fallimentare e tali procedure non si sono verificate nel quinquennio antecedente la data odierna.",
+        "Dichiara, infine, che l'impresa non si trova  nelle situazioni di cui alle lettere c), d), e), f), g) dell'art. 18",
+        "del decreto legislativo 19 dicembre 1991, n. 406.",
+        "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,",
+        "presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e",
+        "nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione",
+        "viene resa.",
+        "Alba, 12/12/2026.",
+        QString(43, QLatin1Char('_')),
+        "(firma per esteso e leggibile)",
+        "Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.",
+    };
+    for (bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked ? "capital company" : "other company");
+        DeclarationWindow *w = openCompany(ticked);
+        const QStringList lines = print(w, true);
+        EXPECT_EQ(printer.last().pages.size(), 2);
+        EXPECT_EQ(lines.value(0), QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione"));
+        const qsizetype declares = lines.indexOf(QStringLiteral("DICHIARA²"));
+        const qsizetype table = lines.indexOf(head.first());
+        ASSERT_GT(declares, 0);
+        ASSERT_GT(table, declares);
+        EXPECT_EQ(lines.mid(declares + 1, table - declares - 1).join(' ').toStdString(),
+                  "in qualità di procuratore dell'impresa Alfa srl che la stessa è regolarmente iscritta nel "
+                  "Registro delle imprese istituito presso la Camera di Commercio, Industria, Artigianato e "
+                  "Agricoltura di Cuneo come segue:");
+        const QStringList expected = head + (ticked ? capital : QStringList()) + tail;
+        EXPECT_EQ(lines.mid(table, expected.size()).join('\n').toStdString(), expected.join('\n').toStdString());
+        // The footnotes close the page: art. 76, then art. 38.
+        EXPECT_EQ(lines.mid(table + expected.size()).size(), 13);
+        EXPECT_TRUE(lines.last().startsWith(QStringLiteral("  sottoscrittore, all'ufficio competente via fax")));
+
+        // Italic only where the page says so; the table's value at column 45.
+        const QList<PrintedText> t = texts();
+        for (const PrintedText &run : t)
+            EXPECT_EQ(run.font.italic, run.text.startsWith(QStringLiteral("Rappresentanti legali"))
+                                           || run.text.startsWith(QStringLiteral("impresa individuale"))
+                                           || run.text == QStringLiteral("Direttori tecnici:"))
+                << run.text.toStdString();
+        const qsizetype number = find(QStringLiteral("Numero di iscrizione:"));
+        ASSERT_GE(number, 0);
+        EXPECT_EQ(t[number].pos.x(), column(5, 12));
+        EXPECT_EQ(t[number + 1].pos.x(), column(45, 12));
+        closeWindow(w);
+    }
+}
+
+TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
+{
+    const QString dotsRun(60, QLatin1Char('.'));
+    const QString person = QStringLiteral(
+        "Cognome: .............................   Nome: .............................   Nato a: "
+        ".............................   Il ...../...../............   Qualifica ..........................   ");
+    QStringList expected = {
+        "Dichiarazione sostitutiva della certificazione di iscrizione",
+        "presso la Camera di Commercio",
+        "(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di",
+        "documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)",
+        QString(96, QLatin1Char('_')),
+        " ",
+        " ",
+        "Il/La sottoscritto/a   ...............................   ..............................., nato/a a   "
+        "......................................, prov. ..........,",
+        "il ......../......../............., e residente a   ......................................................, "
+        "prov. .........., CAP .............., in",
+        "via/piazza  ..........................................................   n. ............, a conoscenza delle "
+        "sanzioni previste dall'art. 76",
+        "del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti falsi¹,",
+        "DICHIARA²",
+        "in qualità di ........................................  dell'impresa "
+        "............................................................ che la stessa è",
+        "regolarmente iscritta nel Registro delle imprese istituito presso la Camera di Commercio, Industria,",
+        "Artigianato e Agricoltura di .............................................  come segue:",
+        "Numero di iscrizione:\t" + dotsRun,
+        "Data di iscrizione:\t" + dotsRun,
+        "Forma giuridica:\t" + dotsRun,
+        "Codice fiscale:\t" + dotsRun,
+        "Sede legale:\t" + dotsRun,
+        kRule48,
+        "Solo per le società di capitali:",
+        "Estremi dell'atto di costituzione:\t" + dotsRun,
+        "Capitale sociale:\t" + dotsRun,
+        "Durata della società:\t" + dotsRun,
+        kRule48,
+        "Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel caso di",
+        "impresa individuale, nome del titolare:",
+        person, person, person, person, person,
+        kRule48,
+        "Direttori tecnici:",
+        person, person, person, person, person,
+        "Dichiara altresì che l'impresa gode del pieno e libero esercizio dei propri diritti, non è in stato di",
+        "liquidazione, fallimento o concordato preventivo, non ha in corso alcuna procedura prevista dalla legge",
+        "fallimentare e tali procedure non si sono verificate nel quinquennio antecedente la data odierna.",
+        "Dichiara, infine, che l'impresa non si trova  nelle situazioni di cui alle lettere c), d), e), f), g) dell'art. 18",
+        "del decreto legislativo 19 dicembre 1991, n. 406.",
+        "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,",
+        "presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e",
+        "nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione",
+        "viene resa.",
+        "LUOGO E DATA:   " + QString(42, QLatin1Char('_')) + ", ______/______/____________ .",
+        QString(43, QLatin1Char('_')),
+        "(firma per esteso e leggibile)",
+    };
+    for (bool stampDuty : {true, false}) {
+        SCOPED_TRACE(stampDuty ? "stamp duty" : "no stamp duty");
+        DeclarationWindow *w = openCompany(false);
+        w->setTicked(QStringLiteral("chkBollo"), stampDuty);
+        const QStringList lines = print(w, false);
+        EXPECT_EQ(printer.last().pages.size(), 2);
+        EXPECT_EQ(lines.mid(0, expected.size()).join('\n').toStdString(), expected.join('\n').toStdString());
+        EXPECT_EQ(lines.value(expected.size()).startsWith(QStringLiteral("Esente da imposta di bollo")), stampDuty);
+        EXPECT_EQ(lines.size(), expected.size() + (stampDuty ? 1 : 0) + 13);
+        EXPECT_FALSE(lines.join(' ').contains(QStringLiteral("Alfa srl")));
+
+        // The person lines at 10 pt, an empty line after each and two after the last.
+        const QList<PrintedText> t = texts();
+        qsizetype at = find(person);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(t[at].font.size, 10);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(t[at + i + 1].pos.y() - t[at + i].pos.y(), 2 * lineHeight(10));
+        at = find(QStringLiteral("Dichiara altresì"), true);
+        EXPECT_EQ(t[at].pos.y() - t[at - 1].pos.y(), 3 * lineHeight(10)) << "page break in between?";
+        closeWindow(w);
+    }
+}
+
+TEST_F(CommerciTest, TheFilledPageReachesARealPdfOverTwoSheets)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    DeclarationWindow *w = openCompany(true);
+    const QString pdf = programFile(QStringLiteral("commerci.pdf"));
+    fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
+    ASSERT_TRUE(w->printFilled());
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
+                        QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString raw = QString::fromUtf8(p.readAllStandardOutput());
+    const QStringList pages = raw.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2) << raw.toStdString();
+    auto row = [](const QString &page, const QString &start) {
+        for (const QString &r : page.split(QLatin1Char('\n')))
+            if (r.trimmed().startsWith(start))
+                return r.simplified();
+        return QString();
+    };
+    const QString first = pages[0];
+    EXPECT_EQ(row(first, QStringLiteral("Dichiarazione sostitutiva")),
+              QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione"));
+    EXPECT_EQ(row(first, QStringLiteral("DICHIARA")), QStringLiteral("DICHIARA²"));
+    // The table: caption and value on one row each.
+    EXPECT_EQ(row(first, QStringLiteral("Numero di iscrizione:")), QStringLiteral("Numero di iscrizione: CN-123"));
+    EXPECT_EQ(row(first, QStringLiteral("Sede legale:")), QStringLiteral("Sede legale: Alba, via Roma 8"));
+    EXPECT_EQ(row(first, QStringLiteral("Capitale sociale:")), QStringLiteral("Capitale sociale: 10.000 euro"));
+    EXPECT_TRUE(first.simplified().contains(QStringLiteral("Il/La sottoscritto/a NERI Paolo, nato/a a Asti")));
+    // Nothing printed twice, nothing lost: the close and the footnotes on the second sheet.
+    const QString all = raw.simplified();
+    for (const char *part : {"in qualità di procuratore dell'impresa Alfa srl", "Durata della società: 2050",
+                             "Bianchi Ugo, socio", "Verdi Anna", "(firma per esteso e leggibile)",
+                             "temporanea dai pubblici uffici", "oppure a mezzo posta."})
+        EXPECT_EQ(all.count(QString::fromUtf8(part)), 1) << part;
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("oppure a mezzo posta.")));
+    EXPECT_FALSE(first.contains(QStringLiteral("oppure a mezzo posta.")));
+}
+
+// Moves over the statement boxes, the sanctions and the second page's
+// statement count as moves over the sheet: a pressed close icon closes.
+TEST_F(CommerciTest, MovesOverTheStatementsCloseAPressedCloseIcon)
+{
+    struct Case { QString window, page, control; };
+    const QList<Case> cases = {
+        {kAlbo, kFirstPage, "txtCodFisc"}, {kOrdine, kFirstPage, "Label21"}, {kAssocia, kFirstPage, "txtCodFisc"},
+        {kCommerci, kSecond, "Label38"}, {kCommerci, kSecond, "picDue"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.window + " " + c.control).toStdString());
+        DeclarationWindow *w = open(c.window);
+        w->showPage(c.page);
+        QWidget *target = w->control(c.control);
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(target))
+            target = area->viewport();
+        QTest::mousePress(w->control(QStringLiteral("picClose01")), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(target, QPoint(10, 10));
+        EXPECT_TRUE(closed(c.window));
     }
 }
 

@@ -26,6 +26,7 @@ DeclarationType pensionDelegation();         // frmDelega
 DeclarationType registerEnrolmentDeclaration(); // frmAlbo
 DeclarationType professionalOrderDeclaration(); // frmOrdine
 DeclarationType associationDeclaration();       // frmAssocia
+DeclarationType chamberOfCommerceDeclaration(); // frmCommerci
 DeclarationType vatNumberDeclaration();         // frmIva
 DeclarationType taxCodeDeclaration();           // frmFiscale
 

@@ -24,6 +24,7 @@ QList<DeclarationType> allDeclarationTypes()
         registerEnrolmentDeclaration(),
         professionalOrderDeclaration(),
         associationDeclaration(),
+        chamberOfCommerceDeclaration(),
         vatNumberDeclaration(),
         taxCodeDeclaration(),
 

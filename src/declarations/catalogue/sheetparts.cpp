@@ -126,7 +126,7 @@ void twoLineHeader(DeclarationType &t, int lawY, int ruleY)
         }
 }
 
-void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred)
+void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &lawText)
 {
     const Qt::Alignment across = centred ? Qt::AlignHCenter : Qt::AlignLeft;
     LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, place.x(), place.y(), place.width(),
@@ -134,7 +134,7 @@ void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, 
     title.style = LabelStyle::Title;
     title.wrap = true;
     title.align = across | Qt::AlignTop;
-    LabelSpec &law = t.label(QStringLiteral("Label35"), kLawArt46Sheet, 240, lawY, 6720, 420);
+    LabelSpec &law = t.label(QStringLiteral("Label35"), lawText, 240, lawY, 6720, 420);
     law.style = LabelStyle::Law;
     law.wrap = true;
     law.align = across | Qt::AlignTop;

@@ -117,9 +117,10 @@ void usualLists(DeclarationType &t, const QStringList &own = {});
 // title too long for one; the art. 46 reference and the rule under it.
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY);
 
-// The title wrapped within `place` (left-aligned or centred), the art. 46
+// The title wrapped within `place` (left-aligned or centred), the law
 // reference under it at `lawY` and the rule across the sheet at `ruleY`.
-void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred = false);
+void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred = false,
+                   const QString &law = kLawArt46Sheet);
 
 // The sheet's own statement: a bordered multi-line box across the sheet
 // under its lead line, holding `text` at opening; Enter there adds a line.
