@@ -128,10 +128,10 @@ void pageLinks(DeclarationType &t)
 {
     PageLinkSpec ahead{.name = QStringLiteral("imgGoUp"), .onPage = kFirstPage, .place = QPoint(7440, 5700),
                        .tooltip = QStringLiteral(" Avanti "), .showsPage = kSecond,
-                       .focusAfter = QStringLiteral("txtNumIsc")};
+                       .focusAfter = QStringLiteral("txtNumIsc"), .caption = {}, .look = {}};
     PageLinkSpec back{.name = QStringLiteral("imgTorna"), .onPage = kSecond, .place = QPoint(60, 5700),
                       .tooltip = QStringLiteral(" Indietro "), .showsPage = kFirstPage, .focusAfter = {},
-                      .onRelease = true, .forward = false};
+                      .onRelease = true, .forward = false, .caption = {}, .look = {}};
     t.pageLinks = {ahead, back};
 }
 
