@@ -103,6 +103,10 @@ TEST_F(CatalogueTest, EveryTypeIsWholeAndPrintsBothPages)
         // And on a filled one: the filled page shows every required value,
         // the blank page none at all.
         fillAll(w);
+        // Its check boxes ticked, so that rows printed only for a ticked box show too.
+        for (const FieldSpec &f : t.fields)
+            if (f.kind == FieldKind::Check)
+                w->setTicked(f.name, true);
         const QString filled = print(w, true);
         // The expired document's box leaves out the place and date it requires.
         const QStringList unprinted = t.windowName == QLatin1String("frmDocument")

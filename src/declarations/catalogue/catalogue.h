@@ -39,6 +39,12 @@ DeclarationType specialisationDeclaration();  // frmAggiorna
 DeclarationType militaryServiceDeclaration(); // frmLeva
 
 // Registers, orders, associations, Chamber of Commerce, VAT number, tax code.
+DeclarationType registerEnrolmentDeclaration(); // frmAlbo
+DeclarationType professionalOrderDeclaration(); // frmOrdine
+DeclarationType associationDeclaration();       // frmAssocia
+DeclarationType chamberOfCommerceDeclaration(); // frmCommerci
+DeclarationType vatNumberDeclaration();         // frmIva
+DeclarationType taxCodeDeclaration();           // frmFiscale
 
 // Income, pension, unemployment, housewife, contributions, medicines.
 DeclarationType incomeDeclaration();         // frmReddito

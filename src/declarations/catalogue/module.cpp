@@ -32,6 +32,12 @@ QList<DeclarationType> allDeclarationTypes()
         militaryServiceDeclaration(),
 
         // registers ... tax code
+        registerEnrolmentDeclaration(),
+        professionalOrderDeclaration(),
+        associationDeclaration(),
+        chamberOfCommerceDeclaration(),
+        vatNumberDeclaration(),
+        taxCodeDeclaration(),
 
         // income ... medicines
         incomeDeclaration(),

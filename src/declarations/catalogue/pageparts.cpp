@@ -101,6 +101,13 @@ Step declaresNoted()
     return Block(QStringLiteral("DeclaresNoted"), {Font(18), Tab(30, "DICHIARA²"), Gap(1), Font(14)});
 }
 
+Step filledCentredOpening(const Title &title, const Content &declarant, Law law)
+{
+    return Block(QStringLiteral("FilledCentredOpening"),
+                 {Gap(1), TitledHeader(title, law), ScalePlain(), Font(14), Line(" "), Line(" "), Wrap(declarant),
+                  ScalePage(), Gap(2)});
+}
+
 Content declarantName()
 {
     return cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), ", ");

@@ -54,6 +54,12 @@ Step blankConsentAt10();
 // 18 pt, "DICHIARA²" (its note is the art. 38 footnote) at tab column 30,
 // one empty line, then 14 pt.
 Step declaresNoted();
+// Filled page, up to "DICHIARA", under centred titles whose page keeps the
+// plain scale down to the paragraph: one empty line, the titles and the
+// CentredHeader, then at 14 pt two lines holding one blank each, the
+// paragraph and two empty lines.
+Step filledCentredOpening(const Title &title, const Content &declarant = DeclarantParagraph(),
+                          Law law = Law::Art46);
 
 // The opening words of a declarant's paragraph that is written out:
 // lblIo, the surname in capitals, the given name and ", ".

@@ -176,4 +176,29 @@ void statementSheet(DeclarationType &t, const StatementSheet &s)
     statementLists(t, {QStringLiteral("txtCodFisc")});
 }
 
+void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &lawText)
+{
+    const Qt::Alignment across = centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, place.x(), place.y(), place.width(),
+                               place.height());
+    title.style = LabelStyle::Title;
+    title.wrap = true;
+    title.align = across | Qt::AlignTop;
+    LabelSpec &law = t.label(QStringLiteral("Label35"), lawText, 240, lawY, 6720, 420);
+    law.style = LabelStyle::Law;
+    law.wrap = true;
+    law.align = across | Qt::AlignTop;
+    t.rule(240, ruleY, 7800, ruleY);
+}
+
+FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &place)
+{
+    FieldSpec &f = t.field(QStringLiteral("txtCodFisc"), place.x(), place.y(), place.width(), place.height());
+    f.kind = FieldKind::MultiLine;
+    f.bordered = true;
+    f.guide = false;
+    f.text = text;
+    return f;
+}
+
 } // namespace zp::sheet

@@ -157,4 +157,13 @@ struct StatementSheet
 };
 void statementSheet(DeclarationType &t, const StatementSheet &s);
 
+// The title wrapped within `place` (left-aligned or centred), the law
+// reference under it at `lawY` and the rule across the sheet at `ruleY`.
+void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred = false,
+                   const QString &law = kLawArt46Sheet);
+
+// The sheet's own statement: a bordered multi-line box across the sheet
+// under its lead line, holding `text` at opening; Enter there adds a line.
+FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &place = QRect(240, 4680, 7515, 645));
+
 } // namespace zp::sheet

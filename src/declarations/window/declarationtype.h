@@ -207,6 +207,9 @@ struct DeclarationType
     bool clearShowsFirstPage = false;
     QString focusAfterClear = QStringLiteral("txtCognome");
     QStringList required;        // in test order
+    // Where Cancel in the insufficient-data box puts the focus, after
+    // showing its page; "" leaves the focus and the page as they are.
+    QString focusAfterCancel = QStringLiteral("txtCognome");
 
     // The two printed pages.
     PageScript filled;

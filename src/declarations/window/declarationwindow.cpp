@@ -786,9 +786,9 @@ void DeclarationWindow::printCommand()
                                                MsgButtons::OkCancel, MsgAnswer::Ok);
         if (a == MsgAnswer::Ok) {
             printed(printBlank());
-        } else if (QWidget *first = control(QStringLiteral("txtCognome"))) {
-            showPage(first->parentWidget()->objectName());
-            first->setFocus(Qt::OtherFocusReason);
+        } else if (QWidget *next = control(type_.focusAfterCancel)) {
+            showPage(next->parentWidget()->objectName());
+            next->setFocus(Qt::OtherFocusReason);
         }
         return;
     }

@@ -1,0 +1,75 @@
+// Declaration in lieu of the certificate of enrolment in registers or lists
+// kept by the public administration: the registers are a free statement
+// typed or imported into a multi-line box, printed as a wrapped paragraph.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+
+DeclarationType registerEnrolmentDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmAlbo");
+    t.listText = QStringLiteral(" - Iscrizione in albi o elenchi tenuti dalla pubblica amministrazione");
+    t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione in albi o elenchi "
+                             "tenuti dalla pubblica amministrazione");
+    t.section = QStringLiteral("Iscrizione in Albi");
+    t.callerCode = QStringLiteral("KeepAlbo");
+
+    sheet::wrappedHeader(t, QRect(405, 60, 6285, 480), 600, 1080);
+    sheet::nameRow(t, {1200, 1320});
+    sheet::birthRow(t, {1800, 1920}, {.endX = 6720});
+    sheet::residenceRow(t, {2400, 2520}, {.province = 4905, .provinceWidth = 555, .cap = 6390});
+    sheet::addressRow(t, {3000, 3060});
+    for (FieldSpec &f : t.fields) {
+        if (f.name == QLatin1String("txtLuogoNasc"))
+            f.guideName = QStringLiteral("Label24");
+        if (f.name == QLatin1String("txtDataNasc"))
+            f.guideName = QStringLiteral("Label30");
+    }
+    sheet::sanctions(t, 3660);
+    sheet::declares(t, 4140);
+    const QString neutral =
+        QStringLiteral("di essere iscritto/a nei seguenti albi o elenchi tenuti dalla pubblica amministrazione:");
+    t.label(QStringLiteral("Label14"), neutral, 240, 4440, 7140, 195);
+    sheet::statementBox(t, QStringLiteral("(denominazione albo) dal (data di iscrizione)."));
+    sheet::placeDateRow(t);
+
+    sheet::statementLists(t);
+    OptionGroupSpec &sex = sheet::sexOptions(t);
+    sex.options[0].captions.append({QStringLiteral("Label14"),
+        QStringLiteral("di essere iscritto nei seguenti albi o elenchi tenuti dalla pubblica amministrazione:")});
+    sex.options[1].captions.append({QStringLiteral("Label14"),
+        QStringLiteral("di essere iscritta nei seguenti albi o elenchi tenuti dalla pubblica amministrazione:")});
+    t.hoverSurfaces = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")};
+
+    const Title title{{8, "Dichiarazione sostitutiva della certificazione di iscrizione"},
+                      {10, "in albi o elenchi tenuti dalla pubblica amministrazione"}};
+    t.filled = {
+        PageSetup(16, Bold),
+        page::filledOpening(title),
+        DichiaraLine(),
+        Line(ctl("Label14")), Gap(1),
+        Wrap(ctl("txtCodFisc")),
+        Gap(1),
+        page::filledClose(3),
+        EndDoc(),
+    };
+
+    t.blank = {
+        PageSetup(16, Bold),
+        page::blankOpening(title, 2),
+        BlankIntro(),
+        DichiaraLine(),
+        Line(neutral), Gap(1),
+        Line(dots(143)), Gap(1),
+        Line(dots(143)), Gap(1),
+        Line(dots(141) + " ."), Gap(1),
+        page::blankClose(3, 1),
+        EndDoc(),
+    };
+    return t;
+}
+
+} // namespace zp

@@ -1,0 +1,66 @@
+// Declaration in lieu of the certificate of membership of a professional
+// order: the order's name is typed or imported into a multi-line box and
+// printed as a wrapped paragraph.
+#include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/sheetparts.h"
+
+namespace zp {
+
+DeclarationType professionalOrderDeclaration()
+{
+    DeclarationType t;
+    t.windowName = QStringLiteral("frmOrdine");
+    t.listText = QStringLiteral(" - Appartenenza a ordini professionali");
+    t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di appartenenza a ordini professionali");
+    t.section = QStringLiteral("Ordini Professionali");
+    t.callerCode = QStringLiteral("KeepOrdine");
+
+    sheet::wrappedHeader(t, QRect(285, 60, 6525, 480), 600, 1080);
+    for (LabelSpec &l : t.labels)
+        if (l.name == QLatin1String("Label35"))
+            l.place = QRect(45, 600, 7005, 450);
+    sheet::nameRow(t, {1200, 1320});
+    sheet::birthRow(t, {1800, 1920});
+    sheet::residenceRow(t, {2400, 2520}, {.provinceWidth = 645, .close = 5640, .cap = 6435});
+    sheet::addressRow(t, {3000, 3060});
+    sheet::sanctions(t, 3660);
+    sheet::declares(t, 4140, 3405);
+    const QString member = QStringLiteral("di appartenere al seguente ordine professionale:");
+    t.label(QStringLiteral("Label14"), member, 240, 4440, 4125, 195);
+    // The line break after the placeholder is part of the text at opening.
+    sheet::statementBox(t, QStringLiteral("(denominazione ordine professionale)\r\n"));
+    sheet::placeDateRow(t);
+
+    sheet::statementLists(t);
+    sheet::sexOptions(t);
+    t.hoverSurfaces = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")};
+
+    const Title title{{6, "Dichiarazione sostitutiva della certificazione di appartenenza"},
+                      {26, "a ordini professionali"}};
+    t.filled = {
+        PageSetup(16, Bold),
+        page::filledOpening(title, DeclarantParagraph(), Law::Art46, 2),
+        DichiaraLine(),
+        Line(ctl("Label14")), Gap(1),
+        Wrap(ctl("txtCodFisc")),
+        Gap(1),
+        page::filledClose(2),
+        EndDoc(),
+    };
+
+    t.blank = {
+        PageSetup(16, Bold),
+        page::blankOpening(title, 2),
+        BlankIntro(),
+        DichiaraLine(),
+        Line(member), Gap(1),
+        Line(dots(143)), Gap(1),
+        Line(dots(141) + " ."), Gap(1),
+        page::blankClose(2, 2),
+        EndDoc(),
+    };
+    return t;
+}
+
+} // namespace zp
