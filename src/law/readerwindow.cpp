@@ -235,9 +235,7 @@ void ReaderWindow::showArticleGroup(int group)
 void ReaderWindow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    // Halving truncates toward zero, so a window smaller than the panel cuts
-    // both edges alike.
-    picContainer->move((width() - picContainer->width()) / 2, (height() - picContainer->height()) / 2);
+    centreContainer(this, picContainer);
 }
 
 void ReaderWindow::closeEvent(QCloseEvent *e)
