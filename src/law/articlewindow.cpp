@@ -101,7 +101,11 @@ void ArticleWindow::copyArticle()
     if (!copied)
         return;
     services().setClipboardText(*copied);
-    info(kCopyDoneTitle, articleCopyDoneText(lblArt->text()));
+    // The confirmation only when the clipboard really holds the article.
+    if (services().clipboardText() == *copied)
+        info(kCopyDoneTitle, articleCopyDoneText(lblArt->text()));
+    else
+        exclamation(kCopyFailedTitle, articleCopyFailedText(lblArt->text()));
 }
 
 } // namespace zp

@@ -24,8 +24,9 @@ public:
     QString articleText() const;
 
     // imgCopia: the caption, title and text to the clipboard, then the
-    // confirmation; a blank text or an article without wording copies
-    // nothing and shows nothing.
+    // confirmation (or the notice that the clipboard did not take it); a
+    // blank text or an article without wording copies nothing and shows
+    // nothing.
     void copyArticle();
 
     QWidget *picContainer;

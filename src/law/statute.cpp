@@ -246,4 +246,10 @@ QString articleCopyDoneText(const QString &caption)
                             "E' ora possibile incollarlo in un qualsiasi programma di videoscrittura.");
 }
 
+QString articleCopyFailedText(const QString &caption)
+{
+    return QStringLiteral("Non è stato possibile copiare il testo relativo all'") + lowerAnsi(trimBlanks(caption))
+           + QStringLiteral(" negli Appunti di Windows.");
+}
+
 } // namespace zp

@@ -70,5 +70,7 @@ QList<int> articlesOfGroup(int group);
 std::optional<QString> articleClipboardText(const QString &caption, const QString &title, const QString &text);
 inline const QString kCopyDoneTitle = QStringLiteral("Copia effettuata con successo");
 QString articleCopyDoneText(const QString &caption);
+inline const QString kCopyFailedTitle = QStringLiteral("Copia non riuscita");
+QString articleCopyFailedText(const QString &caption);
 
 } // namespace zp

@@ -227,6 +227,36 @@ TEST_F(ReaderTest, CopyingAnArticle)
     EXPECT_TRUE(article());
 }
 
+namespace {
+// A clipboard that takes nothing.
+class RefusingClipboard : public FakeServices
+{
+public:
+    void setClipboardText(const QString &) override {}
+};
+} // namespace
+
+TEST_F(ReaderTest, ACopyTheClipboardRefusesIsNotConfirmed)
+{
+    if (statute()[11].paragraphs.isEmpty())
+        GTEST_SKIP() << "article 12 is not held";
+    RefusingClipboard refusing;
+    refusing.clipboard = QStringLiteral("prima");
+    setServices(&refusing);
+    struct Restore { FakeServices &back; ~Restore() { WindowRegistry::closeAll(); settle(); setServices(&back); } } restore{fake};
+    ReaderWindow *r = openFromMain();
+    ASSERT_TRUE(r);
+    doubleClickEntry(r->lstArticoli, 11);
+    ASSERT_TRUE(article());
+    QTest::mouseClick(article()->imgCopia, Qt::LeftButton);
+    EXPECT_EQ(refusing.clipboard, QStringLiteral("prima"));
+    ASSERT_EQ(refusing.messages.size(), 1);
+    EXPECT_EQ(refusing.messages[0].title, QStringLiteral("Copia non riuscita"));
+    EXPECT_EQ(refusing.messages[0].text,
+              QStringLiteral("Non è stato possibile copiare il testo relativo all'art. 12 negli Appunti di Windows."));
+    EXPECT_EQ(refusing.messages[0].icon, MsgIcon::Exclamation);
+}
+
 TEST_F(ReaderTest, TheBannerShowsTheStructureAndEachChapterItsOutline)
 {
     ReaderWindow *r = openFromMain();
