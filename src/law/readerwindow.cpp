@@ -10,6 +10,7 @@
 #include "law/articlewindow.h"
 #include "law/lawpictures.h"
 #include "law/statute.h"
+#include "law/tabbedtext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,31 +24,6 @@
 
 namespace zp {
 namespace {
-
-// The list's tab stops in dialog units, each a quarter of the list font's
-// character width, which the system's list box takes as the average width
-// of the 52 letters, halved and rounded to whole pixels.
-constexpr int kTabStops[] = {20, 50};
-
-// Text measured as the system's list box measures it: whole pixels for
-// each character.
-int pixelWidth(const QFontMetricsF &fm, const QString &text)
-{
-    int width = 0;
-    for (QChar c : text)
-        width += qRound(fm.horizontalAdvance(c));
-    return width;
-}
-
-QList<int> listTabStops(const QFontMetricsF &fm)
-{
-    const int width = qRound(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
-    const int charWidth = (width / 26 + 1) / 2;
-    QList<int> stops;
-    for (int stop : kTabStops)
-        stops.append(qRound(stop * charWidth / 4.0));
-    return stops;
-}
 
 // Draws an entry with each TAB taken to the first stop beyond the text
 // before it.
@@ -68,23 +44,16 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
 
         const QFontMetricsF fm(opt.font);
-        const QList<int> stops = listTabStops(fm);
         painter->save();
         painter->setClipRect(area);
         painter->setFont(opt.font);
         const bool selected = opt.state & QStyle::State_Selected;
         painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const double baseline = area.top() + (area.height() - fm.height()) / 2 + fm.ascent();
-        int x = 0;
         const QStringList parts = text.split(QLatin1Char('\t'));
-        for (int i = 0; i < parts.size(); ++i) {
-            if (i > 0) {
-                auto next = std::find_if(stops.cbegin(), stops.cend(), [x](int stop) { return stop > x; });
-                x = next != stops.cend() ? *next : (x / stops.last() + 1) * stops.last();
-            }
-            painter->drawText(QPointF(area.left() + x, baseline), parts[i]);
-            x += pixelWidth(fm, parts[i]);
-        }
+        const QList<int> at = tabbedPartPositions(text, fm, tabStopPixels(fm, kArticleListTabStops));
+        for (int i = 0; i < parts.size(); ++i)
+            painter->drawText(QPointF(area.left() + at[i], baseline), parts[i]);
         painter->restore();
     }
 };

@@ -5,6 +5,7 @@
 // and brings it back when it closes.
 #include "app/helptopics.h"
 
+#include <QList>
 #include <QWidget>
 
 class QLabel;
@@ -14,6 +15,9 @@ class QPushButton;
 namespace zp {
 
 HelpTopic lawHelpTopic();
+
+// The tab stops of the article list, in dialog units.
+inline const QList<int> kArticleListTabStops = {20, 50};
 
 class ReaderWindow : public QWidget
 {
