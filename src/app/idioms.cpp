@@ -207,6 +207,11 @@ void centreOnScreen(QWidget *window)
                  area.y() + (area.height() - window->height()) / 2);
 }
 
+void centreContainer(QWidget *window, QWidget *container)
+{
+    container->move((window->width() - container->width()) / 2, (window->height() - container->height()) / 2);
+}
+
 void trackMouse(QWidget *w)
 {
     w->setMouseTracking(true);

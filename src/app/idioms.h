@@ -109,6 +109,10 @@ void onMouseUp(QWidget *w, std::function<void()> action);
 // Puts a window in the middle of its screen's available area.
 void centreOnScreen(QWidget *window);
 
+// Keeps `container` centred in `window` without resizing it; a window
+// smaller than the container cuts its left and top (halves toward zero).
+void centreContainer(QWidget *window, QWidget *container);
+
 // Mouse tracking for a widget and, through it, hover moves.
 void trackMouse(QWidget *w);
 

@@ -206,15 +206,3 @@ QPushButton *toolButton(QWidget *parent, const QString &name, const QString &cap
 }
 
 } // namespace zp
-
-#include "app/twips.h"
-#include <QFont>
-
-namespace zp {
-
-void centreContainer(QWidget *window, QWidget *container)
-{
-    container->move((window->width() - container->width()) / 2, (window->height() - container->height()) / 2);
-}
-
-} // namespace zp

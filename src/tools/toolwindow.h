@@ -82,9 +82,6 @@ QPushButton *toolButton(QWidget *parent, const QString &name, const QString &cap
 } // namespace zp
 
 namespace zp {
-// Keeps `container` centred in `window` without resizing it; a window
-// smaller than the container cuts its left and top (halves toward zero).
-void centreContainer(QWidget *window, QWidget *container);
 // Places a window in the middle of its screen.
 // A font of the design, sized in design pixels so layouts in twips hold.
 // The shared help topic of the tax-code calculator and the tax-code check.

@@ -22,9 +22,6 @@ constexpr int kTypes = 43;
 TEST_F(FullCatalogueTest, EveryEntryOfTheMainListOpensADeclarationOfTheCatalogue)
 {
     const QList<DeclarationType> types = allDeclarationTypes();
-    // Until every type is registered the list cannot open them all.
-    if (types.size() < kTypes)
-        GTEST_SKIP() << types.size() << " of " << kTypes << " declaration types are registered";
 
     const QStringList entries = mainListTexts();
     ASSERT_EQ(entries.size(), kTypes);

@@ -1,0 +1,111 @@
+#include "law/articlewindow.h"
+
+#include "app/idioms.h"
+#include "app/shellart.h"
+#include "app/twips.h"
+#include "law/lawpictures.h"
+#include "law/statute.h"
+#include "platform/services.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace zp {
+
+ArticleWindow::ArticleWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmArticoli"));
+    setWindowTitle(QStringLiteral("Testo Unico del 20 febbraio 2001"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSize(tw(9000), tw(7485));
+    fillBackground(this, bgr(0xC0C0C0));
+
+    picContainer = new QWidget(this);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    placeTw(picContainer, 120, 120, 8760, 6630);
+    fillBackground(picContainer, Qt::white);
+
+    imgRep = new QLabel(picContainer);
+    imgRep->setObjectName(QStringLiteral("imgRep"));
+    placeTw(imgRep, 3900, 90, 960, 960);
+    imgRep->setPixmap(lawEmblem(imgRep->size()));
+
+    lblArt = new QLabel(QStringLiteral("Art. 1"), picContainer);
+    lblArt->setObjectName(QStringLiteral("lblArt"));
+    placeTw(lblArt, 120, 1080, 8520, 495);
+    lblArt->setTextFormat(Qt::PlainText);
+    lblArt->setAlignment(Qt::AlignCenter);
+    lblArt->setFont(designFont(QStringLiteral("Times New Roman"), 20.25, true));
+
+    // Long titles take two lines.
+    lblTitolo = new QLabel(QStringLiteral("Definizioni"), picContainer);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    placeTw(lblTitolo, 120, 1620, 8520, 600);
+    lblTitolo->setTextFormat(Qt::PlainText);
+    lblTitolo->setAlignment(Qt::AlignCenter);
+    lblTitolo->setWordWrap(true);
+    lblTitolo->setFont(designFont(QStringLiteral("Arial"), 12, true));
+
+    txtArt = new QPlainTextEdit(picContainer);
+    txtArt->setObjectName(QStringLiteral("txtArt"));
+    placeTw(txtArt, 240, 2325, 8280, 4140);
+    txtArt->setReadOnly(true);
+    txtArt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtArt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtArt->setFont(designFont(QStringLiteral("Arial"), 9.75));
+    {
+        QPalette p = txtArt->palette();
+        p.setColor(QPalette::Text, bgr(0x800000));
+        p.setColor(QPalette::Base, bgr(0xE0E0E0));
+        txtArt->setPalette(p);
+    }
+
+    imgCopia = new PictureButton(this, PictureButton::Press::None);
+    imgCopia->setObjectName(QStringLiteral("imgCopia"));
+    imgCopia->setDesignGeometryTw(120, 6885, 480, 480);
+    imgCopia->setPixmap(copyIcon(imgCopia->size()));
+    imgCopia->setToolTip(QStringLiteral(" Copia "));
+
+    imgCanc = new PictureButton(this, PictureButton::Press::None);
+    imgCanc->setObjectName(QStringLiteral("imgCanc"));
+    imgCanc->setDesignGeometryTw(8400, 6885, 480, 480);
+    imgCanc->setPixmap(drawIcon(QStringLiteral("exit"), imgCanc->size()));
+    imgCanc->setToolTip(QStringLiteral(" Chiudi "));
+
+    connect(imgCopia, &PictureButton::clicked, this, &ArticleWindow::copyArticle);
+    connect(imgCanc, &PictureButton::clicked, this, &QWidget::close);
+
+    centreOnScreen(this);
+}
+
+void ArticleWindow::setArticle(const QString &caption, const QString &title, const QString &text)
+{
+    lblArt->setText(caption);
+    lblTitolo->setText(title);
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtArt->setPlainText(shown);
+}
+
+QString ArticleWindow::articleText() const
+{
+    QString t = txtArt->toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void ArticleWindow::copyArticle()
+{
+    const std::optional<QString> copied = articleClipboardText(lblArt->text(), lblTitolo->text(), articleText());
+    if (!copied)
+        return;
+    services().setClipboardText(*copied);
+    // The confirmation only when the clipboard really holds the article.
+    if (services().clipboardText() == *copied)
+        info(kCopyDoneTitle, articleCopyDoneText(lblArt->text()));
+    else
+        exclamation(kCopyFailedTitle, articleCopyFailedText(lblArt->text()));
+}
+
+} // namespace zp

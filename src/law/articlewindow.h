@@ -1,0 +1,41 @@
+#pragma once
+// frmArticoli: one article (number, title, text) and its copy to the
+// clipboard. It keeps no data of its own: the reader fills it before
+// showing it.
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace zp {
+
+class PictureButton;
+
+class ArticleWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ArticleWindow(QWidget *parent = nullptr);
+
+    // Sets the number caption, the title and the text (paragraphs joined by
+    // CR LF CR LF).
+    void setArticle(const QString &caption, const QString &title, const QString &text);
+    // txtArt's text, line breaks as CR LF.
+    QString articleText() const;
+
+    // imgCopia: the caption, title and text to the clipboard, then the
+    // confirmation (or the notice that the clipboard did not take it); a
+    // blank text or an article without wording copies nothing and shows
+    // nothing.
+    void copyArticle();
+
+    QWidget *picContainer;
+    QLabel *imgRep;
+    QLabel *lblArt;
+    QLabel *lblTitolo;
+    QPlainTextEdit *txtArt;
+    PictureButton *imgCopia;
+    PictureButton *imgCanc;
+};
+
+} // namespace zp

@@ -1,0 +1,228 @@
+#include "law/readerwindow.h"
+
+#include "app/helphandoff.h"
+#include "app/idioms.h"
+#include "app/modal.h"
+#include "app/registry.h"
+#include "app/scaling.h"
+#include "app/shellart.h"
+#include "app/twips.h"
+#include "law/articlewindow.h"
+#include "law/lawpictures.h"
+#include "law/statute.h"
+#include "law/tabbedtext.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace zp {
+namespace {
+
+// Draws an entry with each TAB taken to the first stop beyond the text
+// before it.
+class TabStopDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *view = opt.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+
+        const QFontMetricsF fm(opt.font);
+        painter->save();
+        painter->setClipRect(area);
+        painter->setFont(opt.font);
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const double baseline = area.top() + (area.height() - fm.height()) / 2 + fm.ascent();
+        const QStringList parts = text.split(QLatin1Char('\t'));
+        const QList<int> at = tabbedPartPositions(text, fm, tabStopPixels(fm, kArticleListTabStops));
+        for (int i = 0; i < parts.size(); ++i)
+            painter->drawText(QPointF(area.left() + at[i], baseline), parts[i]);
+        painter->restore();
+    }
+};
+
+QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QPixmap &picture,
+                           const QString &tip)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    placeTw(b, x, y, w, h);
+    b->setIcon(QIcon(picture));
+    b->setIconSize(picture.size());
+    b->setToolTip(tip);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+QLabel *redLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(verdana(8.25));
+    setTextColour(l, bgr(0x0000C0));
+    return l;
+}
+
+} // namespace
+
+HelpTopic lawHelpTopic()
+{
+    return {QStringLiteral("Normativa sull'autocertificazione"), {
+        QStringLiteral("Zelvano Pro mette a disposizione il Decreto del Presidente della Repubblica 28 dicembre 2000, "
+                       "n. 445, recante il Testo Unico delle disposizioni legislative e regolamentari in materia di "
+                       "documentazione amministrativa."),
+        QStringLiteral("Il decreto, pubblicato nella Gazzetta Ufficiale n. 42 del 20 febbraio 2001, raccoglie in un "
+                       "unico testo, tra le altre, le norme italiane sull'autocertificazione."),
+        QStringLiteral("Zelvano Pro fornisce l'elenco dei 78 articoli che costituiscono il Testo Unico, ciascuno "
+                       "contraddistinto da un titolo che ne facilita l'individuazione. Per leggere il testo di un "
+                       "articolo è sufficiente selezionarlo con un doppio clic all'interno della lista."),
+        QStringLiteral("Una volta visualizzato l'articolo che interessa, è possibile copiarne il testo negli Appunti "
+                       "di Windows utilizzando l'apposita icona in basso a sinistra nella schermata. Fatto questo, "
+                       "sarà possibile incollarne il contenuto in un qualsiasi programma di videoscrittura."),
+    }};
+}
+
+ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmNorme"));
+    setWindowTitle(QStringLiteral("Normativa sull'autocertificazione: Testo Unico del 20 febbraio 2001"));
+    resize(tw(12000), tw(8595));
+    fillBackground(this, bgr(0xC0C0C0));
+
+    picContainer = new QWidget(this);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    placeTw(picContainer, 60, 0, 11880, 8595);
+    fillBackground(picContainer, bgr(0xC0C0C0));
+
+    cmdLogo = pictureButton(picContainer, "cmdLogo", 180, 180, 11520, 1605,
+                            lawBanner(QSize(tw(11520) - 8, tw(1605) - 8)), QStringLiteral(" Struttura del Testo Unico "));
+    {
+        QPalette p = cmdLogo->palette();
+        p.setColor(QPalette::Button, Qt::white);
+        cmdLogo->setPalette(p);
+    }
+
+    lblInfo = redLabel(picContainer, "lblInfo", QStringLiteral("Selezionare un articolo dall'elenco sottostante."));
+    placeTw(lblInfo, 180, 1935, 11520, 255);
+
+    lstArticoli = new QListWidget(picContainer);
+    lstArticoli->setObjectName(QStringLiteral("lstArticoli"));
+    placeTw(lstArticoli, 180, 2250, 11520, 5460);
+    lstArticoli->setFont(designFont(QStringLiteral("Times New Roman"), 11.25));
+    {
+        QPalette p = lstArticoli->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, bgr(0xC00000));
+        lstArticoli->setPalette(p);
+    }
+    lstArticoli->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstArticoli->setItemDelegate(new TabStopDelegate(lstArticoli));
+
+    cmdGuida = pictureButton(picContainer, "cmdGuida", 180, 7890, 480, 480,
+                             drawIcon(QStringLiteral("help"), QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Guida "));
+
+    lblDoppioClic = redLabel(picContainer, "lblDoppioClic", QStringLiteral("Fare doppio clic sull'articolo selezionato."));
+    placeTw(lblDoppioClic, 2400, 8010, 7080, 255);
+    lblDoppioClic->setAlignment(Qt::AlignCenter);
+    lblDoppioClic->setCursor(Qt::PointingHandCursor);
+    lblDoppioClic->installEventFilter(this);
+    lblDoppioClic->hide();
+
+    cmdEsci = pictureButton(picContainer, "cmdEsci", 11220, 7890, 480, 480,
+                            drawIcon(QStringLiteral("exit"), QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Chiudi "));
+
+    connect(lstArticoli, &QListWidget::itemClicked, this, [this] { lblDoppioClic->show(); });
+    connect(lstArticoli, &QListWidget::itemSelectionChanged, this, [this] {
+        if (selectedIndex() >= 0)
+            lblDoppioClic->show();
+    });
+    connect(lstArticoli, &QListWidget::itemDoubleClicked, this, &ReaderWindow::openSelected);
+    connect(cmdLogo, &QPushButton::clicked, this,
+            [] { showModal(WindowRegistry::instance(QStringLiteral("frmStruttura"))); });
+    connect(cmdGuida, &QPushButton::clicked, this, [] {
+        const HelpTopic t = lawHelpTopic();
+        showHelp(t.title, t.paragraphs);
+    });
+    connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
+
+    // Loading: fit to the screen, then the entries in article order.
+    scaleFormToScreen(this, currentScreenSize());
+    for (const StatuteArticle &a : statute())
+        lstArticoli->addItem(articleListEntry(a));
+    setTabOrder(lstArticoli, cmdGuida);
+    setTabOrder(cmdGuida, cmdEsci);
+    setTabOrder(cmdEsci, cmdLogo);
+    lstArticoli->setFocus();
+    setWindowState(Qt::WindowMaximized);
+}
+
+int ReaderWindow::selectedIndex() const
+{
+    const QList<QListWidgetItem *> selected = lstArticoli->selectedItems();
+    return selected.isEmpty() ? -1 : lstArticoli->row(selected.first());
+}
+
+void ReaderWindow::openSelected()
+{
+    if (const int group = articleGroupForIndex(selectedIndex()))
+        showArticleGroup(group);
+}
+
+void ReaderWindow::showArticleGroup(int group)
+{
+    const int index = selectedIndex();
+    const QString entry = index >= 0 ? lstArticoli->item(index)->text() : QString();
+    const std::optional<int> n = articleInGroup(group, entry);
+    if (!n)
+        return;
+    auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(QStringLiteral("frmArticoli")));
+    if (!w)
+        return;
+    const StatuteArticle &a = statute().at(*n - 1);
+    w->setArticle(articleCaption(a.number), a.windowTitle, articleText(a));
+    showModal(w);
+}
+
+void ReaderWindow::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    centreContainer(this, picContainer);
+}
+
+void ReaderWindow::closeEvent(QCloseEvent *e)
+{
+    // The main window comes back first, so the program never has no window.
+    WindowRegistry::show(QStringLiteral("frmZelvanoPro"));
+    e->accept();
+}
+
+bool ReaderWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == lblDoppioClic && e->type() == QEvent::MouseButtonRelease) {
+        auto *m = static_cast<QMouseEvent *>(e);
+        if (m->button() == Qt::LeftButton && lblDoppioClic->rect().contains(m->position().toPoint()))
+            openSelected();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace zp

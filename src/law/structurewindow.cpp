@@ -1,0 +1,138 @@
+#include "law/structurewindow.h"
+
+#include "app/idioms.h"
+#include "app/shellart.h"
+#include "app/twips.h"
+#include "law/lawpictures.h"
+#include "law/structure.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTextEdit>
+
+namespace zp {
+namespace {
+
+const QColor kRowNormal = bgr(0xC00000);
+const QColor kRowChosen = bgr(0x0000C0);
+const QColor kPanel = bgr(0xC0FFFF);
+
+} // namespace
+
+StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmStruttura"));
+    setWindowTitle(QStringLiteral("Struttura del Testo Unico del 20 febbraio 2001"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSize(tw(9840), tw(7275));
+    fillBackground(this, Qt::white);
+
+    imgGazzetta = new QLabel(this);
+    imgGazzetta->setObjectName(QStringLiteral("imgGazzetta"));
+    placeTw(imgGazzetta, 180, 180, 2760, 6915);
+    imgGazzetta->setPixmap(gazettePicture(imgGazzetta->size()));
+    imgGazzetta->setToolTip(QStringLiteral(" Gazzetta Ufficiale della Repubblica Italiana n. 42 del 20 febbraio 2001 "));
+
+    lblTitolo = new QLabel(QStringLiteral("DECRETO DEL PRESIDENTE DELLA REPUBBLICA RECANTE IL TESTO UNICO DELLE "
+                                          "DISPOSIZIONI LEGISLATIVE E REGOLAMENTARI IN MATERIA DI DOCUMENTAZIONE "
+                                          "AMMINISTRATIVA"),
+                           this);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    placeTw(lblTitolo, 3180, 180, 6480, 960);
+    lblTitolo->setWordWrap(true);
+    lblTitolo->setAlignment(Qt::AlignCenter);
+    lblTitolo->setFont(designFont(QStringLiteral("Arial"), 9.75));
+
+    auto *fraCapi = new QFrame(this);
+    fraCapi->setObjectName(QStringLiteral("fraCapi"));
+    placeTw(fraCapi, 3180, 1260, 6480, 2400);
+    fraCapi->setFrameShape(QFrame::Box);
+    fraCapi->setStyleSheet(QStringLiteral("QFrame#fraCapi { border: 2px groove #808080; }"));
+    for (int n = 1; n <= kChapterCount; ++n) {
+        const QString suffix = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        const int y = 180 + (n - 1) * 315;
+        auto *img = new QLabel(fraCapi);
+        img->setObjectName(QStringLiteral("imgCapo") + suffix);
+        placeTw(img, 240, y, 195, 195);
+        img->setPixmap(chapterBullet(img->size()));
+        auto *lbl = new QLabel(chapterCaption(n), fraCapi);
+        lbl->setObjectName(QStringLiteral("lblCapo") + suffix);
+        placeTw(lbl, 540, y - 15, 5760, 255);
+        lbl->setTextFormat(Qt::PlainText);
+        lbl->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, false, true));
+        setTextColour(lbl, kRowNormal);
+        for (QLabel *w : {img, lbl}) {
+            w->setCursor(Qt::PointingHandCursor);
+            onMouseUp(w, [this, n] { showChapterOutline(n); });
+        }
+        imgCapo.append(img);
+        lblCapo.append(lbl);
+    }
+
+    auto *shpOmbra = new QFrame(this);
+    shpOmbra->setObjectName(QStringLiteral("shpOmbra"));
+    placeTw(shpOmbra, 3270, 3930, 6480, 2460);
+    fillBackground(shpOmbra, bgr(0x808080));
+
+    picInfo = new QFrame(this);
+    picInfo->setObjectName(QStringLiteral("picInfo"));
+    placeTw(picInfo, 3180, 3840, 6480, 2460);
+    fillBackground(picInfo, kPanel);
+    picInfo->setFrameShape(QFrame::Box);
+    picInfo->setFocusPolicy(Qt::StrongFocus);
+
+    txtCapi = new QTextEdit(picInfo);
+    txtCapi->setObjectName(QStringLiteral("txtCapi"));
+    placeTw(txtCapi, 90, 90, 6300, 2280);
+    txtCapi->setReadOnly(true);
+    txtCapi->setAcceptRichText(false);
+    txtCapi->setFrameShape(QFrame::NoFrame);
+    txtCapi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtCapi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtCapi->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    {
+        QPalette p = txtCapi->palette();
+        p.setColor(QPalette::Text, bgr(0x0000FF));
+        p.setColor(QPalette::Base, kPanel);
+        txtCapi->setPalette(p);
+    }
+    QTextOption centred = txtCapi->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    txtCapi->document()->setDefaultTextOption(centred);
+    setOutline(kOutlinePrompt);
+
+    cmdChiudi = new PictureButton(this, PictureButton::Press::None);
+    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
+    cmdChiudi->setDesignGeometryTw(9180, 6615, 480, 480);
+    cmdChiudi->setPixmap(drawIcon(QStringLiteral("exit"), cmdChiudi->size()));
+    cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
+    connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
+
+    centreOnScreen(this);
+}
+
+void StructureWindow::setOutline(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtCapi->setPlainText(shown);
+    txtCapi->moveCursor(QTextCursor::Start);
+}
+
+QString StructureWindow::outlineText() const
+{
+    QString t = txtCapi->toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void StructureWindow::showChapterOutline(int chapter)
+{
+    for (int i = 0; i < lblCapo.size(); ++i)
+        setTextColour(lblCapo[i], i + 1 == chapter ? kRowChosen : kRowNormal);
+    setOutline(chapterOutline(chapter));
+    picInfo->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace zp

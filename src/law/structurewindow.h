@@ -1,0 +1,39 @@
+#pragma once
+// frmStruttura: the seven chapters of the law as clickable rows and the
+// outline of the chosen one.
+#include <QList>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QTextEdit;
+
+namespace zp {
+
+class PictureButton;
+
+class StructureWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StructureWindow(QWidget *parent = nullptr);
+
+    // Row `chapter` (1..7) dark red and the others dark blue, its outline in
+    // txtCapi, the focus on the panel.
+    void showChapterOutline(int chapter);
+    // txtCapi's text, line breaks as CR LF.
+    QString outlineText() const;
+
+    QLabel *imgGazzetta;
+    QLabel *lblTitolo;
+    QList<QLabel *> imgCapo;   // imgCapo01 .. imgCapo07
+    QList<QLabel *> lblCapo;   // lblCapo01 .. lblCapo07
+    QFrame *picInfo;
+    QTextEdit *txtCapi;
+    PictureButton *cmdChiudi;
+
+private:
+    void setOutline(const QString &text);
+};
+
+} // namespace zp
