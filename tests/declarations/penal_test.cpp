@@ -250,6 +250,28 @@ TEST_F(PenalTest, EachPageSpacesItsPassagesItsOwnWay)
     }
 }
 
+// "DICHIARA" stands two empty lines under the declarant's paragraph on the
+// filled page, and only the last dotted line's own empty line on the blank.
+TEST_F(PenalTest, FixedStatementPagesPartTheDeclarantFromDichiaraAlike)
+{
+    for (const char *window : {"frmPenale", "frmPenale02", "frmFallito", "frmNoMafia", "frmPolitici"}) {
+        for (bool filled : {true, false}) {
+            SCOPED_TRACE(std::string(window) + (filled ? " filled" : " blank"));
+            DeclarationWindow *w = openFilled(QString::fromLatin1(window));
+            print(w, filled);
+            const QList<PrintedText> t = runs();
+            int at = 0;
+            while (at < t.size() && t[at].text != QStringLiteral("DICHIARA"))
+                ++at;
+            ASSERT_TRUE(at > 0 && at < t.size());
+            EXPECT_EQ(t[at - 1].text, filled ? QStringLiteral("o uso di atti falsi¹,")
+                                             : QStringLiteral("di formazione o uso di atti falsi¹,"));
+            EXPECT_DOUBLE_EQ(t[at].pos.y() - t[at - 1].pos.y(), (filled ? 3 : 2) * lineHeight(14));
+            closeWindow(w);
+        }
+    }
+}
+
 TEST_F(PenalTest, FixedStatementsPrintAlikeWhateverTheOptions)
 {
     struct Case { const char *window; QStringList statement; };
