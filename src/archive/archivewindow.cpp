@@ -706,7 +706,7 @@ void ArchiveWindow::saveRecord()
     };
     const ArchiveRecord record = recordFromBoxes();
     ArchiveFile archive;
-    if (!archive.open())
+    if (!archive.openForChange())
         return failed();
     if (position_->text().isEmpty()) {
         const int n = archive.append(record);
