@@ -68,6 +68,11 @@ bool WindowRegistry::has(const QString &name)
     return windows().contains(name);
 }
 
+QStringList WindowRegistry::names()
+{
+    return windows().keys();
+}
+
 QWidget *WindowRegistry::instance(const QString &name)
 {
     auto it = windows().find(name);
