@@ -112,4 +112,10 @@ void centreOnScreen(QWidget *window);
 // Mouse tracking for a widget and, through it, hover moves.
 void trackMouse(QWidget *w);
 
+// In every window with a menu bar, a key that is the shortcut of one of its
+// menu items runs that item, even when the focused box would take the key
+// as one of its own editing keys (a line edit's Ctrl+U deletes the line).
+// Installed once for the whole program; calling it again does nothing.
+void letMenuShortcutsWin();
+
 } // namespace zp
