@@ -242,11 +242,28 @@ void PictureButton::setPixmaps(const QPixmap &normal, const QPixmap &pressedPixm
     setPixmap(normal_);
 }
 
+void PictureButton::shiftDown()
+{
+    if (home_)
+        return;
+    home_ = pos();
+    move(*home_ + QPoint(tw(20), tw(20)));
+}
+
+void PictureButton::shiftBack()
+{
+    // Back to where it stood, never the offset taken away: presses cannot
+    // add up.
+    if (home_)
+        move(*home_);
+    home_.reset();
+}
+
 void PictureButton::mousePressEvent(QMouseEvent *e)
 {
     down_ = true;
     if (press_ == Press::Shift)
-        move(design_ + QPoint(tw(20), tw(20)));
+        shiftDown();
     else if (press_ == Press::Swap && !pressedPixmap_.isNull())
         setPixmap(pressedPixmap_);
     e->accept();
@@ -258,9 +275,8 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *e)
     if (!down_)
         return;
     down_ = false;
-    // Back to the design place, never the offset taken away: presses cannot add up.
     if (press_ == Press::Shift)
-        move(design_);
+        shiftBack();
     else if (press_ == Press::Swap && !normal_.isNull())
         setPixmap(normal_);
     const bool inside = rect().contains(e->position().toPoint());

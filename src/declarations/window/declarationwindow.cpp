@@ -450,9 +450,8 @@ void DeclarationWindow::buildToolbar()
         controls_.insert(t.icon, icon);
         PictureButton *caption = makeCaption(t.caption, t.text, t.captionPlace);
         // The caption presses and releases its icon and runs the same action.
-        connect(caption, &PictureButton::pressed, icon,
-                [icon] { icon->move(icon->designPlace() + QPoint(tw(20), tw(20))); });
-        connect(caption, &PictureButton::released, icon, [icon] { icon->move(icon->designPlace()); });
+        connect(caption, &PictureButton::pressed, icon, &PictureButton::shiftDown);
+        connect(caption, &PictureButton::released, icon, &PictureButton::shiftBack);
         const auto action = t.action;
         connect(icon, &PictureButton::clicked, this, [this, action] { (this->*action)(); });
         connect(caption, &PictureButton::clicked, this, [this, action] { (this->*action)(); });
