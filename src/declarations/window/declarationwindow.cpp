@@ -630,10 +630,15 @@ void DeclarationWindow::pressClose()
 {
     close01_->hide();
     close02_->show();
+    // The pressed icon takes the mouse: with the pressed picture hidden, the
+    // release would otherwise reach no widget and the click would be lost.
+    close02_->grabMouse();
 }
 
 void DeclarationWindow::closeByIcon()
 {
+    if (QWidget::mouseGrabber() == close02_)
+        close02_->releaseMouse();
     if (!closing_)
         close();
 }
