@@ -1,5 +1,6 @@
 #include "declarations/window/declarationwindow.h"
 
+#include "app/attachment.h"
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/modal.h"
@@ -794,9 +795,9 @@ void DeclarationWindow::showHelpTopic()
 
 void DeclarationWindow::chooseAttachedFile()
 {
-    const QString path = services().chooseOpenFile(
-        QStringLiteral("Selezionare un file da allegare alla presente autocertificazione :"), QDir::currentPath(),
-        QStringLiteral("Tutti i file (*.*)"));
+    // The path is kept in the settings file.
+    const QString path = chooseAttachment(
+        QStringLiteral("Selezionare un file da allegare alla presente autocertificazione :"), kLongestProfileValue);
     if (!path.isEmpty())
         attachment_->setText(path);
 }
