@@ -3,12 +3,16 @@
 #include "app/twips.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -243,11 +247,28 @@ void PictureButton::setPixmaps(const QPixmap &normal, const QPixmap &pressedPixm
     setPixmap(normal_);
 }
 
+void PictureButton::shiftDown()
+{
+    if (home_)
+        return;
+    home_ = pos();
+    move(*home_ + QPoint(tw(20), tw(20)));
+}
+
+void PictureButton::shiftBack()
+{
+    // Back to where it stood, never the offset taken away: presses cannot
+    // add up.
+    if (home_)
+        move(*home_);
+    home_.reset();
+}
+
 void PictureButton::mousePressEvent(QMouseEvent *e)
 {
     down_ = true;
     if (press_ == Press::Shift)
-        move(design_ + QPoint(tw(20), tw(20)));
+        shiftDown();
     else if (press_ == Press::Swap && !pressedPixmap_.isNull())
         setPixmap(pressedPixmap_);
     e->accept();
@@ -259,9 +280,8 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *e)
     if (!down_)
         return;
     down_ = false;
-    // Back to the design place, never the offset taken away: presses cannot add up.
     if (press_ == Press::Shift)
-        move(design_);
+        shiftBack();
     else if (press_ == Press::Swap && !normal_.isNull())
         setPixmap(normal_);
     const bool inside = rect().contains(e->position().toPoint());
@@ -350,6 +370,56 @@ void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal,
         trackMouse(s);
         s->installEventFilter(f);
     }
+}
+
+namespace {
+
+bool menuHasShortcut(const QList<QAction *> &actions, const QKeySequence &key)
+{
+    for (QAction *a : actions) {
+        if (!a->isEnabled())
+            continue;
+        if (QMenu *sub = a->menu(); sub && menuHasShortcut(sub->actions(), key))
+            return true;
+        if (a->shortcuts().contains(key))
+            return true;
+    }
+    return false;
+}
+
+// Before a key press reaches the focused widget, Qt asks it whether it wants
+// the key for itself (ShortcutOverride); a text box says yes to its editing
+// keys, and the menu's shortcut is lost. Answering for it, unaccepted, lets
+// the menu have the key.
+class MenuShortcutPriority : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride || !o->isWidgetType())
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const QKeySequence key(k->keyCombination());
+        for (const QMenuBar *bar : static_cast<QWidget *>(o)->window()->findChildren<QMenuBar *>()) {
+            if (menuHasShortcut(bar->actions(), key)) {
+                e->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void letMenuShortcutsWin()
+{
+    static QPointer<QObject> installed;
+    if (installed || !qApp)
+        return;
+    installed = new MenuShortcutPriority(qApp);
+    qApp->installEventFilter(installed);
 }
 
 } // namespace zp

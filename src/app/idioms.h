@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 namespace zp {
 
@@ -38,7 +39,8 @@ void setTextColour(QWidget *w, const QColor &c);
 QColor textColour(const QWidget *w);
 
 // A picture that acts as a button. Shift variant: while pressed it sits
-// 20 twips right and down, and on release goes back to its design place.
+// 20 twips right and down of where it stood, and on release goes back to
+// that place (its design place, scaled with its window if that was scaled).
 // Swap variant: while pressed it shows the pressed picture instead.
 // clicked() follows released() when the release is over the picture.
 class PictureButton : public QLabel
@@ -53,6 +55,11 @@ public:
     QPoint designPlace() const { return design_; }
     void setPixmaps(const QPixmap &normal, const QPixmap &pressed = QPixmap());
     bool isDown() const { return down_; }
+    // The shift variant's pressed look, also for a caption pressing its
+    // picture: moves from where the picture stands now; shiftBack() returns
+    // it there. Pressing twice does not shift twice.
+    void shiftDown();
+    void shiftBack();
 
 signals:
     void pressed();
@@ -69,6 +76,7 @@ protected:
 private:
     Press press_;
     QPoint design_;
+    std::optional<QPoint> home_;   // where a shifted picture goes back to
     QPixmap normal_, pressedPixmap_;
     bool down_ = false;
 };
@@ -115,5 +123,11 @@ void centreContainer(QWidget *window, QWidget *container);
 
 // Mouse tracking for a widget and, through it, hover moves.
 void trackMouse(QWidget *w);
+
+// In every window with a menu bar, a key that is the shortcut of one of its
+// menu items runs that item, even when the focused box would take the key
+// as one of its own editing keys (a line edit's Ctrl+U deletes the line).
+// Installed once for the whole program; calling it again does nothing.
+void letMenuShortcutsWin();
 
 } // namespace zp

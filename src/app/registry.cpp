@@ -1,5 +1,7 @@
 #include "app/registry.h"
 
+#include "app/idioms.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
@@ -68,6 +70,11 @@ bool WindowRegistry::has(const QString &name)
     return windows().contains(name);
 }
 
+QStringList WindowRegistry::names()
+{
+    return windows().keys();
+}
+
 QWidget *WindowRegistry::instance(const QString &name)
 {
     auto it = windows().find(name);
@@ -76,6 +83,7 @@ QWidget *WindowRegistry::instance(const QString &name)
     if (it->live && stale(it->live))
         it->live = nullptr;
     if (!it->live) {
+        letMenuShortcutsWin();
         QWidget *w = it->factory();
         if (!w)
             return nullptr;

@@ -18,6 +18,8 @@ public:
 
     static void add(const QString &name, Factory factory);
     static bool has(const QString &name);
+    // Every registered name.
+    static QStringList names();
     // The live instance, made now when there is none (not shown); null for an
     // unknown name.
     static QWidget *instance(const QString &name);

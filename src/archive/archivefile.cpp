@@ -61,6 +61,21 @@ QString ArchiveFile::tempPath()
 bool ArchiveFile::open()
 {
     close();
+    return openFile();
+}
+
+bool ArchiveFile::openForChange()
+{
+    close();
+    lock_ = std::make_unique<FileLock>(path());
+    if (lock_->isLocked() && openFile())
+        return true;
+    close();
+    return false;
+}
+
+bool ArchiveFile::openFile()
+{
     file_.setFileName(path());
     // Unbuffered: a write that fails fails at once, with nothing held back
     // that a later flush could still add to the file.
@@ -80,6 +95,7 @@ void ArchiveFile::close()
 {
     if (file_.isOpen())
         file_.close();
+    lock_.reset();
 }
 
 int ArchiveFile::count() const
@@ -147,7 +163,8 @@ bool ArchiveFile::forEach(const std::function<bool(int, const ArchiveRecord &)> 
 
 bool ArchiveFile::removeRecord(int k)
 {
-    if (isProtected())
+    const FileLock lock(path());
+    if (!lock.isLocked() || isProtected())
         return false;
     QFile src(path());
     if (!src.open(QIODevice::ReadOnly))
@@ -183,7 +200,8 @@ bool ArchiveFile::removeRecord(int k)
 
 bool ArchiveFile::removeFile()
 {
-    return QFileInfo::exists(path()) && !isProtected() && QFile::remove(path());
+    const FileLock lock(path());
+    return lock.isLocked() && QFileInfo::exists(path()) && !isProtected() && QFile::remove(path());
 }
 
 std::optional<qint64> ArchiveFile::length()

@@ -5,11 +5,13 @@
 // never read and is written over by the next append. Every command opens the
 // file, works and closes it again: nothing is cached between commands.
 #include "archive/archiverecord.h"
+#include "platform/filelock.h"
 
 #include <QFile>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zp {
@@ -31,6 +33,10 @@ public:
     // empty; an existing file that may only be read is opened for reading
     // (browsing works, writes fail). False when it cannot be opened at all.
     bool open();
+    // The same for a command that reads and then writes (a save): holds the
+    // archive's lock until close(), so another instance of the program can
+    // neither append nor delete in between. False when the lock stays busy.
+    bool openForChange();
     bool isOpen() const { return file_.isOpen(); }
     void close();
 
@@ -50,7 +56,7 @@ public:
     // Removes record k and moves the later ones down: the remaining records
     // go to a fresh Archivio.tmp, which is flushed and renamed over the
     // archive, so a failure at any point leaves the old or the new archive
-    // whole. Opens and closes the files itself.
+    // whole. Opens and closes the files itself, under the archive's lock.
     static bool removeRecord(int k);
     // Deletes the archive file; false when it is missing or cannot go.
     static bool removeFile();
@@ -63,7 +69,10 @@ public:
     static void setBeforeReplaceHook(std::function<bool()> hook);
 
 private:
+    bool openFile();
+
     QFile file_;
+    std::unique_ptr<FileLock> lock_;
 };
 
 } // namespace zp

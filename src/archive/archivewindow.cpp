@@ -1,5 +1,6 @@
 #include "archive/archivewindow.h"
 
+#include "app/attachment.h"
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/modal.h"
@@ -706,7 +707,7 @@ void ArchiveWindow::saveRecord()
     };
     const ArchiveRecord record = recordFromBoxes();
     ArchiveFile archive;
-    if (!archive.open())
+    if (!archive.openForChange())
         return failed();
     if (position_->text().isEmpty()) {
         const int n = archive.append(record);
@@ -912,11 +913,10 @@ void ArchiveWindow::openEmail()
 
 void ArchiveWindow::chooseAttachedFile()
 {
-    const QString path = services().chooseOpenFile(
-        QStringLiteral("Selezionare un file da allegare alla presente scheda :"), QDir::currentPath(),
-        QStringLiteral("Tutti i file (*.*)"));
+    const QString path = chooseAttachment(QStringLiteral("Selezionare un file da allegare alla presente scheda :"),
+                                          fieldInfo(F::AttachedFile).width);
     if (!path.isEmpty())
-        setBoxText(F::AttachedFile, QDir::toNativeSeparators(path));
+        setBoxText(F::AttachedFile, path);
 }
 
 void ArchiveWindow::openAttachedFile()

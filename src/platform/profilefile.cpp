@@ -1,6 +1,7 @@
 #include "platform/profilefile.h"
 
 #include "platform/atomicwrite.h"
+#include "platform/filelock.h"
 #include "platform/programfolder.h"
 #include "platform/text.h"
 
@@ -114,6 +115,10 @@ QString ProfileFile::read(const QString &section, const QString &key) const
 
 bool ProfileFile::write(const QString &section, const QString &key, const QString &value)
 {
+    // Another instance writing meanwhile would lose this key or its own.
+    const FileLock lock(path_);
+    if (!lock.isLocked())
+        return false;
     QByteArray data;
     {
         QFile f(path_);

@@ -32,6 +32,9 @@ private:
     QString path_;
 };
 
+// The longest value a read gives back whole: longer ones come back cut.
+inline constexpr int kLongestProfileValue = 255;
+
 // The settings file of the program folder.
 QString settingsPath();
 QString readSetting(const QString &section, const QString &key);

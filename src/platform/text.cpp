@@ -71,6 +71,15 @@ bool isCp1252(const QString &text)
     return true;
 }
 
+QString nonCp1252Characters(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (cp1252Byte(c) < 0 && !out.contains(c))
+            out += c;
+    return out;
+}
+
 QString trimBlanksLeft(const QString &s)
 {
     qsizetype b = 0;

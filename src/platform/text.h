@@ -16,6 +16,10 @@ QByteArray toCp1252(const QString &text, bool *ok = nullptr);
 // True when every character of `text` has a Windows-1252 byte.
 bool isCp1252(const QString &text);
 
+// The characters of `text` that have no Windows-1252 byte, each once, in
+// the order they first appear ("" when every one has a byte).
+QString nonCp1252Characters(const QString &text);
+
 // The byte of one character, or -1 when it has none.
 int cp1252Byte(QChar c);
 

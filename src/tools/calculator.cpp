@@ -123,8 +123,12 @@ TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
         auto *c = new QComboBox(pic);
         c->setObjectName(name);
         c->setEditable(editable);
-        if (editable)
+        if (editable) {
             c->setInsertPolicy(QComboBox::NoInsert);
+            // Boxes keep what is typed: Qt's completion would turn "1" into
+            // "10". The province box gets its own completion below.
+            c->setCompleter(nullptr);
+        }
         c->setFont(fieldFont);
         placeTw(c, x, y, w, h);
         return c;

@@ -6,6 +6,7 @@
 #include "support/filesizelimit.h"
 #include "support/people.h"
 #include "support/testenv.h"
+#include "support/workers.h"
 
 #include <QAction>
 #include <QDir>
@@ -72,6 +73,69 @@ TEST_F(ArchiveFaultsTest, DeleteThatDoesNotFitLeavesTheArchiveAsItWas)
     }
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare la scheda");
     EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Archivio.zlv"});
+}
+
+TEST_F(ArchiveFaultsTest, WhileAnotherInstanceHoldsTheArchiveEachCommandGivesItsOwnFailure)
+{
+    const QByteArray before = writeArchive({"A", "B"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuUltimo");
+    w->setBoxText(F::Surname, "Rossi");
+    const int wait = FileLock::waitMs();
+    FileLock::setWaitMs(50);
+    {
+        const FileLock other(ArchiveFile::path());
+        ASSERT_TRUE(other.isLocked());
+        trigger(w, "mnuSalva");
+        EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati."));
+        w->findChild<QLabel *>("lblPosizione")->setText("");
+        trigger(w, "mnuSalva");   // a new person as well
+        EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati."));
+        w->findChild<QLabel *>("lblPosizione")->setText(" 2");
+        trigger(w, "mnuElimina");
+        EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare la scheda");
+        trigger(w, "mnuCaput");
+        EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare");
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+    }
+    FileLock::setWaitMs(wait);
+    EXPECT_EQ(fake.beeps, 4);
+    // Once the other instance is done, the same save goes through.
+    w->findChild<QLabel *>("lblPosizione")->setText(" 2");
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Salvataggio terminato");
+    EXPECT_EQ(readProgramFile("Archivio.zlv").mid(kArchiveRecordLength, 5), "Rossi");
+}
+
+TEST_F(ArchiveFaultsTest, TwoInstancesSavingAndOneDeletingLoseNoRecord)
+{
+    QStringList seeds;
+    for (int i = 0; i < 60; ++i)
+        seeds << QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0'));
+    writeArchive(seeds);
+
+    const auto codes = runWorkersTogether({{"append", "A", "300"}, {"append", "B", "300"}, {"delete-first", "40"}});
+    EXPECT_EQ(codes, (std::vector<int>{0, 0, 0})) << "every operation reports success";
+
+    // The first 40 seeds went, every saved record is there, each once and
+    // in the order of its saving.
+    ArchiveFile archive;
+    ASSERT_TRUE(archive.open());
+    EXPECT_EQ(QFile(ArchiveFile::path()).size() % kArchiveRecordLength, 0);
+    QStringList kept, a, b;
+    archive.forEach([&](int, const ArchiveRecord &r) {
+        const QString s = r.field(F::Surname);
+        (s.startsWith('A') ? a : s.startsWith('B') ? b : kept) << s;
+        return true;
+    });
+    EXPECT_EQ(kept, seeds.mid(40));
+    ASSERT_EQ(a.size(), 300);
+    ASSERT_EQ(b.size(), 300);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(a[i], QStringLiteral("A%1").arg(i, 4, 10, QLatin1Char('0')));
+        EXPECT_EQ(b[i], QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0')));
+    }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Archivio.zlv"});
 }
 

@@ -178,14 +178,20 @@ TEST_F(ContactsTest, Attachment)
     EXPECT_EQ(w->boxText(F::AttachedFile), programFile("doc.txt"));
 }
 
-TEST_F(ContactsTest, AttachmentKeepsALongPathAndReportsOnlyAMissingFile)
+TEST_F(ContactsTest, AttachmentRefusesAPathLongerThanItsFieldAndReportsOnlyAMissingFile)
 {
-    // A chosen path is kept whole in the box; the record stores its first 250.
-    const QString longPath = "/" + QString(300, 'a');
-    fake.openFileAnswers = {longPath};
+    // A path the record could only keep cut is refused; the box keeps the
+    // previous one. One of exactly 250 characters is taken.
+    w->setBoxText(F::AttachedFile, "/prima.txt");
+    fake.openFileAnswers = {"/" + QString(250, 'a')};
     click("cmdTrova");
-    EXPECT_EQ(w->boxText(F::AttachedFile), longPath);
-    EXPECT_EQ(w->recordFromBoxes().field(F::AttachedFile), longPath.left(250));
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - File allegato non valido");
+    EXPECT_EQ(w->boxText(F::AttachedFile), "/prima.txt");
+    fake.messages.clear();
+    fake.openFileAnswers = {"/" + QString(249, 'a')};
+    click("cmdTrova");
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(w->recordFromBoxes().field(F::AttachedFile), "/" + QString(249, 'a'));
 
     // An existing file the desktop cannot open is not reported.
     writeProgramFile("doc.xyz", "x");

@@ -1,5 +1,6 @@
 #include "declarations/window/declarationwindow.h"
 
+#include "app/attachment.h"
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/modal.h"
@@ -463,9 +464,8 @@ void DeclarationWindow::buildToolbar()
         controls_.insert(t.icon, icon);
         PictureButton *caption = makeCaption(t.caption, t.text, t.captionPlace);
         // The caption presses and releases its icon and runs the same action.
-        connect(caption, &PictureButton::pressed, icon,
-                [icon] { icon->move(icon->designPlace() + QPoint(tw(20), tw(20))); });
-        connect(caption, &PictureButton::released, icon, [icon] { icon->move(icon->designPlace()); });
+        connect(caption, &PictureButton::pressed, icon, &PictureButton::shiftDown);
+        connect(caption, &PictureButton::released, icon, &PictureButton::shiftBack);
         const auto action = t.action;
         connect(icon, &PictureButton::clicked, this, [this, action] { (this->*action)(); });
         connect(caption, &PictureButton::clicked, this, [this, action] { (this->*action)(); });
@@ -657,10 +657,15 @@ void DeclarationWindow::pressClose()
 {
     close01_->hide();
     close02_->show();
+    // The pressed icon takes the mouse: with the pressed picture hidden, the
+    // release would otherwise reach no widget and the click would be lost.
+    close02_->grabMouse();
 }
 
 void DeclarationWindow::closeByIcon()
 {
+    if (QWidget::mouseGrabber() == close02_)
+        close02_->releaseMouse();
     if (!closing_)
         close();
 }
@@ -816,9 +821,9 @@ void DeclarationWindow::showHelpTopic()
 
 void DeclarationWindow::chooseAttachedFile()
 {
-    const QString path = services().chooseOpenFile(
-        QStringLiteral("Selezionare un file da allegare alla presente autocertificazione :"), QDir::currentPath(),
-        QStringLiteral("Tutti i file (*.*)"));
+    // The path is kept in the settings file.
+    const QString path = chooseAttachment(
+        QStringLiteral("Selezionare un file da allegare alla presente autocertificazione :"), kLongestProfileValue);
     if (!path.isEmpty())
         attachment_->setText(path);
 }
