@@ -27,24 +27,6 @@ protected:
             w->setText(k, v);
         return w;
     }
-
-    QStringList printFilled(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printFilled());
-        return printer.last().lines();
-    }
-    QStringList printBlank(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printBlank());
-        return printer.last().lines();
-    }
-
-    void closeWindow(DeclarationWindow *w)
-    {
-        const QString name = w->objectName();
-        w->close();
-        ASSERT_TRUE(closed(name));
-    }
 };
 
 // The printed lines end a wrapped paragraph with a blank and a no-break space.
