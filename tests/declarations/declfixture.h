@@ -69,6 +69,26 @@ protected:
         return WindowRegistry::existing(window) == nullptr;
     }
 
+    // The lines of the filled page / the blank model the window prints.
+    QStringList printFilled(DeclarationWindow *w)
+    {
+        EXPECT_TRUE(w->printFilled());
+        return printer.last().lines();
+    }
+    QStringList printBlank(DeclarationWindow *w)
+    {
+        EXPECT_TRUE(w->printBlank());
+        return printer.last().lines();
+    }
+
+    // Closes the window and checks it is gone.
+    void closeWindow(DeclarationWindow *w)
+    {
+        const QString name = w->objectName();
+        w->close();
+        ASSERT_TRUE(closed(name));
+    }
+
     PrintRecorder printer;
 };
 

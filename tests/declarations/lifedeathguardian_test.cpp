@@ -27,24 +27,6 @@ protected:
             w->setText(k, v);
         return w;
     }
-
-    QStringList printFilled(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printFilled());
-        return printer.last().lines();
-    }
-    QStringList printBlank(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printBlank());
-        return printer.last().lines();
-    }
-
-    void closeWindow(DeclarationWindow *w)
-    {
-        const QString name = w->objectName();
-        w->close();
-        ASSERT_TRUE(closed(name));
-    }
 };
 
 // The printed lines end a wrapped paragraph with a blank and a no-break space.
@@ -312,6 +294,10 @@ TEST_F(LifeDeathGuardianTest, AStatementHintCountsAsFilledUntilVuota)
          "² Indicare le generalità e l'indirizzo della persona o delle persone di cui si è a carico."},
     };
     const QString consent = QStringLiteral(" a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
+    // Both pages open under the header's rule with two lines holding one blank.
+    auto underRule = [](const QStringList &lines) {
+        return rows(lines.mid(lines.indexOf(QString(96, '_')) + 1, 2));
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
@@ -323,6 +309,7 @@ TEST_F(LifeDeathGuardianTest, AStatementHintCountsAsFilledUntilVuota)
         EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Stampa Autocertificazione"));
         QStringList lines = printer.last().lines();
         EXPECT_EQ(rows(lines.mid(0, 2)), rows(c.title));
+        EXPECT_EQ(underRule(lines), rows({" ", " "}));
         int declares = lines.indexOf(QStringLiteral("DICHIARA"));
         int consentAt = lines.indexOf("Il/La sottoscritto/a," + consent);
         ASSERT_GT(declares, 0);
@@ -343,6 +330,7 @@ TEST_F(LifeDeathGuardianTest, AStatementHintCountsAsFilledUntilVuota)
         ASSERT_EQ(printer.documents.size(), printed + 1);
         lines = printer.last().lines();
         EXPECT_EQ(rows(lines.mid(0, 2)), rows(c.title));
+        EXPECT_EQ(underRule(lines), rows({" ", " "}));
         declares = lines.indexOf(c.blankStatement.first());
         ASSERT_GT(declares, 0);
         EXPECT_EQ(rows(lines.mid(declares, c.blankStatement.size() + 1)),

@@ -4,6 +4,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -23,48 +24,36 @@ DeclarationType dependantDeclaration()
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4080);
 
-    FieldSpec &statement = t.field(QStringLiteral("txtCodFisc"), 240, 4440, 7515, 885);
-    statement.kind = FieldKind::MultiLine;
-    statement.bordered = true;
-    statement.text = QStringLiteral("di vivere a carico di (specificare le generalità e l'indirizzo della persona di "
-                                    "cui si è a carico).");
-
+    sheet::statementBox(t,
+                        QStringLiteral("di vivere a carico di (specificare le generalità e l'indirizzo della "
+                                       "persona di cui si è a carico)."),
+                        QRect(240, 4440, 7515, 885));
     sheet::placeDateRow(t);
-
-    const QStringList own = {"txtCodFisc"};
-    t.tabOrder(sheet::usualOrder(own));
     // Enter in the statement starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
-    t.enterChain(sheet::declarantFields() + own, false);
-    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
-    t.clearOrder = sheet::clearOrder(own);
-    t.required = sheet::requiredFields(own);
+    sheet::statementLists(t);
     sheet::sexOptions(t);
 
     const Title title = Title::centred({"Dichiarazione sostitutiva della certificazione della qualità",
                                        "di vivenza a carico"});
+    // Under the title two lines holding one blank each, on both pages.
     t.filled = {
         PageSetup(14, Bold, Scale::Plain),
-        page::filledOpening(title),
+        page::filledCentredOpening(title),
         DichiaraLine(),
         // Each line of the box prints as a paragraph of its own.
-        Wrap(ctl("txtCodFisc")),
-        Gap(1),
-        page::filledClose(3),
+        page::statementThenClose(ctl("txtCodFisc"), false, 3),
         EndDoc(),
     };
 
     t.blank = {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankOpening(title, 2),
+        page::blankCentredOpening(title),
         BlankIntro(),
         DichiaraLine(),
         Line("di vivere a carico di²"),
         Gap(1),
-        Line(dots(143)),
-        Gap(1),
-        Line(dots(141) + " ."),
-        Gap(1),
+        page::writingLines(2),
         page::blankClose(4, 1),
         Line("² Indicare le generalità e l'indirizzo della persona o delle persone di cui si è a carico."),
         EndDoc(),

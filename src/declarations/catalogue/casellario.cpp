@@ -12,11 +12,6 @@ namespace {
 
 const QString kSeat = QStringLiteral("txtCodFisc");
 
-Step dichiaraWithNote()
-{
-    return Block(QStringLiteral("DichiaraLine"), {Font(18), Tab(30, "DICHIARA²"), Gap(1), Font(14)});
-}
-
 } // namespace
 
 DeclarationType criminalRecordDeclaration()
@@ -44,11 +39,7 @@ DeclarationType criminalRecordDeclaration()
     t.label(QStringLiteral("Label45"), third, 240, 4920);
     sheet::placeDateRow(t);
 
-    const QStringList order = sheet::usualOrder({kSeat});
-    t.tabOrder(order);
-    t.enterChain(order);
-    t.clearOrder = sheet::clearOrder({kSeat});
-    t.required = sheet::requiredFields({kSeat});
+    sheet::usualLists(t, {kSeat});
     sheet::sexOptions(t);
 
     const Title title = Title::centred({"Dichiarazione sostitutiva della certificazione di posizione",
@@ -56,18 +47,12 @@ DeclarationType criminalRecordDeclaration()
     t.filled = {
         PageSetup(14, Bold, Scale::Plain),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47),
-        dichiaraWithNote(),
+        page::declaresNoted(),
         Wrap(cat(first, " ", ctl(kSeat), " ", second, " ", third), true),
         Gap(1),
         ConsentBlock(Form::Filled),
         Gap(1),
-        PlaceDateLine(Form::Filled),
-        Gap(1),
-        Font(10),
-        SignatureBlock(),
-        Gap(2),
-        StampDutyLine(),
-        PenaltyFootnotes(),
+        page::filledSignOff(2, 1),
         Art38Footnote(),
         EndDoc(),
     };
@@ -76,16 +61,14 @@ DeclarationType criminalRecordDeclaration()
         PageSetup(14, Bold, Scale::Plain),
         page::blankOpening(title, 2, Law::Art47),
         BlankIntro(),
-        dichiaraWithNote(),
+        page::declaresNoted(),
         Line(first + "  " + dots(39)),
         Gap(1),
         Line(second),
         Gap(1),
         Line(third),
         Gap(1),
-        ConsentBlock(Form::Blank),
-        Gap(1),
-        page::blankSignOff(2, 2),
+        page::blankClose(2, 2, 1),
         Art38Footnote(),
         EndDoc(),
     };

@@ -5,6 +5,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -63,9 +64,7 @@ DeclarationType vehicleTheftDeclaration()
         ScalePage(),
         Gap(2),
         DichiaraLine(),
-        Wrap(theft, true),
-        Gap(1),
-        page::filledClose(5),
+        page::statementThenClose(theft, true, 5),
         EndDoc(),
     };
 

@@ -4,6 +4,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -26,20 +27,11 @@ DeclarationType civilRegisterDeclaration()
     const QString leadIn =
         QStringLiteral("di essere a diretta conoscenza dei seguenti dati contenuti nei registri dello stato civile:");
     t.label(QStringLiteral("lblReg"), leadIn, 240, 4380, 7410, 195);
-    FieldSpec &data = t.field(QStringLiteral("txtCodFisc"), 240, 4620, 7515, 705);
-    data.kind = FieldKind::MultiLine;
-    data.bordered = true;
-
+    sheet::statementBox(t, QString(), QRect(240, 4620, 7515, 705));
     sheet::placeDateRow(t);
-
-    const QStringList own = {"txtCodFisc"};
-    t.tabOrder(sheet::usualOrder(own));
     // Enter in the register data starts a new line: the chain stops there
     // and Tab leads on to the place of writing.
-    t.enterChain(sheet::declarantFields() + own, false);
-    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
-    t.clearOrder = sheet::clearOrder(own);
-    t.required = sheet::requiredFields(own);
+    sheet::statementLists(t);
     sheet::sexOptions(t);
 
     const Title title{{12, "Dichiarazione sostitutiva della certificazione di dati"},
@@ -51,17 +43,7 @@ DeclarationType civilRegisterDeclaration()
         Line(leadIn),
         Gap(1),
         // Each line of the box prints as a paragraph of its own.
-        Wrap(ctl("txtCodFisc"), true),
-        Gap(1),
-        ConsentBlock(Form::Filled),
-        Gap(2),
-        PlaceDateLine(Form::Filled),
-        Gap(1),
-        Font(10),
-        SignatureBlock(),
-        Gap(2),
-        StampDutyLine(),
-        PenaltyFootnotes(),
+        page::statementThenClose(ctl("txtCodFisc"), true, 2, 1),
         EndDoc(),
     };
 
@@ -72,10 +54,7 @@ DeclarationType civilRegisterDeclaration()
         DichiaraLine(),
         Line(leadIn),
         Gap(1),
-        Line(dots(143)),
-        Gap(1),
-        Line(dots(141) + " ."),
-        Gap(1),
+        page::writingLines(2),
         page::blankClose(2, 2),
         EndDoc(),
     };

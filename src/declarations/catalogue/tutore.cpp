@@ -4,6 +4,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -23,51 +24,34 @@ DeclarationType guardianshipDeclaration()
     sheet::sanctions(t, 3480);
     sheet::declares(t, 3960);
 
-    FieldSpec &statement = t.field(QStringLiteral("txtCodFisc"), 240, 4380, 7515, 945);
-    statement.kind = FieldKind::MultiLine;
-    statement.bordered = true;
-    statement.text = QStringLiteral("di essere... (indicare la qualità di legale rappresentante di persone fisiche o "
-                                    "giuridiche, di tutore, di curatore e simili).");
-
+    sheet::statementBox(t,
+                        QStringLiteral("di essere... (indicare la qualità di legale rappresentante di persone "
+                                       "fisiche o giuridiche, di tutore, di curatore e simili)."),
+                        QRect(240, 4380, 7515, 945));
     sheet::placeDateRow(t);
-
-    const QStringList own = {"txtCodFisc"};
-    t.tabOrder(sheet::usualOrder(own));
     // Enter in the statement starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
-    t.enterChain(sheet::declarantFields() + own, false);
-    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
-    t.clearOrder = sheet::clearOrder(own);
-    t.required = sheet::requiredFields(own);
+    sheet::statementLists(t);
     sheet::sexOptions(t);
 
     const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione della qualità di legale "
                                        "rappresentante",
                                        "di persone fisiche o giuridiche, di tutore, di curatore e simili"});
+    // Under the title two lines holding one blank each, on both pages.
     t.filled = {
         PageSetup(14, Bold, Scale::Plain),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        page::filledCentredOpening(title, cat(DeclarantParagraph(), kWrapTail)),
         DichiaraLine(),
-        Wrap(ctl("txtCodFisc"), true),
-        Gap(1),
-        page::filledClose(2),
+        page::statementThenClose(ctl("txtCodFisc"), true, 2),
         EndDoc(),
     };
 
     t.blank = {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankOpening(title, 2),
+        page::blankCentredOpening(title),
         BlankIntro(),
-        Font(18),
-        Tab(30, "DICHIARA²"),
-        Gap(1),
-        Font(14),
-        Line(dots(143)),
-        Gap(1),
-        Line(dots(143)),
-        Gap(1),
-        Line(dots(141) + " ."),
-        Gap(1),
+        page::declaresNoted(),
+        page::writingLines(3),
         page::blankClose(2, 2, 1),
         Line("² Indicare la qualità di legale rappresentante di persone fisiche o giuridiche, di tutore, di "
              "curatore e simili."),
