@@ -4,6 +4,7 @@
 #include "declfixture.h"
 
 #include "app/idioms.h"
+#include "app/twips.h"
 #include "platform/profilefile.h"
 
 #include <QApplication>
@@ -122,6 +123,31 @@ TEST_F(EducationTest, EachTypeOpensFromItsListTextAndKeepsItsAttachmentInItsSect
         closeWindow(w);
         EXPECT_EQ(readSetting(c.section, QStringLiteral("Allegato")), QStringLiteral("/altro/") + c.window);
     }
+}
+
+TEST_F(EducationTest, StudentSheetStandsAtItsDesignPlaces)
+{
+    // Left, top (and width, height where given) in twips on the sheet.
+    struct Place { const char *control; int x, y, w = 0, h = 0; };
+    const QList<Place> places = {
+        {"lblTitolo", 510, 135}, {"Label35", 45, 480}, {"lblIo", 240, 1320}, {"lblNasc", 240, 1920},
+        {"lblRisiedi", 240, 2520}, {"lblIndi", 240, 3060}, {"Label21", 240, 3660}, {"Label13", 3405, 4200},
+        {"lblTieni", 7290, 5445},
+        {"txtCognome", 1920, 1200, 2535, 315}, {"txtNome", 4800, 1200, 2895, 285},
+        {"txtLuogoNasc", 1140, 1800, 3435, 300}, {"txtDataNasc", 5040, 1800, 1695, 285},
+        {"txtCitta", 1485, 2400, 3135, 285}, {"txtProv", 4965, 2400, 585, 285}, {"txtCAP", 6480, 2400, 975, 285},
+        {"txtVia", 2160, 3000, 3255, 285}, {"txtNum", 5880, 3000, 615, 300},
+        {"txtCodFisc", 240, 4620, 7515, 705}, {"txtQua", 240, 5400, 2295, 285}, {"txtOggi", 2760, 5400, 1335, 300},
+    };
+    DeclarationWindow *w = open(QStringLiteral("frmStudente"));
+    for (const Place &p : places) {
+        const QWidget *c = w->control(QString::fromLatin1(p.control));
+        ASSERT_TRUE(c) << p.control;
+        EXPECT_EQ(c->pos(), QPoint(tw(p.x), tw(p.y))) << p.control;
+        if (p.w)
+            EXPECT_EQ(c->size(), QSize(tw(p.w), tw(p.h))) << p.control;
+    }
+    closeWindow(w);
 }
 
 TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
