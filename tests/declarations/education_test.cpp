@@ -48,12 +48,6 @@ protected:
             w->setText(k, v);
     }
 
-    QStringList print(DeclarationWindow *w, bool filled)
-    {
-        EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
-        return printer.last().lines();
-    }
-
     // The first run of the last page printed that is `text`; else, with
     // `prefix`, the first that begins with it.
     const PrintedText *run(const QString &text, bool prefix = false) const
@@ -73,13 +67,6 @@ protected:
         fake.answers = {answer};
         w->printCommand();
         return fake.messages.isEmpty() ? QString() : fake.messages.first().title;
-    }
-
-    void closeWindow(DeclarationWindow *w)
-    {
-        const QString name = w->objectName();
-        w->close();
-        ASSERT_TRUE(closed(name));
     }
 };
 
@@ -168,7 +155,7 @@ TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
         for (bool filled : {true, false}) {
-            const QStringList lines = print(w, filled);
+            const QStringList lines = printLines(w, filled);
             EXPECT_EQ(joined(lines.mid(0, c.title.size() + 3)), joined(c.title + QStringList({kLaw1, kLaw2, underscores(96)})));
             // Titles of one line at 16 pt, of two at 14 pt; all bold.
             const PrintedText *title = run(c.title.first());
@@ -222,13 +209,13 @@ TEST_F(EducationTest, FilledPagesPrintTheStatementUnderItsLeadIn)
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
         EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), c.statement);
-        EXPECT_EQ(declaredPart(print(w, true)), joined(QStringList({"DICHIARA"}) + c.declared + QStringList({kConsent})));
+        EXPECT_EQ(declaredPart(printLines(w, true)), joined(QStringList({"DICHIARA"}) + c.declared + QStringList({kConsent})));
 
         // Typed lines print as typed, blanks at their ends dropped and runs
         // of blanks made one; the surname alone is in capitals.
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("  Perito   chimico\nlaurea in Fisica  "));
         w->chooseOption(QStringLiteral("optFemmina"));
-        const QStringList lines = print(w, true);
+        const QStringList lines = printLines(w, true);
         EXPECT_TRUE(QString::fromStdString(declaredPart(lines)).endsWith(
             QStringLiteral("\nPerito chimico\nlaurea in Fisica") + kTail
             + QStringLiteral("\nLa sottoscritta, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")))
@@ -302,7 +289,7 @@ TEST_F(EducationTest, BlankModelsPrintTheirOwnDottedLinesAndNotes)
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("vtxtCodFisc"));
-        const QStringList lines = print(w, false);
+        const QStringList lines = printLines(w, false);
         EXPECT_EQ(declaredPart(lines), joined(QStringList({"DICHIARA"}) + c.declared + QStringList({kConsent})));
         EXPECT_EQ(lines.last(), c.last);
         EXPECT_EQ(lines.indexOf(QStringLiteral("Il/La sottoscritto/a   ") + dots(31) + "   " + dots(31)
@@ -371,7 +358,7 @@ TEST_F(EducationTest, EachPageSpacesItsCloseAsItsOwn)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.filled ? " filled " : " blank ") + c.from.left(12).toStdString());
         DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
-        print(w, c.filled);
+        printLines(w, c.filled);
         const PrintedText *from = run(c.from, true);
         const PrintedText *to = run(c.to, true);
         ASSERT_TRUE(from && to);
@@ -395,20 +382,12 @@ TEST_F(EducationTest, EnterAndTabFollowEachSheetsOrder)
                       {"txtCodFisc"}});
     cases.append({"frmLeva", {declarant + QStringList{"txtCodFisc", "txtNome"}}, {"txtQua", "txtOggi"}});
 
-    auto walk = [](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
-        w->control(order.first())->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
-                                              << order[i - 1].toStdString();
-        }
-    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = open(c.window);
-        walk(w, tabOrder, Qt::Key_Tab);
+        walkFocus(w, tabOrder, Qt::Key_Tab);
         for (const QStringList &chain : c.enterWalks)
-            walk(w, chain, Qt::Key_Return);
+            walkFocus(w, chain, Qt::Key_Return);
         for (const QString &box : c.enterStays) {
             w->setText(box, QStringLiteral("ab"));
             w->control(box)->setFocus();
@@ -502,7 +481,7 @@ TEST_F(EducationTest, MilitaryPositionIsAnEditableListInAMasculineDeclaration)
 
     // The blank model is masculine too, and dots the position whatever it holds.
     w->setText(QStringLiteral("txtCodFisc"), positions.first());
-    lines = print(w, false);
+    lines = printLines(w, false);
     EXPECT_EQ(lines.value(lines.indexOf(underscores(96)) + 1),
               "Il sottoscritto   " + dots(33) + "   " + dots(33) + ", nato a   " + dots(37));
     EXPECT_EQ(declaredPart(lines),
