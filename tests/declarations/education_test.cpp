@@ -124,7 +124,7 @@ TEST_F(EducationTest, StudentSheetStandsAtItsDesignPlaces)
         {"txtLuogoNasc", 1140, 1800, 3435, 300}, {"txtDataNasc", 5040, 1800, 1695, 285},
         {"txtCitta", 1485, 2400, 3135, 285}, {"txtProv", 4965, 2400, 585, 285}, {"txtCAP", 6480, 2400, 975, 285},
         {"txtVia", 2160, 3000, 3255, 285}, {"txtNum", 5880, 3000, 615, 300},
-        {"txtCodFisc", 240, 4620, 7515, 705}, {"txtQua", 240, 5400, 2295, 285}, {"txtOggi", 2760, 5400, 1335, 300},
+        {"txtQua", 240, 5400, 2295, 285}, {"txtOggi", 2760, 5400, 1335, 300},
     };
     DeclarationWindow *w = open(QStringLiteral("frmStudente"));
     for (const Place &p : places) {
@@ -135,6 +135,25 @@ TEST_F(EducationTest, StudentSheetStandsAtItsDesignPlaces)
             EXPECT_EQ(c->size(), QSize(tw(p.w), tw(p.h))) << p.control;
     }
     closeWindow(w);
+}
+
+TEST_F(EducationTest, EachStatementBoxHasItsOwnPlaceAndSize)
+{
+    // Twips on the sheet; the education title's box is three lines high,
+    // the military position a one-line list.
+    struct Case { QString window; QRect place; };
+    const QList<Case> cases = {
+        {"frmStudio", {240, 4440, 7515, 945}},  {"frmStudente", {240, 4620, 7515, 705}},
+        {"frmEsami", {240, 4680, 7515, 645}},   {"frmAbilita", {240, 4680, 7515, 645}},
+        {"frmAggiorna", {240, 4680, 7515, 645}}, {"frmLeva", {240, 4860, 7455, 405}},
+    };
+    for (const Case &c : cases) {
+        DeclarationWindow *w = open(c.window);
+        EXPECT_EQ(w->control(QStringLiteral("txtCodFisc"))->geometry(),
+                  twRect(c.place.x(), c.place.y(), c.place.width(), c.place.height()))
+            << c.window.toStdString();
+        closeWindow(w);
+    }
 }
 
 TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
