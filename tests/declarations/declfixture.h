@@ -7,6 +7,7 @@
 #include "declarations/window/declarationwindow.h"
 #include "platform/printer_recording.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,12 +82,30 @@ protected:
         return printer.last().lines();
     }
 
-    // Closes the window and checks it is gone.
+    // Closes the window, which must then be gone.
     void closeWindow(DeclarationWindow *w)
     {
         const QString name = w->objectName();
         w->close();
-        ASSERT_TRUE(closed(name));
+        ASSERT_TRUE(closed(name)) << name.toStdString();
+    }
+
+    // Prints the filled page or the blank model; the lines printed.
+    QStringList printLines(DeclarationWindow *w, bool filled)
+    {
+        return filled ? printFilled(w) : printBlank(w);
+    }
+
+    // Focus in the first box of `order`, then `key` pressed in each box
+    // reached: the focus must go through `order` box by box.
+    static void walkFocus(DeclarationWindow *w, const QStringList &order, Qt::Key key)
+    {
+        w->control(order.first())->setFocus();
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
+                                              << order[i - 1].toStdString();
+        }
     }
 
     PrintRecorder printer;

@@ -4,6 +4,7 @@
 #include "declfixture.h"
 
 #include "app/idioms.h"
+#include "app/twips.h"
 #include "platform/profilefile.h"
 
 #include <QApplication>
@@ -47,12 +48,6 @@ protected:
             w->setText(k, v);
     }
 
-    QStringList print(DeclarationWindow *w, bool filled)
-    {
-        EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
-        return printer.last().lines();
-    }
-
     // The first run of the last page printed that is `text`; else, with
     // `prefix`, the first that begins with it.
     const PrintedText *run(const QString &text, bool prefix = false) const
@@ -72,13 +67,6 @@ protected:
         fake.answers = {answer};
         w->printCommand();
         return fake.messages.isEmpty() ? QString() : fake.messages.first().title;
-    }
-
-    void closeWindow(DeclarationWindow *w)
-    {
-        const QString name = w->objectName();
-        w->close();
-        ASSERT_TRUE(closed(name));
     }
 };
 
@@ -124,6 +112,50 @@ TEST_F(EducationTest, EachTypeOpensFromItsListTextAndKeepsItsAttachmentInItsSect
     }
 }
 
+TEST_F(EducationTest, StudentSheetStandsAtItsDesignPlaces)
+{
+    // Left, top (and width, height where given) in twips on the sheet.
+    struct Place { const char *control; int x, y, w = 0, h = 0; };
+    const QList<Place> places = {
+        {"lblTitolo", 510, 135}, {"Label35", 45, 480}, {"lblIo", 240, 1320}, {"lblNasc", 240, 1920},
+        {"lblRisiedi", 240, 2520}, {"lblIndi", 240, 3060}, {"Label21", 240, 3660}, {"Label13", 3405, 4200},
+        {"lblTieni", 7290, 5445},
+        {"txtCognome", 1920, 1200, 2535, 315}, {"txtNome", 4800, 1200, 2895, 285},
+        {"txtLuogoNasc", 1140, 1800, 3435, 300}, {"txtDataNasc", 5040, 1800, 1695, 285},
+        {"txtCitta", 1485, 2400, 3135, 285}, {"txtProv", 4965, 2400, 585, 285}, {"txtCAP", 6480, 2400, 975, 285},
+        {"txtVia", 2160, 3000, 3255, 285}, {"txtNum", 5880, 3000, 615, 300},
+        {"txtQua", 240, 5400, 2295, 285}, {"txtOggi", 2760, 5400, 1335, 300},
+    };
+    DeclarationWindow *w = open(QStringLiteral("frmStudente"));
+    for (const Place &p : places) {
+        const QWidget *c = w->control(QString::fromLatin1(p.control));
+        ASSERT_TRUE(c) << p.control;
+        EXPECT_EQ(c->pos(), QPoint(tw(p.x), tw(p.y))) << p.control;
+        if (p.w)
+            EXPECT_EQ(c->size(), QSize(tw(p.w), tw(p.h))) << p.control;
+    }
+    closeWindow(w);
+}
+
+TEST_F(EducationTest, EachStatementBoxHasItsOwnPlaceAndSize)
+{
+    // Twips on the sheet; the education title's box is three lines high,
+    // the military position a one-line list.
+    struct Case { QString window; QRect place; };
+    const QList<Case> cases = {
+        {"frmStudio", {240, 4440, 7515, 945}},  {"frmStudente", {240, 4620, 7515, 705}},
+        {"frmEsami", {240, 4680, 7515, 645}},   {"frmAbilita", {240, 4680, 7515, 645}},
+        {"frmAggiorna", {240, 4680, 7515, 645}}, {"frmLeva", {240, 4860, 7455, 405}},
+    };
+    for (const Case &c : cases) {
+        DeclarationWindow *w = open(c.window);
+        EXPECT_EQ(w->control(QStringLiteral("txtCodFisc"))->geometry(),
+                  twRect(c.place.x(), c.place.y(), c.place.width(), c.place.height()))
+            << c.window.toStdString();
+        closeWindow(w);
+    }
+}
+
 TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
 {
     struct Case { QString window; QStringList title; };
@@ -142,7 +174,7 @@ TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
         for (bool filled : {true, false}) {
-            const QStringList lines = print(w, filled);
+            const QStringList lines = printLines(w, filled);
             EXPECT_EQ(joined(lines.mid(0, c.title.size() + 3)), joined(c.title + QStringList({kLaw1, kLaw2, underscores(96)})));
             // Titles of one line at 16 pt, of two at 14 pt; all bold.
             const PrintedText *title = run(c.title.first());
@@ -196,13 +228,13 @@ TEST_F(EducationTest, FilledPagesPrintTheStatementUnderItsLeadIn)
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
         EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), c.statement);
-        EXPECT_EQ(declaredPart(print(w, true)), joined(QStringList({"DICHIARA"}) + c.declared + QStringList({kConsent})));
+        EXPECT_EQ(declaredPart(printLines(w, true)), joined(QStringList({"DICHIARA"}) + c.declared + QStringList({kConsent})));
 
         // Typed lines print as typed, blanks at their ends dropped and runs
         // of blanks made one; the surname alone is in capitals.
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("  Perito   chimico\nlaurea in Fisica  "));
         w->chooseOption(QStringLiteral("optFemmina"));
-        const QStringList lines = print(w, true);
+        const QStringList lines = printLines(w, true);
         EXPECT_TRUE(QString::fromStdString(declaredPart(lines)).endsWith(
             QStringLiteral("\nPerito chimico\nlaurea in Fisica") + kTail
             + QStringLiteral("\nLa sottoscritta, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")))
@@ -276,7 +308,7 @@ TEST_F(EducationTest, BlankModelsPrintTheirOwnDottedLinesAndNotes)
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("vtxtCodFisc"));
-        const QStringList lines = print(w, false);
+        const QStringList lines = printLines(w, false);
         EXPECT_EQ(declaredPart(lines), joined(QStringList({"DICHIARA"}) + c.declared + QStringList({kConsent})));
         EXPECT_EQ(lines.last(), c.last);
         EXPECT_EQ(lines.indexOf(QStringLiteral("Il/La sottoscritto/a   ") + dots(31) + "   " + dots(31)
@@ -345,7 +377,7 @@ TEST_F(EducationTest, EachPageSpacesItsCloseAsItsOwn)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.filled ? " filled " : " blank ") + c.from.left(12).toStdString());
         DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
-        print(w, c.filled);
+        printLines(w, c.filled);
         const PrintedText *from = run(c.from, true);
         const PrintedText *to = run(c.to, true);
         ASSERT_TRUE(from && to);
@@ -369,20 +401,12 @@ TEST_F(EducationTest, EnterAndTabFollowEachSheetsOrder)
                       {"txtCodFisc"}});
     cases.append({"frmLeva", {declarant + QStringList{"txtCodFisc", "txtNome"}}, {"txtQua", "txtOggi"}});
 
-    auto walk = [](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
-        w->control(order.first())->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
-                                              << order[i - 1].toStdString();
-        }
-    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = open(c.window);
-        walk(w, tabOrder, Qt::Key_Tab);
+        walkFocus(w, tabOrder, Qt::Key_Tab);
         for (const QStringList &chain : c.enterWalks)
-            walk(w, chain, Qt::Key_Return);
+            walkFocus(w, chain, Qt::Key_Return);
         for (const QString &box : c.enterStays) {
             w->setText(box, QStringLiteral("ab"));
             w->control(box)->setFocus();
@@ -476,7 +500,7 @@ TEST_F(EducationTest, MilitaryPositionIsAnEditableListInAMasculineDeclaration)
 
     // The blank model is masculine too, and dots the position whatever it holds.
     w->setText(QStringLiteral("txtCodFisc"), positions.first());
-    lines = print(w, false);
+    lines = printLines(w, false);
     EXPECT_EQ(lines.value(lines.indexOf(underscores(96)) + 1),
               "Il sottoscritto   " + dots(33) + "   " + dots(33) + ", nato a   " + dots(37));
     EXPECT_EQ(declaredPart(lines),

@@ -2,7 +2,7 @@
 // service. Worded for a man only, so the sheet has no sex options; the
 // position is an editable list of the usual seven that takes any text.
 #include "declarations/catalogue/catalogue.h"
-#include "declarations/catalogue/pageparts.h"
+#include "declarations/catalogue/educationparts.h"
 #include "declarations/catalogue/sheetparts.h"
 
 namespace zp {
@@ -17,18 +17,9 @@ DeclarationType militaryServiceDeclaration()
     t.section = QStringLiteral("Obblighi di Leva");
     t.callerCode = QStringLiteral("KeepLeva");
 
-    sheet::centredTwoLineHeader(t, 600, 1080, 6900, 90);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000, .drop = 120,
-                             .nameAt = {.caption = QStringLiteral("Il sottoscritto")},
-                             .birthAt = {.caption = QStringLiteral("nato a"), .il = 4800},
-                             .residenceAt = {.city = 1485, .province = 4965, .provinceWidth = 585, .cap = 6480,
-                                             .end = 7500}});
-    sheet::sanctions(t, 3660);
-    sheet::declares(t, 4200, 3405);
-
+    education::sheetTop(t, {.twoLineTitle = true, .declaresY = 4200, .masculine = true});
     const QString lead = QStringLiteral("di trovarsi, agli effetti degli obblighi militari, nella seguente posizione:");
-    t.label(QStringLiteral("Label14"), lead, 240, 4620);
-    FieldSpec &position = t.field(QStringLiteral("txtCodFisc"), 240, 4860, 7455, 405);
+    FieldSpec &position = education::statement(t, {240, 4860, 7455, 405}, lead);
     position.kind = FieldKind::Combo;
     position.items = {"obblighi di leva assolti senza demerito.",
                       "obblighi di leva rinviati per motivi di studio.",
@@ -51,33 +42,12 @@ DeclarationType militaryServiceDeclaration()
 
     const Title title = Title::centred({QStringLiteral("Dichiarazione sostitutiva della certificazione di posizione"),
                                         QStringLiteral("agli effetti degli obblighi militari")});
-    t.filled = {
-        PageSetup(14, Bold, Scale::Plain),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
-        DichiaraLine(),
-        Line(lead),
-        Gap(1),
-        // The position as it stands, on one line.
-        Line(ctl("txtCodFisc")),
-        Gap(1),
-        page::filledClose(2),
-        EndDoc(),
-    };
-
-    t.blank = {
-        PageSetup(14, Bold, Scale::Plain),
-        page::blankOpening(title, 2),
-        BlankIntro("Il sottoscritto   " + dots(33) + "   " + dots(33) + ", nato a   " + dots(37)),
-        DichiaraLine(),
-        Line(lead),
-        Gap(1),
-        Line(dots(141) + " ."),
-        Gap(1),
-        ConsentBlock(Content("Il sottoscritto")),
-        Gap(1),
-        page::blankSignOff(2, 2),
-        EndDoc(),
-    };
+    // The position as it stands, on one line.
+    t.filled = education::filledPage(title, {Line(lead), Line(ctl("txtCodFisc"))}, {page::filledClose(2)});
+    t.blank = education::blankPage(
+        title, {Line(lead), Line(dots(141) + " .")},
+        {ConsentBlock(Content("Il sottoscritto")), Gap(1), page::blankSignOff(2, 2)},
+        BlankIntro("Il sottoscritto   " + dots(33) + "   " + dots(33) + ", nato a   " + dots(37)));
     return t;
 }
 
