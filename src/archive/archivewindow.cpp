@@ -617,12 +617,10 @@ QString ArchiveWindow::boxText(ArchiveField f) const
 void ArchiveWindow::setBoxText(ArchiveField f, const QString &text)
 {
     QWidget *w = boxes_.value(f);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(text);
-    else if (auto *c = qobject_cast<QComboBox *>(w))
-        c->setEditText(text);
-    else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
-        t->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (qobject_cast<QPlainTextEdit *>(w))
+        setBoxValue(w, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    else
+        setBoxValue(w, text);
 }
 
 void ArchiveWindow::loadRecord(const ArchiveRecord &r)
