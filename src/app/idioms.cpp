@@ -186,6 +186,28 @@ void setEnterOrder(const QList<QWidget *> &order, bool ring)
     }
 }
 
+bool setBoxValue(QWidget *box, const QString &text)
+{
+    // A line edit leaves the caret after the text, which scrolls a long value
+    // to its end.
+    if (auto *e = qobject_cast<QLineEdit *>(box)) {
+        e->setText(text);
+        e->setCursorPosition(0);
+    } else if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit()) {
+        c->setEditText(text);
+        c->lineEdit()->setCursorPosition(0);
+    } else if (auto *t = qobject_cast<QPlainTextEdit *>(box)) {
+        t->setPlainText(text);
+        t->moveCursor(QTextCursor::Start);
+    } else if (auto *t = qobject_cast<QTextEdit *>(box)) {
+        t->setPlainText(text);
+        t->moveCursor(QTextCursor::Start);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void setTextColour(QWidget *w, const QColor &c)
 {
     if (textColour(w) == c)

@@ -33,6 +33,12 @@ void setEnterNext(QWidget *box, QWidget *next);
 // Enter in `box` runs `action` (the key is swallowed).
 void onEnter(QWidget *box, std::function<void()> action);
 
+// Puts a value into a box (line edit, editable combo, multi-line box) as the
+// program writes one: an import, a record shown, a setting read at opening.
+// The box shows it from its first character, caret at the start, as a box
+// the user typed into would after Home. False for any other widget.
+bool setBoxValue(QWidget *box, const QString &text);
+
 // Sets a label's text colour only when it differs, so hovering never
 // rewrites it (and never flickers).
 void setTextColour(QWidget *w, const QColor &c);

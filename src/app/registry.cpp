@@ -183,10 +183,8 @@ bool setControlText(QWidget *window, const QString &control, const QString &text
     QWidget *c = window->findChild<QWidget *>(control);
     if (!c)
         return false;
-    if (auto *e = qobject_cast<QLineEdit *>(c)) e->setText(text);
-    else if (auto *t = qobject_cast<QPlainTextEdit *>(c)) t->setPlainText(text);
-    else if (auto *t = qobject_cast<QTextEdit *>(c)) t->setPlainText(text);
-    else if (auto *b = qobject_cast<QComboBox *>(c)) b->setEditText(text);
+    if (setBoxValue(c, text)) return true;
+    if (auto *b = qobject_cast<QComboBox *>(c)) b->setEditText(text);
     else if (auto *l = qobject_cast<QLabel *>(c)) l->setText(text);
     else if (auto *a = qobject_cast<QAbstractButton *>(c)) a->setText(text);
     else return false;

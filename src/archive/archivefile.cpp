@@ -161,7 +161,7 @@ bool ArchiveFile::forEach(const std::function<bool(int, const ArchiveRecord &)> 
     return true;
 }
 
-bool ArchiveFile::removeRecord(int k)
+bool ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());
     if (!lock.isLocked() || isProtected())
@@ -171,6 +171,8 @@ bool ArchiveFile::removeRecord(int k)
         return false;
     const qint64 c = src.size() / L;
     if (k < 1 || k > c)
+        return false;
+    if (!expected.isEmpty() && (!src.seek((k - 1) * L) || src.read(L) != expected))
         return false;
 
     const QString tmp = tempPath();

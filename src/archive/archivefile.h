@@ -57,7 +57,8 @@ public:
     // go to a fresh Archivio.tmp, which is flushed and renamed over the
     // archive, so a failure at any point leaves the old or the new archive
     // whole. Opens and closes the files itself, under the archive's lock.
-    static bool removeRecord(int k);
+    // With `expected`, only when record k still holds exactly those bytes.
+    static bool removeRecord(int k, const QByteArray &expected = {});
     // Deletes the archive file; false when it is missing or cannot go.
     static bool removeFile();
     // The length in bytes without creating a missing file; nothing when the

@@ -617,12 +617,10 @@ QString ArchiveWindow::boxText(ArchiveField f) const
 void ArchiveWindow::setBoxText(ArchiveField f, const QString &text)
 {
     QWidget *w = boxes_.value(f);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(text);
-    else if (auto *c = qobject_cast<QComboBox *>(w))
-        c->setEditText(text);
-    else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
-        t->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (qobject_cast<QPlainTextEdit *>(w))
+        setBoxValue(w, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    else
+        setBoxValue(w, text);
 }
 
 void ArchiveWindow::loadRecord(const ArchiveRecord &r)
@@ -641,6 +639,7 @@ ArchiveRecord ArchiveWindow::recordFromBoxes() const
 
 void ArchiveWindow::showStoredRecord(int number, const ArchiveRecord &r)
 {
+    shownBytes_ = r.bytes();
     loadRecord(r);
     setPosition(number);
     setCurrentCaption();
@@ -685,6 +684,7 @@ void ArchiveWindow::newRecord()
     for (const auto &info : archiveFields())
         setBoxText(info.field, QString());
     setPosition(0);
+    shownBytes_.clear();
     setWindowTitle(kTitleNew);
     showPage(Anagrafe);
 }
@@ -716,20 +716,24 @@ void ArchiveWindow::saveRecord()
             return failed();
         // The number is shown only once the record is really there.
         setPosition(n);
+        shownBytes_ = record.bytes();
         info(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
              QStringLiteral("La scheda n. ") + position_->text() + QStringLiteral(" è stata inserita in archivio."));
         setCurrentCaption();
         return;
     }
     const int n = currentNumber();
-    if (n < 1 || n > archive.count()) {
+    const auto stored = archive.read(n);
+    if (!stored || stored->bytes() != shownBytes_) {
         archive.close();
         services().beep();
         services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
                            QStringLiteral("Impossibile salvare le modifiche."), MsgIcon::Exclamation);
-        // The record is gone (the file shrank): keep what was typed, as a new
-        // person the next Save appends.
+        // The record is gone (the file shrank) or is no longer the one shown
+        // (another instance deleted one before it): keep what was typed, as a
+        // new person the next Save appends.
         setPosition(0);
+        shownBytes_.clear();
         setWindowTitle(kTitleNew);
         return;
     }
@@ -737,6 +741,7 @@ void ArchiveWindow::saveRecord()
     archive.close();
     if (!ok)
         return failed();
+    shownBytes_ = record.bytes();
     info(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
          QStringLiteral("Le modifiche apportate alla scheda n. ") + position_->text()
              + QStringLiteral(" sono state inserite in archivio."));
@@ -754,7 +759,7 @@ void ArchiveWindow::deleteRecord()
     if (!askYesNo(QStringLiteral("Zelvano Pro - Elimina scheda"),
                   QStringLiteral("Si vuole proprio cancellare la scheda n. ") + position_->text() + QStringLiteral(" ?")))
         return;
-    if (!ArchiveFile::removeRecord(currentNumber())) {
+    if (!ArchiveFile::removeRecord(currentNumber(), shownBytes_)) {
         services().beep();
         info(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
              QStringLiteral("Il Sistema non permette di cancellare i dati.\r\n\r\nVerificare che il file di archivio "

@@ -94,6 +94,10 @@ private:
     PictureButton *binEmpty_ = nullptr;
     QLabel *binFull_ = nullptr;
     bool firstShow_ = true;
+    // The record on show as it was read or saved. Another instance of the
+    // program may have deleted or changed records meanwhile: Save and Delete
+    // act only if record n still holds exactly this.
+    QByteArray shownBytes_;
 };
 
 } // namespace zp

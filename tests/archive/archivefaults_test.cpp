@@ -108,6 +108,33 @@ TEST_F(ArchiveFaultsTest, WhileAnotherInstanceHoldsTheArchiveEachCommandGivesIts
     EXPECT_EQ(readProgramFile("Archivio.zlv").mid(kArchiveRecordLength, 5), "Rossi");
 }
 
+// Another instance deleted the record before the one on show, so number 2
+// is now someone else: neither saving nor deleting "record 2" may touch them.
+TEST_F(ArchiveFaultsTest, RecordRenumberedByAnotherInstanceIsNeitherOverwrittenNorDeleted)
+{
+    writeArchive({"A", "B", "C"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    trigger(w, "mnuSuccessivo");
+    ASSERT_EQ(w->boxText(F::Surname), "B");
+    ASSERT_TRUE(ArchiveFile::removeRecord(1));   // the other instance
+    const QByteArray after = readProgramFile("Archivio.zlv");
+
+    trigger(w, "mnuElimina");   // Yes
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare la scheda");
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), after);
+
+    w->setBoxText(F::GivenName, "Bruno");
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.lastText(), "Impossibile salvare le modifiche.");
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), after);
+    // What was typed stays, as a new person the next save appends.
+    EXPECT_EQ(pos(w), "");
+    EXPECT_EQ(w->boxText(F::GivenName), "Bruno");
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.lastText(), "La scheda n.  3 è stata inserita in archivio.");
+}
+
 TEST_F(ArchiveFaultsTest, TwoInstancesSavingAndOneDeletingLoseNoRecord)
 {
     QStringList seeds;

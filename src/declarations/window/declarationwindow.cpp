@@ -549,7 +549,7 @@ void DeclarationWindow::wireKeys()
 void DeclarationWindow::open()
 {
     setText(QStringLiteral("txtOggi"), services().today().toString(QStringLiteral("dd/MM/yyyy")));
-    attachment_->setText(readSetting(type_.section, kAttachmentKey));
+    setBoxValue(attachment_, readSetting(type_.section, kAttachmentKey));
     setText(QStringLiteral("txtQua"), readSetting(kPlaceSection, kPlaceKey));
     for (const SettingKey &k : type_.ownSettings)
         setText(k.box, readSetting(k.section, k.key));
@@ -700,10 +700,8 @@ QStringList DeclarationWindow::unknownNames() const
 bool DeclarationWindow::setText(const QString &name, const QString &value)
 {
     QWidget *c = controls_.value(name);
-    if (auto *e = qobject_cast<QLineEdit *>(c)) e->setText(value);
-    else if (auto *t = qobject_cast<QPlainTextEdit *>(c)) t->setPlainText(value);
-    else if (auto *b = qobject_cast<QComboBox *>(c)) b->setEditText(value);
-    else if (auto *l = qobject_cast<QLabel *>(c)) l->setText(value);
+    if (setBoxValue(c, value)) return true;
+    if (auto *l = qobject_cast<QLabel *>(c)) l->setText(value);
     else return false;
     return true;
 }
@@ -825,7 +823,7 @@ void DeclarationWindow::chooseAttachedFile()
     const QString path = chooseAttachment(
         QStringLiteral("Selezionare un file da allegare alla presente autocertificazione :"), kLongestProfileValue);
     if (!path.isEmpty())
-        attachment_->setText(path);
+        setBoxValue(attachment_, path);
 }
 
 void DeclarationWindow::openAttachedFile()
