@@ -3,6 +3,7 @@
 // have of their own.
 #include "declfixture.h"
 
+#include "app/twips.h"
 #include "platform/profilefile.h"
 
 #include <QCheckBox>
@@ -69,6 +70,47 @@ protected:
         ASSERT_TRUE(closed(name));
     }
 };
+
+// The labels each sheet names and places itself: the guides written out
+// with their own count of dashes, the comma after the date of birth, and
+// the wording labels the shared rows would otherwise size to their text.
+TEST_F(RegistersTest, EachSheetNamesAndPlacesItsOwnLabels)
+{
+    const QString dashes22 = QStringList(22, QStringLiteral("-")).join(' ');
+    struct Case { QString window, label, text; QRect place; };
+    const QList<Case> cases = {
+        {kAlbo, "Label24", QStringList(29, QStringLiteral("-")).join(' '), {1140, 2040, 3435, 195}},
+        {kAlbo, "Label30", QStringList(14, QStringLiteral("-")).join(' '), {5040, 2040, 1635, 195}},
+        {kAlbo, "Label18", ",", {6720, 2040, 135, 255}},
+        {kAlbo, "lblNasc", "nato/a a", {240, 1920, 750, 195}},
+        {kAlbo, "lblRisiedi", "e residente a", {240, 2520, 1125, 195}},
+        {kOrdine, "lblIndi", "al seguente indirizzo:", {240, 3060, 1815, 195}},
+        {kOrdine, "Label13", "DICHIARA", {3405, 4140, 1245, 285}},
+        {kOrdine, "Label35", {}, {45, 600, 7005, 450}},
+        {kOrdine, "Label18", ",", {}},
+        {kAssocia, "Label18", ",", {}},
+        {kIva, "Label34", dashes22, {4980, 5100, 2595, 195}},
+        {kIva, "Label31", "- - - - - - - - - -  -", {2760, 5640, 1335, 195}},
+        {kIva, "Label18", ",", {6720, 2040, 135, 255}},
+        {kIva, "lblNasc", "nato/a a", {240, 1980, 750, 195}},
+        {kFiscale, "Label34", dashes22, {4980, 5100, 2595, 195}},
+        {kFiscale, "lblRisiedi", "e residente a", {240, 2640, 1125, 195}},
+        {"frmCommerci", "Label18", ",", {}},
+        {"frmCommerci", "Label36", QStringList(19, QStringLiteral("-")).join(' ') + " ,", {}},
+        {"frmCommerci", "Label31", QStringList(12, QStringLiteral("-")).join(' '), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.window + " " + c.label).toStdString());
+        DeclarationWindow *w = open(c.window);
+        auto *label = qobject_cast<QLabel *>(w->control(c.label));
+        ASSERT_TRUE(label);
+        if (!c.text.isEmpty())
+            EXPECT_EQ(label->text(), c.text);
+        if (!c.place.isNull())
+            EXPECT_EQ(label->geometry(), twRect(c.place.x(), c.place.y(), c.place.width(), c.place.height()));
+        closeWindow(w);
+    }
+}
 
 TEST_F(RegistersTest, EachTypeKeepsItsAttachmentInItsOwnSection)
 {

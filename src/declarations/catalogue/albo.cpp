@@ -22,12 +22,13 @@ DeclarationType registerEnrolmentDeclaration()
     sheet::birthRow(t, {1800, 1920}, {.endX = 6720});
     sheet::residenceRow(t, {2400, 2520}, {.province = 4905, .provinceWidth = 555, .cap = 6390});
     sheet::addressRow(t, {3000, 3060});
-    for (FieldSpec &f : t.fields) {
-        if (f.name == QLatin1String("txtLuogoNasc"))
-            f.guideName = QStringLiteral("Label24");
-        if (f.name == QLatin1String("txtDataNasc"))
-            f.guideName = QStringLiteral("Label30");
-    }
+    sheet::writtenGuide(t, QStringLiteral("txtLuogoNasc"), QStringLiteral("Label24"), sheet::dashes(29),
+                        QRect(1140, 2040, 3435, 195));
+    sheet::writtenGuide(t, QStringLiteral("txtDataNasc"), QStringLiteral("Label30"), sheet::dashes(14),
+                        QRect(5040, 2040, 1635, 195));
+    sheet::nameMark(t, QStringLiteral(","), 6720, QStringLiteral("Label18"), QRect(6720, 2040, 135, 255));
+    sheet::placeLabel(t, QStringLiteral("lblNasc"), QRect(240, 1920, 750, 195));
+    sheet::placeLabel(t, QStringLiteral("lblRisiedi"), QRect(240, 2520, 1125, 195));
     sheet::sanctions(t, 3660);
     sheet::declares(t, 4140);
     const QString neutral =

@@ -22,6 +22,7 @@ DeclarationType associationDeclaration()
     sheet::birthRow(t, {1800, 1920});
     sheet::residenceRow(t, {2400, 2520}, {.provinceWidth = 645, .close = 5640, .cap = 6435});
     sheet::addressRow(t, {3000, 3060});
+    sheet::nameMark(t, QStringLiteral(","), 6780, QStringLiteral("Label18"));
     sheet::sanctions(t, 3660);
     sheet::declares(t, 4140);
     const QString lead = QStringLiteral("presso le seguenti associazioni o formazioni sociali:");

@@ -23,8 +23,15 @@ DeclarationType vatNumberDeclaration()
     sheet::declares(t, 4500);
     const QString lead = QStringLiteral("che il numero della propria partita IVA è il seguente:");
     t.label(QStringLiteral("Label14"), lead, 240, 4980, 4440, 195);
-    t.field(QStringLiteral("txtCodFisc"), 4980, 4860, 2595, 315).guideName = QStringLiteral("Label34");
+    t.field(QStringLiteral("txtCodFisc"), 4980, 4860, 2595, 315);
+    sheet::writtenGuide(t, QStringLiteral("txtCodFisc"), QStringLiteral("Label34"), sheet::dashes(22),
+                        QRect(4980, 5100, 2595, 195));
     sheet::placeDateRow(t, {.placeHeight = 315});
+    sheet::writtenGuide(t, QStringLiteral("txtOggi"), QStringLiteral("Label31"),
+                        sheet::dashes(10) + QStringLiteral("  -"), QRect(2760, 5640, 1335, 195));
+    sheet::nameMark(t, QStringLiteral(","), 6720, QStringLiteral("Label18"), QRect(6720, 2040, 135, 255));
+    sheet::placeLabel(t, QStringLiteral("lblNasc"), QRect(240, 1980, 750, 195));
+    sheet::placeLabel(t, QStringLiteral("lblRisiedi"), QRect(240, 2640, 1125, 195));
 
     sheet::usualLists(t, {QStringLiteral("txtCodFisc")});
     sheet::sexOptions(t);
