@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace zp {
@@ -62,6 +64,45 @@ protected:
         for (const FieldSpec &f : w->type().fields)
             if (f.kind != FieldKind::Check)
                 w->setText(f.name, QStringLiteral("V") + f.name);
+    }
+
+    // Each box given its text, in the order given.
+    static void setTexts(DeclarationWindow *w, const QList<QPair<QString, QString>> &values)
+    {
+        for (const auto &[name, text] : values)
+            w->setText(name, text);
+    }
+
+    // The filled page or the blank model printed on the recording printer,
+    // as lines.
+    QStringList printPage(DeclarationWindow *w, bool filledPage)
+    {
+        EXPECT_TRUE(filledPage ? w->printFilled() : w->printBlank());
+        return printer.last().lines();
+    }
+
+    // Every printed run of the last document, page after page.
+    QList<PrintedText> printedRuns() const
+    {
+        QList<PrintedText> all;
+        for (const PrintedPage &p : printer.last().pages)
+            all += p.texts;
+        return all;
+    }
+
+    // The pdftotext tool, or "" when it is not installed.
+    static QString pdftotext() { return QStandardPaths::findExecutable(QStringLiteral("pdftotext")); }
+
+    // The text of a PDF file laid out as on its pages, pages parted by a
+    // form feed; "" when it cannot be read.
+    static QString pdfText(const QString &pdf)
+    {
+        QProcess p;
+        p.start(pdftotext(), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
+                              QStringLiteral("-")});
+        if (!p.waitForFinished(30000))
+            return QString();
+        return QString::fromUtf8(p.readAllStandardOutput());
     }
 
     bool closed(const QString &window)

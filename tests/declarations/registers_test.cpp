@@ -3,11 +3,10 @@
 // have of their own.
 #include "declfixture.h"
 
+#include "app/twips.h"
 #include "platform/profilefile.h"
 
 #include <QCheckBox>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace zp {
 namespace {
@@ -32,29 +31,14 @@ protected:
             {"txtCognome", "neri"}, {"txtNome", "Paolo"}, {"txtLuogoNasc", "Asti"},
             {"txtDataNasc", "05/06/1970"}, {"txtCitta", "Alba"}, {"txtProv", "CN"}, {"txtCAP", "12051"},
             {"txtVia", "via Roma"}, {"txtNum", "8"}, {"txtQua", "Alba"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
+        setTexts(w, values);
         return w;
-    }
-
-    QStringList print(DeclarationWindow *w, bool filledPage)
-    {
-        EXPECT_TRUE(filledPage ? w->printFilled() : w->printBlank());
-        return printer.last().lines();
-    }
-
-    QList<PrintedText> texts() const
-    {
-        QList<PrintedText> all;
-        for (const PrintedPage &p : printer.last().pages)
-            all += p.texts;
-        return all;
     }
 
     // The first run that is `text` (or starts with it), at or after run `from`.
     qsizetype find(const QString &text, bool prefix = false, qsizetype from = 0) const
     {
-        const QList<PrintedText> t = texts();
+        const QList<PrintedText> t = printedRuns();
         for (qsizetype i = from; i < t.size(); ++i)
             if (prefix ? t[i].text.startsWith(text) : t[i].text == text)
                 return i;
@@ -69,6 +53,47 @@ protected:
         ASSERT_TRUE(closed(name));
     }
 };
+
+// The labels each sheet names and places itself: the guides written out
+// with their own count of dashes, the comma after the date of birth, and
+// the wording labels the shared rows would otherwise size to their text.
+TEST_F(RegistersTest, EachSheetNamesAndPlacesItsOwnLabels)
+{
+    const QString dashes22 = QStringList(22, QStringLiteral("-")).join(' ');
+    struct Case { QString window, label, text; QRect place; };
+    const QList<Case> cases = {
+        {kAlbo, "Label24", QStringList(29, QStringLiteral("-")).join(' '), {1140, 2040, 3435, 195}},
+        {kAlbo, "Label30", QStringList(14, QStringLiteral("-")).join(' '), {5040, 2040, 1635, 195}},
+        {kAlbo, "Label18", ",", {6720, 2040, 135, 255}},
+        {kAlbo, "lblNasc", "nato/a a", {240, 1920, 750, 195}},
+        {kAlbo, "lblRisiedi", "e residente a", {240, 2520, 1125, 195}},
+        {kOrdine, "lblIndi", "al seguente indirizzo:", {240, 3060, 1815, 195}},
+        {kOrdine, "Label13", "DICHIARA", {3405, 4140, 1245, 285}},
+        {kOrdine, "Label35", {}, {45, 600, 7005, 450}},
+        {kOrdine, "Label18", ",", {}},
+        {kAssocia, "Label18", ",", {}},
+        {kIva, "Label34", dashes22, {4980, 5100, 2595, 195}},
+        {kIva, "Label31", "- - - - - - - - - -  -", {2760, 5640, 1335, 195}},
+        {kIva, "Label18", ",", {6720, 2040, 135, 255}},
+        {kIva, "lblNasc", "nato/a a", {240, 1980, 750, 195}},
+        {kFiscale, "Label34", dashes22, {4980, 5100, 2595, 195}},
+        {kFiscale, "lblRisiedi", "e residente a", {240, 2640, 1125, 195}},
+        {"frmCommerci", "Label18", ",", {}},
+        {"frmCommerci", "Label36", QStringList(19, QStringLiteral("-")).join(' ') + " ,", {}},
+        {"frmCommerci", "Label31", QStringList(12, QStringLiteral("-")).join(' '), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.window + " " + c.label).toStdString());
+        DeclarationWindow *w = open(c.window);
+        auto *label = qobject_cast<QLabel *>(w->control(c.label));
+        ASSERT_TRUE(label);
+        if (!c.text.isEmpty())
+            EXPECT_EQ(label->text(), c.text);
+        if (!c.place.isNull())
+            EXPECT_EQ(label->geometry(), twRect(c.place.x(), c.place.y(), c.place.width(), c.place.height()));
+        closeWindow(w);
+    }
+}
 
 TEST_F(RegistersTest, EachTypeKeepsItsAttachmentInItsOwnSection)
 {
@@ -125,7 +150,7 @@ TEST_F(RegistersTest, SexOptionsRewriteTheLeadLineOfRegistersAndAssociations)
         }
         EXPECT_EQ(w->text(QStringLiteral("Label14")), c.lead);
 
-        const QStringList filled = print(w, true);
+        const QStringList filled = printPage(w, true);
         const qsizetype declares = filled.indexOf(QStringLiteral("DICHIARA"));
         ASSERT_GT(declares, 0);
         EXPECT_EQ(filled.value(declares + 1), c.lead);
@@ -135,7 +160,7 @@ TEST_F(RegistersTest, SexOptionsRewriteTheLeadLineOfRegistersAndAssociations)
         EXPECT_TRUE(filled.join(' ').contains(io + QStringLiteral(" NERI Paolo, ")));
         EXPECT_TRUE(filled.contains(io + QStringLiteral(", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")));
 
-        const QStringList blank = print(w, false);
+        const QStringList blank = printPage(w, false);
         const qsizetype blankDeclares = blank.indexOf(QStringLiteral("DICHIARA"));
         ASSERT_GT(blankDeclares, 0);
         EXPECT_EQ(blank.value(blankDeclares + 1), c.neutral);
@@ -175,7 +200,7 @@ TEST_F(RegistersTest, TheStatementBoxPrintsItsDefaultAndCountsOnlyBlanksAsEmpty)
 
         // Several typed lines print as several lines, runs of blanks as one.
         box->setPlainText(QStringLiteral("Albo A  dal 2001\nAlbo B dal 2002"));
-        lines = print(w, true);
+        lines = printPage(w, true);
         declares = lines.indexOf(QStringLiteral("DICHIARA"));
         EXPECT_EQ(lines.mid(declares + 2, 2).join('|').toStdString(), "Albo A dal 2001|Albo B dal 2002");
 
@@ -263,8 +288,8 @@ TEST_F(RegistersTest, TheNumberPrintsAsTypedOnALineOfItsOwn)
         DeclarationWindow *w = openFilled(window);
         const QString typed = QStringLiteral("  it 0123 abc  ");
         w->setText(QStringLiteral("txtCodFisc"), typed);
-        print(w, true);
-        QList<PrintedText> t = texts();
+        printPage(w, true);
+        QList<PrintedText> t = printedRuns();
         const qsizetype lead = find(QStringLiteral("che il numero del"), true);
         ASSERT_GE(lead, 0);
         const PrintedText &number = t[lead + 1];
@@ -277,8 +302,8 @@ TEST_F(RegistersTest, TheNumberPrintsAsTypedOnALineOfItsOwn)
         EXPECT_EQ(t[lead + 2].pos.y() - number.pos.y(), 2 * lineHeight(18));
         EXPECT_EQ(t[lead + 2].font.size, 14);
 
-        print(w, false);
-        t = texts();
+        printPage(w, false);
+        t = printedRuns();
         const qsizetype gap = find(QStringLiteral("_ _ _"), true);
         ASSERT_GE(gap, 0);
         EXPECT_EQ(t[gap].text, QStringList(20, QStringLiteral("_")).join(' '));
@@ -314,8 +339,8 @@ TEST_F(RegistersTest, EachPageKeepsItsOwnSpacing)
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("X"));
         for (bool filledPage : {true, false}) {
             SCOPED_TRACE(filledPage ? "filled" : "blank");
-            print(w, filledPage);
-            const QList<PrintedText> t = texts();
+            printPage(w, filledPage);
+            const QList<PrintedText> t = printedRuns();
             const qsizetype rule = find(rule96);
             ASSERT_GE(rule, 0);
             if (filledPage && c.filledAfterRule >= 0)
@@ -353,7 +378,7 @@ TEST_F(RegistersTest, BlankModelsOfTheStatementsLeaveDottedLines)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
-        const QStringList lines = print(w, false);
+        const QStringList lines = printPage(w, false);
         const qsizetype declares = lines.indexOf(QStringLiteral("DICHIARA"));
         ASSERT_GT(declares, 0);
         EXPECT_EQ(lines.value(declares - 1), QStringLiteral("di formazione o uso di atti falsi¹,"));
@@ -372,6 +397,18 @@ const QString kSecond = QStringLiteral("picDue");
 const QString kTemplate = QStringLiteral("1. Cognome, nome, data e luogo di nascita, qualifica;\n"
                                          "2. Cognome, nome, data e luogo di nascita, qualifica; ecc.");
 const QString kRule48(48, QLatin1Char('_'));
+// The company's closing statement and the consent, alike on both pages.
+const QStringList kClosingStatement = {
+        "Dichiara altresì che l'impresa gode del pieno e libero esercizio dei propri diritti, non è in stato di",
+        "liquidazione, fallimento o concordato preventivo, non ha in corso alcuna procedura prevista dalla legge",
+        "fallimentare e tali procedure non si sono verificate nel quinquennio antecedente la data odierna.",
+        "Dichiara, infine, che l'impresa non si trova  nelle situazioni di cui alle lettere c), d), e), f), g) dell'art. 18",
+        "del decreto legislativo 19 dicembre 1991, n. 406.",
+        "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,",
+        "presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e",
+        "nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione",
+        "viene resa.",
+};
 
 class CommerciTest : public RegistersTest
 {
@@ -386,8 +423,7 @@ protected:
             {"txtCodIsc", "01234567890"}, {"txtSedeLeg", "Alba, via Roma 8"}, {"txtDataAtto", "atto del 2000"},
             {"txtCapSoc", "10.000 euro"}, {"txtDura", "2050"},
             {"txtSoci", "Neri Paolo, amministratore\nBianchi Ugo, socio"}, {"txtDirect", "Verdi Anna"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
+        setTexts(w, values);
         w->setTicked(QStringLiteral("chkSoc"), capitalCompany);
         return w;
     }
@@ -537,7 +573,7 @@ TEST_F(CommerciTest, CapitalCompanyRowsPrintOnlyWhenTickedAndThePageRunsOntoASec
                               "Sede legale:\tAlba, via Roma 8", kRule48};
     const QStringList capital = {"Estremi dell'atto di costituzione:\tatto del 2000", "Capitale sociale:\t10.000 euro",
                                  "Durata della società:\t2050", kRule48};
-    const QStringList tail = {
+    const QStringList tail = QStringList{
         "Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel caso di",
         "impresa individuale, nome del titolare:",
         "Neri Paolo, amministratore",
@@ -546,15 +582,7 @@ TEST_F(CommerciTest, CapitalCompanyRowsPrintOnlyWhenTickedAndThePageRunsOntoASec
         "Direttori tecnici:",
         "Verdi Anna",
         kRule48,
-        "Dichiara altresì che l'impresa gode del pieno e libero esercizio dei propri diritti, non è in stato di",
-        "liquidazione, fallimento o concordato preventivo, non ha in corso alcuna procedura prevista dalla legge",
-        "fallimentare e tali procedure non si sono verificate nel quinquennio antecedente la data odierna.",
-        "Dichiara, infine, che l'impresa non si trova  nelle situazioni di cui alle lettere c), d), e), f), g) dell'art. 18",
-        "del decreto legislativo 19 dicembre 1991, n. 406.",
-        "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,",
-        "presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e",
-        "nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione",
-        "viene resa.",
+    } + kClosingStatement + QStringList{
         "Alba, 12/12/2026.",
         QString(43, QLatin1Char('_')),
         "(firma per esteso e leggibile)",
@@ -563,7 +591,7 @@ TEST_F(CommerciTest, CapitalCompanyRowsPrintOnlyWhenTickedAndThePageRunsOntoASec
     for (bool ticked : {false, true}) {
         SCOPED_TRACE(ticked ? "capital company" : "other company");
         DeclarationWindow *w = openCompany(ticked);
-        const QStringList lines = print(w, true);
+        const QStringList lines = printPage(w, true);
         EXPECT_EQ(printer.last().pages.size(), 2);
         EXPECT_EQ(lines.value(0), QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione"));
         const qsizetype declares = lines.indexOf(QStringLiteral("DICHIARA²"));
@@ -581,7 +609,7 @@ TEST_F(CommerciTest, CapitalCompanyRowsPrintOnlyWhenTickedAndThePageRunsOntoASec
         EXPECT_TRUE(lines.last().startsWith(QStringLiteral("  sottoscrittore, all'ufficio competente via fax")));
 
         // Italic only where the page says so; the table's value at column 45.
-        const QList<PrintedText> t = texts();
+        const QList<PrintedText> t = printedRuns();
         for (const PrintedText &run : t)
             EXPECT_EQ(run.font.italic, run.text.startsWith(QStringLiteral("Rappresentanti legali"))
                                            || run.text.startsWith(QStringLiteral("impresa individuale"))
@@ -601,7 +629,7 @@ TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
     const QString person = QStringLiteral(
         "Cognome: .............................   Nome: .............................   Nato a: "
         ".............................   Il ...../...../............   Qualifica ..........................   ");
-    QStringList expected = {
+    QStringList expected = QStringList{
         "Dichiarazione sostitutiva della certificazione di iscrizione",
         "presso la Camera di Commercio",
         "(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di",
@@ -638,15 +666,7 @@ TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
         kRule48,
         "Direttori tecnici:",
         person, person, person, person, person,
-        "Dichiara altresì che l'impresa gode del pieno e libero esercizio dei propri diritti, non è in stato di",
-        "liquidazione, fallimento o concordato preventivo, non ha in corso alcuna procedura prevista dalla legge",
-        "fallimentare e tali procedure non si sono verificate nel quinquennio antecedente la data odierna.",
-        "Dichiara, infine, che l'impresa non si trova  nelle situazioni di cui alle lettere c), d), e), f), g) dell'art. 18",
-        "del decreto legislativo 19 dicembre 1991, n. 406.",
-        "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,",
-        "presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e",
-        "nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione",
-        "viene resa.",
+    } + kClosingStatement + QStringList{
         "LUOGO E DATA:   " + QString(42, QLatin1Char('_')) + ", ______/______/____________ .",
         QString(43, QLatin1Char('_')),
         "(firma per esteso e leggibile)",
@@ -655,7 +675,7 @@ TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
         SCOPED_TRACE(stampDuty ? "stamp duty" : "no stamp duty");
         DeclarationWindow *w = openCompany(false);
         w->setTicked(QStringLiteral("chkBollo"), stampDuty);
-        const QStringList lines = print(w, false);
+        const QStringList lines = printPage(w, false);
         EXPECT_EQ(printer.last().pages.size(), 2);
         EXPECT_EQ(lines.mid(0, expected.size()).join('\n').toStdString(), expected.join('\n').toStdString());
         EXPECT_EQ(lines.value(expected.size()).startsWith(QStringLiteral("Esente da imposta di bollo")), stampDuty);
@@ -663,7 +683,7 @@ TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
         EXPECT_FALSE(lines.join(' ').contains(QStringLiteral("Alfa srl")));
 
         // The person lines at 10 pt, an empty line after each and two after the last.
-        const QList<PrintedText> t = texts();
+        const QList<PrintedText> t = printedRuns();
         qsizetype at = find(person);
         ASSERT_GE(at, 0);
         EXPECT_EQ(t[at].font.size, 10);
@@ -677,18 +697,13 @@ TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
 
 TEST_F(CommerciTest, TheFilledPageReachesARealPdfOverTwoSheets)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (pdftotext().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     DeclarationWindow *w = openCompany(true);
     const QString pdf = programFile(QStringLiteral("commerci.pdf"));
     fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
     ASSERT_TRUE(w->printFilled());
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
-                        QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString raw = QString::fromUtf8(p.readAllStandardOutput());
+    const QString raw = pdfText(pdf);
     const QStringList pages = raw.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 2) << raw.toStdString();
     auto row = [](const QString &page, const QString &start) {

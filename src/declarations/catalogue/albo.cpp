@@ -2,8 +2,7 @@
 // kept by the public administration: the registers are a free statement
 // typed or imported into a multi-line box, printed as a wrapped paragraph.
 #include "declarations/catalogue/catalogue.h"
-#include "declarations/catalogue/pageparts.h"
-#include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/declaredfactparts.h"
 
 namespace zp {
 
@@ -22,53 +21,26 @@ DeclarationType registerEnrolmentDeclaration()
     sheet::birthRow(t, {1800, 1920}, {.endX = 6720});
     sheet::residenceRow(t, {2400, 2520}, {.province = 4905, .provinceWidth = 555, .cap = 6390});
     sheet::addressRow(t, {3000, 3060});
-    for (FieldSpec &f : t.fields) {
-        if (f.name == QLatin1String("txtLuogoNasc"))
-            f.guideName = QStringLiteral("Label24");
-        if (f.name == QLatin1String("txtDataNasc"))
-            f.guideName = QStringLiteral("Label30");
-    }
+    sheet::writtenGuide(t, QStringLiteral("txtLuogoNasc"), QStringLiteral("Label24"), sheet::dashes(29),
+                        QRect(1140, 2040, 3435, 195));
+    sheet::writtenGuide(t, QStringLiteral("txtDataNasc"), QStringLiteral("Label30"), sheet::dashes(14),
+                        QRect(5040, 2040, 1635, 195));
+    sheet::nameMark(t, QStringLiteral(","), 6720, QStringLiteral("Label18"), QRect(6720, 2040, 135, 255));
+    sheet::placeLabel(t, QStringLiteral("lblNasc"), QRect(240, 1920, 750, 195));
+    sheet::placeLabel(t, QStringLiteral("lblRisiedi"), QRect(240, 2520, 1125, 195));
     sheet::sanctions(t, 3660);
     sheet::declares(t, 4140);
-    const QString neutral =
-        QStringLiteral("di essere iscritto/a nei seguenti albi o elenchi tenuti dalla pubblica amministrazione:");
-    t.label(QStringLiteral("Label14"), neutral, 240, 4440, 7140, 195);
-    sheet::statementBox(t, QStringLiteral("(denominazione albo) dal (data di iscrizione)."));
-    sheet::placeDateRow(t);
-
-    sheet::statementLists(t);
-    OptionGroupSpec &sex = sheet::sexOptions(t);
-    sex.options[0].captions.append({QStringLiteral("Label14"),
-        QStringLiteral("di essere iscritto nei seguenti albi o elenchi tenuti dalla pubblica amministrazione:")});
-    sex.options[1].captions.append({QStringLiteral("Label14"),
-        QStringLiteral("di essere iscritta nei seguenti albi o elenchi tenuti dalla pubblica amministrazione:")});
-    t.hoverSurfaces = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")};
+    const QString registers = QStringLiteral(" nei seguenti albi o elenchi tenuti dalla pubblica amministrazione:");
+    const QString neutral = QStringLiteral("di essere iscritto/a") + registers;
+    fact::statementRows(t, {.lead = neutral, .leadWidth = 7140,
+                            .text = QStringLiteral("(denominazione albo) dal (data di iscrizione)."),
+                            .leadMasculine = QStringLiteral("di essere iscritto") + registers,
+                            .leadFeminine = QStringLiteral("di essere iscritta") + registers});
 
     const Title title{{8, "Dichiarazione sostitutiva della certificazione di iscrizione"},
                       {10, "in albi o elenchi tenuti dalla pubblica amministrazione"}};
-    t.filled = {
-        PageSetup(16, Bold),
-        page::filledOpening(title),
-        DichiaraLine(),
-        Line(ctl("Label14")), Gap(1),
-        Wrap(ctl("txtCodFisc")),
-        Gap(1),
-        page::filledClose(3),
-        EndDoc(),
-    };
-
-    t.blank = {
-        PageSetup(16, Bold),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        DichiaraLine(),
-        Line(neutral), Gap(1),
-        Line(dots(143)), Gap(1),
-        Line(dots(143)), Gap(1),
-        Line(dots(141) + " ."), Gap(1),
-        page::blankClose(3, 1),
-        EndDoc(),
-    };
+    t.filled = fact::statementFilled(title, 3);
+    t.blank = fact::statementBlank(title, neutral, 2, 3, 1);
     return t;
 }
 

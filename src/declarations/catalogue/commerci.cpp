@@ -48,6 +48,7 @@ void pageOne(DeclarationType &t)
     sheet::wrappedHeader(t, QRect(240, 90, 6720, 480), 600, 1020, false,
                          QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)"));
     sheet::declarantRows(t, {.name = 1110, .birth = 1620, .residence = 2130, .address = 2640});
+    sheet::nameMark(t, QStringLiteral(","), 6780, QStringLiteral("Label18"));
     sheet::sanctions(t, 3300);
     sheet::declares(t, 3780);
 
@@ -120,6 +121,8 @@ void pageTwo(DeclarationType &t)
     statement.wrap = true;
 
     sheet::placeDateRow(t, {.y = 5100, .page = kSecond});
+    sheet::writtenGuide(t, QStringLiteral("txtQua"), QStringLiteral("Label36"), sheet::dashes(19) + QStringLiteral(" ,"));
+    sheet::writtenGuide(t, QStringLiteral("txtOggi"), QStringLiteral("Label31"), sheet::dashes(12));
     // No full stop after the date on this page.
     t.labels.removeIf([](const LabelSpec &l) { return l.page == kSecond && l.text == QLatin1String("."); });
 }

@@ -1,8 +1,7 @@
 // Declaration in lieu of the certificate of holding a tax code: the
 // code is one box of its own, printed as typed on a line of its own.
 #include "declarations/catalogue/catalogue.h"
-#include "declarations/catalogue/pageparts.h"
-#include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/declaredfactparts.h"
 
 namespace zp {
 
@@ -15,45 +14,13 @@ DeclarationType taxCodeDeclaration()
     t.section = QStringLiteral("Possesso Codice Fiscale");
     t.callerCode = QStringLiteral("KeepFiscale");
 
-    sheet::wrappedHeader(t, QRect(135, 90, 6825, 480), 600, 1080, true);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240, .drop = 120,
-                             .birthAt = {.place = 1320, .placeWidth = 3255, .endX = 6720},
-                             .residenceAt = {.cap = 6360}});
-    sheet::sanctions(t, 3960);
-    sheet::declares(t, 4500);
     const QString lead = QStringLiteral("che il numero del proprio codice fiscale è il seguente:");
-    t.label(QStringLiteral("Label14"), lead, 240, 4980, 4575, 195);
-    t.field(QStringLiteral("txtCodFisc"), 4980, 4860, 2595, 315).guideName = QStringLiteral("Label34");
-    sheet::placeDateRow(t);
+    fact::numberSheet(t, {.titlePlace = QRect(135, 90, 6825, 480), .cap = 6360, .lead = lead, .leadWidth = 4575});
 
-    sheet::usualLists(t, {QStringLiteral("txtCodFisc")});
-    sheet::sexOptions(t);
-
-    const Title title = Title::centred({QStringLiteral("Dichiarazione sostitutiva della certificazione"),
-                                        QStringLiteral("di possesso e numero del codice fiscale")});
-    t.filled = {
-        PageSetup(14, Bold, Scale::Plain),
-        page::filledCentredOpening(title),
-        DichiaraLine(),
-        Line(lead), Gap(1),
-        Font(18), Tab(25, ctl("txtCodFisc")), Gap(1),
-        Font(14),
-        page::filledClose(2),
-        EndDoc(),
-    };
-
-    t.blank = {
-        PageSetup(14, Bold, Scale::Plain),
-        page::blankOpening(title, 0),
-        Line(" "), Line(" "),
-        BlankIntro(),
-        DichiaraLine(),
-        Line(lead), Gap(1),
-        Font(18), Tab(18, QStringList(20, QStringLiteral("_")).join(QLatin1Char(' '))), Gap(1),
-        Font(14),
-        page::blankClose(3, 3),
-        EndDoc(),
-    };
+    const QStringList title = {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
+                               QStringLiteral("di possesso e numero del codice fiscale")};
+    t.filled = fact::numberFilled(title, lead);
+    t.blank = fact::numberBlank(title, lead, 3, 3);
     return t;
 }
 

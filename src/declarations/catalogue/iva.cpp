@@ -1,8 +1,7 @@
 // Declaration in lieu of the certificate of holding a VAT number: the
 // number is one box of its own, printed as typed on a line of its own.
 #include "declarations/catalogue/catalogue.h"
-#include "declarations/catalogue/pageparts.h"
-#include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/declaredfactparts.h"
 
 namespace zp {
 
@@ -15,45 +14,17 @@ DeclarationType vatNumberDeclaration()
     t.section = QStringLiteral("Possesso Partita IVA");
     t.callerCode = QStringLiteral("KeepIva");
 
-    sheet::wrappedHeader(t, QRect(225, 90, 6645, 480), 600, 1080, true);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240, .drop = 120,
-                             .birthAt = {.place = 1320, .placeWidth = 3255, .endX = 6720},
-                             .residenceAt = {.cap = 6420}});
-    sheet::sanctions(t, 3960);
-    sheet::declares(t, 4500);
     const QString lead = QStringLiteral("che il numero della propria partita IVA è il seguente:");
-    t.label(QStringLiteral("Label14"), lead, 240, 4980, 4440, 195);
-    t.field(QStringLiteral("txtCodFisc"), 4980, 4860, 2595, 315).guideName = QStringLiteral("Label34");
-    sheet::placeDateRow(t, {.placeHeight = 315});
+    fact::numberSheet(t, {.titlePlace = QRect(225, 90, 6645, 480), .cap = 6420, .lead = lead, .leadWidth = 4440,
+                          .placeHeight = 315});
+    // This sheet's guide under the date ends in a wider gap.
+    sheet::writtenGuide(t, QStringLiteral("txtOggi"), QStringLiteral("Label31"),
+                        sheet::dashes(10) + QStringLiteral("  -"), QRect(2760, 5640, 1335, 195));
 
-    sheet::usualLists(t, {QStringLiteral("txtCodFisc")});
-    sheet::sexOptions(t);
-
-    const Title title = Title::centred({QStringLiteral("Dichiarazione sostitutiva della certificazione"),
-                                        QStringLiteral("di possesso e numero della partita IVA")});
-    t.filled = {
-        PageSetup(14, Bold, Scale::Plain),
-        page::filledCentredOpening(title),
-        DichiaraLine(),
-        Line(lead), Gap(1),
-        Font(18), Tab(25, ctl("txtCodFisc")), Gap(1),
-        Font(14),
-        page::filledClose(2),
-        EndDoc(),
-    };
-
-    t.blank = {
-        PageSetup(14, Bold, Scale::Plain),
-        page::blankOpening(title, 0),
-        Line(" "), Line(" "),
-        BlankIntro(),
-        DichiaraLine(),
-        Line(lead), Gap(1),
-        Font(18), Tab(18, QStringList(20, QStringLiteral("_")).join(QLatin1Char(' '))), Gap(1),
-        Font(14),
-        page::blankClose(4, 2),
-        EndDoc(),
-    };
+    const QStringList title = {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
+                               QStringLiteral("di possesso e numero della partita IVA")};
+    t.filled = fact::numberFilled(title, lead);
+    t.blank = fact::numberBlank(title, lead, 4, 2);
     return t;
 }
 

@@ -2,8 +2,7 @@
 // order: the order's name is typed or imported into a multi-line box and
 // printed as a wrapped paragraph.
 #include "declarations/catalogue/catalogue.h"
-#include "declarations/catalogue/pageparts.h"
-#include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/declaredfactparts.h"
 
 namespace zp {
 
@@ -17,49 +16,28 @@ DeclarationType professionalOrderDeclaration()
     t.callerCode = QStringLiteral("KeepOrdine");
 
     sheet::wrappedHeader(t, QRect(285, 60, 6525, 480), 600, 1080);
-    for (LabelSpec &l : t.labels)
-        if (l.name == QLatin1String("Label35"))
-            l.place = QRect(45, 600, 7005, 450);
+    sheet::placeLabel(t, QStringLiteral("Label35"), QRect(45, 600, 7005, 450));
     sheet::nameRow(t, {1200, 1320});
     sheet::birthRow(t, {1800, 1920});
     sheet::residenceRow(t, {2400, 2520}, {.provinceWidth = 645, .close = 5640, .cap = 6435});
     sheet::addressRow(t, {3000, 3060});
+    sheet::nameMark(t, QStringLiteral(","), 6780, QStringLiteral("Label18"));
+    sheet::placeLabel(t, QStringLiteral("lblNasc"), QRect(240, 1920, 750, 195));
+    sheet::placeLabel(t, QStringLiteral("lblRisiedi"), QRect(240, 2520, 1125, 195));
+    sheet::placeLabel(t, QStringLiteral("lblIndi"), QRect(240, 3060, 1815, 195));
     sheet::sanctions(t, 3660);
+    sheet::placeLabel(t, QStringLiteral("Label21"), QRect(240, 3660, 7635, 390));
     sheet::declares(t, 4140, 3405);
+    sheet::placeLabel(t, QStringLiteral("Label13"), QRect(3405, 4140, 1245, 285));
     const QString member = QStringLiteral("di appartenere al seguente ordine professionale:");
-    t.label(QStringLiteral("Label14"), member, 240, 4440, 4125, 195);
     // The line break after the placeholder is part of the text at opening.
-    sheet::statementBox(t, QStringLiteral("(denominazione ordine professionale)\r\n"));
-    sheet::placeDateRow(t);
-
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
-    t.hoverSurfaces = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")};
+    fact::statementRows(t, {.lead = member, .leadWidth = 4125,
+                            .text = QStringLiteral("(denominazione ordine professionale)\r\n")});
 
     const Title title{{6, "Dichiarazione sostitutiva della certificazione di appartenenza"},
                       {26, "a ordini professionali"}};
-    t.filled = {
-        PageSetup(16, Bold),
-        page::filledOpening(title, DeclarantParagraph(), Law::Art46, 2),
-        DichiaraLine(),
-        Line(ctl("Label14")), Gap(1),
-        Wrap(ctl("txtCodFisc")),
-        Gap(1),
-        page::filledClose(2),
-        EndDoc(),
-    };
-
-    t.blank = {
-        PageSetup(16, Bold),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        DichiaraLine(),
-        Line(member), Gap(1),
-        Line(dots(143)), Gap(1),
-        Line(dots(141) + " ."), Gap(1),
-        page::blankClose(2, 2),
-        EndDoc(),
-    };
+    t.filled = fact::statementFilled(title, 2, 2);
+    t.blank = fact::statementBlank(title, member, 1, 2, 2);
     return t;
 }
 

@@ -201,4 +201,49 @@ FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &pl
     return f;
 }
 
+void placeLabel(DeclarationType &t, const QString &name, const QRect &place)
+{
+    for (LabelSpec &l : t.labels)
+        if (l.name == name)
+            l.place = place;
+}
+
+LabelSpec &nameMark(DeclarationType &t, const QString &text, int x, const QString &name, const QRect &place)
+{
+    for (LabelSpec &l : t.labels) {
+        if (l.name.isEmpty() && l.text == text && l.place.x() == x) {
+            l.name = name;
+            if (!place.isNull())
+                l.place = place;
+            return l;
+        }
+    }
+    // Not among the rows' marks: the sheet's own.
+    return t.label(name, text, place.x(), place.y(), place.width(), place.height());
+}
+
+LabelSpec &writtenGuide(DeclarationType &t, const QString &field, const QString &name, const QString &text,
+                        const QRect &place)
+{
+    QRect at = place;
+    QString page = kFirstPage;
+    for (FieldSpec &f : t.fields) {
+        if (f.name != field)
+            continue;
+        f.guide = false;
+        page = f.page;
+        if (at.isNull())
+            at = QRect(f.place.x(), f.place.y() + 240, f.place.width() + 120, 195);
+    }
+    LabelSpec &l = t.label(name, text, at.x(), at.y(), at.width(), at.height());
+    l.style = LabelStyle::Guide;
+    l.page = page;
+    return l;
+}
+
+QString dashes(int count)
+{
+    return QStringList(count, QStringLiteral("-")).join(QLatin1Char(' '));
+}
+
 } // namespace zp::sheet

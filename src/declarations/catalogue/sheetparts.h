@@ -166,4 +166,17 @@ void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, 
 // under its lead line, holding `text` at opening; Enter there adds a line.
 FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &place = QRect(240, 4680, 7515, 645));
 
+// A label the shared rows place by its text, moved to where a sheet wants it.
+void placeLabel(DeclarationType &t, const QString &name, const QRect &place);
+// The fixed mark `text` at `x` (such as the comma after the date of birth)
+// given the name a sheet knows it by, and moved where `place` is given.
+LabelSpec &nameMark(DeclarationType &t, const QString &text, int x, const QString &name, const QRect &place = {});
+// A box's dotted guide written out in full, where a sheet gives its dashes,
+// instead of one measured to the box. Without a place it stands where the
+// measured guide would.
+LabelSpec &writtenGuide(DeclarationType &t, const QString &field, const QString &name, const QString &text,
+                        const QRect &place = {});
+// `count` dashes parted by single blanks.
+QString dashes(int count);
+
 } // namespace zp::sheet

@@ -1,0 +1,107 @@
+#include "declarations/catalogue/declaredfactparts.h"
+
+namespace zp::fact {
+
+void statementRows(DeclarationType &t, const StatementRows &s)
+{
+    const QString label14 = QStringLiteral("Label14");
+    t.label(label14, s.lead, 240, 4440, s.leadWidth, 195);
+    sheet::statementBox(t, s.text);
+    sheet::placeDateRow(t);
+
+    sheet::statementLists(t);
+    OptionGroupSpec &sex = sheet::sexOptions(t);
+    if (!s.leadMasculine.isEmpty()) {
+        sex.options[0].captions.append({label14, s.leadMasculine});
+        sex.options[1].captions.append({label14, s.leadFeminine});
+    }
+    t.hoverSurfaces = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")};
+}
+
+PageScript statementFilled(const Title &title, int gapBelowSignature, std::optional<int> gapAfterRule)
+{
+    return {
+        PageSetup(16, Bold),
+        page::filledOpening(title, DeclarantParagraph(), Law::Art46, gapAfterRule),
+        DichiaraLine(),
+        Line(ctl("Label14")), Gap(1),
+        Wrap(ctl("txtCodFisc")),
+        Gap(1),
+        page::filledClose(gapBelowSignature),
+        EndDoc(),
+    };
+}
+
+PageScript statementBlank(const Title &title, const QString &lead, int fullLines, int gapAboveSignature,
+                          int gapBelowSignature)
+{
+    PageScript s = {
+        PageSetup(16, Bold),
+        page::blankOpening(title, 2),
+        BlankIntro(),
+        DichiaraLine(),
+        Line(lead), Gap(1),
+    };
+    for (int i = 0; i < fullLines; ++i) {
+        s.push_back(Line(dots(143)));
+        s.push_back(Gap(1));
+    }
+    s.push_back(Line(dots(141) + QStringLiteral(" .")));
+    s.push_back(Gap(1));
+    s.push_back(page::blankClose(gapAboveSignature, gapBelowSignature));
+    s.push_back(EndDoc());
+    return s;
+}
+
+void numberSheet(DeclarationType &t, const NumberSheet &s)
+{
+    sheet::wrappedHeader(t, s.titlePlace, 600, 1080, true);
+    sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240, .drop = 120,
+                             .birthAt = {.place = 1320, .placeWidth = 3255, .endX = 6720},
+                             .residenceAt = {.cap = s.cap}});
+    sheet::sanctions(t, 3960);
+    sheet::declares(t, 4500);
+    t.label(QStringLiteral("Label14"), s.lead, 240, 4980, s.leadWidth, 195);
+    t.field(QStringLiteral("txtCodFisc"), 4980, 4860, 2595, 315);
+    sheet::writtenGuide(t, QStringLiteral("txtCodFisc"), QStringLiteral("Label34"), sheet::dashes(22),
+                        QRect(4980, 5100, 2595, 195));
+    sheet::placeDateRow(t, {.placeHeight = s.placeHeight});
+    sheet::nameMark(t, QStringLiteral(","), 6720, QStringLiteral("Label18"), QRect(6720, 2040, 135, 255));
+    sheet::placeLabel(t, QStringLiteral("lblNasc"), QRect(240, 1980, 750, 195));
+    sheet::placeLabel(t, QStringLiteral("lblRisiedi"), QRect(240, 2640, 1125, 195));
+
+    sheet::usualLists(t, {QStringLiteral("txtCodFisc")});
+    sheet::sexOptions(t);
+}
+
+PageScript numberFilled(const QStringList &title, const QString &lead)
+{
+    return {
+        PageSetup(14, Bold, Scale::Plain),
+        page::filledCentredOpening(Title::centred(title)),
+        DichiaraLine(),
+        Line(lead), Gap(1),
+        Font(18), Tab(25, ctl("txtCodFisc")), Gap(1),
+        Font(14),
+        page::filledClose(2),
+        EndDoc(),
+    };
+}
+
+PageScript numberBlank(const QStringList &title, const QString &lead, int gapAboveSignature, int gapBelowSignature)
+{
+    return {
+        PageSetup(14, Bold, Scale::Plain),
+        page::blankOpening(Title::centred(title), 0),
+        Line(" "), Line(" "),
+        BlankIntro(),
+        DichiaraLine(),
+        Line(lead), Gap(1),
+        Font(18), Tab(18, QStringList(20, QStringLiteral("_")).join(QLatin1Char(' '))), Gap(1),
+        Font(14),
+        page::blankClose(gapAboveSignature, gapBelowSignature),
+        EndDoc(),
+    };
+}
+
+} // namespace zp::fact
