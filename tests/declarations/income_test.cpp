@@ -440,6 +440,12 @@ TEST_F(IncomeTest, MedicinePagesSwitchByTheirLinksAndVuotaEmptiesBoth)
     ASSERT_TRUE(ahead);
     EXPECT_EQ(ahead->text(), QStringLiteral("Avanti  >>"));
     EXPECT_TRUE(ahead->font().underline());
+    // Both links set their text to the right, ending on one edge.
+    auto *back = qobject_cast<QLabel *>(w->control(QStringLiteral("lblIndietro")));
+    ASSERT_TRUE(back);
+    for (QLabel *link : {ahead, back})
+        EXPECT_EQ(link->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << link->objectName().toStdString();
+    EXPECT_EQ(ahead->geometry().right(), back->geometry().right());
     EXPECT_EQ(edit(w, priceBox(1))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(edit(w, QStringLiteral("txtPrezzoTot"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
