@@ -69,6 +69,26 @@ protected:
         return WindowRegistry::existing(window) == nullptr;
     }
 
+    // The lines of the filled or the blank page, printed now.
+    QStringList printFilled(DeclarationWindow *w)
+    {
+        EXPECT_TRUE(w->printFilled());
+        return printer.last().lines();
+    }
+    QStringList printBlank(DeclarationWindow *w)
+    {
+        EXPECT_TRUE(w->printBlank());
+        return printer.last().lines();
+    }
+
+    // Closes the window and waits until it is gone.
+    void closeWindow(DeclarationWindow *w)
+    {
+        const QString name = w->objectName();
+        w->close();
+        ASSERT_TRUE(closed(name));
+    }
+
     PrintRecorder printer;
 };
 

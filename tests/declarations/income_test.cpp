@@ -34,24 +34,6 @@ protected:
             w->setText(k, v);
     }
 
-    QStringList printFilled(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printFilled());
-        return printer.last().lines();
-    }
-    QStringList printBlank(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printBlank());
-        return printer.last().lines();
-    }
-
-    void closeWindow(DeclarationWindow *w)
-    {
-        const QString name = w->objectName();
-        w->close();
-        ASSERT_TRUE(closed(name));
-    }
-
     void click(DeclarationWindow *w, const QString &name)
     {
         QTest::mouseClick(w->control(name), Qt::LeftButton, {}, QPoint(4, 4));
@@ -252,6 +234,49 @@ TEST_F(IncomeTest, TheHousewifesPagesSpeakOfHerWhateverIsTyped)
         EXPECT_FALSE(page.join(' ').contains(QStringLiteral("sottoscritto")));
         EXPECT_FALSE(page.join(' ').contains(QStringLiteral("nato")));
         EXPECT_EQ(page.value(0), QStringLiteral("Dichiarazione sostitutiva di certificazione dello stato di casalinga"));
+    }
+}
+
+// The empty lines under a printed line that starts with `start`, in its own
+// font (the recording printer's lines are size x 24 twips high); -1 when
+// the line is missing or is the page's last.
+int emptyLinesUnder(const PrintedPage &page, const QString &start)
+{
+    for (qsizetype i = 0; i + 1 < page.texts.size(); ++i)
+        if (page.texts[i].text.startsWith(start)) {
+            const double height = page.texts[i].font.size * 24;
+            double next = -1;
+            for (const PrintedText &t : page.texts)
+                if (t.pos.y() > page.texts[i].pos.y() && (next < 0 || t.pos.y() < next))
+                    next = t.pos.y();
+            return next < 0 ? -1 : qRound((next - page.texts[i].pos.y()) / height) - 1;
+        }
+    return -1;
+}
+
+TEST_F(IncomeTest, EachPageSpacesItsPlaceAndSignatureAsItsOwn)
+{
+    const QString signature = QStringLiteral("(firma per esteso e leggibile)");
+    // Empty lines under: the filled place and date, the filled signature,
+    // the blank "LUOGO E DATA:" line, the blank signature.
+    struct Case { QString window; int place, signed_, blankPlace, blankSigned; };
+    const QList<Case> cases = {
+        {"frmReddito", 1, 2, 2, 2}, {"frmPensione", 1, 2, 2, 2}, {"frmDisoccup", 2, 4, 3, 1},
+        {"frmCasaling", 2, 3, 4, 3}, {"frmAssolvo", 2, 2, 4, 1}, {"frmMedicine", 0, 2, 2, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        DeclarationWindow *w = openFilled(c.window);
+        w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("2025"));
+        ASSERT_TRUE(w->printFilled());
+        const PrintedPage filled = printer.last().pages.value(0);
+        EXPECT_EQ(emptyLinesUnder(filled, QStringLiteral("Lodi, 12/12/2026.")), c.place);
+        EXPECT_EQ(emptyLinesUnder(filled, signature), c.signed_);
+        ASSERT_TRUE(w->printBlank());
+        const PrintedPage blank = printer.last().pages.value(0);
+        EXPECT_EQ(emptyLinesUnder(blank, QStringLiteral("LUOGO E DATA:")), c.blankPlace);
+        EXPECT_EQ(emptyLinesUnder(blank, signature), c.blankSigned);
+        closeWindow(w);
     }
 }
 
