@@ -2,9 +2,11 @@
 // status, contribution obligations and medicine purchase have of their own.
 #include "declfixture.h"
 
+#include "app/idioms.h"
 #include "platform/profilefile.h"
 
 #include <QCheckBox>
+#include <QPointer>
 
 namespace zp {
 namespace {
@@ -499,6 +501,25 @@ TEST_F(IncomeTest, MedicinePagesSwitchByTheirLinksAndVuotaEmptiesBoth)
     EXPECT_TRUE(w->ticked(QStringLiteral("optFemmina")));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("La sottoscritta"));
     EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/ricevute"));
+}
+
+TEST_F(IncomeTest, MedicineSecondPageAndLogoActLikeTheSheetUnderTheMouse)
+{
+    DeclarationWindow *w = open(kMedicine);
+    QPointer<DeclarationWindow> alive(w);
+    click(w, QStringLiteral("lblAvanti"));
+    QWidget *caption = w->control(QStringLiteral("lblStampa"));
+    for (const QString &surface : {kSecond, QStringLiteral("imgLogo")}) {
+        QTest::mouseMove(caption, QPoint(5, 5));
+        EXPECT_EQ(textColour(caption), QColor(255, 0, 0));
+        QTest::mouseMove(w->control(surface), QPoint(8, 8));
+        EXPECT_EQ(textColour(caption), QColor(0, 0, 0)) << surface.toStdString();
+    }
+    // A pressed close icon closes the window on the next move over the logo.
+    QTest::mousePress(w->control(QStringLiteral("picClose01")), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(w->control(QStringLiteral("imgLogo")), QPoint(12, 12));
+    EXPECT_TRUE(closed(kMedicine));
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
 }
 
 TEST_F(IncomeTest, MedicineFilledPageCarriesTheDeductionSentenceUnderACentredDichiara)
