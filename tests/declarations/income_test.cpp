@@ -2,9 +2,11 @@
 // status, contribution obligations and medicine purchase have of their own.
 #include "declfixture.h"
 
+#include "app/idioms.h"
 #include "platform/profilefile.h"
 
 #include <QCheckBox>
+#include <QPointer>
 
 namespace zp {
 namespace {
@@ -32,24 +34,6 @@ protected:
             {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}};
         for (const auto &[k, v] : values)
             w->setText(k, v);
-    }
-
-    QStringList printFilled(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printFilled());
-        return printer.last().lines();
-    }
-    QStringList printBlank(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printBlank());
-        return printer.last().lines();
-    }
-
-    void closeWindow(DeclarationWindow *w)
-    {
-        const QString name = w->objectName();
-        w->close();
-        ASSERT_TRUE(closed(name));
     }
 
     void click(DeclarationWindow *w, const QString &name)
@@ -255,6 +239,49 @@ TEST_F(IncomeTest, TheHousewifesPagesSpeakOfHerWhateverIsTyped)
     }
 }
 
+// The empty lines under a printed line that starts with `start`, in its own
+// font (the recording printer's lines are size x 24 twips high); -1 when
+// the line is missing or is the page's last.
+int emptyLinesUnder(const PrintedPage &page, const QString &start)
+{
+    for (qsizetype i = 0; i + 1 < page.texts.size(); ++i)
+        if (page.texts[i].text.startsWith(start)) {
+            const double height = page.texts[i].font.size * 24;
+            double next = -1;
+            for (const PrintedText &t : page.texts)
+                if (t.pos.y() > page.texts[i].pos.y() && (next < 0 || t.pos.y() < next))
+                    next = t.pos.y();
+            return next < 0 ? -1 : qRound((next - page.texts[i].pos.y()) / height) - 1;
+        }
+    return -1;
+}
+
+TEST_F(IncomeTest, EachPageSpacesItsPlaceAndSignatureAsItsOwn)
+{
+    const QString signature = QStringLiteral("(firma per esteso e leggibile)");
+    // Empty lines under: the filled place and date, the filled signature,
+    // the blank "LUOGO E DATA:" line, the blank signature.
+    struct Case { QString window; int place, signed_, blankPlace, blankSigned; };
+    const QList<Case> cases = {
+        {"frmReddito", 1, 2, 2, 2}, {"frmPensione", 1, 2, 2, 2}, {"frmDisoccup", 2, 4, 3, 1},
+        {"frmCasaling", 2, 3, 4, 3}, {"frmAssolvo", 2, 2, 4, 1}, {"frmMedicine", 0, 2, 2, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        DeclarationWindow *w = openFilled(c.window);
+        w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("2025"));
+        ASSERT_TRUE(w->printFilled());
+        const PrintedPage filled = printer.last().pages.value(0);
+        EXPECT_EQ(emptyLinesUnder(filled, QStringLiteral("Lodi, 12/12/2026.")), c.place);
+        EXPECT_EQ(emptyLinesUnder(filled, signature), c.signed_);
+        ASSERT_TRUE(w->printBlank());
+        const PrintedPage blank = printer.last().pages.value(0);
+        EXPECT_EQ(emptyLinesUnder(blank, QStringLiteral("LUOGO E DATA:")), c.blankPlace);
+        EXPECT_EQ(emptyLinesUnder(blank, signature), c.blankSigned);
+        closeWindow(w);
+    }
+}
+
 TEST_F(IncomeTest, EnterAndTabFollowEachSheetsOrder)
 {
     const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
@@ -440,6 +467,12 @@ TEST_F(IncomeTest, MedicinePagesSwitchByTheirLinksAndVuotaEmptiesBoth)
     ASSERT_TRUE(ahead);
     EXPECT_EQ(ahead->text(), QStringLiteral("Avanti  >>"));
     EXPECT_TRUE(ahead->font().underline());
+    // Both links set their text to the right, ending on one edge.
+    auto *back = qobject_cast<QLabel *>(w->control(QStringLiteral("lblIndietro")));
+    ASSERT_TRUE(back);
+    for (QLabel *link : {ahead, back})
+        EXPECT_EQ(link->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << link->objectName().toStdString();
+    EXPECT_EQ(ahead->geometry().right(), back->geometry().right());
     EXPECT_EQ(edit(w, priceBox(1))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(edit(w, QStringLiteral("txtPrezzoTot"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
@@ -468,6 +501,25 @@ TEST_F(IncomeTest, MedicinePagesSwitchByTheirLinksAndVuotaEmptiesBoth)
     EXPECT_TRUE(w->ticked(QStringLiteral("optFemmina")));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("La sottoscritta"));
     EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/ricevute"));
+}
+
+TEST_F(IncomeTest, MedicineSecondPageAndLogoActLikeTheSheetUnderTheMouse)
+{
+    DeclarationWindow *w = open(kMedicine);
+    QPointer<DeclarationWindow> alive(w);
+    click(w, QStringLiteral("lblAvanti"));
+    QWidget *caption = w->control(QStringLiteral("lblStampa"));
+    for (const QString &surface : {kSecond, QStringLiteral("imgLogo")}) {
+        QTest::mouseMove(caption, QPoint(5, 5));
+        EXPECT_EQ(textColour(caption), QColor(255, 0, 0));
+        QTest::mouseMove(w->control(surface), QPoint(8, 8));
+        EXPECT_EQ(textColour(caption), QColor(0, 0, 0)) << surface.toStdString();
+    }
+    // A pressed close icon closes the window on the next move over the logo.
+    QTest::mousePress(w->control(QStringLiteral("picClose01")), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(w->control(QStringLiteral("imgLogo")), QPoint(12, 12));
+    EXPECT_TRUE(closed(kMedicine));
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
 }
 
 TEST_F(IncomeTest, MedicineFilledPageCarriesTheDeductionSentenceUnderACentredDichiara)

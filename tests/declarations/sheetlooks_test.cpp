@@ -83,5 +83,27 @@ TEST_F(SheetLooksTest, PageBlocksCanWriteTheDeclarantsWordsThemselves)
     EXPECT_EQ(intro.mid(1), usual.mid(1));
 }
 
+TEST_F(SheetLooksTest, ATextLinkSetsItsCaptionWithinTheWidthItIsGiven)
+{
+    DeclarationType t = plainType();
+    PageLinkSpec wide = t.pageLinks.first();
+    wide.name = QStringLiteral("lblAvantiDestra");
+    wide.width = 2400;
+    wide.align = Qt::AlignRight;
+    t.pageLinks << wide;
+    DeclarationWindow w(t);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto *fitted = qobject_cast<QLabel *>(w.control(QStringLiteral("lblAvanti")));
+    auto *right = qobject_cast<QLabel *>(w.control(QStringLiteral("lblAvantiDestra")));
+    ASSERT_TRUE(fitted && right);
+    // Both start at the one place; the wide one reaches further and keeps
+    // its caption at its right end.
+    EXPECT_EQ(right->x(), fitted->x());
+    EXPECT_GT(right->width(), fitted->width());
+    EXPECT_EQ(right->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(fitted->width(), fitted->sizeHint().width());
+}
+
 } // namespace
 } // namespace zp

@@ -4,6 +4,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -23,20 +24,14 @@ DeclarationType contributionsDeclaration()
                                              .capShift = -15, .end = 7455}});
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4200);
-    FieldSpec &statement = t.field(QStringLiteral("txtCodFisc"), 240, 4620, 7515, 705);
-    statement.kind = FieldKind::MultiLine;
-    statement.bordered = true;
-    statement.text = QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici obblighi contributivi "
-                                    "con l'indicazione dell'ammontare corrisposto).");
+    sheet::statementBox(t,
+                        QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici obblighi "
+                                       "contributivi con l'indicazione dell'ammontare corrisposto)."),
+                        QRect(240, 4620, 7515, 705));
     sheet::placeDateRow(t);
 
-    const QStringList own = {"txtCodFisc"};
-    t.tabOrder(sheet::usualOrder(own));
     // Enter in the statement starts a new line; Tab leads on to the place.
-    t.enterChain(sheet::declarantFields() + own, false);
-    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
-    t.clearOrder = sheet::clearOrder(own);
-    t.required = sheet::requiredFields(own);
+    sheet::statementLists(t);
     sheet::sexOptions(t);
 
     const Title title{{7, "Dichiarazione sostitutiva della certificazione di assolvimento"},
@@ -51,9 +46,7 @@ DeclarationType contributionsDeclaration()
         Tab(30, "DICHIARA²"),
         Gap(1),
         Font(14),
-        Wrap(ctl("txtCodFisc"), true),
-        Gap(1),
-        page::filledClose(2),
+        page::statementThenClose(ctl("txtCodFisc"), true, 2),
         Line(footnote),
         EndDoc(),
     };
@@ -63,10 +56,7 @@ DeclarationType contributionsDeclaration()
         page::blankOpening(title, 3),
         BlankIntro(),
         DichiaraLine(),
-        Line("di aver assolto² " + dots(118)),
-        Gap(1),
-        Line(dots(141) + " ."),
-        Gap(1),
+        page::dottedStatement(2, 1, "di aver assolto² " + dots(118)),
         page::blankClose(4, 1),
         Line(footnote),
         EndDoc(),

@@ -53,7 +53,7 @@ DeclarationType dependantDeclaration()
         DichiaraLine(),
         Line("di vivere a carico di²"),
         Gap(1),
-        page::writingLines(2),
+        page::dottedStatement(2, 1),
         page::blankClose(4, 1),
         Line("² Indicare le generalità e l'indirizzo della persona o delle persone di cui si è a carico."),
         EndDoc(),

@@ -4,6 +4,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -22,19 +23,11 @@ DeclarationType unemploymentDeclaration()
                                              .end = 7500}});
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4200);
-    FieldSpec &statement = t.field(QStringLiteral("txtCodFisc"), 240, 4620, 7515, 705);
-    statement.kind = FieldKind::MultiLine;
-    statement.bordered = true;
-    statement.text = QStringLiteral("di essere in stato di disoccupazione dal ...\n");
+    sheet::statementBox(t, QStringLiteral("di essere in stato di disoccupazione dal ...\n"), QRect(240, 4620, 7515, 705));
     sheet::placeDateRow(t);
 
-    const QStringList own = {"txtCodFisc"};
-    t.tabOrder(sheet::usualOrder(own));
     // Enter in the statement starts a new line; Tab leads on to the place.
-    t.enterChain(sheet::declarantFields() + own, false);
-    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
-    t.clearOrder = sheet::clearOrder(own);
-    t.required = sheet::requiredFields(own);
+    sheet::statementLists(t);
     sheet::sexOptions(t);
 
     const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione", "dello stato di disoccupazione"});
@@ -42,15 +35,8 @@ DeclarationType unemploymentDeclaration()
     t.filled = {
         PageSetup(16, Bold | NotStrikethru, Scale::Plain),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
-        // No empty line under "DICHIARA" on this page.
-        Font(18),
-        Tab(30, "DICHIARA"),
-        ScalePlain(),
-        Font(14),
-        Gap(2),
-        Wrap(ctl("txtCodFisc"), true),
-        Gap(1),
-        page::filledClose(4),
+        page::declaresBare(),
+        page::statementThenClose(ctl("txtCodFisc"), true, 4),
         EndDoc(),
     };
 
@@ -62,10 +48,7 @@ DeclarationType unemploymentDeclaration()
         Tab(30, "DICHIARA²"),
         Gap(1),
         Font(14),
-        Line(dots(143)),
-        Gap(1),
-        Line(dots(141) + " ."),
-        Gap(1),
+        page::dottedStatement(2, 1),
         page::blankClose(3, 1),
         Line("² Indicare lo stato e la data di inizio di disoccupazione."),
         EndDoc(),

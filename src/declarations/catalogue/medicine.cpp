@@ -70,12 +70,14 @@ void pageLinks(DeclarationType &t)
 {
     const TextLook red{.family = QStringLiteral("MS Sans Serif"), .pt = 9.75, .bold = false, .colour = QColor(255, 0, 0),
                        .underline = true};
-    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6780, 5820),
+    // Both links end at the table's right edge, their text set to the right.
+    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6000, 5820),
                        .tooltip = {}, .showsPage = kSecond, .focusAfter = nameBox(1),
-                       .caption = QStringLiteral("Avanti  >>"), .look = red};
-    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = kSecond, .place = QPoint(6600, 5880),
+                       .caption = QStringLiteral("Avanti  >>"), .look = red, .width = 1695, .align = Qt::AlignRight};
+    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = kSecond, .place = QPoint(6000, 5880),
                       .tooltip = {}, .showsPage = kFirstPage, .focusAfter = QStringLiteral("txtCognome"),
-                      .caption = QStringLiteral("<<  Indietro"), .look = red};
+                      .caption = QStringLiteral("<<  Indietro"), .look = red, .width = 1695,
+                      .align = Qt::AlignRight};
     t.pageLinks = {ahead, back};
 }
 

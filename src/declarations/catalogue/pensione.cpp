@@ -4,6 +4,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -27,19 +28,11 @@ DeclarationType pensionerDeclaration()
     t.label(statement,
             QStringLiteral("di essere pensionato/a e di beneficiare della seguente categoria di pensione:"), 240,
             4500);
-    FieldSpec &category = t.field(QStringLiteral("txtCodFisc"), 225, 4770, 7530, 555);
-    category.kind = FieldKind::MultiLine;
-    category.bordered = true;
-    category.text = QStringLiteral("(indicare la categoria di pensione)\n");
+    sheet::statementBox(t, QStringLiteral("(indicare la categoria di pensione)\n"), QRect(225, 4770, 7530, 555));
     sheet::placeDateRow(t);
 
-    const QStringList own = {"txtCodFisc"};
-    t.tabOrder(sheet::usualOrder(own));
     // Enter in the category box starts a new line; Tab leads on to the place.
-    t.enterChain(sheet::declarantFields() + own, false);
-    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
-    t.clearOrder = sheet::clearOrder(own);
-    t.required = sheet::requiredFields(own);
+    sheet::statementLists(t);
     OptionGroupSpec &sex = sheet::sexOptions(t);
     sex.options[0].captions.append(
         {statement, QStringLiteral("di essere pensionato e di beneficiare della seguente categoria di pensione:")});
@@ -52,15 +45,8 @@ DeclarationType pensionerDeclaration()
     t.filled = {
         PageSetup(14, Bold | NotStrikethru, Scale::Plain),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
-        // No empty line under "DICHIARA" on this page.
-        Font(18),
-        Tab(30, "DICHIARA"),
-        ScalePlain(),
-        Font(14),
-        Gap(2),
-        Wrap(cat(ctl(statement), " ", ctl("txtCodFisc")), true),
-        Gap(1),
-        page::filledClose(2, 1),
+        page::declaresBare(),
+        page::statementThenClose(cat(ctl(statement), " ", ctl("txtCodFisc")), true, 2, 1),
         EndDoc(),
     };
 

@@ -5,6 +5,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -25,19 +26,11 @@ DeclarationType incomeDeclaration()
     sheet::declares(t, 4140);
     t.label(QStringLiteral("Label14"), QStringLiteral("di essere nella seguente situazione reddituale o economica:"),
             240, 4440);
-    FieldSpec &income = t.field(QStringLiteral("txtCodFisc"), 240, 4680, 7515, 645);
-    income.kind = FieldKind::MultiLine;
-    income.bordered = true;
-    income.text = QStringLiteral("(indicare l'importo annuale e l'anno di riferimento).\n");
+    sheet::statementBox(t, QStringLiteral("(indicare l'importo annuale e l'anno di riferimento).\n"));
     sheet::placeDateRow(t);
 
-    const QStringList own = {"txtCodFisc"};
-    t.tabOrder(sheet::usualOrder(own));
     // Enter in the income box starts a new line; Tab leads on to the place.
-    t.enterChain(sheet::declarantFields() + own, false);
-    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
-    t.clearOrder = sheet::clearOrder(own);
-    t.required = sheet::requiredFields(own);
+    sheet::statementLists(t);
     sheet::sexOptions(t);
 
     const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione",
@@ -53,9 +46,7 @@ DeclarationType incomeDeclaration()
         Line(lead1),
         Line(lead2),
         Gap(1),
-        Wrap(ctl("txtCodFisc"), true),
-        Gap(1),
-        page::filledClose(2, 1),
+        page::statementThenClose(ctl("txtCodFisc"), true, 2, 1),
         Line(footnote),
         EndDoc(),
     };
@@ -68,10 +59,7 @@ DeclarationType incomeDeclaration()
         Line(lead1),
         Line(lead2),
         Gap(1),
-        Line(dots(143)),
-        Gap(1),
-        Line(dots(141) + " ."),
-        Gap(1),
+        page::dottedStatement(2, 1),
         page::blankClose(2, 2, 1),
         Line(footnote),
         EndDoc(),

@@ -54,7 +54,7 @@ DeclarationType civilRegisterDeclaration()
         DichiaraLine(),
         Line(leadIn),
         Gap(1),
-        page::writingLines(2),
+        page::dottedStatement(2, 1),
         page::blankClose(2, 2),
         EndDoc(),
     };

@@ -8,18 +8,14 @@ Step statementThenClose(const Content &statement, bool withTail, int gapBelowSig
                  {Wrap(statement, withTail), Gap(1), filledClose(gapBelowSignature, gapBelowPlace)});
 }
 
-Step writingLines(int lines)
-{
-    std::vector<Step> rows;
-    for (int i = 1; i < lines; ++i)
-        rows.insert(rows.end(), {Line(dots(143)), Gap(1)});
-    rows.insert(rows.end(), {Line(dots(141) + " ."), Gap(1)});
-    return Block(QStringLiteral("WritingLines"), rows);
-}
-
 Step blankCentredOpening(const Title &title, Law law)
 {
     return Block(QStringLiteral("BlankCentredOpening"), {blankOpening(title, 0, law), Line(" "), Line(" ")});
+}
+
+Step declaresBare(const QString &text)
+{
+    return Block(QStringLiteral("DeclaresBare"), {Font(18), Tab(30, text), ScalePlain(), Font(14), Gap(2)});
 }
 
 } // namespace zp::page

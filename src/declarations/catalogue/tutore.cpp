@@ -51,7 +51,7 @@ DeclarationType guardianshipDeclaration()
         page::blankCentredOpening(title),
         BlankIntro(),
         page::declaresNoted(),
-        page::writingLines(3),
+        page::dottedStatement(3, 1),
         page::blankClose(2, 2, 1),
         Line("² Indicare la qualità di legale rappresentante di persone fisiche o giuridiche, di tutore, di "
              "curatore e simili."),

@@ -157,6 +157,8 @@ struct PageLinkSpec
     bool forward = true;         // the picture's arrow
     QString caption;             // a text link's caption ("" for a picture)
     TextLook look;               // a text link's font and colour
+    int width = 0;               // a text link's width in twips; 0: sized to its text
+    Qt::Alignment align = Qt::AlignLeft; // a text link's caption within that width
 };
 
 // A settings key of the type's own, bound to a box: read into it when the

@@ -404,6 +404,10 @@ void DeclarationWindow::buildSheet()
                 setTextColour(img, l.look.colour);
             img->setDesignPlaceTw(l.place.x(), l.place.y());
             img->adjustSize();
+            if (l.width > 0) {
+                img->resize(twRect(0, 0, l.width, 0).width(), img->height());
+                img->setAlignment(l.align | Qt::AlignVCenter);
+            }
         }
         img->setToolTip(l.tooltip);
         controls_.insert(l.name, img);
