@@ -77,6 +77,37 @@ TEST_F(DocumentsTest, EachTypeKeepsItsAttachmentInItsOwnSection)
     }
 }
 
+TEST_F(DocumentsTest, NoWordingOfTheSheetHidesUnderABox)
+{
+    for (const char *window : {"frmGenerica", "frmNotorio", "frmConforme", "frmCumulo", "frmDocument", "frmRiceve"}) {
+        SCOPED_TRACE(window);
+        DeclarationWindow *w = open(QString::fromLatin1(window));
+        ASSERT_TRUE(w);
+        QWidget *sheet = w->control(QStringLiteral("Picture1"));
+        QList<QRect> boxes;
+        for (const QString &name : w->fieldNames()) {
+            QWidget *box = w->control(name);
+            boxes.append(QRect(box->mapTo(sheet, QPoint()), box->size()));
+        }
+        QStringList wording;
+        for (const LabelSpec &l : w->type().labels)
+            wording << l.text;
+        for (const QLabel *l : sheet->findChildren<QLabel *>()) {
+            if (!wording.contains(l->text()) || l->wordWrap())
+                continue;
+            // Where the words stand, not the whole label.
+            const int inked = QFontMetrics(l->font()).horizontalAdvance(l->text());
+            QRect ink(l->mapTo(sheet, QPoint()), QSize(std::min(inked, l->width()), l->height()));
+            if (l->alignment() & Qt::AlignHCenter)
+                ink.moveLeft(ink.left() + (l->width() - ink.width()) / 2);
+            for (const QRect &box : boxes)
+                EXPECT_FALSE(ink.intersects(box)) << l->text().toStdString();
+        }
+        w->close();
+        ASSERT_TRUE(closed(QString::fromLatin1(window)));
+    }
+}
+
 // --- the three typed statements ------------------------------------------------
 
 struct StatementCase
@@ -257,7 +288,7 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxIsPlacedInCentimetresFromThePrintabl
         EXPECT_FALSE(printer.last().lines().join('\n').contains(QStringLiteral("12/12/2026")));
         w->setTicked(QStringLiteral("chkBollo"), false);
         ASSERT_TRUE(w->printBlank());
-        EXPECT_EQ(printer.last().pages.at(0).texts.size(), 12);   // the empty opening run and 11 lines
+        EXPECT_EQ(printer.last().pages.at(0).texts.size(), 12);   // three centred lines, eight, the signature
         w->close();
         ASSERT_TRUE(closed(QStringLiteral("frmDocument")));
     }
@@ -430,6 +461,9 @@ TEST_F(DocumentsTest, TheStampDutyFrameHoldsTheReasonAndChoosesTheStampLine)
     ASSERT_TRUE(reason);
     EXPECT_EQ(reason->parentWidget(), w->control(QStringLiteral("fraBollo")));
     EXPECT_EQ(w->control(QStringLiteral("FF"))->parentWidget(), w->control(QStringLiteral("Picture3")));
+    // The boxes without a guide under them are as borderless as the others.
+    for (const char *box : {"txtDataNasc", "txtCitta", "txtNum", "txtVia"})
+        EXPECT_FALSE(edit(w, QString::fromLatin1(box))->hasFrame()) << box;
 
     fillAll(w);
     w->setText(QStringLiteral("txtDataNasc"), QStringLiteral(" atto esente "));

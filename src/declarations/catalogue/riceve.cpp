@@ -42,11 +42,11 @@ void buildSheet(DeclarationType &t)
     title.style = LabelStyle::Title;
     OptionGroupSpec &who = t.optionGroups.emplace_back();
     who.container = QStringLiteral("Picture3");
-    who.place = QRect(6960, 180, 960, 375);
+    who.place = QRect(6840, 180, 1080, 375);
     who.options = {{QStringLiteral("FM"), QStringLiteral("M"), QPoint(60, 60),
                     {{QStringLiteral("lblIo"), QStringLiteral("Sig.")},
                      {QStringLiteral("lblNasc"), QStringLiteral("identificato a mezzo di")}}},
-                   {QStringLiteral("FF"), QStringLiteral("F"), QPoint(540, 60),
+                   {QStringLiteral("FF"), QStringLiteral("F"), QPoint(600, 60),
                     {{QStringLiteral("lblIo"), QStringLiteral("Sig.ra")},
                      {QStringLiteral("lblNasc"), QStringLiteral("identificata a mezzo di")}}}};
 
@@ -75,9 +75,7 @@ void buildSheet(DeclarationType &t)
     official.align = Qt::AlignHCenter | Qt::AlignTop;
     for (const auto &[name, y, hint] : {std::tuple{"txtCitta", 4050, "(qualifica)"},
                                         std::tuple{"txtNum", 4905, "(cognome e nome)"}}) {
-        FieldSpec &f = t.field(QString::fromLatin1(name), 5130, y, 2670, 285, QString::fromLatin1(hint));
-        f.guide = false;
-        f.bordered = true;
+        t.field(QString::fromLatin1(name), 5130, y, 2670, 285, QString::fromLatin1(hint)).guide = false;
     }
     t.signature(5820);
 
@@ -93,7 +91,6 @@ void buildSheet(DeclarationType &t)
     FieldSpec &reason = t.field(QStringLiteral("txtDataNasc"), 2655, 765, 1965, 285);
     reason.container = stamp.container;
     reason.guide = false;
-    reason.bordered = true;
 }
 
 } // namespace
