@@ -63,6 +63,20 @@ protected:
                 w->setText(f.name, QStringLiteral("V") + f.name);
     }
 
+    // The boxes named set to their texts, in the order given.
+    static void setTexts(DeclarationWindow *w, const QList<QPair<QString, QString>> &values)
+    {
+        for (const auto &[box, text] : values)
+            w->setText(box, text);
+    }
+
+    // One of the window's pages printed on the recording printer, as lines.
+    QStringList printLines(DeclarationWindow *w, bool filled)
+    {
+        EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
+        return printer.last().lines();
+    }
+
     bool closed(const QString &window)
     {
         settle();

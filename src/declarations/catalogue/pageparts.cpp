@@ -108,6 +108,25 @@ Step filledCentredOpening(const Title &title, const Content &declarant, Law law)
                   ScalePage(), Gap(2)});
 }
 
+Step dottedStatement(int lines, int gapEach)
+{
+    std::vector<Step> rows;
+    for (int i = 1; i <= lines; ++i) {
+        rows.push_back(Line(i < lines ? dots(143) : dots(141) + " ."));
+        if (gapEach > 0)
+            rows.push_back(Gap(gapEach));
+    }
+    return Block(QStringLiteral("DottedStatement"), rows);
+}
+
+QString spacedMarks(int n, QChar mark)
+{
+    QString run(n > 0 ? 2 * n - 1 : 0, u' ');
+    for (int i = 0; i < n; ++i)
+        run[2 * i] = mark;
+    return run;
+}
+
 Content declarantName()
 {
     return cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), ", ");

@@ -61,6 +61,15 @@ Step declaresNoted();
 Step filledCentredOpening(const Title &title, const Content &declarant = DeclarantParagraph(),
                           Law law = Law::Art46);
 
+// The blank model's dotted space for a typed statement: `lines` lines of
+// 143 characters from x = 0, dots all but the last, which ends in " .";
+// each line followed by `gapEach` empty lines.
+Step dottedStatement(int lines, int gapEach = 0);
+
+// n marks with one blank between each two: the spaced writing runs and
+// dashed lines of the pages laid out on their own.
+QString spacedMarks(int n, QChar mark = u'_');
+
 // The opening words of a declarant's paragraph that is written out:
 // lblIo, the surname in capitals, the given name and ", ".
 Content declarantName();
