@@ -73,14 +73,6 @@ protected:
             w->setText(name, text);
     }
 
-    // The filled page or the blank model printed on the recording printer,
-    // as lines.
-    QStringList printPage(DeclarationWindow *w, bool filledPage)
-    {
-        EXPECT_TRUE(filledPage ? w->printFilled() : w->printBlank());
-        return printer.last().lines();
-    }
-
     // Every printed run of the last document, page after page.
     QList<PrintedText> printedRuns() const
     {

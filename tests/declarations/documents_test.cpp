@@ -23,18 +23,10 @@ protected:
     DeclarationWindow *openFilled(const QString &window)
     {
         DeclarationWindow *w = open(window);
-        const QList<QPair<QString, QString>> values = {
-            {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Pavia"},
-            {"txtDataNasc", "01/02/1960"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"}, {"txtCAP", "26900"},
-            {"txtVia", "via Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
+        setTexts(w, {{"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Pavia"},
+                     {"txtDataNasc", "01/02/1960"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"}, {"txtCAP", "26900"},
+                     {"txtVia", "via Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}});
         return w;
-    }
-    QStringList print(DeclarationWindow *w, bool filled)
-    {
-        EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
-        return printer.last().lines();
     }
     const PrintedText *run(const QString &text) const
     {
@@ -77,6 +69,37 @@ TEST_F(DocumentsTest, EachTypeKeepsItsAttachmentInItsOwnSection)
     }
 }
 
+TEST_F(DocumentsTest, NoWordingOfTheSheetHidesUnderABox)
+{
+    for (const char *window : {"frmGenerica", "frmNotorio", "frmConforme", "frmCumulo", "frmDocument", "frmRiceve"}) {
+        SCOPED_TRACE(window);
+        DeclarationWindow *w = open(QString::fromLatin1(window));
+        ASSERT_TRUE(w);
+        QWidget *sheet = w->control(QStringLiteral("Picture1"));
+        QList<QRect> boxes;
+        for (const QString &name : w->fieldNames()) {
+            QWidget *box = w->control(name);
+            boxes.append(QRect(box->mapTo(sheet, QPoint()), box->size()));
+        }
+        QStringList wording;
+        for (const LabelSpec &l : w->type().labels)
+            wording << l.text;
+        for (const QLabel *l : sheet->findChildren<QLabel *>()) {
+            if (!wording.contains(l->text()) || l->wordWrap())
+                continue;
+            // Where the words stand, not the whole label.
+            const int inked = QFontMetrics(l->font()).horizontalAdvance(l->text());
+            QRect ink(l->mapTo(sheet, QPoint()), QSize(std::min(inked, l->width()), l->height()));
+            if (l->alignment() & Qt::AlignHCenter)
+                ink.moveLeft(ink.left() + (l->width() - ink.width()) / 2);
+            for (const QRect &box : boxes)
+                EXPECT_FALSE(ink.intersects(box)) << l->text().toStdString();
+        }
+        w->close();
+        ASSERT_TRUE(closed(QString::fromLatin1(window)));
+    }
+}
+
 // --- the three typed statements ------------------------------------------------
 
 struct StatementCase
@@ -114,7 +137,7 @@ TEST_F(DocumentsTest, TheStatementIsTypedOverLinesAndPrintsThemUnderItsHeading)
         QTest::keyClick(w->control(QStringLiteral("txtOggi")), Qt::Key_Return);
         EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
 
-        const QStringList lines = print(w, true);
+        const QStringList lines = printLines(w, true);
         const qsizetype heading = lines.indexOf(QString::fromUtf8(c.heading));
         ASSERT_GE(heading, 0) << lines.join('\n').toStdString();
         EXPECT_TRUE(lines.contains(QStringLiteral("una copia")));
@@ -125,7 +148,7 @@ TEST_F(DocumentsTest, TheStatementIsTypedOverLinesAndPrintsThemUnderItsHeading)
         EXPECT_DOUBLE_EQ(third->pos.y() - first->pos.y(), 2 * 14 * 24);
         EXPECT_EQ(lines.last(), QString::fromUtf8(c.lastLine));
 
-        const QStringList blank = print(w, false);
+        const QStringList blank = printLines(w, false);
         EXPECT_EQ(blank.count(QString(143, u'.')) + blank.count(QString(141, u'.') + " ."), c.dottedLines);
         EXPECT_TRUE(blank.contains(QString::fromUtf8(c.heading)));
         EXPECT_EQ(blank.last(), QString::fromUtf8(c.lastLine));
@@ -152,7 +175,7 @@ TEST_F(DocumentsTest, TheCertifiedCopyPrintsItsOwnCentredLawLinesAndFixedSentenc
 {
     DeclarationWindow *w = openFilled(QStringLiteral("frmConforme"));
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("diploma di maturità"));
-    const QStringList lines = print(w, true);
+    const QStringList lines = printLines(w, true);
     const QStringList expected = {
         "Dichiarazione sostitutiva della certificazione di conformità",
         "di copia di documento all'originale",
@@ -187,7 +210,7 @@ TEST_F(DocumentsTest, TheCombinedDeclarationListsItsFactsOnSingleLinesWordedBySe
         SCOPED_TRACE(c.io);
         if (c.option)
             click(w, QString::fromLatin1(c.option));
-        const QStringList lines = print(w, true);
+        const QStringList lines = printLines(w, true);
         const qsizetype at = lines.indexOf(QStringLiteral("DICHIARA"));
         ASSERT_GE(at, 0);
         const QString opening = QString::fromUtf8(c.io) + " ROSSI Mario, a conoscenza delle";
@@ -198,7 +221,7 @@ TEST_F(DocumentsTest, TheCombinedDeclarationListsItsFactsOnSingleLinesWordedBySe
                                "al seguente indirizzo: " + longStreet + " n. 3;", QString::fromUtf8(c.citizen),
                                "di godere dei diritti civili e politici."}));
     }
-    const QStringList blank = print(w, false);
+    const QStringList blank = printLines(w, false);
     EXPECT_EQ(blank.at(blank.indexOf(QStringLiteral("DICHIARA")) + 1),
               "di essere nato/a a " + QString(41, u'.') + "  prov. " + QString(11, u'.') + ",  in data "
                   + QString(23, u'.') + " ;");
@@ -257,7 +280,7 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxIsPlacedInCentimetresFromThePrintabl
         EXPECT_FALSE(printer.last().lines().join('\n').contains(QStringLiteral("12/12/2026")));
         w->setTicked(QStringLiteral("chkBollo"), false);
         ASSERT_TRUE(w->printBlank());
-        EXPECT_EQ(printer.last().pages.at(0).texts.size(), 12);   // the empty opening run and 11 lines
+        EXPECT_EQ(printer.last().pages.at(0).texts.size(), 12);   // three centred lines, eight, the signature
         w->close();
         ASSERT_TRUE(closed(QStringLiteral("frmDocument")));
     }
@@ -266,7 +289,7 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxIsPlacedInCentimetresFromThePrintabl
 TEST_F(DocumentsTest, TheExpiredDocumentsBlankBoxHasItsWritingRuns)
 {
     DeclarationWindow *w = openFilled(QStringLiteral("frmDocument"));
-    const QStringList lines = print(w, false);
+    const QStringList lines = printLines(w, false);
     const QString declarant = lines.value(lines.indexOf(QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)")) + 1);
     EXPECT_EQ(declarant.size(), 118);
     EXPECT_EQ(declarant, QStringLiteral("Il/La sottoscritto/a _ _ _ _ _ _ _ _ _ _ _ _ _ _  nato/a a _ _ _ _ _ _ _ _ _ _  "
@@ -430,13 +453,16 @@ TEST_F(DocumentsTest, TheStampDutyFrameHoldsTheReasonAndChoosesTheStampLine)
     ASSERT_TRUE(reason);
     EXPECT_EQ(reason->parentWidget(), w->control(QStringLiteral("fraBollo")));
     EXPECT_EQ(w->control(QStringLiteral("FF"))->parentWidget(), w->control(QStringLiteral("Picture3")));
+    // The boxes without a guide under them are as borderless as the others.
+    for (const char *box : {"txtDataNasc", "txtCitta", "txtNum", "txtVia"})
+        EXPECT_FALSE(edit(w, QString::fromLatin1(box))->hasFrame()) << box;
 
     fillAll(w);
     w->setText(QStringLiteral("txtDataNasc"), QStringLiteral(" atto esente "));
     const QString due = QStringLiteral("(Marca da bollo vigente annullata con timbro dell'ufficio)");
     const QString exempt = QStringLiteral("(Esente dall'imposta di bollo in quanto atto esente)");
     auto stampLines = [&] {
-        const QStringList lines = print(w, true);
+        const QStringList lines = printLines(w, true);
         return QStringList({lines.contains(due) ? due : QString(), lines.contains(exempt) ? exempt : QString()});
     };
     EXPECT_EQ(stampLines(), QStringList({QString(), QString()}));   // neither chosen
@@ -450,7 +476,7 @@ TEST_F(DocumentsTest, TheStampDutyFrameHoldsTheReasonAndChoosesTheStampLine)
     EXPECT_EQ(focusName(w), QStringLiteral("txtDataNasc"));
     EXPECT_EQ(stampLines(), QStringList({QString(), exempt}));
     w->setText(QStringLiteral("txtDataNasc"), QString());
-    EXPECT_TRUE(print(w, true).contains(QStringLiteral("(Esente dall'imposta di bollo in quanto )")));
+    EXPECT_TRUE(printLines(w, true).contains(QStringLiteral("(Esente dall'imposta di bollo in quanto )")));
     EXPECT_FALSE(w->requiredFieldMissing());
 }
 
@@ -462,7 +488,7 @@ TEST_F(DocumentsTest, TheAttestationPrintsTheTitleAndTheDocumentCentredAndItsOwn
     w->setText(QStringLiteral("txtLuogoNasc"), QStringLiteral(" carta di identità n. AB1 "));
     click(w, QStringLiteral("FM"));
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
-    const QStringList lines = print(w, true);
+    const QStringList lines = printLines(w, true);
     const qsizetype at = lines.indexOf(QStringLiteral("Sig. rossi VtxtNome"));
     ASSERT_GE(at, 0) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(at + 1, 3), QStringList({"identificato a mezzo di", "carta di identità n. AB1",
@@ -494,7 +520,7 @@ TEST_F(DocumentsTest, TheAttestationPrintsTheTitleAndTheDocumentCentredAndItsOwn
                                               "non essere configurata correttamente."));
 
     fake.printerFactory = printer.factory();
-    const QStringList blank = print(w, false);
+    const QStringList blank = printLines(w, false);
     EXPECT_EQ(blank.last(), QStringLiteral("¹ Per gli atti esenti da imposta di bollo, indicare gli estremi "
                                            "dell'esenzione nello spazio sottostante e apporre il timbro dell'ufficio."));
     EXPECT_TRUE(blank.contains(QStringLiteral("Sig./Sig.ra ") + QString(121, u'.')));

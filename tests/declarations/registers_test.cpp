@@ -150,7 +150,7 @@ TEST_F(RegistersTest, SexOptionsRewriteTheLeadLineOfRegistersAndAssociations)
         }
         EXPECT_EQ(w->text(QStringLiteral("Label14")), c.lead);
 
-        const QStringList filled = printPage(w, true);
+        const QStringList filled = printLines(w, true);
         const qsizetype declares = filled.indexOf(QStringLiteral("DICHIARA"));
         ASSERT_GT(declares, 0);
         EXPECT_EQ(filled.value(declares + 1), c.lead);
@@ -160,7 +160,7 @@ TEST_F(RegistersTest, SexOptionsRewriteTheLeadLineOfRegistersAndAssociations)
         EXPECT_TRUE(filled.join(' ').contains(io + QStringLiteral(" NERI Paolo, ")));
         EXPECT_TRUE(filled.contains(io + QStringLiteral(", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")));
 
-        const QStringList blank = printPage(w, false);
+        const QStringList blank = printLines(w, false);
         const qsizetype blankDeclares = blank.indexOf(QStringLiteral("DICHIARA"));
         ASSERT_GT(blankDeclares, 0);
         EXPECT_EQ(blank.value(blankDeclares + 1), c.neutral);
@@ -200,7 +200,7 @@ TEST_F(RegistersTest, TheStatementBoxPrintsItsDefaultAndCountsOnlyBlanksAsEmpty)
 
         // Several typed lines print as several lines, runs of blanks as one.
         box->setPlainText(QStringLiteral("Albo A  dal 2001\nAlbo B dal 2002"));
-        lines = printPage(w, true);
+        lines = printLines(w, true);
         declares = lines.indexOf(QStringLiteral("DICHIARA"));
         EXPECT_EQ(lines.mid(declares + 2, 2).join('|').toStdString(), "Albo A dal 2001|Albo B dal 2002");
 
@@ -288,7 +288,7 @@ TEST_F(RegistersTest, TheNumberPrintsAsTypedOnALineOfItsOwn)
         DeclarationWindow *w = openFilled(window);
         const QString typed = QStringLiteral("  it 0123 abc  ");
         w->setText(QStringLiteral("txtCodFisc"), typed);
-        printPage(w, true);
+        printLines(w, true);
         QList<PrintedText> t = printedRuns();
         const qsizetype lead = find(QStringLiteral("che il numero del"), true);
         ASSERT_GE(lead, 0);
@@ -302,7 +302,7 @@ TEST_F(RegistersTest, TheNumberPrintsAsTypedOnALineOfItsOwn)
         EXPECT_EQ(t[lead + 2].pos.y() - number.pos.y(), 2 * lineHeight(18));
         EXPECT_EQ(t[lead + 2].font.size, 14);
 
-        printPage(w, false);
+        printLines(w, false);
         t = printedRuns();
         const qsizetype gap = find(QStringLiteral("_ _ _"), true);
         ASSERT_GE(gap, 0);
@@ -339,7 +339,7 @@ TEST_F(RegistersTest, EachPageKeepsItsOwnSpacing)
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("X"));
         for (bool filledPage : {true, false}) {
             SCOPED_TRACE(filledPage ? "filled" : "blank");
-            printPage(w, filledPage);
+            printLines(w, filledPage);
             const QList<PrintedText> t = printedRuns();
             const qsizetype rule = find(rule96);
             ASSERT_GE(rule, 0);
@@ -378,7 +378,7 @@ TEST_F(RegistersTest, BlankModelsOfTheStatementsLeaveDottedLines)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
-        const QStringList lines = printPage(w, false);
+        const QStringList lines = printLines(w, false);
         const qsizetype declares = lines.indexOf(QStringLiteral("DICHIARA"));
         ASSERT_GT(declares, 0);
         EXPECT_EQ(lines.value(declares - 1), QStringLiteral("di formazione o uso di atti falsi¹,"));
@@ -591,7 +591,7 @@ TEST_F(CommerciTest, CapitalCompanyRowsPrintOnlyWhenTickedAndThePageRunsOntoASec
     for (bool ticked : {false, true}) {
         SCOPED_TRACE(ticked ? "capital company" : "other company");
         DeclarationWindow *w = openCompany(ticked);
-        const QStringList lines = printPage(w, true);
+        const QStringList lines = printLines(w, true);
         EXPECT_EQ(printer.last().pages.size(), 2);
         EXPECT_EQ(lines.value(0), QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione"));
         const qsizetype declares = lines.indexOf(QStringLiteral("DICHIARA²"));
@@ -675,7 +675,7 @@ TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
         SCOPED_TRACE(stampDuty ? "stamp duty" : "no stamp duty");
         DeclarationWindow *w = openCompany(false);
         w->setTicked(QStringLiteral("chkBollo"), stampDuty);
-        const QStringList lines = printPage(w, false);
+        const QStringList lines = printLines(w, false);
         EXPECT_EQ(printer.last().pages.size(), 2);
         EXPECT_EQ(lines.mid(0, expected.size()).join('\n').toStdString(), expected.join('\n').toStdString());
         EXPECT_EQ(lines.value(expected.size()).startsWith(QStringLiteral("Esente da imposta di bollo")), stampDuty);

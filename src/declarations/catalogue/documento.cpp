@@ -3,6 +3,7 @@
 // in centimetres from the printable area. Its attachment path is the one
 // the anti-mafia declaration keeps too.
 #include "declarations/catalogue/catalogue.h"
+#include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
 
 namespace zp {
@@ -11,15 +12,6 @@ namespace {
 const QString kOnPhotocopy = QStringLiteral(
     "ATTENZIONE: la presente dichiarazione deve essere stampata in calce alla fotocopia del documento di identità "
     "scaduto.");
-
-// n underscores parted by single blanks.
-QString spaced(int n)
-{
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QStringLiteral("_");
-    return l.join(QLatin1Char(' '));
-}
 
 // The box's page, filled or blank: only the declarant's lines differ.
 PageScript boxPage(const Content &declarant, const Content &residence, const Content &consent)
@@ -106,11 +98,12 @@ DeclarationType expiredDocumentDeclaration()
                            ", in ", trim("txtVia"), " n. ", trim("txtNum")),
                        cat(ctl("lblIo"), ", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003, "
                                          "presta il suo"));
-    const QString u3 = spaced(3), u4 = spaced(4);
-    t.blank = boxPage(QStringLiteral("Il/La sottoscritto/a ") + spaced(14) + "  nato/a a " + spaced(10)
+    using page::spacedMarks;
+    const QString u3 = spacedMarks(3), u4 = spacedMarks(4);
+    t.blank = boxPage(QStringLiteral("Il/La sottoscritto/a ") + spacedMarks(14) + "  nato/a a " + spacedMarks(10)
                           + "  ( _ _ _ )  il  " + u3 + " / " + u3 + " / " + u4,
-                      QStringLiteral("e residente a  ") + spaced(12) + " ( _ _ _ ),  CAP " + spaced(6) + "   in  "
-                          + spaced(15) + "  n. " + u4 + " ",
+                      QStringLiteral("e residente a  ") + spacedMarks(12) + " ( _ _ _ ),  CAP " + spacedMarks(6)
+                          + "   in  " + spacedMarks(15) + "  n. " + u4 + " ",
                       QStringLiteral("Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del "
                                      "D.Lgs. 196/2003, presta il suo"));
     return t;

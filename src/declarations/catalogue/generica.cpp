@@ -36,16 +36,15 @@ DeclarationType genericCertificateDeclaration()
         EndDoc(),
     };
 
-    std::vector<Step> blank{
+    t.blank = {
         PageSetup(16, Bold),
         page::blankOpening(title, 2),
         BlankIntro(),
         DichiaraLine(),
+        page::dottedStatement(5, 1),
+        page::blankClose(2, 2, 1),
+        EndDoc(),
     };
-    for (int i = 0; i < 4; ++i)
-        blank.insert(blank.end(), {Line(dots(143)), Gap(1)});
-    blank.insert(blank.end(), {Line(dots(141) + " ."), Gap(1), page::blankClose(2, 2, 1), EndDoc()});
-    t.blank = blank;
     return t;
 }
 
@@ -74,17 +73,17 @@ DeclarationType genericAffidavitDeclaration()
         EndDoc(),
     };
 
-    std::vector<Step> blank{
+    t.blank = {
         PageSetup(16, Bold),
         page::blankOpening(title, 2, Law::Art47),
         BlankIntro(),
         page::declaresNoted(),
+        page::dottedStatement(7),
+        Gap(1),
+        page::blankClose(2, 1, 1),
+        Art38Footnote(),
+        EndDoc(),
     };
-    for (int i = 0; i < 6; ++i)
-        blank.push_back(Line(dots(143)));
-    blank.insert(blank.end(),
-                 {Line(dots(141) + " ."), Gap(1), page::blankClose(2, 1, 1), Art38Footnote(), EndDoc()});
-    t.blank = blank;
     return t;
 }
 

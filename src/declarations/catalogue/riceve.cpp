@@ -20,20 +20,35 @@ const char *const kAttest = "Ai sensi dell'art. 38, d.p.r. 445 del 28 dicembre 2
 const char *const kSigned = "ha reso e sottoscritto in mia presenza la presente dichiarazione.";
 const char *const kStamp = "(Marca da bollo vigente annullata con timbro dell'ufficio)";
 
-// 82 hyphens parted by single blanks: where the office's heading goes.
-QString headingRule()
+// A line centred in 12 pt bold underlined, between the page's 14 pt lines.
+Step centredValue(const Content &value)
 {
-    QStringList l;
-    for (int i = 0; i < 82; ++i)
-        l << QStringLiteral("-");
-    return l.join(QLatin1Char(' '));
+    return Block(QStringLiteral("CentredValue"), {ScalePlain(), Font(12, Bold | Underline), Gap(1), Centre(value),
+                                                  Font(NotUnderline), ScalePage(), Font(14, Plain), Gap(1)});
 }
 
-// A line centred in 12 pt bold underlined, between the page's 14 pt lines.
-std::vector<Step> centredValue(const Content &value)
+// Under the office's heading: the dashed line where it goes, its caption
+// and the attestation's first sentence.
+Step officeHeading()
 {
-    return {ScalePlain(), Font(12, Bold | Underline), Gap(1), Centre(value), Font(NotUnderline), ScalePage(),
-            Font(14, Plain), Gap(1)};
+    return Block(QStringLiteral("OfficeHeading"),
+                 {Font(10, Plain), Line(page::spacedMarks(82, u'-')), Line("(intestazione dell'ufficio)"), Gap(2),
+                  Font(14), Line(kAttest), Gap(1)});
+}
+
+// The official's block at tab column 70. The filled page writes the title
+// and the name over their rules; the blank model leaves them to the pen.
+Step officialBlock(Form form)
+{
+    const QString rule = underscores(43);
+    std::vector<Step> rows{Font(10), Tab(70, "IL FUNZIONARIO"), Gap(2)};
+    for (const auto &[box, caption] : {std::pair{"txtCitta", "(qualifica)"}, std::pair{"txtNum", "(cognome e nome)"}}) {
+        if (form == Form::Filled)
+            rows.push_back(Tab(70, trim(box)));
+        rows.insert(rows.end(), {Tab(70, rule), Tab(70, caption), Gap(2)});
+    }
+    rows.insert(rows.end(), {Tab(70, rule), Tab(70, "(firma per esteso)")});
+    return Block(QStringLiteral("Official"), rows);
 }
 
 void buildSheet(DeclarationType &t)
@@ -42,11 +57,11 @@ void buildSheet(DeclarationType &t)
     title.style = LabelStyle::Title;
     OptionGroupSpec &who = t.optionGroups.emplace_back();
     who.container = QStringLiteral("Picture3");
-    who.place = QRect(6960, 180, 960, 375);
+    who.place = QRect(6840, 180, 1080, 375);
     who.options = {{QStringLiteral("FM"), QStringLiteral("M"), QPoint(60, 60),
                     {{QStringLiteral("lblIo"), QStringLiteral("Sig.")},
                      {QStringLiteral("lblNasc"), QStringLiteral("identificato a mezzo di")}}},
-                   {QStringLiteral("FF"), QStringLiteral("F"), QPoint(540, 60),
+                   {QStringLiteral("FF"), QStringLiteral("F"), QPoint(600, 60),
                     {{QStringLiteral("lblIo"), QStringLiteral("Sig.ra")},
                      {QStringLiteral("lblNasc"), QStringLiteral("identificata a mezzo di")}}}};
 
@@ -75,9 +90,7 @@ void buildSheet(DeclarationType &t)
     official.align = Qt::AlignHCenter | Qt::AlignTop;
     for (const auto &[name, y, hint] : {std::tuple{"txtCitta", 4050, "(qualifica)"},
                                         std::tuple{"txtNum", 4905, "(cognome e nome)"}}) {
-        FieldSpec &f = t.field(QString::fromLatin1(name), 5130, y, 2670, 285, QString::fromLatin1(hint));
-        f.guide = false;
-        f.bordered = true;
+        t.field(QString::fromLatin1(name), 5130, y, 2670, 285, QString::fromLatin1(hint)).guide = false;
     }
     t.signature(5820);
 
@@ -93,7 +106,6 @@ void buildSheet(DeclarationType &t)
     FieldSpec &reason = t.field(QStringLiteral("txtDataNasc"), 2655, 765, 1965, 285);
     reason.container = stamp.container;
     reason.guide = false;
-    reason.bordered = true;
 }
 
 } // namespace
@@ -133,26 +145,16 @@ DeclarationType receivingOfficeAttestation()
     t.focusAfterClear = QStringLiteral("txtVia");
     t.required = {"txtCognome", "txtNome", "txtLuogoNasc", "txtCitta", "txtVia", "txtNum", "txtQua", "txtOggi"};
 
-    const QString u43 = underscores(43);
-    std::vector<Step> filled{
+    t.filled = {
         PageSetup(16, Bold),
         Gap(1),
         Line(t.title),
         Gap(1),
         Line(trim("txtVia")),
-        Font(10, Plain),
-        Line(headingRule()),
-        Line("(intestazione dell'ufficio)"),
-        Gap(2),
-        Font(14),
-        Line(kAttest),
-        Gap(1),
-    };
-    for (const std::vector<Step> &rows :
-         {centredValue(cat(ctl("lblIo"), " ", trim("txtCognome"), " ", trim("txtNome"))),
-          std::vector<Step>{Line(ctl("lblNasc"))}, centredValue(trim("txtLuogoNasc"))})
-        filled.insert(filled.end(), rows.begin(), rows.end());
-    filled.insert(filled.end(), {
+        officeHeading(),
+        centredValue(cat(ctl("lblIo"), " ", trim("txtCognome"), " ", trim("txtNome"))),
+        Line(ctl("lblNasc")),
+        centredValue(trim("txtLuogoNasc")),
         Line(kSigned),
         Gap(2),
         Font(14),
@@ -162,35 +164,16 @@ DeclarationType receivingOfficeAttestation()
         Block(QStringLiteral("StampExempt"),
               {Font(10), Tab(1, cat("(Esente dall'imposta di bollo in quanto ", trim("txtDataNasc"), ")")), Gap(3)})
             .when(ticked("optEsente")),
-        Font(10),
-        Tab(70, "IL FUNZIONARIO"),
-        Gap(2),
-        Tab(70, trim("txtCitta")),
-        Tab(70, u43),
-        Tab(70, "(qualifica)"),
-        Gap(2),
-        Tab(70, trim("txtNum")),
-        Tab(70, u43),
-        Tab(70, "(cognome e nome)"),
-        Gap(2),
-        Tab(70, u43),
-        Tab(70, "(firma per esteso)"),
+        officialBlock(Form::Filled),
         EndDoc(),
-    });
-    t.filled = filled;
+    };
 
     t.blank = {
         PageSetup(16, Bold),
         Gap(1),
         Line(t.title),
         Gap(3),
-        Font(10, Plain),
-        Line(headingRule()),
-        Line("(intestazione dell'ufficio)"),
-        Gap(2),
-        Font(14),
-        Line(kAttest),
-        Gap(1),
+        officeHeading(),
         Line("Sig./Sig.ra " + dots(121)),
         Gap(1),
         Line("identificato/a a mezzo di " + dots(99)),
@@ -202,16 +185,7 @@ DeclarationType receivingOfficeAttestation()
         Gap(2),
         Tab(1, QString::fromUtf8(kStamp) + "¹"),
         Gap(3),
-        Tab(70, "IL FUNZIONARIO"),
-        Gap(2),
-        Tab(70, u43),
-        Tab(70, "(qualifica)"),
-        Gap(2),
-        Tab(70, u43),
-        Tab(70, "(cognome e nome)"),
-        Gap(2),
-        Tab(70, u43),
-        Tab(70, "(firma per esteso)"),
+        officialBlock(Form::Blank),
         Gap(2),
         Line(underscores(27)),
         Line("¹ Per gli atti esenti da imposta di bollo, indicare gli estremi dell'esenzione nello spazio sottostante "

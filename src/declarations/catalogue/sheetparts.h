@@ -56,6 +56,7 @@ struct ResidencePlaces
     int capWidth = 975;
     int capShift = 0;            // the postcode box's top against the row's
     int end = 7440;
+    int cityWidth = 3135;
 };
 void residenceRow(DeclarationType &t, Row y, const ResidencePlaces &at = {});
 
@@ -69,6 +70,7 @@ struct AddressPlaces
     int numberWidth = 615;
     QString end = QStringLiteral(",");
     int endX = 6540;
+    int streetWidth = 3255;
 };
 void addressRow(DeclarationType &t, Row y, const AddressPlaces &at = {});
 
