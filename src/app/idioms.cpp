@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -281,6 +283,51 @@ void PictureButton::enterEvent(QEnterEvent *e)
 {
     emit hovered();
     QLabel::enterEvent(e);
+}
+
+void PictureButton::setKeyboardReachable(bool on)
+{
+    keyboard_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    update();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *e)
+{
+    const bool works = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (!keyboard_ || !works || (e->modifiers() & ~Qt::KeypadModifier)) {
+        QLabel::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    QPointer<PictureButton> self(this);
+    emit released();
+    if (self)
+        emit clicked();
+}
+
+void PictureButton::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (!keyboard_ || !hasFocus())
+        return;
+    QPainter p(this);
+    QPen pen(palette().color(QPalette::WindowText));
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PictureButton::focusInEvent(QFocusEvent *e)
+{
+    QLabel::focusInEvent(e);
+    update();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent *e)
+{
+    QLabel::focusOutEvent(e);
+    update();
 }
 
 CaptionHoverGroup::CaptionHoverGroup(QObject *parent) : QObject(parent) {}

@@ -53,6 +53,10 @@ public:
     QPoint designPlace() const { return design_; }
     void setPixmaps(const QPixmap &normal, const QPixmap &pressed = QPixmap());
     bool isDown() const { return down_; }
+    // Lets the keyboard reach the button: Tab stops on it, a dotted frame
+    // shows it has the focus, and Enter or the space bar work it as a click
+    // does (released, then clicked).
+    void setKeyboardReachable(bool on);
 
 signals:
     void pressed();
@@ -65,8 +69,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
+    bool keyboard_ = false;
     Press press_;
     QPoint design_;
     QPixmap normal_, pressedPixmap_;

@@ -107,6 +107,7 @@ StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
     cmdChiudi->setDesignGeometryTw(9180, 6615, 480, 480);
     cmdChiudi->setPixmap(drawIcon(QStringLiteral("exit"), cmdChiudi->size()));
     cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
+    cmdChiudi->setKeyboardReachable(true);
     connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
 
     centreOnScreen(this);
