@@ -143,7 +143,47 @@ private:
     std::function<void()> action_;
 };
 
+class LabelKeyFilter : public QObject
+{
+public:
+    LabelKeyFilter(QLabel *label, std::function<void()> action)
+        : QObject(label), label_(label), action_(std::move(action))
+    {
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            label_->setFrameShape(e->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+            return false;
+        case QEvent::KeyPress: {
+            auto *k = static_cast<QKeyEvent *>(e);
+            const bool works = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+            if (!works || (k->modifiers() & ~Qt::KeypadModifier))
+                return false;
+            // The action may close the window that owns this filter.
+            auto action = action_;
+            action();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QLabel *label_;
+    std::function<void()> action_;
+};
+
 } // namespace
+
+void onLabelKey(QLabel *label, std::function<void()> action)
+{
+    label->setFocusPolicy(Qt::TabFocus);
+    label->installEventFilter(new LabelKeyFilter(label, std::move(action)));
+}
 
 void onMouseUp(QWidget *w, std::function<void()> action)
 {

@@ -115,6 +115,10 @@ void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal,
 // picture acting on mouse up).
 void onMouseUp(QWidget *w, std::function<void()> action);
 
+// Lets the keyboard reach a label that acts on the mouse: Tab stops on it, a
+// frame shows it has the focus, and Enter or the space bar run `action`.
+void onLabelKey(QLabel *label, std::function<void()> action);
+
 // Puts a window in the middle of its screen's available area.
 void centreOnScreen(QWidget *window);
 

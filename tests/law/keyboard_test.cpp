@@ -4,6 +4,7 @@
 #include "app/registry.h"
 #include "law/articlewindow.h"
 #include "law/statute.h"
+#include "law/structure.h"
 #include "law/structurewindow.h"
 #include "support/testenv.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 QWidget *tabUntil(QWidget *window, QWidget *target)
 {
-    for (int i = 0; i < 10 && QApplication::focusWidget() != target; ++i)
+    for (int i = 0; i < 14 && QApplication::focusWidget() != target; ++i)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
     return QApplication::focusWidget();
 }
@@ -53,14 +54,34 @@ TEST_F(ZpTest, ArticleIsCopiedAndClosedFromTheKeyboard)
     EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmArticoli")) && w->isVisible());
 }
 
-TEST_F(ZpTest, StructureClosesFromTheKeyboard)
+TEST_F(ZpTest, StructureChaptersAreChosenAndTheWindowClosedFromTheKeyboard)
 {
     auto *w = qobject_cast<StructureWindow *>(WindowRegistry::instance(QStringLiteral("frmStruttura")));
     ASSERT_TRUE(w);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     w->activateWindow();
-    w->picInfo->setFocus();
+    // It opens with the focus on the outline panel, no row framed.
+    EXPECT_EQ(QApplication::focusWidget(), w->picInfo);
+    for (QLabel *row : w->lblCapo)
+        EXPECT_EQ(row->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(tabUntil(w, w->cmdChiudi), w->cmdChiudi);
+    // The close icon leads on to the chapter rows, which Enter or the space
+    // bar choose as a click does.
+    QTest::keyClick(w->cmdChiudi, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->lblCapo[0]);
+    EXPECT_EQ(w->lblCapo[0]->frameShape(), QFrame::Box);
+    EXPECT_EQ(tabUntil(w, w->lblCapo[2]), w->lblCapo[2]);
+    EXPECT_EQ(w->lblCapo[0]->frameShape(), QFrame::NoFrame);
+    QTest::keyClick(w->lblCapo[2], Qt::Key_Return);
+    EXPECT_EQ(w->outlineText(), chapterOutline(3));
+    EXPECT_EQ(w->lblCapo[2]->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), w->picInfo);
+    EXPECT_EQ(tabUntil(w, w->lblCapo[6]), w->lblCapo[6]);
+    QTest::keyClick(w->lblCapo[6], Qt::Key_Space);
+    EXPECT_EQ(w->outlineText(), chapterOutline(7));
+    EXPECT_EQ(w->lblCapo[2]->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+
     EXPECT_EQ(tabUntil(w, w->cmdChiudi), w->cmdChiudi);
     QTest::keyClick(w->cmdChiudi, Qt::Key_Return);
     settle();
