@@ -189,7 +189,10 @@ ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
     scaleFormToScreen(this, currentScreenSize());
     for (const StatuteArticle &a : statute())
         lstArticoli->addItem(articleListEntry(a));
-    setTabOrder(lstArticoli, cmdGuida);
+    // The hint opens the article from the keyboard as well, once it shows.
+    onLabelKey(lblDoppioClic, [this] { openSelected(); });
+    setTabOrder(lstArticoli, lblDoppioClic);
+    setTabOrder(lblDoppioClic, cmdGuida);
     setTabOrder(cmdGuida, cmdEsci);
     setTabOrder(cmdEsci, cmdLogo);
     lstArticoli->setFocus();

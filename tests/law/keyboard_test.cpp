@@ -3,12 +3,16 @@
 #include "app/idioms.h"
 #include "app/registry.h"
 #include "law/articlewindow.h"
+#include "law/readerwindow.h"
 #include "law/statute.h"
 #include "law/structure.h"
 #include "law/structurewindow.h"
 #include "support/testenv.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -86,4 +90,42 @@ TEST_F(ZpTest, StructureChaptersAreChosenAndTheWindowClosedFromTheKeyboard)
     QTest::keyClick(w->cmdChiudi, Qt::Key_Return);
     settle();
     EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmStruttura")) && w->isVisible());
+}
+
+TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
+{
+    ReaderWindow r;
+    r.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
+    r.activateWindow();
+    r.lstArticoli->setFocus();
+    // Before any entry is chosen the hint is hidden and Tab passes it by.
+    QTest::keyClick(r.lstArticoli, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), r.cmdGuida);
+    r.lstArticoli->setFocus();
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(r.lstArticoli, Qt::Key_Down);
+    ASSERT_GE(r.selectedIndex(), 10);
+    const int chosen = r.selectedIndex();
+    EXPECT_TRUE(r.lblDoppioClic->isVisible());
+    // Enter on the list itself opens nothing.
+    QTest::keyClick(r.lstArticoli, Qt::Key_Return);
+    settle();
+    auto *a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(QStringLiteral("frmArticoli")));
+    EXPECT_FALSE(a && a->isVisible());
+    QTest::keyClick(r.lstArticoli, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), r.lblDoppioClic);
+    QTest::keyClick(r.lblDoppioClic, Qt::Key_Return);
+    settle();
+    a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(QStringLiteral("frmArticoli")));
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->lblArt->text(), articleCaption(chosen + 1));
+    a->close();
+    settle();
+    r.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
+    r.lblDoppioClic->setFocus();
+    QTest::keyClick(r.lblDoppioClic, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), r.cmdGuida);
 }
