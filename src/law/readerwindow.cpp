@@ -91,6 +91,8 @@ QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int 
     b->setToolTip(tip);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::TabFocus);
+    // Enter works the button that has the focus, as the space bar does.
+    b->setAutoDefault(true);
     return b;
 }
 

@@ -129,3 +129,22 @@ TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
     QTest::keyClick(r.lblDoppioClic, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), r.cmdGuida);
 }
+
+TEST_F(ZpTest, ReaderButtonsWorkWithEnter)
+{
+    auto *r = qobject_cast<ReaderWindow *>(WindowRegistry::show(QStringLiteral("frmNorme")));
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+    r->cmdLogo->setFocus();
+    QTest::keyClick(r->cmdLogo, Qt::Key_Return);
+    settle();
+    QWidget *structure = WindowRegistry::existing(QStringLiteral("frmStruttura"));
+    ASSERT_TRUE(structure);
+    EXPECT_TRUE(structure->isVisible());
+    structure->close();
+    settle();
+    r->cmdEsci->setFocus();
+    QTest::keyClick(r->cmdEsci, Qt::Key_Enter, Qt::KeypadModifier);
+    settle();
+    EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmNorme")));
+}
