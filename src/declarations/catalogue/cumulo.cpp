@@ -22,16 +22,16 @@ DeclarationType combinedDeclaration()
     sheet::sanctions(t, 1800);
     sheet::declares(t, 2280);
     sheet::birthRow(t, {2700, 2760},
-                    {.caption = QStringLiteral("di essere nato/a a"), .place = 1560, .placeWidth = 3015,
+                    {.caption = QStringLiteral("di essere nato/a a"), .place = 1680, .placeWidth = 2955,
                      .end = QStringLiteral(";")});
     sheet::residenceRow(t, {3300, 3360},
-                        {.caption = QStringLiteral("di essere residente nel comune di"), .city = 2640,
-                         .open = 5880, .province = 6060, .provinceWidth = 570, .close = 6720, .postcode = false});
+                        {.caption = QStringLiteral("di essere residente nel comune di"), .city = 2955,
+                         .cityWidth = 2820, .open = 5880, .province = 6060, .provinceWidth = 570, .close = 6720, .postcode = false});
     t.text(QStringLiteral("CAP"), 240, 3960);
     t.field(QStringLiteral("txtCAP"), 600, 3900, 975, 285);
     t.text(QStringLiteral(","), 1620, 3960);
     sheet::addressRow(t, {3900, 3960},
-                      {.label = 1800, .street = 3480, .n = 6180, .number = 6480, .end = QStringLiteral(";"),
+                      {.label = 1800, .street = 3480, .streetWidth = 2640, .n = 6180, .number = 6480, .end = QStringLiteral(";"),
                        .endX = 7140});
     t.label(QStringLiteral("lblCittadino"), QStringLiteral("di essere cittadino/a italiano/a;"), 240, 4560);
     t.label(QStringLiteral("lblPolitici"), QStringLiteral("di godere dei diritti civili e politici."), 240, 4860);

@@ -22,7 +22,7 @@ void birthRow(DeclarationType &t, Row y, const BirthPlaces &at)
 void residenceRow(DeclarationType &t, Row y, const ResidencePlaces &at)
 {
     t.label(QStringLiteral("lblRisiedi"), at.caption, 240, y.text);
-    t.field(QStringLiteral("txtCitta"), at.city, y.box, 3135, 285, QStringLiteral("(città)"));
+    t.field(QStringLiteral("txtCitta"), at.city, y.box, at.cityWidth, 285, QStringLiteral("(città)"));
     t.text(QStringLiteral("("), at.open, y.text);
     t.provinceField(at.province, y.box + at.provinceShift, at.provinceWidth, 285);
     t.text(QStringLiteral(")  ,"), at.close, y.text);
@@ -36,7 +36,7 @@ void residenceRow(DeclarationType &t, Row y, const ResidencePlaces &at)
 void addressRow(DeclarationType &t, Row y, const AddressPlaces &at)
 {
     t.label(QStringLiteral("lblIndi"), QStringLiteral("al seguente indirizzo:"), at.label, y.text);
-    t.field(QStringLiteral("txtVia"), at.street, y.box, 3255, 285, QStringLiteral("(via/piazza)"));
+    t.field(QStringLiteral("txtVia"), at.street, y.box, at.streetWidth, 285, QStringLiteral("(via/piazza)"));
     t.text(QStringLiteral("n."), at.n, y.text);
     t.field(QStringLiteral("txtNum"), at.number, y.box, at.numberWidth, 300);
     t.text(at.end, at.endX, y.text);

@@ -45,6 +45,7 @@ struct ResidencePlaces
 {
     QString caption = QStringLiteral("e residente a");
     int city = 1440;
+    int cityWidth = 3135;
     int open = 4680;
     int province = 4920;
     int provinceWidth = 615;
@@ -64,6 +65,7 @@ struct AddressPlaces
 {
     int label = 240;
     int street = 2160;
+    int streetWidth = 3255;
     int n = 5580;
     int number = 5880;
     int numberWidth = 615;
