@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -145,7 +147,47 @@ private:
     std::function<void()> action_;
 };
 
+class LabelKeyFilter : public QObject
+{
+public:
+    LabelKeyFilter(QLabel *label, std::function<void()> action)
+        : QObject(label), label_(label), action_(std::move(action))
+    {
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            label_->setFrameShape(e->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+            return false;
+        case QEvent::KeyPress: {
+            auto *k = static_cast<QKeyEvent *>(e);
+            const bool works = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+            if (!works || (k->modifiers() & ~Qt::KeypadModifier))
+                return false;
+            // The action may close the window that owns this filter.
+            auto action = action_;
+            action();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QLabel *label_;
+    std::function<void()> action_;
+};
+
 } // namespace
+
+void onLabelKey(QLabel *label, std::function<void()> action)
+{
+    label->setFocusPolicy(Qt::TabFocus);
+    label->installEventFilter(new LabelKeyFilter(label, std::move(action)));
+}
 
 void onMouseUp(QWidget *w, std::function<void()> action)
 {
@@ -323,6 +365,51 @@ void PictureButton::enterEvent(QEnterEvent *e)
 {
     emit hovered();
     QLabel::enterEvent(e);
+}
+
+void PictureButton::setKeyboardReachable(bool on)
+{
+    keyboard_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    update();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *e)
+{
+    const bool works = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (!keyboard_ || !works || (e->modifiers() & ~Qt::KeypadModifier)) {
+        QLabel::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    QPointer<PictureButton> self(this);
+    emit released();
+    if (self)
+        emit clicked();
+}
+
+void PictureButton::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (!keyboard_ || !hasFocus())
+        return;
+    QPainter p(this);
+    QPen pen(palette().color(QPalette::WindowText));
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PictureButton::focusInEvent(QFocusEvent *e)
+{
+    QLabel::focusInEvent(e);
+    update();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent *e)
+{
+    QLabel::focusOutEvent(e);
+    update();
 }
 
 CaptionHoverGroup::CaptionHoverGroup(QObject *parent) : QObject(parent) {}

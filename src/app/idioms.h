@@ -66,6 +66,10 @@ public:
     // it there. Pressing twice does not shift twice.
     void shiftDown();
     void shiftBack();
+    // Lets the keyboard reach the button: Tab stops on it, a dotted frame
+    // shows it has the focus, and Enter or the space bar work it as a click
+    // does (released, then clicked).
+    void setKeyboardReachable(bool on);
 
 signals:
     void pressed();
@@ -78,8 +82,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
+    bool keyboard_ = false;
     Press press_;
     QPoint design_;
     std::optional<QPoint> home_;   // where a shifted picture goes back to
@@ -119,6 +128,10 @@ void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal,
 // Runs `action` when any mouse button is released over `w` (a label or
 // picture acting on mouse up).
 void onMouseUp(QWidget *w, std::function<void()> action);
+
+// Lets the keyboard reach a label that acts on the mouse: Tab stops on it, a
+// frame shows it has the focus, and Enter or the space bar run `action`.
+void onLabelKey(QLabel *label, std::function<void()> action);
 
 // Puts a window in the middle of its screen's available area.
 void centreOnScreen(QWidget *window);

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -185,6 +186,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     connect(lstCert, &QListWidget::itemSelectionChanged, this, &MainWindow::showHint);
     connect(lstCert, &QListWidget::itemClicked, this, &MainWindow::showHint);
     connect(lstCert, &QListWidget::itemDoubleClicked, this, &MainWindow::openSelected);
+    // Enter opens the selected declaration as a double-click does.
+    lstCert->installEventFilter(this);
     connect(cmdArchivio, &QPushButton::clicked, this, [this] { openModule(QStringLiteral("frmArchivio")); });
     connect(cmdBackup, &QPushButton::clicked, this, [this] { openModule(QStringLiteral("frmBackup00")); });
     connect(cmdNormativa, &QPushButton::clicked, this, [this] { openModule(QStringLiteral("frmNorme")); });
@@ -264,6 +267,14 @@ void MainWindow::fadeTick()
 
 bool MainWindow::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == lstCert && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            openSelected();
+            return true;
+        }
+        return false;
+    }
     if (o == lblInfo && e->type() == QEvent::MouseButtonRelease) {
         auto *m = static_cast<QMouseEvent *>(e);
         if (m->button() == Qt::LeftButton && lblInfo->rect().contains(m->position().toPoint()))

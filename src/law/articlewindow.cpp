@@ -66,12 +66,14 @@ ArticleWindow::ArticleWindow(QWidget *parent) : QWidget(parent)
     imgCopia->setDesignGeometryTw(120, 6885, 480, 480);
     imgCopia->setPixmap(copyIcon(imgCopia->size()));
     imgCopia->setToolTip(QStringLiteral(" Copia "));
+    imgCopia->setKeyboardReachable(true);
 
     imgCanc = new PictureButton(this, PictureButton::Press::None);
     imgCanc->setObjectName(QStringLiteral("imgCanc"));
     imgCanc->setDesignGeometryTw(8400, 6885, 480, 480);
     imgCanc->setPixmap(drawIcon(QStringLiteral("exit"), imgCanc->size()));
     imgCanc->setToolTip(QStringLiteral(" Chiudi "));
+    imgCanc->setKeyboardReachable(true);
 
     connect(imgCopia, &PictureButton::clicked, this, &ArticleWindow::copyArticle);
     connect(imgCanc, &PictureButton::clicked, this, &QWidget::close);

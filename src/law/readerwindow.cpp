@@ -51,11 +51,33 @@ public:
         painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const double baseline = area.top() + (area.height() - fm.height()) / 2 + fm.ascent();
         const QStringList parts = text.split(QLatin1Char('\t'));
-        const QList<int> at = tabbedPartPositions(text, fm, tabStopPixels(fm, kArticleListTabStops));
+        const QList<int> at = positions(index, fm, opt.font);
         for (int i = 0; i < parts.size(); ++i)
             painter->drawText(QPointF(area.left() + at[i], baseline), parts[i]);
         painter->restore();
     }
+
+private:
+    // The parts' places of the entry at `index`, worked out for all the
+    // entries at once so the titles share one column; again when the font
+    // or the entries change.
+    QList<int> positions(const QModelIndex &index, const QFontMetricsF &fm, const QFont &font) const
+    {
+        const QAbstractItemModel *model = index.model();
+        QStringList entries;
+        for (int row = 0; row < model->rowCount(); ++row)
+            entries.append(model->index(row, 0).data().toString());
+        if (font != font_ || entries != entries_) {
+            font_ = font;
+            entries_ = entries;
+            at_ = columnPartPositions(entries, fm, tabStopPixels(fm, kArticleListTabStops));
+        }
+        return at_.value(index.row(), {0});
+    }
+
+    mutable QFont font_;
+    mutable QStringList entries_;
+    mutable QList<QList<int>> at_;
 };
 
 QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QPixmap &picture,
@@ -69,6 +91,8 @@ QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int 
     b->setToolTip(tip);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::TabFocus);
+    // Enter works the button that has the focus, as the space bar does.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -167,7 +191,10 @@ ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
     scaleFormToScreen(this, currentScreenSize());
     for (const StatuteArticle &a : statute())
         lstArticoli->addItem(articleListEntry(a));
-    setTabOrder(lstArticoli, cmdGuida);
+    // The hint opens the article from the keyboard as well, once it shows.
+    onLabelKey(lblDoppioClic, [this] { openSelected(); });
+    setTabOrder(lstArticoli, lblDoppioClic);
+    setTabOrder(lblDoppioClic, cmdGuida);
     setTabOrder(cmdGuida, cmdEsci);
     setTabOrder(cmdEsci, cmdLogo);
     lstArticoli->setFocus();

@@ -66,6 +66,7 @@ StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
             w->setCursor(Qt::PointingHandCursor);
             onMouseUp(w, [this, n] { showChapterOutline(n); });
         }
+        onLabelKey(lbl, [this, n] { showChapterOutline(n); });
         imgCapo.append(img);
         lblCapo.append(lbl);
     }
@@ -107,7 +108,16 @@ StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
     cmdChiudi->setDesignGeometryTw(9180, 6615, 480, 480);
     cmdChiudi->setPixmap(drawIcon(QStringLiteral("exit"), cmdChiudi->size()));
     cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
+    cmdChiudi->setKeyboardReachable(true);
     connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
+    // The rows come after the close icon, and the window opens with the
+    // focus on the outline panel as before, no row framed.
+    QWidget *previous = cmdChiudi;
+    for (QLabel *lbl : std::as_const(lblCapo)) {
+        setTabOrder(previous, lbl);
+        previous = lbl;
+    }
+    picInfo->setFocus();
 
     centreOnScreen(this);
 }

@@ -17,4 +17,11 @@ QList<int> tabStopPixels(const QFontMetricsF &fm, const QList<int> &dialogUnits)
 // multiple of the last stop.
 QList<int> tabbedPartPositions(const QString &text, const QFontMetricsF &fm, const QList<int> &stops);
 
+// The same for every entry of a list, with the first TAB of each taken to
+// the first stop beyond the widest text before a first TAB in the list, so
+// the second parts line up in one column whatever the font's size: at some
+// sizes the shorter first parts end just short of a stop the longer ones
+// pass.
+QList<QList<int>> columnPartPositions(const QStringList &entries, const QFontMetricsF &fm, const QList<int> &stops);
+
 } // namespace zp

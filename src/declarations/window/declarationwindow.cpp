@@ -411,6 +411,14 @@ void DeclarationWindow::buildSheet()
         }
         img->setToolTip(l.tooltip);
         controls_.insert(l.name, img);
+        // The keyboard turns the page too: the link follows its page's last box.
+        img->setKeyboardReachable(true);
+        QWidget *lastBox = nullptr;
+        for (const FieldSpec &f : type_.fields)
+            if (f.page == l.onPage && control(f.name))
+                lastBox = control(f.name);
+        if (lastBox)
+            setTabOrder(lastBox, img);
         const QString target = l.showsPage, focus = l.focusAfter;
         auto go = [this, target, focus] {
             showPage(target);
