@@ -316,7 +316,7 @@ void PictureButton::shiftDown()
     if (home_)
         return;
     home_ = pos();
-    move(*home_ + QPoint(tw(20), tw(20)));
+    move(*home_ + QPoint(tw(shiftTw_.x()), tw(shiftTw_.y())));
 }
 
 void PictureButton::shiftBack()

@@ -66,6 +66,9 @@ public:
     // it there. Pressing twice does not shift twice.
     void shiftDown();
     void shiftBack();
+    // How far the shift variant moves when pressed, in twips (20 right, 20 down
+    // unless set).
+    void setShiftTw(int right, int down) { shiftTw_ = QPoint(right, down); }
     // Lets the keyboard reach the button: Tab stops on it, a dotted frame
     // shows it has the focus, and Enter or the space bar work it as a click
     // does (released, then clicked).
@@ -92,6 +95,7 @@ private:
     Press press_;
     QPoint design_;
     std::optional<QPoint> home_;   // where a shifted picture goes back to
+    QPoint shiftTw_{20, 20};
     QPixmap normal_, pressedPixmap_;
     bool down_ = false;
 };

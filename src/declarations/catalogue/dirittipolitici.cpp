@@ -15,6 +15,7 @@ DeclarationType civilRightsDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di godimento dei diritti civili e politici");
     t.section = QStringLiteral("Diritti Politici");
     t.callerCode = QStringLiteral("KeepPolitici");
+    t.printIconShiftRight = 10;
 
     const QStringList statement = {"di godere dei diritti civili e politici."};
 

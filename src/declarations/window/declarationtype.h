@@ -202,6 +202,8 @@ struct DeclarationType
     // Controls of the type whose mouse moves reset the toolbar captions (and
     // close a pressed close icon) like the sheet does.
     QStringList hoverSurfaces;
+    // How far the pressed "Stampa" icon moves right, in twips (down: 20).
+    int printIconShiftRight = 20;
 
     // Keys and commands.
     QList<QPair<QString, QString>> enterNext; // Enter in the first moves to the second

@@ -473,6 +473,8 @@ void DeclarationWindow::buildToolbar()
         icon->setObjectName(t.icon);
         icon->setPixmaps(t.picture);
         icon->setDesignGeometryTw(810, t.top, 480, 480);
+        if (t.icon == QLatin1String("picStampa"))
+            icon->setShiftTw(type_.printIconShiftRight, 20);
         controls_.insert(t.icon, icon);
         PictureButton *caption = makeCaption(t.caption, t.text, t.captionPlace);
         // The caption presses and releases its icon and runs the same action.
