@@ -1,15 +1,21 @@
 // Backups and restores next to another instance of the program, and a
 // restore that runs out of room: every file stays whole and the wizard says
 // the operation failed.
+#include "archive/archivefile.h"
 #include "backup/backupoperation.h"
 #include "platform/filelock.h"
+#include "platform/profilefile.h"
+#include "support/people.h"
 #include "support/filesizelimit.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
+#include <QThread>
 
+#include <memory>
 #include <vector>
 
 using namespace zp;
@@ -178,4 +184,62 @@ TEST_F(BackupLocksTest, RestoreThatDoesNotFitLeavesTheFileInUseWholeAndSaysSo)
         EXPECT_TRUE(c.op.carryOut(c.copy)) << c.what;
         EXPECT_EQ(readProgramFile(c.op.fileInUse), c.copyBytes) << c.what;
     }
+}
+
+TEST_F(BackupLocksTest, RestoresWhileOtherInstancesWriteAreNeverUndoneByThem)
+{
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[Prove]\r\n");
+    writeProgramFile(QStringLiteral("Archivio.zlv"), person(QStringLiteral("S")).bytes());
+
+    // Other instances saving settings, saving people and deleting the first
+    // record, all the time the restores run.
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (const QStringList &job : {QStringList{"setting", "A", "600"}, QStringList{"append", "A", "600"},
+                                   QStringList{"delete-first", "600"}}) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(ZP_FILEWORKER), QStringList{dir.path()} + job);
+        ASSERT_TRUE(p->waitForStarted());
+        workers.push_back(std::move(p));
+    }
+    writeProgramFile(QStringLiteral("go"), {});
+    // Each restore brings copies of its own. A little after it, the files
+    // hold that copy plus only what the others saved since: a change that
+    // began before the restore never puts the older file back on finishing.
+    auto letOthersFinish = [] { QThread::msleep(15); };
+    for (int i = 0; i < 60; ++i) {
+        const QString tag = QStringLiteral("R%1-").arg(i);
+        QByteArray records;
+        for (int j = 0; j < 30; ++j)
+            records += person(tag + QString::number(j)).bytes();
+        writeFile(copyPath("Archivio.bkp"), records);
+        writeFile(copyPath("ZelvanoPro.bck"), "[Ripristino]\r\nNumero=" + QByteArray::number(i) + "\r\n");
+
+        fake.answers << MsgAnswer::Yes;
+        ASSERT_TRUE(BackupOperation::archiveRestore().carryOut(copyPath("Archivio.bkp")))
+            << fake.lastText().toStdString();
+        letOthersFinish();
+        {
+            const FileLock turn(ArchiveFile::path());
+            ArchiveFile archive;
+            ASSERT_TRUE(archive.open());
+            archive.forEach([&](int k, const ArchiveRecord &r) {
+                const QString s = r.field(ArchiveField::Surname);
+                EXPECT_TRUE(s.startsWith(tag) || s.startsWith(QLatin1Char('A')))
+                    << "restore " << i << " record " << k << ": " << s.toStdString();
+                return true;
+            });
+        }
+        fake.answers << MsgAnswer::Yes;
+        ASSERT_TRUE(BackupOperation::settingsRestore().carryOut(copyPath("ZelvanoPro.bck")))
+            << fake.lastText().toStdString();
+        letOthersFinish();
+        EXPECT_EQ(readSetting(QStringLiteral("Ripristino"), QStringLiteral("Numero")), QString::number(i))
+            << "restore " << i;
+    }
+    for (auto &p : workers)
+        ASSERT_TRUE(p->waitForFinished(120000));
+    // Saving settings and people never failed for want of a turn.
+    EXPECT_EQ(workers[0]->exitCode(), 0);
+    EXPECT_EQ(workers[1]->exitCode(), 0);
 }
