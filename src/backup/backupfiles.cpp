@@ -114,8 +114,10 @@ void BackupFiles::openArchiveInUse(const QString &path)
 {
     if (path.isEmpty() || QFileInfo::exists(path))
         return;
+    // Only ever made new: another instance may create and fill the archive
+    // between the check above and this, and must not lose it to a truncate.
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         f.close();
 }
 

@@ -1,10 +1,13 @@
 #include "backup/backupoperation.h"
 
+#include "platform/filelock.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"
 
 #include <QCursor>
 #include <QGuiApplication>
+
+#include <cerrno>
 
 namespace zp {
 namespace {
@@ -302,7 +305,12 @@ bool BackupOperation::carryOut(const QString &selection) const
     CopyResult result;
     {
         WaitCursor wait;
-        result = BackupFiles::copy(source, destination);
+        // Another instance may be saving into the file in use or rewriting
+        // it: the copy is read, or the file replaced, only between two of
+        // its changes, never halfway through one.
+        const FileLock lock(inUsePath());
+        result = lock.isLocked() ? BackupFiles::copy(source, destination)
+                                 : CopyResult{CopyFailure::Other, EWOULDBLOCK};
     }
     if (!result.ok())
         return report(result);

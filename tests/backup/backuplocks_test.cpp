@@ -1,0 +1,245 @@
+// Backups and restores next to another instance of the program, and a
+// restore that runs out of room: every file stays whole and the wizard says
+// the operation failed.
+#include "archive/archivefile.h"
+#include "backup/backupoperation.h"
+#include "platform/filelock.h"
+#include "platform/profilefile.h"
+#include "support/people.h"
+#include "support/filesizelimit.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+using namespace zp;
+
+namespace {
+
+const QString kCopyFailed = QStringLiteral(
+    "Si è verificato un errore durante la copia del file: accertarsi che vi sia spazio "
+    "sufficiente nella destinazione e riprovare.");
+
+class BackupLocksTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("copie")));
+        copies = dir.filePath(QStringLiteral("copie"));
+    }
+
+    void TearDown() override
+    {
+        FileLock::setWaitMs(wait_);
+        ZpTest::TearDown();
+    }
+
+    QString copyPath(const QString &name) const { return copies + QLatin1Char('/') + name; }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    // Every file of the program folder and of the copies' folder, hidden
+    // ones included (a temporary or lock file left behind shows here), with
+    // its bytes.
+    QMap<QString, QByteArray> allFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &folder : {dir.path(), copies})
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                QFile f(folder + QLatin1Char('/') + name);
+                files[folder + QLatin1Char('/') + name] = f.open(QIODevice::ReadOnly) ? f.readAll() : "?";
+            }
+        return files;
+    }
+
+    QString copies;
+    const int wait_ = FileLock::waitMs();
+};
+
+struct Operation
+{
+    const char *what;
+    const BackupOperation &op;
+    QString selection;    // the folder (backup) or the copy (restore)
+    QString changed;      // the file a successful operation writes
+    QByteArray expected;  // ...and what it then holds
+    QString reason;
+};
+
+} // namespace
+
+TEST_F(BackupLocksTest, WhileAnotherInstanceChangesTheFileInUseEachOperationFailsAndChangesNothing)
+{
+    const QByteArray archive = QByteArray(5342, 'u') + QByteArray(5342, 'v');
+    const QByteArray settings("[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n");
+    const QByteArray archiveCopy(5342, 'c');
+    const QByteArray settingsCopy("[Autocertificazioni]\r\nLuogo Stesura=Lecce\r\n");
+    writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);
+
+    const std::vector<Operation> operations = {
+        {"archive backup", BackupOperation::archiveBackup(), copies, copyPath("Archivio.bkp"), archive,
+         QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + kCopyFailed},
+        {"settings backup", BackupOperation::settingsBackup(), copies, copyPath("ZelvanoPro.bck"), settings,
+         QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + kCopyFailed},
+        {"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp"),
+         programFile("Archivio.zlv"), archiveCopy,
+         QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + kCopyFailed},
+        {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck"),
+         programFile("ZelvanoPro.ini"), settingsCopy,
+         QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + kCopyFailed},
+    };
+    for (const Operation &o : operations) {
+        // Older copies in the folder: the backups ask before replacing them,
+        // the restores read them.
+        writeFile(copyPath("Archivio.bkp"), archiveCopy);
+        writeFile(copyPath("ZelvanoPro.bck"), settingsCopy);
+        const QMap<QString, QByteArray> before = allFiles();
+
+        FileLock::setWaitMs(50);
+        fake.messages.clear();
+        fake.answers << MsgAnswer::Yes;
+        bool done = true;
+        {
+            const FileLock other(o.op.inUsePath());
+            ASSERT_TRUE(other.isLocked()) << o.what;
+            done = o.op.carryOut(o.selection);
+        }
+        EXPECT_FALSE(done) << o.what;
+        ASSERT_EQ(fake.messages.size(), 2) << o.what;   // the question, then the failure
+        EXPECT_EQ(fake.messages[1].title, o.op.failureTitle()) << o.what;
+        EXPECT_EQ(fake.messages[1].text, o.reason) << o.what;
+        EXPECT_EQ(fake.messages[1].icon, MsgIcon::Exclamation) << o.what;
+        EXPECT_EQ(allFiles(), before) << o.what;
+
+        // Its turn come, the same operation goes through.
+        fake.messages.clear();
+        fake.answers << MsgAnswer::Yes;
+        EXPECT_TRUE(o.op.carryOut(o.selection)) << o.what;
+        EXPECT_EQ(fake.lastTitle(), o.op.successTitle) << o.what;
+        QFile changed(o.changed);
+        ASSERT_TRUE(changed.open(QIODevice::ReadOnly)) << o.what;
+        EXPECT_EQ(changed.readAll(), o.expected) << o.what;
+
+        writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
+        writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);
+    }
+}
+
+TEST_F(BackupLocksTest, RestoreThatDoesNotFitLeavesTheFileInUseWholeAndSaysSo)
+{
+    const QByteArray archive(5342, 'u');
+    const QByteArray settings("[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n");
+    const QByteArray archiveCopy = QByteArray(5342, 'a') + QByteArray(5342, 'b') + QByteArray(5342, 'c');
+    const QByteArray settingsCopy = "[Post-It]\r\nAppunto=" + QByteArray(4000, 'x') + "\r\n";
+    writeFile(copyPath("Archivio.bkp"), archiveCopy);
+    writeFile(copyPath("ZelvanoPro.bck"), settingsCopy);
+
+    struct Case
+    {
+        const char *what;
+        const BackupOperation &op;
+        QString copy;
+        QByteArray copyBytes;
+    };
+    const std::vector<Case> cases = {
+        {"archive", BackupOperation::archiveRestore(), copyPath("Archivio.bkp"), archiveCopy},
+        {"settings", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck"), settingsCopy},
+    };
+    for (const Case &c : cases) {
+        writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
+        writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);
+        const QMap<QString, QByteArray> before = allFiles();
+
+        fake.messages.clear();
+        fake.answers << MsgAnswer::Yes;
+        bool done = true;
+        {
+            // Room for the old files, not for the copy.
+            FileSizeLimit limit(rlim_t(c.copyBytes.size() / 2));
+            ASSERT_TRUE(limit.active());
+            done = c.op.carryOut(c.copy);
+        }
+        EXPECT_FALSE(done) << c.what;
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Ripristino fallito")) << c.what;
+        EXPECT_EQ(fake.lastText(), QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + kCopyFailed)
+            << c.what;
+        EXPECT_EQ(allFiles(), before) << c.what;
+
+        // With room again the restore is whole.
+        fake.answers << MsgAnswer::Yes;
+        EXPECT_TRUE(c.op.carryOut(c.copy)) << c.what;
+        EXPECT_EQ(readProgramFile(c.op.fileInUse), c.copyBytes) << c.what;
+    }
+}
+
+TEST_F(BackupLocksTest, RestoresWhileOtherInstancesWriteAreNeverUndoneByThem)
+{
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[Prove]\r\n");
+    writeProgramFile(QStringLiteral("Archivio.zlv"), person(QStringLiteral("S")).bytes());
+
+    // Other instances saving settings, saving people and deleting the first
+    // record, all the time the restores run.
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (const QStringList &job : {QStringList{"setting", "A", "600"}, QStringList{"append", "A", "600"},
+                                   QStringList{"delete-first", "600"}}) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(ZP_FILEWORKER), QStringList{dir.path()} + job);
+        ASSERT_TRUE(p->waitForStarted());
+        workers.push_back(std::move(p));
+    }
+    writeProgramFile(QStringLiteral("go"), {});
+    // Each restore brings copies of its own. A little after it, the files
+    // hold that copy plus only what the others saved since: a change that
+    // began before the restore never puts the older file back on finishing.
+    auto letOthersFinish = [] { QThread::msleep(15); };
+    for (int i = 0; i < 60; ++i) {
+        const QString tag = QStringLiteral("R%1-").arg(i);
+        QByteArray records;
+        for (int j = 0; j < 30; ++j)
+            records += person(tag + QString::number(j)).bytes();
+        writeFile(copyPath("Archivio.bkp"), records);
+        writeFile(copyPath("ZelvanoPro.bck"), "[Ripristino]\r\nNumero=" + QByteArray::number(i) + "\r\n");
+
+        fake.answers << MsgAnswer::Yes;
+        ASSERT_TRUE(BackupOperation::archiveRestore().carryOut(copyPath("Archivio.bkp")))
+            << fake.lastText().toStdString();
+        letOthersFinish();
+        {
+            const FileLock turn(ArchiveFile::path());
+            ArchiveFile archive;
+            ASSERT_TRUE(archive.open());
+            archive.forEach([&](int k, const ArchiveRecord &r) {
+                const QString s = r.field(ArchiveField::Surname);
+                EXPECT_TRUE(s.startsWith(tag) || s.startsWith(QLatin1Char('A')))
+                    << "restore " << i << " record " << k << ": " << s.toStdString();
+                return true;
+            });
+        }
+        fake.answers << MsgAnswer::Yes;
+        ASSERT_TRUE(BackupOperation::settingsRestore().carryOut(copyPath("ZelvanoPro.bck")))
+            << fake.lastText().toStdString();
+        letOthersFinish();
+        EXPECT_EQ(readSetting(QStringLiteral("Ripristino"), QStringLiteral("Numero")), QString::number(i))
+            << "restore " << i;
+    }
+    for (auto &p : workers)
+        ASSERT_TRUE(p->waitForFinished(120000));
+    // Saving settings and people never failed for want of a turn.
+    EXPECT_EQ(workers[0]->exitCode(), 0);
+    EXPECT_EQ(workers[1]->exitCode(), 0);
+}
