@@ -20,6 +20,7 @@ enum class CopyFailure {
     SourceMissing,   // nothing to copy (or not a regular file)
     SourceUnreadable,
     SameFile,        // source and destination are one file
+    InUse,           // another instance is changing the file in use
     Other,           // disk full, interrupted, anything else
 };
 

@@ -266,6 +266,10 @@ QString BackupOperation::failureText(const CopyResult &result) const
                         : QStringLiteral("Il file di backup selezionato è il file attualmente "
                                          "in uso.");
         break;
+    case CopyFailure::InUse:
+        reason = QStringLiteral("Il file ") + shownName
+                 + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
+        break;
     case CopyFailure::Other:
         reason = QStringLiteral("Si è verificato un errore durante la copia del file: accertarsi "
                                 "che vi sia spazio sufficiente nella destinazione e riprovare.");
@@ -310,7 +314,7 @@ bool BackupOperation::carryOut(const QString &selection) const
         // its changes, never halfway through one.
         const FileLock lock(inUsePath());
         result = lock.isLocked() ? BackupFiles::copy(source, destination)
-                                 : CopyResult{CopyFailure::Other, EWOULDBLOCK};
+                                 : CopyResult{CopyFailure::InUse, EWOULDBLOCK};
     }
     if (!result.ok())
         return report(result);

@@ -22,6 +22,13 @@ using namespace zp;
 
 namespace {
 
+// Another instance holds the file: the texts name it and ask to try again.
+QString inUseText(const QString &shownName)
+{
+    return QStringLiteral("Il file ") + shownName
+           + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
+}
+
 const QString kCopyFailed = QStringLiteral(
     "Si è verificato un errore durante la copia del file: accertarsi che vi sia spazio "
     "sufficiente nella destinazione e riprovare.");
@@ -92,15 +99,15 @@ TEST_F(BackupLocksTest, WhileAnotherInstanceChangesTheFileInUseEachOperationFail
 
     const std::vector<Operation> operations = {
         {"archive backup", BackupOperation::archiveBackup(), copies, copyPath("Archivio.bkp"), archive,
-         QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + kCopyFailed},
+         QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + inUseText(BackupOperation::archiveBackup().shownName)},
         {"settings backup", BackupOperation::settingsBackup(), copies, copyPath("ZelvanoPro.bck"), settings,
-         QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + kCopyFailed},
+         QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + inUseText(BackupOperation::settingsBackup().shownName)},
         {"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp"),
          programFile("Archivio.zlv"), archiveCopy,
-         QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + kCopyFailed},
+         QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + inUseText(BackupOperation::archiveRestore().shownName)},
         {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck"),
          programFile("ZelvanoPro.ini"), settingsCopy,
-         QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + kCopyFailed},
+         QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + inUseText(BackupOperation::settingsRestore().shownName)},
     };
     for (const Operation &o : operations) {
         // Older copies in the folder: the backups ask before replacing them,
