@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -30,24 +29,7 @@ QWidget *band(QWidget *parent, const char *name, int x, int y, int w, int h, uns
     auto *b = new QWidget(parent);
     b->setObjectName(QString::fromLatin1(name));
     placeTw(b, x, y, w, h);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Window, bgr(colour));
-    b->setPalette(p);
-    b->setAutoFillBackground(true);
-    return b;
-}
-
-QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h,
-                           const QPixmap &picture, const QString &tip = QString())
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    placeTw(b, x, y, w, h);
-    b->setIcon(QIcon(picture));
-    b->setIconSize(picture.size());
-    b->setToolTip(tip);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::TabFocus);
+    fillBackground(b, bgr(colour));
     return b;
 }
 
@@ -149,18 +131,13 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     lblInfo->setFont(verdana(8.25));
     setTextColour(lblInfo, bgr(0xC0));
     lblInfo->setCursor(Qt::PointingHandCursor);
-    lblInfo->installEventFilter(this);
+    onLeftClick(lblInfo, [this] { openSelected(); });
 
     lstCert = new QListWidget(picCorpo);
     lstCert->setObjectName(QStringLiteral("lstCert"));
     placeTw(lstCert, 4500, 495, 7215, 2985);
     lstCert->setFont(designFont(QStringLiteral("Arial"), 9));
-    {
-        QPalette p = lstCert->palette();
-        p.setColor(QPalette::Base, bgr(0xE0E0E0));
-        p.setColor(QPalette::Text, bgr(0xC00000));
-        lstCert->setPalette(p);
-    }
+    setBoxColours(lstCert, bgr(0xC00000), bgr(0xE0E0E0));
     lstCert->setSelectionMode(QAbstractItemView::SingleSelection);
 
     lblConta = new QLabel(QStringLiteral("0"), picCorpo);
@@ -260,17 +237,6 @@ void MainWindow::fadeTick()
         tmrFade->stop();
         lblConta->setText(QStringLiteral("0"));
     }
-}
-
-bool MainWindow::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == lblInfo && e->type() == QEvent::MouseButtonRelease) {
-        auto *m = static_cast<QMouseEvent *>(e);
-        if (m->button() == Qt::LeftButton && lblInfo->rect().contains(m->position().toPoint()))
-            openSelected();
-        return true;
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 } // namespace zp

@@ -50,9 +50,6 @@ public:
     QPushButton *cmdGuida;
     QPushButton *cmdEsci;
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
 private:
     void openModule(const QString &window);
     void showHint();

@@ -54,12 +54,7 @@ ArticleWindow::ArticleWindow(QWidget *parent) : QWidget(parent)
     txtArt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtArt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtArt->setFont(designFont(QStringLiteral("Arial"), 9.75));
-    {
-        QPalette p = txtArt->palette();
-        p.setColor(QPalette::Text, bgr(0x800000));
-        p.setColor(QPalette::Base, bgr(0xE0E0E0));
-        txtArt->setPalette(p);
-    }
+    setBoxColours(txtArt, bgr(0x800000), bgr(0xE0E0E0));
 
     imgCopia = new PictureButton(this, PictureButton::Press::None);
     imgCopia->setObjectName(QStringLiteral("imgCopia"));
