@@ -131,6 +131,11 @@ void onLeftClick(QWidget *w, std::function<void()> action);
 QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h,
                            const QPixmap &picture, const QString &tip = QString());
 
+// The flags of a fixed-size dialog window with a title and only the close
+// button.
+inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
+    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+
 // Puts a window in the middle of its screen's available area.
 void centreOnScreen(QWidget *window);
 

@@ -54,6 +54,15 @@ void paintTurtle(QPainter &p, const QRectF &r, int pose)
     p.restore();
 }
 
+// The whole picture, `top` fading into `bottom`.
+void fillFalling(QPainter &p, QSize size, const QColor &top, const QColor &bottom)
+{
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(QRect(QPoint(0, 0), size), g);
+}
+
 void paintSheet(QPainter &p, const QRectF &r, double angle)
 {
     p.save();
@@ -255,10 +264,7 @@ QPixmap drawCaptionButton(const QString &caption, QSize size, bool down)
 QPixmap drawFirstLogo(QSize size)
 {
     return paintedPicture(size, Qt::white, [&](QPainter &p) {
-        QLinearGradient g(0, 0, 0, size.height());
-        g.setColorAt(0, QColor(0xE3, 0xF2, 0xFD));
-        g.setColorAt(1, QColor(0x90, 0xCA, 0xF9));
-        p.fillRect(QRect(QPoint(0, 0), size), g);
+        fillFalling(p, size, QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9));
         const double w = size.width(), h = size.height();
         paintTurtle(p, QRectF(w * 0.2, h * 0.08, w * 0.6, h * 0.6), 0);
         p.setPen(kNavy);
@@ -288,10 +294,7 @@ QPixmap drawSecondLogo(QSize size)
 QPixmap drawPanel(QSize size)
 {
     return paintedPicture(size, Qt::white, [&](QPainter &p) {
-        QLinearGradient g(0, 0, 0, size.height());
-        g.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-        g.setColorAt(1, QColor(0xC5, 0xCA, 0xE9));
-        p.fillRect(QRect(QPoint(0, 0), size), g);
+        fillFalling(p, size, QColor(0xFF, 0xFF, 0xFF), QColor(0xC5, 0xCA, 0xE9));
         const double w = size.width(), h = size.height();
         paintSheet(p, QRectF(w * 0.15, h * 0.08, w * 0.7, h * 0.45), -6);
         paintTurtle(p, QRectF(w * 0.1, h * 0.6, w * 0.8, h * 0.3), 1);

@@ -16,8 +16,7 @@ ArticleWindow::ArticleWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmArticoli"));
     setWindowTitle(QStringLiteral("Testo Unico del 20 febbraio 2001"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(9000), tw(7485));
     fillBackground(this, bgr(0xC0C0C0));
 

@@ -23,8 +23,7 @@ StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmStruttura"));
     setWindowTitle(QStringLiteral("Struttura del Testo Unico del 20 febbraio 2001"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(9840), tw(7275));
     fillBackground(this, Qt::white);
 
