@@ -37,9 +37,7 @@ ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherT
 {
     setObjectName(QStringLiteral("frmAggiunte"));
     setWindowTitle(QStringLiteral("Zelvano Pro - Aggiunte"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(0xC00000));
-    setPalette(pal);
+    fillBackground(this, bgr(0xC00000));
     setMinimumSize(200, 150);
     resize(tw(9360) + 40, tw(6540) + 40);
 
@@ -141,7 +139,6 @@ void ToolsLauncher::openTool(QLabel *pressedIcon, const QString &window, bool se
 void ToolsLauncher::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
     for (int y = 0; y <= height(); y += tile_.height())
         for (int x = 0; x <= width(); x += tile_.width())
             p.drawPixmap(x, y, tile_);
