@@ -1,7 +1,8 @@
 #pragma once
 // What every picture drawn at run time shares (the shell's, the tools' and
 // the law reader's): the canvas, fonts sized in pixels, text fitted to a
-// width, the navy ink and the five-pointed star.
+// width, the navy ink and the five-pointed star. Widgets take their fonts
+// from designFont (app/twips.h) instead, sized in points of the design.
 #include <QColor>
 #include <QFont>
 #include <QPainter>
