@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace zp {
@@ -131,20 +132,44 @@ private:
 class MouseUpFilter : public QObject
 {
 public:
-    MouseUpFilter(QObject *parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
-    bool eventFilter(QObject *, QEvent *e) override
+    // `leftInside`: only a left-button release inside the widget acts.
+    MouseUpFilter(QWidget *parent, std::function<void()> action, bool leftInside = false)
+        : QObject(parent), action_(std::move(action)), leftInside_(leftInside)
     {
-        if (e->type() == QEvent::MouseButtonRelease) {
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto *m = static_cast<QMouseEvent *>(e);
+        auto *w = static_cast<QWidget *>(o);
+        if (!leftInside_ || (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint()))) {
             // The action may close the window that owns this filter.
             auto action = action_;
             action();
-            return true;
         }
-        return false;
+        return true;
     }
 
 private:
     std::function<void()> action_;
+    bool leftInside_;
+};
+
+class CentreFilter : public QObject
+{
+public:
+    CentreFilter(QWidget *window, QWidget *container) : QObject(window), window_(window), container_(container) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize && container_)
+            centreContainer(window_, container_);
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QPointer<QWidget> container_;
 };
 
 class LabelKeyFilter : public QObject
@@ -192,6 +217,27 @@ void onLabelKey(QLabel *label, std::function<void()> action)
 void onMouseUp(QWidget *w, std::function<void()> action)
 {
     w->installEventFilter(new MouseUpFilter(w, std::move(action)));
+}
+
+void onLeftClick(QWidget *w, std::function<void()> action)
+{
+    w->installEventFilter(new MouseUpFilter(w, std::move(action), true));
+}
+
+QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h,
+                           const QPixmap &picture, const QString &tip)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    placeTw(b, x, y, w, h);
+    b->setIcon(QIcon(picture));
+    b->setIconSize(picture.size());
+    b->setToolTip(tip);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::TabFocus);
+    // Enter works the button that has the focus, as the space bar does.
+    b->setAutoDefault(true);
+    return b;
 }
 
 void addFocusHighlight(QWidget *box, const QColor &leaving)
@@ -278,6 +324,11 @@ void centreOnScreen(QWidget *window)
 void centreContainer(QWidget *window, QWidget *container)
 {
     container->move((window->width() - container->width()) / 2, (window->height() - container->height()) / 2);
+}
+
+void keepCentred(QWidget *window, QWidget *container)
+{
+    window->installEventFilter(new CentreFilter(window, container));
 }
 
 void trackMouse(QWidget *w)

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class QPushButton;
+
 namespace zp {
 
 inline const QColor kFocusColour{0xFF, 0xFF, 0xC0};   // &HC0FFFF
@@ -132,6 +134,20 @@ void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal,
 // Runs `action` when any mouse button is released over `w` (a label or
 // picture acting on mouse up).
 void onMouseUp(QWidget *w, std::function<void()> action);
+// Runs `action` when the left button is released inside `w` (a label acting
+// as a button); no button release reaches `w` itself.
+void onLeftClick(QWidget *w, std::function<void()> action);
+
+// A push button (unlike PictureButton, a real one) named `name` showing
+// `picture`, placed in twips, with a pointing hand; only Tab gives it the
+// focus, so a click leaves the focus where it was.
+QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h,
+                           const QPixmap &picture, const QString &tip = QString());
+
+// The flags of a fixed-size dialog window with a title and only the close
+// button.
+inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
+    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
 
 // Lets the keyboard reach a label that acts on the mouse: Tab stops on it, a
 // frame shows it has the focus, and Enter or the space bar run `action`.
@@ -143,6 +159,8 @@ void centreOnScreen(QWidget *window);
 // Keeps `container` centred in `window` without resizing it; a window
 // smaller than the container cuts its left and top (halves toward zero).
 void centreContainer(QWidget *window, QWidget *container);
+// The same, again whenever `window` is resized.
+void keepCentred(QWidget *window, QWidget *container);
 
 // Mouse tracking for a widget and, through it, hover moves.
 void trackMouse(QWidget *w);

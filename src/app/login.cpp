@@ -34,8 +34,7 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent) : QWidget(paren
 {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral("Zelvano Pro - Accesso"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(5655), tw(5745));
     fillBackground(this, bgr(0xC0C0C0));
 

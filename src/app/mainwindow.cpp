@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -31,24 +30,7 @@ QWidget *band(QWidget *parent, const char *name, int x, int y, int w, int h, uns
     auto *b = new QWidget(parent);
     b->setObjectName(QString::fromLatin1(name));
     placeTw(b, x, y, w, h);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Window, bgr(colour));
-    b->setPalette(p);
-    b->setAutoFillBackground(true);
-    return b;
-}
-
-QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h,
-                           const QPixmap &picture, const QString &tip = QString())
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    placeTw(b, x, y, w, h);
-    b->setIcon(QIcon(picture));
-    b->setIconSize(picture.size());
-    b->setToolTip(tip);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::TabFocus);
+    fillBackground(b, bgr(colour));
     return b;
 }
 
@@ -150,18 +132,13 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     lblInfo->setFont(verdana(8.25));
     setTextColour(lblInfo, bgr(0xC0));
     lblInfo->setCursor(Qt::PointingHandCursor);
-    lblInfo->installEventFilter(this);
+    onLeftClick(lblInfo, [this] { openSelected(); });
 
     lstCert = new QListWidget(picCorpo);
     lstCert->setObjectName(QStringLiteral("lstCert"));
     placeTw(lstCert, 4500, 495, 7215, 2985);
     lstCert->setFont(designFont(QStringLiteral("Arial"), 9));
-    {
-        QPalette p = lstCert->palette();
-        p.setColor(QPalette::Base, bgr(0xE0E0E0));
-        p.setColor(QPalette::Text, bgr(0xC00000));
-        lstCert->setPalette(p);
-    }
+    setBoxColours(lstCert, bgr(0xC00000), bgr(0xE0E0E0));
     lstCert->setSelectionMode(QAbstractItemView::SingleSelection);
 
     lblConta = new QLabel(QStringLiteral("0"), picCorpo);
@@ -265,6 +242,7 @@ void MainWindow::fadeTick()
     }
 }
 
+// Enter on the list opens the selected declaration, as a double-click does.
 bool MainWindow::eventFilter(QObject *o, QEvent *e)
 {
     if (o == lstCert && e->type() == QEvent::KeyPress) {
@@ -273,13 +251,6 @@ bool MainWindow::eventFilter(QObject *o, QEvent *e)
             openSelected();
             return true;
         }
-        return false;
-    }
-    if (o == lblInfo && e->type() == QEvent::MouseButtonRelease) {
-        auto *m = static_cast<QMouseEvent *>(e);
-        if (m->button() == Qt::LeftButton && lblInfo->rect().contains(m->position().toPoint()))
-            openSelected();
-        return true;
     }
     return QWidget::eventFilter(o, e);
 }

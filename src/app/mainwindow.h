@@ -50,10 +50,8 @@ public:
     QPushButton *cmdGuida;
     QPushButton *cmdEsci;
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
 private:
+    bool eventFilter(QObject *o, QEvent *e) override;
     void openModule(const QString &window);
     void showHint();
     void fillList();

@@ -63,8 +63,7 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
 {
     setObjectName(QStringLiteral("frmCambiaPW"));
     setWindowTitle(QStringLiteral(" Cambia password"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(6705), tw(3555));
     fillBackground(this, bgr(0xC0C0C0));
 

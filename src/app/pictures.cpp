@@ -1,5 +1,6 @@
 #include "app/pictures.h"
 
+#include "app/drawing.h"
 #include "app/shellart.h"
 
 #include <QPainter>
@@ -25,36 +26,30 @@ QPixmap helpIcon(QSize size, bool lit)
 
 QPixmap keyPicture(QSize size)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xB0, 0x80, 0x10), qMax(2, size.height() / 6)));
-    const int d = size.height() * 2 / 3;
-    p.drawEllipse(QRect(2, (size.height() - d) / 2, d, d));
-    const int y = size.height() / 2;
-    p.drawLine(2 + d, y, size.width() - 2, y);
-    p.drawLine(size.width() - 5, y, size.width() - 5, y + size.height() / 4);
-    return pm;
+    return paintedPicture(size, Qt::transparent, [&](QPainter &p) {
+        p.setPen(QPen(QColor(0xB0, 0x80, 0x10), qMax(2, size.height() / 6)));
+        const int d = size.height() * 2 / 3;
+        p.drawEllipse(QRect(2, (size.height() - d) / 2, d, d));
+        const int y = size.height() / 2;
+        p.drawLine(2 + d, y, size.width() - 2, y);
+        p.drawLine(size.width() - 5, y, size.width() - 5, y + size.height() / 4);
+    });
 }
 
 QPixmap eyePicture(QSize size)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath eye;
-    eye.moveTo(0, size.height() / 2.0);
-    eye.quadTo(size.width() / 2.0, 0, size.width(), size.height() / 2.0);
-    eye.quadTo(size.width() / 2.0, size.height(), 0, size.height() / 2.0);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawPath(eye);
-    p.setBrush(QColor(0, 0x60, 0xC0));
-    const int r = size.height() / 3;
-    p.drawEllipse(QPoint(size.width() / 2, size.height() / 2), r, r);
-    return pm;
+    return paintedPicture(size, Qt::transparent, [&](QPainter &p) {
+        QPainterPath eye;
+        eye.moveTo(0, size.height() / 2.0);
+        eye.quadTo(size.width() / 2.0, 0, size.width(), size.height() / 2.0);
+        eye.quadTo(size.width() / 2.0, size.height(), 0, size.height() / 2.0);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawPath(eye);
+        p.setBrush(QColor(0, 0x60, 0xC0));
+        const int r = size.height() / 3;
+        p.drawEllipse(QPoint(size.width() / 2, size.height() / 2), r, r);
+    });
 }
 
 } // namespace zp

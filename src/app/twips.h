@@ -52,4 +52,13 @@ inline void fillBackground(QWidget *w, const QColor &c)
     w->setAutoFillBackground(true);
 }
 
+// The colours of a list's or text box's writing and ground.
+inline void setBoxColours(QWidget *box, const QColor &text, const QColor &base)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Base, base);
+    box->setPalette(p);
+}
+
 } // namespace zp

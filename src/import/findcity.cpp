@@ -49,8 +49,7 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("FindCity"));
     setWindowTitle(QStringLiteral("Zelvano Pro - Ricerca scheda"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(7050), tw(5355));
     fillBackground(this, bgr(0xC0C0C0));
     trackMouse(this);

@@ -16,8 +16,7 @@ ArticleWindow::ArticleWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmArticoli"));
     setWindowTitle(QStringLiteral("Testo Unico del 20 febbraio 2001"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(9000), tw(7485));
     fillBackground(this, bgr(0xC0C0C0));
 
@@ -54,12 +53,7 @@ ArticleWindow::ArticleWindow(QWidget *parent) : QWidget(parent)
     txtArt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtArt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtArt->setFont(designFont(QStringLiteral("Arial"), 9.75));
-    {
-        QPalette p = txtArt->palette();
-        p.setColor(QPalette::Text, bgr(0x800000));
-        p.setColor(QPalette::Base, bgr(0xE0E0E0));
-        txtArt->setPalette(p);
-    }
+    setBoxColours(txtArt, bgr(0x800000), bgr(0xE0E0E0));
 
     imgCopia = new PictureButton(this, PictureButton::Press::None);
     imgCopia->setObjectName(QStringLiteral("imgCopia"));

@@ -17,7 +17,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -80,22 +79,6 @@ private:
     mutable QList<QList<int>> at_;
 };
 
-QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QPixmap &picture,
-                           const QString &tip)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    placeTw(b, x, y, w, h);
-    b->setIcon(QIcon(picture));
-    b->setIconSize(picture.size());
-    b->setToolTip(tip);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::TabFocus);
-    // Enter works the button that has the focus, as the space bar does.
-    b->setAutoDefault(true);
-    return b;
-}
-
 QLabel *redLabel(QWidget *parent, const char *name, const QString &text)
 {
     auto *l = new QLabel(text, parent);
@@ -135,6 +118,7 @@ ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
     picContainer->setObjectName(QStringLiteral("picContainer"));
     placeTw(picContainer, 60, 0, 11880, 8595);
     fillBackground(picContainer, bgr(0xC0C0C0));
+    keepCentred(this, picContainer);
 
     cmdLogo = pictureButton(picContainer, "cmdLogo", 180, 180, 11520, 1605,
                             lawBanner(QSize(tw(11520) - 8, tw(1605) - 8)), QStringLiteral(" Struttura del Testo Unico "));
@@ -151,12 +135,7 @@ ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
     lstArticoli->setObjectName(QStringLiteral("lstArticoli"));
     placeTw(lstArticoli, 180, 2250, 11520, 5460);
     lstArticoli->setFont(designFont(QStringLiteral("Times New Roman"), 11.25));
-    {
-        QPalette p = lstArticoli->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Text, bgr(0xC00000));
-        lstArticoli->setPalette(p);
-    }
+    setBoxColours(lstArticoli, bgr(0xC00000), Qt::white);
     lstArticoli->setSelectionMode(QAbstractItemView::SingleSelection);
     lstArticoli->setItemDelegate(new TabStopDelegate(lstArticoli));
 
@@ -167,7 +146,7 @@ ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
     placeTw(lblDoppioClic, 2400, 8010, 7080, 255);
     lblDoppioClic->setAlignment(Qt::AlignCenter);
     lblDoppioClic->setCursor(Qt::PointingHandCursor);
-    lblDoppioClic->installEventFilter(this);
+    onLeftClick(lblDoppioClic, [this] { openSelected(); });
     lblDoppioClic->hide();
 
     cmdEsci = pictureButton(picContainer, "cmdEsci", 11220, 7890, 480, 480,
@@ -228,28 +207,11 @@ void ReaderWindow::showArticleGroup(int group)
     showModal(w);
 }
 
-void ReaderWindow::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    centreContainer(this, picContainer);
-}
-
 void ReaderWindow::closeEvent(QCloseEvent *e)
 {
     // The main window comes back first, so the program never has no window.
     WindowRegistry::show(QStringLiteral("frmZelvanoPro"));
     e->accept();
-}
-
-bool ReaderWindow::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == lblDoppioClic && e->type() == QEvent::MouseButtonRelease) {
-        auto *m = static_cast<QMouseEvent *>(e);
-        if (m->button() == Qt::LeftButton && lblDoppioClic->rect().contains(m->position().toPoint()))
-            openSelected();
-        return true;
-    }
-    return QWidget::eventFilter(o, e);
 }
 
 } // namespace zp

@@ -43,9 +43,7 @@ public:
     QPushButton *cmdEsci;
 
 protected:
-    void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 };
 
 } // namespace zp

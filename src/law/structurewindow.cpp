@@ -23,8 +23,7 @@ StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmStruttura"));
     setWindowTitle(QStringLiteral("Struttura del Testo Unico del 20 febbraio 2001"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(9840), tw(7275));
     fillBackground(this, Qt::white);
 
@@ -92,12 +91,7 @@ StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
     txtCapi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCapi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtCapi->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    {
-        QPalette p = txtCapi->palette();
-        p.setColor(QPalette::Text, bgr(0x0000FF));
-        p.setColor(QPalette::Base, kPanel);
-        txtCapi->setPalette(p);
-    }
+    setBoxColours(txtCapi, bgr(0x0000FF), kPanel);
     QTextOption centred = txtCapi->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     txtCapi->document()->setDefaultTextOption(centred);

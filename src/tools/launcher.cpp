@@ -37,19 +37,15 @@ ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherT
 {
     setObjectName(QStringLiteral("frmAggiunte"));
     setWindowTitle(QStringLiteral("Zelvano Pro - Aggiunte"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(0xC00000));
-    setPalette(pal);
+    fillBackground(this, bgr(0xC00000));
     setMinimumSize(200, 150);
     resize(tw(9360) + 40, tw(6540) + 40);
 
     picContainer = new QWidget(this);
     picContainer->setObjectName(QStringLiteral("picContainer"));
-    picContainer->setAutoFillBackground(true);
-    QPalette black = picContainer->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    picContainer->setPalette(black);
+    fillBackground(picContainer, Qt::black);
     picContainer->resize(tw(9360), tw(6540));
+    keepCentred(this, picContainer);
 
     outline(picContainer, QStringLiteral("Shape1"), QRect(3, 3, tw(9360) - 6, tw(6540) - 6), Qt::yellow);
     outline(picContainer, QStringLiteral("shpContorno"), twRect(600, 1140, 8160, 4260), Qt::white);
@@ -143,16 +139,9 @@ void ToolsLauncher::openTool(QLabel *pressedIcon, const QString &window, bool se
 void ToolsLauncher::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
     for (int y = 0; y <= height(); y += tile_.height())
         for (int x = 0; x <= width(); x += tile_.width())
             p.drawPixmap(x, y, tile_);
-}
-
-void ToolsLauncher::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    centreContainer(this, picContainer);
 }
 
 void ToolsLauncher::closeEvent(QCloseEvent *e)

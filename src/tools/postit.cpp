@@ -29,6 +29,7 @@ PostItWindow::PostItWindow(QWidget *parent) : ToolWindow(QStringLiteral("Post-It
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->resize(tw(2760), tw(3180));
+    keepCentred(this, Picture1);
 
     auto *shape = new QFrame(Picture1);
     shape->setObjectName(QStringLiteral("Shape1"));
@@ -46,10 +47,7 @@ PostItWindow::PostItWindow(QWidget *parent) : ToolWindow(QStringLiteral("Post-It
 
     auto *picTesto = new QFrame(Picture1);
     picTesto->setObjectName(QStringLiteral("picTesto"));
-    picTesto->setAutoFillBackground(true);
-    QPalette white = picTesto->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picTesto->setPalette(white);
+    fillBackground(picTesto, Qt::white);
     placeTw(picTesto, 60, 480, 2640, 2100);
 
     txtTesto = new QPlainTextEdit(picTesto);
@@ -59,10 +57,7 @@ PostItWindow::PostItWindow(QWidget *parent) : ToolWindow(QStringLiteral("Post-It
     txtTesto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtTesto->setFrameShape(QFrame::NoFrame);
     txtTesto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette tp = txtTesto->palette();
-    tp.setColor(QPalette::Text, bgr(0x800000));
-    tp.setColor(QPalette::Base, Qt::white);
-    txtTesto->setPalette(tp);
+    setBoxColours(txtTesto, bgr(0x800000), Qt::white);
     placeTw(txtTesto, 60, 60, 2520, 1980);
 
     auto icon = [this](const QString &name, ToolIcon kind, int x, const QString &tip) {
@@ -145,12 +140,6 @@ bool PostItWindow::eventFilter(QObject *, QEvent *e)
     if (e->type() == QEvent::MouseMove && !lblOK->text().isEmpty())
         lblOK->clear();
     return false;
-}
-
-void PostItWindow::resizeEvent(QResizeEvent *e)
-{
-    ToolWindow::resizeEvent(e);
-    centreContainer(this, Picture1);
 }
 
 void PostItWindow::closeEvent(QCloseEvent *e)
