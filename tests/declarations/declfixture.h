@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -82,6 +83,30 @@ protected:
         return all;
     }
 
+    // The first run of printedRuns() at or after `from` whose text is `text`
+    // (or starts with it, where `prefix`); its index, or -1 and a failure.
+    qsizetype findRun(const QString &text, qsizetype from = 0, bool prefix = false) const
+    {
+        const QList<PrintedText> t = printedRuns();
+        for (qsizetype i = from; i < t.size(); ++i)
+            if (prefix ? t[i].text.startsWith(text) : t[i].text == text)
+                return i;
+        ADD_FAILURE() << "not printed: " << text.toStdString();
+        return -1;
+    }
+
+    // The first printed run of the last document whose text is `text` (or
+    // starts with it, where `prefix`); null and a failure when none.
+    const PrintedText *printedRun(const QString &text, bool prefix = false) const
+    {
+        for (const PrintedPage &page : printer.last().pages)
+            for (const PrintedText &t : page.texts)
+                if (prefix ? t.text.startsWith(text) : t.text == text)
+                    return &t;
+        ADD_FAILURE() << "not printed: " << text.toStdString();
+        return nullptr;
+    }
+
     // The pdftotext tool, or "" when it is not installed.
     static QString pdftotext() { return QStandardPaths::findExecutable(QStringLiteral("pdftotext")); }
 
@@ -95,6 +120,45 @@ protected:
         if (!p.waitForFinished(30000))
             return QString();
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // Prints the filled page or the blank model to a real PDF named `name`
+    // in the program folder; the PDF's path, or "" when printing failed.
+    QString printPdf(DeclarationWindow *w, const QString &name, bool filled = true)
+    {
+        const QString pdf = programFile(name);
+        fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
+        const bool printed = filled ? w->printFilled() : w->printBlank();
+        fake.printerFactory = printer.factory();
+        EXPECT_TRUE(printed) << name.toStdString();
+        return printed ? pdf : QString();
+    }
+
+    // The first row of pdfText's `text` that starts with `start` (leading
+    // blanks aside), its blanks simplified; "" when there is none.
+    static QString pdfRow(const QString &text, const QString &start)
+    {
+        for (const QString &r : text.split(QLatin1Char('\n')))
+            if (r.trimmed().startsWith(start))
+                return r.simplified();
+        return QString();
+    }
+
+    // The words of a PDF file with their boxes, in points; none when it
+    // cannot be read.
+    struct PdfWord { QString text; double xMin, yMin, xMax; };
+    static QList<PdfWord> pdfWords(const QString &pdf)
+    {
+        QProcess p;
+        p.start(pdftotext(), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        if (!p.waitForFinished(30000))
+            return {};
+        static const QRegularExpression re(QStringLiteral(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+        QList<PdfWord> words;
+        for (const auto &m : re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
+            words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+        return words;
     }
 
     bool closed(const QString &window)

@@ -44,8 +44,7 @@ protected:
             {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Bari"}, {"txtDataNasc", "01/02/1970"},
             {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"}, {"txtVia", "via Po"}, {"txtNum", "5"},
             {"txtQua", "Roma"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
+        setTexts(w, values);
     }
 
     // The first run of the last page printed that is `text`; else, with

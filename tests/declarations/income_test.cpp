@@ -32,8 +32,7 @@ protected:
             {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"},
             {"txtDataNasc", "07/08/1950"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"}, {"txtCAP", "26900"},
             {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
+        setTexts(w, values);
     }
 
     void click(DeclarationWindow *w, const QString &name)
@@ -304,14 +303,10 @@ TEST_F(IncomeTest, EnterAndTabFollowEachSheetsOrder)
     for (const char *window : {"frmReddito", "frmPensione", "frmDisoccup", "frmAssolvo"})
         cases.append({window, statement + writing, {statement, writing + QStringList{"txtCognome"}}});
 
+    // The walk starts on the page of its first box.
     auto walk = [](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
         w->showPage(w->control(order.first())->parentWidget()->objectName());
-        w->control(order.first())->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
-                                              << order[i - 1].toStdString();
-        }
+        walkFocus(w, order, key);
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());

@@ -23,8 +23,7 @@ protected:
             {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"},
             {"txtDataNasc", "07/08/1950"}, {"txtCitta", "Lodi"}, {"txtProv", "lo"}, {"txtCAP", "26900"},
             {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
+        setTexts(w, values);
         return w;
     }
 };
@@ -400,20 +399,12 @@ TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
         {"frmTutore", stated + writing, statementChains, "txtCodFisc"},
         {"frmCarico", stated + writing, statementChains, "txtCodFisc"},
     };
-    auto walk = [](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
-        w->control(order.first())->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
-                                              << order[i - 1].toStdString();
-        }
-    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = open(c.window);
-        walk(w, c.tabOrder, Qt::Key_Tab);
+        walkFocus(w, c.tabOrder, Qt::Key_Tab);
         for (const QStringList &chain : c.enterChains)
-            walk(w, chain, Qt::Key_Return);
+            walkFocus(w, chain, Qt::Key_Return);
         if (!c.statement.isEmpty()) {
             auto *box = qobject_cast<QPlainTextEdit *>(w->control(c.statement));
             ASSERT_TRUE(box);

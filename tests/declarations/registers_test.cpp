@@ -34,24 +34,6 @@ protected:
         setTexts(w, values);
         return w;
     }
-
-    // The first run that is `text` (or starts with it), at or after run `from`.
-    qsizetype find(const QString &text, bool prefix = false, qsizetype from = 0) const
-    {
-        const QList<PrintedText> t = printedRuns();
-        for (qsizetype i = from; i < t.size(); ++i)
-            if (prefix ? t[i].text.startsWith(text) : t[i].text == text)
-                return i;
-        ADD_FAILURE() << "not printed: " << text.toStdString();
-        return -1;
-    }
-
-    void closeWindow(DeclarationWindow *w)
-    {
-        const QString name = w->objectName();
-        w->close();
-        ASSERT_TRUE(closed(name));
-    }
 };
 
 // The labels each sheet names and places itself: the guides written out
@@ -290,7 +272,7 @@ TEST_F(RegistersTest, TheNumberPrintsAsTypedOnALineOfItsOwn)
         w->setText(QStringLiteral("txtCodFisc"), typed);
         printLines(w, true);
         QList<PrintedText> t = printedRuns();
-        const qsizetype lead = find(QStringLiteral("che il numero del"), true);
+        const qsizetype lead = findRun(QStringLiteral("che il numero del"), 0, true);
         ASSERT_GE(lead, 0);
         const PrintedText &number = t[lead + 1];
         EXPECT_EQ(number.text, typed);
@@ -304,7 +286,7 @@ TEST_F(RegistersTest, TheNumberPrintsAsTypedOnALineOfItsOwn)
 
         printLines(w, false);
         t = printedRuns();
-        const qsizetype gap = find(QStringLiteral("_ _ _"), true);
+        const qsizetype gap = findRun(QStringLiteral("_ _ _"), 0, true);
         ASSERT_GE(gap, 0);
         EXPECT_EQ(t[gap].text, QStringList(20, QStringLiteral("_")).join(' '));
         EXPECT_EQ(t[gap].pos.x(), column(18, 18));
@@ -341,7 +323,7 @@ TEST_F(RegistersTest, EachPageKeepsItsOwnSpacing)
             SCOPED_TRACE(filledPage ? "filled" : "blank");
             printLines(w, filledPage);
             const QList<PrintedText> t = printedRuns();
-            const qsizetype rule = find(rule96);
+            const qsizetype rule = findRun(rule96);
             ASSERT_GE(rule, 0);
             if (filledPage && c.filledAfterRule >= 0)
                 EXPECT_EQ(t[rule + 1].pos.y() - t[rule].pos.y(), (c.filledAfterRule + 1) * lineHeight(10));
@@ -351,7 +333,7 @@ TEST_F(RegistersTest, EachPageKeepsItsOwnSpacing)
                 EXPECT_EQ(t[rule + 2].text, QStringLiteral(" "));
                 EXPECT_EQ(t[rule + 1].font.size, 14);
             }
-            const qsizetype sign = find(signature);
+            const qsizetype sign = findRun(signature);
             ASSERT_GE(sign, 0);
             if (!filledPage)
                 EXPECT_EQ(t[sign].pos.y() - t[sign - 1].pos.y(), (c.blankAboveSignature + 1) * lineHeight(10));
@@ -615,7 +597,7 @@ TEST_F(CommerciTest, CapitalCompanyRowsPrintOnlyWhenTickedAndThePageRunsOntoASec
                                            || run.text.startsWith(QStringLiteral("impresa individuale"))
                                            || run.text == QStringLiteral("Direttori tecnici:"))
                 << run.text.toStdString();
-        const qsizetype number = find(QStringLiteral("Numero di iscrizione:"));
+        const qsizetype number = findRun(QStringLiteral("Numero di iscrizione:"));
         ASSERT_GE(number, 0);
         EXPECT_EQ(t[number].pos.x(), column(5, 12));
         EXPECT_EQ(t[number + 1].pos.x(), column(45, 12));
@@ -684,12 +666,12 @@ TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
 
         // The person lines at 10 pt, an empty line after each and two after the last.
         const QList<PrintedText> t = printedRuns();
-        qsizetype at = find(person);
+        qsizetype at = findRun(person);
         ASSERT_GE(at, 0);
         EXPECT_EQ(t[at].font.size, 10);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(t[at + i + 1].pos.y() - t[at + i].pos.y(), 2 * lineHeight(10));
-        at = find(QStringLiteral("Dichiara altresì"), true);
+        at = findRun(QStringLiteral("Dichiara altresì"), 0, true);
         EXPECT_EQ(t[at].pos.y() - t[at - 1].pos.y(), 3 * lineHeight(10)) << "page break in between?";
         closeWindow(w);
     }
@@ -700,26 +682,17 @@ TEST_F(CommerciTest, TheFilledPageReachesARealPdfOverTwoSheets)
     if (pdftotext().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     DeclarationWindow *w = openCompany(true);
-    const QString pdf = programFile(QStringLiteral("commerci.pdf"));
-    fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
-    ASSERT_TRUE(w->printFilled());
-    const QString raw = pdfText(pdf);
+    const QString raw = pdfText(printPdf(w, QStringLiteral("commerci.pdf")));
     const QStringList pages = raw.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 2) << raw.toStdString();
-    auto row = [](const QString &page, const QString &start) {
-        for (const QString &r : page.split(QLatin1Char('\n')))
-            if (r.trimmed().startsWith(start))
-                return r.simplified();
-        return QString();
-    };
     const QString first = pages[0];
-    EXPECT_EQ(row(first, QStringLiteral("Dichiarazione sostitutiva")),
+    EXPECT_EQ(pdfRow(first, QStringLiteral("Dichiarazione sostitutiva")),
               QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione"));
-    EXPECT_EQ(row(first, QStringLiteral("DICHIARA")), QStringLiteral("DICHIARA²"));
+    EXPECT_EQ(pdfRow(first, QStringLiteral("DICHIARA")), QStringLiteral("DICHIARA²"));
     // The table: caption and value on one row each.
-    EXPECT_EQ(row(first, QStringLiteral("Numero di iscrizione:")), QStringLiteral("Numero di iscrizione: CN-123"));
-    EXPECT_EQ(row(first, QStringLiteral("Sede legale:")), QStringLiteral("Sede legale: Alba, via Roma 8"));
-    EXPECT_EQ(row(first, QStringLiteral("Capitale sociale:")), QStringLiteral("Capitale sociale: 10.000 euro"));
+    EXPECT_EQ(pdfRow(first, QStringLiteral("Numero di iscrizione:")), QStringLiteral("Numero di iscrizione: CN-123"));
+    EXPECT_EQ(pdfRow(first, QStringLiteral("Sede legale:")), QStringLiteral("Sede legale: Alba, via Roma 8"));
+    EXPECT_EQ(pdfRow(first, QStringLiteral("Capitale sociale:")), QStringLiteral("Capitale sociale: 10.000 euro"));
     EXPECT_TRUE(first.simplified().contains(QStringLiteral("Il/La sottoscritto/a NERI Paolo, nato/a a Asti")));
     // Nothing printed twice, nothing lost: the close and the footnotes on the second sheet.
     const QString all = raw.simplified();

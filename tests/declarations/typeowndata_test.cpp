@@ -74,8 +74,7 @@ TEST_F(TypeOwnDataTest, OwnKeysAreReadAtOpeningAndWrittenAtClosingInTheirOrderEv
     w->setText(QStringLiteral("txtVia"), QStringLiteral("  Ufficio anagrafe "));
     w->setText(QStringLiteral("txtNum"), QStringLiteral("Rossi Anna"));
     w->setText(QStringLiteral("txtQua"), QStringLiteral("Lodi"));
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmProva")));
+    closeWindow(w);
 
     // Keys created by the first closing stand in the order they were written:
     // the attachment, the own keys in their writing order, the place last.
@@ -94,8 +93,7 @@ TEST_F(TypeOwnDataTest, OwnKeysAreReadAtOpeningAndWrittenAtClosingInTheirOrderEv
     EXPECT_EQ(w->text(QStringLiteral("txtVia")), QStringLiteral("Ufficio anagrafe"));
     EXPECT_EQ(w->text(QStringLiteral("txtNum")), QStringLiteral("Rossi Anna"));
     w->setText(QStringLiteral("txtNum"), QStringLiteral("   "));
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmProva")));
+    closeWindow(w);
     EXPECT_EQ(readSetting(kOwn, QStringLiteral("Secondo")), QString());
     EXPECT_TRUE(QString::fromLatin1(readProgramFile(QStringLiteral("ZelvanoPro.ini"))).contains("Secondo=\r\n"));
     EXPECT_EQ(openOwn()->text(QStringLiteral("txtNum")), QString());

@@ -16,29 +16,8 @@ protected:
             {"txtCognome", "Bianchi"}, {"txtNome", "Anna"}, {"txtLuogoNasc", "Torino"},
             {"txtDataNasc", "03/04/1980"}, {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"},
             {"txtVia", "via Appia"}, {"txtNum", "12"}, {"txtQua", "Roma"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
+        setTexts(w, values);
         return w;
-    }
-
-    QStringList printFilled(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printFilled());
-        return printer.last().lines();
-    }
-    QStringList printBlank(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printBlank());
-        return printer.last().lines();
-    }
-
-    const PrintedText *findText(const QString &text) const
-    {
-        for (const PrintedPage &p : printer.last().pages)
-            for (const PrintedText &t : p.texts)
-                if (t.text == text)
-                    return &t;
-        return nullptr;
     }
 };
 
@@ -98,8 +77,7 @@ TEST_F(TypesTest, ChildConsentLinesFollowTheChildOptions)
                               : QByteArray(c.option) == "FM" ? QStringLiteral("che il figlio di nome Luca è nato a Milano")
                                                              : QStringLiteral("che la figlia di nome Luca è nata a Milano");
         EXPECT_TRUE(lines.join(' ').contains(child + QStringLiteral(" il 05/06/2010.")));
-        w->close();
-        ASSERT_TRUE(closed(QStringLiteral("frmFiglio")));
+        closeWindow(w);
     }
 }
 
@@ -129,7 +107,7 @@ TEST_F(TypesTest, ResidencePrintsTwoWrappedParagraphsUnderACentredHeader)
     w->chooseOption(QStringLiteral("optMaschio"));
     const QStringList lines = printFilled(w);
     const QString title = QStringLiteral("Dichiarazione sostitutiva della certificazione di residenza");
-    const PrintedText *t = findText(title);
+    const PrintedText *t = printedRun(title);
     ASSERT_TRUE(t);
     // Centred on the printable width (the recording device: 10 twips per
     // character per point, 11000 twips wide).
@@ -217,26 +195,17 @@ TEST_F(TypesTest, EnterAndTabFollowEachSheetsOrder)
         {"frmStatoCiv", declarant + QStringList{"txtCodFisc"} + writing},
         {"frmFamiglia", declarant + QStringList{"txtCodFisc"} + writing},
     };
-    auto walk = [this](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
-        w->control(order.first())->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
-                                              << order[i - 1].toStdString();
-        }
-    };
     for (const auto &[window, order] : cases) {
         SCOPED_TRACE(window.toStdString());
         DeclarationWindow *w = open(window);
-        walk(w, order, Qt::Key_Tab);
+        walkFocus(w, order, Qt::Key_Tab);
         if (window == QStringLiteral("frmFamiglia")) {
-            walk(w, order.mid(0, order.indexOf("txtCodFisc") + 1), Qt::Key_Return);
-            walk(w, {"txtQua", "txtOggi", "txtCognome"}, Qt::Key_Return);
+            walkFocus(w, order.mid(0, order.indexOf("txtCodFisc") + 1), Qt::Key_Return);
+            walkFocus(w, {"txtQua", "txtOggi", "txtCognome"}, Qt::Key_Return);
         } else {
-            walk(w, order + QStringList{order.first()}, Qt::Key_Return);
+            walkFocus(w, order + QStringList{order.first()}, Qt::Key_Return);
         }
-        w->close();
-        ASSERT_TRUE(closed(window));
+        closeWindow(w);
     }
 }
 

@@ -44,8 +44,7 @@ TEST_F(WindowTest, ClosingStoresAttachmentAndTheSharedPlaceAndShowsTheMainWindow
     fake.openFileAnswers = {QStringLiteral("/tmp/allegato.odt")};
     w->chooseAttachedFile();
     w->setText(QStringLiteral("txtQua"), QStringLiteral("  Milano "));
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmNascita")));
+    closeWindow(w);
     ASSERT_TRUE(WindowRegistry::existing(QStringLiteral("frmZelvanoPro")));
     EXPECT_TRUE(WindowRegistry::existing(QStringLiteral("frmZelvanoPro"))->isVisible());
     EXPECT_EQ(readSetting(QStringLiteral("Nascita"), QStringLiteral("Allegato")), QStringLiteral("/tmp/allegato.odt"));
@@ -56,8 +55,7 @@ TEST_F(WindowTest, ClosingStoresAttachmentAndTheSharedPlaceAndShowsTheMainWindow
     EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/tmp/allegato.odt"));
     EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Milano"));
     EXPECT_TRUE(w->text(QStringLiteral("txtCognome")).isEmpty());
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmNascita")));
+    closeWindow(w);
     w = open(QStringLiteral("frmFamiglia"));
     EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Milano"));
     EXPECT_TRUE(w->text(QStringLiteral("txtAllegato")).isEmpty());
@@ -170,8 +168,7 @@ TEST_F(WindowTest, ClearEmptiesEveryBoxButKeepsAttachmentStampAndWording)
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
 
     // Closing right after a clear stores an empty place of writing.
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmNascita")));
+    closeWindow(w);
     EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")), QString());
 }
 
