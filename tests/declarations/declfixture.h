@@ -5,6 +5,7 @@
 
 #include "app/registry.h"
 #include "declarations/window/declarationwindow.h"
+#include "platform/profilefile.h"
 #include "platform/printer_recording.h"
 
 #include <QApplication>
@@ -177,6 +178,34 @@ protected:
     {
         EXPECT_TRUE(w->printBlank());
         return printer.last().lines();
+    }
+
+    // Opens `window` with an attachment stored in its own `section` and a
+    // place of writing stored for every type: both must stand in their boxes.
+    DeclarationWindow *openWithStoredBoxes(const QString &window, const QString &section)
+    {
+        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
+        writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Pavia"));
+        DeclarationWindow *w = open(window);
+        EXPECT_TRUE(w) << window.toStdString();
+        if (w) {
+            EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
+            EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
+        }
+        return w;
+    }
+
+    // A new attachment and place typed between blanks, then the window
+    // closed: both must be stored trimmed, the attachment in `section`.
+    void closeStoringBoxes(DeclarationWindow *w, const QString &section)
+    {
+        const QString attachment = QStringLiteral("/altro/") + w->objectName();
+        w->setText(QStringLiteral("txtAllegato"), QLatin1Char(' ') + attachment + QLatin1Char(' '));
+        w->setText(QStringLiteral("txtQua"), QStringLiteral("Crema "));
+        closeWindow(w);
+        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), attachment);
+        EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
+                  QStringLiteral("Crema"));
     }
 
     // Closes the window, which must then be gone.

@@ -40,19 +40,10 @@ TEST_F(DocumentsTest, EachTypeKeepsItsAttachmentInItsOwnSection)
     };
     for (const auto &[window, section] : cases) {
         SCOPED_TRACE(window.toStdString());
-        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
-        writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Pavia"));
-        DeclarationWindow *w = open(window);
+        DeclarationWindow *w = openWithStoredBoxes(window, section);
         ASSERT_TRUE(w);
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
-        EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
         EXPECT_EQ(w->text(QStringLiteral("txtOggi")), QStringLiteral("12/12/2026"));
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
-        w->setText(QStringLiteral("txtQua"), QStringLiteral("Crema "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
-        EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
-                  QStringLiteral("Crema"));
+        closeStoringBoxes(w, section);
     }
 }
 

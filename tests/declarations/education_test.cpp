@@ -100,14 +100,10 @@ TEST_F(EducationTest, EachTypeOpensFromItsListTextAndKeepsItsAttachmentInItsSect
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         EXPECT_EQ(DeclarationRegistry::windowFor(c.list), c.window);
-        writeSetting(c.section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + c.window);
-        DeclarationWindow *w = open(c.window);
+        DeclarationWindow *w = openWithStoredBoxes(c.window, c.section);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Zelvano Pro - Dichiarazione sostitutiva di certificazione"));
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + c.window);
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro/") + c.window + QStringLiteral(" "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(c.section, QStringLiteral("Allegato")), QStringLiteral("/altro/") + c.window);
+        closeStoringBoxes(w, c.section);
     }
 }
 

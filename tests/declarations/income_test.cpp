@@ -74,18 +74,15 @@ TEST_F(IncomeTest, EachTypeOpensWithItsStatementAndKeepsItsAttachmentInItsSectio
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
-        writeSetting(c.section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + c.window);
-        DeclarationWindow *w = open(c.window);
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + c.window);
+        DeclarationWindow *w = openWithStoredBoxes(c.window, c.section);
+        ASSERT_TRUE(w);
         if (c.statement)
             EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), *c.statement);
         else
             EXPECT_FALSE(w->control(QStringLiteral("txtCodFisc")));
         EXPECT_EQ(w->control(QStringLiteral("frmSesso")) != nullptr, c.sexOptions);
         EXPECT_EQ(w->control(QStringLiteral("optFemmina")) != nullptr, c.sexOptions);
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(c.section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
+        closeStoringBoxes(w, c.section);
     }
 }
 

@@ -48,17 +48,9 @@ TEST_F(LifeDeathGuardianTest, EachTypeKeepsItsAttachmentInItsOwnSection)
     };
     for (const auto &[window, section] : cases) {
         SCOPED_TRACE(window.toStdString());
-        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
-        writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Pavia"));
-        DeclarationWindow *w = open(window);
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
-        EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
-        w->setText(QStringLiteral("txtQua"), QStringLiteral("Crema "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
-        EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
-                  QStringLiteral("Crema"));
+        DeclarationWindow *w = openWithStoredBoxes(window, section);
+        ASSERT_TRUE(w);
+        closeStoringBoxes(w, section);
     }
 }
 

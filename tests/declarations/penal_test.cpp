@@ -87,13 +87,10 @@ TEST_F(PenalTest, EachTypeOpensFromItsEntryWithItsWordingAndKeepsItsSettings)
         const QString section = QString::fromUtf8(c.section);
         SCOPED_TRACE(c.window);
         EXPECT_EQ(DeclarationRegistry::windowFor(QString::fromUtf8(c.list)), window);
-        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
-        writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Otranto"));
-        DeclarationWindow *w = open(window);
+        DeclarationWindow *w = openWithStoredBoxes(window, section);
+        ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), c.caption);
         EXPECT_EQ(w->type().callerCode, QString::fromLatin1(c.code));
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
-        EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Otranto"));
 
         // The print command speaks the wording of the type's family.
         const bool affidavit = c.caption == kAffidavit;
@@ -110,12 +107,7 @@ TEST_F(PenalTest, EachTypeOpensFromItsEntryWithItsWordingAndKeepsItsSettings)
         EXPECT_EQ(fake.lastTitle(), affidavit ? QStringLiteral("Zelvano Pro - Stampa Dichiarazione")
                                               : QStringLiteral("Zelvano Pro - Stampa Autocertificazione"));
 
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
-        w->setText(QStringLiteral("txtQua"), QStringLiteral("Gallipoli "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
-        EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
-                  QStringLiteral("Gallipoli"));
+        closeStoringBoxes(w, section);
     }
 }
 

@@ -88,12 +88,9 @@ TEST_F(RegistersTest, EachTypeKeepsItsAttachmentInItsOwnSection)
     };
     for (const auto &[window, section] : cases) {
         SCOPED_TRACE(window.toStdString());
-        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
-        DeclarationWindow *w = open(window);
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
+        DeclarationWindow *w = openWithStoredBoxes(window, section);
+        ASSERT_TRUE(w);
+        closeStoringBoxes(w, section);
     }
 }
 
