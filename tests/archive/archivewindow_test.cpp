@@ -1,15 +1,9 @@
 // The archive window: pages, browsing, maintenance and field entry, driven
 // through real key and mouse events where the user would use them.
-#include "app/registry.h"
-#include "archive/archivefile.h"
-#include "archive/archivewindow.h"
-#include "support/people.h"
-#include "support/testenv.h"
+#include "archivefixture.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,35 +12,7 @@
 namespace zp {
 namespace {
 
-using F = ArchiveField;
-
-class ArchiveWindowTest : public ZpTest
-{
-protected:
-    ArchiveWindow *open()
-    {
-        auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
-        EXPECT_TRUE(w);
-        w->activateWindow();
-        settle();
-        return w;
-    }
-    void writeArchive(const QStringList &surnames)
-    {
-        QByteArray b;
-        for (const auto &s : surnames)
-            b += person(s, "N" + s, "T" + s).bytes();
-        writeProgramFile("Archivio.zlv", b);
-    }
-    QString pos(ArchiveWindow *w) { return w->findChild<QLabel *>("lblPosizione")->text(); }
-    template <class T = QLineEdit> T *child(ArchiveWindow *w, const char *name)
-    {
-        auto *c = w->findChild<T *>(name);
-        EXPECT_TRUE(c) << name;
-        return c;
-    }
-    void trigger(ArchiveWindow *w, const char *action) { w->findChild<QAction *>(action)->trigger(); }
-};
+using ArchiveWindowTest = ArchiveTest;
 
 TEST_F(ArchiveWindowTest, OpensEmptyOnThePersonalPage)
 {
@@ -308,14 +274,16 @@ TEST_F(ArchiveWindowTest, DeleteArchiveAndSize)
 
 TEST_F(ArchiveWindowTest, ClosingShowsTheMainWindowAndReopensEmpty)
 {
-    bool mainShown = false;
-    WindowRegistry::add("frmZelvanoPro", [&] { mainShown = true; return new QWidget; });
+    // Shared, not a local: closing the windows after the test shows the main
+    // window again.
+    auto mainShown = std::make_shared<bool>(false);
+    WindowRegistry::add("frmZelvanoPro", [mainShown] { *mainShown = true; return new QWidget; });
     writeArchive({"A"});
     ArchiveWindow *w = open();
     trigger(w, "mnuPrimo");
     trigger(w, "mnuChiudi");
     settle();
-    EXPECT_TRUE(mainShown);
+    EXPECT_TRUE(*mainShown);
     EXPECT_FALSE(WindowRegistry::existing("frmArchivio"));
     w = open();
     EXPECT_EQ(pos(w), "");
