@@ -75,6 +75,15 @@ protected:
             w->setText(name, text);
     }
 
+    // Opens `window` with its boxes given these texts, in the order given.
+    DeclarationWindow *openWith(const QString &window, const QList<QPair<QString, QString>> &values)
+    {
+        DeclarationWindow *w = open(window);
+        if (w)
+            setTexts(w, values);
+        return w;
+    }
+
     // Every printed run of the last document, page after page.
     QList<PrintedText> printedRuns() const
     {
@@ -220,6 +229,12 @@ protected:
     QStringList printLines(DeclarationWindow *w, bool filled)
     {
         return filled ? printFilled(w) : printBlank(w);
+    }
+
+    // A left click on the control named `name`.
+    static void click(DeclarationWindow *w, const QString &name)
+    {
+        QTest::mouseClick(w->control(name), Qt::LeftButton, {}, QPoint(5, 5));
     }
 
     // Focus in the first box of `order`, then `key` pressed in each box

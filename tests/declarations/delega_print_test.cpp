@@ -29,8 +29,7 @@ class DelegaPrintTest : public DeclarationTest
 protected:
     DeclarationWindow *filled()
     {
-        DeclarationWindow *w = open(kWindow);
-        const QList<QPair<QString, QString>> values = {
+        return openWith(kWindow, {
             {"txtCognome", "rossi"}, {"txtNome", "Maria"}, {"txtLuogoNasc", "Napoli"},
             {"txtDataNasc", "01/02/1940"}, {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"},
             {"txtVia", "via Appia"}, {"txtNum", "12"},
@@ -38,9 +37,7 @@ protected:
             {"txtNomeMed02", " bianchi "}, {"txtPrezzo02", "Luca"}, {"txtNomeMed03", "Milano"},
             {"txtPrezzo04", "03/04/1970"}, {"txtPrezzo03", "via Po"}, {"txtNomeMed04", "7"},
             {"txtNomeMed06", "Torino"}, {"txtPrezzo05", "TO"}, {"txtNomeMed05", "10100"},
-            {"txtPrezzo06", "BNCLCU70D03F205X"}, {"txtQua", " Roma "}, {"txtOggi", "05/06/2026 "}};
-        setTexts(w, values);
-        return w;
+            {"txtPrezzo06", "BNCLCU70D03F205X"}, {"txtQua", " Roma "}, {"txtOggi", "05/06/2026 "}});
     }
 };
 

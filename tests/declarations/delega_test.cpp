@@ -28,10 +28,6 @@ const QString kDelegation = QStringLiteral(
 class DelegaTest : public DeclarationTest
 {
 protected:
-    void click(DeclarationWindow *w, const char *name)
-    {
-        QTest::mouseClick(w->control(QString::fromLatin1(name)), Qt::LeftButton, {}, QPoint(4, 4));
-    }
     // Exactly one page shows.
     static void expectPage(DeclarationWindow *w, const QString &page)
     {

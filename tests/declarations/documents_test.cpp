@@ -19,15 +19,10 @@ class DocumentsTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = open(window);
-        setTexts(w, {{"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Pavia"},
-                     {"txtDataNasc", "01/02/1960"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"}, {"txtCAP", "26900"},
-                     {"txtVia", "via Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}});
-        return w;
-    }
-    void click(DeclarationWindow *w, const QString &name)
-    {
-        QTest::mouseClick(w->control(name), Qt::LeftButton, {}, QPoint(5, 5));
+        return openWith(window, {{"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Pavia"},
+                                 {"txtDataNasc", "01/02/1960"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"},
+                                 {"txtCAP", "26900"}, {"txtVia", "via Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"},
+                                 {"txtOggi", "12/12/2026"}});
     }
 };
 

@@ -27,25 +27,16 @@ const QString kPenaltyEnd = QStringLiteral("  temporanea dai pubblici uffici o d
 // The five types whose statement is a multi-line box.
 const QStringList kStatementTypes = {"frmStudio", "frmStudente", "frmEsami", "frmAbilita", "frmAggiorna"};
 
+// The declarant and the place of writing; the date is today's.
+const QList<QPair<QString, QString>> kPerson = {
+    {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Bari"}, {"txtDataNasc", "01/02/1970"},
+    {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"}, {"txtVia", "via Po"}, {"txtNum", "5"},
+    {"txtQua", "Roma"}};
+
 class EducationTest : public DeclarationTest
 {
 protected:
-    DeclarationWindow *openFilled(const QString &window)
-    {
-        DeclarationWindow *w = open(window);
-        fillPerson(w);
-        return w;
-    }
-
-    // The declarant and the place of writing; the date is today's.
-    static void fillPerson(DeclarationWindow *w)
-    {
-        const QList<QPair<QString, QString>> values = {
-            {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Bari"}, {"txtDataNasc", "01/02/1970"},
-            {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"}, {"txtVia", "via Po"}, {"txtNum", "5"},
-            {"txtQua", "Roma"}};
-        setTexts(w, values);
-    }
+    DeclarationWindow *openFilled(const QString &window) { return openWith(window, kPerson); }
 
     // The first run of the last page printed that is `text`; else, with
     // `prefix`, the first that begins with it.
@@ -251,7 +242,7 @@ TEST_F(EducationTest, StatementBoxesCountAsFilledUnlessBlankAndTakeAHundredLines
         // Vuota empties it for good: only the blank model is offered then.
         w->clear();
         EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QString());
-        fillPerson(w);
+        setTexts(w, kPerson);
         w->setText(QStringLiteral("txtOggi"), QStringLiteral("12/12/2026"));
         EXPECT_EQ(commandTitle(w, MsgAnswer::Cancel), kMissing);
         EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));

@@ -15,30 +15,17 @@ const QString kNbsp = QStringLiteral("\u00A0");
 const QString kLastPenaltyLine = QStringLiteral("  temporanea dai pubblici uffici o dalla professione e arte\".");
 const QString kConsent = QStringLiteral(", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
 
+// The declarant, the place and the date.
+const QList<QPair<QString, QString>> kDeclarant = {
+    {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"},
+    {"txtDataNasc", "07/08/1950"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"}, {"txtCAP", "26900"},
+    {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}};
+
 class IncomeTest : public DeclarationTest
 {
 protected:
-    // The declarant, the place and the date filled in; the type's own boxes
-    // as they open.
-    DeclarationWindow *openFilled(const QString &window)
-    {
-        DeclarationWindow *w = open(window);
-        fillDeclarant(w);
-        return w;
-    }
-    static void fillDeclarant(DeclarationWindow *w)
-    {
-        const QList<QPair<QString, QString>> values = {
-            {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"},
-            {"txtDataNasc", "07/08/1950"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"}, {"txtCAP", "26900"},
-            {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}};
-        setTexts(w, values);
-    }
-
-    void click(DeclarationWindow *w, const QString &name)
-    {
-        QTest::mouseClick(w->control(name), Qt::LeftButton, {}, QPoint(4, 4));
-    }
+    // The declarant filled in; the type's own boxes as they open.
+    DeclarationWindow *openFilled(const QString &window) { return openWith(window, kDeclarant); }
 };
 
 // The lines from "DICHIARA" (that line left out) to the consent lines.
@@ -105,7 +92,7 @@ TEST_F(IncomeTest, TheStatementCountsAsFilledUntilVuotaOrBlanksEmptyIt)
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("x"));
         w->clear();
         EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QString());
-        fillDeclarant(w);
+        setTexts(w, kDeclarant);
         fake.answers = {MsgAnswer::Cancel};
         w->printCommand();
         EXPECT_EQ(fake.lastTitle(), missing);

@@ -18,13 +18,10 @@ class LifeDeathGuardianTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = open(window);
-        const QList<QPair<QString, QString>> values = {
+        return openWith(window, {
             {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"},
             {"txtDataNasc", "07/08/1950"}, {"txtCitta", "Lodi"}, {"txtProv", "lo"}, {"txtCAP", "26900"},
-            {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}};
-        setTexts(w, values);
-        return w;
+            {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}});
     }
 };
 
@@ -116,7 +113,7 @@ TEST_F(LifeDeathGuardianTest, TheDeceasedsOptionsTurnTheRelationIntoTheSameOfThe
         relation->lineEdit()->setFocus();
         relation->lineEdit()->clear();
         QTest::keyClicks(relation->lineEdit(), QString::fromUtf8(c.before));
-        QTest::mouseClick(w->control(QString::fromLatin1(c.option)), Qt::LeftButton, {}, QPoint(5, 5));
+        click(w, QString::fromLatin1(c.option));
         EXPECT_EQ(relation->currentText(), QString::fromUtf8(c.after));
         const bool female = QByteArray(c.option) == "FF";
         EXPECT_EQ(comboItems(relation), female ? feminine : masculine);

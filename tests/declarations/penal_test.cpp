@@ -41,12 +41,10 @@ class PenalTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = open(window);
-        const QList<QPair<QString, QString>> values = {
+        DeclarationWindow *w = openWith(window, {
             {"txtCognome", "neri"}, {"txtNome", "Paolo"}, {"txtLuogoNasc", "Bari"}, {"txtDataNasc", "09/10/1975"},
             {"txtCitta", "Lecce"}, {"txtProv", "LE"}, {"txtCAP", "73100"}, {"txtVia", "via Trinchese"},
-            {"txtNum", "4"}, {"txtQua", "Lecce"}, {"txtOggi", "12/12/2026"}};
-        setTexts(w, values);
+            {"txtNum", "4"}, {"txtQua", "Lecce"}, {"txtOggi", "12/12/2026"}});
         if (window == QStringLiteral("frmGiudizio"))
             w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("Lecce"));
         if (window == QStringLiteral("frmFurto"))

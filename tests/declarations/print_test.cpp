@@ -13,13 +13,10 @@ class PrintTest : public DeclarationTest
 protected:
     DeclarationWindow *filledBirth()
     {
-        DeclarationWindow *w = open(QStringLiteral("frmNascita"));
-        const QList<QPair<QString, QString>> values = {
+        return openWith(QStringLiteral("frmNascita"), {
             {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtCitta", "Roma"}, {"txtProv", "RM"},
             {"txtCAP", "00100"}, {"txtVia", "via Appia"}, {"txtNum", "12"}, {"txtLuogoNasc", "Napoli"},
-            {"txtDataNasc", "01/02/1970"}, {"txtQua", "Roma"}};
-        setTexts(w, values);
-        return w;
+            {"txtDataNasc", "01/02/1970"}, {"txtQua", "Roma"}});
     }
 
     QStringList printedLines() const { return printer.last().lines(); }

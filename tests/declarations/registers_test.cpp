@@ -26,13 +26,10 @@ class RegistersTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = open(window);
-        const QList<QPair<QString, QString>> values = {
+        return openWith(window, {
             {"txtCognome", "neri"}, {"txtNome", "Paolo"}, {"txtLuogoNasc", "Asti"},
             {"txtDataNasc", "05/06/1970"}, {"txtCitta", "Alba"}, {"txtProv", "CN"}, {"txtCAP", "12051"},
-            {"txtVia", "via Roma"}, {"txtNum", "8"}, {"txtQua", "Alba"}};
-        setTexts(w, values);
-        return w;
+            {"txtVia", "via Roma"}, {"txtNum", "8"}, {"txtQua", "Alba"}});
     }
 };
 
@@ -123,7 +120,7 @@ TEST_F(RegistersTest, SexOptionsRewriteTheLeadLineOfRegistersAndAssociations)
         const QString female = c.option && QByteArray(c.option) == "optFemmina" ? "a" : "o";
         if (c.option) {
             w->control(QStringLiteral("txtVia"))->setFocus();
-            QTest::mouseClick(w->control(QString::fromLatin1(c.option)), Qt::LeftButton, {}, QPoint(5, 5));
+            click(w, QString::fromLatin1(c.option));
             EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
             EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("nat") + female + QStringLiteral(" a"));
         }
@@ -433,7 +430,7 @@ TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
     EXPECT_FALSE(w->ticked(QStringLiteral("chkSoc")));
 
     // Forward on a click, back on the release of any button.
-    QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("imgGoUp"));
     EXPECT_EQ(w->currentPage(), kSecond);
     EXPECT_EQ(focusName(w), QStringLiteral("txtNumIsc"));
     QTest::mousePress(w->control(QStringLiteral("imgTorna")), Qt::RightButton, {}, QPoint(5, 5));
@@ -442,7 +439,7 @@ TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
 
     // Vuota from the second page: every box empty, templates and deed
     // included, the first page back; the tick and the list stay.
-    QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("imgGoUp"));
     w->setTicked(QStringLiteral("chkSoc"), true);
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("socio accomandatario"));
     w->clear();
@@ -507,7 +504,7 @@ TEST_F(CommerciTest, ThePrintCommandTestsBothPagesAndCancelLeavesTheFocus)
         SCOPED_TRACE(c.empty);
         DeclarationWindow *w = openCompany(false);
         w->setText(QString::fromLatin1(c.empty), QStringLiteral("  "));
-        QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+        click(w, QStringLiteral("imgGoUp"));
         w->control(QStringLiteral("txtForma"))->setFocus();
         const int beeps = fake.beeps, messages = fake.messages.size();
         fake.answers = {c.answer};

@@ -50,10 +50,6 @@ protected:
         WindowRegistry::add(QStringLiteral("frmProva"), [] { return new DeclarationWindow(ownDataType()); });
     }
     DeclarationWindow *openOwn() { return open(QStringLiteral("frmProva")); }
-    void click(DeclarationWindow *w, const char *name)
-    {
-        QTest::mouseClick(w->control(QString::fromLatin1(name)), Qt::LeftButton, {}, QPoint(5, 5));
-    }
 };
 
 TEST_F(TypeOwnDataTest, WithoutTheStampDutyBoxNoPagePrintsTheExemption)

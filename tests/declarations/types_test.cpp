@@ -11,13 +11,10 @@ class TypesTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = open(window);
-        const QList<QPair<QString, QString>> values = {
+        return openWith(window, {
             {"txtCognome", "Bianchi"}, {"txtNome", "Anna"}, {"txtLuogoNasc", "Torino"},
             {"txtDataNasc", "03/04/1980"}, {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"},
-            {"txtVia", "via Appia"}, {"txtNum", "12"}, {"txtQua", "Roma"}};
-        setTexts(w, values);
-        return w;
+            {"txtVia", "via Appia"}, {"txtNum", "12"}, {"txtQua", "Roma"}});
     }
 };
 
@@ -27,14 +24,14 @@ TEST_F(TypesTest, ChildOptionsAndDeclarantOptionsAreIndependent)
     EXPECT_EQ(w->text(QStringLiteral("Label14")), QStringLiteral("che il/la figlio/a di nome"));
     EXPECT_EQ(w->text(QStringLiteral("lblNato")), QStringLiteral("è nato/a a"));
     w->control(QStringLiteral("txtVia"))->setFocus();
-    QTest::mouseClick(w->control(QStringLiteral("FF")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("FF"));
     EXPECT_EQ(w->text(QStringLiteral("Label14")), QStringLiteral("che la figlia di nome"));
     EXPECT_EQ(w->text(QStringLiteral("lblNato")), QStringLiteral("è nata a"));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("Il/La sottoscritto/a"));
     EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("nato/a a"));
     EXPECT_EQ(focusName(w), QStringLiteral("txtCodFisc"));
 
-    QTest::mouseClick(w->control(QStringLiteral("optMaschio")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("optMaschio"));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("Il sottoscritto"));
     EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("nato a"));
     EXPECT_EQ(w->text(QStringLiteral("Label14")), QStringLiteral("che la figlia di nome"));

@@ -178,11 +178,11 @@ TEST_F(WindowTest, SexOptionsRewriteTheWordingAndMoveTheFocus)
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("Il/La sottoscritto/a"));
     EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("di essere nato/a a"));
     w->control(QStringLiteral("txtVia"))->setFocus();
-    QTest::mouseClick(w->control(QStringLiteral("optFemmina")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("optFemmina"));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("La sottoscritta"));
     EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("di essere nata a"));
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
-    QTest::mouseClick(w->control(QStringLiteral("optMaschio")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("optMaschio"));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("Il sottoscritto"));
     EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("di essere nato a"));
     EXPECT_FALSE(w->ticked(QStringLiteral("optFemmina")));
@@ -191,7 +191,7 @@ TEST_F(WindowTest, SexOptionsRewriteTheWordingAndMoveTheFocus)
 TEST_F(WindowTest, HelpShowsTheDeclarationTopic)
 {
     DeclarationWindow *w = open(QStringLiteral("frmNascita"));
-    QTest::mouseClick(w->control(QStringLiteral("lblGuida")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("lblGuida"));
     settle();
     auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(QStringLiteral("frmHelpForm")));
     ASSERT_TRUE(help);
