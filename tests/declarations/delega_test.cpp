@@ -5,6 +5,7 @@
 #include "app/idioms.h"
 #include "archive/archivefile.h"
 #include "import/findcity.h"
+#include "support/people.h"
 
 #include <QCheckBox>
 
@@ -166,17 +167,12 @@ TEST_F(DelegaTest, TheDelegatesProvinceTakesCapitalsWithoutALimit)
 
 TEST_F(DelegaTest, ImportWhilePageTwoShowsFillsThePensionerAndKeepsThePage)
 {
-    ArchiveRecord r;
-    r.setField(ArchiveField::Surname, QStringLiteral("Verdi"));
-    r.setField(ArchiveField::Town, QStringLiteral("Pavia"));
-    r.setField(ArchiveField::PensionOffice, QStringLiteral("Pavia Centro"));
-    r.setField(ArchiveField::PensionCategory, QStringLiteral("VO"));
-    r.setField(ArchiveField::PensionCertificateNumber, QStringLiteral("12345"));
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(r), 1);
-    }
+    const ArchiveRecord r = record({{ArchiveField::Surname, QStringLiteral("Verdi")},
+                                    {ArchiveField::Town, QStringLiteral("Pavia")},
+                                    {ArchiveField::PensionOffice, QStringLiteral("Pavia Centro")},
+                                    {ArchiveField::PensionCategory, QStringLiteral("VO")},
+                                    {ArchiveField::PensionCertificateNumber, QStringLiteral("12345")}});
+    ASSERT_TRUE(storeInArchive({r}));
     DeclarationWindow *w = open(kWindow);
     click(w, "lblAvanti");
     w->setText(QStringLiteral("txtNomeMed02"), QStringLiteral("Neri"));

@@ -339,11 +339,7 @@ TEST_F(LifeDeathGuardianTest, AStatementHintCountsAsFilledUntilVuota)
 // the date of writing and the sex wording keep what they held.
 TEST_F(LifeDeathGuardianTest, ImportKeepsTheStatementTheDateAndTheOptions)
 {
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(person(QStringLiteral("Neri"), QStringLiteral("Ada"), QStringLiteral("Cremona"))), 1);
-    }
+    ASSERT_TRUE(storeInArchive({person(QStringLiteral("Neri"), QStringLiteral("Ada"), QStringLiteral("Cremona"))}));
     for (const QString window : {"frmRegistri", "frmTutore", "frmCarico"}) {
         SCOPED_TRACE(window.toStdString());
         DeclarationWindow *w = openFilled(window);

@@ -40,16 +40,11 @@ TEST_F(ZpTest, EveryCallerMappingFitsItsWindow)
 
 TEST_F(ZpTest, ImportFillsTheBirthDeclarationFromTheArchive)
 {
-    ArchiveRecord r;
-    r.setField(ArchiveField::Surname, QStringLiteral("Bianchi"));
-    r.setField(ArchiveField::GivenName, QStringLiteral("Carla"));
-    r.setField(ArchiveField::Town, QStringLiteral("Pavia"));
-    r.setField(ArchiveField::Province, QStringLiteral("PV"));
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(r), 1);
-    }
+    const ArchiveRecord r = record({{ArchiveField::Surname, QStringLiteral("Bianchi")},
+                                    {ArchiveField::GivenName, QStringLiteral("Carla")},
+                                    {ArchiveField::Town, QStringLiteral("Pavia")},
+                                    {ArchiveField::Province, QStringLiteral("PV")}});
+    ASSERT_TRUE(storeInArchive({r}));
     auto *decl = qobject_cast<DeclarationWindow *>(WindowRegistry::show(QStringLiteral("frmNascita")));
     ASSERT_TRUE(decl);
     decl->setText(QStringLiteral("txtQua"), QStringLiteral("Milano"));
@@ -78,12 +73,7 @@ TEST_F(ZpTest, ImportFillsEveryDeclarationTypeByItsCallerCode)
         const QString value = info.multiLine ? QStringLiteral("r%1\r\nseconda").arg(i) : QStringLiteral("v%1").arg(i);
         r.setField(info.field, value.left(info.width));
     }
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(person(QStringLiteral("Abate"), QStringLiteral("Ugo"))), 1);
-        ASSERT_EQ(f.append(r), 2);
-    }
+    ASSERT_TRUE(storeInArchive({person(QStringLiteral("Abate"), QStringLiteral("Ugo")), r}));
     for (const QString &text : DeclarationRegistry::listTexts()) {
         const QString name = DeclarationRegistry::windowFor(text);
         SCOPED_TRACE(name.toStdString());

@@ -7,6 +7,7 @@
 #include "declarations/window/declarationwindow.h"
 #include "import/findcity.h"
 #include "platform/profilefile.h"
+#include "support/people.h"
 #include "support/testenv.h"
 
 #include <QAction>
@@ -38,11 +39,7 @@ TEST_F(ZpTest, ValuesWrittenByTheProgramShowFromTheirFirstCharacter)
     ArchiveRecord r;
     for (const auto &info : archiveFields())
         r.setField(info.field, kLong.left(info.width));
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(r), 1);
-    }
+    ASSERT_TRUE(storeInArchive({r}));
     writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), kLong);
     writeSetting(QStringLiteral("Nascita"), QStringLiteral("Allegato"), QStringLiteral("/home/") + kLong);
 

@@ -6,6 +6,7 @@
 #include "import/findcity.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "support/people.h"
 #include "tools/calculator.h"
 
 #include <QProcess>
@@ -211,16 +212,11 @@ TEST_F(CalculatorTest, ClearKeepsTheSex)
 
 TEST_F(CalculatorTest, ImportFillsThreeFields)
 {
-    ArchiveRecord r;
-    r.setField(ArchiveField::Surname, QStringLiteral("Bianchi  "));
-    r.setField(ArchiveField::GivenName, QStringLiteral("Anna"));
-    r.setField(ArchiveField::BirthPlace, QStringLiteral("Torino"));
-    r.setField(ArchiveField::Province, QStringLiteral("TO"));
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(r), 1);
-    }
+    const ArchiveRecord r = record({{ArchiveField::Surname, QStringLiteral("Bianchi  ")},
+                                    {ArchiveField::GivenName, QStringLiteral("Anna")},
+                                    {ArchiveField::BirthPlace, QStringLiteral("Torino")},
+                                    {ArchiveField::Province, QStringLiteral("TO")}});
+    ASSERT_TRUE(storeInArchive({r}));
     calculateRossi();
     QTest::mouseClick(w->imgImport, Qt::LeftButton);
     settle();
