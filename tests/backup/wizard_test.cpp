@@ -114,6 +114,16 @@ protected:
         click(page, "cmdAvanti");
     }
 
+    // The one message a failed step shows: `title`, with an exclamation
+    // mark, saying `lead`, an empty line and the reason.
+    void expectFailure(const QString &title, const QString &lead, const QString &reason)
+    {
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.messages[0].title, title);
+        EXPECT_EQ(fake.messages[0].text, lead + QStringLiteral("\r\n\r\n") + reason);
+        EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
+    }
+
     QString copyPath(const QString &name) const { return copies + QLatin1Char('/') + name; }
 
     static QByteArray readFile(const QString &path)
@@ -342,6 +352,7 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
          QStringLiteral("Il file ZELVANOPRO.INI non è presente nella cartella di Zelvano Pro.")},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         QDir(dir.path()).mkpath(c.folder);
         QWidget *page = openPage("optBakIni", "frmBackup02");
         ASSERT_TRUE(page) << c.what;
@@ -349,11 +360,9 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
         c.before();
         fake.messages.clear();
         click(page, "cmdEffettua");
-        ASSERT_EQ(fake.messages.size(), 1) << c.what;
-        EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Backup fallito"));
-        EXPECT_EQ(fake.messages[0].text,
-                  QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + c.reason) << c.what;
-        EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
+        ASSERT_NO_FATAL_FAILURE(expectFailure(QStringLiteral("Zelvano Pro - Backup fallito"),
+                                              QStringLiteral("Impossibile effettuare il backup."), c.reason))
+            << c.what;
         EXPECT_FALSE(QFile::exists(c.folder + QStringLiteral("/ZelvanoPro.bck"))) << c.what;
         EXPECT_FALSE(visible(page, "imgSin"));
         EXPECT_TRUE(visible(page, "picContainer02"));
@@ -505,6 +514,7 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
                         "attualmente in uso non siano protetti dalla scrittura.")},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         ::chmod(archivePath.constData(), 0644);
         writeProgramFile("Archivio.zlv", inUse);
         ::chmod(archivePath.constData(), c.mode);
@@ -514,11 +524,9 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
         EXPECT_FALSE(QFile::exists(copyPath("nonesiste.bkp"))) << c.what;
         fake.messages.clear();
         click(page, "cmdEffettua");
-        ASSERT_EQ(fake.messages.size(), 1) << c.what;
-        EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Ripristino fallito"));
-        EXPECT_EQ(fake.messages[0].text,
-                  QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + c.reason) << c.what;
-        EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
+        ASSERT_NO_FATAL_FAILURE(expectFailure(QStringLiteral("Zelvano Pro - Ripristino fallito"),
+                                              QStringLiteral("Impossibile effettuare il ripristino."), c.reason))
+            << c.what;
         EXPECT_EQ(readProgramFile("Archivio.zlv"), inUse) << c.what;
         EXPECT_FALSE(visible(page, "imgSin"));
         EXPECT_FALSE(QFile::exists(copyPath("nonesiste.bkp"))) << c.what;
