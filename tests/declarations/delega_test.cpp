@@ -6,6 +6,7 @@
 #include "archive/archivefile.h"
 #include "import/findcity.h"
 #include "support/people.h"
+#include "support/importdialog.h"
 
 #include <QCheckBox>
 
@@ -177,12 +178,7 @@ TEST_F(DelegaTest, ImportWhilePageTwoShowsFillsThePensionerAndKeepsThePage)
     click(w, "lblAvanti");
     w->setText(QStringLiteral("txtNomeMed02"), QStringLiteral("Neri"));
     click(w, "picDati");
-    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
-    ASSERT_TRUE(dlg);
-    EXPECT_EQ(dlg->lblMemory->text(), QStringLiteral("KeepDelega"));
-    QTest::keyClicks(dlg->Text1, "ver");
-    QTest::keyClick(dlg->Text1, Qt::Key_Return);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(chooseInImport(QStringLiteral("KeepDelega"), QStringLiteral("ver")));
     EXPECT_EQ(w->text(QStringLiteral("txtCognome")), QStringLiteral("Verdi"));
     EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
     EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QStringLiteral("Pavia Centro"));

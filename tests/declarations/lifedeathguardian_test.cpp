@@ -7,6 +7,7 @@
 #include "import/findcity.h"
 #include "platform/profilefile.h"
 #include "support/people.h"
+#include "support/importdialog.h"
 
 #include <QCheckBox>
 
@@ -347,12 +348,7 @@ TEST_F(LifeDeathGuardianTest, ImportKeepsTheStatementTheDateAndTheOptions)
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("scritto a mano\nsu due righe"));
         w->setText(QStringLiteral("txtOggi"), QStringLiteral("01/02/2003"));
         QTest::mouseClick(w->control(QStringLiteral("picDati")), Qt::LeftButton);
-        auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
-        ASSERT_TRUE(dlg);
-        QTest::keyClicks(dlg->Text1, QStringLiteral("ner"));
-        QTest::keyClick(dlg->Text1, Qt::Key_Return);
-        settle();
-        ASSERT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr);
+        ASSERT_NO_FATAL_FAILURE(chooseInImport(QString(), QStringLiteral("ner")));
         EXPECT_EQ(w->text(QStringLiteral("txtCognome")), QStringLiteral("Neri"));
         EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Cremona"));
         EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QStringLiteral("scritto a mano\nsu due righe"));

@@ -5,6 +5,7 @@
 #include "import/findcity.h"
 #include "support/people.h"
 #include "support/testenv.h"
+#include "support/importdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,13 +50,7 @@ TEST_F(ZpTest, ImportFillsTheBirthDeclarationFromTheArchive)
     ASSERT_TRUE(decl);
     decl->setText(QStringLiteral("txtQua"), QStringLiteral("Milano"));
     QTest::mouseClick(decl->control(QStringLiteral("picDati")), Qt::LeftButton);
-    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
-    ASSERT_TRUE(dlg);
-    EXPECT_EQ(dlg->lblMemory->text(), QStringLiteral("KeepNascita"));
-    QTest::keyClicks(dlg->Text1, "bia");
-    QTest::keyClick(dlg->Text1, Qt::Key_Return);
-    settle();
-    EXPECT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr);
+    ASSERT_NO_FATAL_FAILURE(chooseInImport(QStringLiteral("KeepNascita"), QStringLiteral("bia")));
     EXPECT_EQ(decl->text(QStringLiteral("txtCognome")), QStringLiteral("Bianchi"));
     EXPECT_EQ(decl->text(QStringLiteral("txtProv")), QStringLiteral("PV"));
     EXPECT_EQ(decl->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
@@ -86,13 +81,7 @@ TEST_F(ZpTest, ImportFillsEveryDeclarationTypeByItsCallerCode)
             expected.insert(control, value);
 
         QTest::mouseClick(decl->control(QStringLiteral("picDati")), Qt::LeftButton);
-        auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->lblMemory->text(), mapping->code);
-        QTest::keyClicks(dlg->Text1, "zan");
-        QTest::keyClick(dlg->Text1, Qt::Key_Return);
-        settle();
-        ASSERT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr);
+        ASSERT_NO_FATAL_FAILURE(chooseInImport(mapping->code, QStringLiteral("zan")));
         // A multi-line box keeps its lines; the window reads them back with
         // plain line feeds.
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)

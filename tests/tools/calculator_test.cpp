@@ -6,6 +6,7 @@
 #include "import/findcity.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "support/importdialog.h"
 #include "support/people.h"
 #include "tools/calculator.h"
 
@@ -220,13 +221,7 @@ TEST_F(CalculatorTest, ImportFillsThreeFields)
     calculateRossi();
     QTest::mouseClick(w->imgImport, Qt::LeftButton);
     settle();
-    auto *dialog = qobject_cast<FindCity *>(WindowRegistry::existing("FindCity"));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->lblMemory->text(), "KeepCalcCF");
-    QTest::keyClicks(dialog->Text1, "bia");
-    QTest::keyClick(dialog->Text1, Qt::Key_Return);
-    settle();
-    EXPECT_EQ(WindowRegistry::existing("FindCity"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(chooseInImport(QStringLiteral("KeepCalcCF"), QStringLiteral("bia")));
     EXPECT_EQ(w->txtCognome->text(), "Bianchi");
     EXPECT_EQ(w->txtNome->text(), "Anna");
     EXPECT_EQ(w->txtComune->text(), "Torino");
