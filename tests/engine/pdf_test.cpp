@@ -1,6 +1,6 @@
 #include "declarations/engine/script.h"
 #include "platform/printer.h"
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include "samplepage.h"
 
 #include <QProcess>
