@@ -7,15 +7,13 @@
 #include "declarations/window/declarationwindow.h"
 #include "platform/profilefile.h"
 #include "platform/printer_recording.h"
+#include "support/pdftext.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace zp {
@@ -117,21 +115,6 @@ protected:
         return nullptr;
     }
 
-    // The pdftotext tool, or "" when it is not installed.
-    static QString pdftotext() { return QStandardPaths::findExecutable(QStringLiteral("pdftotext")); }
-
-    // The text of a PDF file laid out as on its pages, pages parted by a
-    // form feed; "" when it cannot be read.
-    static QString pdfText(const QString &pdf)
-    {
-        QProcess p;
-        p.start(pdftotext(), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
-                              QStringLiteral("-")});
-        if (!p.waitForFinished(30000))
-            return QString();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
     // Prints the filled page or the blank model to a real PDF named `name`
     // in the program folder; the PDF's path, or "" when printing failed.
     QString printPdf(DeclarationWindow *w, const QString &name, bool filled = true)
@@ -142,33 +125,6 @@ protected:
         fake.printerFactory = printer.factory();
         EXPECT_TRUE(printed) << name.toStdString();
         return printed ? pdf : QString();
-    }
-
-    // The first row of pdfText's `text` that starts with `start` (leading
-    // blanks aside), its blanks simplified; "" when there is none.
-    static QString pdfRow(const QString &text, const QString &start)
-    {
-        for (const QString &r : text.split(QLatin1Char('\n')))
-            if (r.trimmed().startsWith(start))
-                return r.simplified();
-        return QString();
-    }
-
-    // The words of a PDF file with their boxes, in points; none when it
-    // cannot be read.
-    struct PdfWord { QString text; double xMin, yMin, xMax; };
-    static QList<PdfWord> pdfWords(const QString &pdf)
-    {
-        QProcess p;
-        p.start(pdftotext(), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        if (!p.waitForFinished(30000))
-            return {};
-        static const QRegularExpression re(QStringLiteral(
-            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
-        QList<PdfWord> words;
-        for (const auto &m : re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
-            words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
-        return words;
     }
 
     bool closed(const QString &window)
