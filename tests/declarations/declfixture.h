@@ -82,6 +82,19 @@ protected:
         return w;
     }
 
+    // The items a combo lists, in order; none where there is no combo.
+    static QStringList comboItems(const QComboBox *c)
+    {
+        QStringList l;
+        for (int i = 0; c && i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    }
+    static QStringList comboItems(DeclarationWindow *w, const QString &name)
+    {
+        return comboItems(qobject_cast<QComboBox *>(w->control(name)));
+    }
+
     // Every printed run of the last document, page after page.
     QList<PrintedText> printedRuns() const
     {

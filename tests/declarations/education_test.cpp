@@ -449,10 +449,7 @@ TEST_F(EducationTest, MilitaryPositionIsAnEditableListInAMasculineDeclaration)
 
     auto *combo = qobject_cast<QComboBox *>(w->control(QStringLiteral("txtCodFisc")));
     ASSERT_TRUE(combo);
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    EXPECT_EQ(items, positions);
+    EXPECT_EQ(comboItems(combo), positions);
     EXPECT_EQ(combo->currentText(), QString());
     EXPECT_EQ(commandTitle(w, MsgAnswer::Cancel), kMissing);
 

@@ -80,14 +80,6 @@ TEST_F(LifeDeathGuardianTest, ExistencePagesFollowTheDeclarantsWording)
     EXPECT_EQ(lines.value(blankDeclares + 1), QStringLiteral("la propria esistenza in vita."));
 }
 
-QStringList comboItems(const QComboBox *c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-
 TEST_F(LifeDeathGuardianTest, TheDeceasedsOptionsTurnTheRelationIntoTheSameOfTheirSex)
 {
     const QStringList masculine = {"marito", "figlio", "padre", "nonno", "nipote"};

@@ -403,15 +403,6 @@ protected:
         w->setTicked(QStringLiteral("chkSoc"), capitalCompany);
         return w;
     }
-
-    static QStringList comboItems(DeclarationWindow *w, const QString &name)
-    {
-        auto *c = qobject_cast<QComboBox *>(w->control(name));
-        QStringList l;
-        for (int i = 0; c && i < c->count(); ++i)
-            l << c->itemText(i);
-        return l;
-    }
 };
 
 TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)

@@ -135,21 +135,15 @@ TEST_F(TypesTest, CivilStatusListFollowsTheOptionsWhileTheTextStays)
     DeclarationWindow *w = open(QStringLiteral("frmStatoCiv"));
     auto *combo = qobject_cast<QComboBox *>(w->control(QStringLiteral("txtCodFisc")));
     ASSERT_TRUE(combo);
-    auto items = [combo] {
-        QStringList l;
-        for (int i = 0; i < combo->count(); ++i)
-            l << combo->itemText(i);
-        return l;
-    };
     EXPECT_EQ(combo->currentText(), QString());
-    EXPECT_EQ(items().value(0), QStringLiteral("celibe/nubile."));
-    EXPECT_EQ(items().value(4), QStringLiteral("vedovo/a di (cognome e nome) dal (data della morte del coniuge)."));
+    EXPECT_EQ(comboItems(combo).value(0), QStringLiteral("celibe/nubile."));
+    EXPECT_EQ(comboItems(combo).value(4), QStringLiteral("vedovo/a di (cognome e nome) dal (data della morte del coniuge)."));
 
     combo->setCurrentIndex(0);
     EXPECT_EQ(combo->currentText(), QStringLiteral("celibe/nubile."));
     w->chooseOption(QStringLiteral("optFemmina"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("celibe/nubile."));
-    EXPECT_EQ(items(), QStringList({"nubile.", "coniugata con (cognome e nome) dal (data del matrimonio).",
+    EXPECT_EQ(comboItems(combo), QStringList({"nubile.", "coniugata con (cognome e nome) dal (data del matrimonio).",
                                     "separata da (cognome e nome) dal (data della separazione).",
                                     "divorziata da (cognome e nome) dal (data del divorzio).",
                                     "vedova di (cognome e nome) dal (data della morte del coniuge)."}));
@@ -158,7 +152,7 @@ TEST_F(TypesTest, CivilStatusListFollowsTheOptionsWhileTheTextStays)
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("coniugato con Rossi Maria dal 1990"));
     w->chooseOption(QStringLiteral("optMaschio"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("coniugato con Rossi Maria dal 1990"));
-    EXPECT_EQ(items().value(0), QStringLiteral("celibe."));
+    EXPECT_EQ(comboItems(combo).value(0), QStringLiteral("celibe."));
     EXPECT_EQ(combo->count(), 5);
 
     // Enter moves on and adds nothing to the list.
@@ -170,7 +164,7 @@ TEST_F(TypesTest, CivilStatusListFollowsTheOptionsWhileTheTextStays)
     // Vuota empties the text only.
     w->clear();
     EXPECT_EQ(combo->currentText(), QString());
-    EXPECT_EQ(items().value(0), QStringLiteral("celibe."));
+    EXPECT_EQ(comboItems(combo).value(0), QStringLiteral("celibe."));
 
     // The text prints after "di essere ".
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("celibe."));
