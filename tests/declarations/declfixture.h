@@ -18,6 +18,16 @@
 
 namespace zp {
 
+// Where the recording printer puts things: a character is size x 10 twips
+// wide, a line size x 24 high; tab columns count from the margin scale's
+// x = 0, 600 twips in; the printable width is 11000 twips.
+inline double lineHeight(double pt) { return pt * 24; }
+inline double column(int n, double pt) { return 600 + (n - 1) * pt * 10; }
+inline double centred(const QString &text, double pt) { return double(int(11000 - pt * 10 * text.size()) / 2); }
+
+// A wrapped paragraph's printed lines end with a blank and a no-break space.
+inline const QString kTail = QStringLiteral(" \u00A0");
+
 class DeclarationTest : public ZpTest
 {
 protected:

@@ -11,11 +11,6 @@ namespace {
 const QString kWindow = QStringLiteral("frmDelega");
 const QString kRule = QString(80, QLatin1Char('_'));
 
-// Tab columns of the recording printer: 10 twips per point, from the
-// margin scale's x = 0, 600 twips in.
-double column(int n, double pt) { return 600 + (n - 1) * pt * 10; }
-double lineHeight(double pt) { return pt * 24; }
-
 QString spaced(int n)
 {
     QStringList l;

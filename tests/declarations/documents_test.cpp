@@ -12,7 +12,6 @@ namespace zp {
 namespace {
 
 const double kCm = 1440 / 2.54;   // twips
-const QString kTail = QStringLiteral(" \u00A0");
 
 class DocumentsTest : public DeclarationTest
 {

@@ -13,7 +13,6 @@
 namespace zp {
 namespace {
 
-const QString kTail = QStringLiteral(" \u00A0");
 const QString kConfirm = QStringLiteral("Zelvano Pro - Stampa Autocertificazione");
 const QString kMissing = QStringLiteral("Zelvano Pro - Dati insufficienti");
 const QString kPrintError = QStringLiteral("Zelvano Pro - Errore nella periferica di stampa");

@@ -26,9 +26,6 @@ protected:
     }
 };
 
-// The printed lines end a wrapped paragraph with a blank and a no-break space.
-const QString kTail = QStringLiteral(" \u00A0");
-
 // Printed lines as one readable text, for comparisons that show what differs.
 std::string rows(const QStringList &lines)
 {

@@ -23,18 +23,10 @@ const QString kRule = QString(96, QLatin1Char('_'));
 const QString kSignature = QStringLiteral("(firma per esteso e leggibile)");
 const QString kStampDuty =
     QStringLiteral("Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.");
-// A wrapped paragraph of the later pages ends with a blank and a no-break space.
-const QString kTail = QStringLiteral(" \u00A0");
 
 const QStringList kTheftBoxes = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"};
 
 QString dots(int n) { return QString(n, QLatin1Char('.')); }
-
-// The recording printer: a character is size x 10 twips wide, a line size x
-// 24 high; the margin scale starts 600 twips in, the page is 11000 wide.
-double lineHeight(double pt) { return pt * 24; }
-double column(int n, double pt) { return 600 + (n - 1) * pt * 10; }
-double centred(const QString &text, double pt) { return double(int(11000 - pt * 10 * text.size()) / 2); }
 
 class PenalTest : public DeclarationTest
 {

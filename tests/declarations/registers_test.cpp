@@ -17,10 +17,6 @@ const QString kAssocia = QStringLiteral("frmAssocia");
 const QString kIva = QStringLiteral("frmIva");
 const QString kFiscale = QStringLiteral("frmFiscale");
 
-double lineHeight(double pt) { return pt * 24; }
-// A tab column of the recording printer, from the page scale's x = 0.
-double column(int n, double pt) { return 600 + (n - 1) * pt * 10; }
-
 class RegistersTest : public DeclarationTest
 {
 protected:

@@ -108,7 +108,7 @@ TEST_F(TypesTest, ResidencePrintsTwoWrappedParagraphsUnderACentredHeader)
     ASSERT_TRUE(t);
     // Centred on the printable width (the recording device: 10 twips per
     // character per point, 11000 twips wide).
-    EXPECT_DOUBLE_EQ(t->pos.x(), double((11000 - 16 * 10 * title.size()) / 2));
+    EXPECT_DOUBLE_EQ(t->pos.x(), centred(title, 16));
 
     const int declares = lines.indexOf(QStringLiteral("DICHIARA"));
     ASSERT_GT(declares, 0);
