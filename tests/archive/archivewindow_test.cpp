@@ -30,7 +30,6 @@ TEST_F(ArchiveWindowTest, OpensEmptyOnThePersonalPage)
     EXPECT_EQ(prov->itemText(104), "VV");
     // Every single-line box is as high as the province box.
     EXPECT_EQ(w->box(F::CreditCardExpiry)->height(), prov->height());
-    w->grab().save("/tmp/archive_window.png");
 }
 
 TEST_F(ArchiveWindowTest, PagesKeepTheBoxesAndMoveTheFocus)
@@ -42,13 +41,10 @@ TEST_F(ArchiveWindowTest, PagesKeepTheBoxesAndMoveTheFocus)
     EXPECT_FALSE(child<QWidget>(w, "picAnagrafe")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->box(F::IdCardNumber));
     EXPECT_FALSE(child<QPushButton>(w, "cmdDocumenti")->isEnabled());
-    w->grab().save("/tmp/archive_documents.png");
     QTest::mouseClick(child<QPushButton>(w, "cmdQualita"), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w->box(F::MaritalStatus));
-    w->grab().save("/tmp/archive_facts.png");
     QTest::mouseClick(child<QPushButton>(w, "cmdRecapiti"), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w->box(F::Email));
-    w->grab().save("/tmp/archive_contacts.png");
     QTest::mouseClick(child<QPushButton>(w, "cmdAnagrafe"), Qt::LeftButton);
     EXPECT_EQ(w->boxText(F::Surname), "Rossi");
 }

@@ -89,7 +89,6 @@ TEST_F(RecordListTest, DefaultListSortedWithoutCase)
     EXPECT_EQ(entries.at(entries.size() - 2), "rossi Anna - Pisa (Rec. 1)");
     EXPECT_EQ(entries.last(), "Rossi Mario - Roma (Rec. 12)");
     EXPECT_FALSE(hint()->isVisible());
-    list->grab().save("/tmp/archive_elenco.png");
 }
 
 TEST_F(RecordListTest, SurnameTypeAhead)
