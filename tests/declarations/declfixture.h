@@ -126,14 +126,16 @@ protected:
         return -1;
     }
 
-    // The first printed run of the last document whose text is `text` (or
-    // starts with it, where `prefix`); null and a failure when none.
+    // The first printed run of the last document whose text is `text`;
+    // else, with `prefix`, the first that begins with it. Null and a failure
+    // when none.
     const PrintedText *printedRun(const QString &text, bool prefix = false) const
     {
-        for (const PrintedPage &page : printer.last().pages)
-            for (const PrintedText &t : page.texts)
-                if (prefix ? t.text.startsWith(text) : t.text == text)
-                    return &t;
+        for (bool begins : {false, prefix})
+            for (const PrintedPage &page : printer.last().pages)
+                for (const PrintedText &t : page.texts)
+                    if (begins ? t.text.startsWith(text) : t.text == text)
+                        return &t;
         ADD_FAILURE() << "not printed: " << text.toStdString();
         return nullptr;
     }

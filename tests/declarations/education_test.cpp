@@ -37,18 +37,6 @@ class EducationTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window) { return openWith(window, kPerson); }
 
-    // The first run of the last page printed that is `text`; else, with
-    // `prefix`, the first that begins with it.
-    const PrintedText *run(const QString &text, bool prefix = false) const
-    {
-        for (bool begins : {false, prefix})
-            for (const PrintedPage &p : printer.last().pages)
-                for (const PrintedText &t : p.texts)
-                    if (begins ? t.text.startsWith(text) : t.text == text)
-                        return &t;
-        return nullptr;
-    }
-
     // The print command's one box, answered with `answer`.
     QString commandTitle(DeclarationWindow *w, MsgAnswer answer = MsgAnswer::Ok)
     {
@@ -162,12 +150,12 @@ TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
             const QStringList lines = printLines(w, filled);
             EXPECT_EQ(joined(lines.mid(0, c.title.size() + 3)), joined(c.title + QStringList({kLaw1, kLaw2, underscores(96)})));
             // Titles of one line at 16 pt, of two at 14 pt; all bold.
-            const PrintedText *title = run(c.title.first());
+            const PrintedText *title = printedRun(c.title.first());
             ASSERT_TRUE(title);
             EXPECT_EQ(title->font.size, c.title.size() == 1 ? 16 : 14);
             EXPECT_TRUE(title->font.bold);
-            const PrintedText *law = run(kLaw2);
-            const PrintedText *rule = run(underscores(96));
+            const PrintedText *law = printedRun(kLaw2);
+            const PrintedText *rule = printedRun(underscores(96));
             ASSERT_TRUE(law && rule);
             if (c.window == QStringLiteral("frmEsami")) {
                 // At tab columns: the title at 4 (16 pt), the law at 22 and
@@ -177,7 +165,7 @@ TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
             } else {
                 // Centred, each line on its own width.
                 for (const QString &line : c.title)
-                    EXPECT_NEAR(run(line)->pos.x() + run(line)->width / 2, rule->pos.x() + rule->width / 2, 1)
+                    EXPECT_NEAR(printedRun(line)->pos.x() + printedRun(line)->width / 2, rule->pos.x() + rule->width / 2, 1)
                         << line.toStdString();
                 EXPECT_NEAR(law->pos.x() + law->width / 2, rule->pos.x() + rule->width / 2, 1);
             }
@@ -300,8 +288,8 @@ TEST_F(EducationTest, BlankModelsPrintTheirOwnDottedLinesAndNotes)
                                 + ", nato/a a   " + dots(35)),
                   lines.indexOf(underscores(96)) + 1);
         if (c.window == QStringLiteral("frmEsami")) {
-            const PrintedText *number = run(QStringLiteral("3."));
-            const PrintedText *line = run(exam + " ;");
+            const PrintedText *number = printedRun(QStringLiteral("3."));
+            const PrintedText *line = printedRun(exam + " ;");
             ASSERT_TRUE(number && line);
             EXPECT_EQ(line->pos.x(), number->pos.x() + 4 * 140);
         }
@@ -363,8 +351,8 @@ TEST_F(EducationTest, EachPageSpacesItsCloseAsItsOwn)
         SCOPED_TRACE(std::string(c.window) + (c.filled ? " filled " : " blank ") + c.from.left(12).toStdString());
         DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
         printLines(w, c.filled);
-        const PrintedText *from = run(c.from, true);
-        const PrintedText *to = run(c.to, true);
+        const PrintedText *from = printedRun(c.from, true);
+        const PrintedText *to = printedRun(c.to, true);
         ASSERT_TRUE(from && to);
         EXPECT_EQ(to->pos.y() - from->pos.y(), c.distance);
         closeWindow(w);
