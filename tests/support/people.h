@@ -1,5 +1,6 @@
 #pragma once
-// Archive records for tests: a person with a surname, given name and town,
+// Archive records for tests: a person with a surname, given name, town and
+// phones,
 // any record made of its fields, and the archive written from records.
 #include "archive/archivefile.h"
 #include "archive/archiverecord.h"
@@ -18,9 +19,14 @@ inline ArchiveRecord record(std::initializer_list<std::pair<ArchiveField, QStrin
     return r;
 }
 
-inline ArchiveRecord person(const QString &surname, const QString &name = {}, const QString &town = {})
+inline ArchiveRecord person(const QString &surname, const QString &name = {}, const QString &town = {},
+                            const QString &homePhone = {}, const QString &mobilePhone = {})
 {
-    return record({{ArchiveField::Surname, surname}, {ArchiveField::GivenName, name}, {ArchiveField::Town, town}});
+    return record({{ArchiveField::Surname, surname},
+                   {ArchiveField::GivenName, name},
+                   {ArchiveField::Town, town},
+                   {ArchiveField::HomePhone, homePhone},
+                   {ArchiveField::MobilePhone, mobilePhone}});
 }
 
 // Appends the records, in their order, to the program folder's archive,
