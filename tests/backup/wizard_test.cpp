@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <tuple>
 
 using namespace zp;
@@ -118,10 +119,25 @@ protected:
     // mark, saying `lead`, an empty line and the reason.
     void expectFailure(const QString &title, const QString &lead, const QString &reason)
     {
+        expectOneMessage(title, lead + QStringLiteral("\r\n\r\n") + reason, MsgIcon::Exclamation);
+    }
+
+    // The one message a step asked before going on: `title` saying `text`,
+    // with a question mark, Yes and No.
+    void expectQuestion(const QString &title, const QString &text)
+    {
+        expectOneMessage(title, text, MsgIcon::Question, MsgButtons::YesNo);
+    }
+
+    void expectOneMessage(const QString &title, const QString &text, MsgIcon icon,
+                          std::optional<MsgButtons> buttons = std::nullopt)
+    {
         ASSERT_EQ(fake.messages.size(), 1);
         EXPECT_EQ(fake.messages[0].title, title);
-        EXPECT_EQ(fake.messages[0].text, lead + QStringLiteral("\r\n\r\n") + reason);
-        EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(fake.messages[0].text, text);
+        EXPECT_EQ(fake.messages[0].icon, icon);
+        if (buttons)
+            EXPECT_EQ(fake.messages[0].buttons, *buttons);
     }
 
     QString copyPath(const QString &name) const { return copies + QLatin1Char('/') + name; }
@@ -289,11 +305,9 @@ TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
     EXPECT_FALSE(visible(page, "imgDex"));
 
     click(page, "cmdEffettua");
-    ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Salvataggio terminato"));
-    EXPECT_EQ(fake.messages[0].text,
-              QStringLiteral("La copia del file ARCHIVIO.ZLV è stata effettuata con successo."));
-    EXPECT_EQ(fake.messages[0].icon, MsgIcon::Information);
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
+                                             QStringLiteral("La copia del file ARCHIVIO.ZLV è stata effettuata con successo."),
+                                             MsgIcon::Information));
     EXPECT_EQ(readFile(copyPath("Archivio.bkp")), QByteArray(5342, 'a'));
     EXPECT_TRUE(visible(page, "imgSin"));
     EXPECT_TRUE(enabled(page, "cmdEffettua"));
@@ -307,11 +321,7 @@ TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
     fake.messages.clear();
     fake.answers << MsgAnswer::No;
     click(page, "cmdEffettua");
-    ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - File di backup esistente"));
-    EXPECT_EQ(fake.messages[0].text, question);
-    EXPECT_EQ(fake.messages[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(fake.messages[0].icon, MsgIcon::Question);
+    ASSERT_NO_FATAL_FAILURE(expectQuestion(QStringLiteral("Zelvano Pro - File di backup esistente"), question));
     EXPECT_EQ(readFile(copyPath("Archivio.bkp")), QByteArray(5342, 'a'));
     EXPECT_FALSE(visible(page, "imgSin"));
 
@@ -431,10 +441,7 @@ TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
         "esistente?");
     fake.answers << MsgAnswer::No;
     click(page, "cmdEffettua");
-    ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Conferma ripristino"));
-    EXPECT_EQ(fake.messages[0].text, warning);
-    EXPECT_EQ(fake.messages[0].buttons, MsgButtons::YesNo);
+    ASSERT_NO_FATAL_FAILURE(expectQuestion(QStringLiteral("Zelvano Pro - Conferma ripristino"), warning));
     EXPECT_EQ(readProgramFile("Archivio.zlv"), inUse);
     EXPECT_EQ(readFile(copyPath("Archivio.bkp")), copy);
     EXPECT_FALSE(visible(page, "imgSin"));
