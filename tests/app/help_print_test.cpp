@@ -5,9 +5,9 @@
 #include "app/registry.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "support/pdftext.h"
 #include "support/testenv.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace zp;
@@ -228,10 +228,8 @@ TEST_F(HelpPrintTest, GuideAsPdfReadsBack)
         Printer p(openPdfPrinter(pdf));
         composeHelpGuide(p, registeredHelpTopics());
     }
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const QString out = pdfText(pdf);
+    ASSERT_FALSE(out.isEmpty()) << "pdftotext could not read the guide";
     EXPECT_TRUE(out.contains(QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda")));
     EXPECT_TRUE(out.contains(QStringLiteral("\"sigillomaestro\"")));
     EXPECT_TRUE(out.contains(kRule));

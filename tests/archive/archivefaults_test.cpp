@@ -1,44 +1,16 @@
 // The archive under a full disk and with a second instance of the program
 // at work on the same file: nothing lost, nothing reported saved that was not.
-#include "app/registry.h"
-#include "archive/archivefile.h"
-#include "archive/archivewindow.h"
+#include "archivefixture.h"
 #include "support/filesizelimit.h"
-#include "support/people.h"
-#include "support/testenv.h"
 #include "support/workers.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 
 namespace zp {
 namespace {
 
-using F = ArchiveField;
-
-class ArchiveFaultsTest : public ZpTest
-{
-protected:
-    ArchiveWindow *open()
-    {
-        auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
-        EXPECT_TRUE(w);
-        settle();
-        return w;
-    }
-    QByteArray writeArchive(const QStringList &surnames)
-    {
-        QByteArray b;
-        for (const auto &s : surnames)
-            b += person(s, "N" + s, "T" + s).bytes();
-        writeProgramFile("Archivio.zlv", b);
-        return b;
-    }
-    QString pos(ArchiveWindow *w) { return w->findChild<QLabel *>("lblPosizione")->text(); }
-    void trigger(ArchiveWindow *w, const char *action) { w->findChild<QAction *>(action)->trigger(); }
-};
+using ArchiveFaultsTest = ArchiveTest;
 
 TEST_F(ArchiveFaultsTest, SaveThatDoesNotFitLeavesTheArchiveAsItWasAndSaysSo)
 {

@@ -1,5 +1,6 @@
 // The list entries by which persons are listed and found again.
 #include "archive/archivelist.h"
+#include "support/people.h"
 #include "support/testenv.h"
 
 namespace zp {
@@ -7,28 +8,16 @@ namespace {
 
 using F = ArchiveField;
 
-ArchiveRecord rec(const QString &surname, const QString &name, const QString &town,
-                  const QString &home = {}, const QString &mobile = {})
-{
-    ArchiveRecord r;
-    r.setField(F::Surname, surname);
-    r.setField(F::GivenName, name);
-    r.setField(F::Town, town);
-    r.setField(F::HomePhone, home);
-    r.setField(F::MobilePhone, mobile);
-    return r;
-}
-
 TEST(ArchiveListEntries, Formats)
 {
-    EXPECT_EQ(archiveListEntry(rec(" Rossi ", "Mario", "Roma"), 12), "Rossi Mario - Roma (Rec. 12)");
-    EXPECT_EQ(archiveListEntry(rec("Rossi", "", ""), 3), "Rossi  -  (Rec. 3)");
-    EXPECT_EQ(listEntry(rec("  ", "Mario", "Roma"), 4, ListKind::Default), "");
-    EXPECT_EQ(listEntry(rec("Rossi", "Mario", "", " 555 "), 1, ListKind::Home),
+    EXPECT_EQ(archiveListEntry(person(" Rossi ", "Mario", "Roma"), 12), "Rossi Mario - Roma (Rec. 12)");
+    EXPECT_EQ(archiveListEntry(person("Rossi", "", ""), 3), "Rossi  -  (Rec. 3)");
+    EXPECT_EQ(listEntry(person("  ", "Mario", "Roma"), 4, ListKind::Default), "");
+    EXPECT_EQ(listEntry(person("Rossi", "Mario", "", " 555 "), 1, ListKind::Home),
               "Rossi Mario - Tel. Casa: 555");
-    EXPECT_EQ(listEntry(rec("", "", "", "", "333"), 1, ListKind::Mobile), "  - Tel. Cell.: 333");
-    EXPECT_EQ(listEntry(rec("Rossi", "", "", "   "), 1, ListKind::Home), "");
-    ArchiveRecord r = rec("A", "B", "");
+    EXPECT_EQ(listEntry(person("", "", "", "", "333"), 1, ListKind::Mobile), "  - Tel. Cell.: 333");
+    EXPECT_EQ(listEntry(person("Rossi", "", "", "   "), 1, ListKind::Home), "");
+    ArchiveRecord r = person("A", "B", "");
     r.setField(F::OfficePhone, "1");
     r.setField(F::Fax, "2");
     EXPECT_EQ(listEntry(r, 1, ListKind::Office), "A B - Tel. Uff.: 1");
@@ -51,8 +40,8 @@ protected:
     {
         ZpTest::SetUp();
         QByteArray b;
-        for (const auto &r : {rec("Rossi", "Mario", "Roma", "555"), rec("", "Anna", "Pisa", "777"),
-                              rec("Verdi", "Luca", "Roma", "555"), rec("Rossi", "Mario", "Roma", "555")})
+        for (const auto &r : {person("Rossi", "Mario", "Roma", "555"), person("", "Anna", "Pisa", "777"),
+                              person("Verdi", "Luca", "Roma", "555"), person("Rossi", "Mario", "Roma", "555")})
             b += r.bytes();
         writeProgramFile("Archivio.zlv", b);
     }

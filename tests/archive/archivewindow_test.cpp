@@ -1,15 +1,9 @@
 // The archive window: pages, browsing, maintenance and field entry, driven
 // through real key and mouse events where the user would use them.
-#include "app/registry.h"
-#include "archive/archivefile.h"
-#include "archive/archivewindow.h"
-#include "support/people.h"
-#include "support/testenv.h"
+#include "archivefixture.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,35 +12,7 @@
 namespace zp {
 namespace {
 
-using F = ArchiveField;
-
-class ArchiveWindowTest : public ZpTest
-{
-protected:
-    ArchiveWindow *open()
-    {
-        auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
-        EXPECT_TRUE(w);
-        w->activateWindow();
-        settle();
-        return w;
-    }
-    void writeArchive(const QStringList &surnames)
-    {
-        QByteArray b;
-        for (const auto &s : surnames)
-            b += person(s, "N" + s, "T" + s).bytes();
-        writeProgramFile("Archivio.zlv", b);
-    }
-    QString pos(ArchiveWindow *w) { return w->findChild<QLabel *>("lblPosizione")->text(); }
-    template <class T = QLineEdit> T *child(ArchiveWindow *w, const char *name)
-    {
-        auto *c = w->findChild<T *>(name);
-        EXPECT_TRUE(c) << name;
-        return c;
-    }
-    void trigger(ArchiveWindow *w, const char *action) { w->findChild<QAction *>(action)->trigger(); }
-};
+using ArchiveWindowTest = ArchiveTest;
 
 TEST_F(ArchiveWindowTest, OpensEmptyOnThePersonalPage)
 {
@@ -64,7 +30,6 @@ TEST_F(ArchiveWindowTest, OpensEmptyOnThePersonalPage)
     EXPECT_EQ(prov->itemText(104), "VV");
     // Every single-line box is as high as the province box.
     EXPECT_EQ(w->box(F::CreditCardExpiry)->height(), prov->height());
-    w->grab().save("/tmp/archive_window.png");
 }
 
 TEST_F(ArchiveWindowTest, PagesKeepTheBoxesAndMoveTheFocus)
@@ -76,13 +41,10 @@ TEST_F(ArchiveWindowTest, PagesKeepTheBoxesAndMoveTheFocus)
     EXPECT_FALSE(child<QWidget>(w, "picAnagrafe")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->box(F::IdCardNumber));
     EXPECT_FALSE(child<QPushButton>(w, "cmdDocumenti")->isEnabled());
-    w->grab().save("/tmp/archive_documents.png");
     QTest::mouseClick(child<QPushButton>(w, "cmdQualita"), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w->box(F::MaritalStatus));
-    w->grab().save("/tmp/archive_facts.png");
     QTest::mouseClick(child<QPushButton>(w, "cmdRecapiti"), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w->box(F::Email));
-    w->grab().save("/tmp/archive_contacts.png");
     QTest::mouseClick(child<QPushButton>(w, "cmdAnagrafe"), Qt::LeftButton);
     EXPECT_EQ(w->boxText(F::Surname), "Rossi");
 }
@@ -308,14 +270,16 @@ TEST_F(ArchiveWindowTest, DeleteArchiveAndSize)
 
 TEST_F(ArchiveWindowTest, ClosingShowsTheMainWindowAndReopensEmpty)
 {
-    bool mainShown = false;
-    WindowRegistry::add("frmZelvanoPro", [&] { mainShown = true; return new QWidget; });
+    // Shared, not a local: closing the windows after the test shows the main
+    // window again.
+    auto mainShown = std::make_shared<bool>(false);
+    WindowRegistry::add("frmZelvanoPro", [mainShown] { *mainShown = true; return new QWidget; });
     writeArchive({"A"});
     ArchiveWindow *w = open();
     trigger(w, "mnuPrimo");
     trigger(w, "mnuChiudi");
     settle();
-    EXPECT_TRUE(mainShown);
+    EXPECT_TRUE(*mainShown);
     EXPECT_FALSE(WindowRegistry::existing("frmArchivio"));
     w = open();
     EXPECT_EQ(pos(w), "");

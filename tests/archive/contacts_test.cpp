@@ -134,7 +134,6 @@ TEST_F(ContactsTest, EmailWindowGetsTheTrimmedAddressAndSends)
     EXPECT_TRUE(mail->isVisible());
     EXPECT_EQ(controlText(mail, "txtIndirizzo"), "a@b.it");
     EXPECT_EQ(w->boxText(F::Email), "  a@b.it ");
-    mail->grab().save("/tmp/archive_email.png");
 
     // Enter walks the ring and adds no line break to the text.
     auto *body = mail->findChild<QPlainTextEdit *>("txtCorpo");

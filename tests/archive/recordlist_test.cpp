@@ -5,6 +5,7 @@
 #include "archive/archivewindow.h"
 #include "archive/recordlist.h"
 #include "platform/printer_recording.h"
+#include "support/people.h"
 #include "support/testenv.h"
 
 #include <QAction>
@@ -20,16 +21,6 @@ namespace {
 
 using F = ArchiveField;
 
-ArchiveRecord rec(const QString &surname, const QString &name, const QString &town, const QString &home = {})
-{
-    ArchiveRecord r;
-    r.setField(F::Surname, surname);
-    r.setField(F::GivenName, name);
-    r.setField(F::Town, town);
-    r.setField(F::HomePhone, home);
-    return r;
-}
-
 class RecordListTest : public ZpTest
 {
 protected:
@@ -38,11 +29,11 @@ protected:
         ZpTest::SetUp();
         QList<ArchiveRecord> rs;
         for (int i = 1; i <= 12; ++i)
-            rs << rec(QString("Persona%1").arg(i, 2, 10, QChar('0')), "X", "Y");
-        rs[0] = rec("rossi", "Anna", "Pisa", "111");
-        rs[1] = rec("", "Senza", "Cognome", "222");
-        rs[8] = rec("Bianchi", "Luca", "", "333");
-        rs[9] = rec("Bianchi", "Luca", "", "333");
+            rs << person(QString("Persona%1").arg(i, 2, 10, QChar('0')), "X", "Y");
+        rs[0] = person("rossi", "Anna", "Pisa", "111");
+        rs[1] = person("", "Senza", "Cognome", "222");
+        rs[8] = person("Bianchi", "Luca", "", "333");
+        rs[9] = person("Bianchi", "Luca", "", "333");
         // Record 12: every field filled.
         ArchiveRecord full;
         for (const auto &info : archiveFields())
@@ -89,7 +80,6 @@ TEST_F(RecordListTest, DefaultListSortedWithoutCase)
     EXPECT_EQ(entries.at(entries.size() - 2), "rossi Anna - Pisa (Rec. 1)");
     EXPECT_EQ(entries.last(), "Rossi Mario - Roma (Rec. 12)");
     EXPECT_FALSE(hint()->isVisible());
-    list->grab().save("/tmp/archive_elenco.png");
 }
 
 TEST_F(RecordListTest, SurnameTypeAhead)
@@ -171,7 +161,7 @@ TEST_F(RecordListTest, PickThatFindsNothingOrCannotOpenChangesNothing)
 
     archive->setBoxText(F::Surname, "typed");
     select("rossi Anna - Pisa (Rec. 1)");
-    writeProgramFile("Archivio.zlv", rec("Altri", "", "").bytes());   // the archive changed under the list
+    writeProgramFile("Archivio.zlv", person("Altri", "", "").bytes());   // the archive changed under the list
     list->pickSelected();
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");

@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <tuple>
 
 using namespace zp;
@@ -112,6 +113,31 @@ protected:
             fake.openFileAnswers << choice;
         click(page, "cmdSelect");
         click(page, "cmdAvanti");
+    }
+
+    // The one message a failed step shows: `title`, with an exclamation
+    // mark, saying `lead`, an empty line and the reason.
+    void expectFailure(const QString &title, const QString &lead, const QString &reason)
+    {
+        expectOneMessage(title, lead + QStringLiteral("\r\n\r\n") + reason, MsgIcon::Exclamation);
+    }
+
+    // The one message a step asked before going on: `title` saying `text`,
+    // with a question mark, Yes and No.
+    void expectQuestion(const QString &title, const QString &text)
+    {
+        expectOneMessage(title, text, MsgIcon::Question, MsgButtons::YesNo);
+    }
+
+    void expectOneMessage(const QString &title, const QString &text, MsgIcon icon,
+                          std::optional<MsgButtons> buttons = std::nullopt)
+    {
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.messages[0].title, title);
+        EXPECT_EQ(fake.messages[0].text, text);
+        EXPECT_EQ(fake.messages[0].icon, icon);
+        if (buttons)
+            EXPECT_EQ(fake.messages[0].buttons, *buttons);
     }
 
     QString copyPath(const QString &name) const { return copies + QLatin1Char('/') + name; }
@@ -279,11 +305,9 @@ TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
     EXPECT_FALSE(visible(page, "imgDex"));
 
     click(page, "cmdEffettua");
-    ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Salvataggio terminato"));
-    EXPECT_EQ(fake.messages[0].text,
-              QStringLiteral("La copia del file ARCHIVIO.ZLV è stata effettuata con successo."));
-    EXPECT_EQ(fake.messages[0].icon, MsgIcon::Information);
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
+                                             QStringLiteral("La copia del file ARCHIVIO.ZLV è stata effettuata con successo."),
+                                             MsgIcon::Information));
     EXPECT_EQ(readFile(copyPath("Archivio.bkp")), QByteArray(5342, 'a'));
     EXPECT_TRUE(visible(page, "imgSin"));
     EXPECT_TRUE(enabled(page, "cmdEffettua"));
@@ -297,11 +321,7 @@ TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
     fake.messages.clear();
     fake.answers << MsgAnswer::No;
     click(page, "cmdEffettua");
-    ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - File di backup esistente"));
-    EXPECT_EQ(fake.messages[0].text, question);
-    EXPECT_EQ(fake.messages[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(fake.messages[0].icon, MsgIcon::Question);
+    ASSERT_NO_FATAL_FAILURE(expectQuestion(QStringLiteral("Zelvano Pro - File di backup esistente"), question));
     EXPECT_EQ(readFile(copyPath("Archivio.bkp")), QByteArray(5342, 'a'));
     EXPECT_FALSE(visible(page, "imgSin"));
 
@@ -342,6 +362,7 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
          QStringLiteral("Il file ZELVANOPRO.INI non è presente nella cartella di Zelvano Pro.")},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         QDir(dir.path()).mkpath(c.folder);
         QWidget *page = openPage("optBakIni", "frmBackup02");
         ASSERT_TRUE(page) << c.what;
@@ -349,11 +370,9 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
         c.before();
         fake.messages.clear();
         click(page, "cmdEffettua");
-        ASSERT_EQ(fake.messages.size(), 1) << c.what;
-        EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Backup fallito"));
-        EXPECT_EQ(fake.messages[0].text,
-                  QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + c.reason) << c.what;
-        EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
+        ASSERT_NO_FATAL_FAILURE(expectFailure(QStringLiteral("Zelvano Pro - Backup fallito"),
+                                              QStringLiteral("Impossibile effettuare il backup."), c.reason))
+            << c.what;
         EXPECT_FALSE(QFile::exists(c.folder + QStringLiteral("/ZelvanoPro.bck"))) << c.what;
         EXPECT_FALSE(visible(page, "imgSin"));
         EXPECT_TRUE(visible(page, "picContainer02"));
@@ -422,10 +441,7 @@ TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
         "esistente?");
     fake.answers << MsgAnswer::No;
     click(page, "cmdEffettua");
-    ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Conferma ripristino"));
-    EXPECT_EQ(fake.messages[0].text, warning);
-    EXPECT_EQ(fake.messages[0].buttons, MsgButtons::YesNo);
+    ASSERT_NO_FATAL_FAILURE(expectQuestion(QStringLiteral("Zelvano Pro - Conferma ripristino"), warning));
     EXPECT_EQ(readProgramFile("Archivio.zlv"), inUse);
     EXPECT_EQ(readFile(copyPath("Archivio.bkp")), copy);
     EXPECT_FALSE(visible(page, "imgSin"));
@@ -505,6 +521,7 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
                         "attualmente in uso non siano protetti dalla scrittura.")},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         ::chmod(archivePath.constData(), 0644);
         writeProgramFile("Archivio.zlv", inUse);
         ::chmod(archivePath.constData(), c.mode);
@@ -514,11 +531,9 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
         EXPECT_FALSE(QFile::exists(copyPath("nonesiste.bkp"))) << c.what;
         fake.messages.clear();
         click(page, "cmdEffettua");
-        ASSERT_EQ(fake.messages.size(), 1) << c.what;
-        EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Ripristino fallito"));
-        EXPECT_EQ(fake.messages[0].text,
-                  QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + c.reason) << c.what;
-        EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
+        ASSERT_NO_FATAL_FAILURE(expectFailure(QStringLiteral("Zelvano Pro - Ripristino fallito"),
+                                              QStringLiteral("Impossibile effettuare il ripristino."), c.reason))
+            << c.what;
         EXPECT_EQ(readProgramFile("Archivio.zlv"), inUse) << c.what;
         EXPECT_FALSE(visible(page, "imgSin"));
         EXPECT_FALSE(QFile::exists(copyPath("nonesiste.bkp"))) << c.what;

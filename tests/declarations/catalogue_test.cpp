@@ -119,8 +119,7 @@ TEST_F(CatalogueTest, EveryTypeIsWholeAndPrintsBothPages)
         EXPECT_FALSE(blank.contains(QStringLiteral("vtxt"))) << blank.toStdString();
 
         EXPECT_EQ(w->unknownNames(), QStringList());
-        w->close();
-        ASSERT_TRUE(closed(t.windowName));
+        closeWindow(w);
     }
 }
 

@@ -5,18 +5,28 @@
 
 #include "app/registry.h"
 #include "declarations/window/declarationwindow.h"
+#include "platform/profilefile.h"
 #include "platform/printer_recording.h"
+#include "support/pdftext.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace zp {
+
+// Where the recording printer puts things: a character is size x 10 twips
+// wide, a line size x 24 high; tab columns count from the margin scale's
+// x = 0, 600 twips in; the printable width is 11000 twips.
+inline double lineHeight(double pt) { return pt * 24; }
+inline double column(int n, double pt) { return 600 + (n - 1) * pt * 10; }
+inline double centred(const QString &text, double pt) { return double(int(11000 - pt * 10 * text.size()) / 2); }
+
+// A wrapped paragraph's printed lines end with a blank and a no-break space.
+inline const QString kTail = QStringLiteral(" \u00A0");
 
 class DeclarationTest : public ZpTest
 {
@@ -73,6 +83,28 @@ protected:
             w->setText(name, text);
     }
 
+    // Opens `window` with its boxes given these texts, in the order given.
+    DeclarationWindow *openWith(const QString &window, const QList<QPair<QString, QString>> &values)
+    {
+        DeclarationWindow *w = open(window);
+        if (w)
+            setTexts(w, values);
+        return w;
+    }
+
+    // The items a combo lists, in order; none where there is no combo.
+    static QStringList comboItems(const QComboBox *c)
+    {
+        QStringList l;
+        for (int i = 0; c && i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    }
+    static QStringList comboItems(DeclarationWindow *w, const QString &name)
+    {
+        return comboItems(qobject_cast<QComboBox *>(w->control(name)));
+    }
+
     // Every printed run of the last document, page after page.
     QList<PrintedText> printedRuns() const
     {
@@ -82,19 +114,42 @@ protected:
         return all;
     }
 
-    // The pdftotext tool, or "" when it is not installed.
-    static QString pdftotext() { return QStandardPaths::findExecutable(QStringLiteral("pdftotext")); }
-
-    // The text of a PDF file laid out as on its pages, pages parted by a
-    // form feed; "" when it cannot be read.
-    static QString pdfText(const QString &pdf)
+    // The first run of printedRuns() at or after `from` whose text is `text`
+    // (or starts with it, where `prefix`); its index, or -1 and a failure.
+    qsizetype findRun(const QString &text, qsizetype from = 0, bool prefix = false) const
     {
-        QProcess p;
-        p.start(pdftotext(), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
-                              QStringLiteral("-")});
-        if (!p.waitForFinished(30000))
-            return QString();
-        return QString::fromUtf8(p.readAllStandardOutput());
+        const QList<PrintedText> t = printedRuns();
+        for (qsizetype i = from; i < t.size(); ++i)
+            if (prefix ? t[i].text.startsWith(text) : t[i].text == text)
+                return i;
+        ADD_FAILURE() << "not printed: " << text.toStdString();
+        return -1;
+    }
+
+    // The first printed run of the last document whose text is `text`;
+    // else, with `prefix`, the first that begins with it. Null and a failure
+    // when none.
+    const PrintedText *printedRun(const QString &text, bool prefix = false) const
+    {
+        for (bool begins : {false, prefix})
+            for (const PrintedPage &page : printer.last().pages)
+                for (const PrintedText &t : page.texts)
+                    if (begins ? t.text.startsWith(text) : t.text == text)
+                        return &t;
+        ADD_FAILURE() << "not printed: " << text.toStdString();
+        return nullptr;
+    }
+
+    // Prints the filled page or the blank model to a real PDF named `name`
+    // in the program folder; the PDF's path, or "" when printing failed.
+    QString printPdf(DeclarationWindow *w, const QString &name, bool filled = true)
+    {
+        const QString pdf = programFile(name);
+        fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
+        const bool printed = filled ? w->printFilled() : w->printBlank();
+        fake.printerFactory = printer.factory();
+        EXPECT_TRUE(printed) << name.toStdString();
+        return printed ? pdf : QString();
     }
 
     bool closed(const QString &window)
@@ -115,6 +170,34 @@ protected:
         return printer.last().lines();
     }
 
+    // Opens `window` with an attachment stored in its own `section` and a
+    // place of writing stored for every type: both must stand in their boxes.
+    DeclarationWindow *openWithStoredBoxes(const QString &window, const QString &section)
+    {
+        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
+        writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Pavia"));
+        DeclarationWindow *w = open(window);
+        EXPECT_TRUE(w) << window.toStdString();
+        if (w) {
+            EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
+            EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
+        }
+        return w;
+    }
+
+    // A new attachment and place typed between blanks, then the window
+    // closed: both must be stored trimmed, the attachment in `section`.
+    void closeStoringBoxes(DeclarationWindow *w, const QString &section)
+    {
+        const QString attachment = QStringLiteral("/altro/") + w->objectName();
+        w->setText(QStringLiteral("txtAllegato"), QLatin1Char(' ') + attachment + QLatin1Char(' '));
+        w->setText(QStringLiteral("txtQua"), QStringLiteral("Crema "));
+        closeWindow(w);
+        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), attachment);
+        EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
+                  QStringLiteral("Crema"));
+    }
+
     // Closes the window, which must then be gone.
     void closeWindow(DeclarationWindow *w)
     {
@@ -127,6 +210,12 @@ protected:
     QStringList printLines(DeclarationWindow *w, bool filled)
     {
         return filled ? printFilled(w) : printBlank(w);
+    }
+
+    // A left click on the control named `name`.
+    static void click(DeclarationWindow *w, const QString &name)
+    {
+        QTest::mouseClick(w->control(name), Qt::LeftButton, {}, QPoint(5, 5));
     }
 
     // Focus in the first box of `order`, then `key` pressed in each box

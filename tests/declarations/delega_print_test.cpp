@@ -4,19 +4,12 @@
 #include "declfixture.h"
 
 #include <QCheckBox>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace zp {
 namespace {
 
 const QString kWindow = QStringLiteral("frmDelega");
 const QString kRule = QString(80, QLatin1Char('_'));
-
-// Tab columns of the recording printer: 10 twips per point, from the
-// margin scale's x = 0, 600 twips in.
-double column(int n, double pt) { return 600 + (n - 1) * pt * 10; }
-double lineHeight(double pt) { return pt * 24; }
 
 QString spaced(int n)
 {
@@ -31,8 +24,7 @@ class DelegaPrintTest : public DeclarationTest
 protected:
     DeclarationWindow *filled()
     {
-        DeclarationWindow *w = open(kWindow);
-        const QList<QPair<QString, QString>> values = {
+        return openWith(kWindow, {
             {"txtCognome", "rossi"}, {"txtNome", "Maria"}, {"txtLuogoNasc", "Napoli"},
             {"txtDataNasc", "01/02/1940"}, {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"},
             {"txtVia", "via Appia"}, {"txtNum", "12"},
@@ -40,35 +32,7 @@ protected:
             {"txtNomeMed02", " bianchi "}, {"txtPrezzo02", "Luca"}, {"txtNomeMed03", "Milano"},
             {"txtPrezzo04", "03/04/1970"}, {"txtPrezzo03", "via Po"}, {"txtNomeMed04", "7"},
             {"txtNomeMed06", "Torino"}, {"txtPrezzo05", "TO"}, {"txtNomeMed05", "10100"},
-            {"txtPrezzo06", "BNCLCU70D03F205X"}, {"txtQua", " Roma "}, {"txtOggi", "05/06/2026 "}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
-        return w;
-    }
-
-    QStringList print(DeclarationWindow *w, bool filledPage)
-    {
-        EXPECT_TRUE(filledPage ? w->printFilled() : w->printBlank());
-        return printer.last().lines();
-    }
-
-    QList<PrintedText> texts() const
-    {
-        QList<PrintedText> all;
-        for (const PrintedPage &p : printer.last().pages)
-            all += p.texts;
-        return all;
-    }
-
-    // The first run whose text is `text` at or after run `from`; its index.
-    qsizetype find(const QString &text, qsizetype from = 0) const
-    {
-        const QList<PrintedText> t = texts();
-        for (qsizetype i = from; i < t.size(); ++i)
-            if (t[i].text == text)
-                return i;
-        ADD_FAILURE() << "not printed: " << text.toStdString();
-        return -1;
+            {"txtPrezzo06", "BNCLCU70D03F205X"}, {"txtQua", " Roma "}, {"txtOggi", "05/06/2026 "}});
     }
 };
 
@@ -77,7 +41,7 @@ TEST_F(DelegaPrintTest, FilledPageRunsItsRowsInOrder)
     DeclarationWindow *w = filled();
     w->chooseOption(QStringLiteral("optFemmina"));
     w->chooseOption(QStringLiteral("FM"));
-    const QStringList lines = print(w, true);
+    const QStringList lines = printLines(w, true);
     const QString all = lines.join(' ');
 
     EXPECT_EQ(lines.mid(0, 2), QStringList({"Dichiarazione sostitutiva della certificazione di delega",
@@ -134,15 +98,15 @@ TEST_F(DelegaPrintTest, PensionRowsStandInTwoColumnsBetweenRules)
     const char *captions[] = {"Sede:", "Categoria:", "Numero di certificato:"};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.filled ? "filled" : "blank");
-        print(filled(), c.filled);
-        const QList<PrintedText> t = texts();
-        const qsizetype opening = find(kRule);
+        printLines(filled(), c.filled);
+        const QList<PrintedText> t = printedRuns();
+        const qsizetype opening = findRun(kRule);
         ASSERT_GE(opening, 0);
         EXPECT_EQ(t[opening].pos.x(), 600);
         EXPECT_EQ(t[opening].font.size, 12);
         double y = t[opening].pos.y();
         for (int row = 0; row < 3; ++row) {
-            const qsizetype caption = find(QString::fromLatin1(captions[row]), opening);
+            const qsizetype caption = findRun(QString::fromLatin1(captions[row]), opening);
             ASSERT_GE(caption, 0);
             const PrintedText &value = t[caption + 1];
             EXPECT_EQ(value.text, c.values[row]);
@@ -151,7 +115,7 @@ TEST_F(DelegaPrintTest, PensionRowsStandInTwoColumnsBetweenRules)
             EXPECT_EQ(value.pos, QPointF(column(50, 12), t[caption].pos.y()));
             y = t[caption].pos.y();
         }
-        const qsizetype closing = find(kRule, opening + 1);
+        const qsizetype closing = findRun(kRule, opening + 1);
         ASSERT_GE(closing, 0);
         EXPECT_EQ(t[closing].pos.y() - y, c.gapBeforeRule);
     }
@@ -162,13 +126,13 @@ TEST_F(DelegaPrintTest, LongPensionValuesAreNeverWrapped)
     DeclarationWindow *w = filled();
     const QString longOffice = QStringLiteral("Sede provinciale ").repeated(12).trimmed();
     w->setText(QStringLiteral("txtCodFisc"), longOffice);
-    print(w, true);
-    const qsizetype caption = find(QStringLiteral("Sede:"));
+    printLines(w, true);
+    const qsizetype caption = findRun(QStringLiteral("Sede:"));
     ASSERT_GE(caption, 0);
-    const PrintedText value = texts()[caption + 1];
+    const PrintedText value = printedRuns()[caption + 1];
     EXPECT_EQ(value.text, longOffice);
     EXPECT_EQ(value.pos.x(), column(50, 12));
-    EXPECT_EQ(texts()[caption + 2].text, QStringLiteral("Categoria:"));
+    EXPECT_EQ(printedRuns()[caption + 2].text, QStringLiteral("Categoria:"));
 }
 
 TEST_F(DelegaPrintTest, EachOptionPairRewritesOnlyItsOwnParagraph)
@@ -190,12 +154,11 @@ TEST_F(DelegaPrintTest, EachOptionPairRewritesOnlyItsOwnParagraph)
             w->chooseOption(QString::fromLatin1(c.declarant));
         if (c.delegate)
             w->chooseOption(QString::fromLatin1(c.delegate));
-        const QString all = print(w, true).join(' ');
+        const QString all = printLines(w, true).join(' ');
         EXPECT_TRUE(all.contains(c.opens));
         EXPECT_TRUE(all.contains(sentence + c.delegation + QStringLiteral(" Luca ") + c.born));
         EXPECT_TRUE(all.contains(c.io + QStringLiteral(", a conoscenza dell'informativa")));
-        w->close();
-        ASSERT_TRUE(closed(kWindow));
+        closeWindow(w);
     }
 }
 
@@ -204,9 +167,9 @@ TEST_F(DelegaPrintTest, DichiaraAndTheCloseHaveTheirOwnFontsOnEachPage)
     struct Case { bool filled; bool dichiaraBold; double consentPt; };
     for (const Case &c : {Case{true, false, 14}, Case{false, true, 10}}) {
         SCOPED_TRACE(c.filled ? "filled" : "blank");
-        print(filled(), c.filled);
-        const QList<PrintedText> t = texts();
-        const qsizetype declares = find(QStringLiteral("DICHIARA"));
+        printLines(filled(), c.filled);
+        const QList<PrintedText> t = printedRuns();
+        const qsizetype declares = findRun(QStringLiteral("DICHIARA"));
         ASSERT_GE(declares, 0);
         EXPECT_EQ(t[declares].font.size, 14);
         EXPECT_EQ(t[declares].font.bold, c.dichiaraBold);
@@ -215,7 +178,7 @@ TEST_F(DelegaPrintTest, DichiaraAndTheCloseHaveTheirOwnFontsOnEachPage)
         for (const PrintedText &run : t)
             if (run.text.contains(QStringLiteral("a conoscenza dell'informativa")))
                 EXPECT_EQ(run.font.size, c.consentPt);
-        const qsizetype signature = find(QStringLiteral("(firma per esteso e leggibile)"));
+        const qsizetype signature = findRun(QStringLiteral("(firma per esteso e leggibile)"));
         ASSERT_GE(signature, 0);
         EXPECT_EQ(t[signature].font.size, 10);
         EXPECT_EQ(t[signature].pos.x(), column(82, 10));
@@ -232,15 +195,14 @@ TEST_F(DelegaPrintTest, TheStampDutyLineFollowsTheSignatureOnlyWhenTicked)
             SCOPED_TRACE(QString::fromLatin1("%1 %2").arg(c.filled).arg(ticked).toStdString());
             DeclarationWindow *w = filled();
             qobject_cast<QCheckBox *>(w->control(QStringLiteral("chkBollo")))->setChecked(ticked);
-            const QStringList lines = print(w, c.filled);
+            const QStringList lines = printLines(w, c.filled);
             const qsizetype at = lines.indexOf(QStringLiteral("(firma per esteso e leggibile)"));
             ASSERT_GT(at, 0);
             EXPECT_EQ(lines.value(at + 1), ticked ? stamp : QString(27, QLatin1Char('_')));
-            const qsizetype sign = find(QStringLiteral("(firma per esteso e leggibile)"));
-            const PrintedText next = texts()[sign + 1];
-            EXPECT_EQ(next.pos.y() - texts()[sign].pos.y(), (c.gapLines + 1) * lineHeight(10));
-            w->close();
-            ASSERT_TRUE(closed(kWindow));
+            const qsizetype sign = findRun(QStringLiteral("(firma per esteso e leggibile)"));
+            const PrintedText next = printedRuns()[sign + 1];
+            EXPECT_EQ(next.pos.y() - printedRuns()[sign].pos.y(), (c.gapLines + 1) * lineHeight(10));
+            closeWindow(w);
         }
     }
 }
@@ -250,7 +212,7 @@ TEST_F(DelegaPrintTest, BlankModelPrintsItsOwnLinesAndNoValue)
     DeclarationWindow *w = filled();
     w->chooseOption(QStringLiteral("optFemmina"));
     w->chooseOption(QStringLiteral("FF"));
-    const QStringList lines = print(w, false);
+    const QStringList lines = printLines(w, false);
     const QString b3 = QStringLiteral("   ");
     auto dots = [](int n) { return QString(n, QLatin1Char('.')); };
     const QStringList expected = {
@@ -298,35 +260,21 @@ TEST_F(DelegaPrintTest, BlankModelPrintsItsOwnLinesAndNoValue)
 
 TEST_F(DelegaPrintTest, FilledPageReachesARealPdfOnOnePage)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (pdftotext().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     DeclarationWindow *w = filled();
     w->chooseOption(QStringLiteral("FF"));
-    const QString pdf = programFile(QStringLiteral("delega.pdf"));
-    fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
-    ASSERT_TRUE(w->printFilled());
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
-                        QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString raw = QString::fromUtf8(p.readAllStandardOutput());
+    const QString raw = pdfText(printPdf(w, QStringLiteral("delega.pdf")));
+    ASSERT_FALSE(raw.isEmpty());
     EXPECT_EQ(raw.count(QLatin1Char('\f')), 1) << "pages";
-    const QStringList rows = raw.split(QLatin1Char('\n'));
-    auto row = [&rows](const QString &start) {
-        for (const QString &r : rows)
-            if (r.trimmed().startsWith(start))
-                return r.simplified();
-        return QString();
-    };
-    EXPECT_EQ(row(QStringLiteral("Dichiarazione sostitutiva")),
+    EXPECT_EQ(pdfRow(raw, QStringLiteral("Dichiarazione sostitutiva")),
               QStringLiteral("Dichiarazione sostitutiva della certificazione di delega"));
-    EXPECT_EQ(row(QStringLiteral("alla riscossione")), QStringLiteral("alla riscossione della pensione"));
-    EXPECT_EQ(row(QStringLiteral("DICHIARA")), QStringLiteral("DICHIARA"));
+    EXPECT_EQ(pdfRow(raw, QStringLiteral("alla riscossione")), QStringLiteral("alla riscossione della pensione"));
+    EXPECT_EQ(pdfRow(raw, QStringLiteral("DICHIARA")), QStringLiteral("DICHIARA"));
     // The two columns come out on one row each.
-    EXPECT_EQ(row(QStringLiteral("Sede:")), QStringLiteral("Sede: Roma Eur"));
-    EXPECT_EQ(row(QStringLiteral("Categoria:")), QStringLiteral("Categoria: VO"));
-    EXPECT_EQ(row(QStringLiteral("Numero di certificato:")), QStringLiteral("Numero di certificato: 12345678"));
+    EXPECT_EQ(pdfRow(raw, QStringLiteral("Sede:")), QStringLiteral("Sede: Roma Eur"));
+    EXPECT_EQ(pdfRow(raw, QStringLiteral("Categoria:")), QStringLiteral("Categoria: VO"));
+    EXPECT_EQ(pdfRow(raw, QStringLiteral("Numero di certificato:")), QStringLiteral("Numero di certificato: 12345678"));
     const QString text = raw.simplified();
     for (const char *part : {"Il/La sottoscritto/a ROSSI Maria, nato/a a Napoli", "la Sig.ra bianchi Luca nata a Milano il 03/04/1970",
                              "codice fiscale: BNCLCU70D03F205X.", "Roma , 05/06/2026 .",

@@ -5,6 +5,8 @@
 #include "app/idioms.h"
 #include "archive/archivefile.h"
 #include "import/findcity.h"
+#include "support/people.h"
+#include "support/importdialog.h"
 
 #include <QCheckBox>
 
@@ -28,10 +30,6 @@ const QString kDelegation = QStringLiteral(
 class DelegaTest : public DeclarationTest
 {
 protected:
-    void click(DeclarationWindow *w, const char *name)
-    {
-        QTest::mouseClick(w->control(QString::fromLatin1(name)), Qt::LeftButton, {}, QPoint(4, 4));
-    }
     // Exactly one page shows.
     static void expectPage(DeclarationWindow *w, const QString &page)
     {
@@ -170,27 +168,17 @@ TEST_F(DelegaTest, TheDelegatesProvinceTakesCapitalsWithoutALimit)
 
 TEST_F(DelegaTest, ImportWhilePageTwoShowsFillsThePensionerAndKeepsThePage)
 {
-    ArchiveRecord r;
-    r.setField(ArchiveField::Surname, QStringLiteral("Verdi"));
-    r.setField(ArchiveField::Town, QStringLiteral("Pavia"));
-    r.setField(ArchiveField::PensionOffice, QStringLiteral("Pavia Centro"));
-    r.setField(ArchiveField::PensionCategory, QStringLiteral("VO"));
-    r.setField(ArchiveField::PensionCertificateNumber, QStringLiteral("12345"));
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(r), 1);
-    }
+    const ArchiveRecord r = record({{ArchiveField::Surname, QStringLiteral("Verdi")},
+                                    {ArchiveField::Town, QStringLiteral("Pavia")},
+                                    {ArchiveField::PensionOffice, QStringLiteral("Pavia Centro")},
+                                    {ArchiveField::PensionCategory, QStringLiteral("VO")},
+                                    {ArchiveField::PensionCertificateNumber, QStringLiteral("12345")}});
+    ASSERT_TRUE(storeInArchive({r}));
     DeclarationWindow *w = open(kWindow);
     click(w, "lblAvanti");
     w->setText(QStringLiteral("txtNomeMed02"), QStringLiteral("Neri"));
     click(w, "picDati");
-    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
-    ASSERT_TRUE(dlg);
-    EXPECT_EQ(dlg->lblMemory->text(), QStringLiteral("KeepDelega"));
-    QTest::keyClicks(dlg->Text1, "ver");
-    QTest::keyClick(dlg->Text1, Qt::Key_Return);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(chooseInImport(QStringLiteral("KeepDelega"), QStringLiteral("ver")));
     EXPECT_EQ(w->text(QStringLiteral("txtCognome")), QStringLiteral("Verdi"));
     EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
     EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QStringLiteral("Pavia Centro"));

@@ -7,39 +7,21 @@
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace zp {
 namespace {
 
 const double kCm = 1440 / 2.54;   // twips
-const QString kTail = QStringLiteral(" \u00A0");
 
 class DocumentsTest : public DeclarationTest
 {
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = open(window);
-        setTexts(w, {{"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Pavia"},
-                     {"txtDataNasc", "01/02/1960"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"}, {"txtCAP", "26900"},
-                     {"txtVia", "via Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}});
-        return w;
-    }
-    const PrintedText *run(const QString &text) const
-    {
-        for (const PrintedPage &page : printer.last().pages)
-            for (const PrintedText &t : page.texts)
-                if (t.text == text)
-                    return &t;
-        ADD_FAILURE() << "not printed: " << text.toStdString();
-        return nullptr;
-    }
-    void click(DeclarationWindow *w, const QString &name)
-    {
-        QTest::mouseClick(w->control(name), Qt::LeftButton, {}, QPoint(5, 5));
+        return openWith(window, {{"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Pavia"},
+                                 {"txtDataNasc", "01/02/1960"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"},
+                                 {"txtCAP", "26900"}, {"txtVia", "via Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"},
+                                 {"txtOggi", "12/12/2026"}});
     }
 };
 
@@ -52,20 +34,10 @@ TEST_F(DocumentsTest, EachTypeKeepsItsAttachmentInItsOwnSection)
     };
     for (const auto &[window, section] : cases) {
         SCOPED_TRACE(window.toStdString());
-        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
-        writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Pavia"));
-        DeclarationWindow *w = open(window);
+        DeclarationWindow *w = openWithStoredBoxes(window, section);
         ASSERT_TRUE(w);
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
-        EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
         EXPECT_EQ(w->text(QStringLiteral("txtOggi")), QStringLiteral("12/12/2026"));
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
-        w->setText(QStringLiteral("txtQua"), QStringLiteral("Crema "));
-        w->close();
-        ASSERT_TRUE(closed(window));
-        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
-        EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
-                  QStringLiteral("Crema"));
+        closeStoringBoxes(w, section);
     }
 }
 
@@ -95,8 +67,7 @@ TEST_F(DocumentsTest, NoWordingOfTheSheetHidesUnderABox)
             for (const QRect &box : boxes)
                 EXPECT_FALSE(ink.intersects(box)) << l->text().toStdString();
         }
-        w->close();
-        ASSERT_TRUE(closed(QString::fromLatin1(window)));
+        closeWindow(w);
     }
 }
 
@@ -142,8 +113,8 @@ TEST_F(DocumentsTest, TheStatementIsTypedOverLinesAndPrintsThemUnderItsHeading)
         ASSERT_GE(heading, 0) << lines.join('\n').toStdString();
         EXPECT_TRUE(lines.contains(QStringLiteral("una copia")));
         // The empty typed line stands between the two printed ones.
-        const PrintedText *first = run(QStringLiteral("una copia"));
-        const PrintedText *third = run(QStringLiteral("di tre") + kTail);
+        const PrintedText *first = printedRun(QStringLiteral("una copia"));
+        const PrintedText *third = printedRun(QStringLiteral("di tre") + kTail);
         ASSERT_TRUE(first && third);
         EXPECT_DOUBLE_EQ(third->pos.y() - first->pos.y(), 2 * 14 * 24);
         EXPECT_EQ(lines.last(), QString::fromUtf8(c.lastLine));
@@ -152,8 +123,7 @@ TEST_F(DocumentsTest, TheStatementIsTypedOverLinesAndPrintsThemUnderItsHeading)
         EXPECT_EQ(blank.count(QString(143, u'.')) + blank.count(QString(141, u'.') + " ."), c.dottedLines);
         EXPECT_TRUE(blank.contains(QString::fromUtf8(c.heading)));
         EXPECT_EQ(blank.last(), QString::fromUtf8(c.lastLine));
-        w->close();
-        ASSERT_TRUE(closed(QString::fromLatin1(c.window)));
+        closeWindow(w);
     }
 }
 
@@ -166,8 +136,7 @@ TEST_F(DocumentsTest, AStatementOfBlanksIsMissingOneOfLineBreaksIsNot)
         EXPECT_TRUE(w->requiredFieldMissing());
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("\n\n"));
         EXPECT_FALSE(w->requiredFieldMissing());
-        w->close();
-        ASSERT_TRUE(closed(QString::fromLatin1(c.window)));
+        closeWindow(w);
     }
 }
 
@@ -267,7 +236,7 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxIsPlacedInCentimetresFromThePrintabl
         };
         for (const Row &r : rows) {
             SCOPED_TRACE(r.text);
-            const PrintedText *t = run(QString::fromUtf8(r.text));
+            const PrintedText *t = printedRun(QString::fromUtf8(r.text));
             ASSERT_TRUE(t);
             EXPECT_NEAR(t->pos.y(), r.y * kCm, 1e-6);
             const double x = r.x < 0 ? (19.8 * kCm - t->width) / 2 : (a.left + r.x) * kCm;
@@ -281,8 +250,7 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxIsPlacedInCentimetresFromThePrintabl
         w->setTicked(QStringLiteral("chkBollo"), false);
         ASSERT_TRUE(w->printBlank());
         EXPECT_EQ(printer.last().pages.at(0).texts.size(), 12);   // three centred lines, eight, the signature
-        w->close();
-        ASSERT_TRUE(closed(QStringLiteral("frmDocument")));
+        closeWindow(w);
     }
 }
 
@@ -294,7 +262,7 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBlankBoxHasItsWritingRuns)
     EXPECT_EQ(declarant.size(), 118);
     EXPECT_EQ(declarant, QStringLiteral("Il/La sottoscritto/a _ _ _ _ _ _ _ _ _ _ _ _ _ _  nato/a a _ _ _ _ _ _ _ _ _ _  "
                                         "( _ _ _ )  il  _ _ _ / _ _ _ / _ _ _ _"));
-    const PrintedText *residence = run(QStringLiteral("e residente a  _ _ _ _ _ _ _ _ _ _ _ _ ( _ _ _ ),  CAP _ _ _ _ _ _   in  "
+    const PrintedText *residence = printedRun(QStringLiteral("e residente a  _ _ _ _ _ _ _ _ _ _ _ _ ( _ _ _ ),  CAP _ _ _ _ _ _   in  "
                                                       "_ _ _ _ _ _ _ _ _ _ _ _ _ _ _  n. _ _ _ _ "));
     ASSERT_TRUE(residence);
     EXPECT_EQ(residence->text.size(), 115);
@@ -319,37 +287,18 @@ TEST_F(DocumentsTest, TheExpiredDocumentsPromptsSayWhereToPrintAndItsAttachmentI
               QStringList({"Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.",
                            "Premere Annulla se si desidera completare l'inserimento dei dati.",
                            "Premere OK per stampare un modello in bianco da compilare a penna.", onCopy}));
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmDocument")));
+    closeWindow(w);
     EXPECT_EQ(readSetting(QStringLiteral("Certificazione Antimafia"), QStringLiteral("Allegato")),
               QStringLiteral("/doc/a.pdf"));
 }
 
-// Word boxes of a PDF page read back by pdftotext, in points.
-struct PdfWord { QString text; double xMin, yMin, xMax; };
-QList<PdfWord> pdfWords(const QString &pdftotext, const QString &pdf)
-{
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
-    QList<PdfWord> words;
-    for (const auto &m : re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
-        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
-    return words;
-}
-
 TEST_F(DocumentsTest, TheExpiredDocumentsBoxLandsInItsCentimetrePlacesOnARealPdf)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (pdftotext().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     DeclarationWindow *w = openFilled(QStringLiteral("frmDocument"));
-    const QString pdf = programFile(QStringLiteral("documento.pdf"));
-    fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
-    ASSERT_TRUE(w->printFilled());
+    const QString pdf = printPdf(w, QStringLiteral("documento.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
 
     // The printable area of the same PDF printer, in points on the page.
     QPrinter same(QPrinter::HighResolution);
@@ -359,7 +308,7 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxLandsInItsCentimetrePlacesOnARealPdf
     const double pt = 72 / 2.54;   // points per centimetre
     const double left = (21 - area.width() / pt) / 2 + 1;
 
-    const QList<PdfWord> words = pdfWords(pdftotext, pdf);
+    const QList<PdfWord> words = pdfWords(pdf);
     ASSERT_FALSE(words.isEmpty());
     auto word = [&words](const QString &text) {
         for (const PdfWord &w : words)
@@ -398,8 +347,7 @@ TEST_F(DocumentsTest, TheOfficeKeysComeBackAtTheNextOpeningWrittenInTheirOrder)
     w->setText(QStringLiteral("txtCitta"), QStringLiteral("istruttore"));
     w->setText(QStringLiteral("txtNum"), QStringLiteral("Bianchi Carla"));
     w->setText(QStringLiteral("txtQua"), QStringLiteral("Lodi"));
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmRiceve")));
+    closeWindow(w);
     const QString ini = QString::fromLatin1(readProgramFile(QStringLiteral("ZelvanoPro.ini")));
     EXPECT_TRUE(ini.contains(QStringLiteral("[Ufficio Ricevente]\r\nAllegato=\r\nIntestazione=Comune di Lodi\r\n"
                                             "Qualifica Funzionario=istruttore\r\n"
@@ -422,8 +370,7 @@ TEST_F(DocumentsTest, TheOfficeKeysComeBackAtTheNextOpeningWrittenInTheirOrder)
         EXPECT_EQ(w->text(box), QString()) << box.toStdString();
     EXPECT_TRUE(w->ticked(QStringLiteral("FF")) && w->ticked(QStringLiteral("optBollo")));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("Sig.ra"));
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmRiceve")));
+    closeWindow(w);
     EXPECT_EQ(readSetting(kOffice, QStringLiteral("Intestazione")), QString());
     EXPECT_EQ(open(QStringLiteral("frmRiceve"))->text(QStringLiteral("txtNum")), QString());
 }
@@ -493,7 +440,7 @@ TEST_F(DocumentsTest, TheAttestationPrintsTheTitleAndTheDocumentCentredAndItsOwn
     ASSERT_GE(at, 0) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(at + 1, 3), QStringList({"identificato a mezzo di", "carta di identità n. AB1",
                                                  "ha reso e sottoscritto in mia presenza la presente dichiarazione."}));
-    const PrintedText *name = run(QStringLiteral("Sig. rossi VtxtNome"));
+    const PrintedText *name = printedRun(QStringLiteral("Sig. rossi VtxtNome"));
     ASSERT_TRUE(name);
     EXPECT_TRUE(name->font.bold && name->font.underline && name->font.size == 12);
     EXPECT_NEAR(name->pos.x(), (printer.area.width() - name->width) / 2, 1);

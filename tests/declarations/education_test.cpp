@@ -13,7 +13,6 @@
 namespace zp {
 namespace {
 
-const QString kTail = QStringLiteral(" \u00A0");
 const QString kConfirm = QStringLiteral("Zelvano Pro - Stampa Autocertificazione");
 const QString kMissing = QStringLiteral("Zelvano Pro - Dati insufficienti");
 const QString kPrintError = QStringLiteral("Zelvano Pro - Errore nella periferica di stampa");
@@ -27,38 +26,16 @@ const QString kPenaltyEnd = QStringLiteral("  temporanea dai pubblici uffici o d
 // The five types whose statement is a multi-line box.
 const QStringList kStatementTypes = {"frmStudio", "frmStudente", "frmEsami", "frmAbilita", "frmAggiorna"};
 
+// The declarant and the place of writing; the date is today's.
+const QList<QPair<QString, QString>> kPerson = {
+    {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Bari"}, {"txtDataNasc", "01/02/1970"},
+    {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"}, {"txtVia", "via Po"}, {"txtNum", "5"},
+    {"txtQua", "Roma"}};
+
 class EducationTest : public DeclarationTest
 {
 protected:
-    DeclarationWindow *openFilled(const QString &window)
-    {
-        DeclarationWindow *w = open(window);
-        fillPerson(w);
-        return w;
-    }
-
-    // The declarant and the place of writing; the date is today's.
-    static void fillPerson(DeclarationWindow *w)
-    {
-        const QList<QPair<QString, QString>> values = {
-            {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Bari"}, {"txtDataNasc", "01/02/1970"},
-            {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"}, {"txtVia", "via Po"}, {"txtNum", "5"},
-            {"txtQua", "Roma"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
-    }
-
-    // The first run of the last page printed that is `text`; else, with
-    // `prefix`, the first that begins with it.
-    const PrintedText *run(const QString &text, bool prefix = false) const
-    {
-        for (bool begins : {false, prefix})
-            for (const PrintedPage &p : printer.last().pages)
-                for (const PrintedText &t : p.texts)
-                    if (begins ? t.text.startsWith(text) : t.text == text)
-                        return &t;
-        return nullptr;
-    }
+    DeclarationWindow *openFilled(const QString &window) { return openWith(window, kPerson); }
 
     // The print command's one box, answered with `answer`.
     QString commandTitle(DeclarationWindow *w, MsgAnswer answer = MsgAnswer::Ok)
@@ -101,14 +78,10 @@ TEST_F(EducationTest, EachTypeOpensFromItsListTextAndKeepsItsAttachmentInItsSect
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         EXPECT_EQ(DeclarationRegistry::windowFor(c.list), c.window);
-        writeSetting(c.section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + c.window);
-        DeclarationWindow *w = open(c.window);
+        DeclarationWindow *w = openWithStoredBoxes(c.window, c.section);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Zelvano Pro - Dichiarazione sostitutiva di certificazione"));
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + c.window);
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro/") + c.window + QStringLiteral(" "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(c.section, QStringLiteral("Allegato")), QStringLiteral("/altro/") + c.window);
+        closeStoringBoxes(w, c.section);
     }
 }
 
@@ -177,12 +150,12 @@ TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
             const QStringList lines = printLines(w, filled);
             EXPECT_EQ(joined(lines.mid(0, c.title.size() + 3)), joined(c.title + QStringList({kLaw1, kLaw2, underscores(96)})));
             // Titles of one line at 16 pt, of two at 14 pt; all bold.
-            const PrintedText *title = run(c.title.first());
+            const PrintedText *title = printedRun(c.title.first());
             ASSERT_TRUE(title);
             EXPECT_EQ(title->font.size, c.title.size() == 1 ? 16 : 14);
             EXPECT_TRUE(title->font.bold);
-            const PrintedText *law = run(kLaw2);
-            const PrintedText *rule = run(underscores(96));
+            const PrintedText *law = printedRun(kLaw2);
+            const PrintedText *rule = printedRun(underscores(96));
             ASSERT_TRUE(law && rule);
             if (c.window == QStringLiteral("frmEsami")) {
                 // At tab columns: the title at 4 (16 pt), the law at 22 and
@@ -192,7 +165,7 @@ TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
             } else {
                 // Centred, each line on its own width.
                 for (const QString &line : c.title)
-                    EXPECT_NEAR(run(line)->pos.x() + run(line)->width / 2, rule->pos.x() + rule->width / 2, 1)
+                    EXPECT_NEAR(printedRun(line)->pos.x() + printedRun(line)->width / 2, rule->pos.x() + rule->width / 2, 1)
                         << line.toStdString();
                 EXPECT_NEAR(law->pos.x() + law->width / 2, rule->pos.x() + rule->width / 2, 1);
             }
@@ -256,7 +229,7 @@ TEST_F(EducationTest, StatementBoxesCountAsFilledUnlessBlankAndTakeAHundredLines
         // Vuota empties it for good: only the blank model is offered then.
         w->clear();
         EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QString());
-        fillPerson(w);
+        setTexts(w, kPerson);
         w->setText(QStringLiteral("txtOggi"), QStringLiteral("12/12/2026"));
         EXPECT_EQ(commandTitle(w, MsgAnswer::Cancel), kMissing);
         EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
@@ -315,8 +288,8 @@ TEST_F(EducationTest, BlankModelsPrintTheirOwnDottedLinesAndNotes)
                                 + ", nato/a a   " + dots(35)),
                   lines.indexOf(underscores(96)) + 1);
         if (c.window == QStringLiteral("frmEsami")) {
-            const PrintedText *number = run(QStringLiteral("3."));
-            const PrintedText *line = run(exam + " ;");
+            const PrintedText *number = printedRun(QStringLiteral("3."));
+            const PrintedText *line = printedRun(exam + " ;");
             ASSERT_TRUE(number && line);
             EXPECT_EQ(line->pos.x(), number->pos.x() + 4 * 140);
         }
@@ -378,8 +351,8 @@ TEST_F(EducationTest, EachPageSpacesItsCloseAsItsOwn)
         SCOPED_TRACE(std::string(c.window) + (c.filled ? " filled " : " blank ") + c.from.left(12).toStdString());
         DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
         printLines(w, c.filled);
-        const PrintedText *from = run(c.from, true);
-        const PrintedText *to = run(c.to, true);
+        const PrintedText *from = printedRun(c.from, true);
+        const PrintedText *to = printedRun(c.to, true);
         ASSERT_TRUE(from && to);
         EXPECT_EQ(to->pos.y() - from->pos.y(), c.distance);
         closeWindow(w);
@@ -463,10 +436,7 @@ TEST_F(EducationTest, MilitaryPositionIsAnEditableListInAMasculineDeclaration)
 
     auto *combo = qobject_cast<QComboBox *>(w->control(QStringLiteral("txtCodFisc")));
     ASSERT_TRUE(combo);
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    EXPECT_EQ(items, positions);
+    EXPECT_EQ(comboItems(combo), positions);
     EXPECT_EQ(combo->currentText(), QString());
     EXPECT_EQ(commandTitle(w, MsgAnswer::Cancel), kMissing);
 

@@ -15,31 +15,17 @@ const QString kNbsp = QStringLiteral("\u00A0");
 const QString kLastPenaltyLine = QStringLiteral("  temporanea dai pubblici uffici o dalla professione e arte\".");
 const QString kConsent = QStringLiteral(", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
 
+// The declarant, the place and the date.
+const QList<QPair<QString, QString>> kDeclarant = {
+    {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"},
+    {"txtDataNasc", "07/08/1950"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"}, {"txtCAP", "26900"},
+    {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}};
+
 class IncomeTest : public DeclarationTest
 {
 protected:
-    // The declarant, the place and the date filled in; the type's own boxes
-    // as they open.
-    DeclarationWindow *openFilled(const QString &window)
-    {
-        DeclarationWindow *w = open(window);
-        fillDeclarant(w);
-        return w;
-    }
-    static void fillDeclarant(DeclarationWindow *w)
-    {
-        const QList<QPair<QString, QString>> values = {
-            {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"},
-            {"txtDataNasc", "07/08/1950"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"}, {"txtCAP", "26900"},
-            {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
-    }
-
-    void click(DeclarationWindow *w, const QString &name)
-    {
-        QTest::mouseClick(w->control(name), Qt::LeftButton, {}, QPoint(4, 4));
-    }
+    // The declarant filled in; the type's own boxes as they open.
+    DeclarationWindow *openFilled(const QString &window) { return openWith(window, kDeclarant); }
 };
 
 // The lines from "DICHIARA" (that line left out) to the consent lines.
@@ -75,18 +61,15 @@ TEST_F(IncomeTest, EachTypeOpensWithItsStatementAndKeepsItsAttachmentInItsSectio
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
-        writeSetting(c.section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + c.window);
-        DeclarationWindow *w = open(c.window);
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + c.window);
+        DeclarationWindow *w = openWithStoredBoxes(c.window, c.section);
+        ASSERT_TRUE(w);
         if (c.statement)
             EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), *c.statement);
         else
             EXPECT_FALSE(w->control(QStringLiteral("txtCodFisc")));
         EXPECT_EQ(w->control(QStringLiteral("frmSesso")) != nullptr, c.sexOptions);
         EXPECT_EQ(w->control(QStringLiteral("optFemmina")) != nullptr, c.sexOptions);
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(c.section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
+        closeStoringBoxes(w, c.section);
     }
 }
 
@@ -109,7 +92,7 @@ TEST_F(IncomeTest, TheStatementCountsAsFilledUntilVuotaOrBlanksEmptyIt)
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("x"));
         w->clear();
         EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QString());
-        fillDeclarant(w);
+        setTexts(w, kDeclarant);
         fake.answers = {MsgAnswer::Cancel};
         w->printCommand();
         EXPECT_EQ(fake.lastTitle(), missing);
@@ -304,14 +287,10 @@ TEST_F(IncomeTest, EnterAndTabFollowEachSheetsOrder)
     for (const char *window : {"frmReddito", "frmPensione", "frmDisoccup", "frmAssolvo"})
         cases.append({window, statement + writing, {statement, writing + QStringList{"txtCognome"}}});
 
+    // The walk starts on the page of its first box.
     auto walk = [](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
         w->showPage(w->control(order.first())->parentWidget()->objectName());
-        w->control(order.first())->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
-                                              << order[i - 1].toStdString();
-        }
+        walkFocus(w, order, key);
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());

@@ -7,6 +7,7 @@
 #include "import/findcity.h"
 #include "platform/profilefile.h"
 #include "support/people.h"
+#include "support/importdialog.h"
 
 #include <QCheckBox>
 
@@ -18,19 +19,12 @@ class LifeDeathGuardianTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = open(window);
-        const QList<QPair<QString, QString>> values = {
+        return openWith(window, {
             {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"},
             {"txtDataNasc", "07/08/1950"}, {"txtCitta", "Lodi"}, {"txtProv", "lo"}, {"txtCAP", "26900"},
-            {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
-        return w;
+            {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}});
     }
 };
-
-// The printed lines end a wrapped paragraph with a blank and a no-break space.
-const QString kTail = QStringLiteral(" \u00A0");
 
 // Printed lines as one readable text, for comparisons that show what differs.
 std::string rows(const QStringList &lines)
@@ -49,17 +43,9 @@ TEST_F(LifeDeathGuardianTest, EachTypeKeepsItsAttachmentInItsOwnSection)
     };
     for (const auto &[window, section] : cases) {
         SCOPED_TRACE(window.toStdString());
-        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
-        writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Pavia"));
-        DeclarationWindow *w = open(window);
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
-        EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
-        w->setText(QStringLiteral("txtQua"), QStringLiteral("Crema "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
-        EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
-                  QStringLiteral("Crema"));
+        DeclarationWindow *w = openWithStoredBoxes(window, section);
+        ASSERT_TRUE(w);
+        closeStoringBoxes(w, section);
     }
 }
 
@@ -91,14 +77,6 @@ TEST_F(LifeDeathGuardianTest, ExistencePagesFollowTheDeclarantsWording)
     EXPECT_EQ(lines.value(blankDeclares + 1), QStringLiteral("la propria esistenza in vita."));
 }
 
-QStringList comboItems(const QComboBox *c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-
 TEST_F(LifeDeathGuardianTest, TheDeceasedsOptionsTurnTheRelationIntoTheSameOfTheirSex)
 {
     const QStringList masculine = {"marito", "figlio", "padre", "nonno", "nipote"};
@@ -125,7 +103,7 @@ TEST_F(LifeDeathGuardianTest, TheDeceasedsOptionsTurnTheRelationIntoTheSameOfThe
         relation->lineEdit()->setFocus();
         relation->lineEdit()->clear();
         QTest::keyClicks(relation->lineEdit(), QString::fromUtf8(c.before));
-        QTest::mouseClick(w->control(QString::fromLatin1(c.option)), Qt::LeftButton, {}, QPoint(5, 5));
+        click(w, QString::fromLatin1(c.option));
         EXPECT_EQ(relation->currentText(), QString::fromUtf8(c.after));
         const bool female = QByteArray(c.option) == "FF";
         EXPECT_EQ(comboItems(relation), female ? feminine : masculine);
@@ -351,11 +329,7 @@ TEST_F(LifeDeathGuardianTest, AStatementHintCountsAsFilledUntilVuota)
 // the date of writing and the sex wording keep what they held.
 TEST_F(LifeDeathGuardianTest, ImportKeepsTheStatementTheDateAndTheOptions)
 {
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(person(QStringLiteral("Neri"), QStringLiteral("Ada"), QStringLiteral("Cremona"))), 1);
-    }
+    ASSERT_TRUE(storeInArchive({person(QStringLiteral("Neri"), QStringLiteral("Ada"), QStringLiteral("Cremona"))}));
     for (const QString window : {"frmRegistri", "frmTutore", "frmCarico"}) {
         SCOPED_TRACE(window.toStdString());
         DeclarationWindow *w = openFilled(window);
@@ -363,12 +337,7 @@ TEST_F(LifeDeathGuardianTest, ImportKeepsTheStatementTheDateAndTheOptions)
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("scritto a mano\nsu due righe"));
         w->setText(QStringLiteral("txtOggi"), QStringLiteral("01/02/2003"));
         QTest::mouseClick(w->control(QStringLiteral("picDati")), Qt::LeftButton);
-        auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
-        ASSERT_TRUE(dlg);
-        QTest::keyClicks(dlg->Text1, QStringLiteral("ner"));
-        QTest::keyClick(dlg->Text1, Qt::Key_Return);
-        settle();
-        ASSERT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr);
+        ASSERT_NO_FATAL_FAILURE(chooseInImport(QString(), QStringLiteral("ner")));
         EXPECT_EQ(w->text(QStringLiteral("txtCognome")), QStringLiteral("Neri"));
         EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Cremona"));
         EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), QStringLiteral("scritto a mano\nsu due righe"));
@@ -400,20 +369,12 @@ TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
         {"frmTutore", stated + writing, statementChains, "txtCodFisc"},
         {"frmCarico", stated + writing, statementChains, "txtCodFisc"},
     };
-    auto walk = [](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
-        w->control(order.first())->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
-                                              << order[i - 1].toStdString();
-        }
-    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = open(c.window);
-        walk(w, c.tabOrder, Qt::Key_Tab);
+        walkFocus(w, c.tabOrder, Qt::Key_Tab);
         for (const QStringList &chain : c.enterChains)
-            walk(w, chain, Qt::Key_Return);
+            walkFocus(w, chain, Qt::Key_Return);
         if (!c.statement.isEmpty()) {
             auto *box = qobject_cast<QPlainTextEdit *>(w->control(c.statement));
             ASSERT_TRUE(box);

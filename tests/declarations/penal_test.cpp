@@ -6,8 +6,6 @@
 #include "platform/profilefile.h"
 
 #include <QCheckBox>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace zp {
 namespace {
@@ -25,58 +23,32 @@ const QString kRule = QString(96, QLatin1Char('_'));
 const QString kSignature = QStringLiteral("(firma per esteso e leggibile)");
 const QString kStampDuty =
     QStringLiteral("Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.");
-// A wrapped paragraph of the later pages ends with a blank and a no-break space.
-const QString kTail = QStringLiteral(" \u00A0");
 
 const QStringList kTheftBoxes = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"};
 
 QString dots(int n) { return QString(n, QLatin1Char('.')); }
-
-// The recording printer: a character is size x 10 twips wide, a line size x
-// 24 high; the margin scale starts 600 twips in, the page is 11000 wide.
-double lineHeight(double pt) { return pt * 24; }
-double column(int n, double pt) { return 600 + (n - 1) * pt * 10; }
-double centred(const QString &text, double pt) { return double(int(11000 - pt * 10 * text.size()) / 2); }
 
 class PenalTest : public DeclarationTest
 {
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = open(window);
-        const QList<QPair<QString, QString>> values = {
+        DeclarationWindow *w = openWith(window, {
             {"txtCognome", "neri"}, {"txtNome", "Paolo"}, {"txtLuogoNasc", "Bari"}, {"txtDataNasc", "09/10/1975"},
             {"txtCitta", "Lecce"}, {"txtProv", "LE"}, {"txtCAP", "73100"}, {"txtVia", "via Trinchese"},
-            {"txtNum", "4"}, {"txtQua", "Lecce"}, {"txtOggi", "12/12/2026"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
+            {"txtNum", "4"}, {"txtQua", "Lecce"}, {"txtOggi", "12/12/2026"}});
         if (window == QStringLiteral("frmGiudizio"))
             w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("Lecce"));
-        if (window == QStringLiteral("frmFurto")) {
-            const QList<QPair<QString, QString>> theft = {
-                {"cboParente", "01/03/2026"}, {"txtCodFisc", "l'autovettura Fiat Panda"}, {"txtNato", "AB123CD"},
-                {"txtData", "la Questura"}, {"txtDataMorte", "Lecce"}, {"txtLuogoMorte", "02/03/2026"}};
-            for (const auto &[k, v] : theft)
-                w->setText(k, v);
-        }
+        if (window == QStringLiteral("frmFurto"))
+            setTexts(w, {{"cboParente", "01/03/2026"}, {"txtCodFisc", "l'autovettura Fiat Panda"},
+                         {"txtNato", "AB123CD"}, {"txtData", "la Questura"}, {"txtDataMorte", "Lecce"},
+                         {"txtLuogoMorte", "02/03/2026"}});
         return w;
-    }
-
-    QStringList print(DeclarationWindow *w, bool filled)
-    {
-        EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
-        return printer.last().lines();
     }
 
     // The printed runs of the last page, top to bottom as printed.
     QList<PrintedText> runs() const { return printer.last().pages.value(0).texts; }
 
-    void closeWindow(DeclarationWindow *w)
-    {
-        const QString name = w->objectName();
-        w->close();
-        ASSERT_TRUE(closed(name));
-    }
 };
 
 struct Identity
@@ -105,13 +77,10 @@ TEST_F(PenalTest, EachTypeOpensFromItsEntryWithItsWordingAndKeepsItsSettings)
         const QString section = QString::fromUtf8(c.section);
         SCOPED_TRACE(c.window);
         EXPECT_EQ(DeclarationRegistry::windowFor(QString::fromUtf8(c.list)), window);
-        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
-        writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Otranto"));
-        DeclarationWindow *w = open(window);
+        DeclarationWindow *w = openWithStoredBoxes(window, section);
+        ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), c.caption);
         EXPECT_EQ(w->type().callerCode, QString::fromLatin1(c.code));
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
-        EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Otranto"));
 
         // The print command speaks the wording of the type's family.
         const bool affidavit = c.caption == kAffidavit;
@@ -128,12 +97,7 @@ TEST_F(PenalTest, EachTypeOpensFromItsEntryWithItsWordingAndKeepsItsSettings)
         EXPECT_EQ(fake.lastTitle(), affidavit ? QStringLiteral("Zelvano Pro - Stampa Dichiarazione")
                                               : QStringLiteral("Zelvano Pro - Stampa Autocertificazione"));
 
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
-        w->setText(QStringLiteral("txtQua"), QStringLiteral("Gallipoli "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
-        EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
-                  QStringLiteral("Gallipoli"));
+        closeStoringBoxes(w, section);
     }
 }
 
@@ -170,7 +134,7 @@ TEST_F(PenalTest, EachPageOpensWithItsTitleInItsStyleAndTheLawOfItsArticle)
         for (bool filled : {true, false}) {
             SCOPED_TRACE(std::string(c.window) + (filled ? " filled" : " blank"));
             DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
-            const QStringList lines = print(w, filled);
+            const QStringList lines = printLines(w, filled);
             const QList<PrintedText> t = runs();
             ASSERT_GT(t.size(), c.title.size() + c.law.size());
             for (int i = 0; i < c.title.size(); ++i) {
@@ -222,7 +186,7 @@ TEST_F(PenalTest, EachPageSpacesItsPassagesItsOwnWay)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.filled ? " filled" : " blank"));
         DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
-        print(w, c.filled);
+        printLines(w, c.filled);
         const QList<PrintedText> t = runs();
         // The filled place and date are printed at 14 pt, the blank ones at 10.
         const double placePt = c.filled ? 14 : 10;
@@ -258,7 +222,7 @@ TEST_F(PenalTest, FixedStatementPagesPartTheDeclarantFromDichiaraAlike)
         for (bool filled : {true, false}) {
             SCOPED_TRACE(std::string(window) + (filled ? " filled" : " blank"));
             DeclarationWindow *w = openFilled(QString::fromLatin1(window));
-            print(w, filled);
+            printLines(w, filled);
             const QList<PrintedText> t = runs();
             int at = 0;
             while (at < t.size() && t[at].text != QStringLiteral("DICHIARA"))
@@ -304,7 +268,7 @@ TEST_F(PenalTest, FixedStatementsPrintAlikeWhateverTheOptions)
             SCOPED_TRACE(p.option ? p.option : "no option");
             if (p.option)
                 w->chooseOption(QString::fromLatin1(p.option));
-            const QStringList lines = print(w, p.filled);
+            const QStringList lines = printLines(w, p.filled);
             const int declares = lines.indexOf(QStringLiteral("DICHIARA"));
             ASSERT_GT(declares, 0);
             EXPECT_EQ(lines.mid(declares + 1, c.statement.size()), c.statement);
@@ -331,16 +295,9 @@ TEST_F(PenalTest, OwnBoxesAreRequiredAndWalkedBetweenTheAddressAndThePlace)
         SCOPED_TRACE(c.window);
         DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
         const QStringList order = declarant + c.own + QStringList{"txtQua", "txtOggi"};
-        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
-            w->control(order.first())->setFocus();
-            for (int i = 1; i <= order.size(); ++i) {
-                QTest::keyClick(QApplication::focusWidget(), key);
-                // Enter leads from the date back to the surname; Tab goes on to the attachment row.
-                if (i == order.size() && key == Qt::Key_Tab)
-                    break;
-                EXPECT_EQ(focusName(w), order.value(i, order.first())) << "after " << order[i - 1].toStdString();
-            }
-        }
+        walkFocus(w, order, Qt::Key_Tab);
+        // Enter leads from the date back to the surname.
+        walkFocus(w, order + QStringList{order.first()}, Qt::Key_Return);
         // Any own box holding blanks only asks for the blank model; OK prints it.
         for (const QString &box : c.own) {
             SCOPED_TRACE(box.toStdString());
@@ -368,7 +325,7 @@ TEST_F(PenalTest, CriminalRecordStatementCarriesTheSeatAndTheArt38Note)
     DeclarationWindow *w = openFilled(QStringLiteral("frmGiudizio"));
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("  Lecce "));
     w->chooseOption(QStringLiteral("optFemmina"));
-    QStringList lines = print(w, true);
+    QStringList lines = printLines(w, true);
     int declares = lines.indexOf(QStringLiteral("DICHIARA²"));
     ASSERT_GT(declares, 0);
     EXPECT_TRUE(lines.mid(0, declares).join(' ').endsWith(QStringLiteral("atti falsi¹,") + kTail));
@@ -391,7 +348,7 @@ TEST_F(PenalTest, CriminalRecordStatementCarriesTheSeatAndTheArt38Note)
     EXPECT_EQ(lines.mid(lines.size() - 3), note);
     EXPECT_TRUE(lines.value(lines.size() - 4).startsWith(QStringLiteral("  temporanea dai pubblici uffici")));
 
-    lines = print(w, false);
+    lines = printLines(w, false);
     declares = lines.indexOf(QStringLiteral("DICHIARA²"));
     ASSERT_GT(declares, 0);
     EXPECT_EQ(lines.mid(declares + 1, 3),
@@ -410,7 +367,7 @@ TEST_F(PenalTest, TheftStatementReadsItsBoxesAndTwoLabels)
     // The options rewrite the declarant's wording only.
     EXPECT_EQ(w->text(QStringLiteral("lblChe")), QStringLiteral("di aver reso denuncia di furto avvenuto in data"));
     EXPECT_EQ(w->text(QStringLiteral("lblDataMorte")), QStringLiteral("del Comune di"));
-    QStringList lines = print(w, true);
+    QStringList lines = printLines(w, true);
     const int declares = lines.indexOf(QStringLiteral("DICHIARA"));
     const int consent = lines.indexOf(
         QStringLiteral("La sottoscritta, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"));
@@ -425,7 +382,7 @@ TEST_F(PenalTest, TheftStatementReadsItsBoxesAndTwoLabels)
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("  temporanea dai pubblici uffici")));
 
     const QString day = dots(4) + " / " + dots(4) + " / " + dots(12);
-    lines = print(w, false);
+    lines = printLines(w, false);
     const int blankDeclares = lines.indexOf(QStringLiteral("DICHIARA"));
     ASSERT_GT(blankDeclares, 0);
     EXPECT_EQ(lines.mid(blankDeclares + 1, 5),
@@ -450,7 +407,7 @@ TEST_F(PenalTest, StampDutyLineFollowsTheSignatureOnlyWhenTicked)
             auto *bollo = qobject_cast<QCheckBox *>(w->control(QStringLiteral("chkBollo")));
             ASSERT_TRUE(bollo && bollo->isChecked());
             bollo->setChecked(false);
-            const QStringList lines = print(w, filled);
+            const QStringList lines = printLines(w, filled);
             const int at = lines.indexOf(kSignature);
             ASSERT_GT(at, 0);
             EXPECT_EQ(lines.value(at + 1), QString(27, QLatin1Char('_')));
@@ -462,33 +419,19 @@ TEST_F(PenalTest, StampDutyLineFollowsTheSignatureOnlyWhenTicked)
 
 TEST_F(PenalTest, CriminalRecordPageReachesARealPdfOnOnePage)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (pdftotext().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     DeclarationWindow *w = openFilled(QStringLiteral("frmGiudizio"));
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("Brindisi"));
     w->chooseOption(QStringLiteral("optMaschio"));
-    const QString pdf = programFile(QStringLiteral("casellario.pdf"));
-    fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
-    ASSERT_TRUE(w->printFilled());
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
-                        QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString raw = QString::fromUtf8(p.readAllStandardOutput());
+    const QString raw = pdfText(printPdf(w, QStringLiteral("casellario.pdf")));
+    ASSERT_FALSE(raw.isEmpty());
     EXPECT_EQ(raw.count(QLatin1Char('\f')), 1) << "pages";
-    const QStringList rows = raw.split(QLatin1Char('\n'));
-    auto row = [&rows](const QString &start) {
-        for (const QString &r : rows)
-            if (r.trimmed().startsWith(start))
-                return r.simplified();
-        return QString();
-    };
-    EXPECT_EQ(row(QStringLiteral("Dichiarazione sostitutiva")),
+    EXPECT_EQ(pdfRow(raw, QStringLiteral("Dichiarazione sostitutiva")),
               QStringLiteral("Dichiarazione sostitutiva della certificazione di posizione"));
-    EXPECT_EQ(row(QStringLiteral("nel casellario")), QStringLiteral("nel casellario giudiziale"));
-    EXPECT_EQ(row(QStringLiteral("(art. 47")), kLaw47);
-    EXPECT_EQ(row(QStringLiteral("DICHIARA")), QStringLiteral("DICHIARA²"));
+    EXPECT_EQ(pdfRow(raw, QStringLiteral("nel casellario")), QStringLiteral("nel casellario giudiziale"));
+    EXPECT_EQ(pdfRow(raw, QStringLiteral("(art. 47")), kLaw47);
+    EXPECT_EQ(pdfRow(raw, QStringLiteral("DICHIARA")), QStringLiteral("DICHIARA²"));
     const QString text = raw.simplified();
     for (const char *part :
          {"Il sottoscritto NERI Paolo, nato a Bari il 09/10/1975, e residente a Lecce (LE), CAP 73100",

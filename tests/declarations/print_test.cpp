@@ -4,8 +4,6 @@
 #include "declarations/catalogue/catalogue.h"
 
 #include <QCheckBox>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace zp {
 namespace {
@@ -15,26 +13,13 @@ class PrintTest : public DeclarationTest
 protected:
     DeclarationWindow *filledBirth()
     {
-        DeclarationWindow *w = open(QStringLiteral("frmNascita"));
-        const QList<QPair<QString, QString>> values = {
+        return openWith(QStringLiteral("frmNascita"), {
             {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtCitta", "Roma"}, {"txtProv", "RM"},
             {"txtCAP", "00100"}, {"txtVia", "via Appia"}, {"txtNum", "12"}, {"txtLuogoNasc", "Napoli"},
-            {"txtDataNasc", "01/02/1970"}, {"txtQua", "Roma"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
-        return w;
+            {"txtDataNasc", "01/02/1970"}, {"txtQua", "Roma"}});
     }
 
     QStringList printedLines() const { return printer.last().lines(); }
-
-    const PrintedText *findText(const QString &prefix) const
-    {
-        for (const PrintedPage &p : printer.last().pages)
-            for (const PrintedText &t : p.texts)
-                if (t.text.startsWith(prefix))
-                    return &t;
-        return nullptr;
-    }
 };
 
 const QString kInsufficientCertificate = QStringLiteral(
@@ -156,7 +141,7 @@ TEST_F(PrintTest, BirthFilledPageCarriesTheDeclarantTheFactAndThePlace)
     EXPECT_TRUE(lines.contains(QStringLiteral("Il sottoscritto, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Roma, 12/12/2026.")));
     EXPECT_TRUE(all.contains(QStringLiteral("Esente da imposta di bollo")));
-    const PrintedText *declares = findText(QStringLiteral("DICHIARA"));
+    const PrintedText *declares = printedRun(QStringLiteral("DICHIARA"), true);
     ASSERT_TRUE(declares);
     EXPECT_EQ(declares->font.size, 18);
     EXPECT_EQ(declares->font.name, QStringLiteral("Times New Roman"));
@@ -198,19 +183,14 @@ TEST_F(PrintTest, BirthBlankPageHasItsDottedLinesAndTheStampLineWhenTicked)
 
 TEST_F(PrintTest, BirthPagesReachARealPdf)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (pdftotext().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     DeclarationWindow *w = filledBirth();
     w->chooseOption(QStringLiteral("optMaschio"));
     for (bool filled : {true, false}) {
-        const QString pdf = programFile(filled ? QStringLiteral("filled.pdf") : QStringLiteral("blank.pdf"));
-        fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
-        ASSERT_TRUE(filled ? w->printFilled() : w->printBlank());
-        QProcess p;
-        p.start(pdftotext, {pdf, QStringLiteral("-")});
-        ASSERT_TRUE(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const QString pdf = printPdf(w, filled ? QStringLiteral("filled.pdf") : QStringLiteral("blank.pdf"), filled);
+        const QString text = pdfText(pdf).simplified();
+        ASSERT_FALSE(text.isEmpty());
         EXPECT_TRUE(text.contains(QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita")));
         EXPECT_TRUE(text.contains(QStringLiteral("DICHIARA")));
         EXPECT_TRUE(text.contains(QStringLiteral("temporanea dai pubblici uffici")));

@@ -17,40 +17,15 @@ const QString kAssocia = QStringLiteral("frmAssocia");
 const QString kIva = QStringLiteral("frmIva");
 const QString kFiscale = QStringLiteral("frmFiscale");
 
-double lineHeight(double pt) { return pt * 24; }
-// A tab column of the recording printer, from the page scale's x = 0.
-double column(int n, double pt) { return 600 + (n - 1) * pt * 10; }
-
 class RegistersTest : public DeclarationTest
 {
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = open(window);
-        const QList<QPair<QString, QString>> values = {
+        return openWith(window, {
             {"txtCognome", "neri"}, {"txtNome", "Paolo"}, {"txtLuogoNasc", "Asti"},
             {"txtDataNasc", "05/06/1970"}, {"txtCitta", "Alba"}, {"txtProv", "CN"}, {"txtCAP", "12051"},
-            {"txtVia", "via Roma"}, {"txtNum", "8"}, {"txtQua", "Alba"}};
-        setTexts(w, values);
-        return w;
-    }
-
-    // The first run that is `text` (or starts with it), at or after run `from`.
-    qsizetype find(const QString &text, bool prefix = false, qsizetype from = 0) const
-    {
-        const QList<PrintedText> t = printedRuns();
-        for (qsizetype i = from; i < t.size(); ++i)
-            if (prefix ? t[i].text.startsWith(text) : t[i].text == text)
-                return i;
-        ADD_FAILURE() << "not printed: " << text.toStdString();
-        return -1;
-    }
-
-    void closeWindow(DeclarationWindow *w)
-    {
-        const QString name = w->objectName();
-        w->close();
-        ASSERT_TRUE(closed(name));
+            {"txtVia", "via Roma"}, {"txtNum", "8"}, {"txtQua", "Alba"}});
     }
 };
 
@@ -106,12 +81,9 @@ TEST_F(RegistersTest, EachTypeKeepsItsAttachmentInItsOwnSection)
     };
     for (const auto &[window, section] : cases) {
         SCOPED_TRACE(window.toStdString());
-        writeSetting(section, QStringLiteral("Allegato"), QStringLiteral("/doc/") + window);
-        DeclarationWindow *w = open(window);
-        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/doc/") + window);
-        w->setText(QStringLiteral("txtAllegato"), QStringLiteral(" /altro "));
-        closeWindow(w);
-        EXPECT_EQ(readSetting(section, QStringLiteral("Allegato")), QStringLiteral("/altro"));
+        DeclarationWindow *w = openWithStoredBoxes(window, section);
+        ASSERT_TRUE(w);
+        closeStoringBoxes(w, section);
     }
 }
 
@@ -144,7 +116,7 @@ TEST_F(RegistersTest, SexOptionsRewriteTheLeadLineOfRegistersAndAssociations)
         const QString female = c.option && QByteArray(c.option) == "optFemmina" ? "a" : "o";
         if (c.option) {
             w->control(QStringLiteral("txtVia"))->setFocus();
-            QTest::mouseClick(w->control(QString::fromLatin1(c.option)), Qt::LeftButton, {}, QPoint(5, 5));
+            click(w, QString::fromLatin1(c.option));
             EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
             EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("nat") + female + QStringLiteral(" a"));
         }
@@ -290,7 +262,7 @@ TEST_F(RegistersTest, TheNumberPrintsAsTypedOnALineOfItsOwn)
         w->setText(QStringLiteral("txtCodFisc"), typed);
         printLines(w, true);
         QList<PrintedText> t = printedRuns();
-        const qsizetype lead = find(QStringLiteral("che il numero del"), true);
+        const qsizetype lead = findRun(QStringLiteral("che il numero del"), 0, true);
         ASSERT_GE(lead, 0);
         const PrintedText &number = t[lead + 1];
         EXPECT_EQ(number.text, typed);
@@ -304,7 +276,7 @@ TEST_F(RegistersTest, TheNumberPrintsAsTypedOnALineOfItsOwn)
 
         printLines(w, false);
         t = printedRuns();
-        const qsizetype gap = find(QStringLiteral("_ _ _"), true);
+        const qsizetype gap = findRun(QStringLiteral("_ _ _"), 0, true);
         ASSERT_GE(gap, 0);
         EXPECT_EQ(t[gap].text, QStringList(20, QStringLiteral("_")).join(' '));
         EXPECT_EQ(t[gap].pos.x(), column(18, 18));
@@ -341,7 +313,7 @@ TEST_F(RegistersTest, EachPageKeepsItsOwnSpacing)
             SCOPED_TRACE(filledPage ? "filled" : "blank");
             printLines(w, filledPage);
             const QList<PrintedText> t = printedRuns();
-            const qsizetype rule = find(rule96);
+            const qsizetype rule = findRun(rule96);
             ASSERT_GE(rule, 0);
             if (filledPage && c.filledAfterRule >= 0)
                 EXPECT_EQ(t[rule + 1].pos.y() - t[rule].pos.y(), (c.filledAfterRule + 1) * lineHeight(10));
@@ -351,7 +323,7 @@ TEST_F(RegistersTest, EachPageKeepsItsOwnSpacing)
                 EXPECT_EQ(t[rule + 2].text, QStringLiteral(" "));
                 EXPECT_EQ(t[rule + 1].font.size, 14);
             }
-            const qsizetype sign = find(signature);
+            const qsizetype sign = findRun(signature);
             ASSERT_GE(sign, 0);
             if (!filledPage)
                 EXPECT_EQ(t[sign].pos.y() - t[sign - 1].pos.y(), (c.blankAboveSignature + 1) * lineHeight(10));
@@ -427,15 +399,6 @@ protected:
         w->setTicked(QStringLiteral("chkSoc"), capitalCompany);
         return w;
     }
-
-    static QStringList comboItems(DeclarationWindow *w, const QString &name)
-    {
-        auto *c = qobject_cast<QComboBox *>(w->control(name));
-        QStringList l;
-        for (int i = 0; c && i < c->count(); ++i)
-            l << c->itemText(i);
-        return l;
-    }
 };
 
 TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
@@ -454,7 +417,7 @@ TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
     EXPECT_FALSE(w->ticked(QStringLiteral("chkSoc")));
 
     // Forward on a click, back on the release of any button.
-    QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("imgGoUp"));
     EXPECT_EQ(w->currentPage(), kSecond);
     EXPECT_EQ(focusName(w), QStringLiteral("txtNumIsc"));
     QTest::mousePress(w->control(QStringLiteral("imgTorna")), Qt::RightButton, {}, QPoint(5, 5));
@@ -463,7 +426,7 @@ TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
 
     // Vuota from the second page: every box empty, templates and deed
     // included, the first page back; the tick and the list stay.
-    QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("imgGoUp"));
     w->setTicked(QStringLiteral("chkSoc"), true);
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("socio accomandatario"));
     w->clear();
@@ -528,7 +491,7 @@ TEST_F(CommerciTest, ThePrintCommandTestsBothPagesAndCancelLeavesTheFocus)
         SCOPED_TRACE(c.empty);
         DeclarationWindow *w = openCompany(false);
         w->setText(QString::fromLatin1(c.empty), QStringLiteral("  "));
-        QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+        click(w, QStringLiteral("imgGoUp"));
         w->control(QStringLiteral("txtForma"))->setFocus();
         const int beeps = fake.beeps, messages = fake.messages.size();
         fake.answers = {c.answer};
@@ -615,7 +578,7 @@ TEST_F(CommerciTest, CapitalCompanyRowsPrintOnlyWhenTickedAndThePageRunsOntoASec
                                            || run.text.startsWith(QStringLiteral("impresa individuale"))
                                            || run.text == QStringLiteral("Direttori tecnici:"))
                 << run.text.toStdString();
-        const qsizetype number = find(QStringLiteral("Numero di iscrizione:"));
+        const qsizetype number = findRun(QStringLiteral("Numero di iscrizione:"));
         ASSERT_GE(number, 0);
         EXPECT_EQ(t[number].pos.x(), column(5, 12));
         EXPECT_EQ(t[number + 1].pos.x(), column(45, 12));
@@ -684,12 +647,12 @@ TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
 
         // The person lines at 10 pt, an empty line after each and two after the last.
         const QList<PrintedText> t = printedRuns();
-        qsizetype at = find(person);
+        qsizetype at = findRun(person);
         ASSERT_GE(at, 0);
         EXPECT_EQ(t[at].font.size, 10);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(t[at + i + 1].pos.y() - t[at + i].pos.y(), 2 * lineHeight(10));
-        at = find(QStringLiteral("Dichiara altresì"), true);
+        at = findRun(QStringLiteral("Dichiara altresì"), 0, true);
         EXPECT_EQ(t[at].pos.y() - t[at - 1].pos.y(), 3 * lineHeight(10)) << "page break in between?";
         closeWindow(w);
     }
@@ -700,26 +663,17 @@ TEST_F(CommerciTest, TheFilledPageReachesARealPdfOverTwoSheets)
     if (pdftotext().isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     DeclarationWindow *w = openCompany(true);
-    const QString pdf = programFile(QStringLiteral("commerci.pdf"));
-    fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
-    ASSERT_TRUE(w->printFilled());
-    const QString raw = pdfText(pdf);
+    const QString raw = pdfText(printPdf(w, QStringLiteral("commerci.pdf")));
     const QStringList pages = raw.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 2) << raw.toStdString();
-    auto row = [](const QString &page, const QString &start) {
-        for (const QString &r : page.split(QLatin1Char('\n')))
-            if (r.trimmed().startsWith(start))
-                return r.simplified();
-        return QString();
-    };
     const QString first = pages[0];
-    EXPECT_EQ(row(first, QStringLiteral("Dichiarazione sostitutiva")),
+    EXPECT_EQ(pdfRow(first, QStringLiteral("Dichiarazione sostitutiva")),
               QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione"));
-    EXPECT_EQ(row(first, QStringLiteral("DICHIARA")), QStringLiteral("DICHIARA²"));
+    EXPECT_EQ(pdfRow(first, QStringLiteral("DICHIARA")), QStringLiteral("DICHIARA²"));
     // The table: caption and value on one row each.
-    EXPECT_EQ(row(first, QStringLiteral("Numero di iscrizione:")), QStringLiteral("Numero di iscrizione: CN-123"));
-    EXPECT_EQ(row(first, QStringLiteral("Sede legale:")), QStringLiteral("Sede legale: Alba, via Roma 8"));
-    EXPECT_EQ(row(first, QStringLiteral("Capitale sociale:")), QStringLiteral("Capitale sociale: 10.000 euro"));
+    EXPECT_EQ(pdfRow(first, QStringLiteral("Numero di iscrizione:")), QStringLiteral("Numero di iscrizione: CN-123"));
+    EXPECT_EQ(pdfRow(first, QStringLiteral("Sede legale:")), QStringLiteral("Sede legale: Alba, via Roma 8"));
+    EXPECT_EQ(pdfRow(first, QStringLiteral("Capitale sociale:")), QStringLiteral("Capitale sociale: 10.000 euro"));
     EXPECT_TRUE(first.simplified().contains(QStringLiteral("Il/La sottoscritto/a NERI Paolo, nato/a a Asti")));
     // Nothing printed twice, nothing lost: the close and the footnotes on the second sheet.
     const QString all = raw.simplified();

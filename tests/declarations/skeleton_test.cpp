@@ -42,7 +42,7 @@ TEST_F(SkeletonTest, PicturesSwitchTheSheetPagesAndVuotaBringsTheFirstBack)
     EXPECT_EQ(w->currentPage(), kFirstPage);
     EXPECT_TRUE(w->control(QStringLiteral("picDue"))->isHidden());
 
-    QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("imgGoUp"));
     EXPECT_EQ(w->currentPage(), QStringLiteral("picDue"));
     EXPECT_TRUE(w->control(QStringLiteral("Picture1"))->isHidden());
     EXPECT_EQ(focusName(w), QStringLiteral("txtNumIsc"));
@@ -54,7 +54,7 @@ TEST_F(SkeletonTest, PicturesSwitchTheSheetPagesAndVuotaBringsTheFirstBack)
 
     // A field of the hidden page is written all the same.
     w->setText(QStringLiteral("txtNumIsc"), QStringLiteral("123"));
-    QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("imgGoUp"));
     w->clear();
     EXPECT_EQ(w->currentPage(), kFirstPage);
     EXPECT_EQ(w->text(QStringLiteral("txtNumIsc")), QString());
@@ -62,7 +62,7 @@ TEST_F(SkeletonTest, PicturesSwitchTheSheetPagesAndVuotaBringsTheFirstBack)
     EXPECT_EQ(calls, QStringList({"cleared"}));
 
     // Cancel in the insufficient-data box brings the surname's page back.
-    QTest::mouseClick(w->control(QStringLiteral("imgGoUp")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("imgGoUp"));
     fake.answers = {MsgAnswer::Cancel};
     w->printCommand();
     EXPECT_EQ(w->currentPage(), kFirstPage);

@@ -37,14 +37,6 @@ DeclarationType shadeType()
     return t;
 }
 
-QStringList items(const QComboBox *c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-
 TEST_F(SkeletonExtrasTest, AnOptionClickTurnsTheComboTextByItsTable)
 {
     DeclarationWindow w(shadeType());
@@ -73,14 +65,14 @@ TEST_F(SkeletonExtrasTest, AnOptionClickTurnsTheComboTextByItsTable)
         QTest::keyClicks(combo->lineEdit(), QString::fromUtf8(c.before));
         click(c.option);
         EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.after));
-        EXPECT_EQ(items(combo), QByteArray(c.option) == "optChiaro" ? QStringList({"rosa", "celeste"})
+        EXPECT_EQ(comboItems(combo), QByteArray(c.option) == "optChiaro" ? QStringList({"rosa", "celeste"})
                                                                     : QStringList({"rosso", "blu"}));
     }
     // The group sends the focus nowhere; Vuota empties the text, not the list.
     EXPECT_EQ(focusName(&w), QStringLiteral("optChiaro"));
     w.clear();
     EXPECT_EQ(combo->currentText(), QString());
-    EXPECT_EQ(items(combo), QStringList({"rosa", "celeste"}));
+    EXPECT_EQ(comboItems(combo), QStringList({"rosa", "celeste"}));
 }
 
 TEST_F(SkeletonExtrasTest, MovesOverAMultiLineBoxCountAsMovesOverTheSheet)

@@ -50,10 +50,6 @@ protected:
         WindowRegistry::add(QStringLiteral("frmProva"), [] { return new DeclarationWindow(ownDataType()); });
     }
     DeclarationWindow *openOwn() { return open(QStringLiteral("frmProva")); }
-    void click(DeclarationWindow *w, const char *name)
-    {
-        QTest::mouseClick(w->control(QString::fromLatin1(name)), Qt::LeftButton, {}, QPoint(5, 5));
-    }
 };
 
 TEST_F(TypeOwnDataTest, WithoutTheStampDutyBoxNoPagePrintsTheExemption)
@@ -74,8 +70,7 @@ TEST_F(TypeOwnDataTest, OwnKeysAreReadAtOpeningAndWrittenAtClosingInTheirOrderEv
     w->setText(QStringLiteral("txtVia"), QStringLiteral("  Ufficio anagrafe "));
     w->setText(QStringLiteral("txtNum"), QStringLiteral("Rossi Anna"));
     w->setText(QStringLiteral("txtQua"), QStringLiteral("Lodi"));
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmProva")));
+    closeWindow(w);
 
     // Keys created by the first closing stand in the order they were written:
     // the attachment, the own keys in their writing order, the place last.
@@ -94,8 +89,7 @@ TEST_F(TypeOwnDataTest, OwnKeysAreReadAtOpeningAndWrittenAtClosingInTheirOrderEv
     EXPECT_EQ(w->text(QStringLiteral("txtVia")), QStringLiteral("Ufficio anagrafe"));
     EXPECT_EQ(w->text(QStringLiteral("txtNum")), QStringLiteral("Rossi Anna"));
     w->setText(QStringLiteral("txtNum"), QStringLiteral("   "));
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmProva")));
+    closeWindow(w);
     EXPECT_EQ(readSetting(kOwn, QStringLiteral("Secondo")), QString());
     EXPECT_TRUE(QString::fromLatin1(readProgramFile(QStringLiteral("ZelvanoPro.ini"))).contains("Secondo=\r\n"));
     EXPECT_EQ(openOwn()->text(QStringLiteral("txtNum")), QString());

@@ -11,34 +11,10 @@ class TypesTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = open(window);
-        const QList<QPair<QString, QString>> values = {
+        return openWith(window, {
             {"txtCognome", "Bianchi"}, {"txtNome", "Anna"}, {"txtLuogoNasc", "Torino"},
             {"txtDataNasc", "03/04/1980"}, {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"},
-            {"txtVia", "via Appia"}, {"txtNum", "12"}, {"txtQua", "Roma"}};
-        for (const auto &[k, v] : values)
-            w->setText(k, v);
-        return w;
-    }
-
-    QStringList printFilled(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printFilled());
-        return printer.last().lines();
-    }
-    QStringList printBlank(DeclarationWindow *w)
-    {
-        EXPECT_TRUE(w->printBlank());
-        return printer.last().lines();
-    }
-
-    const PrintedText *findText(const QString &text) const
-    {
-        for (const PrintedPage &p : printer.last().pages)
-            for (const PrintedText &t : p.texts)
-                if (t.text == text)
-                    return &t;
-        return nullptr;
+            {"txtVia", "via Appia"}, {"txtNum", "12"}, {"txtQua", "Roma"}});
     }
 };
 
@@ -48,14 +24,14 @@ TEST_F(TypesTest, ChildOptionsAndDeclarantOptionsAreIndependent)
     EXPECT_EQ(w->text(QStringLiteral("Label14")), QStringLiteral("che il/la figlio/a di nome"));
     EXPECT_EQ(w->text(QStringLiteral("lblNato")), QStringLiteral("è nato/a a"));
     w->control(QStringLiteral("txtVia"))->setFocus();
-    QTest::mouseClick(w->control(QStringLiteral("FF")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("FF"));
     EXPECT_EQ(w->text(QStringLiteral("Label14")), QStringLiteral("che la figlia di nome"));
     EXPECT_EQ(w->text(QStringLiteral("lblNato")), QStringLiteral("è nata a"));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("Il/La sottoscritto/a"));
     EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("nato/a a"));
     EXPECT_EQ(focusName(w), QStringLiteral("txtCodFisc"));
 
-    QTest::mouseClick(w->control(QStringLiteral("optMaschio")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("optMaschio"));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("Il sottoscritto"));
     EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("nato a"));
     EXPECT_EQ(w->text(QStringLiteral("Label14")), QStringLiteral("che la figlia di nome"));
@@ -98,8 +74,7 @@ TEST_F(TypesTest, ChildConsentLinesFollowTheChildOptions)
                               : QByteArray(c.option) == "FM" ? QStringLiteral("che il figlio di nome Luca è nato a Milano")
                                                              : QStringLiteral("che la figlia di nome Luca è nata a Milano");
         EXPECT_TRUE(lines.join(' ').contains(child + QStringLiteral(" il 05/06/2010.")));
-        w->close();
-        ASSERT_TRUE(closed(QStringLiteral("frmFiglio")));
+        closeWindow(w);
     }
 }
 
@@ -129,11 +104,11 @@ TEST_F(TypesTest, ResidencePrintsTwoWrappedParagraphsUnderACentredHeader)
     w->chooseOption(QStringLiteral("optMaschio"));
     const QStringList lines = printFilled(w);
     const QString title = QStringLiteral("Dichiarazione sostitutiva della certificazione di residenza");
-    const PrintedText *t = findText(title);
+    const PrintedText *t = printedRun(title);
     ASSERT_TRUE(t);
     // Centred on the printable width (the recording device: 10 twips per
     // character per point, 11000 twips wide).
-    EXPECT_DOUBLE_EQ(t->pos.x(), double((11000 - 16 * 10 * title.size()) / 2));
+    EXPECT_DOUBLE_EQ(t->pos.x(), centred(title, 16));
 
     const int declares = lines.indexOf(QStringLiteral("DICHIARA"));
     ASSERT_GT(declares, 0);
@@ -160,21 +135,15 @@ TEST_F(TypesTest, CivilStatusListFollowsTheOptionsWhileTheTextStays)
     DeclarationWindow *w = open(QStringLiteral("frmStatoCiv"));
     auto *combo = qobject_cast<QComboBox *>(w->control(QStringLiteral("txtCodFisc")));
     ASSERT_TRUE(combo);
-    auto items = [combo] {
-        QStringList l;
-        for (int i = 0; i < combo->count(); ++i)
-            l << combo->itemText(i);
-        return l;
-    };
     EXPECT_EQ(combo->currentText(), QString());
-    EXPECT_EQ(items().value(0), QStringLiteral("celibe/nubile."));
-    EXPECT_EQ(items().value(4), QStringLiteral("vedovo/a di (cognome e nome) dal (data della morte del coniuge)."));
+    EXPECT_EQ(comboItems(combo).value(0), QStringLiteral("celibe/nubile."));
+    EXPECT_EQ(comboItems(combo).value(4), QStringLiteral("vedovo/a di (cognome e nome) dal (data della morte del coniuge)."));
 
     combo->setCurrentIndex(0);
     EXPECT_EQ(combo->currentText(), QStringLiteral("celibe/nubile."));
     w->chooseOption(QStringLiteral("optFemmina"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("celibe/nubile."));
-    EXPECT_EQ(items(), QStringList({"nubile.", "coniugata con (cognome e nome) dal (data del matrimonio).",
+    EXPECT_EQ(comboItems(combo), QStringList({"nubile.", "coniugata con (cognome e nome) dal (data del matrimonio).",
                                     "separata da (cognome e nome) dal (data della separazione).",
                                     "divorziata da (cognome e nome) dal (data del divorzio).",
                                     "vedova di (cognome e nome) dal (data della morte del coniuge)."}));
@@ -183,7 +152,7 @@ TEST_F(TypesTest, CivilStatusListFollowsTheOptionsWhileTheTextStays)
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("coniugato con Rossi Maria dal 1990"));
     w->chooseOption(QStringLiteral("optMaschio"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("coniugato con Rossi Maria dal 1990"));
-    EXPECT_EQ(items().value(0), QStringLiteral("celibe."));
+    EXPECT_EQ(comboItems(combo).value(0), QStringLiteral("celibe."));
     EXPECT_EQ(combo->count(), 5);
 
     // Enter moves on and adds nothing to the list.
@@ -195,7 +164,7 @@ TEST_F(TypesTest, CivilStatusListFollowsTheOptionsWhileTheTextStays)
     // Vuota empties the text only.
     w->clear();
     EXPECT_EQ(combo->currentText(), QString());
-    EXPECT_EQ(items().value(0), QStringLiteral("celibe."));
+    EXPECT_EQ(comboItems(combo).value(0), QStringLiteral("celibe."));
 
     // The text prints after "di essere ".
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("celibe."));
@@ -217,26 +186,17 @@ TEST_F(TypesTest, EnterAndTabFollowEachSheetsOrder)
         {"frmStatoCiv", declarant + QStringList{"txtCodFisc"} + writing},
         {"frmFamiglia", declarant + QStringList{"txtCodFisc"} + writing},
     };
-    auto walk = [this](DeclarationWindow *w, const QStringList &order, Qt::Key key) {
-        w->control(order.first())->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
-                                              << order[i - 1].toStdString();
-        }
-    };
     for (const auto &[window, order] : cases) {
         SCOPED_TRACE(window.toStdString());
         DeclarationWindow *w = open(window);
-        walk(w, order, Qt::Key_Tab);
+        walkFocus(w, order, Qt::Key_Tab);
         if (window == QStringLiteral("frmFamiglia")) {
-            walk(w, order.mid(0, order.indexOf("txtCodFisc") + 1), Qt::Key_Return);
-            walk(w, {"txtQua", "txtOggi", "txtCognome"}, Qt::Key_Return);
+            walkFocus(w, order.mid(0, order.indexOf("txtCodFisc") + 1), Qt::Key_Return);
+            walkFocus(w, {"txtQua", "txtOggi", "txtCognome"}, Qt::Key_Return);
         } else {
-            walk(w, order + QStringList{order.first()}, Qt::Key_Return);
+            walkFocus(w, order + QStringList{order.first()}, Qt::Key_Return);
         }
-        w->close();
-        ASSERT_TRUE(closed(window));
+        closeWindow(w);
     }
 }
 

@@ -44,8 +44,7 @@ TEST_F(WindowTest, ClosingStoresAttachmentAndTheSharedPlaceAndShowsTheMainWindow
     fake.openFileAnswers = {QStringLiteral("/tmp/allegato.odt")};
     w->chooseAttachedFile();
     w->setText(QStringLiteral("txtQua"), QStringLiteral("  Milano "));
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmNascita")));
+    closeWindow(w);
     ASSERT_TRUE(WindowRegistry::existing(QStringLiteral("frmZelvanoPro")));
     EXPECT_TRUE(WindowRegistry::existing(QStringLiteral("frmZelvanoPro"))->isVisible());
     EXPECT_EQ(readSetting(QStringLiteral("Nascita"), QStringLiteral("Allegato")), QStringLiteral("/tmp/allegato.odt"));
@@ -56,8 +55,7 @@ TEST_F(WindowTest, ClosingStoresAttachmentAndTheSharedPlaceAndShowsTheMainWindow
     EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/tmp/allegato.odt"));
     EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Milano"));
     EXPECT_TRUE(w->text(QStringLiteral("txtCognome")).isEmpty());
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmNascita")));
+    closeWindow(w);
     w = open(QStringLiteral("frmFamiglia"));
     EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Milano"));
     EXPECT_TRUE(w->text(QStringLiteral("txtAllegato")).isEmpty());
@@ -170,8 +168,7 @@ TEST_F(WindowTest, ClearEmptiesEveryBoxButKeepsAttachmentStampAndWording)
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
 
     // Closing right after a clear stores an empty place of writing.
-    w->close();
-    ASSERT_TRUE(closed(QStringLiteral("frmNascita")));
+    closeWindow(w);
     EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")), QString());
 }
 
@@ -181,11 +178,11 @@ TEST_F(WindowTest, SexOptionsRewriteTheWordingAndMoveTheFocus)
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("Il/La sottoscritto/a"));
     EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("di essere nato/a a"));
     w->control(QStringLiteral("txtVia"))->setFocus();
-    QTest::mouseClick(w->control(QStringLiteral("optFemmina")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("optFemmina"));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("La sottoscritta"));
     EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("di essere nata a"));
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
-    QTest::mouseClick(w->control(QStringLiteral("optMaschio")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("optMaschio"));
     EXPECT_EQ(w->text(QStringLiteral("lblIo")), QStringLiteral("Il sottoscritto"));
     EXPECT_EQ(w->text(QStringLiteral("lblNasc")), QStringLiteral("di essere nato a"));
     EXPECT_FALSE(w->ticked(QStringLiteral("optFemmina")));
@@ -194,7 +191,7 @@ TEST_F(WindowTest, SexOptionsRewriteTheWordingAndMoveTheFocus)
 TEST_F(WindowTest, HelpShowsTheDeclarationTopic)
 {
     DeclarationWindow *w = open(QStringLiteral("frmNascita"));
-    QTest::mouseClick(w->control(QStringLiteral("lblGuida")), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w, QStringLiteral("lblGuida"));
     settle();
     auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(QStringLiteral("frmHelpForm")));
     ASSERT_TRUE(help);

@@ -1,7 +1,7 @@
 #include "declarations/engine/paragraph.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
-#include "qtprint.h"
+#include "support/qtprint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "declarations/engine/script.h"
 #include "platform/printer.h"
-#include "qtprint.h"
+#include "support/pdftext.h"
+#include "support/qtprint.h"
 #include "samplepage.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,11 +18,8 @@ TEST(PdfOutput, AFullPageReadsBackWithAccentsAndSuperscripts)
         Printer printer(openPdfPrinter(pdf));
         runScript(sample::filledPage(), printer, sample::filledWindow());
     }
-    QProcess tool;
-    tool.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-    ASSERT_TRUE(tool.waitForFinished(30000));
-    ASSERT_EQ(tool.exitCode(), 0);
-    const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    const QString text = pdfText(pdf);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read the page";
     // Text extraction may break lines differently; compare blank-separated words.
     const QString flat = text.simplified();
 

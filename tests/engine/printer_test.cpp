@@ -1,6 +1,6 @@
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>

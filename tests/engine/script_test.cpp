@@ -2,7 +2,7 @@
 #include "declarations/engine/script.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "import/callermap.h"
+#include "support/people.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -9,21 +10,19 @@ namespace {
 
 ArchiveRecord person()
 {
-    ArchiveRecord r;
-    r.setField(ArchiveField::Surname, QStringLiteral("  Rossi  "));
-    r.setField(ArchiveField::GivenName, QStringLiteral("Anna"));
-    r.setField(ArchiveField::BirthPlace, QStringLiteral("Napoli"));
-    r.setField(ArchiveField::BirthDate, QStringLiteral("01/02/1970"));
-    r.setField(ArchiveField::Street, QStringLiteral("Via Roma"));
-    r.setField(ArchiveField::HouseNumber, QStringLiteral("7"));
-    r.setField(ArchiveField::Town, QStringLiteral("Roma"));
-    r.setField(ArchiveField::Province, QStringLiteral("RM"));
-    r.setField(ArchiveField::PostCode, QStringLiteral("00100"));
-    r.setField(ArchiveField::FamilyStatus, QStringLiteral("Mario, coniuge\r\nLuca, figlio"));
-    r.setField(ArchiveField::PensionOffice, QStringLiteral("Roma Nord"));
-    r.setField(ArchiveField::PensionCategory, QStringLiteral("VO"));
-    r.setField(ArchiveField::PensionCertificateNumber, QStringLiteral("123"));
-    return r;
+    return record({{ArchiveField::Surname, QStringLiteral("  Rossi  ")},
+                   {ArchiveField::GivenName, QStringLiteral("Anna")},
+                   {ArchiveField::BirthPlace, QStringLiteral("Napoli")},
+                   {ArchiveField::BirthDate, QStringLiteral("01/02/1970")},
+                   {ArchiveField::Street, QStringLiteral("Via Roma")},
+                   {ArchiveField::HouseNumber, QStringLiteral("7")},
+                   {ArchiveField::Town, QStringLiteral("Roma")},
+                   {ArchiveField::Province, QStringLiteral("RM")},
+                   {ArchiveField::PostCode, QStringLiteral("00100")},
+                   {ArchiveField::FamilyStatus, QStringLiteral("Mario, coniuge\r\nLuca, figlio")},
+                   {ArchiveField::PensionOffice, QStringLiteral("Roma Nord")},
+                   {ArchiveField::PensionCategory, QStringLiteral("VO")},
+                   {ArchiveField::PensionCertificateNumber, QStringLiteral("123")}});
 }
 
 QStringList controls(const QList<QPair<QString, QString>> &writes)

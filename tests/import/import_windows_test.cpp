@@ -5,6 +5,7 @@
 #include "import/findcity.h"
 #include "support/people.h"
 #include "support/testenv.h"
+#include "support/importdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,27 +41,16 @@ TEST_F(ZpTest, EveryCallerMappingFitsItsWindow)
 
 TEST_F(ZpTest, ImportFillsTheBirthDeclarationFromTheArchive)
 {
-    ArchiveRecord r;
-    r.setField(ArchiveField::Surname, QStringLiteral("Bianchi"));
-    r.setField(ArchiveField::GivenName, QStringLiteral("Carla"));
-    r.setField(ArchiveField::Town, QStringLiteral("Pavia"));
-    r.setField(ArchiveField::Province, QStringLiteral("PV"));
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(r), 1);
-    }
+    const ArchiveRecord r = record({{ArchiveField::Surname, QStringLiteral("Bianchi")},
+                                    {ArchiveField::GivenName, QStringLiteral("Carla")},
+                                    {ArchiveField::Town, QStringLiteral("Pavia")},
+                                    {ArchiveField::Province, QStringLiteral("PV")}});
+    ASSERT_TRUE(storeInArchive({r}));
     auto *decl = qobject_cast<DeclarationWindow *>(WindowRegistry::show(QStringLiteral("frmNascita")));
     ASSERT_TRUE(decl);
     decl->setText(QStringLiteral("txtQua"), QStringLiteral("Milano"));
     QTest::mouseClick(decl->control(QStringLiteral("picDati")), Qt::LeftButton);
-    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
-    ASSERT_TRUE(dlg);
-    EXPECT_EQ(dlg->lblMemory->text(), QStringLiteral("KeepNascita"));
-    QTest::keyClicks(dlg->Text1, "bia");
-    QTest::keyClick(dlg->Text1, Qt::Key_Return);
-    settle();
-    EXPECT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr);
+    ASSERT_NO_FATAL_FAILURE(chooseInImport(QStringLiteral("KeepNascita"), QStringLiteral("bia")));
     EXPECT_EQ(decl->text(QStringLiteral("txtCognome")), QStringLiteral("Bianchi"));
     EXPECT_EQ(decl->text(QStringLiteral("txtProv")), QStringLiteral("PV"));
     EXPECT_EQ(decl->text(QStringLiteral("txtQua")), QStringLiteral("Pavia"));
@@ -78,12 +68,7 @@ TEST_F(ZpTest, ImportFillsEveryDeclarationTypeByItsCallerCode)
         const QString value = info.multiLine ? QStringLiteral("r%1\r\nseconda").arg(i) : QStringLiteral("v%1").arg(i);
         r.setField(info.field, value.left(info.width));
     }
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(person(QStringLiteral("Abate"), QStringLiteral("Ugo"))), 1);
-        ASSERT_EQ(f.append(r), 2);
-    }
+    ASSERT_TRUE(storeInArchive({person(QStringLiteral("Abate"), QStringLiteral("Ugo")), r}));
     for (const QString &text : DeclarationRegistry::listTexts()) {
         const QString name = DeclarationRegistry::windowFor(text);
         SCOPED_TRACE(name.toStdString());
@@ -96,13 +81,7 @@ TEST_F(ZpTest, ImportFillsEveryDeclarationTypeByItsCallerCode)
             expected.insert(control, value);
 
         QTest::mouseClick(decl->control(QStringLiteral("picDati")), Qt::LeftButton);
-        auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
-        ASSERT_TRUE(dlg);
-        EXPECT_EQ(dlg->lblMemory->text(), mapping->code);
-        QTest::keyClicks(dlg->Text1, "zan");
-        QTest::keyClick(dlg->Text1, Qt::Key_Return);
-        settle();
-        ASSERT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr);
+        ASSERT_NO_FATAL_FAILURE(chooseInImport(mapping->code, QStringLiteral("zan")));
         // A multi-line box keeps its lines; the window reads them back with
         // plain line feeds.
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)

@@ -7,6 +7,8 @@
 #include "declarations/window/declarationwindow.h"
 #include "import/findcity.h"
 #include "platform/profilefile.h"
+#include "support/importdialog.h"
+#include "support/people.h"
 #include "support/testenv.h"
 
 #include <QAction>
@@ -38,11 +40,7 @@ TEST_F(ZpTest, ValuesWrittenByTheProgramShowFromTheirFirstCharacter)
     ArchiveRecord r;
     for (const auto &info : archiveFields())
         r.setField(info.field, kLong.left(info.width));
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(r), 1);
-    }
+    ASSERT_TRUE(storeInArchive({r}));
     writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), kLong);
     writeSetting(QStringLiteral("Nascita"), QStringLiteral("Allegato"), QStringLiteral("/home/") + kLong);
 
@@ -54,11 +52,7 @@ TEST_F(ZpTest, ValuesWrittenByTheProgramShowFromTheirFirstCharacter)
 
     // An import.
     QTest::mouseClick(decl->control(QStringLiteral("picDati")), Qt::LeftButton);
-    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
-    ASSERT_TRUE(dlg);
-    QTest::keyClicks(dlg->Text1, "dell");
-    QTest::keyClick(dlg->Text1, Qt::Key_Return);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(chooseInImport(QStringLiteral("KeepNascita"), QStringLiteral("dell")));
     EXPECT_EQ(decl->text(QStringLiteral("txtCognome")), kLong.left(30));
     EXPECT_EQ(boxesNotAtTheirStart(decl).join(u' ').toStdString(), "");
     decl->close();

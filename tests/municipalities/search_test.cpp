@@ -1,6 +1,6 @@
 // The block search, the chain over the 26 blocks and the search key.
 #include "municipalities/search.h"
-#include "qtprint.h"
+#include "support/qtprint.h"
 
 #include <set>
 #include <string>

@@ -1,6 +1,6 @@
 // The tax-code computation: validation, the parts of the code, the check
 // character and the place sentence.
-#include "qtprint.h"
+#include "support/qtprint.h"
 #include "tools/taxcode/taxcode.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,8 @@
 #include "import/findcity.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "support/importdialog.h"
+#include "support/people.h"
 #include "tools/calculator.h"
 
 #include <QProcess>
@@ -211,26 +213,15 @@ TEST_F(CalculatorTest, ClearKeepsTheSex)
 
 TEST_F(CalculatorTest, ImportFillsThreeFields)
 {
-    ArchiveRecord r;
-    r.setField(ArchiveField::Surname, QStringLiteral("Bianchi  "));
-    r.setField(ArchiveField::GivenName, QStringLiteral("Anna"));
-    r.setField(ArchiveField::BirthPlace, QStringLiteral("Torino"));
-    r.setField(ArchiveField::Province, QStringLiteral("TO"));
-    {
-        ArchiveFile f;
-        ASSERT_TRUE(f.open());
-        ASSERT_EQ(f.append(r), 1);
-    }
+    const ArchiveRecord r = record({{ArchiveField::Surname, QStringLiteral("Bianchi  ")},
+                                    {ArchiveField::GivenName, QStringLiteral("Anna")},
+                                    {ArchiveField::BirthPlace, QStringLiteral("Torino")},
+                                    {ArchiveField::Province, QStringLiteral("TO")}});
+    ASSERT_TRUE(storeInArchive({r}));
     calculateRossi();
     QTest::mouseClick(w->imgImport, Qt::LeftButton);
     settle();
-    auto *dialog = qobject_cast<FindCity *>(WindowRegistry::existing("FindCity"));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->lblMemory->text(), "KeepCalcCF");
-    QTest::keyClicks(dialog->Text1, "bia");
-    QTest::keyClick(dialog->Text1, Qt::Key_Return);
-    settle();
-    EXPECT_EQ(WindowRegistry::existing("FindCity"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(chooseInImport(QStringLiteral("KeepCalcCF"), QStringLiteral("bia")));
     EXPECT_EQ(w->txtCognome->text(), "Bianchi");
     EXPECT_EQ(w->txtNome->text(), "Anna");
     EXPECT_EQ(w->txtComune->text(), "Torino");

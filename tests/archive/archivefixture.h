@@ -1,0 +1,53 @@
+#pragma once
+// Opens the archive window on an archive file written for the test.
+#include "app/registry.h"
+#include "archive/archivefile.h"
+#include "archive/archivewindow.h"
+#include "support/people.h"
+#include "support/testenv.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zp {
+
+class ArchiveTest : public ZpTest
+{
+protected:
+    using F = ArchiveField;
+
+    ArchiveWindow *open()
+    {
+        auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
+        EXPECT_TRUE(w);
+        if (w)
+            w->activateWindow();
+        settle();
+        return w;
+    }
+
+    // An archive of one made-up person per surname; its bytes.
+    QByteArray writeArchive(const QStringList &surnames)
+    {
+        QByteArray b;
+        for (const auto &s : surnames)
+            b += person(s, "N" + s, "T" + s).bytes();
+        writeProgramFile("Archivio.zlv", b);
+        return b;
+    }
+
+    // The record position the window shows.
+    static QString pos(ArchiveWindow *w) { return w->findChild<QLabel *>("lblPosizione")->text(); }
+
+    template <class T = QLineEdit> static T *child(ArchiveWindow *w, const char *name)
+    {
+        auto *c = w->findChild<T *>(name);
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+
+    static void trigger(ArchiveWindow *w, const char *action) { w->findChild<QAction *>(action)->trigger(); }
+};
+
+} // namespace zp

@@ -1,0 +1,30 @@
+#pragma once
+// Drives the import dialog a window opened: the person chosen as a user would.
+#include "app/registry.h"
+#include "import/findcity.h"
+#include "support/testenv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zp {
+
+// In the open import dialog, which must speak for `code` (any, where ""),
+// types `start` and takes the person it lands on with Enter: the dialog
+// must then be gone.
+inline void chooseInImport(const QString &code, const QString &start)
+{
+    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
+    ASSERT_TRUE(dlg) << "no import dialog";
+    if (!code.isEmpty())
+        EXPECT_EQ(dlg->lblMemory->text(), code);
+    QTest::keyClicks(dlg->Text1, start);
+    QTest::keyClick(dlg->Text1, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr) << "the import dialog stays";
+}
+
+} // namespace zp
