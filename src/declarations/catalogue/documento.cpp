@@ -49,8 +49,7 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
               "consenso al trattamento dei dati personali esclusivamente per le finalità e nell'ambito dello"),
         Place(body, 23.7, "svolgimento delle operazioni per le quali la presente dichiarazione viene resa."),
         Place(left + 8, 24.6, "Firma:  " + underscores(33)),
-        Place(body, 25.6, "Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.")
-            .when(ticked(QStringLiteral("chkBollo"))),
+        StampDutyPlace(body, 25.6),
         EndDoc(),
     };
 }

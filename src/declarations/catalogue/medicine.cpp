@@ -66,21 +66,6 @@ void pageTwo(DeclarationType &t)
     sheet::placeDateRow(t, {.y = 5160, .page = kSecond, .shift = 60});
 }
 
-void pageLinks(DeclarationType &t)
-{
-    const TextLook red{.family = QStringLiteral("MS Sans Serif"), .pt = 9.75, .bold = false, .colour = QColor(255, 0, 0),
-                       .underline = true};
-    // Both links end at the table's right edge, their text set to the right.
-    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6000, 5820),
-                       .tooltip = {}, .showsPage = kSecond, .focusAfter = nameBox(1),
-                       .caption = QStringLiteral("Avanti  >>"), .look = red, .width = 1695, .align = Qt::AlignRight};
-    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = kSecond, .place = QPoint(6000, 5880),
-                      .tooltip = {}, .showsPage = kFirstPage, .focusAfter = QStringLiteral("txtCognome"),
-                      .caption = QStringLiteral("<<  Indietro"), .look = red, .width = 1695,
-                      .align = Qt::AlignRight};
-    t.pageLinks = {ahead, back};
-}
-
 // One medicine row, name at column 5 and price at column 74.
 Step twoColumns(const Content &name, const Content &price)
 {
@@ -104,8 +89,7 @@ PageScript filledPage()
         Font(14, Plain),
         Gap(1),
         Wrap(DeclarantParagraph(), true),
-        ScalePlain(), Font(10), Gap(1), Font(14),
-        Centre("DICHIARA"),
+        page::declaresCentred(),
         Font(10), Gap(1), Font(14),
         Wrap(cat(ctl("lblDic01"), " ", ctl("txtCodFisc"), " ", ctl("lblDic02"), " ", ctl("lblDic03"), " ",
                  ctl("lblDic04")),
@@ -123,10 +107,7 @@ PageScript filledPage()
         Font(14),
         ConsentBlock(Form::Filled), Gap(1),
         Font(10),
-        PlaceDateLine(Form::Filled),
-        SignatureBlock(), Gap(2),
-        StampDutyLine(),
-        PenaltyFootnotes(),
+        page::filledSignOff(2, 0),
         EndDoc(),
     };
     return page;
@@ -163,10 +144,7 @@ PageScript blankPage()
         twoColumns("TOTALE", underscores(22)), Gap(1),
         Font(10),
         page::blankConsentAt10(), Gap(2),
-        PlaceDateLine(Form::Blank, 36), Gap(2),
-        SignatureBlock(), Gap(2),
-        StampDutyLine(),
-        PenaltyFootnotes(),
+        page::blankSignOff(2, 2, 36),
         EndDoc(),
     };
 }
@@ -186,7 +164,12 @@ DeclarationType medicineDeclaration()
 
     pageOne(t);
     pageTwo(t);
-    pageLinks(t);
+    // Both links end at the table's right edge, their text set to the right.
+    sheet::textLinks(t, {.second = kSecond, .ahead = QPoint(6000, 5820), .back = QPoint(6000, 5880),
+                         .aheadFocus = nameBox(1),
+                         .look = {.family = QStringLiteral("MS Sans Serif"), .pt = 9.75, .bold = false,
+                                  .colour = QColor(255, 0, 0), .underline = true},
+                         .width = 1695, .align = Qt::AlignRight});
     sheet::sexOptions(t);
     t.hoverSurfaces = {QStringLiteral("imgLogo")};
 
@@ -199,12 +182,9 @@ DeclarationType medicineDeclaration()
     for (int row = 1; row <= kRows; ++row)
         table << priceBox(row);
     second << "txtPrezzoTot" << "txtQua" << "txtOggi";
-    t.tabOrder(first + second);
-    t.enterChain(first);
-    t.enterChain(second);
+    sheet::twoPageLists(t, first, second);
     t.required = sheet::requiredFields({"txtCodFisc", "txtPrezzoTot"});
     t.clearOrder = sheet::clearOrder(QStringList{"txtCodFisc"} + table + QStringList{"txtPrezzoTot"});
-    t.clearShowsFirstPage = true;
 
     t.filled = filledPage();
     t.blank = blankPage();

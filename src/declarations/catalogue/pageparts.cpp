@@ -65,11 +65,11 @@ Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsen
                                                 blankSignOff(gapAboveSignature, gapBelowSignature)});
 }
 
-Step blankSignOff(int gapAboveSignature, int gapBelowSignature)
+Step blankSignOff(int gapAboveSignature, int gapBelowSignature, int placeUnderscores)
 {
-    return Block(QStringLiteral("BlankSignOff"), {Font(10), PlaceDateLine(Form::Blank), Gap(gapAboveSignature),
-                                                  SignatureBlock(), Gap(gapBelowSignature), StampDutyLine(),
-                                                  PenaltyFootnotes()});
+    return Block(QStringLiteral("BlankSignOff"),
+                 {Font(10), PlaceDateLine(Form::Blank, placeUnderscores), Gap(gapAboveSignature), SignatureBlock(),
+                  Gap(gapBelowSignature), StampDutyLine(), PenaltyFootnotes()});
 }
 
 Step blankIntroAt12()
@@ -94,6 +94,11 @@ Step blankConsentAt10()
                   Line("dei dati personali esclusivamente per le finalità e nell'ambito dello svolgimento delle "
                        "operazioni per le quali la presente"),
                   Line("dichiarazione viene resa.")});
+}
+
+Step declaresCentred()
+{
+    return Block(QStringLiteral("DeclaresCentred"), {ScalePlain(), Font(10), Gap(1), Font(14), Centre("DICHIARA")});
 }
 
 Step declaresNoted()

@@ -41,16 +41,19 @@ Step filledSignOff(int gapBelowSignature, int gapBelowPlace = 2);
 // Blank model from the consent: ConsentBlock(blank), `gapAfterConsent`
 // empty lines and the sign-off below.
 Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsent = 2);
-// Blank model from the place and date: 10 pt, the PlaceDateLine, the
-// signature between the two gaps, the stamp-duty line and the penalty
-// footnotes.
-Step blankSignOff(int gapAboveSignature, int gapBelowSignature);
+// Blank model from the place and date: 10 pt, the PlaceDateLine (with
+// `placeUnderscores` for the place), the signature between the two gaps,
+// the stamp-duty line and the penalty footnotes.
+Step blankSignOff(int gapAboveSignature, int gapBelowSignature, int placeUnderscores = 42);
 
 // The blank model's dotted lines of the declarant at 12 pt, wider than
 // BlankIntro's: five lines with one empty line between each two.
 Step blankIntroAt12();
 // The blank model's three consent lines at 10 pt.
 Step blankConsentAt10();
+// An empty line at 10 pt in the plain scale, then "DICHIARA" centred at
+// 14 pt.
+Step declaresCentred();
 // 18 pt, "DICHIARA²" (its note is the art. 38 footnote) at tab column 30,
 // one empty line, then 14 pt.
 Step declaresNoted();

@@ -116,6 +116,25 @@ void usualLists(DeclarationType &t, const QStringList &own)
     t.required = requiredFields(own);
 }
 
+void twoPageLists(DeclarationType &t, const QStringList &first, const QStringList &second)
+{
+    t.tabOrder(first + second);
+    t.enterChain(first);
+    t.enterChain(second);
+    t.clearShowsFirstPage = true;
+}
+
+void textLinks(DeclarationType &t, const TextLinks &l)
+{
+    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = l.ahead, .tooltip = {},
+                       .showsPage = l.second, .focusAfter = l.aheadFocus, .caption = QStringLiteral("Avanti  >>"),
+                       .look = l.look, .width = l.width, .align = l.align};
+    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = l.second, .place = l.back, .tooltip = {},
+                      .showsPage = kFirstPage, .focusAfter = QStringLiteral("txtCognome"),
+                      .caption = QStringLiteral("<<  Indietro"), .look = l.look, .width = l.width, .align = l.align};
+    t.pageLinks = {ahead, back};
+}
+
 void statementLists(DeclarationType &t, const QStringList &own)
 {
     t.tabOrder(usualOrder(own));

@@ -126,6 +126,27 @@ QStringList requiredFields(const QStringList &own = {});
 // All four lists the usual way: tab order, Enter ring, clear, required.
 void usualLists(DeclarationType &t, const QStringList &own = {});
 
+// The lists of a sheet over two pages: the tab order runs through both,
+// Enter runs round each page on its own, and Vuota shows the first page
+// again. Required and cleared boxes are the type's own.
+void twoPageLists(DeclarationType &t, const QStringList &first, const QStringList &second);
+
+// The red text links of a sheet over two pages: lblAvanti "Avanti  >>" on
+// the first page shows `second` with the focus in `aheadFocus`;
+// lblIndietro "<<  Indietro" on it shows the first page again, the focus
+// in the surname.
+struct TextLinks
+{
+    QString second;
+    QPoint ahead;
+    QPoint back;
+    QString aheadFocus;
+    TextLook look;
+    int width = 0;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+void textLinks(DeclarationType &t, const TextLinks &l);
+
 // The lists of a sheet whose own boxes end in a multi-line statement that
 // takes Enter as a new line: the usual tab order, clear order and required
 // fields; Enter runs through the declarant's boxes and `own` and stops in
