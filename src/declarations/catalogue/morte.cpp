@@ -99,13 +99,9 @@ DeclarationType deathDeclaration()
 
     sheet::placeDateRow(t);
 
-    const QStringList own = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"};
-    t.tabOrder(sheet::usualOrder(own));
-    t.enterChain(sheet::usualOrder(own));
-    t.clearOrder = sheet::clearOrder({"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte",
-                                      "cboParente"});
-    t.required = sheet::requiredFields({"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte",
-                                        "txtLuogoMorte"});
+    sheet::usualLists(t, {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"},
+                      {"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte", "cboParente"},
+                      {"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"});
     sheet::sexOptions(t);
     t.optionGroups.append(deceased);
 

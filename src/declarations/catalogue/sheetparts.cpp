@@ -109,11 +109,16 @@ QStringList requiredFields(const QStringList &own)
 
 void usualLists(DeclarationType &t, const QStringList &own)
 {
+    usualLists(t, own, own, own);
+}
+
+void usualLists(DeclarationType &t, const QStringList &own, const QStringList &cleared, const QStringList &required)
+{
     const QStringList order = usualOrder(own);
     t.tabOrder(order);
     t.enterChain(order);
-    t.clearOrder = clearOrder(own);
-    t.required = requiredFields(own);
+    t.clearOrder = clearOrder(cleared);
+    t.required = requiredFields(required);
 }
 
 void twoPageLists(DeclarationType &t, const QStringList &first, const QStringList &second)

@@ -125,6 +125,9 @@ QStringList clearOrder(const QStringList &own = {});
 QStringList requiredFields(const QStringList &own = {});
 // All four lists the usual way: tab order, Enter ring, clear, required.
 void usualLists(DeclarationType &t, const QStringList &own = {});
+// The same, where Vuota and the print command take the type's own boxes in
+// orders of their own.
+void usualLists(DeclarationType &t, const QStringList &own, const QStringList &cleared, const QStringList &required);
 
 // The lists of a sheet over two pages: the tab order runs through both,
 // Enter runs round each page on its own, and Vuota shows the first page
