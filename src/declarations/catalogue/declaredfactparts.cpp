@@ -35,22 +35,16 @@ PageScript statementFilled(const Title &title, int gapBelowSignature, std::optio
 PageScript statementBlank(const Title &title, const QString &lead, int fullLines, int gapAboveSignature,
                           int gapBelowSignature)
 {
-    PageScript s = {
+    return {
         PageSetup(16, Bold),
         page::blankOpening(title, 2),
         BlankIntro(),
         DichiaraLine(),
         Line(lead), Gap(1),
+        page::dottedStatement(fullLines + 1, 1),
+        page::blankClose(gapAboveSignature, gapBelowSignature),
+        EndDoc(),
     };
-    for (int i = 0; i < fullLines; ++i) {
-        s.push_back(Line(dots(143)));
-        s.push_back(Gap(1));
-    }
-    s.push_back(Line(dots(141) + QStringLiteral(" .")));
-    s.push_back(Gap(1));
-    s.push_back(page::blankClose(gapAboveSignature, gapBelowSignature));
-    s.push_back(EndDoc());
-    return s;
 }
 
 void numberSheet(DeclarationType &t, const NumberSheet &s)
@@ -92,12 +86,11 @@ PageScript numberBlank(const QStringList &title, const QString &lead, int gapAbo
 {
     return {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankOpening(Title::centred(title), 0),
-        Line(" "), Line(" "),
+        page::blankCentredOpening(Title::centred(title)),
         BlankIntro(),
         DichiaraLine(),
         Line(lead), Gap(1),
-        Font(18), Tab(18, QStringList(20, QStringLiteral("_")).join(QLatin1Char(' '))), Gap(1),
+        Font(18), Tab(18, page::spacedMarks(20)), Gap(1),
         Font(14),
         page::blankClose(gapAboveSignature, gapBelowSignature),
         EndDoc(),

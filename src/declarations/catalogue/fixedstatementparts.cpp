@@ -59,9 +59,8 @@ PageScript blankPage(const Pages &p)
 {
     const bool centred = p.title.isCentred;
     // Under a centred header two lines of a single blank stand for the empty lines.
-    const Step opening = centred ? Block(QStringLiteral("BlankCentredOpening"),
-                                         {page::blankOpening(p.title, 0, p.law), Line(" "), Line(" ")})
-                                 : page::blankOpening(p.title, p.gapAfterRule, p.law);
+    const Step opening =
+        centred ? page::blankCentredOpening(p.title, p.law) : page::blankOpening(p.title, p.gapAfterRule, p.law);
     return {
         PageSetup(14, Bold, centred ? Scale::Plain : Scale::Page),
         opening,

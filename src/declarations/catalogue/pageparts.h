@@ -64,6 +64,20 @@ Step declaresNoted();
 Step filledCentredOpening(const Title &title, const Content &declarant = DeclarantParagraph(),
                           Law law = Law::Art46);
 
+// Filled page after "DICHIARA": the statement wrapped (with the wrap tail
+// where asked), one empty line, then the close from the consent on.
+Step statementThenClose(const Content &statement, bool withTail, int gapBelowSignature, int gapBelowPlace = 2);
+
+// Blank model, up to its dotted intro, under centred titles: one empty
+// line, the titles and the header, then in the page scale at 14 pt two
+// lines holding one blank each.
+Step blankCentredOpening(const Title &title, Law law = Law::Art46);
+
+// 18 pt, "DICHIARA" (or its text) at tab column 30 with no empty line
+// under it, then at 14 pt two empty lines under the plain scale, ready for
+// a wrapped statement.
+Step declaresBare(const QString &text = QStringLiteral("DICHIARA"));
+
 // The blank model's dotted space for a typed statement: `lines` lines of
 // 143 characters from x = 0, dots all but the last, which ends in " .";
 // each line followed by `gapEach` empty lines. `first`, where given, is the
