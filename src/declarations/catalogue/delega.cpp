@@ -35,15 +35,7 @@ Step opening()
 
 void pageOne(DeclarationType &t)
 {
-    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, 120, 60, 6900, 495);
-    title.style = LabelStyle::Title;
-    title.wrap = true;
-    title.align = Qt::AlignHCenter | Qt::AlignTop;
-    LabelSpec &law = t.label(QStringLiteral("Label35"), kLawArt47Sheet, 240, 585, 6720, 420);
-    law.style = LabelStyle::Law;
-    law.wrap = true;
-    law.align = Qt::AlignHCenter | Qt::AlignTop;
-    t.rule(120, 1020, 7935, 1020);
+    sheet::centredTwoLineHeader(t, 585, 1020, 6900, 60, kLawArt47Sheet);
 
     sheet::declarantRows(t, {.name = 1140, .birth = 1680, .residence = 2220, .address = 2760});
     sheet::sanctions(t, 3300);

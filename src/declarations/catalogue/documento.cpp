@@ -68,12 +68,7 @@ DeclarationType expiredDocumentDeclaration()
     t.wording.insufficient.append(kOnPhotocopy);
     t.wording.confirmMore = {kOnPhotocopy};
 
-    t.header(240, 120, QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"), 660, 1080);
-    for (LabelSpec &l : t.labels)
-        if (l.name == QLatin1String("lblTitolo")) {
-            l.place = QRect(240, 120, 6720, 480);
-            l.wrap = true;
-        }
+    sheet::twoLineHeader(t, 660, 1080, false, QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"));
     sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240,
                              .birthAt = {.place = 1320, .placeWidth = 3255},
                              .residenceAt = {.province = 4920, .provinceWidth = 675, .close = 5640,

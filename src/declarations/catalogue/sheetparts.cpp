@@ -149,29 +149,22 @@ void statementLists(DeclarationType &t, const QStringList &own)
     t.required = requiredFields(own);
 }
 
-namespace {
-
-void wrappedTitle(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &law)
-{
-    t.header(place.x(), place.y(), law, lawY, ruleY, centred);
-    for (LabelSpec &l : t.labels)
-        if (l.name == QLatin1String("lblTitolo")) {
-            l.place = place;
-            l.wrap = true;
-        }
-}
-
-} // namespace
-
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred, const QString &law)
 {
-    wrappedTitle(t, centred ? QRect(120, 120, 6900, 480) : QRect(240, 120, 6720, 480), lawY, ruleY, centred, law);
+    wrappedHeader(t, {.place = centred ? QRect(120, 120, 6900, 480) : QRect(240, 120, 6720, 480),
+                      .lawY = lawY,
+                      .ruleY = ruleY,
+                      .centred = centred,
+                      .law = law});
 }
 
-void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth, int titleY)
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth, int titleY, const QString &law)
 {
-    wrappedTitle(t, QRect(120 + (6900 - titleWidth) / 2, titleY, titleWidth, 495), lawY, ruleY, true,
-                 kLawArt46Sheet);
+    wrappedHeader(t, {.place = QRect(120 + (6900 - titleWidth) / 2, titleY, titleWidth, 495),
+                      .lawY = lawY,
+                      .ruleY = ruleY,
+                      .centred = true,
+                      .law = law});
 }
 
 void statementSheet(DeclarationType &t, const StatementSheet &s)
@@ -200,19 +193,25 @@ void statementSheet(DeclarationType &t, const StatementSheet &s)
     statementLists(t, {QStringLiteral("txtCodFisc")});
 }
 
-void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &lawText)
+void wrappedHeader(DeclarationType &t, const Header &h)
 {
-    const Qt::Alignment across = centred ? Qt::AlignHCenter : Qt::AlignLeft;
-    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, place.x(), place.y(), place.width(),
-                               place.height());
+    const Qt::Alignment across = h.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, h.place.x(), h.place.y(), h.place.width(),
+                               h.place.height());
     title.style = LabelStyle::Title;
     title.wrap = true;
     title.align = across | Qt::AlignTop;
-    LabelSpec &law = t.label(QStringLiteral("Label35"), lawText, 240, lawY, 6720, 420);
+    LabelSpec &law = t.label(QStringLiteral("Label35"), h.law, 240, h.lawY, 6720, 420);
     law.style = LabelStyle::Law;
     law.wrap = true;
     law.align = across | Qt::AlignTop;
-    t.rule(240, ruleY, 7800, ruleY);
+    t.rule(h.ruleLeft, h.ruleY, h.ruleRight, h.ruleY);
+}
+
+void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &law)
+{
+    wrappedHeader(t, {.place = place, .lawY = lawY, .ruleY = ruleY, .centred = centred, .law = law,
+                      .ruleLeft = 240, .ruleRight = 7800});
 }
 
 FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &place)

@@ -165,7 +165,8 @@ void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false
 // The title wrapped over two centred lines from `titleY`, the art. 46
 // reference centred under it and the rule. A narrower title breaks its
 // lines earlier.
-void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth = 6900, int titleY = 60);
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth = 6900, int titleY = 60,
+                          const QString &law = kLawArt46Sheet);
 
 // The sheet of a declaration whose statement is typed: title, law line and
 // rule, the declarant's four rows, the sanctions, "DICHIARA", `lead` (a
@@ -184,7 +185,20 @@ struct StatementSheet
 void statementSheet(DeclarationType &t, const StatementSheet &s);
 
 // The title wrapped within `place` (left-aligned or centred), the law
-// reference under it at `lawY` and the rule across the sheet at `ruleY`.
+// reference under it at `lawY` and the rule at `ruleY`, from `ruleLeft` to
+// `ruleRight`. Every wrapped title of the sheets is this header.
+struct Header
+{
+    QRect place;
+    int lawY = 0;
+    int ruleY = 0;
+    bool centred = false;
+    QString law = kLawArt46Sheet;
+    int ruleLeft = 120;
+    int ruleRight = 7935;
+};
+void wrappedHeader(DeclarationType &t, const Header &h);
+// The same with a rule a little shorter at both ends.
 void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred = false,
                    const QString &law = kLawArt46Sheet);
 
