@@ -47,7 +47,9 @@ PageScript statementBlank(const Title &title, const QString &lead, int fullLines
     };
 }
 
-void numberSheet(DeclarationType &t, const NumberSheet &s)
+namespace {
+
+void numberSheet(DeclarationType &t, const Number &s)
 {
     sheet::wrappedHeader(t, s.titlePlace, 600, 1080, true);
     sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240, .drop = 120,
@@ -95,6 +97,15 @@ PageScript numberBlank(const QStringList &title, const QString &lead, int gapAbo
         page::blankClose(gapAboveSignature, gapBelowSignature),
         EndDoc(),
     };
+}
+
+} // namespace
+
+void numberDeclaration(DeclarationType &t, const Number &n)
+{
+    numberSheet(t, n);
+    t.filled = numberFilled(n.printedTitle, n.lead);
+    t.blank = numberBlank(n.printedTitle, n.lead, n.blankGapAboveSignature, n.blankGapBelowSignature);
 }
 
 } // namespace zp::fact

@@ -16,15 +16,13 @@ DeclarationType civilRightsDeclaration()
     t.section = QStringLiteral("Diritti Politici");
     t.callerCode = QStringLiteral("KeepPolitici");
 
-    const QStringList statement = {"di godere dei diritti civili e politici."};
-
     sheet::twoLineHeader(t, 660, 1110);
-    fixed::sheetBody(t, statement);
-    fixed::pages(t, {.title = {t.title},
-                     .statement = statement,
-                     .gapBelowSignature = 6,
-                     .blankGapAboveSignature = 4,
-                     .blankGapBelowSignature = 5});
+    fixed::declaration(
+        t, {.title = {t.title},
+            .statement = {"di godere dei diritti civili e politici."},
+            .gapBelowSignature = 6,
+            .blankGapAboveSignature = 4,
+            .blankGapBelowSignature = 5});
     return t;
 }
 

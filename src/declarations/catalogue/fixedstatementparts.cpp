@@ -14,8 +14,6 @@ Step statementLines(const QStringList &statement)
     return Block(QStringLiteral("Statement"), rows);
 }
 
-} // namespace
-
 void sheetBody(DeclarationType &t, const QStringList &statement)
 {
     const QString whole = statement.join(QLatin1Char(' '));
@@ -72,8 +70,11 @@ PageScript blankPage(const Pages &p)
     };
 }
 
-void pages(DeclarationType &t, const Pages &p)
+} // namespace
+
+void declaration(DeclarationType &t, const Pages &p)
 {
+    sheetBody(t, p.statement);
     t.filled = filledPage(p);
     t.blank = blankPage(p);
 }
