@@ -48,11 +48,7 @@ DeclarationType criminalRecordDeclaration()
         PageSetup(14, Bold, Scale::Plain),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47),
         page::declaresNoted(),
-        Wrap(cat(first, " ", ctl(kSeat), " ", second, " ", third), true),
-        Gap(1),
-        ConsentBlock(Form::Filled),
-        Gap(1),
-        page::filledSignOff(2, 1),
+        page::statementThenClose(cat(first, " ", ctl(kSeat), " ", second, " ", third), true, 2, 1, 1),
         Art38Footnote(),
         EndDoc(),
     };

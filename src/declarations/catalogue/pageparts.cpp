@@ -47,10 +47,10 @@ Step blankOpening(const QString &title, int column, int gap, Law law)
     return blankOpening(oneLine(title, column), gap, law);
 }
 
-Step filledClose(int gapBelowSignature, int gapBelowPlace)
+Step filledClose(int gapBelowSignature, int gapBelowPlace, int gapAfterConsent)
 {
     return Block(QStringLiteral("FilledClose"),
-                 {ConsentBlock(Form::Filled), Gap(2), filledSignOff(gapBelowSignature, gapBelowPlace)});
+                 {ConsentBlock(Form::Filled), Gap(gapAfterConsent), filledSignOff(gapBelowSignature, gapBelowPlace)});
 }
 
 Step filledSignOff(int gapBelowSignature, int gapBelowPlace)
@@ -113,10 +113,11 @@ Step filledCentredOpening(const Title &title, const Content &declarant, Law law)
                   ScalePage(), Gap(2)});
 }
 
-Step statementThenClose(const Content &statement, bool withTail, int gapBelowSignature, int gapBelowPlace)
+Step statementThenClose(const Content &statement, bool withTail, int gapBelowSignature, int gapBelowPlace,
+                        int gapAfterConsent)
 {
     return Block(QStringLiteral("StatementThenClose"),
-                 {Wrap(statement, withTail), Gap(1), filledClose(gapBelowSignature, gapBelowPlace)});
+                 {Wrap(statement, withTail), Gap(1), filledClose(gapBelowSignature, gapBelowPlace, gapAfterConsent)});
 }
 
 Step blankCentredOpening(const Title &title, Law law)

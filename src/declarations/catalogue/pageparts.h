@@ -31,9 +31,9 @@ Step filledOpening(const QString &title, int column, const Content &declarant = 
 // title, at 14 pt under a centred one, after entering the page scale).
 Step blankOpening(const QString &title, int column, int gap, Law law = Law::Art46);
 
-// Filled page from the consent: ConsentBlock(filled), two empty lines and
-// the sign-off below.
-Step filledClose(int gapBelowSignature, int gapBelowPlace = 2);
+// Filled page from the consent: ConsentBlock(filled), `gapAfterConsent`
+// empty lines and the sign-off below.
+Step filledClose(int gapBelowSignature, int gapBelowPlace = 2, int gapAfterConsent = 2);
 // Filled page from the place and date: the PlaceDateLine, `gapBelowPlace`
 // empty lines, 10 pt, the signature, `gapBelowSignature` empty lines, the
 // stamp-duty line and the penalty footnotes.
@@ -66,7 +66,8 @@ Step filledCentredOpening(const Title &title, const Content &declarant = Declara
 
 // Filled page after "DICHIARA": the statement wrapped (with the wrap tail
 // where asked), one empty line, then the close from the consent on.
-Step statementThenClose(const Content &statement, bool withTail, int gapBelowSignature, int gapBelowPlace = 2);
+Step statementThenClose(const Content &statement, bool withTail, int gapBelowSignature, int gapBelowPlace = 2,
+                        int gapAfterConsent = 2);
 
 // Blank model, up to its dotted intro, under centred titles: one empty
 // line, the titles and the header, then in the page scale at 14 pt two

@@ -191,6 +191,7 @@ void statementSheet(DeclarationType &t, const StatementSheet &s)
     placeDateRow(t, {.y = y + s.boxHeight + 255});
 
     statementLists(t, {QStringLiteral("txtCodFisc")});
+    sexOptions(t);
 }
 
 void wrappedHeader(DeclarationType &t, const Header &h)

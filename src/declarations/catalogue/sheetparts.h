@@ -174,7 +174,7 @@ void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidt
 // txtCodFisc across the sheet and the place-and-date row. Its lists: the
 // statement after the address in the tab order, tested and cleared last;
 // Enter runs from the surname into the statement and from the place of
-// writing to the date and back to the surname.
+// writing to the date and back to the surname. The sex options.
 struct StatementSheet
 {
     QString law{};
