@@ -23,15 +23,11 @@ DeclarationType contributionsDeclaration()
                                              .capShift = -15, .end = 7455}});
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4200);
-    sheet::statementBox(t,
-                        QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici obblighi "
-                                       "contributivi con l'indicazione dell'ammontare corrisposto)."),
-                        QRect(240, 4620, 7515, 705));
-    sheet::placeDateRow(t);
-
     // Enter in the statement starts a new line; Tab leads on to the place.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.box = QRect(240, 4620, 7515, 705),
+                             .text = QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici "
+                                                    "obblighi contributivi con l'indicazione dell'ammontare "
+                                                    "corrisposto).")});
 
     const Title title{{7, "Dichiarazione sostitutiva della certificazione di assolvimento"},
                       {21, "di specifici obblighi contributivi"}};

@@ -23,15 +23,11 @@ DeclarationType dependantDeclaration()
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4080);
 
-    sheet::statementBox(t,
-                        QStringLiteral("di vivere a carico di (specificare le generalità e l'indirizzo della "
-                                       "persona di cui si è a carico)."),
-                        QRect(240, 4440, 7515, 885));
-    sheet::placeDateRow(t);
     // Enter in the statement starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.box = QRect(240, 4440, 7515, 885),
+                             .text = QStringLiteral("di vivere a carico di (specificare le generalità e l'indirizzo "
+                                                    "della persona di cui si è a carico).")});
 
     const Title title = Title::centred({"Dichiarazione sostitutiva della certificazione della qualità",
                                        "di vivenza a carico"});

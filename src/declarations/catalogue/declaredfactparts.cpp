@@ -4,18 +4,12 @@ namespace zp::fact {
 
 void statementRows(DeclarationType &t, const StatementRows &s)
 {
-    const QString label14 = QStringLiteral("Label14");
-    t.label(label14, s.lead, 240, 4440, s.leadWidth, 195);
-    sheet::statementBox(t, s.text);
-    sheet::placeDateRow(t);
-
-    sheet::statementLists(t);
-    OptionGroupSpec &sex = sheet::sexOptions(t);
-    if (!s.leadMasculine.isEmpty()) {
-        sex.options[0].captions.append({label14, s.leadMasculine});
-        sex.options[1].captions.append({label14, s.leadFeminine});
-    }
-    t.hoverSurfaces = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")};
+    sheet::statementRows(t, {.text = s.text,
+                             .lead = s.lead,
+                             .leadPlace = QRect(240, 4440, s.leadWidth, 195),
+                             .leadMasculine = s.leadMasculine,
+                             .leadFeminine = s.leadFeminine,
+                             .hover = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")}});
 }
 
 PageScript statementFilled(const Title &title, int gapBelowSignature, std::optional<int> gapAfterRule)

@@ -22,12 +22,9 @@ DeclarationType unemploymentDeclaration()
                                              .end = 7500}});
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4200);
-    sheet::statementBox(t, QStringLiteral("di essere in stato di disoccupazione dal ...\n"), QRect(240, 4620, 7515, 705));
-    sheet::placeDateRow(t);
-
     // Enter in the statement starts a new line; Tab leads on to the place.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.box = QRect(240, 4620, 7515, 705),
+                             .text = QStringLiteral("di essere in stato di disoccupazione dal ...\n")});
 
     const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione", "dello stato di disoccupazione"});
 

@@ -24,17 +24,14 @@ DeclarationType familyStatusDeclaration()
     sheet::sanctions(t, 3660);
     sheet::declares(t, 4140);
 
-    t.label(QStringLiteral("Label14"), QStringLiteral("che la famiglia convivente è così composta:"), 240, 4440);
-    sheet::statementBox(t, QStringLiteral("1. Il dichiarante;\n"
-                                          "2. (cognome e nome), (luogo e data di nascita), (rapporto di parentela);\n"
-                                          "3. (come sopra); ecc."));
-
-    sheet::placeDateRow(t);
-
     // Enter in the family box starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(
+        t, {.text = QStringLiteral("1. Il dichiarante;\n"
+                                   "2. (cognome e nome), (luogo e data di nascita), (rapporto di parentela);\n"
+                                   "3. (come sopra); ecc."),
+            .lead = QStringLiteral("che la famiglia convivente è così composta:"),
+            .leadPlace = QRect(240, 4440, 0, 0)});
 
     t.filled = {
         PageSetup(16, Bold | NotStrikethru, Scale::Plain),

@@ -25,13 +25,12 @@ DeclarationType civilRegisterDeclaration()
 
     const QString leadIn =
         QStringLiteral("di essere a diretta conoscenza dei seguenti dati contenuti nei registri dello stato civile:");
-    t.label(QStringLiteral("lblReg"), leadIn, 240, 4380, 7410, 195);
-    sheet::statementBox(t, QString(), QRect(240, 4620, 7515, 705));
-    sheet::placeDateRow(t);
     // Enter in the register data starts a new line: the chain stops there
     // and Tab leads on to the place of writing.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.box = QRect(240, 4620, 7515, 705),
+                             .lead = leadIn,
+                             .leadName = QStringLiteral("lblReg"),
+                             .leadPlace = QRect(240, 4380, 7410, 195)});
 
     const Title title{{12, "Dichiarazione sostitutiva della certificazione di dati"},
                       {19, "contenuti nei registri dello stato civile"}};

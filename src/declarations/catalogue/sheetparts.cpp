@@ -179,19 +179,14 @@ void statementSheet(DeclarationType &t, const StatementSheet &s)
                       .residenceAt = {.provinceWidth = 675, .close = 5640}});
     sanctions(t, 3300);
     declares(t, 3720);
-    int y = 4080;
-    if (!s.lead.isEmpty()) {
-        LabelSpec &lead = t.label(QStringLiteral("Label42"), s.lead, 240, 4035, 7560, 420);
-        lead.wrap = true;
-        y = 4470;
-    }
-    FieldSpec &box = t.field(QStringLiteral("txtCodFisc"), 240, y, 7515, s.boxHeight);
-    box.kind = FieldKind::MultiLine;
-    box.guide = false;
-    placeDateRow(t, {.y = y + s.boxHeight + 255});
-
-    statementLists(t, {QStringLiteral("txtCodFisc")});
-    sexOptions(t);
+    const int y = s.lead.isEmpty() ? 4080 : 4470;
+    statementRows(t, {.box = QRect(240, y, 7515, s.boxHeight),
+                      .bordered = false,
+                      .lead = s.lead,
+                      .leadName = QStringLiteral("Label42"),
+                      .leadPlace = QRect(240, 4035, 7560, 420),
+                      .leadWrap = true,
+                      .placeY = y + s.boxHeight + 255});
 }
 
 void wrappedHeader(DeclarationType &t, const Header &h)
@@ -223,6 +218,25 @@ FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &pl
     f.guide = false;
     f.text = text;
     return f;
+}
+
+OptionGroupSpec &statementRows(DeclarationType &t, const StatementRows &s)
+{
+    if (!s.lead.isEmpty()) {
+        const QRect &at = s.leadPlace;
+        t.label(s.leadName, s.lead, at.x(), at.y(), at.width(), at.height()).wrap = s.leadWrap;
+    }
+    statementBox(t, s.text, s.box).bordered = s.bordered;
+    placeDateRow(t, {.y = s.placeY});
+    statementLists(t);
+    OptionGroupSpec &sex = sexOptions(t);
+    if (!s.leadMasculine.isEmpty()) {
+        sex.options[0].captions.append({s.leadName, s.leadMasculine});
+        sex.options[1].captions.append({s.leadName, s.leadFeminine});
+    }
+    if (!s.hover.isEmpty())
+        t.hoverSurfaces = s.hover;
+    return sex;
 }
 
 void placeLabel(DeclarationType &t, const QString &name, const QRect &place)

@@ -206,6 +206,28 @@ void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, 
 // under its lead line, holding `text` at opening; Enter there adds a line.
 FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &place = QRect(240, 4680, 7515, 645));
 
+// Everything under "DICHIARA" of a sheet whose own part is a statement
+// typed into txtCodFisc: the lead line above the box (none when empty,
+// sized to its text when its place has no size; rewritten by the sex
+// options when both forms are given), the statement box, the
+// place-and-date row, the lists of a statement sheet and the sex options,
+// which it returns for a type to add its own captions.
+struct StatementRows
+{
+    QRect box = QRect(240, 4680, 7515, 645);
+    QString text{};              // the box at opening
+    bool bordered = true;
+    QString lead{};
+    QString leadName = QStringLiteral("Label14");
+    QRect leadPlace{};
+    bool leadWrap = false;
+    QString leadMasculine{};
+    QString leadFeminine{};
+    int placeY = 5400;
+    QStringList hover{};         // pointer moves over these act as over the sheet
+};
+OptionGroupSpec &statementRows(DeclarationType &t, const StatementRows &s);
+
 // A label the shared rows place by its text, moved to where a sheet wants it.
 void placeLabel(DeclarationType &t, const QString &name, const QRect &place);
 // The fixed mark `text` at `x` (such as the comma after the date of birth)

@@ -23,15 +23,12 @@ DeclarationType guardianshipDeclaration()
     sheet::sanctions(t, 3480);
     sheet::declares(t, 3960);
 
-    sheet::statementBox(t,
-                        QStringLiteral("di essere... (indicare la qualità di legale rappresentante di persone "
-                                       "fisiche o giuridiche, di tutore, di curatore e simili)."),
-                        QRect(240, 4380, 7515, 945));
-    sheet::placeDateRow(t);
     // Enter in the statement starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.box = QRect(240, 4380, 7515, 945),
+                             .text = QStringLiteral("di essere... (indicare la qualità di legale rappresentante di "
+                                                    "persone fisiche o giuridiche, di tutore, di curatore e "
+                                                    "simili).")});
 
     const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione della qualità di legale "
                                        "rappresentante",
