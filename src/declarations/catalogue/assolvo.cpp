@@ -37,10 +37,7 @@ DeclarationType contributionsDeclaration()
     t.filled = {
         PageSetup(16, Bold),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
-        Font(18),
-        Tab(30, "DICHIARA²"),
-        Gap(1),
-        Font(14),
+        page::declaresNoted(),
         page::statementThenClose(ctl("txtCodFisc"), true, 2),
         Line(footnote),
         EndDoc(),

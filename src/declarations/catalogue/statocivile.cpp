@@ -54,11 +54,7 @@ DeclarationType civilStatusDeclaration()
         PageSetup(16, Bold, Scale::Plain),
         page::filledOpening(t.title, page::kCentred),
         // No empty line under "DICHIARA" on this page.
-        Font(18),
-        Tab(30, "DICHIARA"),
-        Font(14),
-        ScalePlain(),
-        Gap(2),
+        page::declaresBare(),
         Wrap(cat("di essere ", ctl("txtCodFisc"))),
         ScalePage(),
         Gap(2),
