@@ -171,9 +171,7 @@ PageScript blankPage()
         Line("città:  " + spacedMarks(14) + "   prov. " + spacedMarks(4) + "   CAP " + spacedMarks(6)
              + " , codice fiscale " + spacedMarks(11) + " ."),
         Font(10), Gap(1),
-        page::blankConsentAt10(),
-        Gap(1),
-        page::blankSignOff(2, 1, 36),
+        page::blankCloseAt10(1, 1),
         EndDoc(),
     };
 }

@@ -142,9 +142,7 @@ PageScript blankPage()
         Font(NotUnderline),
         Block(QStringLiteral("MedicineRows"), rows),
         twoColumns("TOTALE", underscores(22)), Gap(1),
-        Font(10),
-        page::blankConsentAt10(), Gap(2),
-        page::blankSignOff(2, 2, 36),
+        page::blankCloseAt10(2, 2),
         EndDoc(),
     };
 }

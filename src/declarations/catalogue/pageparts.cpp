@@ -96,6 +96,12 @@ Step blankConsentAt10()
                   Line("dichiarazione viene resa.")});
 }
 
+Step blankCloseAt10(int gapAfterConsent, int gapBelowSignature)
+{
+    return Block(QStringLiteral("BlankCloseAt10"), {Font(10), blankConsentAt10(), Gap(gapAfterConsent),
+                                                    blankSignOff(2, gapBelowSignature, 36)});
+}
+
 Step declaresCentred()
 {
     return Block(QStringLiteral("DeclaresCentred"), {ScalePlain(), Font(10), Gap(1), Font(14), Centre("DICHIARA")});

@@ -51,6 +51,11 @@ Step blankSignOff(int gapAboveSignature, int gapBelowSignature, int placeUndersc
 Step blankIntroAt12();
 // The blank model's three consent lines at 10 pt.
 Step blankConsentAt10();
+// Blank model from the consent, all at 10 pt: the three consent lines,
+// `gapAfterConsent` empty lines, then the sign-off with two empty lines
+// above the signature, `gapBelowSignature` below it and 36 underscores for
+// the place.
+Step blankCloseAt10(int gapAfterConsent, int gapBelowSignature);
 // An empty line at 10 pt in the plain scale, then "DICHIARA" centred at
 // 14 pt.
 Step declaresCentred();
