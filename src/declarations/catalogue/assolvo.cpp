@@ -45,9 +45,7 @@ DeclarationType contributionsDeclaration()
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(title, 3),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 3)),
         page::dottedStatement(2, 1, "di aver assolto² " + dots(118)),
         page::blankClose(4, 1),
         Line(footnote),

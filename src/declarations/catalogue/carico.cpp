@@ -43,9 +43,7 @@ DeclarationType dependantDeclaration()
 
     t.blank = {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankCentredOpening(title),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankCentredOpening(title)),
         Line("di vivere a carico di²"),
         Gap(1),
         page::dottedStatement(2, 1),

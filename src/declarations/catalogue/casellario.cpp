@@ -55,9 +55,7 @@ DeclarationType criminalRecordDeclaration()
 
     t.blank = {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankOpening(title, 2, Law::Art47),
-        BlankIntro(),
-        page::declaresNoted(),
+        page::blankDeclarant(page::blankOpening(title, 2, Law::Art47), page::declaresNoted()),
         Line(first + "  " + dots(39)),
         Gap(1),
         Line(second),

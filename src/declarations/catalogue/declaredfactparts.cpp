@@ -31,9 +31,7 @@ PageScript statementBlank(const Title &title, const QString &lead, int fullLines
 {
     return {
         PageSetup(16, Bold),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 2)),
         Line(lead), Gap(1),
         page::dottedStatement(fullLines + 1, 1),
         page::blankClose(gapAboveSignature, gapBelowSignature),
@@ -82,9 +80,7 @@ PageScript numberBlank(const QStringList &title, const QString &lead, int gapAbo
 {
     return {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankCentredOpening(Title::centred(title)),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankCentredOpening(Title::centred(title))),
         Line(lead), Gap(1),
         Font(18), Tab(18, page::spacedMarks(20)), Gap(1),
         Font(14),

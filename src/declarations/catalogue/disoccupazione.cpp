@@ -38,9 +38,7 @@ DeclarationType unemploymentDeclaration()
 
     t.blank = {
         PageSetup(16, Bold | NotStrikethru, Scale::Plain),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        page::declaresNoted(),
+        page::blankDeclarant(page::blankOpening(title, 2), page::declaresNoted()),
         page::dottedStatement(2, 1),
         page::blankClose(3, 1),
         Line("² Indicare lo stato e la data di inizio di disoccupazione."),

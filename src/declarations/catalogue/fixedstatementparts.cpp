@@ -61,9 +61,7 @@ PageScript blankPage(const Pages &p)
         centred ? page::blankCentredOpening(p.title, p.law) : page::blankOpening(p.title, p.gapAfterRule, p.law);
     return {
         PageSetup(14, Bold, centred ? Scale::Plain : Scale::Page),
-        opening,
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(opening),
         statementLines(p.statement),
         page::blankClose(p.blankGapAboveSignature, p.blankGapBelowSignature),
         EndDoc(),

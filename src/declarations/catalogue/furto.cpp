@@ -66,9 +66,7 @@ DeclarationType vehicleTheftDeclaration()
     const QString day = dots(4) + " / " + dots(4) + " / " + dots(12);
     t.blank = {
         PageSetup(16, Bold, Scale::Plain),
-        page::blankOpening(title, 2, Law::Art47OneLine),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 2, Law::Art47OneLine)),
         Line("di aver reso denuncia di furto avvenuto in data " + day + " del seguente veicolo di sua"),
         Gap(1),
         Line(" proprietà: " + dots(126)),

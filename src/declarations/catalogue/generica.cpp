@@ -33,9 +33,7 @@ DeclarationType genericCertificateDeclaration()
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 2)),
         page::dottedStatement(5, 1),
         page::blankClose(2, 2, 1),
         EndDoc(),
@@ -67,9 +65,7 @@ DeclarationType genericAffidavitDeclaration()
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(title, 2, Law::Art47),
-        BlankIntro(),
-        page::declaresNoted(),
+        page::blankDeclarant(page::blankOpening(title, 2, Law::Art47), page::declaresNoted()),
         page::dottedStatement(7),
         Gap(1),
         page::blankClose(2, 1, 1),

@@ -123,9 +123,7 @@ DeclarationType deathDeclaration()
     const QString date = dots(7) + "/" + dots(7) + "/" + dots(12);
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(title, 3),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 3)),
         Line("che il/la² " + dots(35) + " di nome " + dots(78)),
         Gap(1),
         Line("nato/a a " + dots(71) + " Prov. " + dots(16) + " il " + date),

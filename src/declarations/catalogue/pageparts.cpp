@@ -47,6 +47,11 @@ Step blankOpening(const QString &title, int column, int gap, Law law)
     return blankOpening(oneLine(title, column), gap, law);
 }
 
+Step blankDeclarant(const Step &opening, const Step &declares)
+{
+    return Block(QStringLiteral("BlankDeclarant"), {opening, BlankIntro(), declares});
+}
+
 Step filledClose(int gapBelowSignature, int gapBelowPlace, int gapAfterConsent)
 {
     return Block(QStringLiteral("FilledClose"),

@@ -31,6 +31,10 @@ Step filledOpening(const QString &title, int column, const Content &declarant = 
 // title, at 14 pt under a centred one, after entering the page scale).
 Step blankOpening(const QString &title, int column, int gap, Law law = Law::Art46);
 
+// Blank model, up to its own rows: `opening` (one of the blank openings
+// above), the declarant's dotted intro and "DICHIARA" (or `declares`).
+Step blankDeclarant(const Step &opening, const Step &declares = DichiaraLine());
+
 // Filled page from the consent: ConsentBlock(filled), `gapAfterConsent`
 // empty lines and the sign-off below.
 Step filledClose(int gapBelowSignature, int gapBelowPlace = 2, int gapAfterConsent = 2);

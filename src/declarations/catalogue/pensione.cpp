@@ -47,9 +47,7 @@ DeclarationType pensionerDeclaration()
 
     t.blank = {
         PageSetup(14, Bold | NotStrikethru, Scale::Plain),
-        page::blankOpening(title, 1),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 1)),
         Line("di essere pensionato/a e di beneficiare della seguente categoria di pensione² :"),
         Gap(1),
         Line(dots(143)),

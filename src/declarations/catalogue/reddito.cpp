@@ -48,9 +48,7 @@ DeclarationType incomeDeclaration()
 
     t.blank = {
         PageSetup(16, Bold, Scale::Plain),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 2)),
         Line(lead1),
         Line(lead2),
         Gap(1),

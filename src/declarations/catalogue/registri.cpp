@@ -47,9 +47,7 @@ DeclarationType civilRegisterDeclaration()
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 2)),
         Line(leadIn),
         Gap(1),
         page::dottedStatement(2, 1),

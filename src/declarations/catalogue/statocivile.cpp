@@ -64,9 +64,7 @@ DeclarationType civilStatusDeclaration()
 
     t.blank = {
         PageSetup(16, Bold, Scale::Plain),
-        page::blankOpening(t.title, page::kCentred, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(t.title, page::kCentred, 2)),
         Line("di essere² " + dots(115) + " ."),
         Gap(1),
         page::blankClose(3, 3),

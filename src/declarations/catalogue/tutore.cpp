@@ -44,9 +44,7 @@ DeclarationType guardianshipDeclaration()
 
     t.blank = {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankCentredOpening(title),
-        BlankIntro(),
-        page::declaresNoted(),
+        page::blankDeclarant(page::blankCentredOpening(title), page::declaresNoted()),
         page::dottedStatement(3, 1),
         page::blankClose(2, 2, 1),
         Line("² Indicare la qualità di legale rappresentante di persone fisiche o giuridiche, di tutore, di "
