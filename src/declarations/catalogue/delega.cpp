@@ -146,10 +146,7 @@ PageScript blankPage()
     return {
         PageSetup(14, Bold, Scale::Plain),
         opening(),
-        ScalePage(), Font(12, Plain), Gap(1),
-        page::blankIntroAt12(),
-        ScalePlain(), Font(14, Bold | NotUnderline),
-        Centre("DICHIARA"),
+        page::blankDeclarantAt12(),
         Font(12, Plain), ScalePage(), Gap(1),
         Line("essendo titolare della seguente pensione:"),
         Line(underscores(80)), Gap(1),

@@ -123,10 +123,7 @@ PageScript blankPage()
         PageSetup(14, Bold, Scale::Plain),
         Gap(1),
         TitledHeader(kTitle, Law::Art46),
-        ScalePage(), Font(12, Plain), Gap(1),
-        page::blankIntroAt12(),
-        ScalePlain(), Font(14, Bold),
-        Centre("DICHIARA"),
+        page::blankDeclarantAt12(),
         ScalePage(), Font(12, Plain), Gap(1),
         Line("ai fini della detrazione dall'imposta sul reddito dovuta per l'anno  " + dots(14)
              + "  di aver acquistato i seguenti"),

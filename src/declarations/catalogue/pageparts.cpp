@@ -91,6 +91,13 @@ Step blankIntroAt12()
          Gap(1), Line("formazione o uso di atti falsi¹,")});
 }
 
+Step blankDeclarantAt12()
+{
+    return Block(QStringLiteral("BlankDeclarantAt12"), {ScalePage(), Font(12, Plain), Gap(1), blankIntroAt12(),
+                                                        ScalePlain(), Font(14, Bold | NotUnderline),
+                                                        Centre("DICHIARA")});
+}
+
 Step blankConsentAt10()
 {
     return Block(QStringLiteral("BlankConsentAt10"),

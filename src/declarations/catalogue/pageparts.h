@@ -53,6 +53,10 @@ Step blankSignOff(int gapAboveSignature, int gapBelowSignature, int placeUndersc
 // The blank model's dotted lines of the declarant at 12 pt, wider than
 // BlankIntro's: five lines with one empty line between each two.
 Step blankIntroAt12();
+// Blank model of a page that stays in the plain scale, under its header:
+// at 12 pt in the page scale an empty line and the dotted lines above,
+// then "DICHIARA" centred at 14 pt bold in the plain scale.
+Step blankDeclarantAt12();
 // The blank model's three consent lines at 10 pt.
 Step blankConsentAt10();
 // Blank model from the consent, all at 10 pt: the three consent lines,
