@@ -15,17 +15,14 @@ DeclarationType antiMafiaDeclaration()
     t.section = QStringLiteral("Certificazione Antimafia");
     t.callerCode = QStringLiteral("KeepMafia");
 
-    const QStringList statement = {
-        "che nei propri confronti non è stata applicata con provvedimento definitivo nessuna misura",
-        "di prevenzione e che pertanto non sussistono le cause di divieto, di decadenza o di",
-        "sospensione previste dall'articolo 10 della legge n. 575 del 31 maggio 1965."};
-
     t.header(0, 180, kLawArt47Sheet, 540, 1080, true);
-    fixed::sheetBody(t, statement);
-    fixed::pages(t, {.title = Title::centred({t.title}),
-                     .statement = statement,
-                     .law = Law::Art47,
-                     .gapAfterConsent = 1});
+    fixed::declaration(
+        t, {.title = Title::centred({t.title}),
+            .statement = {"che nei propri confronti non è stata applicata con provvedimento definitivo nessuna misura",
+                          "di prevenzione e che pertanto non sussistono le cause di divieto, di decadenza o di",
+                          "sospensione previste dall'articolo 10 della legge n. 575 del 31 maggio 1965."},
+            .law = Law::Art47,
+            .gapAfterConsent = 1});
     return t;
 }
 

@@ -4,7 +4,6 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
-#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -24,15 +23,11 @@ DeclarationType contributionsDeclaration()
                                              .capShift = -15, .end = 7455}});
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4200);
-    sheet::statementBox(t,
-                        QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici obblighi "
-                                       "contributivi con l'indicazione dell'ammontare corrisposto)."),
-                        QRect(240, 4620, 7515, 705));
-    sheet::placeDateRow(t);
-
     // Enter in the statement starts a new line; Tab leads on to the place.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.box = QRect(240, 4620, 7515, 705),
+                             .text = QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici "
+                                                    "obblighi contributivi con l'indicazione dell'ammontare "
+                                                    "corrisposto).")});
 
     const Title title{{7, "Dichiarazione sostitutiva della certificazione di assolvimento"},
                       {21, "di specifici obblighi contributivi"}};
@@ -42,10 +37,7 @@ DeclarationType contributionsDeclaration()
     t.filled = {
         PageSetup(16, Bold),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
-        Font(18),
-        Tab(30, "DICHIARA²"),
-        Gap(1),
-        Font(14),
+        page::declaresNoted(),
         page::statementThenClose(ctl("txtCodFisc"), true, 2),
         Line(footnote),
         EndDoc(),
@@ -53,9 +45,7 @@ DeclarationType contributionsDeclaration()
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(title, 3),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 3)),
         page::dottedStatement(2, 1, "di aver assolto² " + dots(118)),
         page::blankClose(4, 1),
         Line(footnote),

@@ -4,7 +4,6 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
-#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -24,15 +23,11 @@ DeclarationType dependantDeclaration()
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4080);
 
-    sheet::statementBox(t,
-                        QStringLiteral("di vivere a carico di (specificare le generalità e l'indirizzo della "
-                                       "persona di cui si è a carico)."),
-                        QRect(240, 4440, 7515, 885));
-    sheet::placeDateRow(t);
     // Enter in the statement starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.box = QRect(240, 4440, 7515, 885),
+                             .text = QStringLiteral("di vivere a carico di (specificare le generalità e l'indirizzo "
+                                                    "della persona di cui si è a carico).")});
 
     const Title title = Title::centred({"Dichiarazione sostitutiva della certificazione della qualità",
                                        "di vivenza a carico"});
@@ -48,9 +43,7 @@ DeclarationType dependantDeclaration()
 
     t.blank = {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankCentredOpening(title),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankCentredOpening(title)),
         Line("di vivere a carico di²"),
         Gap(1),
         page::dottedStatement(2, 1),

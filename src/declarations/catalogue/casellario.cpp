@@ -48,20 +48,14 @@ DeclarationType criminalRecordDeclaration()
         PageSetup(14, Bold, Scale::Plain),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47),
         page::declaresNoted(),
-        Wrap(cat(first, " ", ctl(kSeat), " ", second, " ", third), true),
-        Gap(1),
-        ConsentBlock(Form::Filled),
-        Gap(1),
-        page::filledSignOff(2, 1),
+        page::statementThenClose(cat(first, " ", ctl(kSeat), " ", second, " ", third), true, 2, 1, 1),
         Art38Footnote(),
         EndDoc(),
     };
 
     t.blank = {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankOpening(title, 2, Law::Art47),
-        BlankIntro(),
-        page::declaresNoted(),
+        page::blankDeclarant(page::blankOpening(title, 2, Law::Art47), page::declaresNoted()),
         Line(first + "  " + dots(39)),
         Gap(1),
         Line(second),

@@ -54,9 +54,7 @@ DeclarationType citizenshipDeclaration()
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(t.title, 7, 3),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(t.title, 7, 3)),
         Line("di essere cittadino/a italiano/a secondo le risultanze del comune di²"),
         Gap(1),
         Line(dots(145)),

@@ -158,7 +158,7 @@ PageScript filledPage()
     return {
         PageSetup(14, Bold, Scale::Plain),
         page::filledCentredOpening(kTitle, DeclarantParagraph(), Law::Art47),
-        Font(18), Tab(30, "DICHIARA²"), Gap(1),
+        page::declaresNoted(),
         Font(12),
         Wrap(cat("in qualità di ", ctl("txtCodFisc"), " dell'impresa ", ctl("txtImpresa"),
                  " che la stessa è regolarmente iscritta nel Registro delle imprese istituito presso la Camera di "
@@ -194,8 +194,7 @@ PageScript filledPage()
         Line("Dichiara, infine, che l'impresa non si trova  nelle situazioni di cui alle lettere c), d), e), f), g) "
              "dell'art. 18"),
         Line("del decreto legislativo 19 dicembre 1991, n. 406."), Gap(1),
-        ConsentBlock(Form::Filled), Gap(1),
-        page::filledSignOff(2),
+        page::filledClose(2, 2, 1),
         Art38Footnote(),
         EndDoc(),
     };
@@ -225,7 +224,7 @@ PageScript blankPage()
         Line("del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti "
              "falsi¹,"),
         Gap(1),
-        Font(18), Tab(30, "DICHIARA²"), Gap(1),
+        page::declaresNoted(),
         Font(12),
         Line("in qualità di ........................................  dell'impresa "
              "............................................................ che la stessa è"),
@@ -266,8 +265,7 @@ PageScript blankPage()
         Gap(1),
         Line("del decreto legislativo 19 dicembre 1991, n. 406."), Gap(2),
         Font(14),
-        ConsentBlock(Form::Blank), Gap(1),
-        page::blankSignOff(3, 2),
+        page::blankClose(3, 2, 1),
         Art38Footnote(),
         EndDoc(),
     };

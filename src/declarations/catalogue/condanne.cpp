@@ -15,14 +15,14 @@ DeclarationType noConvictionsDeclaration()
     t.section = QStringLiteral("Condanne Penali");
     t.callerCode = QStringLiteral("KeepPenale");
 
-    const QStringList statement = {
-        "di non aver riportato condanne penali e di non essere destinatario di provvedimenti che",
-        "riguardino l'applicazione di misure di prevenzione, di decisioni civili e di provvedimenti",
-        "amministrativi iscritti nel casellario giudiziale ai sensi della vigente normativa."};
-
     sheet::twoLineHeader(t, 660, 1110);
-    fixed::sheetBody(t, statement);
-    fixed::pages(t, {.title = {{1, t.title}}, .statement = statement, .gapAfterRule = 2, .gapAfterConsent = 1});
+    fixed::declaration(
+        t, {.title = {{1, t.title}},
+            .statement = {"di non aver riportato condanne penali e di non essere destinatario di provvedimenti che",
+                          "riguardino l'applicazione di misure di prevenzione, di decisioni civili e di provvedimenti",
+                          "amministrativi iscritti nel casellario giudiziale ai sensi della vigente normativa."},
+            .gapAfterRule = 2,
+            .gapAfterConsent = 1});
     return t;
 }
 

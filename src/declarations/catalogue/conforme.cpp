@@ -46,7 +46,6 @@ DeclarationType certifiedCopyDeclaration()
                                                      "indicato ed allegato alla presente dichiarazione è conforme "
                                                      "all'originale:"),
                               .twoLineTitle = true});
-    sheet::sexOptions(t);
 
     const Title title = Title::centred({QStringLiteral("Dichiarazione sostitutiva della certificazione di conformità"),
                                         QStringLiteral("di copia di documento all'originale")});
@@ -57,11 +56,7 @@ DeclarationType certifiedCopyDeclaration()
         Line(kCopyLine1),
         Line(kCopyLine2),
         Gap(1),
-        Wrap(cat(ctl("txtCodFisc"), kWrapTail)),
-        Gap(1),
-        ConsentBlock(Form::Filled),
-        Gap(1),
-        page::filledSignOff(1, 1),
+        page::statementThenClose(cat(ctl("txtCodFisc"), kWrapTail), false, 1, 1, 1),
         Art38Footnote(),
         copiesNote(),
         EndDoc(),

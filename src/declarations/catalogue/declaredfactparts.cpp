@@ -4,18 +4,12 @@ namespace zp::fact {
 
 void statementRows(DeclarationType &t, const StatementRows &s)
 {
-    const QString label14 = QStringLiteral("Label14");
-    t.label(label14, s.lead, 240, 4440, s.leadWidth, 195);
-    sheet::statementBox(t, s.text);
-    sheet::placeDateRow(t);
-
-    sheet::statementLists(t);
-    OptionGroupSpec &sex = sheet::sexOptions(t);
-    if (!s.leadMasculine.isEmpty()) {
-        sex.options[0].captions.append({label14, s.leadMasculine});
-        sex.options[1].captions.append({label14, s.leadFeminine});
-    }
-    t.hoverSurfaces = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")};
+    sheet::statementRows(t, {.text = s.text,
+                             .lead = s.lead,
+                             .leadPlace = QRect(240, 4440, s.leadWidth, 195),
+                             .leadMasculine = s.leadMasculine,
+                             .leadFeminine = s.leadFeminine,
+                             .hover = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")}});
 }
 
 PageScript statementFilled(const Title &title, int gapBelowSignature, std::optional<int> gapAfterRule)
@@ -35,25 +29,19 @@ PageScript statementFilled(const Title &title, int gapBelowSignature, std::optio
 PageScript statementBlank(const Title &title, const QString &lead, int fullLines, int gapAboveSignature,
                           int gapBelowSignature)
 {
-    PageScript s = {
+    return {
         PageSetup(16, Bold),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 2)),
         Line(lead), Gap(1),
+        page::dottedStatement(fullLines + 1, 1),
+        page::blankClose(gapAboveSignature, gapBelowSignature),
+        EndDoc(),
     };
-    for (int i = 0; i < fullLines; ++i) {
-        s.push_back(Line(dots(143)));
-        s.push_back(Gap(1));
-    }
-    s.push_back(Line(dots(141) + QStringLiteral(" .")));
-    s.push_back(Gap(1));
-    s.push_back(page::blankClose(gapAboveSignature, gapBelowSignature));
-    s.push_back(EndDoc());
-    return s;
 }
 
-void numberSheet(DeclarationType &t, const NumberSheet &s)
+namespace {
+
+void numberSheet(DeclarationType &t, const Number &s)
 {
     sheet::wrappedHeader(t, s.titlePlace, 600, 1080, true);
     sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240, .drop = 120,
@@ -92,16 +80,22 @@ PageScript numberBlank(const QStringList &title, const QString &lead, int gapAbo
 {
     return {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankOpening(Title::centred(title), 0),
-        Line(" "), Line(" "),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankCentredOpening(Title::centred(title))),
         Line(lead), Gap(1),
-        Font(18), Tab(18, QStringList(20, QStringLiteral("_")).join(QLatin1Char(' '))), Gap(1),
+        Font(18), Tab(18, page::spacedMarks(20)), Gap(1),
         Font(14),
         page::blankClose(gapAboveSignature, gapBelowSignature),
         EndDoc(),
     };
+}
+
+} // namespace
+
+void numberDeclaration(DeclarationType &t, const Number &n)
+{
+    numberSheet(t, n);
+    t.filled = numberFilled(n.printedTitle, n.lead);
+    t.blank = numberBlank(n.printedTitle, n.lead, n.blankGapAboveSignature, n.blankGapBelowSignature);
 }
 
 } // namespace zp::fact

@@ -32,24 +32,24 @@ PageScript statementFilled(const Title &title, int gapBelowSignature,
 PageScript statementBlank(const Title &title, const QString &lead, int fullLines, int gapAboveSignature,
                           int gapBelowSignature);
 
-// The sheet of a number declaration: the centred title, the declarant's
-// rows, the sanctions, "DICHIARA", Label14 and the number's box with its
-// written guide Label34 on one line, the place and date.
-struct NumberSheet
+// A number declaration, sheet and pages. The sheet: the centred title, the
+// declarant's rows, the sanctions, "DICHIARA", Label14 holding `lead` and
+// the number's box with its written guide Label34 on one line, the place
+// and date. The filled page: the title over two centred lines, the
+// declarant, "DICHIARA", the lead and the number as typed at 18 pt, and
+// the close; the blank model has twenty spaced underscores for the number
+// by hand.
+struct Number
 {
     QRect titlePlace;
     int cap = 6420;              // the postcode box's left edge
     QString lead;
     int leadWidth = 4440;
     int placeHeight = 285;       // the place-of-writing box's height
+    QStringList printedTitle;    // the pages' two title lines
+    int blankGapAboveSignature = 3;
+    int blankGapBelowSignature = 3;
 };
-void numberSheet(DeclarationType &t, const NumberSheet &s);
-
-// Filled page: the centred title over two lines, the declarant, "DICHIARA",
-// the lead and the number as typed at 18 pt, and the close.
-PageScript numberFilled(const QStringList &title, const QString &lead);
-// Blank model: twenty spaced underscores for the number by hand.
-PageScript numberBlank(const QStringList &title, const QString &lead, int gapAboveSignature,
-                       int gapBelowSignature);
+void numberDeclaration(DeclarationType &t, const Number &n);
 
 } // namespace zp::fact

@@ -9,20 +9,13 @@
 namespace zp {
 namespace {
 
+using page::spacedMarks;
+
 const QString kSecond = QStringLiteral("picSeconda");
 
 const QString kDelegation = QStringLiteral(
     "di delegare a riscuotere in suo nome e vece quanto dovuto in relazione alla medesima,  esonerando "
     "l'INPS e l'ufficio pagatore da ogni responsabilità al riguardo, ");
-
-// n underscores with single blanks between them, the blank model's writing runs.
-QString spaced(int n)
-{
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QStringLiteral("_");
-    return l.join(QLatin1Char(' '));
-}
 
 // A label printed from tab column 5 and its value from column 50.
 Step twoColumns(const Content &caption, const Content &value)
@@ -42,15 +35,7 @@ Step opening()
 
 void pageOne(DeclarationType &t)
 {
-    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, 120, 60, 6900, 495);
-    title.style = LabelStyle::Title;
-    title.wrap = true;
-    title.align = Qt::AlignHCenter | Qt::AlignTop;
-    LabelSpec &law = t.label(QStringLiteral("Label35"), kLawArt47Sheet, 240, 585, 6720, 420);
-    law.style = LabelStyle::Law;
-    law.wrap = true;
-    law.align = Qt::AlignHCenter | Qt::AlignTop;
-    t.rule(120, 1020, 7935, 1020);
+    sheet::centredTwoLineHeader(t, 585, 1020, 6900, 60, kLawArt47Sheet);
 
     sheet::declarantRows(t, {.name = 1140, .birth = 1680, .residence = 2220, .address = 2760});
     sheet::sanctions(t, 3300);
@@ -124,18 +109,6 @@ void pageTwo(DeclarationType &t)
     sheet::placeDateRow(t, {.y = 4440, .page = kSecond});
 }
 
-void pageLinks(DeclarationType &t)
-{
-    const TextLook red{QStringLiteral("Arial"), 9.75, true, QColor(255, 0, 0), std::nullopt};
-    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6780, 5760), .tooltip = {},
-                       .showsPage = kSecond, .focusAfter = QStringLiteral("txtNomeMed02"),
-                       .caption = QStringLiteral("Avanti  >>"), .look = red};
-    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = kSecond, .place = QPoint(6600, 5760), .tooltip = {},
-                      .showsPage = kFirstPage, .focusAfter = QStringLiteral("txtCognome"),
-                      .caption = QStringLiteral("<<  Indietro"), .look = red};
-    t.pageLinks = {ahead, back};
-}
-
 PageScript filledPage()
 {
     const Content delegate =
@@ -148,8 +121,7 @@ PageScript filledPage()
         opening(),
         ScalePlain(), Font(14, Plain), Gap(1),
         Wrap(DeclarantParagraph()),
-        ScalePlain(), Font(10), Gap(1), Font(14),
-        Centre("DICHIARA"),
+        page::declaresCentred(),
         ScalePage(), Font(14), Gap(1),
         Line("essendo titolare della seguente pensione:"),
         Font(12),
@@ -163,24 +135,18 @@ PageScript filledPage()
         ScalePage(), Font(12), Gap(1), Font(14),
         ConsentBlock(Form::Filled), Gap(2),
         Font(10),
-        PlaceDateLine(Form::Filled),
-        SignatureBlock(), Gap(2),
-        StampDutyLine(),
-        PenaltyFootnotes(),
+        page::filledSignOff(2, 0),
         EndDoc(),
     };
 }
 
 PageScript blankPage()
 {
-    const QString blank24 = spaced(24);
+    const QString blank24 = spacedMarks(24);
     return {
         PageSetup(14, Bold, Scale::Plain),
         opening(),
-        ScalePage(), Font(12, Plain), Gap(1),
-        page::blankIntroAt12(),
-        ScalePlain(), Font(14, Bold | NotUnderline),
-        Centre("DICHIARA"),
+        page::blankDeclarantAt12(),
         Font(12, Plain), ScalePage(), Gap(1),
         Line("essendo titolare della seguente pensione:"),
         Line(underscores(80)), Gap(1),
@@ -193,20 +159,16 @@ PageScript blankPage()
         Gap(1),
         Line("l'INPS e l'ufficio pagatore da ogni responsabilità al riguardo, il/la Sig./ra"),
         Gap(1),
-        Line("cognome:  " + spaced(12) + "   nome: " + spaced(12) + "   nato/a a  " + spaced(14)),
+        Line("cognome:  " + spacedMarks(12) + "   nome: " + spacedMarks(12) + "   nato/a a  "
+             + spacedMarks(14)),
         Gap(1),
-        Line("il " + spaced(3) + " / " + spaced(3) + " / " + spaced(5) + "   e residente in via " + spaced(22)
-             + "   n. " + spaced(6)),
+        Line("il " + spacedMarks(3) + " / " + spacedMarks(3) + " / " + spacedMarks(5) + "   e residente in via "
+             + spacedMarks(22) + "   n. " + spacedMarks(6)),
         Gap(1),
-        Line("città:  " + spaced(14) + "   prov. " + spaced(4) + "   CAP " + spaced(6) + " , codice fiscale "
-             + spaced(11) + " ."),
+        Line("città:  " + spacedMarks(14) + "   prov. " + spacedMarks(4) + "   CAP " + spacedMarks(6)
+             + " , codice fiscale " + spacedMarks(11) + " ."),
         Font(10), Gap(1),
-        page::blankConsentAt10(),
-        Gap(1),
-        PlaceDateLine(Form::Blank, 36), Gap(2),
-        SignatureBlock(), Gap(1),
-        StampDutyLine(),
-        PenaltyFootnotes(),
+        page::blankCloseAt10(1, 1),
         EndDoc(),
     };
 }
@@ -225,7 +187,9 @@ DeclarationType pensionDelegation()
 
     pageOne(t);
     pageTwo(t);
-    pageLinks(t);
+    sheet::textLinks(t, {.second = kSecond, .ahead = QPoint(6780, 5760), .back = QPoint(6600, 5760),
+                         .aheadFocus = QStringLiteral("txtNomeMed02"),
+                         .look = {QStringLiteral("Arial"), 9.75, true, QColor(255, 0, 0), std::nullopt}});
     sheet::sexOptions(t);
     t.hoverSurfaces = {QStringLiteral("imgLogo")};
 
@@ -233,14 +197,11 @@ DeclarationType pensionDelegation()
     const QStringList second = {"txtNomeMed02", "txtPrezzo02", "txtNomeMed03", "txtPrezzo04",
                                 "txtPrezzo03",  "txtNomeMed04", "txtNomeMed06", "txtPrezzo05",
                                 "txtNomeMed05", "txtPrezzo06", "txtQua",       "txtOggi"};
-    t.tabOrder(first + second);
-    t.enterChain(first);
-    t.enterChain(second);
+    sheet::twoPageLists(t, first, second);
     t.required = first + second;
     t.clearOrder = sheet::clearOrder({"txtCodFisc", "txtNomeMed01", "txtNomeMed02", "txtNomeMed03", "txtNomeMed04",
                                       "txtNomeMed05", "txtNomeMed06", "txtPrezzo01", "txtPrezzo02", "txtPrezzo03",
                                       "txtPrezzo04", "txtPrezzo05", "txtPrezzo06"});
-    t.clearShowsFirstPage = true;
 
     t.filled = filledPage();
     t.blank = blankPage();

@@ -17,15 +17,13 @@ DeclarationType civilRightsDeclaration()
     t.callerCode = QStringLiteral("KeepPolitici");
     t.printIconShiftRight = 10;
 
-    const QStringList statement = {"di godere dei diritti civili e politici."};
-
     sheet::twoLineHeader(t, 660, 1110);
-    fixed::sheetBody(t, statement);
-    fixed::pages(t, {.title = {t.title},
-                     .statement = statement,
-                     .gapBelowSignature = 6,
-                     .blankGapAboveSignature = 4,
-                     .blankGapBelowSignature = 5});
+    fixed::declaration(
+        t, {.title = {t.title},
+            .statement = {"di godere dei diritti civili e politici."},
+            .gapBelowSignature = 6,
+            .blankGapAboveSignature = 4,
+            .blankGapBelowSignature = 5});
     return t;
 }
 

@@ -4,7 +4,6 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
-#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -23,12 +22,9 @@ DeclarationType unemploymentDeclaration()
                                              .end = 7500}});
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4200);
-    sheet::statementBox(t, QStringLiteral("di essere in stato di disoccupazione dal ...\n"), QRect(240, 4620, 7515, 705));
-    sheet::placeDateRow(t);
-
     // Enter in the statement starts a new line; Tab leads on to the place.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.box = QRect(240, 4620, 7515, 705),
+                             .text = QStringLiteral("di essere in stato di disoccupazione dal ...\n")});
 
     const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione", "dello stato di disoccupazione"});
 
@@ -42,12 +38,7 @@ DeclarationType unemploymentDeclaration()
 
     t.blank = {
         PageSetup(16, Bold | NotStrikethru, Scale::Plain),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        Font(18),
-        Tab(30, "DICHIARA²"),
-        Gap(1),
-        Font(14),
+        page::blankDeclarant(page::blankOpening(title, 2), page::declaresNoted()),
         page::dottedStatement(2, 1),
         page::blankClose(3, 1),
         Line("² Indicare lo stato e la data di inizio di disoccupazione."),

@@ -49,8 +49,7 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
               "consenso al trattamento dei dati personali esclusivamente per le finalità e nell'ambito dello"),
         Place(body, 23.7, "svolgimento delle operazioni per le quali la presente dichiarazione viene resa."),
         Place(left + 8, 24.6, "Firma:  " + underscores(33)),
-        Place(body, 25.6, "Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.")
-            .when(ticked(QStringLiteral("chkBollo"))),
+        StampDutyPlace(body, 25.6),
         EndDoc(),
     };
 }
@@ -69,12 +68,7 @@ DeclarationType expiredDocumentDeclaration()
     t.wording.insufficient.append(kOnPhotocopy);
     t.wording.confirmMore = {kOnPhotocopy};
 
-    t.header(240, 120, QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"), 660, 1080);
-    for (LabelSpec &l : t.labels)
-        if (l.name == QLatin1String("lblTitolo")) {
-            l.place = QRect(240, 120, 6720, 480);
-            l.wrap = true;
-        }
+    sheet::twoLineHeader(t, 660, 1080, false, QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"));
     sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240,
                              .birthAt = {.place = 1320, .placeWidth = 3255},
                              .residenceAt = {.province = 4920, .provinceWidth = 675, .close = 5640,

@@ -70,14 +70,14 @@ FieldSpec &statement(DeclarationType &t, const QRect &place, const QString &lead
 void statementSheet(DeclarationType &t, const Sheet &s)
 {
     sheetTop(t, s.top);
-    FieldSpec &box = statement(t, s.box, s.lead);
-    box.kind = FieldKind::MultiLine;
-    box.text = s.text;
-    sheet::placeDateRow(t, {.y = s.placeY});
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
-    if (s.movesOverBox)
-        t.hoverSurfaces = {QStringLiteral("Label21"), QStringLiteral("txtCodFisc")};
+    const QStringList overBox = {QStringLiteral("Label21"), QStringLiteral("txtCodFisc")};
+    sheet::statementRows(t, {.box = s.box,
+                             .text = s.text,
+                             .bordered = false,
+                             .lead = s.lead,
+                             .leadPlace = QRect(s.box.x(), s.box.y() - 240, 0, 0),
+                             .placeY = s.placeY,
+                             .hover = s.movesOverBox ? overBox : QStringList()});
 }
 
 PageScript filledPage(const Title &title, const std::vector<Step> &declared, const std::vector<Step> &close,

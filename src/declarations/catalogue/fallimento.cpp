@@ -17,15 +17,13 @@ DeclarationType notBankruptDeclaration()
     t.section = QStringLiteral("Stato di non Fallimento");
     t.callerCode = QStringLiteral("KeepFallito");
 
-    const QStringList statement = {
-        "di non trovarsi in stato di liquidazione o di fallimento e di non aver presentato domanda",
-        "di concordato."};
-
     sheet::twoLineHeader(t, 660, 1110, true);
-    fixed::sheetBody(t, statement);
-    fixed::pages(t, {.title = {{9, "Dichiarazione sostitutiva della certificazione di non trovarsi in stato"},
-                               {3, "di liquidazione o di fallimento e di non aver presentato domanda di concordato"}},
-                     .statement = statement});
+    fixed::declaration(
+        t, {.title = {{9, "Dichiarazione sostitutiva della certificazione di non trovarsi in stato"},
+                      {3, "di liquidazione o di fallimento e di non aver presentato domanda di concordato"}},
+            .statement = {
+                "di non trovarsi in stato di liquidazione o di fallimento e di non aver presentato domanda",
+                "di concordato."}});
     return t;
 }
 

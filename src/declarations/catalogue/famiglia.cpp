@@ -24,25 +24,14 @@ DeclarationType familyStatusDeclaration()
     sheet::sanctions(t, 3660);
     sheet::declares(t, 4140);
 
-    t.label(QStringLiteral("Label14"), QStringLiteral("che la famiglia convivente è così composta:"), 240, 4440);
-    FieldSpec &family = t.field(QStringLiteral("txtCodFisc"), 240, 4680, 7515, 645);
-    family.kind = FieldKind::MultiLine;
-    family.bordered = true;
-    family.text = QStringLiteral("1. Il dichiarante;\n"
-                                 "2. (cognome e nome), (luogo e data di nascita), (rapporto di parentela);\n"
-                                 "3. (come sopra); ecc.");
-
-    sheet::placeDateRow(t);
-
-    const QStringList own = {"txtCodFisc"};
-    t.tabOrder(sheet::usualOrder(own));
-    sheet::sexOptions(t);
     // Enter in the family box starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
-    t.enterChain(sheet::declarantFields() + own, false);
-    t.enterChain({"txtQua", "txtOggi", "txtCognome"}, false);
-    t.clearOrder = sheet::clearOrder(own);
-    t.required = sheet::requiredFields(own);
+    sheet::statementRows(
+        t, {.text = QStringLiteral("1. Il dichiarante;\n"
+                                   "2. (cognome e nome), (luogo e data di nascita), (rapporto di parentela);\n"
+                                   "3. (come sopra); ecc."),
+            .lead = QStringLiteral("che la famiglia convivente è così composta:"),
+            .leadPlace = QRect(240, 4440, 0, 0)});
 
     t.filled = {
         PageSetup(16, Bold | NotStrikethru, Scale::Plain),

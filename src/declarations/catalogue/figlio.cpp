@@ -80,9 +80,7 @@ DeclarationType childBirthDeclaration()
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(t.title, 6, 3),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(t.title, 6, 3)),
         Line("che il/la figlio/a di nome " + dots(106)),
         Gap(1),
         Line("è nato/a a " + dots(96) + " il " + dots(7) + "/" + dots(7) + "/" + dots(12) + " ."),

@@ -14,13 +14,12 @@ DeclarationType taxCodeDeclaration()
     t.section = QStringLiteral("Possesso Codice Fiscale");
     t.callerCode = QStringLiteral("KeepFiscale");
 
-    const QString lead = QStringLiteral("che il numero del proprio codice fiscale è il seguente:");
-    fact::numberSheet(t, {.titlePlace = QRect(135, 90, 6825, 480), .cap = 6360, .lead = lead, .leadWidth = 4575});
-
-    const QStringList title = {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
-                               QStringLiteral("di possesso e numero del codice fiscale")};
-    t.filled = fact::numberFilled(title, lead);
-    t.blank = fact::numberBlank(title, lead, 3, 3);
+    fact::numberDeclaration(t, {.titlePlace = QRect(135, 90, 6825, 480),
+                                .cap = 6360,
+                                .lead = QStringLiteral("che il numero del proprio codice fiscale è il seguente:"),
+                                .leadWidth = 4575,
+                                .printedTitle = {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
+                                                 QStringLiteral("di possesso e numero del codice fiscale")}});
     return t;
 }
 

@@ -14,8 +14,6 @@ Step statementLines(const QStringList &statement)
     return Block(QStringLiteral("Statement"), rows);
 }
 
-} // namespace
-
 void sheetBody(DeclarationType &t, const QStringList &statement)
 {
     const QString whole = statement.join(QLatin1Char(' '));
@@ -59,22 +57,22 @@ PageScript blankPage(const Pages &p)
 {
     const bool centred = p.title.isCentred;
     // Under a centred header two lines of a single blank stand for the empty lines.
-    const Step opening = centred ? Block(QStringLiteral("BlankCentredOpening"),
-                                         {page::blankOpening(p.title, 0, p.law), Line(" "), Line(" ")})
-                                 : page::blankOpening(p.title, p.gapAfterRule, p.law);
+    const Step opening =
+        centred ? page::blankCentredOpening(p.title, p.law) : page::blankOpening(p.title, p.gapAfterRule, p.law);
     return {
         PageSetup(14, Bold, centred ? Scale::Plain : Scale::Page),
-        opening,
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(opening),
         statementLines(p.statement),
         page::blankClose(p.blankGapAboveSignature, p.blankGapBelowSignature),
         EndDoc(),
     };
 }
 
-void pages(DeclarationType &t, const Pages &p)
+} // namespace
+
+void declaration(DeclarationType &t, const Pages &p)
 {
+    sheetBody(t, p.statement);
     t.filled = filledPage(p);
     t.blank = blankPage(p);
 }

@@ -8,14 +8,13 @@
 
 namespace zp::fixed {
 
-// Under the type's header: the declarant's four rows, the sanctions,
-// "DICHIARA", Label14 holding the statement's lines joined by single
-// blanks, and the place-and-date row; the usual lists and sex options. A
-// one-line statement leaves the rows room to spread; a longer one wraps
-// on the sheet and the rows close up to make room for it.
-void sheetBody(DeclarationType &t, const QStringList &statement);
-
-// The printed pages. The empty lines are counted where each page has them.
+// The sheet under the type's header and the printed pages. The sheet: the
+// declarant's four rows, the sanctions, "DICHIARA", Label14 holding the
+// statement's lines joined by single blanks, and the place-and-date row;
+// the usual lists and sex options. A one-line statement leaves the rows
+// room to spread; a longer one wraps on the sheet and the rows close up to
+// make room for it. The pages print the statement a line each; their empty
+// lines are counted where each page has them.
 struct Pages
 {
     Title title;                 // centred: the page keeps the plain scale down to the paragraph
@@ -27,9 +26,6 @@ struct Pages
     int blankGapAboveSignature = 3;
     int blankGapBelowSignature = 2;
 };
-PageScript filledPage(const Pages &p);
-PageScript blankPage(const Pages &p);
-// Both pages into the type.
-void pages(DeclarationType &t, const Pages &p);
+void declaration(DeclarationType &t, const Pages &p);
 
 } // namespace zp::fixed

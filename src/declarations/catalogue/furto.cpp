@@ -5,7 +5,6 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
-#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -39,13 +38,9 @@ DeclarationType vehicleTheftDeclaration()
     t.label(QStringLiteral("lblTieni"), QString(), 240, 5220);
     sheet::placeDateRow(t);
 
-    const QStringList own = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"};
-    t.tabOrder(sheet::usualOrder(own));
-    t.enterChain(sheet::usualOrder(own));
-    t.clearOrder = sheet::clearOrder({"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte",
-                                      "cboParente"});
-    t.required = sheet::requiredFields({"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte",
-                                        "txtLuogoMorte"});
+    sheet::usualLists(t, {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"},
+                      {"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte", "cboParente"},
+                      {"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"});
     sheet::sexOptions(t);
 
     const Title title = Title::centred({"Dichiarazione sostitutiva della certificazione",
@@ -71,9 +66,7 @@ DeclarationType vehicleTheftDeclaration()
     const QString day = dots(4) + " / " + dots(4) + " / " + dots(12);
     t.blank = {
         PageSetup(16, Bold, Scale::Plain),
-        page::blankOpening(title, 2, Law::Art47OneLine),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 2, Law::Art47OneLine)),
         Line("di aver reso denuncia di furto avvenuto in data " + day + " del seguente veicolo di sua"),
         Gap(1),
         Line(" proprietà: " + dots(126)),

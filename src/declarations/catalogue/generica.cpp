@@ -21,26 +21,19 @@ DeclarationType genericCertificateDeclaration()
     t.callerCode = QStringLiteral("KeepGenerica");
 
     sheet::statementSheet(t, {.law = kLawArt46Sheet});
-    sheet::sexOptions(t);
 
     const Title title{{6, t.title}};
     t.filled = {
         PageSetup(16, Bold),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art46, 2),
         DichiaraLine(),
-        Wrap(kStatement),
-        Gap(1),
-        ConsentBlock(Form::Filled),
-        Gap(1),
-        page::filledSignOff(2),
+        page::statementThenClose(kStatement, false, 2, 2, 1),
         EndDoc(),
     };
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 2)),
         page::dottedStatement(5, 1),
         page::blankClose(2, 2, 1),
         EndDoc(),
@@ -59,25 +52,20 @@ DeclarationType genericAffidavitDeclaration()
     t.callerCode = QStringLiteral("KeepNotorio");
 
     sheet::statementSheet(t, {.law = QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)")});
-    sheet::sexOptions(t);
 
     const Title title{{2, t.title}};
     t.filled = {
         PageSetup(16, Bold),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47, 2),
         page::declaresNoted(),
-        Wrap(kStatement),
-        Gap(1),
-        page::filledClose(2),
+        page::statementThenClose(kStatement, false, 2),
         Art38Footnote(),
         EndDoc(),
     };
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(title, 2, Law::Art47),
-        BlankIntro(),
-        page::declaresNoted(),
+        page::blankDeclarant(page::blankOpening(title, 2, Law::Art47), page::declaresNoted()),
         page::dottedStatement(7),
         Gap(1),
         page::blankClose(2, 1, 1),

@@ -14,17 +14,16 @@ DeclarationType vatNumberDeclaration()
     t.section = QStringLiteral("Possesso Partita IVA");
     t.callerCode = QStringLiteral("KeepIva");
 
-    const QString lead = QStringLiteral("che il numero della propria partita IVA è il seguente:");
-    fact::numberSheet(t, {.titlePlace = QRect(225, 90, 6645, 480), .cap = 6420, .lead = lead, .leadWidth = 4440,
-                          .placeHeight = 315});
+    fact::numberDeclaration(t, {.titlePlace = QRect(225, 90, 6645, 480),
+                                .lead = QStringLiteral("che il numero della propria partita IVA è il seguente:"),
+                                .placeHeight = 315,
+                                .printedTitle = {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
+                                                 QStringLiteral("di possesso e numero della partita IVA")},
+                                .blankGapAboveSignature = 4,
+                                .blankGapBelowSignature = 2});
     // This sheet's guide under the date ends in a wider gap.
     sheet::writtenGuide(t, QStringLiteral("txtOggi"), QStringLiteral("Label31"),
                         sheet::dashes(10) + QStringLiteral("  -"), QRect(2760, 5640, 1335, 195));
-
-    const QStringList title = {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
-                               QStringLiteral("di possesso e numero della partita IVA")};
-    t.filled = fact::numberFilled(title, lead);
-    t.blank = fact::numberBlank(title, lead, 4, 2);
     return t;
 }
 

@@ -66,21 +66,6 @@ void pageTwo(DeclarationType &t)
     sheet::placeDateRow(t, {.y = 5160, .page = kSecond, .shift = 60});
 }
 
-void pageLinks(DeclarationType &t)
-{
-    const TextLook red{.family = QStringLiteral("MS Sans Serif"), .pt = 9.75, .bold = false, .colour = QColor(255, 0, 0),
-                       .underline = true};
-    // Both links end at the table's right edge, their text set to the right.
-    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6000, 5820),
-                       .tooltip = {}, .showsPage = kSecond, .focusAfter = nameBox(1),
-                       .caption = QStringLiteral("Avanti  >>"), .look = red, .width = 1695, .align = Qt::AlignRight};
-    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = kSecond, .place = QPoint(6000, 5880),
-                      .tooltip = {}, .showsPage = kFirstPage, .focusAfter = QStringLiteral("txtCognome"),
-                      .caption = QStringLiteral("<<  Indietro"), .look = red, .width = 1695,
-                      .align = Qt::AlignRight};
-    t.pageLinks = {ahead, back};
-}
-
 // One medicine row, name at column 5 and price at column 74.
 Step twoColumns(const Content &name, const Content &price)
 {
@@ -104,8 +89,7 @@ PageScript filledPage()
         Font(14, Plain),
         Gap(1),
         Wrap(DeclarantParagraph(), true),
-        ScalePlain(), Font(10), Gap(1), Font(14),
-        Centre("DICHIARA"),
+        page::declaresCentred(),
         Font(10), Gap(1), Font(14),
         Wrap(cat(ctl("lblDic01"), " ", ctl("txtCodFisc"), " ", ctl("lblDic02"), " ", ctl("lblDic03"), " ",
                  ctl("lblDic04")),
@@ -123,10 +107,7 @@ PageScript filledPage()
         Font(14),
         ConsentBlock(Form::Filled), Gap(1),
         Font(10),
-        PlaceDateLine(Form::Filled),
-        SignatureBlock(), Gap(2),
-        StampDutyLine(),
-        PenaltyFootnotes(),
+        page::filledSignOff(2, 0),
         EndDoc(),
     };
     return page;
@@ -142,10 +123,7 @@ PageScript blankPage()
         PageSetup(14, Bold, Scale::Plain),
         Gap(1),
         TitledHeader(kTitle, Law::Art46),
-        ScalePage(), Font(12, Plain), Gap(1),
-        page::blankIntroAt12(),
-        ScalePlain(), Font(14, Bold),
-        Centre("DICHIARA"),
+        page::blankDeclarantAt12(),
         ScalePage(), Font(12, Plain), Gap(1),
         Line("ai fini della detrazione dall'imposta sul reddito dovuta per l'anno  " + dots(14)
              + "  di aver acquistato i seguenti"),
@@ -161,12 +139,7 @@ PageScript blankPage()
         Font(NotUnderline),
         Block(QStringLiteral("MedicineRows"), rows),
         twoColumns("TOTALE", underscores(22)), Gap(1),
-        Font(10),
-        page::blankConsentAt10(), Gap(2),
-        PlaceDateLine(Form::Blank, 36), Gap(2),
-        SignatureBlock(), Gap(2),
-        StampDutyLine(),
-        PenaltyFootnotes(),
+        page::blankCloseAt10(2, 2),
         EndDoc(),
     };
 }
@@ -186,7 +159,12 @@ DeclarationType medicineDeclaration()
 
     pageOne(t);
     pageTwo(t);
-    pageLinks(t);
+    // Both links end at the table's right edge, their text set to the right.
+    sheet::textLinks(t, {.second = kSecond, .ahead = QPoint(6000, 5820), .back = QPoint(6000, 5880),
+                         .aheadFocus = nameBox(1),
+                         .look = {.family = QStringLiteral("MS Sans Serif"), .pt = 9.75, .bold = false,
+                                  .colour = QColor(255, 0, 0), .underline = true},
+                         .width = 1695, .align = Qt::AlignRight});
     sheet::sexOptions(t);
     t.hoverSurfaces = {QStringLiteral("imgLogo")};
 
@@ -199,12 +177,9 @@ DeclarationType medicineDeclaration()
     for (int row = 1; row <= kRows; ++row)
         table << priceBox(row);
     second << "txtPrezzoTot" << "txtQua" << "txtOggi";
-    t.tabOrder(first + second);
-    t.enterChain(first);
-    t.enterChain(second);
+    sheet::twoPageLists(t, first, second);
     t.required = sheet::requiredFields({"txtCodFisc", "txtPrezzoTot"});
     t.clearOrder = sheet::clearOrder(QStringList{"txtCodFisc"} + table + QStringList{"txtPrezzoTot"});
-    t.clearShowsFirstPage = true;
 
     t.filled = filledPage();
     t.blank = blankPage();

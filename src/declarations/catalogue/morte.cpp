@@ -99,13 +99,9 @@ DeclarationType deathDeclaration()
 
     sheet::placeDateRow(t);
 
-    const QStringList own = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"};
-    t.tabOrder(sheet::usualOrder(own));
-    t.enterChain(sheet::usualOrder(own));
-    t.clearOrder = sheet::clearOrder({"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte",
-                                      "cboParente"});
-    t.required = sheet::requiredFields({"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte",
-                                        "txtLuogoMorte"});
+    sheet::usualLists(t, {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"},
+                      {"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte", "cboParente"},
+                      {"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"});
     sheet::sexOptions(t);
     t.optionGroups.append(deceased);
 
@@ -127,9 +123,7 @@ DeclarationType deathDeclaration()
     const QString date = dots(7) + "/" + dots(7) + "/" + dots(12);
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(title, 3),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 3)),
         Line("che il/la² " + dots(35) + " di nome " + dots(78)),
         Gap(1),
         Line("nato/a a " + dots(71) + " Prov. " + dots(16) + " il " + date),

@@ -47,10 +47,15 @@ Step blankOpening(const QString &title, int column, int gap, Law law)
     return blankOpening(oneLine(title, column), gap, law);
 }
 
-Step filledClose(int gapBelowSignature, int gapBelowPlace)
+Step blankDeclarant(const Step &opening, const Step &declares)
+{
+    return Block(QStringLiteral("BlankDeclarant"), {opening, BlankIntro(), declares});
+}
+
+Step filledClose(int gapBelowSignature, int gapBelowPlace, int gapAfterConsent)
 {
     return Block(QStringLiteral("FilledClose"),
-                 {ConsentBlock(Form::Filled), Gap(2), filledSignOff(gapBelowSignature, gapBelowPlace)});
+                 {ConsentBlock(Form::Filled), Gap(gapAfterConsent), filledSignOff(gapBelowSignature, gapBelowPlace)});
 }
 
 Step filledSignOff(int gapBelowSignature, int gapBelowPlace)
@@ -65,11 +70,11 @@ Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsen
                                                 blankSignOff(gapAboveSignature, gapBelowSignature)});
 }
 
-Step blankSignOff(int gapAboveSignature, int gapBelowSignature)
+Step blankSignOff(int gapAboveSignature, int gapBelowSignature, int placeUnderscores)
 {
-    return Block(QStringLiteral("BlankSignOff"), {Font(10), PlaceDateLine(Form::Blank), Gap(gapAboveSignature),
-                                                  SignatureBlock(), Gap(gapBelowSignature), StampDutyLine(),
-                                                  PenaltyFootnotes()});
+    return Block(QStringLiteral("BlankSignOff"),
+                 {Font(10), PlaceDateLine(Form::Blank, placeUnderscores), Gap(gapAboveSignature), SignatureBlock(),
+                  Gap(gapBelowSignature), StampDutyLine(), PenaltyFootnotes()});
 }
 
 Step blankIntroAt12()
@@ -86,6 +91,13 @@ Step blankIntroAt12()
          Gap(1), Line("formazione o uso di atti falsi¹,")});
 }
 
+Step blankDeclarantAt12()
+{
+    return Block(QStringLiteral("BlankDeclarantAt12"), {ScalePage(), Font(12, Plain), Gap(1), blankIntroAt12(),
+                                                        ScalePlain(), Font(14, Bold | NotUnderline),
+                                                        Centre("DICHIARA")});
+}
+
 Step blankConsentAt10()
 {
     return Block(QStringLiteral("BlankConsentAt10"),
@@ -94,6 +106,17 @@ Step blankConsentAt10()
                   Line("dei dati personali esclusivamente per le finalità e nell'ambito dello svolgimento delle "
                        "operazioni per le quali la presente"),
                   Line("dichiarazione viene resa.")});
+}
+
+Step blankCloseAt10(int gapAfterConsent, int gapBelowSignature)
+{
+    return Block(QStringLiteral("BlankCloseAt10"), {Font(10), blankConsentAt10(), Gap(gapAfterConsent),
+                                                    blankSignOff(2, gapBelowSignature, 36)});
+}
+
+Step declaresCentred()
+{
+    return Block(QStringLiteral("DeclaresCentred"), {ScalePlain(), Font(10), Gap(1), Font(14), Centre("DICHIARA")});
 }
 
 Step declaresNoted()
@@ -106,6 +129,23 @@ Step filledCentredOpening(const Title &title, const Content &declarant, Law law)
     return Block(QStringLiteral("FilledCentredOpening"),
                  {Gap(1), TitledHeader(title, law), ScalePlain(), Font(14), Line(" "), Line(" "), Wrap(declarant),
                   ScalePage(), Gap(2)});
+}
+
+Step statementThenClose(const Content &statement, bool withTail, int gapBelowSignature, int gapBelowPlace,
+                        int gapAfterConsent)
+{
+    return Block(QStringLiteral("StatementThenClose"),
+                 {Wrap(statement, withTail), Gap(1), filledClose(gapBelowSignature, gapBelowPlace, gapAfterConsent)});
+}
+
+Step blankCentredOpening(const Title &title, Law law)
+{
+    return Block(QStringLiteral("BlankCentredOpening"), {blankOpening(title, 0, law), Line(" "), Line(" ")});
+}
+
+Step declaresBare(const QString &text)
+{
+    return Block(QStringLiteral("DeclaresBare"), {Font(18), Tab(30, text), ScalePlain(), Font(14), Gap(2)});
 }
 
 Step dottedStatement(int lines, int gapEach, const QString &first)

@@ -31,9 +31,13 @@ Step filledOpening(const QString &title, int column, const Content &declarant = 
 // title, at 14 pt under a centred one, after entering the page scale).
 Step blankOpening(const QString &title, int column, int gap, Law law = Law::Art46);
 
-// Filled page from the consent: ConsentBlock(filled), two empty lines and
-// the sign-off below.
-Step filledClose(int gapBelowSignature, int gapBelowPlace = 2);
+// Blank model, up to its own rows: `opening` (one of the blank openings
+// above), the declarant's dotted intro and "DICHIARA" (or `declares`).
+Step blankDeclarant(const Step &opening, const Step &declares = DichiaraLine());
+
+// Filled page from the consent: ConsentBlock(filled), `gapAfterConsent`
+// empty lines and the sign-off below.
+Step filledClose(int gapBelowSignature, int gapBelowPlace = 2, int gapAfterConsent = 2);
 // Filled page from the place and date: the PlaceDateLine, `gapBelowPlace`
 // empty lines, 10 pt, the signature, `gapBelowSignature` empty lines, the
 // stamp-duty line and the penalty footnotes.
@@ -41,16 +45,28 @@ Step filledSignOff(int gapBelowSignature, int gapBelowPlace = 2);
 // Blank model from the consent: ConsentBlock(blank), `gapAfterConsent`
 // empty lines and the sign-off below.
 Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsent = 2);
-// Blank model from the place and date: 10 pt, the PlaceDateLine, the
-// signature between the two gaps, the stamp-duty line and the penalty
-// footnotes.
-Step blankSignOff(int gapAboveSignature, int gapBelowSignature);
+// Blank model from the place and date: 10 pt, the PlaceDateLine (with
+// `placeUnderscores` for the place), the signature between the two gaps,
+// the stamp-duty line and the penalty footnotes.
+Step blankSignOff(int gapAboveSignature, int gapBelowSignature, int placeUnderscores = 42);
 
 // The blank model's dotted lines of the declarant at 12 pt, wider than
 // BlankIntro's: five lines with one empty line between each two.
 Step blankIntroAt12();
+// Blank model of a page that stays in the plain scale, under its header:
+// at 12 pt in the page scale an empty line and the dotted lines above,
+// then "DICHIARA" centred at 14 pt bold in the plain scale.
+Step blankDeclarantAt12();
 // The blank model's three consent lines at 10 pt.
 Step blankConsentAt10();
+// Blank model from the consent, all at 10 pt: the three consent lines,
+// `gapAfterConsent` empty lines, then the sign-off with two empty lines
+// above the signature, `gapBelowSignature` below it and 36 underscores for
+// the place.
+Step blankCloseAt10(int gapAfterConsent, int gapBelowSignature);
+// An empty line at 10 pt in the plain scale, then "DICHIARA" centred at
+// 14 pt.
+Step declaresCentred();
 // 18 pt, "DICHIARA²" (its note is the art. 38 footnote) at tab column 30,
 // one empty line, then 14 pt.
 Step declaresNoted();
@@ -60,6 +76,21 @@ Step declaresNoted();
 // paragraph and two empty lines.
 Step filledCentredOpening(const Title &title, const Content &declarant = DeclarantParagraph(),
                           Law law = Law::Art46);
+
+// Filled page after "DICHIARA": the statement wrapped (with the wrap tail
+// where asked), one empty line, then the close from the consent on.
+Step statementThenClose(const Content &statement, bool withTail, int gapBelowSignature, int gapBelowPlace = 2,
+                        int gapAfterConsent = 2);
+
+// Blank model, up to its dotted intro, under centred titles: one empty
+// line, the titles and the header, then in the page scale at 14 pt two
+// lines holding one blank each.
+Step blankCentredOpening(const Title &title, Law law = Law::Art46);
+
+// 18 pt, "DICHIARA" (or its text) at tab column 30 with no empty line
+// under it, then at 14 pt two empty lines under the plain scale, ready for
+// a wrapped statement.
+Step declaresBare(const QString &text = QStringLiteral("DICHIARA"));
 
 // The blank model's dotted space for a typed statement: `lines` lines of
 // 143 characters from x = 0, dots all but the last, which ends in " .";

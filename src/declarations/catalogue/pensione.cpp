@@ -4,7 +4,6 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
-#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -24,20 +23,16 @@ DeclarationType pensionerDeclaration()
                                              .cap = 6480, .end = 7500}});
     sheet::sanctions(t, 3660);
     sheet::declares(t, 4140);
-    const QString statement = QStringLiteral("Label14");
-    t.label(statement,
-            QStringLiteral("di essere pensionato/a e di beneficiare della seguente categoria di pensione:"), 240,
-            4500);
-    sheet::statementBox(t, QStringLiteral("(indicare la categoria di pensione)\n"), QRect(225, 4770, 7530, 555));
-    sheet::placeDateRow(t);
-
     // Enter in the category box starts a new line; Tab leads on to the place.
-    sheet::statementLists(t);
-    OptionGroupSpec &sex = sheet::sexOptions(t);
-    sex.options[0].captions.append(
-        {statement, QStringLiteral("di essere pensionato e di beneficiare della seguente categoria di pensione:")});
-    sex.options[1].captions.append(
-        {statement, QStringLiteral("di essere pensionata e di beneficiare della seguente categoria di pensione:")});
+    sheet::statementRows(
+        t, {.box = QRect(225, 4770, 7530, 555),
+            .text = QStringLiteral("(indicare la categoria di pensione)\n"),
+            .lead = QStringLiteral("di essere pensionato/a e di beneficiare della seguente categoria di pensione:"),
+            .leadPlace = QRect(240, 4500, 0, 0),
+            .leadMasculine =
+                QStringLiteral("di essere pensionato e di beneficiare della seguente categoria di pensione:"),
+            .leadFeminine =
+                QStringLiteral("di essere pensionata e di beneficiare della seguente categoria di pensione:")});
 
     const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione dello stato di pensionato",
                                         "e della categoria di pensione"});
@@ -46,15 +41,13 @@ DeclarationType pensionerDeclaration()
         PageSetup(14, Bold | NotStrikethru, Scale::Plain),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
         page::declaresBare(),
-        page::statementThenClose(cat(ctl(statement), " ", ctl("txtCodFisc")), true, 2, 1),
+        page::statementThenClose(cat(ctl("Label14"), " ", ctl("txtCodFisc")), true, 2, 1),
         EndDoc(),
     };
 
     t.blank = {
         PageSetup(14, Bold | NotStrikethru, Scale::Plain),
-        page::blankOpening(title, 1),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 1)),
         Line("di essere pensionato/a e di beneficiare della seguente categoria di pensione² :"),
         Gap(1),
         Line(dots(143)),

@@ -17,14 +17,12 @@ DeclarationType noProceedingsDeclaration()
     t.section = QStringLiteral("Procedimenti Penali");
     t.callerCode = QStringLiteral("KeepPenale02");
 
-    const QStringList statement = {"di non essere a conoscenza di essere sottoposto a procedimenti penali."};
-
     sheet::twoLineHeader(t, 660, 1110);
-    fixed::sheetBody(t, statement);
-    fixed::pages(t, {.title = {{6, "Dichiarazione sostitutiva della certificazione di non essere a conoscenza"},
-                               {22, "di essere sottoposto a procedimenti penali"}},
-                     .statement = statement,
-                     .gapAfterRule = 2});
+    fixed::declaration(
+        t, {.title = {{6, "Dichiarazione sostitutiva della certificazione di non essere a conoscenza"},
+                      {22, "di essere sottoposto a procedimenti penali"}},
+            .statement = {"di non essere a conoscenza di essere sottoposto a procedimenti penali."},
+            .gapAfterRule = 2});
     return t;
 }
 

@@ -5,7 +5,6 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
-#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -24,14 +23,10 @@ DeclarationType incomeDeclaration()
                                              .end = 7500}});
     sheet::sanctions(t, 3660);
     sheet::declares(t, 4140);
-    t.label(QStringLiteral("Label14"), QStringLiteral("di essere nella seguente situazione reddituale o economica:"),
-            240, 4440);
-    sheet::statementBox(t, QStringLiteral("(indicare l'importo annuale e l'anno di riferimento).\n"));
-    sheet::placeDateRow(t);
-
     // Enter in the income box starts a new line; Tab leads on to the place.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.text = QStringLiteral("(indicare l'importo annuale e l'anno di riferimento).\n"),
+                             .lead = QStringLiteral("di essere nella seguente situazione reddituale o economica:"),
+                             .leadPlace = QRect(240, 4440, 0, 0)});
 
     const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione",
                                         "della situazione reddituale o economica"});
@@ -53,9 +48,7 @@ DeclarationType incomeDeclaration()
 
     t.blank = {
         PageSetup(16, Bold, Scale::Plain),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 2)),
         Line(lead1),
         Line(lead2),
         Gap(1),

@@ -4,7 +4,6 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
-#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -26,13 +25,12 @@ DeclarationType civilRegisterDeclaration()
 
     const QString leadIn =
         QStringLiteral("di essere a diretta conoscenza dei seguenti dati contenuti nei registri dello stato civile:");
-    t.label(QStringLiteral("lblReg"), leadIn, 240, 4380, 7410, 195);
-    sheet::statementBox(t, QString(), QRect(240, 4620, 7515, 705));
-    sheet::placeDateRow(t);
     // Enter in the register data starts a new line: the chain stops there
     // and Tab leads on to the place of writing.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.box = QRect(240, 4620, 7515, 705),
+                             .lead = leadIn,
+                             .leadName = QStringLiteral("lblReg"),
+                             .leadPlace = QRect(240, 4380, 7410, 195)});
 
     const Title title{{12, "Dichiarazione sostitutiva della certificazione di dati"},
                       {19, "contenuti nei registri dello stato civile"}};
@@ -49,9 +47,7 @@ DeclarationType civilRegisterDeclaration()
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(title, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(title, 2)),
         Line(leadIn),
         Gap(1),
         page::dottedStatement(2, 1),

@@ -109,11 +109,35 @@ QStringList requiredFields(const QStringList &own)
 
 void usualLists(DeclarationType &t, const QStringList &own)
 {
+    usualLists(t, own, own, own);
+}
+
+void usualLists(DeclarationType &t, const QStringList &own, const QStringList &cleared, const QStringList &required)
+{
     const QStringList order = usualOrder(own);
     t.tabOrder(order);
     t.enterChain(order);
-    t.clearOrder = clearOrder(own);
-    t.required = requiredFields(own);
+    t.clearOrder = clearOrder(cleared);
+    t.required = requiredFields(required);
+}
+
+void twoPageLists(DeclarationType &t, const QStringList &first, const QStringList &second)
+{
+    t.tabOrder(first + second);
+    t.enterChain(first);
+    t.enterChain(second);
+    t.clearShowsFirstPage = true;
+}
+
+void textLinks(DeclarationType &t, const TextLinks &l)
+{
+    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = l.ahead, .tooltip = {},
+                       .showsPage = l.second, .focusAfter = l.aheadFocus, .caption = QStringLiteral("Avanti  >>"),
+                       .look = l.look, .width = l.width, .align = l.align};
+    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = l.second, .place = l.back, .tooltip = {},
+                      .showsPage = kFirstPage, .focusAfter = QStringLiteral("txtCognome"),
+                      .caption = QStringLiteral("<<  Indietro"), .look = l.look, .width = l.width, .align = l.align};
+    t.pageLinks = {ahead, back};
 }
 
 void statementLists(DeclarationType &t, const QStringList &own)
@@ -125,29 +149,22 @@ void statementLists(DeclarationType &t, const QStringList &own)
     t.required = requiredFields(own);
 }
 
-namespace {
-
-void wrappedTitle(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &law)
-{
-    t.header(place.x(), place.y(), law, lawY, ruleY, centred);
-    for (LabelSpec &l : t.labels)
-        if (l.name == QLatin1String("lblTitolo")) {
-            l.place = place;
-            l.wrap = true;
-        }
-}
-
-} // namespace
-
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred, const QString &law)
 {
-    wrappedTitle(t, centred ? QRect(120, 120, 6900, 480) : QRect(240, 120, 6720, 480), lawY, ruleY, centred, law);
+    wrappedHeader(t, {.place = centred ? QRect(120, 120, 6900, 480) : QRect(240, 120, 6720, 480),
+                      .lawY = lawY,
+                      .ruleY = ruleY,
+                      .centred = centred,
+                      .law = law});
 }
 
-void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth, int titleY)
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth, int titleY, const QString &law)
 {
-    wrappedTitle(t, QRect(120 + (6900 - titleWidth) / 2, titleY, titleWidth, 495), lawY, ruleY, true,
-                 kLawArt46Sheet);
+    wrappedHeader(t, {.place = QRect(120 + (6900 - titleWidth) / 2, titleY, titleWidth, 495),
+                      .lawY = lawY,
+                      .ruleY = ruleY,
+                      .centred = true,
+                      .law = law});
 }
 
 void statementSheet(DeclarationType &t, const StatementSheet &s)
@@ -162,33 +179,35 @@ void statementSheet(DeclarationType &t, const StatementSheet &s)
                       .residenceAt = {.provinceWidth = 675, .close = 5640}});
     sanctions(t, 3300);
     declares(t, 3720);
-    int y = 4080;
-    if (!s.lead.isEmpty()) {
-        LabelSpec &lead = t.label(QStringLiteral("Label42"), s.lead, 240, 4035, 7560, 420);
-        lead.wrap = true;
-        y = 4470;
-    }
-    FieldSpec &box = t.field(QStringLiteral("txtCodFisc"), 240, y, 7515, s.boxHeight);
-    box.kind = FieldKind::MultiLine;
-    box.guide = false;
-    placeDateRow(t, {.y = y + s.boxHeight + 255});
-
-    statementLists(t, {QStringLiteral("txtCodFisc")});
+    const int y = s.lead.isEmpty() ? 4080 : 4470;
+    statementRows(t, {.box = QRect(240, y, 7515, s.boxHeight),
+                      .bordered = false,
+                      .lead = s.lead,
+                      .leadName = QStringLiteral("Label42"),
+                      .leadPlace = QRect(240, 4035, 7560, 420),
+                      .leadWrap = true,
+                      .placeY = y + s.boxHeight + 255});
 }
 
-void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &lawText)
+void wrappedHeader(DeclarationType &t, const Header &h)
 {
-    const Qt::Alignment across = centred ? Qt::AlignHCenter : Qt::AlignLeft;
-    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, place.x(), place.y(), place.width(),
-                               place.height());
+    const Qt::Alignment across = h.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, h.place.x(), h.place.y(), h.place.width(),
+                               h.place.height());
     title.style = LabelStyle::Title;
     title.wrap = true;
     title.align = across | Qt::AlignTop;
-    LabelSpec &law = t.label(QStringLiteral("Label35"), lawText, 240, lawY, 6720, 420);
+    LabelSpec &law = t.label(QStringLiteral("Label35"), h.law, 240, h.lawY, 6720, 420);
     law.style = LabelStyle::Law;
     law.wrap = true;
     law.align = across | Qt::AlignTop;
-    t.rule(240, ruleY, 7800, ruleY);
+    t.rule(h.ruleLeft, h.ruleY, h.ruleRight, h.ruleY);
+}
+
+void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &law)
+{
+    wrappedHeader(t, {.place = place, .lawY = lawY, .ruleY = ruleY, .centred = centred, .law = law,
+                      .ruleLeft = 240, .ruleRight = 7800});
 }
 
 FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &place)
@@ -199,6 +218,25 @@ FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &pl
     f.guide = false;
     f.text = text;
     return f;
+}
+
+OptionGroupSpec &statementRows(DeclarationType &t, const StatementRows &s)
+{
+    if (!s.lead.isEmpty()) {
+        const QRect &at = s.leadPlace;
+        t.label(s.leadName, s.lead, at.x(), at.y(), at.width(), at.height()).wrap = s.leadWrap;
+    }
+    statementBox(t, s.text, s.box).bordered = s.bordered;
+    placeDateRow(t, {.y = s.placeY});
+    statementLists(t);
+    OptionGroupSpec &sex = sexOptions(t);
+    if (!s.leadMasculine.isEmpty()) {
+        sex.options[0].captions.append({s.leadName, s.leadMasculine});
+        sex.options[1].captions.append({s.leadName, s.leadFeminine});
+    }
+    if (!s.hover.isEmpty())
+        t.hoverSurfaces = s.hover;
+    return sex;
 }
 
 void placeLabel(DeclarationType &t, const QString &name, const QRect &place)

@@ -125,6 +125,30 @@ QStringList clearOrder(const QStringList &own = {});
 QStringList requiredFields(const QStringList &own = {});
 // All four lists the usual way: tab order, Enter ring, clear, required.
 void usualLists(DeclarationType &t, const QStringList &own = {});
+// The same, where Vuota and the print command take the type's own boxes in
+// orders of their own.
+void usualLists(DeclarationType &t, const QStringList &own, const QStringList &cleared, const QStringList &required);
+
+// The lists of a sheet over two pages: the tab order runs through both,
+// Enter runs round each page on its own, and Vuota shows the first page
+// again. Required and cleared boxes are the type's own.
+void twoPageLists(DeclarationType &t, const QStringList &first, const QStringList &second);
+
+// The red text links of a sheet over two pages: lblAvanti "Avanti  >>" on
+// the first page shows `second` with the focus in `aheadFocus`;
+// lblIndietro "<<  Indietro" on it shows the first page again, the focus
+// in the surname.
+struct TextLinks
+{
+    QString second;
+    QPoint ahead;
+    QPoint back;
+    QString aheadFocus;
+    TextLook look;
+    int width = 0;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+void textLinks(DeclarationType &t, const TextLinks &l);
 
 // The lists of a sheet whose own boxes end in a multi-line statement that
 // takes Enter as a new line: the usual tab order, clear order and required
@@ -141,7 +165,8 @@ void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false
 // The title wrapped over two centred lines from `titleY`, the art. 46
 // reference centred under it and the rule. A narrower title breaks its
 // lines earlier.
-void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth = 6900, int titleY = 60);
+void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth = 6900, int titleY = 60,
+                          const QString &law = kLawArt46Sheet);
 
 // The sheet of a declaration whose statement is typed: title, law line and
 // rule, the declarant's four rows, the sanctions, "DICHIARA", `lead` (a
@@ -149,7 +174,7 @@ void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidt
 // txtCodFisc across the sheet and the place-and-date row. Its lists: the
 // statement after the address in the tab order, tested and cleared last;
 // Enter runs from the surname into the statement and from the place of
-// writing to the date and back to the surname.
+// writing to the date and back to the surname. The sex options.
 struct StatementSheet
 {
     QString law{};
@@ -160,13 +185,48 @@ struct StatementSheet
 void statementSheet(DeclarationType &t, const StatementSheet &s);
 
 // The title wrapped within `place` (left-aligned or centred), the law
-// reference under it at `lawY` and the rule across the sheet at `ruleY`.
+// reference under it at `lawY` and the rule at `ruleY`, from `ruleLeft` to
+// `ruleRight`. Every wrapped title of the sheets is this header.
+struct Header
+{
+    QRect place;
+    int lawY = 0;
+    int ruleY = 0;
+    bool centred = false;
+    QString law = kLawArt46Sheet;
+    int ruleLeft = 120;
+    int ruleRight = 7935;
+};
+void wrappedHeader(DeclarationType &t, const Header &h);
+// The same with a rule a little shorter at both ends.
 void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred = false,
                    const QString &law = kLawArt46Sheet);
 
 // The sheet's own statement: a bordered multi-line box across the sheet
 // under its lead line, holding `text` at opening; Enter there adds a line.
 FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &place = QRect(240, 4680, 7515, 645));
+
+// Everything under "DICHIARA" of a sheet whose own part is a statement
+// typed into txtCodFisc: the lead line above the box (none when empty,
+// sized to its text when its place has no size; rewritten by the sex
+// options when both forms are given), the statement box, the
+// place-and-date row, the lists of a statement sheet and the sex options,
+// which it returns for a type to add its own captions.
+struct StatementRows
+{
+    QRect box = QRect(240, 4680, 7515, 645);
+    QString text{};              // the box at opening
+    bool bordered = true;
+    QString lead{};
+    QString leadName = QStringLiteral("Label14");
+    QRect leadPlace{};
+    bool leadWrap = false;
+    QString leadMasculine{};
+    QString leadFeminine{};
+    int placeY = 5400;
+    QStringList hover{};         // pointer moves over these act as over the sheet
+};
+OptionGroupSpec &statementRows(DeclarationType &t, const StatementRows &s);
 
 // A label the shared rows place by its text, moved to where a sheet wants it.
 void placeLabel(DeclarationType &t, const QString &name, const QRect &place);

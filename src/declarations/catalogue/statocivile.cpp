@@ -54,11 +54,7 @@ DeclarationType civilStatusDeclaration()
         PageSetup(16, Bold, Scale::Plain),
         page::filledOpening(t.title, page::kCentred),
         // No empty line under "DICHIARA" on this page.
-        Font(18),
-        Tab(30, "DICHIARA"),
-        Font(14),
-        ScalePlain(),
-        Gap(2),
+        page::declaresBare(),
         Wrap(cat("di essere ", ctl("txtCodFisc"))),
         ScalePage(),
         Gap(2),
@@ -68,9 +64,7 @@ DeclarationType civilStatusDeclaration()
 
     t.blank = {
         PageSetup(16, Bold, Scale::Plain),
-        page::blankOpening(t.title, page::kCentred, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(t.title, page::kCentred, 2)),
         Line("di essere² " + dots(115) + " ."),
         Gap(1),
         page::blankClose(3, 3),

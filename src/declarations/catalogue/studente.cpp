@@ -24,7 +24,7 @@ DeclarationType studentStatusDeclaration()
 
     const Title title = Title::centred({t.title});
     t.filled = education::filledPage(title, {Wrap(ctl("txtCodFisc"), true)},
-                                     {ConsentBlock(Form::Filled), Gap(1), page::filledSignOff(2)}, 1);
+                                     {page::filledClose(2, 2, 1)}, 1);
     t.blank = education::blankPage(
         title, {Line("di essere studente/ssa² " + dots(106)), Line(dots(141) + " .")},
         {page::blankClose(2, 2),

@@ -4,7 +4,6 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
-#include "declarations/catalogue/statementparts.h"
 
 namespace zp {
 
@@ -24,15 +23,12 @@ DeclarationType guardianshipDeclaration()
     sheet::sanctions(t, 3480);
     sheet::declares(t, 3960);
 
-    sheet::statementBox(t,
-                        QStringLiteral("di essere... (indicare la qualità di legale rappresentante di persone "
-                                       "fisiche o giuridiche, di tutore, di curatore e simili)."),
-                        QRect(240, 4380, 7515, 945));
-    sheet::placeDateRow(t);
     // Enter in the statement starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
-    sheet::statementLists(t);
-    sheet::sexOptions(t);
+    sheet::statementRows(t, {.box = QRect(240, 4380, 7515, 945),
+                             .text = QStringLiteral("di essere... (indicare la qualità di legale rappresentante di "
+                                                    "persone fisiche o giuridiche, di tutore, di curatore e "
+                                                    "simili).")});
 
     const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione della qualità di legale "
                                        "rappresentante",
@@ -48,9 +44,7 @@ DeclarationType guardianshipDeclaration()
 
     t.blank = {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankCentredOpening(title),
-        BlankIntro(),
-        page::declaresNoted(),
+        page::blankDeclarant(page::blankCentredOpening(title), page::declaresNoted()),
         page::dottedStatement(3, 1),
         page::blankClose(2, 2, 1),
         Line("² Indicare la qualità di legale rappresentante di persone fisiche o giuridiche, di tutore, di "

@@ -39,9 +39,7 @@ DeclarationType existenceDeclaration()
 
     t.blank = {
         PageSetup(16, Bold),
-        page::blankOpening(t.title, 6, 2),
-        BlankIntro(),
-        DichiaraLine(),
+        page::blankDeclarant(page::blankOpening(t.title, 6, 2)),
         Line("la propria esistenza in vita."),
         Gap(1),
         page::blankClose(3, 5),

@@ -134,11 +134,19 @@ Step SignatureBlock()
                  {Tab(70, underscores(43)), Tab(82, "(firma per esteso e leggibile)")});
 }
 
+namespace {
+const QString kStampDutyExempt =
+    QStringLiteral("Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.");
+}
+
 Step StampDutyLine()
 {
-    return Block(QStringLiteral("StampDutyLine"),
-                 {Line("Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.")})
-        .when(ticked(QStringLiteral("chkBollo")));
+    return Block(QStringLiteral("StampDutyLine"), {Line(kStampDutyExempt)}).when(ticked(QStringLiteral("chkBollo")));
+}
+
+Step StampDutyPlace(Coord x, Coord y)
+{
+    return Place(x, y, kStampDutyExempt).when(ticked(QStringLiteral("chkBollo")));
 }
 
 Step PenaltyFootnotes()

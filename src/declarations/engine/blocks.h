@@ -84,6 +84,8 @@ Step PlaceDateLine(Form form, int placeUnderscores = 42);
 Step SignatureBlock();
 // The stamp-duty exemption line, only when chkBollo is ticked.
 Step StampDutyLine();
+// The same exemption placed at (x, y) on a page laid out by places.
+Step StampDutyPlace(Coord x, Coord y);
 // The rule of 27 underscores and the nine lines of art. 76.
 Step PenaltyFootnotes();
 // The three lines of the art. 38 footnote.
