@@ -1,4 +1,5 @@
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "modules.h"
 #include "platform/italian.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
     zp::useItalian(app);
     zp::registerAllModules();
-    if (!zp::WindowRegistry::show(QStringLiteral("frmPassword")))
+    if (!zp::WindowRegistry::show(zp::windowname::kLogin))
         return 1;
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include "app/registry.h"
 #include "app/shellart.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "platform/services.h"
 
 #include <QGroupBox>
@@ -30,7 +31,7 @@ QLabel *picture(QWidget *parent, const char *name, int x, int y, int w, int h)
 
 AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmInfoFatture"));
+    setObjectName(windowname::kAbout);
     setWindowTitle(QStringLiteral("Informazioni su Zelvano Pro 5.0 © Quirvanda"));
     setFixedSize(tw(8400), tw(7935));
     QPalette pal = palette();
@@ -121,7 +122,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
 void AboutWindow::sendEmail(const QString &address, const QString &subject)
 {
     close();
-    QWidget *mail = WindowRegistry::instance(QStringLiteral("frmEmail"));
+    QWidget *mail = WindowRegistry::instance(windowname::kEmail);
     if (!mail || !setControlText(mail, QStringLiteral("txtIndirizzo"), address)
         || !setControlText(mail, QStringLiteral("txtOggetto"), subject)) {
         critical(QStringLiteral("Zelvano Pro 1.0 - Invio e-mail fallito"),

@@ -4,12 +4,13 @@
 #include "app/helpwindow.h"
 #include "app/modal.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 
 namespace zp {
 
 void showHelp(const QString &title, const QStringList &paragraphs)
 {
-    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::instance(QStringLiteral("frmHelpForm")));
+    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::instance(windowname::kHelp));
     if (!help)
         return;
     help->setTopic(title, joinHelpParagraphs(paragraphs));

@@ -4,6 +4,7 @@
 #include "app/idioms.h"
 #include "app/shellart.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"
 
@@ -33,7 +34,7 @@ void setColours(QWidget *w, const QColor &text, const QColor &back)
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmHelpForm"));
+    setObjectName(windowname::kHelp);
     setWindowTitle(QStringLiteral(" Guida in linea"));
     setFixedSize(tw(8805), tw(7335));
     setColours(this, Qt::black, bgr(0xE0E0E0));

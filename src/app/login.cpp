@@ -9,6 +9,7 @@
 #include "app/registry.h"
 #include "app/scrambler.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -32,7 +33,7 @@ QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = QSt
 
 LoginWindow::LoginWindow(const QString &stored, QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmPassword"));
+    setObjectName(windowname::kLogin);
     setWindowTitle(QStringLiteral("Zelvano Pro - Accesso"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(5655), tw(5745));
@@ -132,7 +133,7 @@ void LoginWindow::check()
     txtPW->setText(upperAnsi(trimBlanks(txtPW->text())));
     lblPwClear->setText(unscramblePassword(txtPW->text(), lblPwDark->text()));
     if (txtPW->text() == lblPwClear->text()) {
-        showInstead(this, QStringLiteral("frmZelvanoPro"));
+        showInstead(this, windowname::kMain);
         return;
     }
     info(QStringLiteral("Accesso negato"), QStringLiteral("Password errata."));
@@ -168,18 +169,18 @@ void LoginWindow::showHelpTopic()
 
 void LoginWindow::openPasswordChange()
 {
-    showInstead(this, QStringLiteral("frmCambiaPW"));
+    showInstead(this, windowname::kPasswordChange);
 }
 
 void registerLoginWindows()
 {
-    WindowRegistry::add(QStringLiteral("frmPassword"), []() -> QWidget * {
+    WindowRegistry::add(windowname::kLogin, []() -> QWidget * {
         QString stored;
         if (!loadStoreOrEnd(&stored))
             return nullptr;
         return new LoginWindow(stored);
     });
-    WindowRegistry::add(QStringLiteral("frmCambiaPW"), []() -> QWidget * {
+    WindowRegistry::add(windowname::kPasswordChange, []() -> QWidget * {
         QString stored;
         if (!loadStoreOrEnd(&stored))
             return nullptr;

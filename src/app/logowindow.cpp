@@ -3,6 +3,7 @@
 #include "app/logoeffects.h"
 #include "app/shellart.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -48,7 +49,7 @@ private:
 
 LogoWindow::LogoWindow(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(windowname::kLogo);
     setWindowTitle(QStringLiteral("Zelvano Pro - Quirvanda"));
     setFixedSize(tw(7170), tw(5430));
     QPalette pal = palette();

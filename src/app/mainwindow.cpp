@@ -9,6 +9,7 @@
 #include "app/scaling.h"
 #include "app/shellart.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "platform/services.h"
 
 #include <QGuiApplication>
@@ -87,7 +88,7 @@ QStringList mainListTexts()
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmZelvanoPro"));
+    setObjectName(windowname::kMain);
     setWindowTitle(QStringLiteral("Zelvano Pro 5.0 © Quirvanda"));
     setFixedSize(tw(11880), tw(8595));
 
@@ -165,18 +166,18 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     connect(lstCert, &QListWidget::itemDoubleClicked, this, &MainWindow::openSelected);
     // Enter opens the selected declaration as a double-click does.
     lstCert->installEventFilter(this);
-    connect(cmdArchivio, &QPushButton::clicked, this, [this] { openModule(QStringLiteral("frmArchivio")); });
-    connect(cmdBackup, &QPushButton::clicked, this, [this] { openModule(QStringLiteral("frmBackup00")); });
-    connect(cmdNormativa, &QPushButton::clicked, this, [this] { openModule(QStringLiteral("frmNorme")); });
-    connect(cmdAggiunte, &QPushButton::clicked, this, [this] { openModule(QStringLiteral("frmAggiunte")); });
+    connect(cmdArchivio, &QPushButton::clicked, this, [this] { openModule(windowname::kArchive); });
+    connect(cmdBackup, &QPushButton::clicked, this, [this] { openModule(windowname::kBackupStart); });
+    connect(cmdNormativa, &QPushButton::clicked, this, [this] { openModule(windowname::kLaw); });
+    connect(cmdAggiunte, &QPushButton::clicked, this, [this] { openModule(windowname::kTools); });
     connect(cmdGuida, &QPushButton::clicked, this, [] {
         const HelpTopic t = mainWindowHelpTopic();
         showHelp(t.title, t.paragraphs);
     });
     connect(cmdInfo, &QPushButton::clicked, this,
-            [] { showModal(WindowRegistry::instance(QStringLiteral("frmInfoFatture"))); });
+            [] { showModal(WindowRegistry::instance(windowname::kAbout)); });
     connect(cmdLogo, &QPushButton::clicked, this,
-            [] { showModal(WindowRegistry::instance(QStringLiteral("frmSplash"))); });
+            [] { showModal(WindowRegistry::instance(windowname::kLogo)); });
     connect(cmdEsci, &QPushButton::clicked, this, [this] {
         close();
         services().quit();

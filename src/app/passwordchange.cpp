@@ -8,6 +8,7 @@
 #include "app/registry.h"
 #include "app/scrambler.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -61,7 +62,7 @@ PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &
 
 PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmCambiaPW"));
+    setObjectName(windowname::kPasswordChange);
     setWindowTitle(QStringLiteral(" Cambia password"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(6705), tw(3555));
@@ -215,7 +216,7 @@ void PasswordChangeWindow::change()
 void PasswordChangeWindow::closeEvent(QCloseEvent *e)
 {
     // The login window comes back, reading the store afresh.
-    WindowRegistry::show(QStringLiteral("frmPassword"));
+    WindowRegistry::show(windowname::kLogin);
     e->accept();
 }
 

@@ -5,16 +5,17 @@
 #include "app/mainwindow.h"
 #include "app/passwordhelp.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 
 namespace zp {
 
 // Main window, help, logo and about windows.
 void registerShellWindows()
 {
-    WindowRegistry::add(QStringLiteral("frmZelvanoPro"), [] { return new MainWindow; });
-    WindowRegistry::add(QStringLiteral("frmHelpForm"), [] { return new HelpWindow; });
-    WindowRegistry::add(QStringLiteral("frmSplash"), [] { return new LogoWindow; });
-    WindowRegistry::add(QStringLiteral("frmInfoFatture"), [] { return new AboutWindow; });
+    WindowRegistry::add(windowname::kMain, [] { return new MainWindow; });
+    WindowRegistry::add(windowname::kHelp, [] { return new HelpWindow; });
+    WindowRegistry::add(windowname::kLogo, [] { return new LogoWindow; });
+    WindowRegistry::add(windowname::kAbout, [] { return new AboutWindow; });
     // The user guide opens with the shell's topics.
     registerHelpTopic(mainWindowHelpTopic());
     registerHelpTopic({passwordHelpTitle(), passwordHelpParagraphs()});

@@ -7,6 +7,7 @@
 #include "app/scaling.h"
 #include "app/registry.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "archive/archivefile.h"
 #include "archive/icons.h"
 #include "archive/plaintext.h"
@@ -157,7 +158,7 @@ HelpTopic archiveHelpTopic()
 
 ArchiveWindow::ArchiveWindow(QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("frmArchivio"));
+    setObjectName(windowname::kArchive);
     setWindowTitle(kTitleOpen);
     build();
     buildMenus();
@@ -498,13 +499,13 @@ void ArchiveWindow::build()
     connect(static_cast<QPushButton *>(contactButtons.value(F::Email)), &QPushButton::clicked, this,
             &ArchiveWindow::openEmail);
     connect(cmdCalcolaEta, &QPushButton::clicked, this,
-            [this] { openTool(QStringLiteral("frmCalcolaEta"), QStringLiteral("ff"), F::BirthDate); });
+            [this] { openTool(windowname::kAge, QStringLiteral("ff"), F::BirthDate); });
     connect(cmdCheckCF, &QPushButton::clicked, this,
-            [this] { openTool(QStringLiteral("frmCF"), QStringLiteral("txtCarta"), F::TaxCode); });
+            [this] { openTool(windowname::kTaxCodeCheck, QStringLiteral("txtCarta"), F::TaxCode); });
     connect(cmdCheckIva, &QPushButton::clicked, this,
-            [this] { openTool(QStringLiteral("frmCalcIva"), QStringLiteral("txtIva"), F::VatNumber); });
+            [this] { openTool(windowname::kVatCheck, QStringLiteral("txtIva"), F::VatNumber); });
     connect(cmdCheckCreditp, &QPushButton::clicked, this,
-            [this] { openTool(QStringLiteral("frmCarta"), QStringLiteral("txtCarta"), F::CreditCardNumber); });
+            [this] { openTool(windowname::kCardCheck, QStringLiteral("txtCarta"), F::CreditCardNumber); });
 }
 
 void ArchiveWindow::buildMenus()
@@ -598,7 +599,7 @@ bool ArchiveWindow::eventFilter(QObject *o, QEvent *e)
 void ArchiveWindow::closeEvent(QCloseEvent *e)
 {
     // The main window comes back first, so the program never has no window.
-    WindowRegistry::show(QStringLiteral("frmZelvanoPro"));
+    WindowRegistry::show(windowname::kMain);
     e->accept();
 }
 
@@ -906,7 +907,7 @@ void ArchiveWindow::openEmail()
         boxes_.value(F::Email)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    QWidget *mail = WindowRegistry::instance(QStringLiteral("frmEmail"));
+    QWidget *mail = WindowRegistry::instance(windowname::kEmail);
     if (!mail || !setControlText(mail, QStringLiteral("txtIndirizzo"), address)) {
         critical(QStringLiteral("Zelvano Pro - Invio e-mail fallito"),
                  QStringLiteral("Non è stato possibile individuare il software predefinito per la gestione "
@@ -943,7 +944,7 @@ void ArchiveWindow::openTool(const QString &window, const QString &input, Archiv
 
 void ArchiveWindow::showRecordList()
 {
-    if (QWidget *list = WindowRegistry::instance(QStringLiteral("Elenco")))
+    if (QWidget *list = WindowRegistry::instance(windowname::kRecordList))
         showModal(list);
 }
 
@@ -955,7 +956,7 @@ void ArchiveWindow::showArchiveHelp()
 
 void ArchiveWindow::showAbout()
 {
-    if (QWidget *about = WindowRegistry::instance(QStringLiteral("frmInfoFatture")))
+    if (QWidget *about = WindowRegistry::instance(windowname::kAbout))
         showModal(about);
 }
 

@@ -3,6 +3,7 @@
 #include "app/idioms.h"
 #include "app/registry.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "archive/plaintext.h"
 #include "archive/weblinks.h"
 #include "platform/services.h"
@@ -19,7 +20,7 @@ namespace zp {
 
 EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("frmEmail"));
+    setObjectName(windowname::kEmail);
     setWindowTitle(QStringLiteral("Invio e-mail"));
     setFixedSize(tw(6600), tw(4770));
     setAutoFillBackground(true);

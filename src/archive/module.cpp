@@ -1,6 +1,7 @@
 #include "archive/module.h"
 
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "archive/archivewindow.h"
 #include "archive/emailwindow.h"
 #include "archive/recordlist.h"
@@ -9,9 +10,9 @@ namespace zp {
 
 void registerArchiveModule()
 {
-    WindowRegistry::add(QStringLiteral("frmArchivio"), [] { return new ArchiveWindow; });
-    WindowRegistry::add(QStringLiteral("Elenco"), [] { return new RecordListWindow; });
-    WindowRegistry::add(QStringLiteral("frmEmail"), [] { return new EmailWindow; });
+    WindowRegistry::add(windowname::kArchive, [] { return new ArchiveWindow; });
+    WindowRegistry::add(windowname::kRecordList, [] { return new RecordListWindow; });
+    WindowRegistry::add(windowname::kEmail, [] { return new EmailWindow; });
     registerHelpTopic(archiveHelpTopic());
 }
 

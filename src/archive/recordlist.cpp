@@ -3,6 +3,7 @@
 #include "app/idioms.h"
 #include "app/registry.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/icons.h"
@@ -57,7 +58,7 @@ void setBorder(QFrame *f, const QColor &c)
 
 RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Elenco"));
+    setObjectName(windowname::kRecordList);
     setWindowTitle(QStringLiteral("Zelvano Pro - Ricerca scheda"));
     setFixedSize(tw(6750), tw(6510));
     setAutoFillBackground(true);
@@ -222,7 +223,7 @@ void RecordListWindow::pickSelected()
                     QStringLiteral("La scheda selezionata non è più presente in archivio."));
         return;
     }
-    if (auto *archiveWindow = qobject_cast<ArchiveWindow *>(WindowRegistry::existing(QStringLiteral("frmArchivio"))))
+    if (auto *archiveWindow = qobject_cast<ArchiveWindow *>(WindowRegistry::existing(windowname::kArchive)))
         archiveWindow->showStoredRecord(found->number, found->record);
     close();
 }

@@ -1,5 +1,6 @@
 #include "backup/backupoperation.h"
 
+#include "app/windownames.h"
 #include "platform/filelock.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"
@@ -118,7 +119,7 @@ public:
 const BackupOperation &BackupOperation::archiveBackup()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = backupPage(QStringLiteral("frmBackup01"), kArchive,
+        BackupOperation o = backupPage(windowname::kBackupArchive, kArchive,
                                        QStringLiteral("Archivio.bkp"),
                                        QStringLiteral("ARCHIVIO.ZLV"),
                                        QStringLiteral("Backup di Archivio.zlv"));
@@ -131,7 +132,7 @@ const BackupOperation &BackupOperation::archiveBackup()
 const BackupOperation &BackupOperation::settingsBackup()
 {
     static const BackupOperation op = backupPage(
-        QStringLiteral("frmBackup02"), kSettings, QStringLiteral("ZelvanoPro.bck"),
+        windowname::kBackupSettings, kSettings, QStringLiteral("ZelvanoPro.bck"),
         QStringLiteral("ZELVANOPRO.INI"), QStringLiteral("Backup di ZelvanoPro.ini"));
     return op;
 }
@@ -139,7 +140,7 @@ const BackupOperation &BackupOperation::settingsBackup()
 const BackupOperation &BackupOperation::archiveRestore()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = restorePage(QStringLiteral("frmBackup03"), kArchive,
+        BackupOperation o = restorePage(windowname::kRestoreArchive, kArchive,
                                         QStringLiteral("ARCHIVIO.ZLV"),
                                         QStringLiteral("Ripristino di Archivio.zlv"),
                                         QStringLiteral("Backup Archivio.zlv (*.bkp)"),
@@ -158,7 +159,7 @@ const BackupOperation &BackupOperation::archiveRestore()
 const BackupOperation &BackupOperation::settingsRestore()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = restorePage(QStringLiteral("frmBackup04"), kSettings,
+        BackupOperation o = restorePage(windowname::kRestoreSettings, kSettings,
                                         QStringLiteral("ZELVANOPRO.INI"),
                                         QStringLiteral("Ripristino di ZelvanoPro.ini"),
                                         QStringLiteral("Backup ZelvanoPro.ini (*.bck)"),

@@ -2,6 +2,7 @@
 
 #include "app/helptopics.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "backup/operationpage.h"
 #include "backup/startpage.h"
 
@@ -10,7 +11,7 @@ namespace zp {
 void registerBackupModule()
 {
     registerHelpTopic(backupHelpTopic());
-    WindowRegistry::add(QStringLiteral("frmBackup00"), [] { return new BackupStartPage; });
+    WindowRegistry::add(windowname::kBackupStart, [] { return new BackupStartPage; });
     for (const BackupOperation *op :
          {&BackupOperation::archiveBackup(), &BackupOperation::settingsBackup(),
           &BackupOperation::archiveRestore(), &BackupOperation::settingsRestore()}) {

@@ -4,6 +4,7 @@
 #include "app/helptopics.h"
 #include "app/idioms.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "backup/artwork.h"
 
 #include <QGroupBox>
@@ -22,23 +23,23 @@ const QColor kOptionChosen = bgr(0x0000FF);
 struct Option
 {
     const char *name;
-    const char *window;
+    QString window;
     QString caption;
 };
 
 const QList<Option> &options()
 {
     static const QList<Option> list = {
-        {"optBakZlv", "frmBackup01",
+        {"optBakZlv", windowname::kBackupArchive,
          QStringLiteral("Effettua il backup del file ARCHIVIO.ZLV contenente le schede salvate "
                         "nell'Archivio Dati.")},
-        {"optBakIni", "frmBackup02",
+        {"optBakIni", windowname::kBackupSettings,
          QStringLiteral("Effettua il backup del file ZELVANOPRO.INI contenente i percorsi dei "
                         "file associati ai modelli delle autocertificazioni, l'ultimo messaggio "
                         "inserito nel post-it ed altre informazioni.")},
-        {"optRipZlv", "frmBackup03",
+        {"optRipZlv", windowname::kRestoreArchive,
          QStringLiteral("Ripristina una copia di backup del file ARCHIVIO.ZLV.")},
-        {"optRipIni", "frmBackup04",
+        {"optRipIni", windowname::kRestoreSettings,
          QStringLiteral("Ripristina una copia di backup del file ZELVANO.INI.")},
     };
     return list;
@@ -196,7 +197,7 @@ void BackupStartPage::next()
 {
     for (int i = 0; i < options_.size(); ++i) {
         if (options_[i]->isChecked()) {
-            handOver(QString::fromLatin1(options()[i].window));
+            handOver(options()[i].window);
             return;
         }
     }

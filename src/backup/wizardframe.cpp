@@ -3,6 +3,7 @@
 #include "app/idioms.h"
 #include "app/registry.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "backup/artwork.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 
 namespace zp {
 namespace {
-const QString kMainWindow = QStringLiteral("frmZelvanoPro");
 
 bool otherWindowShown(const QWidget *self)
 {
@@ -76,7 +76,7 @@ QWidget *WizardFrame::makePanel(const QString &name, const QColor &background)
 
 void WizardFrame::leaveToMain()
 {
-    handOver(kMainWindow);
+    handOver(windowname::kMain);
 }
 
 void WizardFrame::handOver(const QString &window)
@@ -93,7 +93,7 @@ void WizardFrame::closeEvent(QCloseEvent *event)
     // with "Chiudi", so the program never ends up without a window.
     if (!leaving_ && (event->spontaneous() || !otherWindowShown(this))) {
         leaving_ = true;
-        WindowRegistry::show(kMainWindow);
+        WindowRegistry::show(windowname::kMain);
     }
     event->accept();
 }

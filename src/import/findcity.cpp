@@ -6,6 +6,7 @@
 #include "app/registry.h"
 #include "app/shellart.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "archive/archivefile.h"
 #include "archive/archivelist.h"
 #include "archive/archivelistbox.h"
@@ -37,7 +38,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 
 void openImportDialog(QWidget *caller, const QString &callerCode)
 {
-    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::instance(QStringLiteral("FindCity")));
+    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::instance(windowname::kFindCity));
     if (!dlg)
         return;
     dlg->setCaller(caller);
@@ -47,7 +48,7 @@ void openImportDialog(QWidget *caller, const QString &callerCode)
 
 FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
 {
-    setObjectName(QStringLiteral("FindCity"));
+    setObjectName(windowname::kFindCity);
     setWindowTitle(QStringLiteral("Zelvano Pro - Ricerca scheda"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(7050), tw(5355));

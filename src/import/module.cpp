@@ -1,13 +1,14 @@
 #include "import/module.h"
 
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "import/findcity.h"
 
 namespace zp {
 
 void registerImportModule()
 {
-    WindowRegistry::add(QStringLiteral("FindCity"), [] { return new FindCity; });
+    WindowRegistry::add(windowname::kFindCity, [] { return new FindCity; });
 }
 
 } // namespace zp

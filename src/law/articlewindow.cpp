@@ -3,6 +3,7 @@
 #include "app/idioms.h"
 #include "app/shellart.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "law/lawpictures.h"
 #include "law/statute.h"
 #include "platform/services.h"
@@ -14,7 +15,7 @@ namespace zp {
 
 ArticleWindow::ArticleWindow(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmArticoli"));
+    setObjectName(windowname::kLawArticles);
     setWindowTitle(QStringLiteral("Testo Unico del 20 febbraio 2001"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(9000), tw(7485));

@@ -1,6 +1,7 @@
 #include "law/module.h"
 
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "law/articlewindow.h"
 #include "law/readerwindow.h"
 #include "law/structurewindow.h"
@@ -10,9 +11,9 @@ namespace zp {
 void registerLawModule()
 {
     registerHelpTopic(lawHelpTopic());
-    WindowRegistry::add(QStringLiteral("frmNorme"), [] { return new ReaderWindow; });
-    WindowRegistry::add(QStringLiteral("frmArticoli"), [] { return new ArticleWindow; });
-    WindowRegistry::add(QStringLiteral("frmStruttura"), [] { return new StructureWindow; });
+    WindowRegistry::add(windowname::kLaw, [] { return new ReaderWindow; });
+    WindowRegistry::add(windowname::kLawArticles, [] { return new ArticleWindow; });
+    WindowRegistry::add(windowname::kLawStructure, [] { return new StructureWindow; });
 }
 
 } // namespace zp

@@ -7,6 +7,7 @@
 #include "app/scaling.h"
 #include "app/shellart.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "law/articlewindow.h"
 #include "law/lawpictures.h"
 #include "law/statute.h"
@@ -109,7 +110,7 @@ HelpTopic lawHelpTopic()
 
 ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmNorme"));
+    setObjectName(windowname::kLaw);
     setWindowTitle(QStringLiteral("Normativa sull'autocertificazione: Testo Unico del 20 febbraio 2001"));
     resize(tw(12000), tw(8595));
     fillBackground(this, bgr(0xC0C0C0));
@@ -159,7 +160,7 @@ ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
     });
     connect(lstArticoli, &QListWidget::itemDoubleClicked, this, &ReaderWindow::openSelected);
     connect(cmdLogo, &QPushButton::clicked, this,
-            [] { showModal(WindowRegistry::instance(QStringLiteral("frmStruttura"))); });
+            [] { showModal(WindowRegistry::instance(windowname::kLawStructure)); });
     connect(cmdGuida, &QPushButton::clicked, this, [] {
         const HelpTopic t = lawHelpTopic();
         showHelp(t.title, t.paragraphs);
@@ -199,7 +200,7 @@ void ReaderWindow::showArticleGroup(int group)
     const std::optional<int> n = articleInGroup(group, entry);
     if (!n)
         return;
-    auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(QStringLiteral("frmArticoli")));
+    auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(windowname::kLawArticles));
     if (!w)
         return;
     const StatuteArticle &a = statute().at(*n - 1);
@@ -210,7 +211,7 @@ void ReaderWindow::showArticleGroup(int group)
 void ReaderWindow::closeEvent(QCloseEvent *e)
 {
     // The main window comes back first, so the program never has no window.
-    WindowRegistry::show(QStringLiteral("frmZelvanoPro"));
+    WindowRegistry::show(windowname::kMain);
     e->accept();
 }
 

@@ -3,6 +3,7 @@
 #include "app/idioms.h"
 #include "app/shellart.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "law/lawpictures.h"
 #include "law/structure.h"
 
@@ -21,7 +22,7 @@ const QColor kPanel = bgr(0xC0FFFF);
 
 StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmStruttura"));
+    setObjectName(windowname::kLawStructure);
     setWindowTitle(QStringLiteral("Struttura del Testo Unico del 20 febbraio 2001"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(9840), tw(7275));

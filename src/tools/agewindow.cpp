@@ -5,6 +5,7 @@
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "tools/age.h"
@@ -16,7 +17,7 @@ namespace zp {
 
 AgeWindow::AgeWindow(QWidget *parent) : ToolWindow(QStringLiteral(" Calcola età"), Return::ByKeep, parent)
 {
-    setObjectName(QStringLiteral("frmCalcolaEta"));
+    setObjectName(windowname::kAge);
     setFixedSize(tw(6240), tw(5280));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgr(0xE0E0E0));

@@ -8,6 +8,7 @@
 #include "app/registry.h"
 #include "import/findcity.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "archive/provincetypeahead.h"
 #include "platform/printer.h"
 #include "platform/services.h"
@@ -62,7 +63,7 @@ QStringList TaxCodeCalculator::provinceCodes()
 TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     : ToolWindow(QStringLiteral("Calcola codice fiscale"), Return::ByKeep, parent)
 {
-    setObjectName(QStringLiteral("frmSpsPql"));
+    setObjectName(windowname::kTaxCodeCalculator);
     setFixedSize(tw(5880), tw(5250));
 
     auto *pic = new QFrame(this);

@@ -5,6 +5,7 @@
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "tools/checks.h"
@@ -139,7 +140,7 @@ bool allDigits(const QString &t)
 QWidget *makeTaxCodeCheckWindow()
 {
     CheckWindowSetup s;
-    s.windowName = QStringLiteral("frmCF");
+    s.windowName = windowname::kTaxCodeCheck;
     s.caption = QStringLiteral("Controllo codice fiscale");
     s.rule = ToolWindow::Return::Never;
     s.boxName = QStringLiteral("txtCarta");
@@ -177,7 +178,7 @@ QWidget *makeTaxCodeCheckWindow()
 QWidget *makeVatCheckWindow()
 {
     CheckWindowSetup s;
-    s.windowName = QStringLiteral("frmCalcIva");
+    s.windowName = windowname::kVatCheck;
     s.caption = QStringLiteral("Controllo partita IVA");
     s.boxName = QStringLiteral("txtIva");
     s.maxTyped = 11;
@@ -226,7 +227,7 @@ QWidget *makeVatCheckWindow()
 QWidget *makeCardCheckWindow()
 {
     CheckWindowSetup s;
-    s.windowName = QStringLiteral("frmCarta");
+    s.windowName = windowname::kCardCheck;
     s.caption = QStringLiteral("Controllo carta di credito");
     s.boxName = QStringLiteral("txtCarta");
     s.buttonName = QStringLiteral("cmdCheckCard");

@@ -5,6 +5,7 @@
 #include "app/helphandoff.h"
 #include "app/idioms.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "tools/euro.h"
@@ -41,7 +42,7 @@ struct EuroWindow::Pane
 
 EuroWindow::EuroWindow(QWidget *parent) : ToolWindow(QStringLiteral("Euroconvertitore"), Return::ByKeep, parent)
 {
-    setObjectName(QStringLiteral("frmEuro"));
+    setObjectName(windowname::kEuro);
     setFixedSize(tw(8100), tw(4440));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgr(0xC0C0C0));

@@ -7,6 +7,7 @@
 #include "app/idioms.h"
 #include "app/registry.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "tools/toolpictures.h"
 #include "tools/toolwindow.h"
 #include "platform/text.h"
@@ -35,7 +36,7 @@ QFrame *outline(QWidget *parent, const QString &name, const QRect &r, const QCol
 
 ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherTile())
 {
-    setObjectName(QStringLiteral("frmAggiunte"));
+    setObjectName(windowname::kTools);
     setWindowTitle(QStringLiteral("Zelvano Pro - Aggiunte"));
     fillBackground(this, bgr(0xC00000));
     setMinimumSize(200, 150);
@@ -56,12 +57,12 @@ ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherT
     imgInfo->setPixmap(captionPicture(QStringLiteral("Selezionare un applicativo :"),
                                       imgInfo->size(), QColor(255, 255, 0), 14));
 
-    addTool(0, QStringLiteral("Fisc"), QStringLiteral("Codice Fiscale"), int(ToolIcon::TaxCode), QStringLiteral("frmSpsPql"), true);
-    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), int(ToolIcon::Vat), QStringLiteral("frmCalcIva"), true);
-    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), int(ToolIcon::Card), QStringLiteral("frmCarta"), true);
-    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), int(ToolIcon::Euro), QStringLiteral("frmEuro"), true);
-    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), int(ToolIcon::Age), QStringLiteral("frmCalcolaEta"), true);
-    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), int(ToolIcon::PostIt), QStringLiteral("frmPostIt"), false);
+    addTool(0, QStringLiteral("Fisc"), QStringLiteral("Codice Fiscale"), int(ToolIcon::TaxCode), windowname::kTaxCodeCalculator, true);
+    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), int(ToolIcon::Vat), windowname::kVatCheck, true);
+    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), int(ToolIcon::Card), windowname::kCardCheck, true);
+    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), int(ToolIcon::Euro), windowname::kEuro, true);
+    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), int(ToolIcon::Age), windowname::kAge, true);
+    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), int(ToolIcon::PostIt), windowname::kPostIt, false);
 
     auto *cmdGuida = new PictureButton(picContainer, PictureButton::Press::None);
     cmdGuida->setObjectName(QStringLiteral("cmdGuida"));
@@ -147,7 +148,7 @@ void ToolsLauncher::paintEvent(QPaintEvent *)
 void ToolsLauncher::closeEvent(QCloseEvent *e)
 {
     if (trimBlanks(lblMemo->text()) == kBack)
-        WindowRegistry::show(QStringLiteral("frmZelvanoPro"));
+        WindowRegistry::show(windowname::kMain);
     QWidget::closeEvent(e);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/module.h"
 
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "tools/checkwindows.h"
 #include "tools/agewindow.h"
 #include "tools/calculator.h"
@@ -13,14 +14,14 @@ namespace zp {
 
 void registerToolsModule()
 {
-    WindowRegistry::add(QStringLiteral("frmAggiunte"), [] { return new ToolsLauncher; });
-    WindowRegistry::add(QStringLiteral("frmCF"), makeTaxCodeCheckWindow);
-    WindowRegistry::add(QStringLiteral("frmCalcIva"), makeVatCheckWindow);
-    WindowRegistry::add(QStringLiteral("frmCarta"), makeCardCheckWindow);
-    WindowRegistry::add(QStringLiteral("frmEuro"), [] { return new EuroWindow; });
-    WindowRegistry::add(QStringLiteral("frmCalcolaEta"), [] { return new AgeWindow; });
-    WindowRegistry::add(QStringLiteral("frmSpsPql"), [] { return new TaxCodeCalculator; });
-    WindowRegistry::add(QStringLiteral("frmPostIt"), [] { return new PostItWindow; });
+    WindowRegistry::add(windowname::kTools, [] { return new ToolsLauncher; });
+    WindowRegistry::add(windowname::kTaxCodeCheck, makeTaxCodeCheckWindow);
+    WindowRegistry::add(windowname::kVatCheck, makeVatCheckWindow);
+    WindowRegistry::add(windowname::kCardCheck, makeCardCheckWindow);
+    WindowRegistry::add(windowname::kEuro, [] { return new EuroWindow; });
+    WindowRegistry::add(windowname::kAge, [] { return new AgeWindow; });
+    WindowRegistry::add(windowname::kTaxCodeCalculator, [] { return new TaxCodeCalculator; });
+    WindowRegistry::add(windowname::kPostIt, [] { return new PostItWindow; });
     registerToolHelpTopics();
 }
 

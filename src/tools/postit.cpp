@@ -2,6 +2,7 @@
 
 #include "app/idioms.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "platform/profilefile.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -21,7 +22,7 @@ const QString kKey = QStringLiteral("Appunto");
 
 PostItWindow::PostItWindow(QWidget *parent) : ToolWindow(QStringLiteral("Post-It"), Return::Always, parent)
 {
-    setObjectName(QStringLiteral("frmPostIt"));
+    setObjectName(windowname::kPostIt);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setCentredOnShow(false); // it places itself
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);

@@ -42,7 +42,7 @@ void ToolWindow::closeEvent(QCloseEvent *e)
                       || (rule_ == Return::ByKeep && lblKeep && lblKeep->text() == kKeepApplet);
     // The launcher first, so the program always keeps a window.
     if (back)
-        WindowRegistry::show(kLauncher);
+        WindowRegistry::show(windowname::kTools);
     QDialog::closeEvent(e);
 }
 

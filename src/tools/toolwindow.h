@@ -1,6 +1,7 @@
 #pragma once
 #include "app/idioms.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 // What every tool window shares: where it returns when it closes, the
 // typed-character filters, the rule that holds pasted text to the same
 // limits as typed text, and the clipboard copy with its two messages.
@@ -18,7 +19,6 @@ namespace zp {
 
 inline const QString kKeepDesign = QStringLiteral("Keep");
 inline const QString kKeepApplet = QStringLiteral("Applet");
-inline const QString kLauncher = QStringLiteral("frmAggiunte");
 
 // A tool window. Its hidden label `lblKeep` reads "Keep" unless the
 // launcher wrote "Applet" into it before showing the tool; with "Applet" the

@@ -3,6 +3,7 @@
 #include "app/helpwindow.h"
 #include "app/idioms.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
 #include "support/pdftext.h"
@@ -29,7 +30,7 @@ protected:
     {
         showHelp(title, paragraphs);
         settle();
-        auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(QStringLiteral("frmHelpForm")));
+        auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
         ASSERT_TRUE(help);
         QTest::mouseClick(help->cmdStampa, Qt::LeftButton);
     }

@@ -3,6 +3,7 @@
 #include "app/helpwindow.h"
 #include "app/idioms.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "support/testenv.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ class HelpWindowTest : public ZpTest
 protected:
     HelpWindow *help() const
     {
-        return qobject_cast<HelpWindow *>(WindowRegistry::existing(QStringLiteral("frmHelpForm")));
+        return qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
     }
 };
 

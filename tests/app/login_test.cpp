@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include "app/idioms.h"
+#include "app/windownames.h"
 #include <unistd.h>
 
 using namespace zp;
@@ -64,7 +65,7 @@ class LoginTest : public ZpTest
 protected:
     LoginWindow *login()
     {
-        auto *w = qobject_cast<LoginWindow *>(WindowRegistry::show(QStringLiteral("frmPassword")));
+        auto *w = qobject_cast<LoginWindow *>(WindowRegistry::show(windowname::kLogin));
         if (w) {
             QApplication::setActiveWindow(w);
             w->txtPW->setFocus();
@@ -121,7 +122,7 @@ TEST_F(LoginTest, RightPasswordInAnyCaseOpensTheMainWindow)
 {
     installDefaultStore();
     bool mainShown = false;
-    WindowRegistry::add(QStringLiteral("frmZelvanoPro"), [&] { mainShown = true; return new QWidget; });
+    WindowRegistry::add(windowname::kMain, [&] { mainShown = true; return new QWidget; });
     LoginWindow *w = login();
     ASSERT_TRUE(w);
     QPointer<LoginWindow> guard(w);
@@ -156,7 +157,7 @@ class PasswordChangeTest : public LoginTest
 protected:
     PasswordChangeWindow *change()
     {
-        auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(QStringLiteral("frmCambiaPW")));
+        auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::kPasswordChange));
         if (w)
             QApplication::setActiveWindow(w);
         return w;
@@ -237,7 +238,7 @@ TEST_F(PasswordChangeTest, SuccessfulChangeLetsOnlyTheNewPasswordIn)
     EXPECT_EQ(fake.lastText(), QStringLiteral("Password aggiornata con successo."));
     EXPECT_TRUE(guard.isNull());
     // The login window is back and reads the new store.
-    auto *login = qobject_cast<LoginWindow *>(WindowRegistry::existing(QStringLiteral("frmPassword")));
+    auto *login = qobject_cast<LoginWindow *>(WindowRegistry::existing(windowname::kLogin));
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->isVisible());
     const QString stored = readStoredPassword();

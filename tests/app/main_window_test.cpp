@@ -2,6 +2,7 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "modules.h"
 #include "support/testenv.h"
 
@@ -17,14 +18,12 @@ using namespace zp;
 
 namespace {
 
-const QString kMain = QStringLiteral("frmZelvanoPro");
-
 class MainWindowTest : public ZpTest
 {
 protected:
     MainWindow *openMain()
     {
-        auto *w = qobject_cast<MainWindow *>(WindowRegistry::show(kMain));
+        auto *w = qobject_cast<MainWindow *>(WindowRegistry::show(windowname::kMain));
         settle();
         return w;
     }
@@ -89,7 +88,7 @@ TEST_F(MainWindowTest, DoubleClickOpensEveryRegisteredEntryAndClosesTheMainWindo
         QWidget *opened = WindowRegistry::existing(QStringLiteral("frmStandIn%1").arg(i));
         ASSERT_TRUE(opened);
         EXPECT_TRUE(opened->isVisible());
-        EXPECT_FALSE(WindowRegistry::existing(kMain));
+        EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
         opened->close();
         settle();
     }
@@ -107,7 +106,7 @@ TEST_F(MainWindowTest, EntriesWithoutAWindowDoNothing)
     for (const QString &text : {QStringLiteral(" - Residenza"), QStringLiteral(" - Stato di famiglia")}) {
         doubleClickRow(w, int(mainListTexts().indexOf(text)));
         settle();
-        EXPECT_EQ(WindowRegistry::existing(kMain), w);
+        EXPECT_EQ(WindowRegistry::existing(windowname::kMain), w);
         EXPECT_TRUE(w->isVisible());
     }
     EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmNascita")));
@@ -123,7 +122,7 @@ TEST_F(MainWindowTest, PromptTurnsToHintAndOpensTheSelectedEntry)
     // Before any selection the prompt does nothing.
     QTest::mouseClick(w->lblInfo, Qt::LeftButton);
     settle();
-    EXPECT_EQ(WindowRegistry::existing(kMain), w);
+    EXPECT_EQ(WindowRegistry::existing(windowname::kMain), w);
 
     const int row = int(mainListTexts().indexOf(QStringLiteral(" - Nascita")));
     QListWidget *l = w->lstCert;
@@ -133,16 +132,16 @@ TEST_F(MainWindowTest, PromptTurnsToHintAndOpensTheSelectedEntry)
     QTest::mouseClick(w->lblInfo, Qt::LeftButton);
     settle();
     EXPECT_TRUE(WindowRegistry::existing(QStringLiteral("frmNascita")));
-    EXPECT_FALSE(WindowRegistry::existing(kMain));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
 }
 
 TEST_F(MainWindowTest, ModuleButtonsLeaveExactlyTheModuleOpen)
 {
     const QList<std::pair<const char *, QString>> buttons = {
-        {"cmdArchivio", QStringLiteral("frmArchivio")},
-        {"cmdBackup", QStringLiteral("frmBackup00")},
-        {"cmdNormativa", QStringLiteral("frmNorme")},
-        {"cmdAggiunte", QStringLiteral("frmAggiunte")},
+        {"cmdArchivio", windowname::kArchive},
+        {"cmdBackup", windowname::kBackupStart},
+        {"cmdNormativa", windowname::kLaw},
+        {"cmdAggiunte", windowname::kTools},
     };
     for (const auto &[button, module] : buttons) {
         SCOPED_TRACE(button);
@@ -153,7 +152,7 @@ TEST_F(MainWindowTest, ModuleButtonsLeaveExactlyTheModuleOpen)
             MainWindow *w = openMain();
             QTest::mouseClick(w->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
             settle();
-            EXPECT_EQ(WindowRegistry::existing(kMain), w);
+            EXPECT_EQ(WindowRegistry::existing(windowname::kMain), w);
             w->close();
             settle();
         }
@@ -212,7 +211,7 @@ TEST_F(MainWindowTest, HelpShowsTheNineParagraphTopic)
     MainWindow *w = openMain();
     QTest::mouseClick(w->cmdGuida, Qt::LeftButton);
     settle();
-    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(QStringLiteral("frmHelpForm")));
+    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->lblTitolo->text(), QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda"));
@@ -232,10 +231,10 @@ TEST_F(MainWindowTest, AboutAndLogoOpenOverTheMainWindow)
     QTest::mouseClick(w->cmdInfo, Qt::LeftButton);
     QTest::mouseClick(w->cmdLogo, Qt::LeftButton);
     settle();
-    for (const char *name : {"frmInfoFatture", "frmSplash"}) {
-        QWidget *shown = WindowRegistry::existing(QString::fromLatin1(name));
-        ASSERT_TRUE(shown) << name;
-        EXPECT_TRUE(shown->isVisible()) << name;
+    for (const QString &name : {windowname::kAbout, windowname::kLogo}) {
+        QWidget *shown = WindowRegistry::existing(name);
+        ASSERT_TRUE(shown) << name.toStdString();
+        EXPECT_TRUE(shown->isVisible()) << name.toStdString();
     }
     EXPECT_TRUE(w->isVisible());
 }
@@ -245,7 +244,7 @@ TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheProgram)
     MainWindow *w = openMain();
     QTest::mouseClick(w->cmdEsci, Qt::LeftButton);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(kMain));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
     EXPECT_EQ(fake.quitCalls, 1);
 }
 
@@ -266,7 +265,7 @@ TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
     protected:
         void closeEvent(QCloseEvent *e) override
         {
-            WindowRegistry::show(QStringLiteral("frmZelvanoPro"));
+            WindowRegistry::show(windowname::kMain);
             QWidget::closeEvent(e);
         }
     };
@@ -280,7 +279,7 @@ TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
     EXPECT_FALSE(firstAlive);
     WindowRegistry::existing(QStringLiteral("frmNascita"))->close();
     settle();
-    auto *again = qobject_cast<MainWindow *>(WindowRegistry::existing(kMain));
+    auto *again = qobject_cast<MainWindow *>(WindowRegistry::existing(windowname::kMain));
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(again->lblInfo->text(), QStringLiteral("Selezionare un'autocertificazione :"));

@@ -2,6 +2,7 @@
 // double-click does.
 #include "app/mainwindow.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "support/testenv.h"
 
 #include <QListWidget>
@@ -11,7 +12,7 @@ using namespace zp;
 
 TEST_F(ZpTest, EnterOnTheMainListOpensTheSelectedDeclaration)
 {
-    const QString main = QStringLiteral("frmZelvanoPro");
+    const QString main = windowname::kMain;
     auto *m = qobject_cast<MainWindow *>(WindowRegistry::show(main));
     ASSERT_TRUE(m);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m));

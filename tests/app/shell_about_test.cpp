@@ -1,6 +1,7 @@
 #include "app/aboutwindow.h"
 #include "app/idioms.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "support/testenv.h"
 
 #include <QGroupBox>
@@ -18,14 +19,14 @@ class AboutWindowTest : public ZpTest
 protected:
     AboutWindow *open()
     {
-        auto *w = qobject_cast<AboutWindow *>(WindowRegistry::show(QStringLiteral("frmInfoFatture")));
+        auto *w = qobject_cast<AboutWindow *>(WindowRegistry::show(windowname::kAbout));
         settle();
         return w;
     }
     // An e-mail window with its two boxes.
     static void registerMailWindow()
     {
-        WindowRegistry::add(QStringLiteral("frmEmail"), [] {
+        WindowRegistry::add(windowname::kEmail, [] {
             auto *w = new QWidget;
             auto *to = new QLineEdit(w);
             to->setObjectName(QStringLiteral("txtIndirizzo"));
@@ -85,8 +86,8 @@ TEST_F(AboutWindowTest, EmailLinksCloseTheWindowAndPrepareTheMessage)
         QTest::mousePress(link, Qt::LeftButton);
         QTest::mouseRelease(link, Qt::LeftButton);
         settle();
-        EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmInfoFatture")));
-        QWidget *mail = WindowRegistry::existing(QStringLiteral("frmEmail"));
+        EXPECT_FALSE(WindowRegistry::existing(windowname::kAbout));
+        QWidget *mail = WindowRegistry::existing(windowname::kEmail);
         ASSERT_TRUE(mail);
         EXPECT_TRUE(mail->isVisible());
         EXPECT_EQ(controlText(mail, QStringLiteral("txtIndirizzo")), c.address);
@@ -99,8 +100,8 @@ TEST_F(AboutWindowTest, EmailLinksCloseTheWindowAndPrepareTheMessage)
 
 TEST_F(AboutWindowTest, EmailLinkWithoutAnEmailWindowReportsIt)
 {
-    if (WindowRegistry::has(QStringLiteral("frmEmail")))
-        WindowRegistry::add(QStringLiteral("frmEmail"), [] { return static_cast<QWidget *>(nullptr); });
+    if (WindowRegistry::has(windowname::kEmail))
+        WindowRegistry::add(windowname::kEmail, [] { return static_cast<QWidget *>(nullptr); });
     AboutWindow *w = open();
     QTest::mouseClick(w->imgEmail, Qt::LeftButton);
     settle();
@@ -109,7 +110,7 @@ TEST_F(AboutWindowTest, EmailLinkWithoutAnEmailWindowReportsIt)
     EXPECT_EQ(fake.lastText(),
               QStringLiteral("Non è stato possibile individuare il software predefinito per la gestione della posta elettronica."));
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
-    EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmInfoFatture")));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kAbout));
 }
 
 TEST_F(AboutWindowTest, WebLinksOpenTheSiteAndTheWindowStays)
@@ -121,7 +122,7 @@ TEST_F(AboutWindowTest, WebLinksOpenTheSiteAndTheWindowStays)
     QTest::mouseClick(w->lblSitoWeb, Qt::RightButton);
     settle();
     EXPECT_EQ(fake.openedUrls, QStringList({AboutContacts::webAddress, AboutContacts::webAddress}));
-    EXPECT_EQ(WindowRegistry::existing(QStringLiteral("frmInfoFatture")), w);
+    EXPECT_EQ(WindowRegistry::existing(windowname::kAbout), w);
     EXPECT_TRUE(w->isVisible());
     fake.desktopSucceeds = false;  // a failing browser is passed over silently
     QTest::mouseClick(w->imgWeb, Qt::LeftButton);

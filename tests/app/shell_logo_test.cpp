@@ -1,6 +1,7 @@
 #include "app/logoeffects.h"
 #include "app/logowindow.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "support/testenv.h"
 
 #include <QLabel>
@@ -61,7 +62,7 @@ class LogoWindowTest : public ZpTest
 protected:
     LogoWindow *open()
     {
-        auto *w = qobject_cast<LogoWindow *>(WindowRegistry::show(QStringLiteral("frmSplash")));
+        auto *w = qobject_cast<LogoWindow *>(WindowRegistry::show(windowname::kLogo));
         settle();
         return w;
     }
@@ -104,7 +105,7 @@ TEST_F(LogoWindowTest, ClosingEarlyMeansNoDissolveAndReopeningStartsOver)
     w->tick();
     QTest::mouseClick(w->cmdChiudi, Qt::LeftButton);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmSplash")));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kLogo));
     w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lblConta->text(), QStringLiteral("0"));

@@ -1,6 +1,7 @@
 #pragma once
 // Opens the archive window on an archive file written for the test.
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "archive/archivefile.h"
 #include "archive/archivewindow.h"
 #include "support/people.h"
@@ -19,7 +20,7 @@ protected:
 
     ArchiveWindow *open()
     {
-        auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
+        auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
         EXPECT_TRUE(w);
         if (w)
             w->activateWindow();

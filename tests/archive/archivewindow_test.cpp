@@ -1,6 +1,7 @@
 // The archive window: pages, browsing, maintenance and field entry, driven
 // through real key and mouse events where the user would use them.
 #include "archivefixture.h"
+#include "app/windownames.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -273,14 +274,14 @@ TEST_F(ArchiveWindowTest, ClosingShowsTheMainWindowAndReopensEmpty)
     // Shared, not a local: closing the windows after the test shows the main
     // window again.
     auto mainShown = std::make_shared<bool>(false);
-    WindowRegistry::add("frmZelvanoPro", [mainShown] { *mainShown = true; return new QWidget; });
+    WindowRegistry::add(windowname::kMain, [mainShown] { *mainShown = true; return new QWidget; });
     writeArchive({"A"});
     ArchiveWindow *w = open();
     trigger(w, "mnuPrimo");
     trigger(w, "mnuChiudi");
     settle();
     EXPECT_TRUE(*mainShown);
-    EXPECT_FALSE(WindowRegistry::existing("frmArchivio"));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kArchive));
     w = open();
     EXPECT_EQ(pos(w), "");
     EXPECT_EQ(w->boxText(F::Surname), "");

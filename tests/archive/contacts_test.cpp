@@ -1,6 +1,7 @@
 // Calls, web page, e-mail, attachment and tool buttons of the archive
 // window, and the e-mail window's mailto: link.
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "archive/archivewindow.h"
 #include "archive/emailwindow.h"
 #include "archive/weblinks.h"
@@ -55,7 +56,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
+        w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
         w->showPage(ArchiveWindow::Recapiti);
         settle();
     }
@@ -129,7 +130,7 @@ TEST_F(ContactsTest, EmailWindowGetsTheTrimmedAddressAndSends)
     EXPECT_EQ(fake.lastText(), "Specificare l'indirizzo e-mail del destinatario prima di premere questo pulsante.");
     w->setBoxText(F::Email, "  a@b.it ");
     click("cmdEmail");
-    QWidget *mail = WindowRegistry::existing("frmEmail");
+    QWidget *mail = WindowRegistry::existing(windowname::kEmail);
     ASSERT_TRUE(mail);
     EXPECT_TRUE(mail->isVisible());
     EXPECT_EQ(controlText(mail, "txtIndirizzo"), "a@b.it");
@@ -148,14 +149,14 @@ TEST_F(ContactsTest, EmailWindowGetsTheTrimmedAddressAndSends)
     QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
     EXPECT_EQ(fake.lastTitle(), "Invio e-mail fallito");
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
-    EXPECT_TRUE(WindowRegistry::existing("frmEmail"));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::kEmail));
     EXPECT_EQ(controlText(mail, "txtOggetto"), "A&B");
 
     fake.desktopSucceeds = true;
     QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
     settle();
     EXPECT_EQ(fake.openedUrls.last(), "mailto:a@b.it?Subject=A%26B&Body=ciao");
-    EXPECT_FALSE(WindowRegistry::existing("frmEmail"));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kEmail));
 }
 
 TEST_F(ContactsTest, Attachment)
@@ -208,7 +209,7 @@ TEST_F(ContactsTest, ToolButtonsHandTheUntrimmedBox)
     w->showPage(ArchiveWindow::Anagrafe);
     w->setBoxText(F::TaxCode, "RSSMRA70A01H501S");
     click("cmdCheckCF");
-    QWidget *cf = WindowRegistry::existing("frmCF");
+    QWidget *cf = WindowRegistry::existing(windowname::kTaxCodeCheck);
     ASSERT_TRUE(cf);
     EXPECT_TRUE(cf->isVisible());
     EXPECT_EQ(controlText(cf, "txtCarta"), "RSSMRA70A01H501S");
@@ -216,12 +217,12 @@ TEST_F(ContactsTest, ToolButtonsHandTheUntrimmedBox)
 
     w->setBoxText(F::VatNumber, " 0123456789");
     click("cmdCheckIva");
-    ASSERT_TRUE(WindowRegistry::existing("frmCalcIva"));
-    EXPECT_EQ(controlText(WindowRegistry::existing("frmCalcIva"), "txtIva"), " 0123456789");
-    EXPECT_EQ(controlText(WindowRegistry::existing("frmCalcIva"), "lblKeep"), "Keep");
+    ASSERT_TRUE(WindowRegistry::existing(windowname::kVatCheck));
+    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::kVatCheck), "txtIva"), " 0123456789");
+    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::kVatCheck), "lblKeep"), "Keep");
 
     // A tool that is not part of the program does nothing.
-    WindowRegistry::add("frmCalcolaEta", [] { return nullptr; });
+    WindowRegistry::add(windowname::kAge, [] { return nullptr; });
     click("cmdCalcolaEta");
     EXPECT_TRUE(fake.messages.isEmpty());
 }

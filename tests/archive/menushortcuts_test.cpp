@@ -1,6 +1,7 @@
 // A menu's shortcut does what the menu says even while a text box has the
 // focus: the box's own editing keys (Ctrl+U deletes the line) give way.
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "archive/archivewindow.h"
 #include "support/people.h"
 #include "support/testenv.h"
@@ -24,7 +25,7 @@ TEST_F(MenuShortcutsTest, MenuKeysWinOverTheFocusedBoxsEditingKeys)
 {
     writeProgramFile("Archivio.zlv", person("Primo", "Anna").bytes() + person("Secondo", "Bruno").bytes()
                                          + person("Terzo", "Carla").bytes());
-    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
+    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
     ASSERT_TRUE(w);
     QApplication::setActiveWindow(w);
     settle();
@@ -56,7 +57,7 @@ TEST_F(MenuShortcutsTest, MenuKeysWinOverTheFocusedBoxsEditingKeys)
 // given that key still gets it.
 TEST_F(MenuShortcutsTest, AMenuItemOnABoxsOwnKeyGetsTheKey)
 {
-    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
+    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
     ASSERT_TRUE(w);
     QApplication::setActiveWindow(w);
     settle();

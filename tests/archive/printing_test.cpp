@@ -1,6 +1,7 @@
 // The printed record sheet and the printed archive list, on the recording
 // printer.
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/recordsheet.h"
@@ -131,7 +132,7 @@ TEST_F(PrintingTest, LongSheetContinuesOnANewPage)
 
 TEST_F(PrintingTest, WindowPrintsWhatTheBoxesHold)
 {
-    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
+    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
     w->setBoxText(F::Surname, "  Rossi");
     w->setBoxText(F::TaxCode, "RSSMRA");
     w->findChild<QAction *>("mnuStampa")->trigger();

@@ -2,6 +2,7 @@
 // pick into the archive window, and the list printout from it.
 #include "app/registry.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "archive/archivewindow.h"
 #include "archive/recordlist.h"
 #include "platform/printer_recording.h"
@@ -47,8 +48,8 @@ protected:
         for (const auto &r : rs)
             b += r.bytes();
         writeProgramFile("Archivio.zlv", b);
-        archive = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
-        list = qobject_cast<RecordListWindow *>(WindowRegistry::show("Elenco"));
+        archive = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
+        list = qobject_cast<RecordListWindow *>(WindowRegistry::show(windowname::kRecordList));
         settle();
     }
     QListWidget *box() { return list->findChild<QListWidget *>("List1"); }
@@ -102,7 +103,7 @@ TEST_F(RecordListTest, PickFillsTheArchiveWindowAndCloses)
     QTest::keyClicks(search(), "Rossi M");
     QTest::keyClick(search(), Qt::Key_Return);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing("Elenco"));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kRecordList));
     for (const auto &info : archiveFields()) {
         SCOPED_TRACE(info.control);
         const QString expect = info.field == F::Surname ? "Rossi" : info.field == F::GivenName ? "Mario"
@@ -147,7 +148,7 @@ TEST_F(RecordListTest, PhoneListAndPick)
     EXPECT_EQ(archive->windowTitle(), "Zelvano Pro - Scheda corrente: Senza ");
 
     // Two records give the same phone entry: the lower one loads.
-    list = qobject_cast<RecordListWindow *>(WindowRegistry::show("Elenco"));
+    list = qobject_cast<RecordListWindow *>(WindowRegistry::show(windowname::kRecordList));
     list->buildPhoneList(ListKind::Home);
     select("Bianchi Luca - Tel. Casa: 333");
     list->pickSelected();
@@ -166,7 +167,7 @@ TEST_F(RecordListTest, PickThatFindsNothingOrCannotOpenChangesNothing)
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
     EXPECT_EQ(archive->boxText(F::Surname), "typed");
-    EXPECT_TRUE(WindowRegistry::existing("Elenco"));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::kRecordList));
 
     QFile::remove(programFile("Archivio.zlv"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("Archivio.zlv"));
@@ -197,10 +198,10 @@ TEST_F(RecordListTest, CloseIconClosesAtTheNextMove)
     QWidget *closeIcon = list->findChild<QWidget *>("Picture1");
     QTest::mousePress(closeIcon, Qt::LeftButton);
     EXPECT_TRUE(list->findChild<QWidget *>("Picture3")->isVisible());
-    EXPECT_TRUE(WindowRegistry::existing("Elenco"));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::kRecordList));
     QTest::mouseMove(list->findChild<QWidget *>("Picture3"), QPoint(5, 5));
     settle();
-    EXPECT_FALSE(WindowRegistry::existing("Elenco"));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kRecordList));
 }
 
 TEST_F(RecordListTest, PrintCaptionPressesMoveTheIconAndReleasePutsItBack)
@@ -222,7 +223,7 @@ TEST_F(RecordListTest, OpenedByTheArchiveWindowsFindCommand)
     list->close();
     settle();
     archive->findChild<QAction *>("mnuTrova")->trigger();
-    QWidget *w = WindowRegistry::existing("Elenco");
+    QWidget *w = WindowRegistry::existing(windowname::kRecordList);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
 }

@@ -4,6 +4,7 @@
 #include "app/registry.h"
 #include "app/scaling.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "archive/archivewindow.h"
 #include "support/testenv.h"
 
@@ -18,7 +19,7 @@ class ScaledButtonsTest : public ZpTest
 
 TEST_F(ScaledButtonsTest, ButtonsOfAWindowScaledBy1Point6ActOnTheFirstClickAndStayInPlace)
 {
-    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show("frmArchivio"));
+    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
     ASSERT_TRUE(w);
     settle();
     scaleFormToScreen(w, QSize(1280, 960));

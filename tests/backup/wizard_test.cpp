@@ -1,4 +1,5 @@
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "backup/backupoperation.h"
 #include "support/testenv.h"
 
@@ -32,9 +33,9 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         // A stand-in main window: the wizard only needs it shown.
         if (!realMainWindow)
-            WindowRegistry::add(QStringLiteral("frmZelvanoPro"), [] {
+            WindowRegistry::add(windowname::kMain, [] {
             auto *w = new QWidget;
-            w->setObjectName(QStringLiteral("frmZelvanoPro"));
+            w->setObjectName(windowname::kMain);
             return w;
         });
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("copie")));
@@ -47,15 +48,15 @@ protected:
         ZpTest::TearDown();
     }
 
-    static QWidget *live(const char *name)
+    static QWidget *live(const QString &name)
     {
         settle();
-        return WindowRegistry::existing(QString::fromLatin1(name));
+        return WindowRegistry::existing(name);
     }
 
     static bool mainShown()
     {
-        QWidget *m = live("frmZelvanoPro");
+        QWidget *m = live(windowname::kMain);
         return m && m->isVisible();
     }
 
@@ -93,9 +94,9 @@ protected:
     }
 
     // Opens the wizard, picks an option and goes to its page.
-    QWidget *openPage(const char *option, const char *page)
+    QWidget *openPage(const char *option, const QString &page)
     {
-        QWidget *start = WindowRegistry::show(QStringLiteral("frmBackup00"));
+        QWidget *start = WindowRegistry::show(windowname::kBackupStart);
         EXPECT_TRUE(start);
         if (!start)
             return nullptr;
@@ -174,7 +175,7 @@ protected:
 
 TEST_F(WizardTest, StartPageChoiceMovesAndOpensTheLastChosenPage)
 {
-    QWidget *start = WindowRegistry::show(QStringLiteral("frmBackup00"));
+    QWidget *start = WindowRegistry::show(windowname::kBackupStart);
     ASSERT_TRUE(start);
     EXPECT_EQ(start->windowTitle(), QStringLiteral("Zelvano Pro - Gestione Backup"));
     EXPECT_EQ(start->size(), QSize(631, 457));
@@ -185,7 +186,7 @@ TEST_F(WizardTest, StartPageChoiceMovesAndOpensTheLastChosenPage)
 
     // "Avanti >>" does nothing while no option is chosen.
     button(start, "cmdAvanti")->click();
-    EXPECT_EQ(live("frmBackup00"), start);
+    EXPECT_EQ(live(windowname::kBackupStart), start);
 
     auto colour = [&](const char *name) {
         return button(start, name)->palette().color(QPalette::WindowText);
@@ -199,26 +200,26 @@ TEST_F(WizardTest, StartPageChoiceMovesAndOpensTheLastChosenPage)
     EXPECT_TRUE(visible(start, "imgDex"));
 
     click(start, "cmdAvanti");
-    QWidget *page = live("frmBackup04");
+    QWidget *page = live(windowname::kRestoreSettings);
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->windowTitle(), QStringLiteral("Zelvano Pro - Ripristino di ZELVANOPRO.INI"));
-    EXPECT_FALSE(live("frmBackup00"));
+    EXPECT_FALSE(live(windowname::kBackupStart));
     EXPECT_FALSE(mainShown());
 }
 
 TEST_F(WizardTest, EachOptionOpensItsPageAndChiudiReturnsToTheMainWindow)
 {
-    struct Case { const char *option; const char *page; const char *caption; };
+    struct Case { const char *option; QString page; const char *caption; };
     const Case cases[] = {
-        {"optBakZlv", "frmBackup01", "Zelvano Pro - Backup di ARCHIVIO.ZLV"},
-        {"optBakIni", "frmBackup02", "Zelvano Pro - Backup di ZELVANOPRO.INI"},
-        {"optRipZlv", "frmBackup03", "Zelvano Pro - Ripristino di ARCHIVIO.ZLV"},
-        {"optRipIni", "frmBackup04", "Zelvano Pro - Ripristino di ZELVANOPRO.INI"},
+        {"optBakZlv", windowname::kBackupArchive, "Zelvano Pro - Backup di ARCHIVIO.ZLV"},
+        {"optBakIni", windowname::kBackupSettings, "Zelvano Pro - Backup di ZELVANOPRO.INI"},
+        {"optRipZlv", windowname::kRestoreArchive, "Zelvano Pro - Ripristino di ARCHIVIO.ZLV"},
+        {"optRipIni", windowname::kRestoreSettings, "Zelvano Pro - Ripristino di ZELVANOPRO.INI"},
     };
     for (const Case &c : cases) {
         QWidget *page = openPage(c.option, c.page);
-        ASSERT_TRUE(page) << c.page;
+        ASSERT_TRUE(page) << c.page.toStdString();
         EXPECT_EQ(page->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_TRUE(visible(page, "picContainer01"));
         EXPECT_FALSE(visible(page, "picContainer02"));
@@ -226,15 +227,15 @@ TEST_F(WizardTest, EachOptionOpensItsPageAndChiudiReturnsToTheMainWindow)
         EXPECT_FALSE(visible(page, "imgDex"));
         EXPECT_FALSE(visible(page, "imgSin"));
         click(page, "cmdEsci");
-        EXPECT_FALSE(live(c.page)) << c.page;
-        EXPECT_TRUE(mainShown()) << c.page;
-        WindowRegistry::close(QStringLiteral("frmZelvanoPro"));
+        EXPECT_FALSE(live(c.page)) << c.page.toStdString();
+        EXPECT_TRUE(mainShown()) << c.page.toStdString();
+        WindowRegistry::close(windowname::kMain);
         settle();
     }
 
-    QWidget *start = WindowRegistry::show(QStringLiteral("frmBackup00"));
+    QWidget *start = WindowRegistry::show(windowname::kBackupStart);
     click(start, "cmdEsci");
-    EXPECT_FALSE(live("frmBackup00"));
+    EXPECT_FALSE(live(windowname::kBackupStart));
     EXPECT_TRUE(mainShown());
 }
 
@@ -254,7 +255,7 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
         QFile::remove(programFile("Archivio.zlv"));
         if (c.length >= 0)
             writeProgramFile("Archivio.zlv", QByteArray(c.length, ' '));
-        QWidget *page = WindowRegistry::show(QStringLiteral("frmBackup01"));
+        QWidget *page = WindowRegistry::show(windowname::kBackupArchive);
         EXPECT_EQ(text(page, "lblInfo01"), QString::fromUtf8(c.shown) + tail) << c.length;
         // Opened the way the archive always is: a missing one is left empty.
         EXPECT_TRUE(QFile::exists(programFile("Archivio.zlv"))) << c.length;
@@ -263,7 +264,7 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
         settle();
     }
 
-    QWidget *settings = WindowRegistry::show(QStringLiteral("frmBackup02"));
+    QWidget *settings = WindowRegistry::show(windowname::kBackupSettings);
     EXPECT_EQ(text(settings, "lblInfo01"), QStringLiteral("Il file ZELVANOPRO.INI misura 0 byte.") + tail);
     EXPECT_FALSE(QFile::exists(programFile("ZelvanoPro.ini")));
     settings->close();
@@ -271,7 +272,7 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
 
     // With no archive, the page leaves an empty one, which a backup then copies.
     QFile::remove(programFile("Archivio.zlv"));
-    QWidget *page = openPage("optBakZlv", "frmBackup01");
+    QWidget *page = openPage("optBakZlv", windowname::kBackupArchive);
     ASSERT_TRUE(page);
     toStepTwo(page, copies);
     fake.messages.clear();
@@ -285,7 +286,7 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
 TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
 {
     writeProgramFile("Archivio.zlv", QByteArray(5342, 'a'));
-    QWidget *page = openPage("optBakZlv", "frmBackup01");
+    QWidget *page = openPage("optBakZlv", windowname::kBackupArchive);
     ASSERT_TRUE(page);
 
     fake.folderAnswers << copies;
@@ -364,7 +365,7 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QDir(dir.path()).mkpath(c.folder);
-        QWidget *page = openPage("optBakIni", "frmBackup02");
+        QWidget *page = openPage("optBakIni", windowname::kBackupSettings);
         ASSERT_TRUE(page) << c.what;
         toStepTwo(page, c.folder);
         c.before();
@@ -385,7 +386,7 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
 
 TEST_F(WizardTest, CancelledChoosersTakeTheSelectionBack)
 {
-    QWidget *page = openPage("optBakZlv", "frmBackup01");
+    QWidget *page = openPage("optBakZlv", windowname::kBackupArchive);
     ASSERT_TRUE(page);
     fake.folderAnswers << copies << QString();
     click(page, "cmdSelect");
@@ -409,7 +410,7 @@ TEST_F(WizardTest, CancelledChoosersTakeTheSelectionBack)
     click(page, "cmdEsci");
     EXPECT_TRUE(mainShown());
     EXPECT_TRUE(QDir(copies).isEmpty());
-    page = openPage("optBakZlv", "frmBackup01");
+    page = openPage("optBakZlv", windowname::kBackupArchive);
     ASSERT_TRUE(page);
     EXPECT_TRUE(visible(page, "picContainer01"));
     EXPECT_EQ(text(page, "lblCartella"), kNoFolder);
@@ -422,7 +423,7 @@ TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
     writeProgramFile("Archivio.zlv", inUse);
     writeFile(copyPath("Archivio.bkp"), copy);
 
-    QWidget *page = openPage("optRipZlv", "frmBackup03");
+    QWidget *page = openPage("optRipZlv", windowname::kRestoreArchive);
     ASSERT_TRUE(page);
     EXPECT_EQ(text(page, "lblCartella"), kNoCopy);
     toStepTwo(page, copyPath("Archivio.bkp"));
@@ -479,7 +480,7 @@ TEST_F(WizardTest, SettingsRestoreWithAndWithoutAFileInUse)
     writeFile(copyPath("ZelvanoPro.bck"), saved);
 
     // No settings file yet: no question, the copy is made.
-    QWidget *page = openPage("optRipIni", "frmBackup04");
+    QWidget *page = openPage("optRipIni", windowname::kRestoreSettings);
     ASSERT_TRUE(page);
     toStepTwo(page, copyPath("ZelvanoPro.bck"));
     EXPECT_EQ(text(page, "lblInfo02"),
@@ -525,7 +526,7 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
         ::chmod(archivePath.constData(), 0644);
         writeProgramFile("Archivio.zlv", inUse);
         ::chmod(archivePath.constData(), c.mode);
-        QWidget *page = openPage("optRipZlv", "frmBackup03");
+        QWidget *page = openPage("optRipZlv", windowname::kRestoreArchive);
         ASSERT_TRUE(page);
         toStepTwo(page, c.choice);
         EXPECT_FALSE(QFile::exists(copyPath("nonesiste.bkp"))) << c.what;
@@ -543,39 +544,39 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
 
 TEST_F(WizardTest, ClosedAnyOtherWayTheWizardStillLeavesForTheMainWindow)
 {
-    for (const char *name : {"frmBackup00", "frmBackup02"}) {
-        QWidget *w = WindowRegistry::show(QString::fromLatin1(name));
+    for (const QString &name : {windowname::kBackupStart, windowname::kBackupSettings}) {
+        QWidget *w = WindowRegistry::show(name);
         ASSERT_TRUE(w);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->windowHandle()->close();
-        EXPECT_FALSE(live(name)) << name;
-        EXPECT_TRUE(mainShown()) << name;
-        WindowRegistry::close(QStringLiteral("frmZelvanoPro"));
+        EXPECT_FALSE(live(name)) << name.toStdString();
+        EXPECT_TRUE(mainShown()) << name.toStdString();
+        WindowRegistry::close(windowname::kMain);
         settle();
     }
     // With another window on screen a page closed by the program just goes.
     QWidget *other = new QWidget;
     other->setAttribute(Qt::WA_DeleteOnClose);
     other->show();
-    WindowRegistry::show(QStringLiteral("frmBackup03"));
-    WindowRegistry::close(QStringLiteral("frmBackup03"));
-    EXPECT_FALSE(live("frmBackup03"));
+    WindowRegistry::show(windowname::kRestoreArchive);
+    WindowRegistry::close(windowname::kRestoreArchive);
+    EXPECT_FALSE(live(windowname::kRestoreArchive));
     EXPECT_FALSE(mainShown());
     other->close();
 }
 
 TEST_F(WizardTest, HelpShowsTheWizardTopic)
 {
-    QWidget *start = WindowRegistry::show(QStringLiteral("frmBackup00"));
+    QWidget *start = WindowRegistry::show(windowname::kBackupStart);
     auto *guida = start->findChild<QWidget *>(QStringLiteral("imgGuida"));
     ASSERT_TRUE(guida);
     EXPECT_EQ(guida->toolTip(), QStringLiteral(" Guida "));
     QTest::mouseClick(guida, Qt::LeftButton, {}, guida->rect().center());
-    QWidget *help = live("frmHelpForm");
+    QWidget *help = live(windowname::kHelp);
     ASSERT_TRUE(help);
     EXPECT_EQ(text(help, "lblTitolo"), QStringLiteral("Copia di sicurezza dei dati"));
     EXPECT_TRUE(text(help, "txtTesto").contains(QStringLiteral(".BKP")));
-    EXPECT_EQ(live("frmBackup00"), start);
+    EXPECT_EQ(live(windowname::kBackupStart), start);
 }
 
 TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
@@ -585,14 +586,14 @@ TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
     writeProgramFile("Archivio.zlv", archive);
     writeProgramFile("ZelvanoPro.ini", settings);
 
-    auto fromMain = [&](const char *option, const char *page) -> QWidget * {
-        QWidget *main = WindowRegistry::show(QStringLiteral("frmZelvanoPro"));
+    auto fromMain = [&](const char *option, const QString &page) -> QWidget * {
+        QWidget *main = WindowRegistry::show(windowname::kMain);
         EXPECT_TRUE(main);
         if (!main)
             return nullptr;
         click(main, "cmdBackup");
-        EXPECT_FALSE(live("frmZelvanoPro"));
-        QWidget *start = live("frmBackup00");
+        EXPECT_FALSE(live(windowname::kMain));
+        QWidget *start = live(windowname::kBackupStart);
         EXPECT_TRUE(start && start->isVisible());
         if (!start)
             return nullptr;
@@ -605,9 +606,9 @@ TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
         EXPECT_TRUE(mainShown());
     };
 
-    for (auto [option, page] : {std::pair{"optBakZlv", "frmBackup01"}, {"optBakIni", "frmBackup02"}}) {
+    for (auto [option, page] : {std::pair{"optBakZlv", windowname::kBackupArchive}, {"optBakIni", windowname::kBackupSettings}}) {
         QWidget *w = fromMain(option, page);
-        ASSERT_TRUE(w) << page;
+        ASSERT_TRUE(w) << page.toStdString();
         toStepTwo(w, copies);
         click(w, "cmdEffettua");
         leave(w);
@@ -618,10 +619,10 @@ TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
 
     writeProgramFile("Archivio.zlv", QByteArray(5342, 'z'));
     writeProgramFile("ZelvanoPro.ini", "[Post-It]\r\nAppunto=\r\n");
-    for (auto [option, page, copy] : {std::tuple{"optRipZlv", "frmBackup03", "Archivio.bkp"},
-                                      {"optRipIni", "frmBackup04", "ZelvanoPro.bck"}}) {
+    for (auto [option, page, copy] : {std::tuple{"optRipZlv", windowname::kRestoreArchive, "Archivio.bkp"},
+                                      {"optRipIni", windowname::kRestoreSettings, "ZelvanoPro.bck"}}) {
         QWidget *w = fromMain(option, page);
-        ASSERT_TRUE(w) << page;
+        ASSERT_TRUE(w) << page.toStdString();
         toStepTwo(w, copyPath(QString::fromLatin1(copy)));
         fake.answers << MsgAnswer::Yes;
         click(w, "cmdEffettua");

@@ -2,6 +2,7 @@
 // delivers a click (press and release at one place, no move between):
 // the window closes on the click itself.
 #include "declfixture.h"
+#include "app/windownames.h"
 
 #include <QPointer>
 #include <QWindow>
@@ -28,7 +29,7 @@ TEST_F(CloseIconTest, AClickWithoutMovingClosesTheWindow)
         settle();
         EXPECT_TRUE(closed(QStringLiteral("frmNascita")));
         EXPECT_TRUE(alive.isNull() || !alive->isVisible());
-        WindowRegistry::close(QStringLiteral("frmZelvanoPro"));
+        WindowRegistry::close(windowname::kMain);
         settle();
     }
 }

@@ -4,6 +4,7 @@
 #include "support/testenv.h"
 
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "declarations/window/declarationwindow.h"
 #include "platform/profilefile.h"
 #include "platform/printer_recording.h"
@@ -36,9 +37,9 @@ protected:
         ZpTest::SetUp();
         fake.printerFactory = printer.factory();
         // The main window that a closing declaration window shows again.
-        WindowRegistry::add(QStringLiteral("frmZelvanoPro"), [] {
+        WindowRegistry::add(windowname::kMain, [] {
             auto *w = new QWidget;
-            w->setObjectName(QStringLiteral("frmZelvanoPro"));
+            w->setObjectName(windowname::kMain);
             return w;
         });
     }

@@ -3,6 +3,7 @@
 #include "declfixture.h"
 
 #include "app/idioms.h"
+#include "app/windownames.h"
 #include "archive/archivefile.h"
 #include "import/findcity.h"
 #include "support/people.h"
@@ -203,7 +204,7 @@ TEST_F(DelegaTest, AMoveOverPageTwoOrTheLogoClosesThePressedCloseIcon)
         QTest::mousePress(w->control(QStringLiteral("picClose01")), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseMove(w->control(QString::fromLatin1(surface)), QPoint(4, 4));
         ASSERT_TRUE(closed(kWindow));
-        WindowRegistry::close(QStringLiteral("frmZelvanoPro"));
+        WindowRegistry::close(windowname::kMain);
         settle();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/window/declarationwindow.h"
 
@@ -33,7 +34,7 @@ TEST_F(FullCatalogueTest, EveryEntryOfTheMainListOpensADeclarationOfTheCatalogue
     }
     EXPECT_EQ(windowOf.size(), kTypes);
 
-    const QString main = QStringLiteral("frmZelvanoPro");
+    const QString main = windowname::kMain;
     QSet<QString> opened;
     for (int row = 0; row < entries.size(); ++row) {
         SCOPED_TRACE(entries.at(row).toStdString());

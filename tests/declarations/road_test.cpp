@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/window/declarationwindow.h"
 
@@ -16,7 +17,7 @@ using RoadTest = ZpTest;
 
 TEST_F(RoadTest, EveryTypeOpensFromTheMainListAndClosesBackToIt)
 {
-    const QString main = QStringLiteral("frmZelvanoPro");
+    const QString main = windowname::kMain;
     for (const DeclarationType &t : allDeclarationTypes()) {
         SCOPED_TRACE(t.windowName.toStdString());
         auto *m = qobject_cast<MainWindow *>(WindowRegistry::show(main));

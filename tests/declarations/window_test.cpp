@@ -4,6 +4,7 @@
 #include "app/helpwindow.h"
 #include "app/idioms.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "platform/profilefile.h"
 
 #include <QCheckBox>
@@ -45,8 +46,8 @@ TEST_F(WindowTest, ClosingStoresAttachmentAndTheSharedPlaceAndShowsTheMainWindow
     w->chooseAttachedFile();
     w->setText(QStringLiteral("txtQua"), QStringLiteral("  Milano "));
     closeWindow(w);
-    ASSERT_TRUE(WindowRegistry::existing(QStringLiteral("frmZelvanoPro")));
-    EXPECT_TRUE(WindowRegistry::existing(QStringLiteral("frmZelvanoPro"))->isVisible());
+    ASSERT_TRUE(WindowRegistry::existing(windowname::kMain));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::kMain)->isVisible());
     EXPECT_EQ(readSetting(QStringLiteral("Nascita"), QStringLiteral("Allegato")), QStringLiteral("/tmp/allegato.odt"));
     EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")), QStringLiteral("Milano"));
 
@@ -193,7 +194,7 @@ TEST_F(WindowTest, HelpShowsTheDeclarationTopic)
     DeclarationWindow *w = open(QStringLiteral("frmNascita"));
     click(w, QStringLiteral("lblGuida"));
     settle();
-    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(QStringLiteral("frmHelpForm")));
+    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->lblTitolo->text(), QStringLiteral("Redazione di una dichiarazione sostitutiva di certificazione"));
@@ -210,14 +211,14 @@ TEST_F(WindowTest, ImportHandsTheCallerCodeToTheImportDialog)
     w->importPerson();
     EXPECT_TRUE(fake.messages.isEmpty());
 
-    WindowRegistry::add(QStringLiteral("FindCity"), [] {
+    WindowRegistry::add(windowname::kFindCity, [] {
         auto *d = new QWidget;
         auto *memory = new QLabel(d);
         memory->setObjectName(QStringLiteral("lblMemory"));
         return d;
     });
     QTest::mouseClick(w->control(QStringLiteral("picDati")), Qt::LeftButton);
-    QWidget *dialog = WindowRegistry::existing(QStringLiteral("FindCity"));
+    QWidget *dialog = WindowRegistry::existing(windowname::kFindCity);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(controlText(dialog, QStringLiteral("lblMemory")), QStringLiteral("KeepNascita"));
     EXPECT_TRUE(dialog->isVisible());
@@ -266,8 +267,8 @@ TEST_F(WindowTest, CloseIconClosesInEveryWayItMay)
         ASSERT_TRUE(closed(QStringLiteral("frmNascita")));
         EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
                   QStringLiteral("Luogo") + QString::number(int(way)));
-        EXPECT_TRUE(WindowRegistry::existing(QStringLiteral("frmZelvanoPro"))->isVisible());
-        WindowRegistry::close(QStringLiteral("frmZelvanoPro"));
+        EXPECT_TRUE(WindowRegistry::existing(windowname::kMain)->isVisible());
+        WindowRegistry::close(windowname::kMain);
         settle();
     }
 }

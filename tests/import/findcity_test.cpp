@@ -1,5 +1,6 @@
 #include "app/idioms.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "archive/archivefile.h"
 #include "import/findcity.h"
 #include "platform/printer_recording.h"
@@ -65,7 +66,7 @@ protected:
     FindCity *open(const QString &code)
     {
         openImportDialog(&caller, code);
-        auto *d = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
+        auto *d = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::kFindCity));
         if (d)
             QApplication::setActiveWindow(d);
         return d;

@@ -1,4 +1,5 @@
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "archive/archivefile.h"
 #include "declarations/window/declarationwindow.h"
 #include "import/callermap.h"
@@ -26,8 +27,8 @@ TEST_F(ZpTest, EveryCallerMappingFitsItsWindow)
         ASSERT_TRUE(w) << name.toStdString();
         callers.append({name, w->type().callerCode});
     }
-    if (WindowRegistry::has(QStringLiteral("frmSpsPql")))
-        callers.append({QStringLiteral("frmSpsPql"), QStringLiteral("KeepCalcCF")});
+    if (WindowRegistry::has(windowname::kTaxCodeCalculator))
+        callers.append({windowname::kTaxCodeCalculator, QStringLiteral("KeepCalcCF")});
     ASSERT_FALSE(callers.isEmpty());
     for (const Caller &c : callers) {
         const CallerMapping *m = findCallerMapping(c.code);

@@ -2,6 +2,7 @@
 // after an import, while browsing the archive, and for a setting read when
 // a window opens.
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "archive/archivefile.h"
 #include "archive/archivewindow.h"
 #include "declarations/window/declarationwindow.h"
@@ -59,7 +60,7 @@ TEST_F(ZpTest, ValuesWrittenByTheProgramShowFromTheirFirstCharacter)
     settle();
 
     // Browsing the archive.
-    auto *archive = qobject_cast<ArchiveWindow *>(WindowRegistry::show(QStringLiteral("frmArchivio")));
+    auto *archive = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
     ASSERT_TRUE(archive);
     archive->findChild<QAction *>("mnuPrimo")->trigger();
     EXPECT_EQ(archive->boxText(ArchiveField::Surname), kLong.left(30));

@@ -2,6 +2,7 @@
 // alone.
 #include "app/idioms.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "law/articlewindow.h"
 #include "law/readerwindow.h"
 #include "law/statute.h"
@@ -38,7 +39,7 @@ TEST_F(ZpTest, ArticleIsCopiedAndClosedFromTheKeyboard)
             break;
         }
     ASSERT_GT(held, 0);
-    auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(QStringLiteral("frmArticoli")));
+    auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(windowname::kLawArticles));
     ASSERT_TRUE(w);
     const StatuteArticle &a = statute().at(held - 1);
     w->setArticle(articleCaption(a.number), a.windowTitle, articleText(a));
@@ -55,12 +56,12 @@ TEST_F(ZpTest, ArticleIsCopiedAndClosedFromTheKeyboard)
     EXPECT_EQ(tabUntil(w, w->imgCanc), w->imgCanc);
     QTest::keyClick(w->imgCanc, Qt::Key_Space);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmArticoli")) && w->isVisible());
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kLawArticles) && w->isVisible());
 }
 
 TEST_F(ZpTest, StructureChaptersAreChosenAndTheWindowClosedFromTheKeyboard)
 {
-    auto *w = qobject_cast<StructureWindow *>(WindowRegistry::instance(QStringLiteral("frmStruttura")));
+    auto *w = qobject_cast<StructureWindow *>(WindowRegistry::instance(windowname::kLawStructure));
     ASSERT_TRUE(w);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -89,7 +90,7 @@ TEST_F(ZpTest, StructureChaptersAreChosenAndTheWindowClosedFromTheKeyboard)
     EXPECT_EQ(tabUntil(w, w->cmdChiudi), w->cmdChiudi);
     QTest::keyClick(w->cmdChiudi, Qt::Key_Return);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmStruttura")) && w->isVisible());
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kLawStructure) && w->isVisible());
 }
 
 TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
@@ -111,13 +112,13 @@ TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
     // Enter on the list itself opens nothing.
     QTest::keyClick(r.lstArticoli, Qt::Key_Return);
     settle();
-    auto *a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(QStringLiteral("frmArticoli")));
+    auto *a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::kLawArticles));
     EXPECT_FALSE(a && a->isVisible());
     QTest::keyClick(r.lstArticoli, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), r.lblDoppioClic);
     QTest::keyClick(r.lblDoppioClic, Qt::Key_Return);
     settle();
-    a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(QStringLiteral("frmArticoli")));
+    a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::kLawArticles));
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(a->lblArt->text(), articleCaption(chosen + 1));
@@ -132,13 +133,13 @@ TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
 
 TEST_F(ZpTest, ReaderButtonsWorkWithEnter)
 {
-    auto *r = qobject_cast<ReaderWindow *>(WindowRegistry::show(QStringLiteral("frmNorme")));
+    auto *r = qobject_cast<ReaderWindow *>(WindowRegistry::show(windowname::kLaw));
     ASSERT_TRUE(r);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
     r->cmdLogo->setFocus();
     QTest::keyClick(r->cmdLogo, Qt::Key_Return);
     settle();
-    QWidget *structure = WindowRegistry::existing(QStringLiteral("frmStruttura"));
+    QWidget *structure = WindowRegistry::existing(windowname::kLawStructure);
     ASSERT_TRUE(structure);
     EXPECT_TRUE(structure->isVisible());
     structure->close();
@@ -146,5 +147,5 @@ TEST_F(ZpTest, ReaderButtonsWorkWithEnter)
     r->cmdEsci->setFocus();
     QTest::keyClick(r->cmdEsci, Qt::Key_Enter, Qt::KeypadModifier);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmNorme")));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kLaw));
 }

@@ -1,5 +1,6 @@
 #include "app/idioms.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "law/articlewindow.h"
 #include "law/readerwindow.h"
 #include "law/statute.h"
@@ -19,15 +20,13 @@ using namespace zp;
 
 namespace {
 
-const QString kMain = QStringLiteral("frmZelvanoPro");
-
 class ReaderTest : public ZpTest
 {
 protected:
     // The reader as the main window's "Normativa" button opens it.
     ReaderWindow *openFromMain()
     {
-        QWidget *main = WindowRegistry::show(kMain);
+        QWidget *main = WindowRegistry::show(windowname::kMain);
         settle();
         auto *button = main ? main->findChild<QPushButton *>(QStringLiteral("cmdNormativa")) : nullptr;
         EXPECT_TRUE(button);
@@ -35,7 +34,7 @@ protected:
             return nullptr;
         QTest::mouseClick(button, Qt::LeftButton);
         settle();
-        return qobject_cast<ReaderWindow *>(WindowRegistry::existing(QStringLiteral("frmNorme")));
+        return qobject_cast<ReaderWindow *>(WindowRegistry::existing(windowname::kLaw));
     }
 
     static QPoint entryPoint(QListWidget *l, int row)
@@ -57,7 +56,7 @@ protected:
 
     static ArticleWindow *article()
     {
-        return qobject_cast<ArticleWindow *>(WindowRegistry::existing(QStringLiteral("frmArticoli")));
+        return qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::kLawArticles));
     }
     static void closeArticle()
     {
@@ -73,7 +72,7 @@ TEST_F(ReaderTest, OpensInPlaceOfTheMainWindowAndBringsItBackFresh)
 {
     ReaderWindow *r = openFromMain();
     ASSERT_TRUE(r);
-    EXPECT_FALSE(WindowRegistry::existing(kMain));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
     EXPECT_TRUE(r->isVisible());
     EXPECT_TRUE(r->isMaximized());
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Normativa sull'autocertificazione: Testo Unico del 20 febbraio 2001"));
@@ -97,8 +96,8 @@ TEST_F(ReaderTest, OpensInPlaceOfTheMainWindowAndBringsItBackFresh)
 
     QTest::mouseClick(r->cmdEsci, Qt::LeftButton);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmNorme")));
-    QWidget *main = WindowRegistry::existing(kMain);
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kLaw));
+    QWidget *main = WindowRegistry::existing(windowname::kMain);
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->isVisible());
 
@@ -109,7 +108,7 @@ TEST_F(ReaderTest, OpensInPlaceOfTheMainWindowAndBringsItBackFresh)
     // The title-bar close brings the main window back too.
     r->close();
     settle();
-    EXPECT_TRUE(WindowRegistry::existing(kMain));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::kMain));
 }
 
 TEST_F(ReaderTest, EveryEntryOpensItsArticle)
@@ -263,7 +262,7 @@ TEST_F(ReaderTest, TheBannerShowsTheStructureAndEachChapterItsOutline)
     ASSERT_TRUE(r);
     QTest::mouseClick(r->cmdLogo, Qt::LeftButton);
     settle();
-    auto *s = qobject_cast<StructureWindow *>(WindowRegistry::existing(QStringLiteral("frmStruttura")));
+    auto *s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Struttura del Testo Unico del 20 febbraio 2001"));
@@ -301,13 +300,13 @@ TEST_F(ReaderTest, TheBannerShowsTheStructureAndEachChapterItsOutline)
 
     QTest::mouseClick(s->cmdChiudi, Qt::LeftButton);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmStruttura")));
-    EXPECT_EQ(WindowRegistry::existing(QStringLiteral("frmNorme")), r);
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kLawStructure));
+    EXPECT_EQ(WindowRegistry::existing(windowname::kLaw), r);
 
     // Each opening starts afresh.
     QTest::mouseClick(r->cmdLogo, Qt::LeftButton);
     settle();
-    s = qobject_cast<StructureWindow *>(WindowRegistry::existing(QStringLiteral("frmStruttura")));
+    s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
     ASSERT_TRUE(s);
     EXPECT_EQ(colours(), QList<QColor>(7, blue));
     EXPECT_TRUE(s->outlineText().startsWith(QStringLiteral("FARE CLIC")));
@@ -321,7 +320,7 @@ TEST_F(ReaderTest, HelpAndTheCentredPanel)
     EXPECT_EQ(r->cmdEsci->toolTip(), QStringLiteral(" Chiudi "));
     QTest::mouseClick(r->cmdGuida, Qt::LeftButton);
     settle();
-    QWidget *help = WindowRegistry::existing(QStringLiteral("frmHelpForm"));
+    QWidget *help = WindowRegistry::existing(windowname::kHelp);
     ASSERT_TRUE(help);
     EXPECT_EQ(controlText(help, QStringLiteral("lblTitolo")), QStringLiteral("Normativa sull'autocertificazione"));
     EXPECT_EQ(lawHelpTopic().paragraphs.size(), 4);

@@ -3,6 +3,7 @@
 #include "app/passwordchange.h"
 #include "app/passwordstore.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "platform/profilefile.h"
 #include "support/filesizelimit.h"
 #include "support/testenv.h"
@@ -44,7 +45,7 @@ TEST_F(FullDiskTest, PasswordChangeThatDoesNotFitShowsItsFailureAndKeepsTheOldPa
     installDefaultStore();
     const QByteArray before = readProgramFile(QStringLiteral("unins000.dll"));
     ASSERT_FALSE(before.isEmpty());
-    auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(QStringLiteral("frmCambiaPW")));
+    auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::kPasswordChange));
     ASSERT_TRUE(w);
     QPointer<PasswordChangeWindow> guard(w);
     w->txtOldPW->setText(QString::fromLatin1(kDefaultPassword));

@@ -4,6 +4,7 @@
 #include "app/passwordchange.h"
 #include "app/passwordstore.h"
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "platform/filelock.h"
 #include "platform/profilefile.h"
 #include "support/testenv.h"
@@ -55,7 +56,7 @@ TEST_F(InstancesTest, PasswordChangeWhileAnotherInstanceWritesTheStoreShowsItsFa
 {
     installDefaultStore();
     const QByteArray before = readProgramFile(QStringLiteral("unins000.dll"));
-    auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(QStringLiteral("frmCambiaPW")));
+    auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::kPasswordChange));
     ASSERT_TRUE(w);
     w->txtOldPW->setText(QString::fromLatin1(kDefaultPassword));
     w->txtNewPW->setText(QStringLiteral("nuovapassword"));

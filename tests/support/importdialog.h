@@ -1,6 +1,7 @@
 #pragma once
 // Drives the import dialog a window opened: the person chosen as a user would.
 #include "app/registry.h"
+#include "app/windownames.h"
 #include "import/findcity.h"
 #include "support/testenv.h"
 
@@ -17,14 +18,14 @@ namespace zp {
 // must then be gone.
 inline void chooseInImport(const QString &code, const QString &start)
 {
-    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(QStringLiteral("FindCity")));
+    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::kFindCity));
     ASSERT_TRUE(dlg) << "no import dialog";
     if (!code.isEmpty())
         EXPECT_EQ(dlg->lblMemory->text(), code);
     QTest::keyClicks(dlg->Text1, start);
     QTest::keyClick(dlg->Text1, Qt::Key_Return);
     settle();
-    ASSERT_EQ(WindowRegistry::existing(QStringLiteral("FindCity")), nullptr) << "the import dialog stays";
+    ASSERT_EQ(WindowRegistry::existing(windowname::kFindCity), nullptr) << "the import dialog stays";
 }
 
 } // namespace zp

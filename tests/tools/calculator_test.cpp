@@ -1,6 +1,7 @@
 #include "toolstest.h"
 
 #include "app/idioms.h"
+#include "app/windownames.h"
 #include "archive/archivefile.h"
 #include "archive/archiverecord.h"
 #include "import/findcity.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = static_cast<TaxCodeCalculator *>(WindowRegistry::show("frmSpsPql"));
+        w = static_cast<TaxCodeCalculator *>(WindowRegistry::show(windowname::kTaxCodeCalculator));
         settle();
     }
 
@@ -238,14 +239,14 @@ TEST_F(CalculatorTest, ClosingReturnsToTheLauncherOnlyWhenOpenedFromIt)
 {
     w->close();
     settle();
-    EXPECT_EQ(WindowRegistry::existing("frmAggiunte"), nullptr);
-    QWidget *again = WindowRegistry::instance("frmSpsPql");
+    EXPECT_EQ(WindowRegistry::existing(windowname::kTools), nullptr);
+    QWidget *again = WindowRegistry::instance(windowname::kTaxCodeCalculator);
     setControlText(again, "lblKeep", "Applet");
     again->show();
     again->close();
     settle();
-    ASSERT_NE(WindowRegistry::existing("frmAggiunte"), nullptr);
-    EXPECT_TRUE(WindowRegistry::existing("frmAggiunte")->isVisible());
+    ASSERT_NE(WindowRegistry::existing(windowname::kTools), nullptr);
+    EXPECT_TRUE(WindowRegistry::existing(windowname::kTools)->isVisible());
 }
 
 TEST_F(CalculatorTest, PrintedCardPositions)

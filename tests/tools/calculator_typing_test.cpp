@@ -3,6 +3,7 @@
 #include "toolstest.h"
 
 #include "tools/calculator.h"
+#include "app/windownames.h"
 
 #include <QComboBox>
 
@@ -14,7 +15,7 @@ class CalculatorTypingTest : public ZpTest
 
 TEST_F(CalculatorTypingTest, DayAndMonthKeepWhatIsTypedAndTheCodeFollowsIt)
 {
-    auto *w = static_cast<TaxCodeCalculator *>(WindowRegistry::show("frmSpsPql"));
+    auto *w = static_cast<TaxCodeCalculator *>(WindowRegistry::show(windowname::kTaxCodeCalculator));
     ASSERT_TRUE(w);
     QApplication::setActiveWindow(w);
     settle();

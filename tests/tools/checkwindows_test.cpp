@@ -1,6 +1,7 @@
 #include "toolstest.h"
 
 #include "app/idioms.h"
+#include "app/windownames.h"
 
 #include <QPushButton>
 
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(CheckWindowTest, TaxCodeVerdicts)
 {
-    open("frmCF", "txtCarta");
+    open(windowname::kTaxCodeCheck, "txtCarta");
     auto *button = child<QPushButton>(window, "cmdCheckCard");
     EXPECT_FALSE(button->isEnabled());
     pressEnter(edit); // Enter checks even with the button disabled
@@ -52,7 +53,7 @@ TEST_F(CheckWindowTest, TaxCodeVerdicts)
 
 TEST_F(CheckWindowTest, TaxCodeFromTheArchiveKeepsItsCaseAndForbiddenCharactersAreMasked)
 {
-    open("frmCF", "txtCarta", "rssmra80a01h501u");
+    open(windowname::kTaxCodeCheck, "txtCarta", "rssmra80a01h501u");
     EXPECT_EQ(edit->text(), "rssmra80a01h501u");
     EXPECT_TRUE(child<QPushButton>(window, "cmdCheckCard")->isEnabled());
     QTest::mouseClick(child(window, "imgLogo"), Qt::LeftButton);
@@ -66,7 +67,7 @@ TEST_F(CheckWindowTest, TaxCodeFromTheArchiveKeepsItsCaseAndForbiddenCharactersA
 
 TEST_F(CheckWindowTest, CopyWithAndWithoutANumber)
 {
-    open("frmCF", "txtCarta");
+    open(windowname::kTaxCodeCheck, "txtCarta");
     fake.clipboard = "before";
     QTest::mouseClick(child(window, "imgCopia"), Qt::LeftButton);
     EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessun numero di codice fiscale corrente.");
@@ -82,7 +83,7 @@ TEST_F(CheckWindowTest, CopyWithAndWithoutANumber)
 
 TEST_F(CheckWindowTest, VatNumberVerdicts)
 {
-    open("frmCalcIva", "txtIva");
+    open(windowname::kVatCheck, "txtIva");
     pressEnter(edit);
     EXPECT_EQ(fake.lastText(), QString::fromUtf8("Non è stato specificato alcun valore."));
     typeText(edit, "a- ");
@@ -114,7 +115,7 @@ TEST_F(CheckWindowTest, VatNumberVerdicts)
 
 TEST_F(CheckWindowTest, VatNumberPastedWithLettersIsRefused)
 {
-    open("frmCalcIva", "txtIva");
+    open(windowname::kVatCheck, "txtIva");
     typeText(edit, "0123");
     pasteInto(edit, "01234A60017");
     EXPECT_EQ(edit->text(), "0123");
@@ -129,19 +130,19 @@ TEST_F(CheckWindowTest, AValueWrittenInWithBlanksCanStillBeEditedByTyping)
 {
     // Only the pasted part is held to the typing rule: the blank the archive
     // wrote in stays, and typed digits and Backspace work around it.
-    for (const auto &[name, box] : {std::pair{"frmCalcIva", "txtIva"}, std::pair{"frmCarta", "txtCarta"}}) {
+    for (const auto &[name, box] : {std::pair{windowname::kVatCheck, "txtIva"}, std::pair{windowname::kCardCheck, "txtCarta"}}) {
         open(name, box, "0123 45");
         edit->setFocus();
         edit->end(false);
         const int before = int(fake.messages.size());
         QTest::keyClick(edit, Qt::Key_Backspace);
-        EXPECT_EQ(edit->text(), "0123 4") << name;
+        EXPECT_EQ(edit->text(), "0123 4") << name.toStdString();
         typeText(edit, "9");
-        EXPECT_EQ(edit->text(), "0123 49") << name;
-        EXPECT_EQ(fake.messages.size(), before) << name;
+        EXPECT_EQ(edit->text(), "0123 49") << name.toStdString();
+        EXPECT_EQ(fake.messages.size(), before) << name.toStdString();
         pasteInto(edit, "12 3");
-        EXPECT_EQ(edit->text(), "0123 49") << name;
-        EXPECT_EQ(fake.messages.size(), before + 1) << name;
+        EXPECT_EQ(edit->text(), "0123 49") << name.toStdString();
+        EXPECT_EQ(fake.messages.size(), before + 1) << name.toStdString();
         window->close();
         settle();
     }
@@ -149,7 +150,7 @@ TEST_F(CheckWindowTest, AValueWrittenInWithBlanksCanStillBeEditedByTyping)
 
 TEST_F(CheckWindowTest, CardVerdicts)
 {
-    open("frmCarta", "txtCarta");
+    open(windowname::kCardCheck, "txtCarta");
     pressEnter(edit);
     EXPECT_EQ(fake.lastText(), "ATTENZIONE: Inserire un numero di carta di credito prima di premere il pulsante di convalida.");
     EXPECT_EQ(fake.lastTitle(), "Convalida non eseguibile");

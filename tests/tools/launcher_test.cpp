@@ -1,6 +1,7 @@
 #include "toolstest.h"
 
 #include "tools/toolwindow.h"
+#include "app/windownames.h"
 
 #include <QLabel>
 
@@ -15,12 +16,12 @@ protected:
     {
         ZpTest::SetUp();
         // The main window belongs to the shell; a plain stand-in will do.
-        WindowRegistry::add(QStringLiteral("frmZelvanoPro"), [] { return new QWidget; });
+        WindowRegistry::add(windowname::kMain, [] { return new QWidget; });
     }
 
     QWidget *openLauncher()
     {
-        QWidget *w = WindowRegistry::show(QStringLiteral("frmAggiunte"));
+        QWidget *w = WindowRegistry::show(windowname::kTools);
         settle();
         return w;
     }
@@ -62,8 +63,8 @@ TEST_F(LauncherTest, OpensWithNormalIconsAndHiddenPressedOnes)
 TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
 {
     const QList<QPair<QString, QString>> tools = {
-        {"imgIva01", "frmCalcIva"}, {"logoCarta", "frmCarta"}, {"imgEta01", "frmCalcolaEta"},
-        {"imgEuro01", "frmEuro"}, {"logoPostit", "frmPostIt"}, {"imgFisc01", "frmSpsPql"}};
+        {"imgIva01", windowname::kVatCheck}, {"logoCarta", windowname::kCardCheck}, {"imgEta01", windowname::kAge},
+        {"imgEuro01", windowname::kEuro}, {"logoPostit", windowname::kPostIt}, {"imgFisc01", windowname::kTaxCodeCalculator}};
     for (const auto &[control, window] : tools) {
         if (!WindowRegistry::has(window))
             continue; // a tool of a later step
@@ -80,19 +81,19 @@ TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
         QTest::mouseRelease(c, Qt::RightButton, {}, QPoint(-300, -300));
         settle();
         EXPECT_TRUE(visible(window)) << window.toStdString();
-        EXPECT_FALSE(visible("frmAggiunte")) << window.toStdString();
-        EXPECT_FALSE(visible("frmZelvanoPro"));
+        EXPECT_FALSE(visible(windowname::kTools)) << window.toStdString();
+        EXPECT_FALSE(visible(windowname::kMain));
         QWidget *tool = WindowRegistry::existing(window);
-        if (window != "frmPostIt")
+        if (window != windowname::kPostIt)
             EXPECT_EQ(controlText(tool, "lblKeep"), "Applet");
         tool->close();
         settle();
-        EXPECT_TRUE(visible("frmAggiunte")) << window.toStdString();
-        EXPECT_EQ(controlText(WindowRegistry::existing("frmAggiunte"), "lblMemo"), "Indietro");
-        EXPECT_FALSE(visible("frmZelvanoPro"));
-        WindowRegistry::close("frmAggiunte");
+        EXPECT_TRUE(visible(windowname::kTools)) << window.toStdString();
+        EXPECT_EQ(controlText(WindowRegistry::existing(windowname::kTools), "lblMemo"), "Indietro");
+        EXPECT_FALSE(visible(windowname::kMain));
+        WindowRegistry::close(windowname::kTools);
         settle();
-        WindowRegistry::close("frmZelvanoPro");
+        WindowRegistry::close(windowname::kMain);
         settle();
     }
 }
@@ -102,25 +103,25 @@ TEST_F(LauncherTest, ClosingTheLauncherShowsTheMainWindow)
     QWidget *l = openLauncher();
     QTest::mouseClick(child(l, "cmdEsci"), Qt::LeftButton);
     settle();
-    EXPECT_FALSE(visible("frmAggiunte"));
-    EXPECT_TRUE(visible("frmZelvanoPro"));
-    WindowRegistry::close("frmZelvanoPro");
+    EXPECT_FALSE(visible(windowname::kTools));
+    EXPECT_TRUE(visible(windowname::kMain));
+    WindowRegistry::close(windowname::kMain);
     settle();
     openLauncher()->close(); // the close box takes the same path
     settle();
-    EXPECT_TRUE(visible("frmZelvanoPro"));
+    EXPECT_TRUE(visible(windowname::kMain));
 }
 
 TEST_F(LauncherTest, ChecksOpenedFromTheArchiveDoNotBringTheLauncher)
 {
-    for (const char *name : {"frmCF", "frmCalcIva", "frmCarta", "frmCalcolaEta"}) {
+    for (const QString &name : {windowname::kTaxCodeCheck, windowname::kVatCheck, windowname::kCardCheck, windowname::kAge}) {
         if (!WindowRegistry::has(name))
             continue;
         QWidget *tool = WindowRegistry::instance(name);
-        EXPECT_EQ(controlText(tool, "lblKeep"), QString(name) == "frmCF" ? "" : "Keep");
+        EXPECT_EQ(controlText(tool, "lblKeep"), name == windowname::kTaxCodeCheck ? "" : "Keep");
         tool->show();
         tool->close();
         settle();
-        EXPECT_FALSE(visible("frmAggiunte")) << name;
+        EXPECT_FALSE(visible(windowname::kTools)) << name.toStdString();
     }
 }

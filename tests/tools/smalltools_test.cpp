@@ -1,6 +1,7 @@
 #include "toolstest.h"
 
 #include "app/idioms.h"
+#include "app/windownames.h"
 #include "platform/profilefile.h"
 #include "tools/agewindow.h"
 #include "tools/eurowindow.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = static_cast<EuroWindow *>(WindowRegistry::show("frmEuro"));
+        w = static_cast<EuroWindow *>(WindowRegistry::show(windowname::kEuro));
         settle();
     }
     EuroWindow *w = nullptr;
@@ -97,7 +98,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = static_cast<AgeWindow *>(WindowRegistry::show("frmCalcolaEta"));
+        w = static_cast<AgeWindow *>(WindowRegistry::show(windowname::kAge));
         settle();
     }
     QStringList values() const
@@ -190,7 +191,7 @@ class PostItTest : public ZpTest
 protected:
     PostItWindow *open()
     {
-        auto *w = static_cast<PostItWindow *>(WindowRegistry::show("frmPostIt"));
+        auto *w = static_cast<PostItWindow *>(WindowRegistry::show(windowname::kPostIt));
         settle();
         return w;
     }
@@ -211,7 +212,7 @@ TEST_F(PostItTest, NoteIsSavedTrimmedAndReadBack)
     w->close();
     settle();
     EXPECT_EQ(readSetting("Post-It", "Appunto"), "comprare il pane");
-    EXPECT_TRUE(WindowRegistry::existing("frmAggiunte") && WindowRegistry::existing("frmAggiunte")->isVisible());
+    EXPECT_TRUE(WindowRegistry::existing(windowname::kTools) && WindowRegistry::existing(windowname::kTools)->isVisible());
 
     w = open();
     EXPECT_EQ(w->txtTesto->toPlainText(), "comprare il pane");

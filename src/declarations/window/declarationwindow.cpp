@@ -7,6 +7,7 @@
 #include "app/registry.h"
 #include "import/findcity.h"
 #include "app/twips.h"
+#include "app/windownames.h"
 #include "declarations/window/pictures.h"
 #include "platform/profilefile.h"
 #include "platform/services.h"
@@ -33,7 +34,7 @@ namespace {
 const QString kPlaceSection = QStringLiteral("Autocertificazioni");
 const QString kPlaceKey = QStringLiteral("Luogo Stesura");
 const QString kAttachmentKey = QStringLiteral("Allegato");
-const QString kMainWindow = QStringLiteral("frmZelvanoPro");
+const QString kMainWindow = windowname::kMain;
 
 void paintBackground(QWidget *w, const QColor &c)
 {
