@@ -31,24 +31,24 @@ public:
     // The animation frame picFade shows (1..8).
     int shownFrame() const { return frame_; }
 
-    QWidget *picTop;
-    QLabel *picFade;
+    QWidget *picTop = nullptr;
+    QLabel *picFade = nullptr;
     QList<QLabel *> img;  // img01 .. img08
-    QPushButton *cmdLogo;
-    QPushButton *cmdInfo;
-    QTimer *tmrFade;
-    QWidget *picCorpo;
-    QLabel *imgFogli;
-    QLabel *lblInfo;
-    QListWidget *lstCert;
-    QLabel *lblConta;
-    QWidget *picBottom;
-    QPushButton *cmdArchivio;
-    QPushButton *cmdBackup;
-    QPushButton *cmdNormativa;
-    QPushButton *cmdAggiunte;
-    QPushButton *cmdGuida;
-    QPushButton *cmdEsci;
+    QPushButton *cmdLogo = nullptr;
+    QPushButton *cmdInfo = nullptr;
+    QTimer *tmrFade = nullptr;
+    QWidget *picCorpo = nullptr;
+    QLabel *imgFogli = nullptr;
+    QLabel *lblInfo = nullptr;
+    QListWidget *lstCert = nullptr;
+    QLabel *lblConta = nullptr;
+    QWidget *picBottom = nullptr;
+    QPushButton *cmdArchivio = nullptr;
+    QPushButton *cmdBackup = nullptr;
+    QPushButton *cmdNormativa = nullptr;
+    QPushButton *cmdAggiunte = nullptr;
+    QPushButton *cmdGuida = nullptr;
+    QPushButton *cmdEsci = nullptr;
 
 private:
     bool eventFilter(QObject *o, QEvent *e) override;
