@@ -1,6 +1,7 @@
 #include "app/registry.h"
 #include "modules.h"
 #include "platform/italian.h"
+#include "platform/widgets/qtservices.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
     zp::useItalian(app);
+    zp::installQtServices();
     zp::registerAllModules();
     if (!zp::WindowRegistry::show(QStringLiteral("frmPassword")))
         return 1;

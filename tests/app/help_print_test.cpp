@@ -5,6 +5,7 @@
 #include "app/registry.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "platform/widgets/qtprintsink.h"
 #include "support/pdftext.h"
 #include "support/testenv.h"
 
