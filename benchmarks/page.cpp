@@ -3,6 +3,7 @@
 #include "engine/samplepage.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "platform/widgets/qtprintsink.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 #include "app/windownames.h"
 #include "modules.h"
 #include "platform/italian.h"
+#include "platform/widgets/qtservices.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
     zp::useItalian(app);
+    zp::installQtServices();
     zp::registerAllModules();
     if (!zp::WindowRegistry::show(zp::windowname::kLogin))
         return 1;

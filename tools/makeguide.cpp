@@ -5,6 +5,8 @@
 #include "app/helptopics.h"
 #include "modules.h"
 #include "platform/printer.h"
+#include "platform/widgets/qtprintsink.h"
+#include "platform/widgets/qtservices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +25,7 @@ int main(int argc, char **argv)
     }
     const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    zp::installQtServices();
     zp::registerAllModules();
     const QList<zp::HelpTopic> topics = zp::registeredHelpTopics();
     if (topics.isEmpty()) {

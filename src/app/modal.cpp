@@ -1,6 +1,6 @@
 #include "app/modal.h"
 
-#include "platform/qtservices.h"
+#include "platform/widgets/qtservices.h"
 
 #include <QEvent>
 #include <QEventLoop>

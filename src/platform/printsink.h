@@ -106,11 +106,4 @@ public:
     virtual void print(const PrintedDocument &document) = 0;
 };
 
-// The system default printer, or null when there is none.
-std::unique_ptr<PrintSink> openSystemPrinter();
-
-// A sink that writes a PDF file (A4 portrait) through the same Qt path as
-// the system printer; used by tests that read the output back.
-std::unique_ptr<PrintSink> openPdfPrinter(const QString &path);
-
 } // namespace zp

@@ -1,7 +1,7 @@
 #pragma once
 // The one seam for everything modal or external: message boxes, the beep,
 // file and folder choosers, handing files and links to the desktop, the
-// clipboard, the clock and the printer. Production installs QtServices;
+// clipboard, the clock and the printer. The program installs QtServices;
 // tests install a scripted fake, so no test ever blocks on a real dialog.
 #include <QDate>
 #include <QDateTime>
@@ -59,9 +59,12 @@ public:
     virtual void quit() = 0;
 };
 
-// The services in force. QtServices until a test installs its own.
+// The services in force: those a test installed, else the program's own.
 Services &services();
-// Installs `s` (not owned; null restores the Qt services).
+// Installs the program's own services (not owned): QtServices, installed at
+// start by the program and the test support.
+void setProgramServices(Services *s);
+// Installs `s` over the program's own (not owned; null restores them).
 void setServices(Services *s);
 
 // Shorthands for the common boxes.

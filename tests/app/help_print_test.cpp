@@ -6,6 +6,7 @@
 #include "app/windownames.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "platform/widgets/qtprintsink.h"
 #include "support/pdftext.h"
 #include "support/testenv.h"
 

@@ -7,6 +7,7 @@
 #include "archive/recordsheet.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "platform/widgets/qtprintsink.h"
 #include "support/testenv.h"
 
 #include <QAction>

@@ -8,6 +8,7 @@
 #include "declarations/window/declarationwindow.h"
 #include "platform/profilefile.h"
 #include "platform/printer_recording.h"
+#include "platform/widgets/qtprintsink.h"
 #include "support/pdftext.h"
 
 #include <QApplication>

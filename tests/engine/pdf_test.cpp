@@ -1,5 +1,6 @@
 #include "declarations/engine/script.h"
 #include "platform/printer.h"
+#include "platform/widgets/qtprintsink.h"
 #include "support/pdftext.h"
 #include "support/qtprint.h"
 #include "samplepage.h"

@@ -1,5 +1,6 @@
 // One QApplication for every test binary, headless, in Italian like the program.
 #include "platform/italian.h"
+#include "platform/widgets/qtservices.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The tests see Qt's texts and numbers as the program shows them.
     zp::useItalian(app);
+    // As in the program; each test installs its fake over these.
+    zp::installQtServices();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include "import/findcity.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "platform/widgets/qtprintsink.h"
 #include "support/importdialog.h"
 #include "support/people.h"
 #include "tools/calculator.h"

@@ -1,4 +1,4 @@
-#include "platform/printsink.h"
+#include "platform/widgets/qtprintsink.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "platform/qtservices.h"
+#include "platform/widgets/qtservices.h"
 
-#include "platform/printsink.h"
+#include "platform/widgets/qtprintsink.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,12 +13,6 @@
 
 namespace zp {
 namespace {
-
-Services *&current()
-{
-    static Services *s = nullptr;
-    return s;
-}
 
 QMessageBox::StandardButton toQt(MsgAnswer a)
 {
@@ -34,35 +28,10 @@ QMessageBox::StandardButton toQt(MsgAnswer a)
 
 } // namespace
 
-Services &services()
+void installQtServices()
 {
     static QtServices qt;
-    return current() ? *current() : qt;
-}
-
-void setServices(Services *s)
-{
-    current() = s;
-}
-
-void info(const QString &title, const QString &text)
-{
-    services().message(title, text, MsgIcon::Information);
-}
-
-void exclamation(const QString &title, const QString &text)
-{
-    services().message(title, text, MsgIcon::Exclamation);
-}
-
-void critical(const QString &title, const QString &text)
-{
-    services().message(title, text, MsgIcon::Critical);
-}
-
-bool askYesNo(const QString &title, const QString &text, MsgIcon icon, MsgAnswer defaultAnswer)
-{
-    return services().message(title, text, icon, MsgButtons::YesNo, defaultAnswer) == MsgAnswer::Yes;
+    setProgramServices(&qt);
 }
 
 MsgAnswer QtServices::message(const QString &title, const QString &text, MsgIcon icon,

@@ -21,4 +21,8 @@ public:
     void quit() override;
 };
 
+// Installs QtServices as the program's own services; the program and the
+// test support do this once at start.
+void installQtServices();
+
 } // namespace zp
