@@ -605,22 +605,19 @@ void ArchiveWindow::closeEvent(QCloseEvent *e)
 QString ArchiveWindow::boxText(ArchiveField f) const
 {
     QWidget *w = boxes_.value(f);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
+    // A multi-line box is stored with CR LF, its no-break spaces kept.
     if (auto *t = qobject_cast<QPlainTextEdit *>(w))
         return plainTextOf(t).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return {};
+    return boxValue(w).toString();
 }
 
 void ArchiveWindow::setBoxText(ArchiveField f, const QString &text)
 {
     QWidget *w = boxes_.value(f);
+    QString value = text;
     if (qobject_cast<QPlainTextEdit *>(w))
-        setBoxValue(w, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    else
-        setBoxValue(w, text);
+        value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setBoxValue(w, value);
 }
 
 void ArchiveWindow::loadRecord(const ArchiveRecord &r)
