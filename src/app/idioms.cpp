@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -274,25 +276,54 @@ void setEnterOrder(const QList<QWidget *> &order, bool ring)
     }
 }
 
-bool setBoxValue(QWidget *box, const QString &text)
+namespace {
+
+// Where a box keeps its value: its user property, except that a rich text box
+// is plain text to the program and a group box that cannot be ticked holds
+// nothing.
+QMetaProperty valueProperty(const QWidget *box)
 {
+    const QMetaObject *meta = box->metaObject();
+    if (qobject_cast<const QTextEdit *>(box))
+        return meta->property(meta->indexOfProperty("plainText"));
+    if (auto *g = qobject_cast<const QGroupBox *>(box); g && !g->isCheckable())
+        return {};
+    return meta->userProperty();
+}
+
+} // namespace
+
+QVariant boxValue(const QWidget *box)
+{
+    if (!box)
+        return {};
+    if (auto *l = qobject_cast<const QLabel *>(box))
+        return l->text();
+    const QMetaProperty p = valueProperty(box);
+    return p.isValid() ? p.read(box) : QVariant();
+}
+
+bool setBoxValue(QWidget *box, const QVariant &value)
+{
+    if (!box)
+        return false;
+    if (auto *l = qobject_cast<QLabel *>(box)) {
+        l->setText(value.toString());
+        return true;
+    }
+    const QMetaProperty p = valueProperty(box);
+    if (!p.isWritable() || !p.write(box, value))
+        return false;
     // A line edit leaves the caret after the text, which scrolls a long value
     // to its end.
-    if (auto *e = qobject_cast<QLineEdit *>(box)) {
-        e->setText(text);
+    if (auto *e = qobject_cast<QLineEdit *>(box))
         e->setCursorPosition(0);
-    } else if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit()) {
-        c->setEditText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit())
         c->lineEdit()->setCursorPosition(0);
-    } else if (auto *t = qobject_cast<QPlainTextEdit *>(box)) {
-        t->setPlainText(text);
+    else if (auto *t = qobject_cast<QPlainTextEdit *>(box))
         t->moveCursor(QTextCursor::Start);
-    } else if (auto *t = qobject_cast<QTextEdit *>(box)) {
-        t->setPlainText(text);
+    else if (auto *t = qobject_cast<QTextEdit *>(box))
         t->moveCursor(QTextCursor::Start);
-    } else {
-        return false;
-    }
     return true;
 }
 

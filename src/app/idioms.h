@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -35,11 +36,16 @@ void setEnterNext(QWidget *box, QWidget *next);
 // Enter in `box` runs `action` (the key is swallowed).
 void onEnter(QWidget *box, std::function<void()> action);
 
-// Puts a value into a box (line edit, editable combo, multi-line box) as the
-// program writes one: an import, a record shown, a setting read at opening.
-// The box shows it from its first character, caret at the start, as a box
-// the user typed into would after Home. False for any other widget.
-bool setBoxValue(QWidget *box, const QString &text);
+// A box's value, read through the editor's user property: a line edit's
+// text, a multi-line box's plain text, a combo's current text, a button's
+// ticked state. A label, which has none, gives its text; a rich text box its
+// plain text. Invalid for any other widget (or none).
+QVariant boxValue(const QWidget *box);
+// Puts a value into a box as the program writes one (an import, a record
+// shown, a setting read at opening), through the same property. The box
+// shows it from its first character, caret at the start, as a box the user
+// typed into would after Home. False for any other widget.
+bool setBoxValue(QWidget *box, const QVariant &value);
 
 // Sets a label's text colour only when it differs, so hovering never
 // rewrites it (and never flickers).

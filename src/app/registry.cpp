@@ -2,14 +2,8 @@
 
 #include "app/idioms.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QEvent>
 #include <QHash>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace zp {
 namespace {
@@ -178,31 +172,12 @@ void DeclarationRegistry::reset()
 
 bool setControlText(QWidget *window, const QString &control, const QString &text)
 {
-    if (!window)
-        return false;
-    QWidget *c = window->findChild<QWidget *>(control);
-    if (!c)
-        return false;
-    if (setBoxValue(c, text)) return true;
-    if (auto *b = qobject_cast<QComboBox *>(c)) b->setEditText(text);
-    else if (auto *l = qobject_cast<QLabel *>(c)) l->setText(text);
-    else if (auto *a = qobject_cast<QAbstractButton *>(c)) a->setText(text);
-    else return false;
-    return true;
+    return window && setBoxValue(window->findChild<QWidget *>(control), text);
 }
 
 QString controlText(QWidget *window, const QString &control)
 {
-    if (!window)
-        return QString();
-    QWidget *c = window->findChild<QWidget *>(control);
-    if (auto *e = qobject_cast<QLineEdit *>(c)) return e->text();
-    if (auto *t = qobject_cast<QPlainTextEdit *>(c)) return t->toPlainText();
-    if (auto *t = qobject_cast<QTextEdit *>(c)) return t->toPlainText();
-    if (auto *b = qobject_cast<QComboBox *>(c)) return b->currentText();
-    if (auto *l = qobject_cast<QLabel *>(c)) return l->text();
-    if (auto *a = qobject_cast<QAbstractButton *>(c)) return a->text();
-    return QString();
+    return window ? boxValue(window->findChild<QWidget *>(control)).toString() : QString();
 }
 
 } // namespace zp

@@ -51,9 +51,10 @@ public:
     static void reset();
 };
 
-// Writes the text of a child control found by objectName (line edit, text
-// edit, combo, label, check box caption): how windows hand values to each
-// other. Returns false when there is no such control.
+// Writes and reads the value of a child control found by objectName, as
+// setBoxValue and boxValue do (a box's text, a label's caption, a check box
+// ticked as "true"): how windows hand values to each other. Returns false
+// when there is no such control.
 bool setControlText(QWidget *window, const QString &control, const QString &text);
 QString controlText(QWidget *window, const QString &control);
 

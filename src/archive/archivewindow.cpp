@@ -149,6 +149,213 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h =
     return l;
 }
 
+// The boxes as the window shows them, in tab order: the four pages, then the
+// attachment under them. Places are in twips; a label stands 30 twips below
+// its box's top unless placed apart.
+enum class Kind { Line, Lines, Province, Path };
+enum Frame { NoFrame, Pension, IdCard, OtherDoc, Licence, CreditCard, FrameCount };
+constexpr int kUnderPages = 4;   // the attachment row, below the pages
+
+struct BoxRow
+{
+    F field;
+    int page;   // an ArchiveWindow::Page or kUnderPages
+    Frame frame;
+    const char *label;   // UTF-8, "" for none
+    int labelX, labelW;
+    int x, y, w, h = 315;
+    Kind kind = Kind::Line;
+    int labelY = -1, labelH = 255;
+};
+
+constexpr auto A = ArchiveWindow::Anagrafe;
+constexpr auto R = ArchiveWindow::Recapiti;
+constexpr auto Q = ArchiveWindow::Fatti;
+constexpr auto D = ArchiveWindow::Documenti;
+
+const BoxRow kBoxes[] = {
+    {F::Surname, A, NoFrame, "Cognome", 240, 1900, 2200, 240, 4200},
+    {F::GivenName, A, NoFrame, "Nome", 240, 1900, 2200, 660, 4200},
+    {F::BirthPlace, A, NoFrame, "Luogo di nascita", 240, 1900, 2200, 1080, 4200},
+    {F::BirthDate, A, NoFrame, "Data di nascita", 240, 1900, 2200, 1500, 2000},
+    {F::Street, A, NoFrame, "Indirizzo di residenza", 240, 1900, 2200, 1920, 4200},
+    {F::HouseNumber, A, NoFrame, "N.", 6560, 360, 6960, 1920, 1500},
+    {F::Town, A, NoFrame, "Città", 240, 1900, 2200, 2340, 3000},
+    {F::Province, A, NoFrame, "Prov.", 5340, 600, 5980, 2340, 900, 315, Kind::Province},
+    {F::PostCode, A, NoFrame, "CAP", 7000, 450, 7460, 2340, 1000},
+    {F::Country, A, NoFrame, "Stato", 240, 1900, 2200, 2760, 3000},
+    {F::TaxCode, A, NoFrame, "Codice fiscale", 240, 1900, 2200, 3180, 3000},
+    {F::VatNumber, A, NoFrame, "Partita IVA", 240, 1900, 2200, 3600, 3000},
+    {F::Company, A, NoFrame, "Azienda", 240, 1900, 2200, 4020, 5000},
+    {F::Notes, A, NoFrame, "Note", 240, 1900, 2200, 4440, 6300, 1900, Kind::Lines},
+
+    {F::Email, R, NoFrame, "E-mail", 480, 1500, 2100, 480, 5400},
+    {F::HomePhone, R, NoFrame, "Tel. casa", 480, 1500, 2100, 1200, 5400},
+    {F::OfficePhone, R, NoFrame, "Tel. ufficio", 480, 1500, 2100, 1920, 5400},
+    {F::Fax, R, NoFrame, "Fax", 480, 1500, 2100, 2640, 5400},
+    {F::MobilePhone, R, NoFrame, "Tel. cellulare", 480, 1500, 2100, 3360, 5400},
+    {F::WebPage, R, NoFrame, "Pagina Web", 480, 1500, 2100, 4080, 5400},
+
+    {F::MaritalStatus, Q, NoFrame, "Stato civile", 240, 2400, 2700, 240, 5900},
+    {F::MilitaryService, Q, NoFrame, "Obblighi di leva", 240, 2400, 2700, 600, 5900},
+    {F::FamilyStatus, Q, NoFrame, "Stato di famiglia", 240, 2400, 2700, 960, 5900, 1000, Kind::Lines},
+    {F::ProfessionalOrder, Q, NoFrame, "Ordine professionale", 240, 2400, 2700, 2080, 5900},
+    {F::PublicRegisters, Q, NoFrame, "Albi pubblici", 240, 2400, 2700, 2440, 5900},
+    {F::Associations, Q, NoFrame, "Associazioni", 240, 2400, 2700, 2800, 5900},
+    {F::EducationTitle, Q, NoFrame, "Titolo di studio", 240, 2400, 2700, 3160, 5900},
+    {F::ExamsPassed, Q, NoFrame, "Esami sostenuti", 240, 2400, 2700, 3520, 5900, 1000, Kind::Lines},
+    {F::PensionCategory, Q, Pension, "Categoria", 120, 1200, 1400, 300, 6800},
+    {F::PensionOffice, Q, Pension, "Sede", 120, 1200, 1400, 680, 3200},
+    {F::PensionCertificateNumber, Q, Pension, "Certificato n.", 4750, 1300, 6100, 680, 2100},
+    {F::ProfessionalQualifications, Q, NoFrame, "Titoli e qualifiche professionali", 240, 2400, 2700, 5800, 5900,
+     315, Kind::Line, 5760, 450},
+
+    {F::IdCardNumber, D, IdCard, "Numero", 120, 800, 1550, 360, 2400},
+    {F::IdCardIssuer, D, IdCard, "Comune", 4100, 900, 5600, 360, 2700},
+    {F::IdCardIssueDate, D, IdCard, "Data di rilascio", 120, 1400, 1550, 860, 1800},
+    {F::IdCardExpiryDate, D, IdCard, "Data di scadenza", 4100, 1450, 5600, 860, 1800},
+    {F::OtherDocTypeAndNumber, D, OtherDoc, "Tipo e numero", 120, 1300, 1550, 360, 3200},
+    {F::OtherDocIssuer, D, OtherDoc, "Ente di rilascio", 4900, 1300, 6250, 360, 2100},
+    {F::OtherDocIssueDate, D, OtherDoc, "Data: Rilascio", 120, 1300, 1550, 860, 1800},
+    {F::OtherDocExpiryDate, D, OtherDoc, "Scad.", 4900, 600, 6250, 860, 1800},
+    {F::DrivingLicenceNumber, D, Licence, "Numero", 120, 800, 1550, 360, 2400},
+    {F::DrivingLicenceIssuer, D, Licence, "Prefettura", 4100, 900, 5600, 360, 2700},
+    {F::DrivingLicenceIssueDate, D, Licence, "Data di rilascio", 120, 1400, 1550, 860, 1800},
+    {F::DrivingLicenceExpiryDate, D, Licence, "Data di scadenza", 4100, 1450, 5600, 860, 1800},
+    {F::CreditCardNumber, D, CreditCard, "Numero", 120, 800, 1550, 360, 2400},
+    {F::CreditCardType, D, CreditCard, "Tipo", 4100, 900, 5600, 360, 2700},
+    {F::CreditCardExpiry, D, CreditCard, "Scadenza", 120, 1400, 1550, 860, 1800},
+
+    {F::AttachedFile, kUnderPages, NoFrame, "File allegato :", 120, 1300, 1440, 7560, 6600, 315, Kind::Path},
+};
+
+const BoxRow &boxRow(F field)
+{
+    for (const BoxRow &row : kBoxes)
+        if (row.field == field)
+            return row;
+    Q_UNREACHABLE();
+}
+
+// The frames that group boxes on a page.
+struct FrameRow
+{
+    const char *title;   // UTF-8
+    int x, y, w, h;
+};
+
+const FrameRow kFrames[FrameCount] = {
+    {},
+    {" Pensione : ", 240, 4600, 8360, 1080},
+    {" Carta di identità : ", 240, 120, 8520, 1440},
+    {" Altro documento : ", 240, 1680, 8520, 1440},
+    {" Patente di guida : ", 240, 3240, 8520, 1440},
+    {" Carta di credito : ", 240, 4800, 8520, 1440},
+};
+
+// The buttons beside a box, made right after it. Phone numbers have
+// pictures that dial; the others are push buttons.
+struct SideButton
+{
+    F field;
+    const char *name;
+    const char *icon;
+    const char *tip;   // UTF-8
+    int x, y;
+    bool picture = false;
+};
+
+const SideButton kSideButtons[] = {
+    {F::BirthDate, "cmdCalcolaEta", "age", " Calcola età ", 4300, 1470},
+    {F::TaxCode, "cmdCheckCF", "check", " Controlla ", 5300, 3150},
+    {F::VatNumber, "cmdCheckIva", "check", " Controlla ", 5300, 3570},
+    {F::Email, "cmdEmail", "mail", " Scrivi ", 7700, 450},
+    {F::HomePhone, "imgTelCasa", "phone", " Chiama ", 7700, 1155, true},
+    {F::OfficePhone, "imgTelUff", "office", " Chiama ", 7700, 1875, true},
+    {F::Fax, "imgFax", "fax", " Chiama ", 7700, 2595, true},
+    {F::MobilePhone, "imgCello", "mobile", " Chiama ", 7700, 3315, true},
+    {F::WebPage, "cmdWeb", "web", " Visita ", 7700, 4050},
+    {F::CreditCardExpiry, "cmdCheckCreditp", "check", " Controlla ", 3500, 830},
+};
+
+// A box with its label, as its row says.
+QWidget *makeBox(QWidget *parent, const BoxRow &row)
+{
+    if (*row.label) {
+        QLabel *l = label(parent, QString::fromUtf8(row.label), row.labelX, row.labelY < 0 ? row.y + 30 : row.labelY,
+                          row.labelW, row.labelH);
+        if (row.kind == Kind::Path)
+            l->setObjectName(QStringLiteral("lblAllegato"));
+    }
+    const ArchiveFieldInfo &info = fieldInfo(row.field);
+    QWidget *box = nullptr;
+    switch (row.kind) {
+    case Kind::Line: {
+        auto *e = new QLineEdit(parent);
+        e->setObjectName(QLatin1String(info.control));
+        e->setFont(boxFont());
+        e->setMaxLength(info.width);
+        e->setValidator(new Cp1252Validator(e));
+        box = e;
+        break;
+    }
+    case Kind::Lines: {
+        auto *e = new QPlainTextEdit(parent);
+        e->setObjectName(QLatin1String(info.control));
+        e->setFont(boxFont());
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        e->setTabChangesFocus(true);
+        limitPlainText(e, info.width);
+        box = e;
+        break;
+    }
+    case Kind::Province: {
+        auto *c = new QComboBox(parent);
+        c->setObjectName(QLatin1String(info.control));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setFont(boxFont());
+        c->lineEdit()->setValidator(new Cp1252Validator(c));
+        c->setCompleter(nullptr);
+        box = c;
+        break;
+    }
+    case Kind::Path: {
+        auto *e = new QLineEdit(parent);
+        e->setObjectName(QLatin1String(info.control));
+        // Read-only: a chosen path is kept whole here and cut to the field's
+        // width only when the record is saved.
+        e->setReadOnly(true);
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPixelSize(ptToPx(8.25));
+        e->setFont(arial);
+        box = e;
+        break;
+    }
+    }
+    if (row.kind != Kind::Path) {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Text, bgr(0x800000));
+        box->setPalette(pal);
+    }
+    placeTw(box, row.x, row.y, row.w, row.h);
+    return box;
+}
+
+void makeSideButton(QWidget *parent, const SideButton &s)
+{
+    const QString tip = QString::fromUtf8(s.tip);
+    if (!s.picture) {
+        iconButton(parent, s.name, QString::fromLatin1(s.icon), tip, s.x, s.y);
+        return;
+    }
+    auto *b = new PictureButton(parent);
+    b->setObjectName(QLatin1String(s.name));
+    b->setPixmaps(archiveIcon(QString::fromLatin1(s.icon), tw(420)));
+    b->setDesignGeometryTw(s.x, s.y, 420, 420);
+    b->setToolTip(tip);
+}
+
 } // namespace
 
 HelpTopic archiveHelpTopic()
@@ -180,6 +387,18 @@ ArchiveWindow::ArchiveWindow(QWidget *parent) : QMainWindow(parent)
 
 void ArchiveWindow::build()
 {
+    buildPages();
+    for (Page page : {Anagrafe, Recapiti, Fatti, Documenti})
+        buildBoxes(page);
+    buildCommandPanel();
+    buildArrows();
+    buildAttachmentRow();
+    buildKeys();
+    connectCommands();
+}
+
+void ArchiveWindow::buildPages()
+{
     surface_ = new QWidget(this);
     surface_->setObjectName(QStringLiteral("surface"));
     fill(surface_, 0xC0C0C0);
@@ -191,7 +410,6 @@ void ArchiveWindow::build()
     fill(container_, 0xE0E0E0);
     placeTw(container_, 0, 0, 11880, 8310);
 
-    // Page buttons and pages.
     const char *buttonNames[4] = {"cmdAnagrafe", "cmdRecapiti", "cmdQualita", "cmdDocumenti"};
     const char *pageNames[4] = {"picAnagrafe", "picRecapiti", "picFatti", "picDocumenti"};
     const char *art[4] = {"people", "contacts", "facts", "documents"};
@@ -213,151 +431,43 @@ void ArchiveWindow::build()
         placeTw(p, 120, 780, 9000, 6600);
         pages_[i] = p;
     }
+}
 
-    auto addLine = [this](QWidget *page, F f, const QString &text, int lx, int y, int lw, int bx, int bw) {
-        if (!text.isEmpty())
-            label(page, text, lx, y + 30, lw);
-        auto *e = new QLineEdit(page);
-        e->setObjectName(QLatin1String(fieldInfo(f).control));
-        e->setFont(boxFont());
-        e->setMaxLength(fieldInfo(f).width);
-        e->setValidator(new Cp1252Validator(e));
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Text, bgr(0x800000));
-        e->setPalette(pal);
-        placeTw(e, bx, y, bw, 315);
-        boxes_.insert(f, e);
-        return e;
-    };
-    auto addMulti = [this](QWidget *page, F f, const QString &text, int lx, int y, int lw, int bx, int bw, int bh) {
-        label(page, text, lx, y + 30, lw);
-        auto *e = new QPlainTextEdit(page);
-        e->setObjectName(QLatin1String(fieldInfo(f).control));
-        e->setFont(boxFont());
-        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        e->setTabChangesFocus(true);
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Text, bgr(0x800000));
-        e->setPalette(pal);
-        limitPlainText(e, fieldInfo(f).width);
-        placeTw(e, bx, y, bw, bh);
-        boxes_.insert(f, e);
-        return e;
-    };
-
-    // Personal data, in tab order.
-    QWidget *pa = pages_[Anagrafe];
-    addLine(pa, F::Surname, QStringLiteral("Cognome"), 240, 240, 1900, 2200, 4200);
-    addLine(pa, F::GivenName, QStringLiteral("Nome"), 240, 660, 1900, 2200, 4200);
-    addLine(pa, F::BirthPlace, QStringLiteral("Luogo di nascita"), 240, 1080, 1900, 2200, 4200);
-    addLine(pa, F::BirthDate, QStringLiteral("Data di nascita"), 240, 1500, 1900, 2200, 2000);
-    auto *cmdCalcolaEta = iconButton(pa, "cmdCalcolaEta", QStringLiteral("age"), QStringLiteral(" Calcola età "), 4300, 1470);
-    addLine(pa, F::Street, QStringLiteral("Indirizzo di residenza"), 240, 1920, 1900, 2200, 4200);
-    addLine(pa, F::HouseNumber, QStringLiteral("N."), 6560, 1920, 360, 6960, 1500);
-    addLine(pa, F::Town, QStringLiteral("Città"), 240, 2340, 1900, 2200, 3000);
-    label(pa, QStringLiteral("Prov."), 5340, 2370, 600);
-    province_ = new QComboBox(pa);
-    province_->setObjectName(QStringLiteral("txtProv"));
-    province_->setEditable(true);
-    province_->setInsertPolicy(QComboBox::NoInsert);
-    province_->setFont(boxFont());
-    {
-        QPalette pal = province_->palette();
-        pal.setColor(QPalette::Text, bgr(0x800000));
-        province_->setPalette(pal);
-    }
-    province_->lineEdit()->setValidator(new Cp1252Validator(province_));
-    province_->setCompleter(nullptr);
-    placeTw(province_, 5980, 2340, 900, 315);
-    boxes_.insert(F::Province, province_);
-    addLine(pa, F::PostCode, QStringLiteral("CAP"), 7000, 2340, 450, 7460, 1000);
-    addLine(pa, F::Country, QStringLiteral("Stato"), 240, 2760, 1900, 2200, 3000);
-    addLine(pa, F::TaxCode, QStringLiteral("Codice fiscale"), 240, 3180, 1900, 2200, 3000);
-    auto *cmdCheckCF = iconButton(pa, "cmdCheckCF", QStringLiteral("check"), QStringLiteral(" Controlla "), 5300, 3150);
-    addLine(pa, F::VatNumber, QStringLiteral("Partita IVA"), 240, 3600, 1900, 2200, 3000);
-    auto *cmdCheckIva = iconButton(pa, "cmdCheckIva", QStringLiteral("check"), QStringLiteral(" Controlla "), 5300, 3570);
-    addLine(pa, F::Company, QStringLiteral("Azienda"), 240, 4020, 1900, 2200, 5000);
-    addMulti(pa, F::Notes, QStringLiteral("Note"), 240, 4440, 1900, 2200, 6300, 1900);
-
-    // Contacts.
-    QWidget *pr = pages_[Recapiti];
-    const struct { F f; const char *label; const char *button; const char *icon; const char *tip; } contacts[] = {
-        {F::Email, "E-mail", "cmdEmail", "mail", " Scrivi "},
-        {F::HomePhone, "Tel. casa", "imgTelCasa", "phone", " Chiama "},
-        {F::OfficePhone, "Tel. ufficio", "imgTelUff", "office", " Chiama "},
-        {F::Fax, "Fax", "imgFax", "fax", " Chiama "},
-        {F::MobilePhone, "Tel. cellulare", "imgCello", "mobile", " Chiama "},
-        {F::WebPage, "Pagina Web", "cmdWeb", "web", " Visita "},
-    };
-    QHash<F, QWidget *> contactButtons;
-    for (int i = 0; i < 6; ++i) {
-        const int y = 480 + i * 720;
-        addLine(pr, contacts[i].f, QString::fromUtf8(contacts[i].label), 480, y, 1500, 2100, 5400);
-        if (QByteArray(contacts[i].button).startsWith("img")) {
-            auto *b = new PictureButton(pr);
-            b->setObjectName(QLatin1String(contacts[i].button));
-            b->setPixmaps(archiveIcon(QLatin1String(contacts[i].icon), tw(420)));
-            b->setDesignGeometryTw(7700, y - 45, 420, 420);
-            b->setToolTip(QLatin1String(contacts[i].tip));
-            const F f = contacts[i].f;
-            connect(b, &PictureButton::clicked, this, [this, f] { dialNumber(f); });
-            contactButtons.insert(f, b);
-        } else {
-            contactButtons.insert(contacts[i].f,
-                                  iconButton(pr, contacts[i].button, QLatin1String(contacts[i].icon),
-                                             QLatin1String(contacts[i].tip), 7700, y - 30));
+void ArchiveWindow::buildBoxes(Page page)
+{
+    QWidget *frames[FrameCount] = {};
+    for (const BoxRow &row : kBoxes) {
+        if (row.page != page)
+            continue;
+        QWidget *parent = pages_[page];
+        if (row.frame != NoFrame) {
+            QWidget *&frame = frames[row.frame];
+            if (!frame) {
+                const FrameRow &f = kFrames[row.frame];
+                auto *g = new QGroupBox(QString::fromUtf8(f.title), parent);
+                g->setFont(labelFont());
+                placeTw(g, f.x, f.y, f.w, f.h);
+                frame = g;
+            }
+            parent = frame;
         }
+        addBox(parent, row.field);
     }
+}
 
-    // Facts and qualities.
-    QWidget *pf = pages_[Fatti];
-    addLine(pf, F::MaritalStatus, QStringLiteral("Stato civile"), 240, 240, 2400, 2700, 5900);
-    addLine(pf, F::MilitaryService, QStringLiteral("Obblighi di leva"), 240, 600, 2400, 2700, 5900);
-    addMulti(pf, F::FamilyStatus, QStringLiteral("Stato di famiglia"), 240, 960, 2400, 2700, 5900, 1000);
-    addLine(pf, F::ProfessionalOrder, QStringLiteral("Ordine professionale"), 240, 2080, 2400, 2700, 5900);
-    addLine(pf, F::PublicRegisters, QStringLiteral("Albi pubblici"), 240, 2440, 2400, 2700, 5900);
-    addLine(pf, F::Associations, QStringLiteral("Associazioni"), 240, 2800, 2400, 2700, 5900);
-    addLine(pf, F::EducationTitle, QStringLiteral("Titolo di studio"), 240, 3160, 2400, 2700, 5900);
-    addMulti(pf, F::ExamsPassed, QStringLiteral("Esami sostenuti"), 240, 3520, 2400, 2700, 5900, 1000);
-    auto *pension = new QGroupBox(QStringLiteral(" Pensione : "), pf);
-    pension->setFont(labelFont());
-    placeTw(pension, 240, 4600, 8360, 1080);
-    addLine(pension, F::PensionCategory, QStringLiteral("Categoria"), 120, 300, 1200, 1400, 6800);
-    addLine(pension, F::PensionOffice, QStringLiteral("Sede"), 120, 680, 1200, 1400, 3200);
-    addLine(pension, F::PensionCertificateNumber, QStringLiteral("Certificato n."), 4750, 680, 1300, 6100, 2100);
-    label(pf, QStringLiteral("Titoli e qualifiche professionali"), 240, 5760, 2400, 450);
-    addLine(pf, F::ProfessionalQualifications, QString(), 240, 5800, 2400, 2700, 5900);
+void ArchiveWindow::addBox(QWidget *parent, ArchiveField field)
+{
+    QWidget *box = makeBox(parent, boxRow(field));
+    boxes_.insert(field, box);
+    if (field == F::Province)
+        province_ = static_cast<QComboBox *>(box);
+    for (const SideButton &s : kSideButtons)
+        if (s.field == field)
+            makeSideButton(parent, s);
+}
 
-    // Documents.
-    QWidget *pd = pages_[Documenti];
-    auto frame = [pd](const QString &title, int y) {
-        auto *g = new QGroupBox(title, pd);
-        g->setFont(labelFont());
-        placeTw(g, 240, y, 8520, 1440);
-        return g;
-    };
-    QGroupBox *id = frame(QStringLiteral(" Carta di identità : "), 120);
-    addLine(id, F::IdCardNumber, QStringLiteral("Numero"), 120, 360, 800, 1550, 2400);
-    addLine(id, F::IdCardIssuer, QStringLiteral("Comune"), 4100, 360, 900, 5600, 2700);
-    addLine(id, F::IdCardIssueDate, QStringLiteral("Data di rilascio"), 120, 860, 1400, 1550, 1800);
-    addLine(id, F::IdCardExpiryDate, QStringLiteral("Data di scadenza"), 4100, 860, 1450, 5600, 1800);
-    QGroupBox *other = frame(QStringLiteral(" Altro documento : "), 1680);
-    addLine(other, F::OtherDocTypeAndNumber, QStringLiteral("Tipo e numero"), 120, 360, 1300, 1550, 3200);
-    addLine(other, F::OtherDocIssuer, QStringLiteral("Ente di rilascio"), 4900, 360, 1300, 6250, 2100);
-    addLine(other, F::OtherDocIssueDate, QStringLiteral("Data: Rilascio"), 120, 860, 1300, 1550, 1800);
-    addLine(other, F::OtherDocExpiryDate, QStringLiteral("Scad."), 4900, 860, 600, 6250, 1800);
-    QGroupBox *licence = frame(QStringLiteral(" Patente di guida : "), 3240);
-    addLine(licence, F::DrivingLicenceNumber, QStringLiteral("Numero"), 120, 360, 800, 1550, 2400);
-    addLine(licence, F::DrivingLicenceIssuer, QStringLiteral("Prefettura"), 4100, 360, 900, 5600, 2700);
-    addLine(licence, F::DrivingLicenceIssueDate, QStringLiteral("Data di rilascio"), 120, 860, 1400, 1550, 1800);
-    addLine(licence, F::DrivingLicenceExpiryDate, QStringLiteral("Data di scadenza"), 4100, 860, 1450, 5600, 1800);
-    QGroupBox *card = frame(QStringLiteral(" Carta di credito : "), 4800);
-    addLine(card, F::CreditCardNumber, QStringLiteral("Numero"), 120, 360, 800, 1550, 2400);
-    addLine(card, F::CreditCardType, QStringLiteral("Tipo"), 4100, 360, 900, 5600, 2700);
-    addLine(card, F::CreditCardExpiry, QStringLiteral("Scadenza"), 120, 860, 1400, 1550, 1800);
-    auto *cmdCheckCreditp = iconButton(card, "cmdCheckCreditp", QStringLiteral("check"), QStringLiteral(" Controlla "), 3500, 830);
-
-    // Command panel.
+void ArchiveWindow::buildCommandPanel()
+{
     auto *panel = new QWidget(container_);
     panel->setObjectName(QStringLiteral("picControlli"));
     fill(panel, 0xC0C0C0);
@@ -367,7 +477,6 @@ void ArchiveWindow::build()
         {"imgNuovo", "Nuovo", "new", 360, 150},     {"imgSalva", "Salva", "save", 1560, 150},
         {"imgStampa", "Stampa", "print", 360, 1200}, {"imgTrova", "Trova", "find", 1560, 1200},
     };
-    QHash<QString, PictureButton *> cmd;
     for (const auto &c : commands) {
         auto *b = new PictureButton(panel);
         b->setObjectName(QLatin1String(c.name));
@@ -379,7 +488,6 @@ void ArchiveWindow::build()
         cap->setAlignment(Qt::AlignHCenter);
         placeTw(cap, c.x - 300, c.y + 600, 1140, 255);
         captions->addMember(cap, {b});
-        cmd.insert(QLatin1String(c.name), b);
     }
     captions->addSurface(panel);
     captions->addSurface(container_);
@@ -402,12 +510,15 @@ void ArchiveWindow::build()
     position_->setFont(pf8);
     position_->setAlignment(Qt::AlignCenter);
     placeTw(position_, 9240, 4170, 2520, 300);
+}
 
+void ArchiveWindow::buildArrows()
+{
     auto *arrows = new QWidget(container_);
     arrows->setObjectName(QStringLiteral("picFrecce"));
     fill(arrows, 0xC0C0C0);
     placeTw(arrows, 9240, 4560, 2520, 630);
-    auto *cmdPrimo = iconButton(arrows, "cmdPrimo", QStringLiteral("first"), QStringLiteral(" Prima scheda "), 120, 105, 480, 420);
+    iconButton(arrows, "cmdPrimo", QStringLiteral("first"), QStringLiteral(" Prima scheda "), 120, 105, 480, 420);
     auto *imgIndietro = new PictureButton(arrows);
     imgIndietro->setObjectName(QStringLiteral("imgIndietro"));
     imgIndietro->setPixmaps(archiveIcon(QStringLiteral("prev"), tw(420)));
@@ -418,25 +529,20 @@ void ArchiveWindow::build()
     imgAvanti->setPixmaps(archiveIcon(QStringLiteral("next"), tw(420)));
     imgAvanti->setDesignGeometryTw(1350, 105, 420, 420);
     imgAvanti->setToolTip(QStringLiteral(" Scheda successiva "));
-    auto *cmdUltimo = iconButton(arrows, "cmdUltimo", QStringLiteral("last"), QStringLiteral(" Ultima scheda "), 1920, 105, 480, 420);
+    iconButton(arrows, "cmdUltimo", QStringLiteral("last"), QStringLiteral(" Ultima scheda "), 1920, 105, 480, 420);
+}
 
-    // Attachment row and the bottom buttons.
-    label(container_, QStringLiteral("File allegato :"), 120, 7590, 1300)->setObjectName(QStringLiteral("lblAllegato"));
-    auto *att = new QLineEdit(container_);
-    att->setObjectName(QStringLiteral("txtAllegato"));
-    // Read-only: a chosen path is kept whole here and cut to the field's
-    // width only when the record is saved.
-    att->setReadOnly(true);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(ptToPx(8.25));
-    att->setFont(arial);
-    placeTw(att, 1440, 7560, 6600, 315);
-    boxes_.insert(F::AttachedFile, att);
-    auto *cmdTrova = iconButton(container_, "cmdTrova", QStringLiteral("folder"), QString(), 8100, 7530);
-    auto *cmdAvvia = iconButton(container_, "cmdAvvia", QStringLiteral("run"), QString(), 8580, 7530);
-    auto *cmdGuida = iconButton(container_, "cmdGuida", QStringLiteral("help"), QStringLiteral(" Guida "), 10320, 7440, 600, 600);
-    auto *cmdEsci = iconButton(container_, "cmdEsci", QStringLiteral("exit"), QStringLiteral(" Chiudi "), 11040, 7440, 600, 600);
+void ArchiveWindow::buildAttachmentRow()
+{
+    addBox(container_, F::AttachedFile);
+    iconButton(container_, "cmdTrova", QStringLiteral("folder"), QString(), 8100, 7530);
+    iconButton(container_, "cmdAvvia", QStringLiteral("run"), QString(), 8580, 7530);
+    iconButton(container_, "cmdGuida", QStringLiteral("help"), QStringLiteral(" Guida "), 10320, 7440, 600, 600);
+    iconButton(container_, "cmdEsci", QStringLiteral("exit"), QStringLiteral(" Chiudi "), 11040, 7440, 600, 600);
+}
 
+void ArchiveWindow::buildKeys()
+{
     // Field entry: focus colour, Enter order, capitals, province rule, web address.
     for (auto it = boxes_.begin(); it != boxes_.end(); ++it)
         if (it.key() != F::AttachedFile)
@@ -462,49 +568,41 @@ void ArchiveWindow::build()
     b(F::TaxCode)->installEventFilter(this);
     b(F::WebPage)->installEventFilter(this);
 
-    // Tab walks the boxes page by page, then the attachment; the buttons
-    // beside the boxes come after them all.
-    const F tabOrder[] = {
-        F::Surname, F::GivenName, F::BirthPlace, F::BirthDate, F::Street, F::HouseNumber, F::Town,
-        F::Province, F::PostCode, F::Country, F::TaxCode, F::VatNumber, F::Company, F::Notes,
-        F::Email, F::HomePhone, F::OfficePhone, F::Fax, F::MobilePhone, F::WebPage,
-        F::MaritalStatus, F::MilitaryService, F::FamilyStatus, F::ProfessionalOrder, F::PublicRegisters,
-        F::Associations, F::EducationTitle, F::ExamsPassed, F::PensionCategory, F::PensionOffice,
-        F::PensionCertificateNumber, F::ProfessionalQualifications,
-        F::IdCardNumber, F::IdCardIssuer, F::IdCardIssueDate, F::IdCardExpiryDate,
-        F::OtherDocTypeAndNumber, F::OtherDocIssuer, F::OtherDocIssueDate, F::OtherDocExpiryDate,
-        F::DrivingLicenceNumber, F::DrivingLicenceIssuer, F::DrivingLicenceIssueDate,
-        F::DrivingLicenceExpiryDate, F::CreditCardNumber, F::CreditCardType, F::CreditCardExpiry,
-        F::AttachedFile,
-    };
-    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
-        QWidget::setTabOrder(b(tabOrder[i]), b(tabOrder[i + 1]));
+    // Tab walks the boxes in the table's order; the buttons beside the boxes
+    // come after them all.
+    for (size_t i = 0; i + 1 < std::size(kBoxes); ++i)
+        QWidget::setTabOrder(b(kBoxes[i].field), b(kBoxes[i + 1].field));
+}
 
-    // Commands.
-    connect(cmd.value("imgNuovo"), &PictureButton::clicked, this, &ArchiveWindow::newRecord);
-    connect(cmd.value("imgSalva"), &PictureButton::clicked, this, &ArchiveWindow::saveRecord);
-    connect(cmd.value("imgStampa"), &PictureButton::clicked, this, &ArchiveWindow::printRecordSheet);
-    connect(cmd.value("imgTrova"), &PictureButton::clicked, this, &ArchiveWindow::showRecordList);
+void ArchiveWindow::connectCommands()
+{
+    auto button = [this](const char *name) { return findChild<QPushButton *>(QLatin1String(name)); };
+    auto picture = [this](const char *name) { return findChild<PictureButton *>(QLatin1String(name)); };
+    connect(picture("imgNuovo"), &PictureButton::clicked, this, &ArchiveWindow::newRecord);
+    connect(picture("imgSalva"), &PictureButton::clicked, this, &ArchiveWindow::saveRecord);
+    connect(picture("imgStampa"), &PictureButton::clicked, this, &ArchiveWindow::printRecordSheet);
+    connect(picture("imgTrova"), &PictureButton::clicked, this, &ArchiveWindow::showRecordList);
     connect(binEmpty_, &PictureButton::clicked, this, &ArchiveWindow::deleteRecord);
-    connect(cmdPrimo, &QPushButton::clicked, this, &ArchiveWindow::showFirst);
-    connect(cmdUltimo, &QPushButton::clicked, this, &ArchiveWindow::showLast);
-    connect(imgAvanti, &PictureButton::clicked, this, &ArchiveWindow::showNext);
-    connect(imgIndietro, &PictureButton::clicked, this, &ArchiveWindow::showPrevious);
-    connect(cmdTrova, &QPushButton::clicked, this, &ArchiveWindow::chooseAttachedFile);
-    connect(cmdAvvia, &QPushButton::clicked, this, &ArchiveWindow::openAttachedFile);
-    connect(cmdGuida, &QPushButton::clicked, this, &ArchiveWindow::showArchiveHelp);
-    connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
-    connect(static_cast<QPushButton *>(contactButtons.value(F::WebPage)), &QPushButton::clicked, this,
-            &ArchiveWindow::openWebPage);
-    connect(static_cast<QPushButton *>(contactButtons.value(F::Email)), &QPushButton::clicked, this,
-            &ArchiveWindow::openEmail);
-    connect(cmdCalcolaEta, &QPushButton::clicked, this,
+    connect(button("cmdPrimo"), &QPushButton::clicked, this, &ArchiveWindow::showFirst);
+    connect(button("cmdUltimo"), &QPushButton::clicked, this, &ArchiveWindow::showLast);
+    connect(picture("imgAvanti"), &PictureButton::clicked, this, &ArchiveWindow::showNext);
+    connect(picture("imgIndietro"), &PictureButton::clicked, this, &ArchiveWindow::showPrevious);
+    connect(button("cmdTrova"), &QPushButton::clicked, this, &ArchiveWindow::chooseAttachedFile);
+    connect(button("cmdAvvia"), &QPushButton::clicked, this, &ArchiveWindow::openAttachedFile);
+    connect(button("cmdGuida"), &QPushButton::clicked, this, &ArchiveWindow::showArchiveHelp);
+    connect(button("cmdEsci"), &QPushButton::clicked, this, &QWidget::close);
+    connect(button("cmdWeb"), &QPushButton::clicked, this, &ArchiveWindow::openWebPage);
+    connect(button("cmdEmail"), &QPushButton::clicked, this, &ArchiveWindow::openEmail);
+    for (const SideButton &s : kSideButtons)
+        if (s.picture)
+            connect(picture(s.name), &PictureButton::clicked, this, [this, f = s.field] { dialNumber(f); });
+    connect(button("cmdCalcolaEta"), &QPushButton::clicked, this,
             [this] { openTool(windowname::kAge, QStringLiteral("ff"), F::BirthDate); });
-    connect(cmdCheckCF, &QPushButton::clicked, this,
+    connect(button("cmdCheckCF"), &QPushButton::clicked, this,
             [this] { openTool(windowname::kTaxCodeCheck, QStringLiteral("txtCarta"), F::TaxCode); });
-    connect(cmdCheckIva, &QPushButton::clicked, this,
+    connect(button("cmdCheckIva"), &QPushButton::clicked, this,
             [this] { openTool(windowname::kVatCheck, QStringLiteral("txtIva"), F::VatNumber); });
-    connect(cmdCheckCreditp, &QPushButton::clicked, this,
+    connect(button("cmdCheckCreditp"), &QPushButton::clicked, this,
             [this] { openTool(windowname::kCardCheck, QStringLiteral("txtCarta"), F::CreditCardNumber); });
 }
 
@@ -606,22 +704,19 @@ void ArchiveWindow::closeEvent(QCloseEvent *e)
 QString ArchiveWindow::boxText(ArchiveField f) const
 {
     QWidget *w = boxes_.value(f);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
+    // A multi-line box is stored with CR LF, its no-break spaces kept.
     if (auto *t = qobject_cast<QPlainTextEdit *>(w))
         return plainTextOf(t).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return {};
+    return boxValue(w).toString();
 }
 
 void ArchiveWindow::setBoxText(ArchiveField f, const QString &text)
 {
     QWidget *w = boxes_.value(f);
+    QString value = text;
     if (qobject_cast<QPlainTextEdit *>(w))
-        setBoxValue(w, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    else
-        setBoxValue(w, text);
+        value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setBoxValue(w, value);
 }
 
 void ArchiveWindow::loadRecord(const ArchiveRecord &r)

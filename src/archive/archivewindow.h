@@ -76,6 +76,16 @@ protected:
 
 private:
     void build();
+    void buildPages();
+    void buildBoxes(Page page);
+    // A box, its label and the buttons beside it, as the window's table of
+    // boxes places them.
+    void addBox(QWidget *parent, ArchiveField field);
+    void buildCommandPanel();
+    void buildArrows();
+    void buildAttachmentRow();
+    void buildKeys();
+    void connectCommands();
     void buildMenus();
     void setPosition(int number);   // 0 clears
     void setCurrentCaption();

@@ -687,12 +687,9 @@ void DeclarationWindow::closeByIcon()
 
 QString DeclarationWindow::text(const QString &name) const
 {
-    QWidget *c = controls_.value(name);
-    if (auto *e = qobject_cast<QLineEdit *>(c)) return e->text();
-    if (auto *t = qobject_cast<QPlainTextEdit *>(c)) return t->toPlainText();
-    if (auto *b = qobject_cast<QComboBox *>(c)) return b->currentText();
-    if (auto *l = qobject_cast<QLabel *>(c)) return l->text();
-    if (auto *a = qobject_cast<QAbstractButton *>(c)) return a->text();
+    const QVariant value = boxValue(controls_.value(name));
+    if (value.isValid())
+        return value.toString();
     unknown_.insert(name);
     return QString();
 }
@@ -714,11 +711,7 @@ QStringList DeclarationWindow::unknownNames() const
 
 bool DeclarationWindow::setText(const QString &name, const QString &value)
 {
-    QWidget *c = controls_.value(name);
-    if (setBoxValue(c, value)) return true;
-    if (auto *l = qobject_cast<QLabel *>(c)) l->setText(value);
-    else return false;
-    return true;
+    return setBoxValue(controls_.value(name), value);
 }
 
 void DeclarationWindow::setTicked(const QString &name, bool on)
