@@ -30,23 +30,23 @@ public:
     // The web links: the web address to the desktop; this window stays.
     void openWebSite();
 
-    QLabel *imgStemma;
-    QLabel *Image1;
-    QLabel *imgLogo;
-    QLabel *cmdFoto;
-    QGroupBox *fraConnect;
-    QLabel *imgWeb;
-    QLabel *lblSitoWeb;
-    QLabel *imgEmail;
-    QLabel *lblEmail;
-    QWidget *picChiudi;
-    QPushButton *cmdChiudi;
+    QLabel *imgStemma = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *imgLogo = nullptr;
+    QLabel *cmdFoto = nullptr;
+    QGroupBox *fraConnect = nullptr;
+    QLabel *imgWeb = nullptr;
+    QLabel *lblSitoWeb = nullptr;
+    QLabel *imgEmail = nullptr;
+    QLabel *lblEmail = nullptr;
+    QWidget *picChiudi = nullptr;
+    QPushButton *cmdChiudi = nullptr;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    CaptionHoverGroup *hover_;
+    CaptionHoverGroup *hover_ = nullptr;
 };
 
 } // namespace zp

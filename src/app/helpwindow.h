@@ -28,14 +28,14 @@ public:
     // imgPDF / lblPDF released: hands Guida.pdf to the desktop.
     void openGuide();
 
-    PictureButton *cmdLogo;
-    QLabel *lblTitolo;
-    QFrame *picTesto;
-    QPlainTextEdit *txtTesto;
-    QLabel *imgPDF;
-    QLabel *lblPDF;
-    PictureButton *cmdStampa;
-    PictureButton *cmdChiudi;
+    PictureButton *cmdLogo = nullptr;
+    QLabel *lblTitolo = nullptr;
+    QFrame *picTesto = nullptr;
+    QPlainTextEdit *txtTesto = nullptr;
+    QLabel *imgPDF = nullptr;
+    QLabel *lblPDF = nullptr;
+    PictureButton *cmdStampa = nullptr;
+    PictureButton *cmdChiudi = nullptr;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

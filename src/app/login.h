@@ -21,12 +21,13 @@ public:
     void check();        // "Entra"
     void blinkTick();    // one tick of the help icon's blink
 
-    QLineEdit *txtPW;
-    QPushButton *cmdAccedi;
-    QLabel *lblPwDark, *lblPwClear, *lblConta, *lblCambia, *lblInfo;
-    QLabel *picGuida, *picGuida2;
-    QWidget *picContainer;
-    QTimer *Timer1;
+    QLineEdit *txtPW = nullptr;
+    QPushButton *cmdAccedi = nullptr;
+    QLabel *lblPwDark = nullptr, *lblPwClear = nullptr, *lblConta = nullptr;
+    QLabel *lblCambia = nullptr, *lblInfo = nullptr;
+    QLabel *picGuida = nullptr, *picGuida2 = nullptr;
+    QWidget *picContainer = nullptr;
+    QTimer *Timer1 = nullptr;
 
 private:
     void showHelpTopic();

@@ -31,11 +31,11 @@ public:
 
     static constexpr int kExplodeSteps = 1000;
 
-    QLabel *picDestination;
-    QLabel *picOrigin;
-    QPushButton *cmdChiudi;
-    QTimer *Timer1;
-    QLabel *lblConta;
+    QLabel *picDestination = nullptr;
+    QLabel *picOrigin = nullptr;
+    QPushButton *cmdChiudi = nullptr;
+    QTimer *Timer1 = nullptr;
+    QLabel *lblConta = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -45,12 +45,12 @@ private:
     void dissolveFrame();
     void startDissolve();
 
-    QWidget *overlay_;
-    QTimer *explodeTimer_;
+    QWidget *overlay_ = nullptr;
+    QTimer *explodeTimer_ = nullptr;
     QElapsedTimer explodeClock_;
     int explodeStep_ = 0;
     std::unique_ptr<Dissolve> dissolve_;
-    QTimer *dissolveTimer_;
+    QTimer *dissolveTimer_ = nullptr;
     QElapsedTimer dissolveClock_;
 };
 

@@ -33,11 +33,11 @@ public:
     void change();           // "Accetta"
     void toggleShown();      // show / hide the typed characters
 
-    QLineEdit *txtOldPW, *txtNewPW, *txtConfirmNew;
-    QPushButton *cmdOK;
-    QLabel *lblPwDark, *lblPwClear, *lblInfo;
-    PictureButton *picAsterischi, *picGuida;
-    QWidget *picContainer;
+    QLineEdit *txtOldPW = nullptr, *txtNewPW = nullptr, *txtConfirmNew = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QLabel *lblPwDark = nullptr, *lblPwClear = nullptr, *lblInfo = nullptr;
+    PictureButton *picAsterischi = nullptr, *picGuida = nullptr;
+    QWidget *picContainer = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

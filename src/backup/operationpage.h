@@ -27,24 +27,24 @@ private:
 
     const BackupOperation &op_;
 
-    QWidget *picContainer01;
-    QLabel *imgTitolo;
-    QLabel *imgLogo;
-    QLabel *lblInfo01;
+    QWidget *picContainer01 = nullptr;
+    QLabel *imgTitolo = nullptr;
+    QLabel *imgLogo = nullptr;
+    QLabel *lblInfo01 = nullptr;
     QLabel *lblInfo04 = nullptr;
     QLabel *lblInfo05 = nullptr;
     QWidget *fraSelect = nullptr;
-    QPushButton *cmdSelect;
-    QLabel *lblCartella;
+    QPushButton *cmdSelect = nullptr;
+    QLabel *lblCartella = nullptr;
 
-    QWidget *picContainer02;
-    QLabel *lblInfo02;
-    QLabel *lblDest;
-    QLabel *lblInfo03;
-    QLabel *imgPronto;
-    QLabel *imgLogo02;
-    QPushButton *cmdEffettua;
-    QPushButton *cmdCambia;
+    QWidget *picContainer02 = nullptr;
+    QLabel *lblInfo02 = nullptr;
+    QLabel *lblDest = nullptr;
+    QLabel *lblInfo03 = nullptr;
+    QLabel *imgPronto = nullptr;
+    QLabel *imgLogo02 = nullptr;
+    QPushButton *cmdEffettua = nullptr;
+    QPushButton *cmdCambia = nullptr;
 };
 
 } // namespace zp

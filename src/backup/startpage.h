@@ -43,13 +43,13 @@ private:
     void next();
     void help();
 
-    QWidget *picContainer;
-    QLabel *imgTitolo;
-    QLabel *imgLogo;
-    PictureButton *imgGuida;
-    QLabel *lblInfo01;
-    QLabel *Label1;
-    QWidget *fraOpzioni;
+    QWidget *picContainer = nullptr;
+    QLabel *imgTitolo = nullptr;
+    QLabel *imgLogo = nullptr;
+    PictureButton *imgGuida = nullptr;
+    QLabel *lblInfo01 = nullptr;
+    QLabel *Label1 = nullptr;
+    QWidget *fraOpzioni = nullptr;
     QList<QRadioButton *> options_;   // optBakZlv, optBakIni, optRipZlv, optRipIni
 };
 

@@ -26,10 +26,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-    QPushButton *cmdEsci;
-    QPushButton *cmdAvanti;
+    QPushButton *cmdEsci = nullptr;
+    QPushButton *cmdAvanti = nullptr;
     QLabel *imgSin = nullptr;
-    QLabel *imgDex;
+    QLabel *imgDex = nullptr;
 
 private:
     bool leaving_ = false;

@@ -34,12 +34,13 @@ public:
     // Prints the list as shown.
     void printList();
 
-    QLabel *imgLogo, *lblInfo, *lblClick, *Label1, *Label2, *lblMemory;
-    QFrame *fraContainer;
-    QLineEdit *Text1;
-    QListWidget *List1;
-    PictureButton *Picture2;
-    QLabel *Picture1, *Picture3;
+    QLabel *imgLogo = nullptr, *lblInfo = nullptr, *lblClick = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *lblMemory = nullptr;
+    QFrame *fraContainer = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QListWidget *List1 = nullptr;
+    PictureButton *Picture2 = nullptr;
+    QLabel *Picture1 = nullptr, *Picture3 = nullptr;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

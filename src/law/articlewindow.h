@@ -29,13 +29,13 @@ public:
     // nothing.
     void copyArticle();
 
-    QWidget *picContainer;
-    QLabel *imgRep;
-    QLabel *lblArt;
-    QLabel *lblTitolo;
-    QPlainTextEdit *txtArt;
-    PictureButton *imgCopia;
-    PictureButton *imgCanc;
+    QWidget *picContainer = nullptr;
+    QLabel *imgRep = nullptr;
+    QLabel *lblArt = nullptr;
+    QLabel *lblTitolo = nullptr;
+    QPlainTextEdit *txtArt = nullptr;
+    PictureButton *imgCopia = nullptr;
+    PictureButton *imgCanc = nullptr;
 };
 
 } // namespace zp

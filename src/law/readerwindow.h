@@ -34,13 +34,13 @@ public:
     // another group changes nothing.
     void showArticleGroup(int group);
 
-    QWidget *picContainer;
-    QPushButton *cmdLogo;
-    QLabel *lblInfo;
-    QListWidget *lstArticoli;
-    QPushButton *cmdGuida;
-    QLabel *lblDoppioClic;
-    QPushButton *cmdEsci;
+    QWidget *picContainer = nullptr;
+    QPushButton *cmdLogo = nullptr;
+    QLabel *lblInfo = nullptr;
+    QListWidget *lstArticoli = nullptr;
+    QPushButton *cmdGuida = nullptr;
+    QLabel *lblDoppioClic = nullptr;
+    QPushButton *cmdEsci = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -24,13 +24,13 @@ public:
     // txtCapi's text, line breaks as CR LF.
     QString outlineText() const;
 
-    QLabel *imgGazzetta;
-    QLabel *lblTitolo;
+    QLabel *imgGazzetta = nullptr;
+    QLabel *lblTitolo = nullptr;
     QList<QLabel *> imgCapo;   // imgCapo01 .. imgCapo07
     QList<QLabel *> lblCapo;   // lblCapo01 .. lblCapo07
-    QFrame *picInfo;
-    QTextEdit *txtCapi;
-    PictureButton *cmdChiudi;
+    QFrame *picInfo = nullptr;
+    QTextEdit *txtCapi = nullptr;
+    PictureButton *cmdChiudi = nullptr;
 
 private:
     void setOutline(const QString &text);

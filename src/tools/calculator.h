@@ -19,11 +19,11 @@ class TaxCodeCalculator : public ToolWindow
 public:
     explicit TaxCodeCalculator(QWidget *parent = nullptr);
 
-    QLineEdit *txtCognome, *txtNome, *txtComune, *txtAnno;
-    QComboBox *txtSesso, *txtProv, *txtGiorno, *txtMese;
-    QLabel *lblCodice, *lblRisulta, *lblGiorno, *imgRep;
-    QPushButton *cmdCalcola, *cmdStampa, *cmdChiudi;
-    PictureButton *imgImport, *imgGuida, *imgNuovo, *imgCopia;
+    QLineEdit *txtCognome = nullptr, *txtNome = nullptr, *txtComune = nullptr, *txtAnno = nullptr;
+    QComboBox *txtSesso = nullptr, *txtProv = nullptr, *txtGiorno = nullptr, *txtMese = nullptr;
+    QLabel *lblCodice = nullptr, *lblRisulta = nullptr, *lblGiorno = nullptr, *imgRep = nullptr;
+    QPushButton *cmdCalcola = nullptr, *cmdStampa = nullptr, *cmdChiudi = nullptr;
+    PictureButton *imgImport = nullptr, *imgGuida = nullptr, *imgNuovo = nullptr, *imgCopia = nullptr;
 
     void calculate();   // "Calcola"
     void printCard();   // "Stampa"

@@ -41,9 +41,9 @@ class CheckWindow : public ToolWindow
 public:
     explicit CheckWindow(CheckWindowSetup setup, QWidget *parent = nullptr);
 
-    QLineEdit *box;
-    QPushButton *checkButton;
-    PictureButton *imgCopia, *imgNuovo, *imgLogo;
+    QLineEdit *box = nullptr;
+    QPushButton *checkButton = nullptr;
+    PictureButton *imgCopia = nullptr, *imgNuovo = nullptr, *imgLogo = nullptr;
 
     // The check as the button runs it (also Enter, whatever the button's state).
     void runCheck();

@@ -13,9 +13,9 @@ class EuroWindow : public ToolWindow
 public:
     explicit EuroWindow(QWidget *parent = nullptr);
 
-    QLineEdit *Text1, *Text2;     // euro amount, lire amount
-    QLabel *Label1, *Label2;      // lire result, euro result
-    QPushButton *Command1, *Command2;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr;     // euro amount, lire amount
+    QLabel *Label1 = nullptr, *Label2 = nullptr;      // lire result, euro result
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
 
 private:
     struct Pane;

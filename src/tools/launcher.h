@@ -14,8 +14,8 @@ class ToolsLauncher : public QWidget
 public:
     explicit ToolsLauncher(QWidget *parent = nullptr);
 
-    QWidget *picContainer;
-    QLabel *lblMemo; // "Indietro": closing shows the main window; "Applet": a tool is opening
+    QWidget *picContainer = nullptr;
+    QLabel *lblMemo = nullptr; // "Indietro": closing shows the main window; "Applet": a tool is opening
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -16,9 +16,9 @@ public:
     static constexpr int kMaxNote = 250;
     explicit PostItWindow(QWidget *parent = nullptr);
 
-    QPlainTextEdit *txtTesto;
-    QLabel *lblOK;
-    QWidget *Picture1;
+    QPlainTextEdit *txtTesto = nullptr;
+    QLabel *lblOK = nullptr;
+    QWidget *Picture1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
