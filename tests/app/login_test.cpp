@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 #include "app/idioms.h"
 #include "app/windownames.h"
 #include <unistd.h>
@@ -121,15 +122,17 @@ TEST_F(LoginTest, WrongPasswordIsRefusedAndTheBoxEmptied)
 TEST_F(LoginTest, RightPasswordInAnyCaseOpensTheMainWindow)
 {
     installDefaultStore();
-    bool mainShown = false;
-    WindowRegistry::add(windowname::kMain, [&] { mainShown = true; return new QWidget; });
+    // Shared, not a local: the registry keeps the factory after the test, and a
+    // later closing window may show the main window again.
+    auto mainShown = std::make_shared<bool>(false);
+    WindowRegistry::add(windowname::kMain, [mainShown] { *mainShown = true; return new QWidget; });
     LoginWindow *w = login();
     ASSERT_TRUE(w);
     QPointer<LoginWindow> guard(w);
     type(w, QStringLiteral("  SigilloMaestro "));
     QTest::mouseClick(w->cmdAccedi, Qt::LeftButton);
     settle();
-    EXPECT_TRUE(mainShown);
+    EXPECT_TRUE(*mainShown);
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_TRUE(guard.isNull());  // closed and gone
 }
