@@ -11,8 +11,6 @@
 #include <memory>
 #include <optional>
 
-class QWidget;
-
 namespace zp {
 
 class PrintSink;
