@@ -23,20 +23,14 @@ EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::MSW
     setObjectName(windowname::kEmail);
     setWindowTitle(QStringLiteral("Invio e-mail"));
     setFixedSize(tw(6600), tw(4770));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
-    setPalette(pal);
+    fillBackground(this, bgr(0xC0C0C0));
 
     auto *box = new QWidget(this);
     box->setObjectName(QStringLiteral("picContainer"));
     placeTw(box, 60, 60, 6480, 4650);
 
-    QFont boxFont(QStringLiteral("Verdana"));
-    boxFont.setPixelSize(ptToPx(8.25));
-    boxFont.setBold(true);
-    QFont labelFont(QStringLiteral("Courier New"));
-    labelFont.setPixelSize(ptToPx(9.75));
+    const QFont boxFont = designFont(QStringLiteral("Verdana"), 8.25, true);
+    const QFont labelFont = designFont(QStringLiteral("Courier New"), 9.75);
     auto label = [&](const QString &text, int x, int y, int w) {
         auto *l = new QLabel(text, box);
         l->setFont(labelFont);
