@@ -8,17 +8,15 @@
 #include "archive/weblinks.h"
 #include "platform/services.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace zp {
 
-EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, kFixedDialogFlags)
 {
     setObjectName(windowname::kEmail);
     setWindowTitle(QStringLiteral("Invio e-mail"));
@@ -73,10 +71,7 @@ EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::MSW
     setEnterOrder({to, cc, bcc, subject, body}, true);
     connect(send, &QPushButton::clicked, this, &EmailWindow::send);
 
-    if (QScreen *s = QApplication::primaryScreen()) {
-        const QRect r = s->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    centreOnScreen(this);
     to->setFocus();
 }
 
