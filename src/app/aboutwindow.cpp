@@ -34,13 +34,8 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     setObjectName(windowname::kAbout);
     setWindowTitle(QStringLiteral("Informazioni su Zelvano Pro 5.0 © Quirvanda"));
     setFixedSize(tw(8400), tw(7935));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    QFont form(QStringLiteral("MS Sans Serif"));
-    form.setPixelSize(ptToPx(8.25));
-    setFont(form);
+    fillBackground(this, bgr(0xC0C0C0));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     imgStemma = picture(this, "imgStemma", 120, 120, 8160, 7695);
     imgStemma->setFrameShape(QFrame::Panel);

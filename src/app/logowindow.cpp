@@ -52,20 +52,14 @@ LogoWindow::LogoWindow(QWidget *parent) : QWidget(parent)
     setObjectName(windowname::kLogo);
     setWindowTitle(QStringLiteral("Zelvano Pro - Quirvanda"));
     setFixedSize(tw(7170), tw(5430));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    fillBackground(this, bgr(0xC0C0C0));
 
     auto pictureBox = [this](const char *name, const QPixmap &picture) {
         auto *l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
         placeTw(l, 135, 135, 6885, 4650);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        l->setPalette(p);
-        l->setAutoFillBackground(true);
+        fillBackground(l, Qt::white);
         l->setPixmap(picture);
         return l;
     };

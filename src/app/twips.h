@@ -52,6 +52,17 @@ inline void fillBackground(QWidget *w, const QColor &c)
     w->setAutoFillBackground(true);
 }
 
+// A plain background colour for a container that its boxes share too: a box
+// in it that sets no ground of its own takes this colour.
+inline void fillGround(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 // The colours of a list's or text box's writing and ground.
 inline void setBoxColours(QWidget *box, const QColor &text, const QColor &base)
 {

@@ -41,28 +41,8 @@ const QString kTitleNew = QStringLiteral("Zelvano Pro - Inserimento nuova scheda
 const QString kTitleOpen = QStringLiteral("Zelvano Pro - Archivio Dati");
 const QColor kRest = QColor(Qt::white);   // the platform's text-box background
 
-QFont boxFont()
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(ptToPx(8.25));
-    f.setBold(true);
-    return f;
-}
-
-QFont labelFont()
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(ptToPx(8.25));
-    return f;
-}
-
-void fill(QWidget *w, unsigned bgrColour)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, bgr(bgrColour));
-    w->setPalette(p);
-}
+QFont boxFont() { return designFont(QStringLiteral("Verdana"), 8.25, true); }
+QFont labelFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25); }
 
 // Characters with no Windows-1252 byte are refused as they are typed or pasted.
 class Cp1252Validator : public QValidator
@@ -127,16 +107,12 @@ QStringList archiveHelpParagraphs()
 QPushButton *iconButton(QWidget *parent, const char *name, const QString &icon, const QString &tip,
                         int x, int y, int w = 420, int h = 375)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(QIcon(archiveIcon(icon, 32)));
+    auto *b = pictureButton(parent, name, x, y, w, h, archiveIcon(icon, 32), tip);
     b->setIconSize(QSize(tw(h) - 6, tw(h) - 6));
-    b->setToolTip(tip);
-    b->setCursor(Qt::PointingHandCursor);
     // A click takes the focus, so the box being left (the web address)
     // is tidied before the button acts.
     b->setFocusPolicy(Qt::StrongFocus);
-    placeTw(b, x, y, w, h);
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -326,18 +302,13 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
         // Read-only: a chosen path is kept whole here and cut to the field's
         // width only when the record is saved.
         e->setReadOnly(true);
-        QFont arial(QStringLiteral("Arial"));
-        arial.setPixelSize(ptToPx(8.25));
-        e->setFont(arial);
+        e->setFont(designFont(QStringLiteral("Arial"), 8.25));
         box = e;
         break;
     }
     }
-    if (row.kind != Kind::Path) {
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Text, bgr(0x800000));
-        box->setPalette(pal);
-    }
+    if (row.kind != Kind::Path)
+        setBoxColours(box, bgr(0x800000), kRest);
     placeTw(box, row.x, row.y, row.w, row.h);
     return box;
 }
@@ -399,16 +370,16 @@ void ArchiveWindow::build()
 
 void ArchiveWindow::buildPages()
 {
-    surface_ = new QWidget(this);
-    surface_->setObjectName(QStringLiteral("surface"));
-    fill(surface_, 0xC0C0C0);
-    setCentralWidget(surface_);
-    surface_->installEventFilter(this);
+    auto *surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    fillBackground(surface, bgr(0xC0C0C0));
+    setCentralWidget(surface);
 
-    container_ = new QWidget(surface_);
+    container_ = new QWidget(surface);
     container_->setObjectName(QStringLiteral("Picture1"));
-    fill(container_, 0xE0E0E0);
+    fillBackground(container_, bgr(0xE0E0E0));
     placeTw(container_, 0, 0, 11880, 8310);
+    keepCentred(surface, container_);
 
     const char *buttonNames[4] = {"cmdAnagrafe", "cmdRecapiti", "cmdQualita", "cmdDocumenti"};
     const char *pageNames[4] = {"picAnagrafe", "picRecapiti", "picFatti", "picDocumenti"};
@@ -427,7 +398,7 @@ void ArchiveWindow::buildPages()
 
         auto *p = new QWidget(container_);
         p->setObjectName(QLatin1String(pageNames[i]));
-        fill(p, 0xC0C0C0);
+        fillBackground(p, bgr(0xC0C0C0));
         placeTw(p, 120, 780, 9000, 6600);
         pages_[i] = p;
     }
@@ -470,7 +441,7 @@ void ArchiveWindow::buildCommandPanel()
 {
     auto *panel = new QWidget(container_);
     panel->setObjectName(QStringLiteral("picControlli"));
-    fill(panel, 0xC0C0C0);
+    fillBackground(panel, bgr(0xC0C0C0));
     placeTw(panel, 9240, 780, 2520, 3300);
     auto *captions = new CaptionHoverGroup(this);
     const struct { const char *name; const char *caption; const char *icon; int x, y; } commands[] = {
@@ -504,10 +475,7 @@ void ArchiveWindow::buildCommandPanel()
 
     position_ = new QLabel(container_);
     position_->setObjectName(QStringLiteral("lblPosizione"));
-    QFont pf8(QStringLiteral("Verdana"));
-    pf8.setPixelSize(ptToPx(8.25));
-    pf8.setBold(true);
-    position_->setFont(pf8);
+    position_->setFont(boxFont());
     position_->setAlignment(Qt::AlignCenter);
     placeTw(position_, 9240, 4170, 2520, 300);
 }
@@ -516,7 +484,7 @@ void ArchiveWindow::buildArrows()
 {
     auto *arrows = new QWidget(container_);
     arrows->setObjectName(QStringLiteral("picFrecce"));
-    fill(arrows, 0xC0C0C0);
+    fillBackground(arrows, bgr(0xC0C0C0));
     placeTw(arrows, 9240, 4560, 2520, 630);
     iconButton(arrows, "cmdPrimo", QStringLiteral("first"), QStringLiteral(" Prima scheda "), 120, 105, 480, 420);
     auto *imgIndietro = new PictureButton(arrows);
@@ -656,14 +624,6 @@ void ArchiveWindow::matchBoxHeights()
             e->resize(e->width(), h);
 }
 
-void ArchiveWindow::centreContainer()
-{
-    // Halving drops the remainder towards zero, negative offsets included.
-    const int dx = (surface_->width() - container_->width()) / 2;
-    const int dy = (surface_->height() - container_->height()) / 2;
-    container_->move(dx, dy);
-}
-
 void ArchiveWindow::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
@@ -675,9 +635,7 @@ void ArchiveWindow::showEvent(QShowEvent *e)
 
 bool ArchiveWindow::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == surface_ && e->type() == QEvent::Resize)
-        centreContainer();
-    else if (o == boxes_.value(F::WebPage) && e->type() == QEvent::FocusOut) {
+    if (o == boxes_.value(F::WebPage) && e->type() == QEvent::FocusOut) {
         auto *web = static_cast<QLineEdit *>(o);
         const QString n = normaliseWebAddress(web->text());
         if (n != web->text())

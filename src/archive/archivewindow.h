@@ -91,10 +91,8 @@ private:
     void setCurrentCaption();
     void step(int delta);
     void showEnd(bool last);
-    void centreContainer();
     void matchBoxHeights();
 
-    QWidget *surface_ = nullptr;
     QWidget *container_ = nullptr;   // Picture1
     QWidget *pages_[4] = {};
     QPushButton *pageButtons_[4] = {};

@@ -8,35 +8,27 @@
 #include "archive/weblinks.h"
 #include "platform/services.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace zp {
 
-EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, kFixedDialogFlags)
 {
     setObjectName(windowname::kEmail);
     setWindowTitle(QStringLiteral("Invio e-mail"));
     setFixedSize(tw(6600), tw(4770));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
-    setPalette(pal);
+    fillBackground(this, bgr(0xC0C0C0));
 
     auto *box = new QWidget(this);
     box->setObjectName(QStringLiteral("picContainer"));
     placeTw(box, 60, 60, 6480, 4650);
 
-    QFont boxFont(QStringLiteral("Verdana"));
-    boxFont.setPixelSize(ptToPx(8.25));
-    boxFont.setBold(true);
-    QFont labelFont(QStringLiteral("Courier New"));
-    labelFont.setPixelSize(ptToPx(9.75));
+    const QFont boxFont = designFont(QStringLiteral("Verdana"), 8.25, true);
+    const QFont labelFont = designFont(QStringLiteral("Courier New"), 9.75);
     auto label = [&](const QString &text, int x, int y, int w) {
         auto *l = new QLabel(text, box);
         l->setFont(labelFont);
@@ -79,10 +71,7 @@ EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::MSW
     setEnterOrder({to, cc, bcc, subject, body}, true);
     connect(send, &QPushButton::clicked, this, &EmailWindow::send);
 
-    if (QScreen *s = QApplication::primaryScreen()) {
-        const QRect r = s->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    centreOnScreen(this);
     to->setFocus();
 }
 

@@ -23,19 +23,8 @@ namespace {
 const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 
-QFont arial975()
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(ptToPx(9.75));
-    return f;
-}
-
-QFont verdana825()
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(ptToPx(8.25));
-    return f;
-}
+QFont arial975() { return designFont(QStringLiteral("Arial"), 9.75); }
+QFont verdana825() { return verdana(8.25); }
 
 QLabel *textLabel(QWidget *parent, const char *name, const QString &text, const QColor &colour,
                   const QFont &font, int x, int y, int w, int h)
@@ -61,10 +50,7 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
     setObjectName(windowname::kRecordList);
     setWindowTitle(QStringLiteral("Zelvano Pro - Ricerca scheda"));
     setFixedSize(tw(6750), tw(6510));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    fillBackground(this, Qt::black);
     trackMouse(this);
     installEventFilter(this);
 
@@ -122,10 +108,7 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("List1"));
     list_->setFont(verdana825());
-    QPalette lp = list_->palette();
-    lp.setColor(QPalette::Base, QColor(255, 255, 224));
-    lp.setColor(QPalette::Text, QColor(0, 0, 128));
-    list_->setPalette(lp);
+    setBoxColours(list_, QColor(0, 0, 128), QColor(255, 255, 224));
     placeTw(list_, 360, 3825, 6015, 1620);
     trackMouse(list_->viewport());
     list_->viewport()->installEventFilter(this);

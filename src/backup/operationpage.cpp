@@ -32,10 +32,7 @@ QLabel *selectionLabel(QWidget *parent, const QString &name, const QString &text
     l->setWordWrap(false);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setIndent(6);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
-    l->setPalette(pal);
-    l->setAutoFillBackground(true);
+    fillBackground(l, bgr(0xC0C0C0));
     setTextColour(l, kSelection);
     return l;
 }

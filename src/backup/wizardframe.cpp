@@ -30,13 +30,8 @@ WizardFrame::WizardFrame(const QString &caption, bool leftHand)
 {
     setWindowTitle(caption);
     setFixedSize(tw(9465), tw(6855));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(0xC0C0C0));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(ptToPx(9));
-    setFont(f);
+    fillBackground(this, bgr(0xC0C0C0));
+    setFont(designFont(QStringLiteral("Arial"), 9));
 
     cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
@@ -67,10 +62,7 @@ QWidget *WizardFrame::makePanel(const QString &name, const QColor &background)
     auto *panel = new QWidget(this);
     panel->setObjectName(name);
     placeTw(panel, 180, 180, 9105, 5820);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, background);
-    panel->setPalette(pal);
-    panel->setAutoFillBackground(true);
+    fillBackground(panel, background);
     return panel;
 }
 

@@ -77,10 +77,7 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twRect(225, 780, 6210, 1815));
     List1->setFont(verdana(8.25));
-    QPalette lp = List1->palette();
-    lp.setColor(QPalette::Base, bgr(0xE0FFFF));
-    lp.setColor(QPalette::Text, bgr(0x800000));
-    List1->setPalette(lp);
+    setBoxColours(List1, bgr(0x800000), bgr(0xE0FFFF));
     trackMouse(List1->viewport());
     List1->viewport()->installEventFilter(this);
 

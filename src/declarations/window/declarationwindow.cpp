@@ -36,15 +36,6 @@ const QString kPlaceKey = QStringLiteral("Luogo Stesura");
 const QString kAttachmentKey = QStringLiteral("Allegato");
 const QString kMainWindow = windowname::kMain;
 
-void paintBackground(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 QFont labelFont(LabelStyle style)
 {
     switch (style) {
@@ -76,7 +67,7 @@ QFont lookFont(QFont f, const TextLook &look)
 class SheetPage : public QWidget
 {
 public:
-    explicit SheetPage(QWidget *parent) : QWidget(parent) { paintBackground(this, Qt::white); }
+    explicit SheetPage(QWidget *parent) : QWidget(parent) { fillGround(this, Qt::white); }
     QList<RuleSpec> rules;
     QList<RectangleSpec> rectangles;
 
@@ -102,7 +93,7 @@ protected:
 class Desk : public QWidget
 {
 public:
-    explicit Desk(QWidget *parent) : QWidget(parent) { paintBackground(this, QColor(192, 192, 192)); }
+    explicit Desk(QWidget *parent) : QWidget(parent) { fillGround(this, QColor(192, 192, 192)); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -294,7 +285,7 @@ void DeclarationWindow::buildSheet()
             e->setAlignment(f.align);
             e->setText(f.text);
             if (!f.bordered)
-                paintBackground(e, Qt::white);
+                fillGround(e, Qt::white);
             w = e;
             break;
         }
@@ -322,7 +313,7 @@ void DeclarationWindow::buildSheet()
         case FieldKind::Check: {
             auto *c = new QCheckBox(f.text, page);
             c->setChecked(f.checked);
-            paintBackground(c, Qt::white);
+            fillGround(c, Qt::white);
             w = c;
             break;
         }
@@ -350,7 +341,7 @@ void DeclarationWindow::buildSheet()
             continue;
         QWidget *box = g.title.isEmpty() ? new QWidget(page) : new QGroupBox(g.title, page);
         box->setObjectName(g.container);
-        paintBackground(box, Qt::white);
+        fillGround(box, Qt::white);
         box->setFont(labelFont(LabelStyle::Wording));
         box->setGeometry(twRect(g.place.x(), g.place.y(), g.place.width(), g.place.height()));
         controls_.insert(g.container, box);
@@ -434,7 +425,7 @@ void DeclarationWindow::buildToolbar()
 {
     auto *panel = new QWidget(desk_);
     panel->setObjectName(QStringLiteral("picControlli"));
-    paintBackground(panel, QColor(224, 224, 224));
+    fillGround(panel, QColor(224, 224, 224));
     placeTw(panel, 8550, 225, 2130, 5820);
     controls_.insert(panel->objectName(), panel);
 
@@ -536,7 +527,7 @@ void DeclarationWindow::buildAttachmentRow()
     attachment_->setObjectName(QStringLiteral("txtAllegato"));
     attachment_->setReadOnly(true);
     attachment_->setFont(designFont(QStringLiteral("Arial"), 9));
-    paintBackground(attachment_, QColor(224, 224, 224));
+    fillGround(attachment_, QColor(224, 224, 224));
     setTextColour(attachment_, QColor(0, 0, 192));
     placeTw(attachment_, 1500, 7380, 6795, 315);
     attachment_->installEventFilter(this);

@@ -1,5 +1,7 @@
 #include "declarations/window/pictures.h"
 
+#include "app/drawing.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,16 +16,13 @@ namespace {
 QPixmap drawn(int w, int h, const QColor &ground, const std::function<void(QPainter &)> &draw,
               bool turned = false)
 {
-    QPixmap p(w, h);
-    p.fill(ground);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    if (turned) {
-        g.translate(w, h);
-        g.rotate(180);
-    }
-    draw(g);
-    return p;
+    return paintedPicture(QSize(w, h), ground, [&](QPainter &g) {
+        if (turned) {
+            g.translate(w, h);
+            g.rotate(180);
+        }
+        draw(g);
+    });
 }
 
 // A transparent 32 x 32 icon.
@@ -55,11 +54,7 @@ QPixmap logo()
         g.setBrush(grad);
         g.setPen(Qt::NoPen);
         g.drawRoundedRect(QRectF(2, 4, 299, 50), 10, 10);
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setPixelSize(30);
-        f.setBold(true);
-        f.setItalic(true);
-        g.setFont(f);
+        g.setFont(pixelFont(QStringLiteral("Times New Roman"), 30, true, true));
         g.setPen(Qt::white);
         g.drawText(QRect(0, 4, 303, 50), Qt::AlignCenter, QStringLiteral("Zelvano Pro"));
     });
@@ -123,10 +118,7 @@ QPixmap helpIcon()
         g.setPen(QPen(QColor(0, 0, 96), 1));
         g.setBrush(QColor(64, 128, 255));
         g.drawEllipse(2, 2, 28, 28);
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(22);
-        f.setBold(true);
-        g.setFont(f);
+        g.setFont(pixelFont(QStringLiteral("Arial"), 22, true));
         g.setPen(Qt::white);
         g.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
     });
@@ -158,10 +150,7 @@ QPixmap buttonFace(const QString &word, bool open)
             g.setPen(QPen(QColor(96, 64, 0), 3));
             g.drawLine(21, 18, 28, 26);
         }
-        QFont f(QStringLiteral("Verdana"));
-        f.setPixelSize(13);
-        f.setBold(true);
-        g.setFont(f);
+        g.setFont(pixelFont(QStringLiteral("Verdana"), 13, true));
         g.setPen(QColor(0, 0, 128));
         g.drawText(QRect(36, 0, 100, 34), Qt::AlignVCenter | Qt::AlignLeft, word);
     });
