@@ -23,7 +23,7 @@ DeclarationType ownDataType()
                      {kOwn, QStringLiteral("Secondo"), QStringLiteral("txtNum")}};
     t.ownSettingsWriteOrder = {QStringLiteral("Secondo"), QStringLiteral("Primo")};
     t.focusAfterClear = QStringLiteral("txtVia");
-    t.wording.confirmMore = {QStringLiteral("Seconda parte."), QStringLiteral("Terza parte.")};
+    t.wording.confirm += {QStringLiteral("Seconda parte."), QStringLiteral("Terza parte.")};
 
     OptionGroupSpec &g = t.optionGroups.emplace_back();
     g.container = QStringLiteral("fraProva");

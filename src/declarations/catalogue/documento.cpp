@@ -66,7 +66,7 @@ DeclarationType expiredDocumentDeclaration()
     t.section = QStringLiteral("Certificazione Antimafia");
     t.callerCode = QStringLiteral("KeepDocument");
     t.wording.insufficient.append(kOnPhotocopy);
-    t.wording.confirmMore = {kOnPhotocopy};
+    t.wording.confirm.append(kOnPhotocopy);
 
     sheet::twoLineHeader(t, 660, 1080, false, QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"));
     sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240,

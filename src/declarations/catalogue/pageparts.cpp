@@ -121,7 +121,7 @@ Step declaresCentred()
 
 Step declaresNoted()
 {
-    return Block(QStringLiteral("DeclaresNoted"), {Font(18), Tab(30, "DICHIARA²"), Gap(1), Font(14)});
+    return DichiaraLine(QStringLiteral("DICHIARA²"));
 }
 
 Step filledCentredOpening(const Title &title, const Content &declarant, Law law)

@@ -123,9 +123,9 @@ DeclarationType receivingOfficeAttestation()
         "Per stampare l'attestazione riservata all'ufficio ricevente è necessario riempire il modello in tutte le sue "
         "parti.");
     t.wording.insufficient.append(kOnTheBack);
-    t.wording.confirmText =
-        QStringLiteral("Premere OK per dare inizio alla stampa dell'attestazione riservata all'ufficio ricevente.");
-    t.wording.confirmMore = {kOnTheBack};
+    t.wording.confirm = {
+        QStringLiteral("Premere OK per dare inizio alla stampa dell'attestazione riservata all'ufficio ricevente."),
+        kOnTheBack};
     t.wording.error[0] = QStringLiteral("Impossibile stampare il modello corrente.");
     t.ownSettings = {{kSection, QStringLiteral("Intestazione"), QStringLiteral("txtVia")},
                      {kSection, QStringLiteral("Cognome e Nome Funzionario"), QStringLiteral("txtNum")},

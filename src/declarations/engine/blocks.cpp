@@ -81,9 +81,9 @@ Content DeclarantParagraph(const Content &declarant, const Content &born)
                ctl("txtNum"), kAwareOfSanctions);
 }
 
-Step DichiaraLine()
+Step DichiaraLine(const QString &text)
 {
-    return Block(QStringLiteral("DichiaraLine"), {Font(18), Tab(30, "DICHIARA"), Gap(1), Font(14)});
+    return Block(QStringLiteral("DichiaraLine"), {Font(18), Tab(30, text), Gap(1), Font(14)});
 }
 
 Step BlankIntro()

@@ -66,8 +66,9 @@ Content DeclarantParagraph();
 // The same with the opening words and the birth wording given, for a page
 // that writes them itself instead of reading lblIo and lblNasc.
 Content DeclarantParagraph(const Content &declarant, const Content &born);
-// 18 pt, "DICHIARA" at tab column 30, one empty line at 18 pt, then 14 pt.
-Step DichiaraLine();
+// 18 pt, "DICHIARA" (or its text) at tab column 30, one empty line at
+// 18 pt, then 14 pt.
+Step DichiaraLine(const QString &text = QStringLiteral("DICHIARA"));
 // The blank model's dotted lines in place of the declarant paragraph, each
 // followed by one empty line (at 14 pt, page scale).
 Step BlankIntro();

@@ -794,7 +794,7 @@ void DeclarationWindow::printCommand()
         }
         return;
     }
-    if (services().message(w.confirmTitle, w.confirmMessage(), MsgIcon::None, MsgButtons::OkCancel, MsgAnswer::Ok)
+    if (services().message(w.confirmTitle, w.confirmText(), MsgIcon::None, MsgButtons::OkCancel, MsgAnswer::Ok)
         == MsgAnswer::Ok)
         printed(printFilled());
 }

@@ -17,7 +17,7 @@ Wording Wording::certificate()
     w.insufficient = {QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti."),
                       kCancelToComplete, kOkForBlank};
     w.confirmTitle = QStringLiteral("Zelvano Pro - Stampa Autocertificazione");
-    w.confirmText = QStringLiteral("Premere OK per dare inizio alla stampa.");
+    w.confirm = {QStringLiteral("Premere OK per dare inizio alla stampa.")};
     w.errorTitle = QStringLiteral("Zelvano Pro - Errore nella periferica di stampa");
     w.error = {QStringLiteral("Impossibile stampare l'autocertificazione corrente."), kPrinterHint};
     return w;

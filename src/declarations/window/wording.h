@@ -13,8 +13,7 @@ struct Wording
     QString insufficientTitle;
     QStringList insufficient;   // paragraphs of the insufficient-data box
     QString confirmTitle;
-    QString confirmText;
-    QStringList confirmMore;    // paragraphs after confirmText
+    QStringList confirm;        // paragraphs of the print confirmation
     QString errorTitle;
     QStringList error;          // paragraphs of the printer-error box
 
@@ -27,7 +26,7 @@ struct Wording
     // message of the program.
     QString insufficientText() const { return insufficient.join(kParagraphBreak); }
     QString errorText() const { return error.join(kParagraphBreak); }
-    QString confirmMessage() const { return (QStringList{confirmText} + confirmMore).join(kParagraphBreak); }
+    QString confirmText() const { return confirm.join(kParagraphBreak); }
 
     static inline const QString kParagraphBreak = QStringLiteral("\r\n\r\n");
 };
