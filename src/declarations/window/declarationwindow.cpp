@@ -436,12 +436,14 @@ void DeclarationWindow::buildToolbar()
         QRect captionPlace;
         QPixmap picture;
         void (DeclarationWindow::*action)();
+        int shiftRight = 20;     // twips the pressed icon moves right
     };
     const QList<Tool> tools = {
         {QStringLiteral("picDati"), QStringLiteral("lblDati"), QStringLiteral("Importa Dati"), 180,
          QRect(435, 720, 1275, 195), declpictures::importIcon(), &DeclarationWindow::importPerson},
         {QStringLiteral("picStampa"), QStringLiteral("lblStampa"), QStringLiteral("Stampa"), 1305,
-         QRect(675, 1845, 765, 195), declpictures::printIcon(), &DeclarationWindow::printCommand},
+         QRect(675, 1845, 765, 195), declpictures::printIcon(), &DeclarationWindow::printCommand,
+         type_.printIconShiftRight},
         {QStringLiteral("picVuota"), QStringLiteral("lblVuota"), QStringLiteral("Vuota"), 2520,
          QRect(780, 3105, 585, 195), declpictures::clearIcon(), &DeclarationWindow::clear},
         {QStringLiteral("picGuida"), QStringLiteral("lblGuida"), QStringLiteral("Guida"), 3735,
@@ -465,8 +467,7 @@ void DeclarationWindow::buildToolbar()
         icon->setObjectName(t.icon);
         icon->setPixmaps(t.picture);
         icon->setDesignGeometryTw(810, t.top, 480, 480);
-        if (t.icon == QLatin1String("picStampa"))
-            icon->setShiftTw(type_.printIconShiftRight, 20);
+        icon->setShiftTw(t.shiftRight, 20);
         controls_.insert(t.icon, icon);
         PictureButton *caption = makeCaption(t.caption, t.text, t.captionPlace);
         // The caption presses and releases its icon and runs the same action.
