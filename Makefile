@@ -1,9 +1,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build configure clang clean
+.PHONY: run test deps build program configure clang clean
 
-run: build
+# Only the program and what it needs: tests and benchmarks are left to `make test`.
+run: program
 	cd $(BUILD)/program && ./zelvano
 
 test: build
@@ -15,6 +16,9 @@ deps:
 configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zelvano zp_guide
+
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -23,5 +27,7 @@ clang: deps
 	@test -f $(BUILD)-clang/CMakeCache.txt || CXX=clang++ cmake -S . -B $(BUILD)-clang -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD)-clang -j $(JOBS)
 
+# The user's archive, settings and password store live in the program folder:
+# a clean removes what the build made and keeps them.
 clean:
-	rm -rf $(BUILD) $(BUILD)-clang
+	@scripts/clean.sh $(BUILD) $(BUILD)-clang
