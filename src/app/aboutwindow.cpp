@@ -71,13 +71,13 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     }
 
     imgWeb = picture(fraConnect, "imgWeb", 300, 360, 480, 480);
-    imgWeb->setPixmap(drawIcon(QStringLiteral("web"), imgWeb->size()));
+    imgWeb->setPixmap(drawIcon(SmallIcon::Web, imgWeb->size()));
     imgWeb->setToolTip(QStringLiteral(" Visita sito Web "));
     lblSitoWeb = picture(fraConnect, "lblSitoWeb", 1020, 540, 2550, 195);
     lblSitoWeb->setText(AboutContacts::webAddress);
     lblSitoWeb->setFont(verdana(8.25, false, true));
     imgEmail = picture(fraConnect, "imgEmail", 300, 960, 480, 480);
-    imgEmail->setPixmap(drawIcon(QStringLiteral("mail"), imgEmail->size()));
+    imgEmail->setPixmap(drawIcon(SmallIcon::Mail, imgEmail->size()));
     imgEmail->setToolTip(QStringLiteral(" Invia e-mail "));
     lblEmail = picture(fraConnect, "lblEmail", 1020, 1140, 2535, 195);
     lblEmail->setText(AboutContacts::secondEmail);

@@ -74,7 +74,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowT
     imgPDF = new QLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
     placeTw(imgPDF, 180, 6795, 240, 240);
-    imgPDF->setPixmap(drawIcon(QStringLiteral("pdf"), imgPDF->size()));
+    imgPDF->setPixmap(drawIcon(SmallIcon::Pdf, imgPDF->size()));
 
     lblPDF = new QLabel(QStringLiteral("Visualizza guida in formato PDF"), this);
     lblPDF->setObjectName(QStringLiteral("lblPDF"));

@@ -91,8 +91,16 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setObjectName(windowname::kMain);
     setWindowTitle(QStringLiteral("Zelvano Pro 5.0 © Quirvanda"));
     setFixedSize(tw(11880), tw(8595));
+    buildTopBand();
+    buildListBand();
+    buildModuleBand();
+    connectControls();
+    load();
+}
 
-    // Top band: animation, banner, about.
+// Top band: animation, banner, about.
+void MainWindow::buildTopBand()
+{
     picTop = band(this, "picTop", 0, 0, 11880, 2040, 0xC0C0C0);
     const QSize frameSize(145, 109);
     for (int i = 1; i <= 8; ++i) {
@@ -112,14 +120,17 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     cmdLogo = pictureButton(picTop, "cmdLogo", 2565, 180, 8340, 1725,
                             drawBanner(QSize(536, 101), QStringLiteral("Autocertificazioni D.P.R. 445/2000"),
                                        bgr(0xC0C0C0)));
-    cmdInfo = pictureButton(picTop, "cmdInfo", 11160, 180, 510, 510, drawIcon(QStringLiteral("info"), QSize(24, 24)),
+    cmdInfo = pictureButton(picTop, "cmdInfo", 11160, 180, 510, 510, drawIcon(SmallIcon::Info, QSize(24, 24)),
                             QStringLiteral(" Informazioni sul Programma "));
 
     tmrFade = new QTimer(this);
     tmrFade->setObjectName(QStringLiteral("tmrFade"));
     tmrFade->setInterval(100);
+}
 
-    // Middle band: the list.
+// Middle band: the list.
+void MainWindow::buildListBand()
+{
     picCorpo = band(this, "picCorpo", 0, 2040, 11880, 3990, 0xFFFFFF);
     imgFogli = new QLabel(picCorpo);
     imgFogli->setObjectName(QStringLiteral("imgFogli"));
@@ -145,19 +156,29 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     lblConta = new QLabel(QStringLiteral("0"), picCorpo);
     lblConta->setObjectName(QStringLiteral("lblConta"));
     lblConta->hide();
+}
 
-    // Bottom band: the modules.
+// Bottom band: the modules.
+void MainWindow::buildModuleBand()
+{
     picBottom = band(this, "picBottom", 0, 6015, 11880, 2580, 0xE0E0E0);
     const QSize modulePicture(158, 135);
-    cmdArchivio = pictureButton(picBottom, "cmdArchivio", 135, 135, 2625, 2265, drawModulePicture(0, modulePicture));
-    cmdBackup = pictureButton(picBottom, "cmdBackup", 2925, 135, 2625, 2265, drawModulePicture(1, modulePicture));
-    cmdNormativa = pictureButton(picBottom, "cmdNormativa", 5715, 135, 2625, 2265, drawModulePicture(2, modulePicture));
-    cmdAggiunte = pictureButton(picBottom, "cmdAggiunte", 8505, 135, 2625, 2265, drawModulePicture(3, modulePicture));
-    cmdGuida = pictureButton(picBottom, "cmdGuida", 11340, 135, 375, 375, drawIcon(QStringLiteral("help"), QSize(18, 18)),
+    cmdArchivio = pictureButton(picBottom, "cmdArchivio", 135, 135, 2625, 2265,
+                                drawModulePicture(ModulePicture::Archive, modulePicture));
+    cmdBackup = pictureButton(picBottom, "cmdBackup", 2925, 135, 2625, 2265,
+                              drawModulePicture(ModulePicture::Backup, modulePicture));
+    cmdNormativa = pictureButton(picBottom, "cmdNormativa", 5715, 135, 2625, 2265,
+                                 drawModulePicture(ModulePicture::Law, modulePicture));
+    cmdAggiunte = pictureButton(picBottom, "cmdAggiunte", 8505, 135, 2625, 2265,
+                                drawModulePicture(ModulePicture::Tools, modulePicture));
+    cmdGuida = pictureButton(picBottom, "cmdGuida", 11340, 135, 375, 375, drawIcon(SmallIcon::Help, QSize(18, 18)),
                              QStringLiteral(" Guida "));
-    cmdEsci = pictureButton(picBottom, "cmdEsci", 11340, 2025, 375, 375, drawIcon(QStringLiteral("exit"), QSize(18, 18)),
+    cmdEsci = pictureButton(picBottom, "cmdEsci", 11340, 2025, 375, 375, drawIcon(SmallIcon::Exit, QSize(18, 18)),
                             QStringLiteral(" Esci "));
+}
 
+void MainWindow::connectControls()
+{
     setTabOrder(lstCert, cmdArchivio);
     lstCert->setFocus();
 
@@ -183,8 +204,11 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
         services().quit();
     });
     connect(tmrFade, &QTimer::timeout, this, &MainWindow::fadeTick);
+}
 
-    // Loading: scale to the screen, fill the list, start the animation.
+// Loading: scale to the screen, fill the list, start the animation.
+void MainWindow::load()
+{
     scaleFormToScreen(this, currentScreenSize());
     lblInfo->resize(std::max(lblInfo->width(), lblInfo->sizeHint().width()), lblInfo->height());
     fillList();

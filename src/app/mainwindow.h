@@ -31,6 +31,20 @@ public:
     // The animation frame picFade shows (1..8).
     int shownFrame() const { return frame_; }
 
+private:
+    // The window's parts, built in this order (it is the tab order's base).
+    void buildTopBand();
+    void buildListBand();
+    void buildModuleBand();
+    void connectControls();
+    void load();
+
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void openModule(const QString &window);
+    void showHint();
+    void fillList();
+    int frame_ = 1;
+
     QWidget *picTop = nullptr;
     QLabel *picFade = nullptr;
     QList<QLabel *> img;  // img01 .. img08
@@ -49,13 +63,6 @@ public:
     QPushButton *cmdAggiunte = nullptr;
     QPushButton *cmdGuida = nullptr;
     QPushButton *cmdEsci = nullptr;
-
-private:
-    bool eventFilter(QObject *o, QEvent *e) override;
-    void openModule(const QString &window);
-    void showHint();
-    void fillList();
-    int frame_ = 1;
 };
 
 } // namespace zp

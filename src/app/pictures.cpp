@@ -21,7 +21,7 @@ QPixmap bannerPicture(QSize size, const QString &subtitle)
 
 QPixmap helpIcon(QSize size, bool lit)
 {
-    return drawIcon(lit ? QStringLiteral("help-lit") : QStringLiteral("help"), size);
+    return drawIcon(lit ? SmallIcon::HelpLit : SmallIcon::Help, size);
 }
 
 QPixmap keyPicture(QSize size)

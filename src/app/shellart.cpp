@@ -139,7 +139,7 @@ QPixmap drawSheets(QSize size)
     });
 }
 
-QPixmap drawModulePicture(int kind, QSize size)
+QPixmap drawModulePicture(ModulePicture kind, QSize size)
 {
     static const char *const captions[] = {"Archivio Dati", "Backup", "Normativa", "Aggiunte"};
     return paintedPicture(size, Qt::white, [&](QPainter &p) {
@@ -147,7 +147,7 @@ QPixmap drawModulePicture(int kind, QSize size)
         const QRectF art(w * 0.25, h * 0.08, w * 0.5, h * 0.6);
         p.setPen(QPen(kNavy, 2));
         switch (kind) {
-        case 0: // a card box
+        case ModulePicture::Archive: // a card box
             p.setBrush(QColor(0xFF, 0xE0, 0x82));
             p.drawRect(art.adjusted(0, art.height() * 0.35, 0, 0));
             p.setBrush(Qt::white);
@@ -155,7 +155,7 @@ QPixmap drawModulePicture(int kind, QSize size)
                 p.drawRect(QRectF(art.left() + art.width() * (0.1 + 0.08 * i),
                                   art.top() + art.height() * (0.05 + 0.1 * i), art.width() * 0.6, art.height() * 0.5));
             break;
-        case 1: // a disk
+        case ModulePicture::Backup: // a disk
             p.setBrush(QColor(0x55, 0x77, 0xCC));
             p.drawRoundedRect(art, 4, 4);
             p.setBrush(Qt::white);
@@ -164,14 +164,14 @@ QPixmap drawModulePicture(int kind, QSize size)
             p.drawRect(QRectF(art.left() + art.width() * 0.15, art.top() + art.height() * 0.55, art.width() * 0.7,
                               art.height() * 0.45));
             break;
-        case 2: // a book
+        case ModulePicture::Law: // a book
             p.setBrush(QColor(0x9C, 0x27, 0x27));
             p.drawRect(art);
             p.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 2));
             p.setFont(uiFont(int(art.height() * 0.6), true));
             p.drawText(art, Qt::AlignCenter, QStringLiteral("§"));
             break;
-        default: // tools
+        case ModulePicture::Tools:
             p.setBrush(QColor(0xB0, 0xB0, 0xB0));
             p.save();
             p.translate(art.center());
@@ -185,11 +185,11 @@ QPixmap drawModulePicture(int kind, QSize size)
         p.setPen(kNavy);
         p.setFont(uiFont(int(h * 0.12), true));
         p.drawText(QRectF(0, h * 0.72, w, h * 0.25),
-                   Qt::AlignCenter, QString::fromUtf8(captions[std::clamp(kind, 0, 3)]));
+                   Qt::AlignCenter, QString::fromUtf8(captions[int(kind)]));
     });
 }
 
-QPixmap drawIcon(const QString &kind, QSize size)
+QPixmap drawIcon(SmallIcon kind, QSize size)
 {
     return paintedPicture(size, Qt::transparent, [&](QPainter &p) {
         const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
@@ -202,13 +202,17 @@ QPixmap drawIcon(const QString &kind, QSize size)
             p.setFont(uiFont(int(h * 0.7), true));
             p.drawText(r, Qt::AlignCenter, text);
         };
-        if (kind == QLatin1String("info")) {
+        switch (kind) {
+        case SmallIcon::Info:
             letter(kNavy, QStringLiteral("i"));
-        } else if (kind == QLatin1String("help")) {
+            break;
+        case SmallIcon::Help:
             letter(QColor(0x00, 0x80, 0x00), QStringLiteral("?"));
-        } else if (kind == QLatin1String("help-lit")) {
+            break;
+        case SmallIcon::HelpLit:
             letter(QColor(0xFF, 0xB0, 0x00), QStringLiteral("?"));
-        } else if (kind == QLatin1String("print")) {
+            break;
+        case SmallIcon::Print:
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(Qt::white);
             p.drawRect(QRectF(r.left() + r.width() * 0.25, r.top(), r.width() * 0.5, h * 0.4));
@@ -216,9 +220,11 @@ QPixmap drawIcon(const QString &kind, QSize size)
             p.drawRoundedRect(QRectF(r.left(), r.top() + h * 0.35, r.width(), h * 0.4), 2, 2);
             p.setBrush(Qt::white);
             p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + h * 0.6, r.width() * 0.6, h * 0.38));
-        } else if (kind == QLatin1String("exit")) {
+            break;
+        case SmallIcon::Exit:
             letter(QColor(0xC0, 0x00, 0x00), QStringLiteral("×"));
-        } else if (kind == QLatin1String("pdf")) {
+            break;
+        case SmallIcon::Pdf:
             p.setPen(QPen(Qt::darkGray, 1));
             p.setBrush(Qt::white);
             p.drawRect(r);
@@ -226,20 +232,24 @@ QPixmap drawIcon(const QString &kind, QSize size)
             p.setPen(Qt::white);
             p.setFont(uiFont(int(h * 0.4), true));
             p.drawText(QRectF(r.left(), r.top() + h * 0.5, r.width(), h * 0.5), Qt::AlignCenter, QStringLiteral("PDF"));
-        } else if (kind == QLatin1String("web")) {
+            break;
+        case SmallIcon::Web:
             p.setPen(QPen(kNavy, std::max(1.0, h / 16)));
             p.setBrush(QColor(0xBB, 0xDE, 0xFB));
             p.drawEllipse(r);
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(QRectF(r.center().x() - r.width() * 0.22, r.top(), r.width() * 0.44, h));
             p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
-        } else { // mail
+            break;
+        case SmallIcon::Mail: {
             const QRectF env = r.adjusted(0, h * 0.2, 0, -h * 0.2);
             p.setPen(QPen(kNavy, std::max(1.0, h / 16)));
             p.setBrush(QColor(0xFF, 0xF8, 0xE1));
             p.drawRect(env);
             p.drawLine(env.topLeft(), QPointF(env.center().x(), env.center().y()));
             p.drawLine(env.topRight(), QPointF(env.center().x(), env.center().y()));
+            break;
+        }
         }
     });
 }

@@ -14,11 +14,12 @@ QPixmap drawLogoMark(QSize size, const QColor &back, int pose = 0);
 QPixmap drawFadeFrame(int frame, QSize size);
 // The sheets of paper beside the declaration list.
 QPixmap drawSheets(QSize size);
-// A module button picture: `kind` 0 archive, 1 backup, 2 law, 3 tools.
-QPixmap drawModulePicture(int kind, QSize size);
-// Small icons: "info", "help", "help-lit" (the blink's bright twin), "exit",
-// "print", "pdf", "web", "mail".
-QPixmap drawIcon(const QString &kind, QSize size);
+// A module button picture with its caption.
+enum class ModulePicture { Archive, Backup, Law, Tools };
+QPixmap drawModulePicture(ModulePicture kind, QSize size);
+// Small icons; HelpLit is the help blink's bright twin.
+enum class SmallIcon { Info, Help, HelpLit, Print, Exit, Pdf, Web, Mail };
+QPixmap drawIcon(SmallIcon kind, QSize size);
 // A flat button picture with a caption; `down` draws it pressed.
 QPixmap drawCaptionButton(const QString &caption, QSize size, bool down = false);
 // The logo window's two pictures; the second is black where the window's

@@ -104,7 +104,7 @@ QStringList archiveHelpParagraphs()
     };
 }
 
-QPushButton *iconButton(QWidget *parent, const char *name, const QString &icon, const QString &tip,
+QPushButton *iconButton(QWidget *parent, const char *name, ArchiveIcon icon, const QString &tip,
                         int x, int y, int w = 420, int h = 375)
 {
     auto *b = pictureButton(parent, name, x, y, w, h, archiveIcon(icon, 32), tip);
@@ -235,23 +235,23 @@ struct SideButton
 {
     F field;
     const char *name;
-    const char *icon;
+    ArchiveIcon icon;
     const char *tip;   // UTF-8
     int x, y;
     bool picture = false;
 };
 
 const SideButton kSideButtons[] = {
-    {F::BirthDate, "cmdCalcolaEta", "age", " Calcola età ", 4300, 1470},
-    {F::TaxCode, "cmdCheckCF", "check", " Controlla ", 5300, 3150},
-    {F::VatNumber, "cmdCheckIva", "check", " Controlla ", 5300, 3570},
-    {F::Email, "cmdEmail", "mail", " Scrivi ", 7700, 450},
-    {F::HomePhone, "imgTelCasa", "phone", " Chiama ", 7700, 1155, true},
-    {F::OfficePhone, "imgTelUff", "office", " Chiama ", 7700, 1875, true},
-    {F::Fax, "imgFax", "fax", " Chiama ", 7700, 2595, true},
-    {F::MobilePhone, "imgCello", "mobile", " Chiama ", 7700, 3315, true},
-    {F::WebPage, "cmdWeb", "web", " Visita ", 7700, 4050},
-    {F::CreditCardExpiry, "cmdCheckCreditp", "check", " Controlla ", 3500, 830},
+    {F::BirthDate, "cmdCalcolaEta", ArchiveIcon::Age, " Calcola età ", 4300, 1470},
+    {F::TaxCode, "cmdCheckCF", ArchiveIcon::Check, " Controlla ", 5300, 3150},
+    {F::VatNumber, "cmdCheckIva", ArchiveIcon::Check, " Controlla ", 5300, 3570},
+    {F::Email, "cmdEmail", ArchiveIcon::Mail, " Scrivi ", 7700, 450},
+    {F::HomePhone, "imgTelCasa", ArchiveIcon::Phone, " Chiama ", 7700, 1155, true},
+    {F::OfficePhone, "imgTelUff", ArchiveIcon::Office, " Chiama ", 7700, 1875, true},
+    {F::Fax, "imgFax", ArchiveIcon::Fax, " Chiama ", 7700, 2595, true},
+    {F::MobilePhone, "imgCello", ArchiveIcon::Mobile, " Chiama ", 7700, 3315, true},
+    {F::WebPage, "cmdWeb", ArchiveIcon::Web, " Visita ", 7700, 4050},
+    {F::CreditCardExpiry, "cmdCheckCreditp", ArchiveIcon::Check, " Controlla ", 3500, 830},
 };
 
 // A box with its label, as its row says.
@@ -317,12 +317,12 @@ void makeSideButton(QWidget *parent, const SideButton &s)
 {
     const QString tip = QString::fromUtf8(s.tip);
     if (!s.picture) {
-        iconButton(parent, s.name, QString::fromLatin1(s.icon), tip, s.x, s.y);
+        iconButton(parent, s.name, s.icon, tip, s.x, s.y);
         return;
     }
     auto *b = new PictureButton(parent);
     b->setObjectName(QLatin1String(s.name));
-    b->setPixmaps(archiveIcon(QString::fromLatin1(s.icon), tw(420)));
+    b->setPixmaps(archiveIcon(s.icon, tw(420)));
     b->setDesignGeometryTw(s.x, s.y, 420, 420);
     b->setToolTip(tip);
 }
@@ -383,11 +383,11 @@ void ArchiveWindow::buildPages()
 
     const char *buttonNames[4] = {"cmdAnagrafe", "cmdRecapiti", "cmdQualita", "cmdDocumenti"};
     const char *pageNames[4] = {"picAnagrafe", "picRecapiti", "picFatti", "picDocumenti"};
-    const char *art[4] = {"people", "contacts", "facts", "documents"};
+    const ArchiveIcon art[4] = {ArchiveIcon::People, ArchiveIcon::Contacts, ArchiveIcon::Facts, ArchiveIcon::Documents};
     for (int i = 0; i < 4; ++i) {
         auto *b = new QPushButton(container_);
         b->setObjectName(QLatin1String(buttonNames[i]));
-        b->setIcon(QIcon(archiveIcon(QLatin1String(art[i]), tw(2160), tw(540))));
+        b->setIcon(QIcon(archiveIcon(art[i], tw(2160), tw(540))));
         b->setIconSize(QSize(tw(2160), tw(540)));
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
@@ -444,14 +444,14 @@ void ArchiveWindow::buildCommandPanel()
     fillBackground(panel, bgr(0xC0C0C0));
     placeTw(panel, 9240, 780, 2520, 3300);
     auto *captions = new CaptionHoverGroup(this);
-    const struct { const char *name; const char *caption; const char *icon; int x, y; } commands[] = {
-        {"imgNuovo", "Nuovo", "new", 360, 150},     {"imgSalva", "Salva", "save", 1560, 150},
-        {"imgStampa", "Stampa", "print", 360, 1200}, {"imgTrova", "Trova", "find", 1560, 1200},
+    const struct { const char *name; const char *caption; ArchiveIcon icon; int x, y; } commands[] = {
+        {"imgNuovo", "Nuovo", ArchiveIcon::New, 360, 150},     {"imgSalva", "Salva", ArchiveIcon::Save, 1560, 150},
+        {"imgStampa", "Stampa", ArchiveIcon::Print, 360, 1200}, {"imgTrova", "Trova", ArchiveIcon::Find, 1560, 1200},
     };
     for (const auto &c : commands) {
         auto *b = new PictureButton(panel);
         b->setObjectName(QLatin1String(c.name));
-        b->setPixmaps(archiveIcon(QLatin1String(c.icon), tw(540)));
+        b->setPixmaps(archiveIcon(c.icon, tw(540)));
         b->setDesignGeometryTw(c.x, c.y, 540, 540);
         auto *cap = new QLabel(QLatin1String(c.caption), panel);
         cap->setObjectName(QLatin1String("lbl") + QLatin1String(c.name + 3));
@@ -464,12 +464,12 @@ void ArchiveWindow::buildCommandPanel()
     captions->addSurface(container_);
     binEmpty_ = new PictureButton(panel);
     binEmpty_->setObjectName(QStringLiteral("imgVuoto"));
-    binEmpty_->setPixmaps(archiveIcon(QStringLiteral("binEmpty"), 32));
+    binEmpty_->setPixmaps(archiveIcon(ArchiveIcon::BinEmpty, 32));
     binEmpty_->setDesignGeometryTw(1020, 2460, 480, 480);
     binEmpty_->setToolTip(QStringLiteral(" Elimina "));
     binFull_ = new QLabel(panel);
     binFull_->setObjectName(QStringLiteral("imgPieno"));
-    binFull_->setPixmap(archiveIcon(QStringLiteral("binFull"), 32));
+    binFull_->setPixmap(archiveIcon(ArchiveIcon::BinFull, 32));
     placeTw(binFull_, 1020, 2460, 480, 480);
     binFull_->hide();
 
@@ -486,27 +486,27 @@ void ArchiveWindow::buildArrows()
     arrows->setObjectName(QStringLiteral("picFrecce"));
     fillBackground(arrows, bgr(0xC0C0C0));
     placeTw(arrows, 9240, 4560, 2520, 630);
-    iconButton(arrows, "cmdPrimo", QStringLiteral("first"), QStringLiteral(" Prima scheda "), 120, 105, 480, 420);
+    iconButton(arrows, "cmdPrimo", ArchiveIcon::First, QStringLiteral(" Prima scheda "), 120, 105, 480, 420);
     auto *imgIndietro = new PictureButton(arrows);
     imgIndietro->setObjectName(QStringLiteral("imgIndietro"));
-    imgIndietro->setPixmaps(archiveIcon(QStringLiteral("prev"), tw(420)));
+    imgIndietro->setPixmaps(archiveIcon(ArchiveIcon::Prev, tw(420)));
     imgIndietro->setDesignGeometryTw(750, 105, 420, 420);
     imgIndietro->setToolTip(QStringLiteral(" Scheda precedente "));
     auto *imgAvanti = new PictureButton(arrows);
     imgAvanti->setObjectName(QStringLiteral("imgAvanti"));
-    imgAvanti->setPixmaps(archiveIcon(QStringLiteral("next"), tw(420)));
+    imgAvanti->setPixmaps(archiveIcon(ArchiveIcon::Next, tw(420)));
     imgAvanti->setDesignGeometryTw(1350, 105, 420, 420);
     imgAvanti->setToolTip(QStringLiteral(" Scheda successiva "));
-    iconButton(arrows, "cmdUltimo", QStringLiteral("last"), QStringLiteral(" Ultima scheda "), 1920, 105, 480, 420);
+    iconButton(arrows, "cmdUltimo", ArchiveIcon::Last, QStringLiteral(" Ultima scheda "), 1920, 105, 480, 420);
 }
 
 void ArchiveWindow::buildAttachmentRow()
 {
     addBox(container_, F::AttachedFile);
-    iconButton(container_, "cmdTrova", QStringLiteral("folder"), QString(), 8100, 7530);
-    iconButton(container_, "cmdAvvia", QStringLiteral("run"), QString(), 8580, 7530);
-    iconButton(container_, "cmdGuida", QStringLiteral("help"), QStringLiteral(" Guida "), 10320, 7440, 600, 600);
-    iconButton(container_, "cmdEsci", QStringLiteral("exit"), QStringLiteral(" Chiudi "), 11040, 7440, 600, 600);
+    iconButton(container_, "cmdTrova", ArchiveIcon::Folder, QString(), 8100, 7530);
+    iconButton(container_, "cmdAvvia", ArchiveIcon::Run, QString(), 8580, 7530);
+    iconButton(container_, "cmdGuida", ArchiveIcon::Help, QStringLiteral(" Guida "), 10320, 7440, 600, 600);
+    iconButton(container_, "cmdEsci", ArchiveIcon::Exit, QStringLiteral(" Chiudi "), 11040, 7440, 600, 600);
 }
 
 void ArchiveWindow::buildKeys()

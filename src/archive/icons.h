@@ -1,14 +1,23 @@
 #pragma once
 // The archive's own small pictures, drawn at run time.
 #include <QPixmap>
-#include <QString>
 
 namespace zp {
 
-// Kinds: "new", "save", "print", "find", "binEmpty", "binFull", "first",
-// "prev", "next", "last", "phone", "office", "fax", "mobile", "web", "mail",
-// "check", "age", "folder", "run", "help", "exit", "close", "closePressed",
-// "people", "facts", "contacts", "documents", "logo".
-QPixmap archiveIcon(const QString &kind, int w, int h = -1);
+enum class ArchiveIcon {
+    // The four page buttons.
+    People, Facts, Contacts, Documents,
+    // Commands and the bin.
+    New, Save, Print, Find, BinEmpty, BinFull,
+    // Moving through the records.
+    First, Prev, Next, Last,
+    // The buttons beside the boxes.
+    Phone, Office, Fax, Mobile, Web, Mail, Check, Age, Folder, Run,
+    // Help, leaving, and the record list's logo.
+    Help, Exit, Close, ClosePressed, Logo
+};
+
+// A picture of `kind`, `w` wide and `h` high (square where `h` is left out).
+QPixmap archiveIcon(ArchiveIcon kind, int w, int h = -1);
 
 } // namespace zp

@@ -56,7 +56,7 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
 
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(archiveIcon(QStringLiteral("logo"), tw(5850), tw(1590)));
+    logo->setPixmap(archiveIcon(ArchiveIcon::Logo, tw(5850), tw(1590)));
     placeTw(logo, 225, 90, 5850, 1590);
     textLabel(this, "Label4", QStringLiteral("Selezionare un'icona per visualizzare l'elenco corrispondente:"),
               QColor(255, 255, 0), arial975(), 360, 1605, 5535, 375);
@@ -66,11 +66,11 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
     setBorder(shape5, QColor(255, 255, 0));
     placeTw(shape5, 360, 1965, 6015, 975);
 
-    const struct { const char *icon, *frame, *art, *tip; int fx, ix, iw; } kinds[4] = {
-        {"picCasa", "Shape1", "phone", " Telefono Casa ", 480, 600, 495},
-        {"picUfficio", "Shape2", "office", " Telefono Ufficio ", 2160, 2280, 495},
-        {"picFax", "Shape3", "fax", " Fax ", 3840, 3960, 495},
-        {"picCello", "Shape4", "mobile", " Cellulare ", 5520, 5640, 480},
+    const struct { const char *icon, *frame; ArchiveIcon art; const char *tip; int fx, ix, iw; } kinds[4] = {
+        {"picCasa", "Shape1", ArchiveIcon::Phone, " Telefono Casa ", 480, 600, 495},
+        {"picUfficio", "Shape2", ArchiveIcon::Office, " Telefono Ufficio ", 2160, 2280, 495},
+        {"picFax", "Shape3", ArchiveIcon::Fax, " Fax ", 3840, 3960, 495},
+        {"picCello", "Shape4", ArchiveIcon::Mobile, " Cellulare ", 5520, 5640, 480},
     };
     for (int i = 0; i < 4; ++i) {
         auto *f = new QFrame(this);
@@ -82,7 +82,7 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
         frames_[i] = f;
         auto *b = new PictureButton(this);
         b->setObjectName(QLatin1String(kinds[i].icon));
-        b->setPixmaps(archiveIcon(QLatin1String(kinds[i].art), tw(kinds[i].iw)));
+        b->setPixmaps(archiveIcon(kinds[i].art, tw(kinds[i].iw)));
         b->setDesignGeometryTw(kinds[i].ix, 2205, kinds[i].iw, kinds[i].iw);
         b->setToolTip(QLatin1String(kinds[i].tip));
         icons_[i] = b;
@@ -122,7 +122,7 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
 
     print_ = new PictureButton(this);
     print_->setObjectName(QStringLiteral("Picture2"));
-    print_->setPixmaps(archiveIcon(QStringLiteral("print"), tw(480)));
+    print_->setPixmaps(archiveIcon(ArchiveIcon::Print, tw(480)));
     print_->setDesignGeometryTw(360, 5580, 480, 480);
     QFont caption = verdana825();
     caption.setUnderline(true);
@@ -135,14 +135,14 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
 
     close_ = new QLabel(this);
     close_->setObjectName(QStringLiteral("Picture1"));
-    close_->setPixmap(archiveIcon(QStringLiteral("close"), tw(480)));
+    close_->setPixmap(archiveIcon(ArchiveIcon::Close, tw(480)));
     close_->setCursor(Qt::PointingHandCursor);
     placeTw(close_, 5895, 5580, 480, 480);
     trackMouse(close_);
     close_->installEventFilter(this);
     closePressed_ = new QLabel(this);
     closePressed_->setObjectName(QStringLiteral("Picture3"));
-    closePressed_->setPixmap(archiveIcon(QStringLiteral("closePressed"), tw(480)));
+    closePressed_->setPixmap(archiveIcon(ArchiveIcon::ClosePressed, tw(480)));
     closePressed_->setCursor(Qt::PointingHandCursor);
     placeTw(closePressed_, 5895, 5580, 480, 480);
     closePressed_->hide();

@@ -42,7 +42,7 @@ void openImportDialog(QWidget *caller, const QString &callerCode)
     if (!dlg)
         return;
     dlg->setCaller(caller);
-    dlg->lblMemory->setText(callerCode);
+    dlg->setCallerCode(callerCode);
     showModal(dlg);
 }
 
@@ -90,7 +90,7 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     Picture2 = new PictureButton(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setDesignGeometryTw(180, 4500, 480, 480);
-    Picture2->setPixmaps(drawIcon(QStringLiteral("print"), Picture2->size()));
+    Picture2->setPixmaps(drawIcon(SmallIcon::Print, Picture2->size()));
     Label2 = label(this, "Label2", QStringLiteral("Stampa"), twRect(75, 4995, 675, 195), 0xC00000, true);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setCursor(Qt::PointingHandCursor);
@@ -99,7 +99,7 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twRect(6390, 4500, 480, 480));
-    Picture1->setPixmap(drawIcon(QStringLiteral("exit"), Picture1->size()));
+    Picture1->setPixmap(drawIcon(SmallIcon::Exit, Picture1->size()));
     Picture1->setCursor(Qt::PointingHandCursor);
     Picture3 = new QLabel(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
@@ -109,7 +109,7 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     pressed.fill(Qt::transparent);
     {
         QPainter p(&pressed);
-        p.drawPixmap(1, 1, drawIcon(QStringLiteral("exit"), Picture3->size() - QSize(1, 1)));
+        p.drawPixmap(1, 1, drawIcon(SmallIcon::Exit, Picture3->size() - QSize(1, 1)));
     }
     Picture3->setPixmap(pressed);
     Picture3->setCursor(Qt::PointingHandCursor);
@@ -141,6 +141,11 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     buildList();
     Text1->setFocus();
     centreOnScreen(this);
+}
+
+void FindCity::setCallerCode(const QString &code)
+{
+    lblMemory->setText(code);
 }
 
 void FindCity::buildList()

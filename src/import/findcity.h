@@ -26,6 +26,8 @@ public:
 
     void setCaller(QWidget *caller) { caller_ = caller; }
     QWidget *caller() const { return caller_; }
+    // The code the caller asked with: it picks the caller's mapping.
+    void setCallerCode(const QString &code);
 
     // Reads the archive afresh and lists its persons.
     void buildList();
@@ -33,14 +35,6 @@ public:
     void importSelected();
     // Prints the list as shown.
     void printList();
-
-    QLabel *imgLogo = nullptr, *lblInfo = nullptr, *lblClick = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *lblMemory = nullptr;
-    QFrame *fraContainer = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QListWidget *List1 = nullptr;
-    PictureButton *Picture2 = nullptr;
-    QLabel *Picture1 = nullptr, *Picture3 = nullptr;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -54,6 +48,14 @@ private:
 
     QPointer<QWidget> caller_;
     bool closePressedOnCaption_ = false;
+
+    QLabel *imgLogo = nullptr, *lblInfo = nullptr, *lblClick = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *lblMemory = nullptr;
+    QFrame *fraContainer = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QListWidget *List1 = nullptr;
+    PictureButton *Picture2 = nullptr;
+    QLabel *Picture1 = nullptr, *Picture3 = nullptr;
 };
 
 } // namespace zp

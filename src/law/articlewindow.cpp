@@ -66,7 +66,7 @@ ArticleWindow::ArticleWindow(QWidget *parent) : QWidget(parent)
     imgCanc = new PictureButton(this, PictureButton::Press::None);
     imgCanc->setObjectName(QStringLiteral("imgCanc"));
     imgCanc->setDesignGeometryTw(8400, 6885, 480, 480);
-    imgCanc->setPixmap(drawIcon(QStringLiteral("exit"), imgCanc->size()));
+    imgCanc->setPixmap(drawIcon(SmallIcon::Exit, imgCanc->size()));
     imgCanc->setToolTip(QStringLiteral(" Chiudi "));
     imgCanc->setKeyboardReachable(true);
 

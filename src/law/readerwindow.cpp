@@ -141,7 +141,7 @@ ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
     lstArticoli->setItemDelegate(new TabStopDelegate(lstArticoli));
 
     cmdGuida = pictureButton(picContainer, "cmdGuida", 180, 7890, 480, 480,
-                             drawIcon(QStringLiteral("help"), QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Guida "));
+                             drawIcon(SmallIcon::Help, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Guida "));
 
     lblDoppioClic = redLabel(picContainer, "lblDoppioClic", QStringLiteral("Fare doppio clic sull'articolo selezionato."));
     placeTw(lblDoppioClic, 2400, 8010, 7080, 255);
@@ -151,7 +151,7 @@ ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
     lblDoppioClic->hide();
 
     cmdEsci = pictureButton(picContainer, "cmdEsci", 11220, 7890, 480, 480,
-                            drawIcon(QStringLiteral("exit"), QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Chiudi "));
+                            drawIcon(SmallIcon::Exit, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Chiudi "));
 
     connect(lstArticoli, &QListWidget::itemClicked, this, [this] { lblDoppioClic->show(); });
     connect(lstArticoli, &QListWidget::itemSelectionChanged, this, [this] {

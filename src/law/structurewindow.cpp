@@ -101,7 +101,7 @@ StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
     cmdChiudi = new PictureButton(this, PictureButton::Press::None);
     cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
     cmdChiudi->setDesignGeometryTw(9180, 6615, 480, 480);
-    cmdChiudi->setPixmap(drawIcon(QStringLiteral("exit"), cmdChiudi->size()));
+    cmdChiudi->setPixmap(drawIcon(SmallIcon::Exit, cmdChiudi->size()));
     cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
     cmdChiudi->setKeyboardReachable(true);
     connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);

@@ -18,12 +18,6 @@ class AgeWindow : public ToolWindow
 public:
     explicit AgeWindow(QWidget *parent = nullptr);
 
-    QLineEdit *ff = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    PictureButton *imgHourGlass = nullptr;
-    QLabel *qq = nullptr, *Label16 = nullptr;
-    QLabel *values[7] = {}; // Label1 .. Label7
-    QTimer *Timer1 = nullptr;
     int okPressCount = 0;
 
     // One timer tick (what the timer runs every 100 ms).
@@ -36,6 +30,13 @@ protected:
 
 private:
     void showDashes();
+
+    QLineEdit *ff = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    PictureButton *imgHourGlass = nullptr;
+    QLabel *qq = nullptr, *Label16 = nullptr;
+    QLabel *values[7] = {}; // Label1 .. Label7
+    QTimer *Timer1 = nullptr;
 };
 
 } // namespace zp

@@ -48,6 +48,45 @@ void information(const QString &title, const QString &text)
     services().message(title, text, MsgIcon::Information);
 }
 
+QFont fieldFont() { return designFont(QStringLiteral("Arial"), 8.25); }
+
+PictureButton *imageButton(QWidget *pic, const QString &name, ToolIcon kind, int x, int y, int w, int h,
+                           const QString &tip)
+{
+    auto *b = new PictureButton(pic, PictureButton::Press::None);
+    b->setObjectName(name);
+    b->setDesignGeometryTw(x, y, w, h);
+    b->setPixmap(toolIcon(kind, b->size()));
+    b->setToolTip(tip);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLineEdit *lineEdit(QWidget *pic, const QString &name, int x, int y, int w, int h)
+{
+    auto *e = new QLineEdit(pic);
+    e->setObjectName(name);
+    e->setFont(fieldFont());
+    placeTw(e, x, y, w, h);
+    return e;
+}
+
+QComboBox *combo(QWidget *pic, const QString &name, bool editable, int x, int y, int w, int h)
+{
+    auto *c = new QComboBox(pic);
+    c->setObjectName(name);
+    c->setEditable(editable);
+    if (editable) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        // Boxes keep what is typed: Qt's completion would turn "1" into
+        // "10". The province box gets its own completion later.
+        c->setCompleter(nullptr);
+    }
+    c->setFont(fieldFont());
+    placeTw(c, x, y, w, h);
+    return c;
+}
+
 } // namespace
 
 QStringList TaxCodeCalculator::provinceCodes()
@@ -65,7 +104,21 @@ TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
 {
     setObjectName(windowname::kTaxCodeCalculator);
     setFixedSize(tw(5880), tw(5250));
+    QWidget *pic = buildSurface();
+    buildHeader(pic);
+    buildCard(pic);
+    buildBoxes(pic);
+    buildCommands(pic);
+    buildHiddenParts(pic);
+    fillLists();
+    setUpKeys();
+    setUpTypingRules();
+    connectCommands();
+}
 
+// The grey surface everything stands on.
+QWidget *TaxCodeCalculator::buildSurface()
+{
     auto *pic = new QFrame(this);
     pic->setObjectName(QStringLiteral("picSpsPql"));
     pic->setAutoFillBackground(true);
@@ -73,25 +126,27 @@ TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     grey.setColor(QPalette::Window, bgr(0xC0C0C0));
     pic->setPalette(grey);
     placeTw(pic, 135, 135, 5610, 4965);
+    return pic;
+}
 
+// The prompt and the two picture buttons above the card.
+void TaxCodeCalculator::buildHeader(QWidget *pic)
+{
     auto *lblInfo = new QLabel(QStringLiteral("Inserire i dati nelle caselle e premere Calcola."), pic);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setFont(designFont(QStringLiteral("Verdana"), 8.25));
     lblInfo->move(tw(720), tw(270));
     lblInfo->adjustSize();
 
-    auto imageButton = [pic](const QString &name, ToolIcon kind, int x, int y, int w, int h, const QString &tip) {
-        auto *b = new PictureButton(pic, PictureButton::Press::None);
-        b->setObjectName(name);
-        b->setDesignGeometryTw(x, y, w, h);
-        b->setPixmap(toolIcon(kind, b->size()));
-        b->setToolTip(tip);
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
-    };
-    imgImport = imageButton(QStringLiteral("imgImport"), ToolIcon::Import, 135, 135, 480, 480, QStringLiteral(" Importa Dati "));
-    imgGuida = imageButton(QStringLiteral("imgGuida"), ToolIcon::Help, 4950, 135, 480, 480, QStringLiteral(" Guida "));
+    imgImport = imageButton(pic, QStringLiteral("imgImport"), ToolIcon::Import, 135, 135, 480, 480,
+                            QStringLiteral(" Importa Dati "));
+    imgGuida = imageButton(pic, QStringLiteral("imgGuida"), ToolIcon::Help, 4950, 135, 480, 480,
+                           QStringLiteral(" Guida "));
+}
 
+// The card picture with the sentence and the code written on it.
+void TaxCodeCalculator::buildCard(QWidget *pic)
+{
     auto *card = new QLabel(pic);
     card->setObjectName(QStringLiteral("imgRep01"));
     placeTw(card, 540, 570, 4425, 2820);
@@ -111,41 +166,29 @@ TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     lblCodice->move(tw(1260), tw(1845));
     lblCodice->setMinimumWidth(tw(3600));
     lblCodice->adjustSize();
+}
 
-    const QFont fieldFont = designFont(QStringLiteral("Arial"), 8.25);
-    auto lineEdit = [&](const QString &name, int x, int y, int w, int h) {
-        auto *e = new QLineEdit(pic);
-        e->setObjectName(name);
-        e->setFont(fieldFont);
-        placeTw(e, x, y, w, h);
-        return e;
-    };
-    auto combo = [&](const QString &name, bool editable, int x, int y, int w, int h) {
-        auto *c = new QComboBox(pic);
-        c->setObjectName(name);
-        c->setEditable(editable);
-        if (editable) {
-            c->setInsertPolicy(QComboBox::NoInsert);
-            // Boxes keep what is typed: Qt's completion would turn "1" into
-            // "10". The province box gets its own completion below.
-            c->setCompleter(nullptr);
-        }
-        c->setFont(fieldFont);
-        placeTw(c, x, y, w, h);
-        return c;
-    };
-    txtCognome = lineEdit(QStringLiteral("txtCognome"), 1260, 2115, 2295, 240);
-    txtNome = lineEdit(QStringLiteral("txtNome"), 1260, 2385, 2295, 255);
-    txtSesso = combo(QStringLiteral("txtSesso"), false, 4140, 2340, 675, 330);
-    txtComune = lineEdit(QStringLiteral("txtComune"), 1260, 2655, 2295, 255);
-    txtProv = combo(QStringLiteral("txtProv"), true, 1260, 2925, 660, 330);
-    txtGiorno = combo(QStringLiteral("txtGiorno"), true, 2520, 2925, 660, 330);
-    txtMese = combo(QStringLiteral("txtMese"), true, 3240, 2925, 660, 330);
-    txtAnno = lineEdit(QStringLiteral("txtAnno"), 3960, 2925, 705, 315);
+// The person's data, in the card's rows.
+void TaxCodeCalculator::buildBoxes(QWidget *pic)
+{
+    txtCognome = lineEdit(pic, QStringLiteral("txtCognome"), 1260, 2115, 2295, 240);
+    txtNome = lineEdit(pic, QStringLiteral("txtNome"), 1260, 2385, 2295, 255);
+    txtSesso = combo(pic, QStringLiteral("txtSesso"), false, 4140, 2340, 675, 330);
+    txtComune = lineEdit(pic, QStringLiteral("txtComune"), 1260, 2655, 2295, 255);
+    txtProv = combo(pic, QStringLiteral("txtProv"), true, 1260, 2925, 660, 330);
+    txtGiorno = combo(pic, QStringLiteral("txtGiorno"), true, 2520, 2925, 660, 330);
+    txtMese = combo(pic, QStringLiteral("txtMese"), true, 3240, 2925, 660, 330);
+    txtAnno = lineEdit(pic, QStringLiteral("txtAnno"), 3960, 2925, 705, 315);
     txtAnno->setMaxLength(4);
+}
 
-    imgNuovo = imageButton(QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 495, 3285, 240, 225, QStringLiteral(" Nuovo "));
-    imgCopia = imageButton(QStringLiteral("imgCopia"), ToolIcon::Copy, 4860, 3195, 285, 270, QStringLiteral(" Copia "));
+// "Nuovo" and "Copia" on the card, the three buttons under it.
+void TaxCodeCalculator::buildCommands(QWidget *pic)
+{
+    imgNuovo = imageButton(pic, QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 495, 3285, 240, 225,
+                           QStringLiteral(" Nuovo "));
+    imgCopia = imageButton(pic, QStringLiteral("imgCopia"), ToolIcon::Copy, 4860, 3195, 285, 270,
+                           QStringLiteral(" Copia "));
 
     const QSize big(tw(480), tw(480));
     cmdStampa = toolButton(pic, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), toolIcon(ToolIcon::Print, big));
@@ -158,7 +201,11 @@ TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
         b->setFont(designFont(QStringLiteral("Verdana"), 8.25));
         b->setFocusPolicy(Qt::TabFocus);
     }
+}
 
+// Never shown: the emblem the printed card takes, the day part of the code.
+void TaxCodeCalculator::buildHiddenParts(QWidget *pic)
+{
     imgRep = new QLabel(pic);
     imgRep->setObjectName(QStringLiteral("imgRep"));
     imgRep->setPixmap(toolIcon(ToolIcon::Emblem, QSize(89, 97)));
@@ -166,8 +213,11 @@ TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     lblGiorno = new QLabel(pic);
     lblGiorno->setObjectName(QStringLiteral("lblGiorno"));
     lblGiorno->hide();
+}
 
-    // Lists: the sex, the days, the months, the provinces (kept sorted).
+// Lists: the sex, the days, the months, the provinces (kept sorted).
+void TaxCodeCalculator::fillLists()
+{
     txtSesso->addItems({QStringLiteral("M"), QStringLiteral("F")});
     txtSesso->setCurrentIndex(-1);
     for (int d = 1; d <= 31; ++d)
@@ -184,7 +234,11 @@ TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     txtMese->setCurrentIndex(-1);
     txtMese->setEditText(QStringLiteral("MM"));
     txtAnno->setText(QStringLiteral("ANNO"));
+}
 
+// Focus colour, Enter and Tab order, the placeholders that go on entry.
+void TaxCodeCalculator::setUpKeys()
+{
     const QList<QWidget *> order = {txtCognome, txtNome, txtSesso, txtComune, txtProv, txtGiorno, txtMese, txtAnno};
     const QColor normal = txtCognome->palette().color(QPalette::Base);
     for (QWidget *w : order)
@@ -197,8 +251,11 @@ TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     // The placeholders go when their box is entered (after the colour change).
     for (QWidget *w : {static_cast<QWidget *>(txtGiorno), static_cast<QWidget *>(txtMese), static_cast<QWidget *>(txtAnno)})
         w->installEventFilter(this);
+}
 
-    // Typing rules.
+// What each box takes, typed or pasted; any edit clears the shown code.
+void TaxCodeCalculator::setUpTypingRules()
+{
     auto digits = [](const QString &refusal) {
         return [refusal](QChar c) -> std::optional<QChar> {
             if (c == u'\b' || isDigit(c))
@@ -231,7 +288,10 @@ TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     for (QLineEdit *e : {txtCognome, txtNome, txtComune})
         connect(e, &QLineEdit::textChanged, this, &TaxCodeCalculator::resetCode);
     connect(txtSesso, &QComboBox::currentIndexChanged, this, &TaxCodeCalculator::resetCode);
+}
 
+void TaxCodeCalculator::connectCommands()
+{
     connect(cmdCalcola, &QPushButton::clicked, this, &TaxCodeCalculator::calculate);
     connect(cmdStampa, &QPushButton::clicked, this, &TaxCodeCalculator::printCard);
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);

@@ -19,12 +19,6 @@ class TaxCodeCalculator : public ToolWindow
 public:
     explicit TaxCodeCalculator(QWidget *parent = nullptr);
 
-    QLineEdit *txtCognome = nullptr, *txtNome = nullptr, *txtComune = nullptr, *txtAnno = nullptr;
-    QComboBox *txtSesso = nullptr, *txtProv = nullptr, *txtGiorno = nullptr, *txtMese = nullptr;
-    QLabel *lblCodice = nullptr, *lblRisulta = nullptr, *lblGiorno = nullptr, *imgRep = nullptr;
-    QPushButton *cmdCalcola = nullptr, *cmdStampa = nullptr, *cmdChiudi = nullptr;
-    PictureButton *imgImport = nullptr, *imgGuida = nullptr, *imgNuovo = nullptr, *imgCopia = nullptr;
-
     void calculate();   // "Calcola"
     void printCard();   // "Stampa"
     void clearFields(); // the blank sheet
@@ -38,9 +32,28 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // The window's parts, built in this order (it is the order of the
+    // controls on the surface and so the tab order's base).
+    QWidget *buildSurface();
+    void buildHeader(QWidget *pic);
+    void buildCard(QWidget *pic);
+    void buildBoxes(QWidget *pic);
+    void buildCommands(QWidget *pic);
+    void buildHiddenParts(QWidget *pic);
+    void fillLists();
+    void setUpKeys();
+    void setUpTypingRules();
+    void connectCommands();
+
     void resetCode();
     void fieldEdited(QLineEdit *edit, int limit, const QString &cutMessage,
                      const std::function<bool(QChar)> &typedOk, const QString &refusal);
+
+    QLineEdit *txtCognome = nullptr, *txtNome = nullptr, *txtComune = nullptr, *txtAnno = nullptr;
+    QComboBox *txtSesso = nullptr, *txtProv = nullptr, *txtGiorno = nullptr, *txtMese = nullptr;
+    QLabel *lblCodice = nullptr, *lblRisulta = nullptr, *lblGiorno = nullptr, *imgRep = nullptr;
+    QPushButton *cmdCalcola = nullptr, *cmdStampa = nullptr, *cmdChiudi = nullptr;
+    PictureButton *imgImport = nullptr, *imgGuida = nullptr, *imgNuovo = nullptr, *imgCopia = nullptr;
 };
 
 // The card itself on a printer whose scale is set here (centimetres): the

@@ -41,16 +41,16 @@ class CheckWindow : public ToolWindow
 public:
     explicit CheckWindow(CheckWindowSetup setup, QWidget *parent = nullptr);
 
-    QLineEdit *box = nullptr;
-    QPushButton *checkButton = nullptr;
-    PictureButton *imgCopia = nullptr, *imgNuovo = nullptr, *imgLogo = nullptr;
-
     // The check as the button runs it (also Enter, whatever the button's state).
     void runCheck();
 
 private:
     void textChanged(const QString &text);
     CheckWindowSetup setup_;
+
+    QLineEdit *box = nullptr;
+    QPushButton *checkButton = nullptr;
+    PictureButton *imgCopia = nullptr, *imgNuovo = nullptr, *imgLogo = nullptr;
 };
 
 QWidget *makeTaxCodeCheckWindow();   // frmCF

@@ -13,14 +13,14 @@ class EuroWindow : public ToolWindow
 public:
     explicit EuroWindow(QWidget *parent = nullptr);
 
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr;     // euro amount, lire amount
-    QLabel *Label1 = nullptr, *Label2 = nullptr;      // lire result, euro result
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-
 private:
     struct Pane;
     void buildPane(const Pane &p, int left);
     void convert(bool toLire);
+
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr;     // euro amount, lire amount
+    QLabel *Label1 = nullptr, *Label2 = nullptr;      // lire result, euro result
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
 };
 
 } // namespace zp

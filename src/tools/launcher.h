@@ -14,9 +14,6 @@ class ToolsLauncher : public QWidget
 public:
     explicit ToolsLauncher(QWidget *parent = nullptr);
 
-    QWidget *picContainer = nullptr;
-    QLabel *lblMemo = nullptr; // "Indietro": closing shows the main window; "Applet": a tool is opening
-
 protected:
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -26,6 +23,9 @@ private:
                  const QString &window, bool setsKeep);
     void openTool(QLabel *pressedIcon, const QString &window, bool setsKeep);
     QPixmap tile_;
+
+    QWidget *picContainer = nullptr;
+    QLabel *lblMemo = nullptr; // "Indietro": closing shows the main window; "Applet": a tool is opening
 };
 
 } // namespace zp

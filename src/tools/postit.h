@@ -16,10 +16,6 @@ public:
     static constexpr int kMaxNote = 250;
     explicit PostItWindow(QWidget *parent = nullptr);
 
-    QPlainTextEdit *txtTesto = nullptr;
-    QLabel *lblOK = nullptr;
-    QWidget *Picture1 = nullptr;
-
 protected:
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -27,6 +23,10 @@ protected:
 private:
     void keepToOneLine();
     bool fixing_ = false;
+
+    QPlainTextEdit *txtTesto = nullptr;
+    QLabel *lblOK = nullptr;
+    QWidget *Picture1 = nullptr;
 };
 
 } // namespace zp

@@ -32,8 +32,6 @@ public:
     enum class Return { ByKeep, Always, Never };
     ToolWindow(const QString &caption, Return rule, QWidget *parent = nullptr);
 
-    QLabel *lblKeep = nullptr; // null for the windows that have none
-
     // Whether the first showing centres the window on the screen (the
     // tools that place themselves turn it off).
     void setCentredOnShow(bool on) { centre_ = on; }
@@ -47,6 +45,7 @@ protected:
 private:
     Return rule_;
     bool centre_ = true;
+    QLabel *lblKeep = nullptr; // null for the windows that have none
 };
 
 // Looks at every typed character before `box` gets it (Enter, Tab and

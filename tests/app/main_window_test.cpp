@@ -4,6 +4,7 @@
 #include "app/registry.h"
 #include "app/windownames.h"
 #include "modules.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QLabel>
@@ -38,7 +39,7 @@ protected:
     }
     static void doubleClickRow(MainWindow *w, int row)
     {
-        QListWidget *l = w->lstCert;
+        QListWidget *l = child<QListWidget>(w, "lstCert");
         l->scrollToItem(l->item(row));
         const QPoint at = l->visualItemRect(l->item(row)).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
@@ -59,14 +60,14 @@ TEST_F(MainWindowTest, ListShowsTheFortyThreeTypesInOrderWithNothingSelected)
 {
     MainWindow *w = openMain();
     ASSERT_TRUE(w);
-    const QStringList items = shownItems(w->lstCert);
+    const QStringList items = shownItems(child<QListWidget>(w, "lstCert"));
     ASSERT_EQ(items.size(), 43);
     EXPECT_EQ(items, mainListTexts());
     const int furto = int(items.indexOf(QStringLiteral(" - Di aver reso denuncia di furto di veicolo")));
     EXPECT_EQ(items.at(furto - 1), QStringLiteral(" - Delega alla riscossione della pensione"));
     EXPECT_EQ(items.at(furto + 1), QStringLiteral(" - Di non aver riportato condanne penali"));
-    EXPECT_TRUE(w->lstCert->selectedItems().isEmpty());
-    EXPECT_EQ(w->lblInfo->text(), QStringLiteral("Selezionare un'autocertificazione :"));
+    EXPECT_TRUE(child<QListWidget>(w, "lstCert")->selectedItems().isEmpty());
+    EXPECT_EQ(child<QLabel>(w, "lblInfo")->text(), QStringLiteral("Selezionare un'autocertificazione :"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Zelvano Pro 5.0 © Quirvanda"));
 }
 
@@ -120,16 +121,17 @@ TEST_F(MainWindowTest, PromptTurnsToHintAndOpensTheSelectedEntry)
     MainWindow *w = openMain();
     ASSERT_TRUE(w);
     // Before any selection the prompt does nothing.
-    QTest::mouseClick(w->lblInfo, Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>(w, "lblInfo"), Qt::LeftButton);
     settle();
     EXPECT_EQ(WindowRegistry::existing(windowname::kMain), w);
 
     const int row = int(mainListTexts().indexOf(QStringLiteral(" - Nascita")));
-    QListWidget *l = w->lstCert;
+    QListWidget *l = child<QListWidget>(w, "lstCert");
     l->scrollToItem(l->item(row));
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
-    EXPECT_EQ(w->lblInfo->text(), QStringLiteral("Fare doppio clic sull'autocertificazione selezionata."));
-    QTest::mouseClick(w->lblInfo, Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>(w, "lblInfo")->text(),
+              QStringLiteral("Fare doppio clic sull'autocertificazione selezionata."));
+    QTest::mouseClick(child<QLabel>(w, "lblInfo"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(WindowRegistry::existing(QStringLiteral("frmNascita")));
     EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
@@ -175,18 +177,18 @@ TEST_F(MainWindowTest, AnimationShowsFramesTwoToEightThenStops)
 {
     MainWindow *w = openMain();
     ASSERT_TRUE(w);
-    w->tmrFade->stop();  // driven by hand here
+    child<QTimer>(w, "tmrFade")->stop();  // driven by hand here
     EXPECT_EQ(w->shownFrame(), 1);
     const int expected[] = {2, 3, 4, 5, 6, 7, 8, 8};
     for (int tick = 1; tick <= 8; ++tick) {
         w->fadeTick();
-        EXPECT_EQ(w->lblConta->text(), QString::number(tick));
+        EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QString::number(tick));
         EXPECT_EQ(w->shownFrame(), expected[tick - 1]);
     }
-    w->tmrFade->start();
+    child<QTimer>(w, "tmrFade")->start();
     w->fadeTick();
-    EXPECT_FALSE(w->tmrFade->isActive());
-    EXPECT_EQ(w->lblConta->text(), QStringLiteral("0"));
+    EXPECT_FALSE(child<QTimer>(w, "tmrFade")->isActive());
+    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));
     EXPECT_EQ(w->shownFrame(), 8);
 }
 
@@ -194,22 +196,22 @@ TEST_F(MainWindowTest, AnimationTimerStopsByItselfAndReplaysOnAFreshWindow)
 {
     MainWindow *w = openMain();
     ASSERT_TRUE(w);
-    EXPECT_TRUE(w->tmrFade->isActive());
-    EXPECT_EQ(w->tmrFade->interval(), 100);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->tmrFade->isActive(), 3000);
-    EXPECT_EQ(w->lblConta->text(), QStringLiteral("0"));
+    EXPECT_TRUE(child<QTimer>(w, "tmrFade")->isActive());
+    EXPECT_EQ(child<QTimer>(w, "tmrFade")->interval(), 100);
+    QTRY_VERIFY_WITH_TIMEOUT(!child<QTimer>(w, "tmrFade")->isActive(), 3000);
+    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));
     EXPECT_EQ(w->shownFrame(), 8);
     w->close();
     settle();
     w = openMain();
-    EXPECT_TRUE(w->tmrFade->isActive());
+    EXPECT_TRUE(child<QTimer>(w, "tmrFade")->isActive());
     EXPECT_EQ(w->shownFrame(), 1);
 }
 
 TEST_F(MainWindowTest, HelpShowsTheNineParagraphTopic)
 {
     MainWindow *w = openMain();
-    QTest::mouseClick(w->cmdGuida, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "cmdGuida"), Qt::LeftButton);
     settle();
     auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
     ASSERT_TRUE(help);
@@ -228,8 +230,8 @@ TEST_F(MainWindowTest, HelpShowsTheNineParagraphTopic)
 TEST_F(MainWindowTest, AboutAndLogoOpenOverTheMainWindow)
 {
     MainWindow *w = openMain();
-    QTest::mouseClick(w->cmdInfo, Qt::LeftButton);
-    QTest::mouseClick(w->cmdLogo, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "cmdInfo"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "cmdLogo"), Qt::LeftButton);
     settle();
     for (const QString &name : {windowname::kAbout, windowname::kLogo}) {
         QWidget *shown = WindowRegistry::existing(name);
@@ -242,7 +244,7 @@ TEST_F(MainWindowTest, AboutAndLogoOpenOverTheMainWindow)
 TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheProgram)
 {
     MainWindow *w = openMain();
-    QTest::mouseClick(w->cmdEsci, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "cmdEsci"), Qt::LeftButton);
     settle();
     EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
     EXPECT_EQ(fake.quitCalls, 1);
@@ -282,10 +284,10 @@ TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
     auto *again = qobject_cast<MainWindow *>(WindowRegistry::existing(windowname::kMain));
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->isVisible());
-    EXPECT_EQ(again->lblInfo->text(), QStringLiteral("Selezionare un'autocertificazione :"));
-    EXPECT_TRUE(again->lstCert->selectedItems().isEmpty());
-    EXPECT_TRUE(again->tmrFade->isActive());
-    EXPECT_EQ(again->lblConta->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QLabel>(again, "lblInfo")->text(), QStringLiteral("Selezionare un'autocertificazione :"));
+    EXPECT_TRUE(child<QListWidget>(again, "lstCert")->selectedItems().isEmpty());
+    EXPECT_TRUE(child<QTimer>(again, "tmrFade")->isActive());
+    EXPECT_EQ(child<QLabel>(again, "lblConta")->text(), QStringLiteral("0"));
 }
 
 TEST_F(MainWindowTest, EveryEntryIsTheKeyOfItsDeclarationWindow)

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/registry.h"
 #include "app/windownames.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QListWidget>
@@ -16,7 +17,7 @@ TEST_F(ZpTest, EnterOnTheMainListOpensTheSelectedDeclaration)
     auto *m = qobject_cast<MainWindow *>(WindowRegistry::show(main));
     ASSERT_TRUE(m);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
-    QListWidget *list = m->lstCert;
+    QListWidget *list = child<QListWidget>(m, "lstCert");
     list->setFocus();
     // Nothing chosen yet: Enter leaves the main window where it is.
     ASSERT_TRUE(list->selectedItems().isEmpty());

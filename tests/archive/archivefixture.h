@@ -4,6 +4,7 @@
 #include "app/windownames.h"
 #include "archive/archivefile.h"
 #include "archive/archivewindow.h"
+#include "support/child.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -43,9 +44,7 @@ protected:
 
     template <class T = QLineEdit> static T *child(ArchiveWindow *w, const char *name)
     {
-        auto *c = w->findChild<T *>(name);
-        EXPECT_TRUE(c) << name;
-        return c;
+        return zp::child<T>(w, QLatin1String(name));
     }
 
     static void trigger(ArchiveWindow *w, const char *action) { w->findChild<QAction *>(action)->trigger(); }

@@ -1,6 +1,7 @@
 // The main list and the catalogue match one to one: every entry of the
 // list opens a declaration window of the catalogue, and every type of the
 // catalogue has its entry.
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include "app/mainwindow.h"
@@ -41,7 +42,7 @@ TEST_F(FullCatalogueTest, EveryEntryOfTheMainListOpensADeclarationOfTheCatalogue
         auto *m = qobject_cast<MainWindow *>(WindowRegistry::show(main));
         ASSERT_TRUE(m);
         settle();
-        QListWidget *list = m->lstCert;
+        QListWidget *list = child<QListWidget>(m, "lstCert");
         ASSERT_EQ(list->count(), kTypes);
         EXPECT_EQ(list->item(row)->text(), entries.at(row));
         list->scrollToItem(list->item(row));

@@ -1,4 +1,5 @@
 // From the main window to each declaration window and back.
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include "app/mainwindow.h"
@@ -23,7 +24,7 @@ TEST_F(RoadTest, EveryTypeOpensFromTheMainListAndClosesBackToIt)
         auto *m = qobject_cast<MainWindow *>(WindowRegistry::show(main));
         ASSERT_TRUE(m);
         settle();
-        QListWidget *list = m->lstCert;
+        QListWidget *list = child<QListWidget>(m, "lstCert");
         const int row = int(mainListTexts().indexOf(t.listText));
         ASSERT_GE(row, 0);
         list->scrollToItem(list->item(row));

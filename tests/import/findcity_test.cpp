@@ -4,6 +4,7 @@
 #include "archive/archivefile.h"
 #include "import/findcity.h"
 #include "platform/printer_recording.h"
+#include "support/child.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -71,6 +72,9 @@ protected:
             QApplication::setActiveWindow(d);
         return d;
     }
+    // The dialog's search box and its list.
+    static QLineEdit *search(FindCity *d) { return child<QLineEdit>(d, "Text1"); }
+    static QListWidget *list(FindCity *d) { return child<QListWidget>(d, "List1"); }
     Caller caller;
 };
 
@@ -81,11 +85,11 @@ TEST_F(ImportTest, ListsPersonsWithASurnameSortedWithoutCase)
     FindCity *d = open(QStringLiteral("KeepNascita"));
     ASSERT_TRUE(d);
     QStringList texts;
-    for (int i = 0; i < d->List1->count(); ++i)
-        texts << d->List1->item(i)->text();
+    for (int i = 0; i < list(d)->count(); ++i)
+        texts << list(d)->item(i)->text();
     EXPECT_EQ(texts, (QStringList{"Rossi Anna - Roma (Rec. 3)", "rossini Bea -  (Rec. 4)", "Verdi Ugo - Torino (Rec. 1)"}));
-    EXPECT_TRUE(d->List1->selectedItems().isEmpty());
-    EXPECT_TRUE(d->lblClick->isHidden());
+    EXPECT_TRUE(list(d)->selectedItems().isEmpty());
+    EXPECT_TRUE(child<QLabel>(d, "lblClick")->isHidden());
 }
 
 TEST_F(ImportTest, PartialTrailingRecordIsNotListed)
@@ -97,21 +101,21 @@ TEST_F(ImportTest, PartialTrailingRecordIsNotListed)
     f.write(tail);
     f.close();
     FindCity *d = open(QStringLiteral("KeepNascita"));
-    EXPECT_EQ(d->List1->count(), 3);
-    EXPECT_TRUE(d->List1->findItems(QStringLiteral("Zeta"), Qt::MatchStartsWith).isEmpty());
+    EXPECT_EQ(list(d)->count(), 3);
+    EXPECT_TRUE(list(d)->findItems(QStringLiteral("Zeta"), Qt::MatchStartsWith).isEmpty());
 }
 
 TEST_F(ImportTest, TypeAheadThenEnterImportsTheCommonTen)
 {
     FindCity *d = open(QStringLiteral("KeepNascita"));
     QPointer<FindCity> guard(d);
-    d->Text1->setFocus();
-    QTest::keyClicks(d->Text1, "ROSSIN");
-    ASSERT_EQ(d->List1->selectedItems().size(), 1);
-    EXPECT_EQ(d->List1->selectedItems().first()->text(), QStringLiteral("rossini Bea -  (Rec. 4)"));
-    EXPECT_FALSE(d->lblClick->isHidden());
-    QTest::keyClick(d->Text1, Qt::Key_Backspace);
-    QTest::keyClick(d->Text1, Qt::Key_Return);
+    search(d)->setFocus();
+    QTest::keyClicks(search(d), "ROSSIN");
+    ASSERT_EQ(list(d)->selectedItems().size(), 1);
+    EXPECT_EQ(list(d)->selectedItems().first()->text(), QStringLiteral("rossini Bea -  (Rec. 4)"));
+    EXPECT_FALSE(child<QLabel>(d, "lblClick")->isHidden());
+    QTest::keyClick(search(d), Qt::Key_Backspace);
+    QTest::keyClick(search(d), Qt::Key_Return);
     settle();
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("Rossi"));
@@ -125,15 +129,15 @@ TEST_F(ImportTest, DoubleClickAndHintImportTheSamePerson)
     for (int way = 0; way < 2; ++way) {
         FindCity *d = open(QStringLiteral("KeepFamiglia"));
         QPointer<FindCity> guard(d);
-        QListWidgetItem *item = d->List1->item(2);
-        d->List1->setCurrentItem(item);
+        QListWidgetItem *item = list(d)->item(2);
+        list(d)->setCurrentItem(item);
         if (way == 0) {
-            const QRect r = d->List1->visualItemRect(item);
-            QTest::mouseClick(d->List1->viewport(), Qt::LeftButton, {}, r.center());
-            QTest::mouseDClick(d->List1->viewport(), Qt::LeftButton, {}, r.center());
+            const QRect r = list(d)->visualItemRect(item);
+            QTest::mouseClick(list(d)->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(list(d)->viewport(), Qt::LeftButton, {}, r.center());
         } else {
-            ASSERT_FALSE(d->lblClick->isHidden());
-            QTest::mouseClick(d->lblClick, Qt::LeftButton);
+            ASSERT_FALSE(child<QLabel>(d, "lblClick")->isHidden());
+            QTest::mouseClick(child<QLabel>(d, "lblClick"), Qt::LeftButton);
         }
         settle();
         EXPECT_TRUE(guard.isNull()) << way;
@@ -146,10 +150,10 @@ TEST_F(ImportTest, HintReleasedElsewhereImportsNothing)
 {
     FindCity *d = open(QStringLiteral("KeepNascita"));
     QPointer<FindCity> guard(d);
-    d->List1->setCurrentRow(0);
-    ASSERT_FALSE(d->lblClick->isHidden());
-    QTest::mousePress(d->lblClick, Qt::LeftButton);
-    QTest::mouseRelease(d->lblClick, Qt::LeftButton, {}, QPoint(-20, -20));
+    list(d)->setCurrentRow(0);
+    ASSERT_FALSE(child<QLabel>(d, "lblClick")->isHidden());
+    QTest::mousePress(child<QLabel>(d, "lblClick"), Qt::LeftButton);
+    QTest::mouseRelease(child<QLabel>(d, "lblClick"), Qt::LeftButton, {}, QPoint(-20, -20));
     settle();
     EXPECT_FALSE(guard.isNull());
     EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
@@ -160,7 +164,7 @@ TEST_F(ImportTest, NothingIsWrittenWithoutSelectionOrKnownCode)
     for (const QString &code : {QStringLiteral("KeepNascita"), QStringLiteral("keepnascita"), QStringLiteral("Sigla Form Chiamante")}) {
         FindCity *d = open(code);
         if (code != QStringLiteral("KeepNascita"))
-            d->List1->setCurrentRow(0);
+            list(d)->setCurrentRow(0);
         d->importSelected();
         EXPECT_TRUE(d->isVisible()) << code.toStdString();
         EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
@@ -173,19 +177,19 @@ TEST_F(ImportTest, NothingIsWrittenWithoutSelectionOrKnownCode)
 TEST_F(ImportTest, ChangedArchiveWritesNothingAndRebuildsTheList)
 {
     FindCity *d = open(QStringLiteral("KeepNascita"));
-    d->List1->setCurrentRow(0);  // Rossi, record 3
+    list(d)->setCurrentRow(0);  // Rossi, record 3
     ASSERT_TRUE(ArchiveFile::removeRecord(1));  // Rossi is record 2 now
     d->importSelected();
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
     ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(d->List1->item(0)->text(), QStringLiteral("Rossi Anna - Roma (Rec. 2)"));
+    EXPECT_EQ(list(d)->item(0)->text(), QStringLiteral("Rossi Anna - Roma (Rec. 2)"));
 }
 
 TEST_F(ImportTest, FirstSheetPageEffectReachesTheCaller)
 {
     FindCity *d = open(QStringLiteral("KeepMedicine"));
-    d->List1->setCurrentRow(0);
+    list(d)->setCurrentRow(0);
     d->importSelected();
     EXPECT_EQ(caller.firstPageCalls, 1);
 }
@@ -194,10 +198,10 @@ TEST_F(ImportTest, CloseIconClosesOnTheNextMoveAndWritesNothing)
 {
     FindCity *d = open(QStringLiteral("KeepNascita"));
     QPointer<FindCity> guard(d);
-    d->List1->setCurrentRow(0);
-    QTest::mousePress(d->Picture1, Qt::LeftButton);
-    EXPECT_FALSE(d->Picture3->isHidden());
-    QTest::mouseMove(d->Picture3, QPoint(5, 5));
+    list(d)->setCurrentRow(0);
+    QTest::mousePress(child<QLabel>(d, "Picture1"), Qt::LeftButton);
+    EXPECT_FALSE(child<QLabel>(d, "Picture3")->isHidden());
+    QTest::mouseMove(child<QLabel>(d, "Picture3"), QPoint(5, 5));
     settle();
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
@@ -206,23 +210,23 @@ TEST_F(ImportTest, CloseIconClosesOnTheNextMoveAndWritesNothing)
 TEST_F(ImportTest, HoverCaptionsShowOverTheirIconsAndHideOnlyOverTheBackground)
 {
     FindCity *d = open(QStringLiteral("KeepNascita"));
-    QTest::mouseMove(d->Picture1, QPoint(5, 5));
+    QTest::mouseMove(child<QLabel>(d, "Picture1"), QPoint(5, 5));
     settle();
-    EXPECT_TRUE(d->Label1->isVisible());
-    QTest::mouseMove(d->Picture2, QPoint(5, 5));
+    EXPECT_TRUE(child<QLabel>(d, "Label1")->isVisible());
+    QTest::mouseMove(child<PictureButton>(d, "Picture2"), QPoint(5, 5));
     settle();
-    EXPECT_TRUE(d->Label2->isVisible());
+    EXPECT_TRUE(child<QLabel>(d, "Label2")->isVisible());
     // Other controls change nothing; the dialog's own background hides both.
-    QTest::mouseMove(d->Label2, QPoint(3, 3));
-    QTest::mouseMove(d->lblInfo, QPoint(3, 3));
-    QTest::mouseMove(d->Text1, QPoint(3, 3));
+    QTest::mouseMove(child<QLabel>(d, "Label2"), QPoint(3, 3));
+    QTest::mouseMove(child<QLabel>(d, "lblInfo"), QPoint(3, 3));
+    QTest::mouseMove(search(d), QPoint(3, 3));
     settle();
-    EXPECT_TRUE(d->Label1->isVisible());
-    EXPECT_TRUE(d->Label2->isVisible());
+    EXPECT_TRUE(child<QLabel>(d, "Label1")->isVisible());
+    EXPECT_TRUE(child<QLabel>(d, "Label2")->isVisible());
     QTest::mouseMove(d, QPoint(3, d->height() - 3));
     settle();
-    EXPECT_FALSE(d->Label1->isVisible());
-    EXPECT_FALSE(d->Label2->isVisible());
+    EXPECT_FALSE(child<QLabel>(d, "Label1")->isVisible());
+    EXPECT_FALSE(child<QLabel>(d, "Label2")->isVisible());
 }
 
 TEST_F(ImportTest, PrintedListHasEveryEntryAndTheTotal)
@@ -231,9 +235,9 @@ TEST_F(ImportTest, PrintedListHasEveryEntryAndTheTotal)
     fake.printerFactory = recorder.factory();
     fake.answers = {MsgAnswer::Ok};
     FindCity *d = open(QStringLiteral("KeepNascita"));
-    QTest::keyClicks(d->Text1, "ver");
-    QTest::mouseClick(d->Picture2, Qt::LeftButton);
-    EXPECT_EQ(d->Picture2->pos(), d->Picture2->designPlace());
+    QTest::keyClicks(search(d), "ver");
+    QTest::mouseClick(child<PictureButton>(d, "Picture2"), Qt::LeftButton);
+    EXPECT_EQ(child<PictureButton>(d, "Picture2")->pos(), child<PictureButton>(d, "Picture2")->designPlace());
     ASSERT_EQ(recorder.documents.size(), 1);
     const QStringList lines = recorder.last().lines();
     EXPECT_TRUE(lines.contains(QStringLiteral("    Rossi Anna - Roma (Rec. 3)"))) << lines.join('|').toStdString();

@@ -3,6 +3,7 @@
 #include "app/registry.h"
 #include "app/windownames.h"
 #include "import/findcity.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QLabel>
@@ -21,9 +22,9 @@ inline void chooseInImport(const QString &code, const QString &start)
     auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::kFindCity));
     ASSERT_TRUE(dlg) << "no import dialog";
     if (!code.isEmpty())
-        EXPECT_EQ(dlg->lblMemory->text(), code);
-    QTest::keyClicks(dlg->Text1, start);
-    QTest::keyClick(dlg->Text1, Qt::Key_Return);
+        EXPECT_EQ(child<QLabel>(dlg, "lblMemory")->text(), code);
+    QTest::keyClicks(child<QLineEdit>(dlg, "Text1"), start);
+    QTest::keyClick(child<QLineEdit>(dlg, "Text1"), Qt::Key_Return);
     settle();
     ASSERT_EQ(WindowRegistry::existing(windowname::kFindCity), nullptr) << "the import dialog stays";
 }

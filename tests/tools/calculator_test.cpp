@@ -33,22 +33,22 @@ protected:
 
     void fillRossi()
     {
-        w->txtCognome->setText("Rossi");
-        w->txtNome->setText("Mario");
-        w->txtSesso->setCurrentIndex(0);
-        w->txtComune->setText("Roma");
-        w->txtProv->setEditText("RM");
-        w->txtGiorno->setEditText("01");
-        w->txtMese->setEditText("01");
-        w->txtAnno->setText("1980");
+        child<QLineEdit>(w, "txtCognome")->setText("Rossi");
+        child<QLineEdit>(w, "txtNome")->setText("Mario");
+        child<QComboBox>(w, "txtSesso")->setCurrentIndex(0);
+        child<QLineEdit>(w, "txtComune")->setText("Roma");
+        child<QComboBox>(w, "txtProv")->setEditText("RM");
+        child<QComboBox>(w, "txtGiorno")->setEditText("01");
+        child<QComboBox>(w, "txtMese")->setEditText("01");
+        child<QLineEdit>(w, "txtAnno")->setText("1980");
     }
 
     void calculateRossi()
     {
         fillRossi();
-        QTest::mouseClick(w->cmdCalcola, Qt::LeftButton);
-        ASSERT_EQ(w->lblCodice->text(), "RSSMRA80A01H501U");
-        ASSERT_FALSE(w->lblRisulta->text().isEmpty());
+        QTest::mouseClick(child<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
+        ASSERT_EQ(child<QLabel>(w, "lblCodice")->text(), "RSSMRA80A01H501U");
+        ASSERT_FALSE(child<QLabel>(w, "lblRisulta")->text().isEmpty());
     }
 
     TaxCodeCalculator *w = nullptr;
@@ -58,142 +58,142 @@ protected:
 
 TEST_F(CalculatorTest, OpensWithPlaceholders)
 {
-    EXPECT_EQ(w->txtGiorno->currentText(), "GG");
-    EXPECT_EQ(w->txtMese->currentText(), "MM");
-    EXPECT_EQ(w->txtAnno->text(), "ANNO");
-    EXPECT_EQ(w->txtSesso->currentText(), "");
-    EXPECT_EQ(w->lblCodice->text(), kPlaceholder);
-    EXPECT_EQ(w->txtProv->count(), 104);
-    EXPECT_EQ(w->txtProv->itemText(29), "EE");
+    EXPECT_EQ(child<QComboBox>(w, "txtGiorno")->currentText(), "GG");
+    EXPECT_EQ(child<QComboBox>(w, "txtMese")->currentText(), "MM");
+    EXPECT_EQ(child<QLineEdit>(w, "txtAnno")->text(), "ANNO");
+    EXPECT_EQ(child<QComboBox>(w, "txtSesso")->currentText(), "");
+    EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), kPlaceholder);
+    EXPECT_EQ(child<QComboBox>(w, "txtProv")->count(), 104);
+    EXPECT_EQ(child<QComboBox>(w, "txtProv")->itemText(29), "EE");
     EXPECT_EQ(controlText(w, "lblKeep"), "Keep");
-    w->txtGiorno->setFocus();
+    child<QComboBox>(w, "txtGiorno")->setFocus();
     settle();
-    EXPECT_EQ(w->txtGiorno->currentText(), "");
-    w->txtMese->setFocus(); // leaving it empty does not bring "GG" back
+    EXPECT_EQ(child<QComboBox>(w, "txtGiorno")->currentText(), "");
+    child<QComboBox>(w, "txtMese")->setFocus(); // leaving it empty does not bring "GG" back
     settle();
-    EXPECT_EQ(w->txtGiorno->currentText(), "");
-    EXPECT_EQ(w->txtMese->currentText(), "");
+    EXPECT_EQ(child<QComboBox>(w, "txtGiorno")->currentText(), "");
+    EXPECT_EQ(child<QComboBox>(w, "txtMese")->currentText(), "");
 }
 
 TEST_F(CalculatorTest, DateBoxesTakeDigitsOnly)
 {
-    w->txtGiorno->setEditText(QString());
-    typeText(w->txtGiorno, "5");
-    typeText(w->txtGiorno, "1");
+    child<QComboBox>(w, "txtGiorno")->setEditText(QString());
+    typeText(child<QComboBox>(w, "txtGiorno"), "5");
+    typeText(child<QComboBox>(w, "txtGiorno"), "1");
     EXPECT_TRUE(fake.messages.isEmpty());
-    typeText(w->txtGiorno, "7");
-    EXPECT_EQ(w->txtGiorno->currentText(), "51");
+    typeText(child<QComboBox>(w, "txtGiorno"), "7");
+    EXPECT_EQ(child<QComboBox>(w, "txtGiorno")->currentText(), "51");
     EXPECT_EQ(fake.lastText(), QString::fromUtf8("Utilizzare non più di due cifre per indicare il giorno di nascita."));
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Dati non validi");
 
-    typeText(w->txtMese, "x");
-    EXPECT_EQ(w->txtMese->currentText(), "MM");
+    typeText(child<QComboBox>(w, "txtMese"), "x");
+    EXPECT_EQ(child<QComboBox>(w, "txtMese")->currentText(), "MM");
     EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici (massimo due cifre).");
     const int before = int(fake.messages.size());
-    QTest::keyClick(w->txtGiorno, Qt::Key_Escape);
+    QTest::keyClick(child<QComboBox>(w, "txtGiorno"), Qt::Key_Escape);
     EXPECT_EQ(fake.messages.size(), before + 1);
-    EXPECT_EQ(w->txtGiorno->currentText(), "51");
+    EXPECT_EQ(child<QComboBox>(w, "txtGiorno")->currentText(), "51");
 
-    w->txtAnno->clear();
-    typeText(w->txtAnno, "a");
+    child<QLineEdit>(w, "txtAnno")->clear();
+    typeText(child<QLineEdit>(w, "txtAnno"), "a");
     EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici (due o quattro cifre).");
     const int beforeYear = int(fake.messages.size());
-    typeText(w->txtAnno, "19801");
-    EXPECT_EQ(w->txtAnno->text(), "1980");
+    typeText(child<QLineEdit>(w, "txtAnno"), "19801");
+    EXPECT_EQ(child<QLineEdit>(w, "txtAnno")->text(), "1980");
     EXPECT_EQ(fake.messages.size(), beforeYear); // a fifth digit is simply not taken
 
     // Pasted text is held to the same rule.
-    w->txtMese->setEditText("1");
-    pasteInto(w->txtMese->lineEdit(), "1a");
-    EXPECT_EQ(w->txtMese->currentText(), "1");
+    child<QComboBox>(w, "txtMese")->setEditText("1");
+    pasteInto(child<QComboBox>(w, "txtMese")->lineEdit(), "1a");
+    EXPECT_EQ(child<QComboBox>(w, "txtMese")->currentText(), "1");
     EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici (massimo due cifre).");
 }
 
 TEST_F(CalculatorTest, ProvinceRulesAndCompletion)
 {
     w->activateWindow();
-    w->txtProv->setFocus();
+    child<QComboBox>(w, "txtProv")->setFocus();
     settle();
-    typeText(w->txtProv, "r");
-    EXPECT_EQ(w->txtProv->currentText(), "RA");
-    EXPECT_EQ(w->txtProv->lineEdit()->selectedText(), "A");
-    typeText(w->txtProv, "m");
-    EXPECT_EQ(w->txtProv->currentText(), "RM");
+    typeText(child<QComboBox>(w, "txtProv"), "r");
+    EXPECT_EQ(child<QComboBox>(w, "txtProv")->currentText(), "RA");
+    EXPECT_EQ(child<QComboBox>(w, "txtProv")->lineEdit()->selectedText(), "A");
+    typeText(child<QComboBox>(w, "txtProv"), "m");
+    EXPECT_EQ(child<QComboBox>(w, "txtProv")->currentText(), "RM");
     EXPECT_TRUE(fake.messages.isEmpty());
-    typeText(w->txtProv, "x");
-    EXPECT_EQ(w->txtProv->currentText(), "RM");
+    typeText(child<QComboBox>(w, "txtProv"), "x");
+    EXPECT_EQ(child<QComboBox>(w, "txtProv")->currentText(), "RM");
     EXPECT_EQ(fake.lastText(), "Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita.");
 
-    w->txtProv->setEditText(QString());
+    child<QComboBox>(w, "txtProv")->setEditText(QString());
     for (const QString &c : {QStringLiteral("1"), QStringLiteral("à"), QStringLiteral("\u2019"), QStringLiteral(" ")}) {
         const int before = int(fake.messages.size());
-        typeText(w->txtProv, c);
-        EXPECT_EQ(w->txtProv->currentText(), "") << c.toStdString();
+        typeText(child<QComboBox>(w, "txtProv"), c);
+        EXPECT_EQ(child<QComboBox>(w, "txtProv")->currentText(), "") << c.toStdString();
         EXPECT_EQ(fake.messages.size(), before + 1);
         EXPECT_EQ(fake.lastText(), "Indicare la sigla della provincia con due lettere dell'alfabeto.");
     }
-    typeText(w->txtProv, "e");
-    EXPECT_TRUE(w->txtProv->currentText().startsWith("E"));
+    typeText(child<QComboBox>(w, "txtProv"), "e");
+    EXPECT_TRUE(child<QComboBox>(w, "txtProv")->currentText().startsWith("E"));
 }
 
 TEST_F(CalculatorTest, EnterChainRingsAndNeverComputes)
 {
     fillRossi();
-    w->txtAnno->setFocus();
-    pressEnter(w->txtAnno);
-    EXPECT_TRUE(w->txtCognome->hasFocus());
-    EXPECT_EQ(w->lblCodice->text(), kPlaceholder);
-    pressEnter(w->txtCognome);
-    EXPECT_TRUE(w->txtNome->hasFocus());
-    pressEnter(w->txtNome);
-    EXPECT_TRUE(w->txtSesso->hasFocus());
-    pressEnter(w->txtSesso);
-    EXPECT_TRUE(w->txtComune->hasFocus());
-    pressEnter(w->txtComune);
-    EXPECT_TRUE(w->txtProv->hasFocus());
-    pressEnter(w->txtProv);
-    EXPECT_TRUE(w->txtGiorno->hasFocus());
+    child<QLineEdit>(w, "txtAnno")->setFocus();
+    pressEnter(child<QLineEdit>(w, "txtAnno"));
+    EXPECT_TRUE(child<QLineEdit>(w, "txtCognome")->hasFocus());
+    EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), kPlaceholder);
+    pressEnter(child<QLineEdit>(w, "txtCognome"));
+    EXPECT_TRUE(child<QLineEdit>(w, "txtNome")->hasFocus());
+    pressEnter(child<QLineEdit>(w, "txtNome"));
+    EXPECT_TRUE(child<QComboBox>(w, "txtSesso")->hasFocus());
+    pressEnter(child<QComboBox>(w, "txtSesso"));
+    EXPECT_TRUE(child<QLineEdit>(w, "txtComune")->hasFocus());
+    pressEnter(child<QLineEdit>(w, "txtComune"));
+    EXPECT_TRUE(child<QComboBox>(w, "txtProv")->hasFocus());
+    pressEnter(child<QComboBox>(w, "txtProv"));
+    EXPECT_TRUE(child<QComboBox>(w, "txtGiorno")->hasFocus());
 }
 
 TEST_F(CalculatorTest, ValidationMessageMovesTheFocus)
 {
     fillRossi();
-    w->txtGiorno->setEditText("GG");
-    QTest::mouseClick(w->cmdCalcola, Qt::LeftButton);
+    child<QComboBox>(w, "txtGiorno")->setEditText("GG");
+    QTest::mouseClick(child<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
     EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il giorno di nascita non è stato indicato correttamente."));
-    EXPECT_TRUE(w->txtGiorno->hasFocus());
-    EXPECT_EQ(w->lblCodice->text(), kPlaceholder);
+    EXPECT_TRUE(child<QComboBox>(w, "txtGiorno")->hasFocus());
+    EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), kPlaceholder);
 }
 
 TEST_F(CalculatorTest, AnyChangeDiscardsTheCode)
 {
     const QList<std::function<void()>> changes = {
-        [this] { typeText(w->txtCognome, "x"); },
-        [this] { QTest::keyClick(w->txtAnno, Qt::Key_Backspace); },
-        [this] { w->txtGiorno->setCurrentIndex(4); },
-        [this] { w->txtMese->setCurrentIndex(4); },
-        [this] { w->txtProv->setCurrentIndex(3); },
-        [this] { w->txtSesso->setCurrentIndex(1); },
-        [this] { QTest::mouseClick(w->imgNuovo, Qt::LeftButton); },
+        [this] { typeText(child<QLineEdit>(w, "txtCognome"), "x"); },
+        [this] { QTest::keyClick(child<QLineEdit>(w, "txtAnno"), Qt::Key_Backspace); },
+        [this] { child<QComboBox>(w, "txtGiorno")->setCurrentIndex(4); },
+        [this] { child<QComboBox>(w, "txtMese")->setCurrentIndex(4); },
+        [this] { child<QComboBox>(w, "txtProv")->setCurrentIndex(3); },
+        [this] { child<QComboBox>(w, "txtSesso")->setCurrentIndex(1); },
+        [this] { QTest::mouseClick(child<PictureButton>(w, "imgNuovo"), Qt::LeftButton); },
         [this] { setControlText(w, "txtComune", "Milano"); }, // as the import writes it
     };
     for (int i = 0; i < changes.size(); ++i) {
         calculateRossi();
         changes[i]();
-        EXPECT_EQ(w->lblCodice->text(), kPlaceholder) << i;
-        EXPECT_EQ(w->lblRisulta->text(), "") << i;
+        EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), kPlaceholder) << i;
+        EXPECT_EQ(child<QLabel>(w, "lblRisulta")->text(), "") << i;
     }
 }
 
 TEST_F(CalculatorTest, CopyWithAndWithoutACode)
 {
     fake.clipboard = "before";
-    QTest::mouseClick(w->imgCopia, Qt::LeftButton);
+    QTest::mouseClick(child<PictureButton>(w, "imgCopia"), Qt::LeftButton);
     EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessun codice fiscale corrente.");
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Operazione non applicabile");
     EXPECT_EQ(fake.clipboard, "before");
     calculateRossi();
-    QTest::mouseClick(w->imgCopia, Qt::LeftButton);
+    QTest::mouseClick(child<PictureButton>(w, "imgCopia"), Qt::LeftButton);
     EXPECT_EQ(fake.clipboard, "RSSMRA80A01H501U");
     EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il codice fiscale corrente è stato copiato negli Appunti di Windows con successo."));
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro");
@@ -202,15 +202,15 @@ TEST_F(CalculatorTest, CopyWithAndWithoutACode)
 TEST_F(CalculatorTest, ClearKeepsTheSex)
 {
     calculateRossi();
-    const QString day = w->lblGiorno->text();
-    QTest::mouseClick(w->imgNuovo, Qt::LeftButton);
-    for (const QString &t : {w->txtCognome->text(), w->txtNome->text(), w->txtComune->text(),
-                             w->txtProv->currentText(), w->txtGiorno->currentText(),
-                             w->txtMese->currentText(), w->txtAnno->text()})
-        EXPECT_EQ(t, "");
-    EXPECT_EQ(w->txtSesso->currentText(), "M");
-    EXPECT_EQ(w->lblGiorno->text(), day);
-    EXPECT_TRUE(w->txtCognome->hasFocus());
+    const QString day = child<QLabel>(w, "lblGiorno")->text();
+    QTest::mouseClick(child<PictureButton>(w, "imgNuovo"), Qt::LeftButton);
+    for (const char *box : {"txtCognome", "txtNome", "txtComune", "txtAnno"})
+        EXPECT_EQ(child<QLineEdit>(w, box)->text(), "") << box;
+    for (const char *box : {"txtProv", "txtGiorno", "txtMese"})
+        EXPECT_EQ(child<QComboBox>(w, box)->currentText(), "") << box;
+    EXPECT_EQ(child<QComboBox>(w, "txtSesso")->currentText(), "M");
+    EXPECT_EQ(child<QLabel>(w, "lblGiorno")->text(), day);
+    EXPECT_TRUE(child<QLineEdit>(w, "txtCognome")->hasFocus());
 }
 
 TEST_F(CalculatorTest, ImportFillsThreeFields)
@@ -221,19 +221,19 @@ TEST_F(CalculatorTest, ImportFillsThreeFields)
                                     {ArchiveField::Province, QStringLiteral("TO")}});
     ASSERT_TRUE(storeInArchive({r}));
     calculateRossi();
-    QTest::mouseClick(w->imgImport, Qt::LeftButton);
+    QTest::mouseClick(child<PictureButton>(w, "imgImport"), Qt::LeftButton);
     settle();
     ASSERT_NO_FATAL_FAILURE(chooseInImport(QStringLiteral("KeepCalcCF"), QStringLiteral("bia")));
-    EXPECT_EQ(w->txtCognome->text(), "Bianchi");
-    EXPECT_EQ(w->txtNome->text(), "Anna");
-    EXPECT_EQ(w->txtComune->text(), "Torino");
+    EXPECT_EQ(child<QLineEdit>(w, "txtCognome")->text(), "Bianchi");
+    EXPECT_EQ(child<QLineEdit>(w, "txtNome")->text(), "Anna");
+    EXPECT_EQ(child<QLineEdit>(w, "txtComune")->text(), "Torino");
     // The province, the date and the sex stay; the code is gone.
-    EXPECT_EQ(w->txtProv->currentText(), "RM");
-    EXPECT_EQ(w->txtGiorno->currentText(), "01");
-    EXPECT_EQ(w->txtAnno->text(), "1980");
-    EXPECT_EQ(w->txtSesso->currentText(), "M");
-    EXPECT_EQ(w->lblCodice->text(), kPlaceholder);
-    EXPECT_EQ(w->lblRisulta->text(), "");
+    EXPECT_EQ(child<QComboBox>(w, "txtProv")->currentText(), "RM");
+    EXPECT_EQ(child<QComboBox>(w, "txtGiorno")->currentText(), "01");
+    EXPECT_EQ(child<QLineEdit>(w, "txtAnno")->text(), "1980");
+    EXPECT_EQ(child<QComboBox>(w, "txtSesso")->currentText(), "M");
+    EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), kPlaceholder);
+    EXPECT_EQ(child<QLabel>(w, "lblRisulta")->text(), "");
 }
 
 TEST_F(CalculatorTest, ClosingReturnsToTheLauncherOnlyWhenOpenedFromIt)
@@ -257,25 +257,25 @@ TEST_F(CalculatorTest, PrintedCardPositions)
     recorder.area = QSizeF(20.0 * cm, 28.7 * cm);
     fake.printerFactory = recorder.factory();
 
-    QTest::mouseClick(w->cmdStampa, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "cmdStampa"), Qt::LeftButton);
     EXPECT_EQ(fake.lastText(), "Nessun codice fiscale corrente.");
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Stampa non applicabile");
     EXPECT_TRUE(recorder.documents.isEmpty());
 
     calculateRossi();
-    w->txtComune->setText("Roma ");
-    w->txtGiorno->setEditText("5");
-    w->txtMese->setEditText("3");
-    w->txtAnno->setText("70");
-    w->lblCodice->setText("RSSMRA70C05H501X"); // the card prints what is shown
-    w->lblRisulta->setText("Il CAP del Comune di nascita è 00100.");
+    child<QLineEdit>(w, "txtComune")->setText("Roma ");
+    child<QComboBox>(w, "txtGiorno")->setEditText("5");
+    child<QComboBox>(w, "txtMese")->setEditText("3");
+    child<QLineEdit>(w, "txtAnno")->setText("70");
+    child<QLabel>(w, "lblCodice")->setText("RSSMRA70C05H501X"); // the card prints what is shown
+    child<QLabel>(w, "lblRisulta")->setText("Il CAP del Comune di nascita è 00100.");
     fake.answers = {MsgAnswer::Cancel};
-    QTest::mouseClick(w->cmdStampa, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "cmdStampa"), Qt::LeftButton);
     EXPECT_EQ(fake.lastText(), "Premere OK per dare inizio alla stampa.");
     EXPECT_EQ(fake.messages.last().buttons, MsgButtons::OkCancel);
     EXPECT_TRUE(recorder.documents.isEmpty());
 
-    QTest::mouseClick(w->cmdStampa, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "cmdStampa"), Qt::LeftButton);
     ASSERT_EQ(recorder.documents.size(), 1);
     const PrintedPage &page = recorder.last().pages.at(0);
     auto near = [cm](double twips, double cms) { return std::abs(twips - cms * cm) < 1.0; };
@@ -312,7 +312,7 @@ TEST_F(CalculatorTest, PrintingWithoutAPrinterSaysSo)
 {
     calculateRossi();
     const int before = int(fake.messages.size());
-    QTest::mouseClick(w->cmdStampa, Qt::LeftButton); // no printer factory: no printer
+    QTest::mouseClick(child<QPushButton>(w, "cmdStampa"), Qt::LeftButton); // no printer factory: no printer
     ASSERT_EQ(fake.messages.size(), before + 2);       // the question, then the failure
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Operazione non eseguibile"));
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);

@@ -19,23 +19,23 @@ TEST_F(CalculatorTypingTest, DayAndMonthKeepWhatIsTypedAndTheCodeFollowsIt)
     ASSERT_TRUE(w);
     QApplication::setActiveWindow(w);
     settle();
-    w->txtCognome->setText("Rossi");
-    w->txtNome->setText("Mario");
-    w->txtSesso->setCurrentIndex(0);
-    w->txtComune->setText("Roma");
-    w->txtProv->setEditText("RM");
-    w->txtAnno->setText("1980");
-    for (QComboBox *box : {w->txtGiorno, w->txtMese}) {
+    child<QLineEdit>(w, "txtCognome")->setText("Rossi");
+    child<QLineEdit>(w, "txtNome")->setText("Mario");
+    child<QComboBox>(w, "txtSesso")->setCurrentIndex(0);
+    child<QLineEdit>(w, "txtComune")->setText("Roma");
+    child<QComboBox>(w, "txtProv")->setEditText("RM");
+    child<QLineEdit>(w, "txtAnno")->setText("1980");
+    for (QComboBox *box : {child<QComboBox>(w, "txtGiorno"), child<QComboBox>(w, "txtMese")}) {
         box->setFocus();   // empties the placeholder
         settle();
         QTest::keyClicks(QApplication::focusWidget(), "1");
         EXPECT_EQ(box->currentText(), "1") << box->objectName().toStdString();
         EXPECT_EQ(box->lineEdit()->selectedText(), "");
     }
-    w->txtGiorno->setFocus();
+    child<QComboBox>(w, "txtGiorno")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClicks(QApplication::focusWidget(), "5");
-    EXPECT_EQ(w->txtGiorno->currentText(), "5");
-    QTest::mouseClick(w->cmdCalcola, Qt::LeftButton);
-    EXPECT_EQ(w->lblCodice->text(), "RSSMRA80A05H501H");
+    EXPECT_EQ(child<QComboBox>(w, "txtGiorno")->currentText(), "5");
+    QTest::mouseClick(child<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), "RSSMRA80A05H501H");
 }

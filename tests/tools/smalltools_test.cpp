@@ -7,7 +7,10 @@
 #include "tools/eurowindow.h"
 #include "tools/postit.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace zp;
 
@@ -36,58 +39,58 @@ TEST_F(EuroTest, ConvertsBothWays)
         {true, "10", "19362,7 lire"},
     };
     for (const Case &c : cases) {
-        QLineEdit *box = c.toLire ? w->Text1 : w->Text2;
+        QLineEdit *box = c.toLire ? child<QLineEdit>(w, "Text1") : child<QLineEdit>(w, "Text2");
         box->clear();
         typeText(box, c.typed);
         if (c.toLire) pressEnter(box);
-        else QTest::mouseClick(w->Command2, Qt::LeftButton);
-        EXPECT_EQ((c.toLire ? w->Label1 : w->Label2)->text(), c.result) << c.typed;
+        else QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+        EXPECT_EQ((c.toLire ? child<QLabel>(w, "Label1") : child<QLabel>(w, "Label2"))->text(), c.result) << c.typed;
     }
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 TEST_F(EuroTest, KeyRulesAndComma)
 {
-    typeText(w->Text1, "12.a,5,");
-    EXPECT_EQ(w->Text1->text(), "12,5");
+    typeText(child<QLineEdit>(w, "Text1"), "12.a,5,");
+    EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "12,5");
     ASSERT_EQ(fake.messages.size(), 3);
     EXPECT_EQ(fake.messages[0].text, "Utilizzare la virgola (e NON il punto) per esprimere i centesimi di euro.");
     EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(fake.messages[1].text, "Digitare solo caratteri numerici.");
     EXPECT_EQ(fake.messages[1].title, "Attenzione: Dati non validi");
     EXPECT_EQ(fake.messages[2].text, QString::fromUtf8("La virgola è già stata utilizzata."));
-    typeText(w->Text2, ".");
+    typeText(child<QLineEdit>(w, "Text2"), ".");
     EXPECT_EQ(fake.lastText(), "Utilizzare la virgola (e NON il punto) per esprimere i centesimi di lire.");
     // Pasted text is held to the same rule.
-    pasteInto(w->Text2, "1.000");
-    EXPECT_EQ(w->Text2->text(), "");
+    pasteInto(child<QLineEdit>(w, "Text2"), "1.000");
+    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "");
     EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici.");
 }
 
 TEST_F(EuroTest, MessagesResetAndCopy)
 {
-    pressEnter(w->Text1);
+    pressEnter(child<QLineEdit>(w, "Text1"));
     EXPECT_EQ(fake.lastText(), "E' necessario immettere un valore in Euro nella casella di testo prima di premere questo pulsante.");
-    typeText(w->Text2, "922337203685001");
-    pressEnter(w->Text2);
+    typeText(child<QLineEdit>(w, "Text2"), "922337203685001");
+    pressEnter(child<QLineEdit>(w, "Text2"));
     EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il valore immesso non può essere superiore a 922337203685000."));
-    EXPECT_EQ(w->Label2->text(), "Risultato in Euro");
-    w->Text2->clear();
-    typeText(w->Text2, "922337203685000,99"); // only the part before the comma is bounded
-    pressEnter(w->Text2);
-    EXPECT_EQ(w->Label2->text(), "476347412130,02 euro");
+    EXPECT_EQ(child<QLabel>(w, "Label2")->text(), "Risultato in Euro");
+    child<QLineEdit>(w, "Text2")->clear();
+    typeText(child<QLineEdit>(w, "Text2"), "922337203685000,99"); // only the part before the comma is bounded
+    pressEnter(child<QLineEdit>(w, "Text2"));
+    EXPECT_EQ(child<QLabel>(w, "Label2")->text(), "476347412130,02 euro");
 
     QTest::mouseClick(child(w, "imgCopyEuro"), Qt::LeftButton);
     EXPECT_EQ(fake.clipboard, "476347412130,02 euro");
     EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il risultato della conversione in Euro è stato copiato negli Appunti di Windows con successo."));
-    typeText(w->Text2, "1");
-    EXPECT_EQ(w->Label2->text(), "Risultato in Euro");
+    typeText(child<QLineEdit>(w, "Text2"), "1");
+    EXPECT_EQ(child<QLabel>(w, "Label2")->text(), "Risultato in Euro");
     QTest::mouseClick(child(w, "imgCopyEuro"), Qt::LeftButton);
     EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessuna conversione in Euro corrente.");
     QTest::mouseClick(child(w, "imgCopyLire"), Qt::LeftButton);
     EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessuna conversione in Lire corrente.");
     QTest::mouseClick(child(w, "imgNewEuro"), Qt::LeftButton);
-    EXPECT_EQ(w->Text2->text(), "");
+    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "");
 }
 
 namespace {
@@ -104,7 +107,8 @@ protected:
     QStringList values() const
     {
         QStringList v;
-        for (QLabel *l : w->values) v << l->text();
+        for (int i = 1; i <= 7; ++i)   // Label1 .. Label7
+            v << child<QLabel>(w, QStringLiteral("Label%1").arg(i))->text();
         return v;
     }
     AgeWindow *w = nullptr;
@@ -114,35 +118,35 @@ protected:
 
 TEST_F(AgeTest, ComputesAndRefreshesWithTheClock)
 {
-    typeText(w->ff, "31/05/1968");
-    EXPECT_TRUE(w->Command1->isEnabled());
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_TRUE(w->Timer1->isActive());
-    EXPECT_EQ(w->Timer1->interval(), 100);
+    typeText(child<QLineEdit>(w, "ff"), "31/05/1968");
+    EXPECT_TRUE(child<QPushButton>(w, "Command1")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(child<QTimer>(w, "Timer1")->isActive());
+    EXPECT_EQ(child<QTimer>(w, "Timer1")->interval(), 100);
     w->tick();
     // Today is 12/12/2026 10:30:00.
     EXPECT_EQ(values(), QStringList({"58", "6", "11", "10", "30", "0", QString::fromUtf8("Venerdì")}));
-    EXPECT_FALSE(w->ff->isEnabled());
-    EXPECT_TRUE(w->Command2->isVisible());
-    EXPECT_EQ(w->qq->text(), QString::fromUtf8("Calcolo età effettuato con successo"));
+    EXPECT_FALSE(child<QLineEdit>(w, "ff")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(w, "Command2")->isVisible());
+    EXPECT_EQ(child<QLabel>(w, "qq")->text(), QString::fromUtf8("Calcolo età effettuato con successo"));
     fake.clock = fake.clock.addSecs(7);
     w->tick();
-    EXPECT_EQ(w->values[5]->text(), "7");
+    EXPECT_EQ(child<QLabel>(w, "Label6")->text(), "7");
 
     // The two-step reset.
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
-    EXPECT_FALSE(w->Timer1->isActive());
+    QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive());
     EXPECT_EQ(values(), QStringList(7, "--"));
-    EXPECT_EQ(w->Command2->text(), "Inserisci nuova data");
-    EXPECT_FALSE(w->ff->isVisible());
-    EXPECT_TRUE(w->imgHourGlass->isVisible());
-    QTest::mouseClick(w->imgHourGlass, Qt::LeftButton); // the hour-glass does the same
-    EXPECT_FALSE(w->Command2->isVisible());
-    EXPECT_EQ(w->Command2->text(), "OK");
-    EXPECT_TRUE(w->ff->isVisible());
-    EXPECT_TRUE(w->ff->isEnabled());
-    EXPECT_EQ(w->ff->text(), "");
-    EXPECT_EQ(w->qq->text(), QString::fromUtf8("Pronto per calcolare una nuova età..."));
+    EXPECT_EQ(child<QPushButton>(w, "Command2")->text(), "Inserisci nuova data");
+    EXPECT_FALSE(child<QLineEdit>(w, "ff")->isVisible());
+    EXPECT_TRUE(child<PictureButton>(w, "imgHourGlass")->isVisible());
+    QTest::mouseClick(child<PictureButton>(w, "imgHourGlass"), Qt::LeftButton); // the hour-glass does the same
+    EXPECT_FALSE(child<QPushButton>(w, "Command2")->isVisible());
+    EXPECT_EQ(child<QPushButton>(w, "Command2")->text(), "OK");
+    EXPECT_TRUE(child<QLineEdit>(w, "ff")->isVisible());
+    EXPECT_TRUE(child<QLineEdit>(w, "ff")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(w, "ff")->text(), "");
+    EXPECT_EQ(child<QLabel>(w, "qq")->text(), QString::fromUtf8("Pronto per calcolare una nuova età..."));
 }
 
 TEST_F(AgeTest, RefusesFutureAndUnreadableDates)
@@ -155,10 +159,10 @@ TEST_F(AgeTest, RefusesFutureAndUnreadableDates)
         {"31/02/1999", nullptr},
     };
     for (const Case &c : cases) {
-        w->ff->setText(QString::fromLatin1(c.date));
-        pressEnter(w->ff);
+        child<QLineEdit>(w, "ff")->setText(QString::fromLatin1(c.date));
+        pressEnter(child<QLineEdit>(w, "ff"));
         w->tick();
-        EXPECT_FALSE(w->Timer1->isActive()) << c.date;
+        EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive()) << c.date;
         if (c.line) {
             EXPECT_EQ(fake.lastTitle(), "Attenzione: data di nascita non valida");
             EXPECT_EQ(fake.lastText(), QString::fromUtf8(c.line) + "\r\n\r\nSi prega di inserire una data anteriore a quella odierna.");
@@ -171,17 +175,17 @@ TEST_F(AgeTest, RefusesFutureAndUnreadableDates)
 
 TEST_F(AgeTest, EnterOnAnEmptyBoxWaitsSilentlyAndSixCharactersLeaveCalcola)
 {
-    pressEnter(w->ff);
+    pressEnter(child<QLineEdit>(w, "ff"));
     w->tick();
-    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_TRUE(child<QTimer>(w, "Timer1")->isActive());
     EXPECT_TRUE(fake.messages.isEmpty());
-    w->Timer1->stop();
-    w->ff->setText("1/1/70"); // six characters: the button stays as it was
-    EXPECT_FALSE(w->Command1->isEnabled());
-    w->ff->setText("01/01/70");
-    EXPECT_TRUE(w->Command1->isEnabled());
-    w->ff->setText("1/1/70");
-    EXPECT_TRUE(w->Command1->isEnabled());
+    child<QTimer>(w, "Timer1")->stop();
+    child<QLineEdit>(w, "ff")->setText("1/1/70"); // six characters: the button stays as it was
+    EXPECT_FALSE(child<QPushButton>(w, "Command1")->isEnabled());
+    child<QLineEdit>(w, "ff")->setText("01/01/70");
+    EXPECT_TRUE(child<QPushButton>(w, "Command1")->isEnabled());
+    child<QLineEdit>(w, "ff")->setText("1/1/70");
+    EXPECT_TRUE(child<QPushButton>(w, "Command1")->isEnabled());
 }
 
 namespace {
@@ -204,18 +208,18 @@ TEST_F(PostItTest, NoteIsSavedTrimmedAndReadBack)
     PostItWindow *w = open();
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w->pos(), QPoint(50, 50));
-    EXPECT_EQ(w->txtTesto->toPlainText(), "");
-    w->txtTesto->setFocus();
-    typeText(w->txtTesto, "  comprare il pane  ");
-    pressEnter(w->txtTesto);
-    EXPECT_EQ(w->txtTesto->toPlainText(), "  comprare il pane  ");
+    EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText(), "");
+    child<QPlainTextEdit>(w, "txtTesto")->setFocus();
+    typeText(child<QPlainTextEdit>(w, "txtTesto"), "  comprare il pane  ");
+    pressEnter(child<QPlainTextEdit>(w, "txtTesto"));
+    EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText(), "  comprare il pane  ");
     w->close();
     settle();
     EXPECT_EQ(readSetting("Post-It", "Appunto"), "comprare il pane");
     EXPECT_TRUE(WindowRegistry::existing(windowname::kTools) && WindowRegistry::existing(windowname::kTools)->isVisible());
 
     w = open();
-    EXPECT_EQ(w->txtTesto->toPlainText(), "comprare il pane");
+    EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText(), "comprare il pane");
     QTest::mouseClick(child(w, "imgNuovo"), Qt::LeftButton);
     w->close();
     settle();
@@ -225,29 +229,29 @@ TEST_F(PostItTest, NoteIsSavedTrimmedAndReadBack)
 TEST_F(PostItTest, LimitAndPastedLineBreaks)
 {
     PostItWindow *w = open();
-    w->txtTesto->setFocus();
-    typeText(w->txtTesto, QString(251, u'x'));
-    EXPECT_EQ(w->txtTesto->toPlainText().size(), 250);
-    w->txtTesto->clear();
-    w->txtTesto->insertPlainText("riga uno\nriga due");
-    EXPECT_EQ(w->txtTesto->toPlainText(), "riga uno riga due");
+    child<QPlainTextEdit>(w, "txtTesto")->setFocus();
+    typeText(child<QPlainTextEdit>(w, "txtTesto"), QString(251, u'x'));
+    EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText().size(), 250);
+    child<QPlainTextEdit>(w, "txtTesto")->clear();
+    child<QPlainTextEdit>(w, "txtTesto")->insertPlainText("riga uno\nriga due");
+    EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText(), "riga uno riga due");
 }
 
 TEST_F(PostItTest, CopyNotice)
 {
     PostItWindow *w = open();
     fake.clipboard = "before";
-    w->txtTesto->setPlainText("   ");
+    child<QPlainTextEdit>(w, "txtTesto")->setPlainText("   ");
     QTest::mouseClick(child(w, "imgCopia"), Qt::LeftButton);
-    EXPECT_EQ(w->lblOK->text(), "Nessun appunto !");
+    EXPECT_EQ(child<QLabel>(w, "lblOK")->text(), "Nessun appunto !");
     EXPECT_EQ(fake.clipboard, "before");
-    w->txtTesto->setPlainText(" nota ");
+    child<QPlainTextEdit>(w, "txtTesto")->setPlainText(" nota ");
     QTest::mouseClick(child(w, "imgCopia"), Qt::LeftButton);
-    EXPECT_EQ(w->lblOK->text(), "COPIATO !");
+    EXPECT_EQ(child<QLabel>(w, "lblOK")->text(), "COPIATO !");
     EXPECT_EQ(fake.clipboard, "nota");
     EXPECT_TRUE(fake.messages.isEmpty());
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), w->Picture1->mapToGlobal(QPointF(10, 10)),
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), child<QWidget>(w, "Picture1")->mapToGlobal(QPointF(10, 10)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w->Picture1, &move);
-    EXPECT_EQ(w->lblOK->text(), "");
+    QApplication::sendEvent(child<QWidget>(w, "Picture1"), &move);
+    EXPECT_EQ(child<QLabel>(w, "lblOK")->text(), "");
 }

@@ -2,6 +2,7 @@
 // Helpers of the tool-window tests: typing characters as the keyboard
 // would, and finding a window's controls by name.
 #include "app/registry.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -26,14 +27,6 @@ inline void typeText(QWidget *w, const QString &text)
 }
 
 inline void pressEnter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
-
-template <typename T = QWidget>
-T *child(QWidget *window, const QString &name)
-{
-    T *c = window ? window->findChild<T *>(name) : nullptr;
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
 
 // Pastes text as the user would (an edit, not a write by the program).
 inline void pasteInto(QLineEdit *box, const QString &text)
