@@ -27,6 +27,7 @@ protected:
 private:
     void keepToOneLine();
     bool fixing_ = false;
+    QString kept_;   // the note before the change being checked
 };
 
 } // namespace zp
