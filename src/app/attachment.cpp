@@ -7,18 +7,6 @@
 #include <QStringList>
 
 namespace zp {
-namespace {
-
-QString spaced(const QString &characters)
-{
-    QStringList each;
-    for (QChar c : characters)
-        each << QString(c);
-    return each.join(QLatin1Char(' '));
-}
-
-} // namespace
-
 QString chooseAttachment(const QString &title, int width)
 {
     const QString path = QDir::toNativeSeparators(
@@ -32,7 +20,15 @@ QString chooseAttachment(const QString &title, int width)
         info(refusedTitle, QStringLiteral("Il percorso del file selezionato contiene caratteri che non possono "
                                           "essere memorizzati: %1\r\n\r\nRinominare il file o la cartella senza "
                                           "questi caratteri e selezionarlo di nuovo.")
-                               .arg(spaced(bad)));
+                               .arg(spacedCharacters(bad)));
+        return QString();
+    }
+    // A line break would be cut out of it where it is kept, and the file
+    // would no longer open.
+    if (oneLineText(path) != path) {
+        info(refusedTitle, QStringLiteral("Il percorso del file selezionato contiene un a capo o un altro carattere "
+                                          "di controllo, che non può essere memorizzato.\r\n\r\nRinominare il file "
+                                          "o la cartella senza questi caratteri e selezionarlo di nuovo."));
         return QString();
     }
     if (path.size() > width) {

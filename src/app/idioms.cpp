@@ -1,5 +1,6 @@
 #include "app/idioms.h"
 
+#include "app/scaling.h"
 #include "app/twips.h"
 
 #include <QAbstractScrollArea>
@@ -347,9 +348,11 @@ void centreOnScreen(QWidget *window)
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // The frame is centred, and never put past the area's top or left.
     const QRect area = screen->availableGeometry();
-    window->move(area.x() + (area.width() - window->width()) / 2,
-                 area.y() + (area.height() - window->height()) / 2);
+    const QSize outer = window->size().grownBy(frameMargins(window));
+    window->move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                 area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void centreContainer(QWidget *window, QWidget *container)

@@ -159,7 +159,8 @@ inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsF
 // frame shows it has the focus, and Enter or the space bar run `action`.
 void onLabelKey(QLabel *label, std::function<void()> action);
 
-// Puts a window in the middle of its screen's available area.
+// Puts a window, frame included, in the middle of its screen's available
+// area.
 void centreOnScreen(QWidget *window);
 
 // Keeps `container` centred in `window` without resizing it; a window

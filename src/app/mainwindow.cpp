@@ -212,8 +212,7 @@ void MainWindow::load()
     scaleFormToScreen(this, currentScreenSize());
     lblInfo->resize(std::max(lblInfo->width(), lblInfo->sizeHint().width()), lblInfo->height());
     fillList();
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - rect().center());
+    centreOnScreen(this);
     tmrFade->start();
 }
 

@@ -1,6 +1,8 @@
 #include "app/registry.h"
 
 #include "app/idioms.h"
+#include "app/onelinebox.h"
+#include "app/scaling.h"
 
 #include <QEvent>
 #include <QHash>
@@ -83,6 +85,8 @@ QWidget *WindowRegistry::instance(const QString &name)
             return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->installEventFilter(new ShownMark(w));
+        keepOneLineBoxes(w);
+        keepOnScreen(w);
         if (w->objectName().isEmpty())
             w->setObjectName(name);
         windows()[name].live = w;

@@ -4,11 +4,14 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zp {
@@ -45,6 +48,21 @@ QFont grown(QFont f, double points)
         f.setPixelSize(std::max(1, int(std::lround(pt * 96.0 / 72.0))));
     }
     return f;
+}
+
+// A label designed to hold its text in its box may need one more line at
+// the larger font the fitting gives it, and that line is cut: it takes the
+// largest pixel size, down to its design size, at which the text fits.
+void keepLabelWhole(QLabel *label, const QFont &design)
+{
+    if (!label->wordWrap() || label->text().isEmpty() || design.pixelSize() <= 0)
+        return;
+    const auto fits = [label] { return label->heightForWidth(label->width()) <= label->height(); };
+    QFont f = label->font();
+    while (!fits() && f.pixelSize() > design.pixelSize()) {
+        f.setPixelSize(f.pixelSize() - 1);
+        label->setFont(f);
+    }
 }
 
 int scaled(int v, double factor)
@@ -90,13 +108,132 @@ void scaleFormToScreen(QWidget *form, QSize screen)
         c->setGeometry(ng);
         c->setFont(grown(design[i].font, fx));
     }
+    for (int i = 0; i < controls.size(); ++i)
+        if (auto *l = qobject_cast<QLabel *>(controls[i]))
+            keepLabelWhole(l, design[i].font);
+}
+
+namespace {
+
+QSize &screenForTesting()
+{
+    static QSize s;
+    return s;
+}
+
+} // namespace
+
+void setScreenSizeForTesting(QSize size)
+{
+    screenForTesting() = size;
 }
 
 QSize currentScreenSize()
 {
+    if (!screenForTesting().isEmpty())
+        return screenForTesting();
     if (QScreen *s = QGuiApplication::primaryScreen())
         return s->geometry().size();
     return QSize(kDesignScreenWidth, kDesignScreenHeight);
+}
+
+QRect frameInside(const QRect &frame, const QRect &area)
+{
+    if (area.isEmpty())
+        return frame;
+    QRect r(frame.topLeft(), frame.size().boundedTo(area.size()));
+    r.moveLeft(std::clamp(r.left(), area.left(), area.left() + area.width() - r.width()));
+    r.moveTop(std::clamp(r.top(), area.top(), area.top() + area.height() - r.height()));
+    return r;
+}
+
+void fitInside(QWidget *window, const QRect &area, const QMargins &margins)
+{
+    // A window's pos() is where its frame begins.
+    const QRect frame(window->pos(), window->size().grownBy(margins));
+    const QRect fitted = frameInside(frame, area);
+    if (fitted.size() != frame.size()) {
+        const QSize inner = fitted.size().shrunkBy(margins);
+        if (window->minimumSize() == window->maximumSize()) {
+            window->setFixedSize(inner);
+        } else {
+            window->setMinimumSize(window->minimumSize().boundedTo(inner));
+            window->resize(inner);
+        }
+    }
+    // A window the program never placed is placed by the window manager.
+    if (fitted.topLeft() != frame.topLeft() && window->testAttribute(Qt::WA_Moved))
+        window->move(fitted.topLeft());
+}
+
+namespace {
+
+QMargins &lastFrame()
+{
+    static QMargins m;
+    return m;
+}
+
+QMargins ownFrame(const QWidget *w)
+{
+    const QRect g = w->geometry();
+    const QRect f = w->frameGeometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+class OnScreen : public QObject
+{
+public:
+    explicit OnScreen(QWidget *window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Show:
+            fit();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            // The window manager has framed the window since it was fitted.
+            if (window_->isVisible() && !ownFrame(window_).isNull() && frameMargins(window_) != used_)
+                fit();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        QScreen *s = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        if (!s)
+            return;
+        used_ = frameMargins(window_);
+        fitInside(window_, s->availableGeometry(), used_);
+    }
+
+    QWidget *window_;
+    QMargins used_;
+};
+
+} // namespace
+
+QMargins frameMargins(const QWidget *window)
+{
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        return QMargins();
+    const QMargins own = ownFrame(window);
+    if (own.isNull())
+        return lastFrame();
+    lastFrame() = own;
+    return own;
+}
+
+void keepOnScreen(QWidget *window)
+{
+    if (window && window->isWindow())
+        window->installEventFilter(new OnScreen(window));
 }
 
 } // namespace zp

@@ -126,7 +126,9 @@ bool ArchiveRecord::setField(ArchiveField f, const QString &text)
 {
     const ArchiveFieldInfo &i = fieldInfo(f);
     bool ok = true;
-    const QByteArray b = storedField(text, i.width, &ok);
+    // A line break or a control character in a one-line field would break
+    // every list and title that shows it; whatever the source, none is stored.
+    const QByteArray b = storedField(i.multiLine ? text : oneLineText(text), i.width, &ok);
     bytes_.replace(i.offset, i.width, b);
     return ok;
 }

@@ -53,7 +53,8 @@ public:
     static ArchiveRecord fromBytes(const QByteArray &bytes);
 
     QString field(ArchiveField f) const;
-    // Stores `text` by the storing rule; false when a character had no byte.
+    // Stores `text` by the storing rule, a one-line field as oneLineText
+    // makes it; false when a character had no byte.
     bool setField(ArchiveField f, const QString &text);
     // True when the field's shown form is not empty.
     bool filled(ArchiveField f) const;

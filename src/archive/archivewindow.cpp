@@ -30,7 +30,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QValidator>
 
 namespace zp {
 namespace {
@@ -43,17 +42,6 @@ const QColor kRest = QColor(Qt::white);   // the platform's text-box background
 
 QFont boxFont() { return designFont(QStringLiteral("Verdana"), 8.25, true); }
 QFont labelFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25); }
-
-// Characters with no Windows-1252 byte are refused as they are typed or pasted.
-class Cp1252Validator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return isCp1252(input) ? Acceptable : Invalid;
-    }
-};
 
 // A multi-line box holds at most `width` bytes as stored (a line break is
 // CR LF, two bytes) and only Windows-1252 characters.
@@ -271,7 +259,6 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
         e->setObjectName(QLatin1String(info.control));
         e->setFont(boxFont());
         e->setMaxLength(info.width);
-        e->setValidator(new Cp1252Validator(e));
         box = e;
         break;
     }
@@ -291,7 +278,6 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setFont(boxFont());
-        c->lineEdit()->setValidator(new Cp1252Validator(c));
         c->setCompleter(nullptr);
         box = c;
         break;

@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace zp {
@@ -71,12 +73,60 @@ bool isCp1252(const QString &text)
     return true;
 }
 
+namespace {
+
+// The character at `i`, a surrogate pair taken whole.
+QString characterAt(const QString &text, qsizetype i)
+{
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return text.mid(i, 2);
+    return text.mid(i, 1);
+}
+
+} // namespace
+
 QString nonCp1252Characters(const QString &text)
 {
     QString out;
-    for (QChar c : text)
-        if (cp1252Byte(c) < 0 && !out.contains(c))
+    for (qsizetype i = 0; i < text.size();) {
+        const QString c = characterAt(text, i);
+        if (cp1252Byte(c.at(0)) < 0 && !out.contains(c))
             out += c;
+        i += c.size();
+    }
+    return out;
+}
+
+QString spacedCharacters(const QString &text)
+{
+    QStringList each;
+    for (qsizetype i = 0; i < text.size();) {
+        each << characterAt(text, i);
+        i += each.last().size();
+    }
+    return each.join(QLatin1Char(' '));
+}
+
+static bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(QChar::LineSeparator)
+        || c == QChar(QChar::ParagraphSeparator) || c == QChar(char16_t(0x85));
+}
+
+QString oneLineText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isLineBreak(c) || c == QLatin1Char('\t')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            out += QLatin1Char(' ');
+        } else if (c.category() != QChar::Other_Control) {
+            out += c;
+        }
+    }
     return out;
 }
 

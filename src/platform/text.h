@@ -17,11 +17,19 @@ QByteArray toCp1252(const QString &text, bool *ok = nullptr);
 bool isCp1252(const QString &text);
 
 // The characters of `text` that have no Windows-1252 byte, each once, in
-// the order they first appear ("" when every one has a byte).
+// the order they first appear ("" when every one has a byte). A character
+// outside the 16-bit range (an emoji) is its two halves together.
 QString nonCp1252Characters(const QString &text);
+// The characters of `text` one blank apart, as a message lists them.
+QString spacedCharacters(const QString &text);
 
 // The byte of one character, or -1 when it has none.
 int cp1252Byte(QChar c);
+
+// What a one-line text keeps of `text`: each line break (CR LF, CR, LF, or a
+// Unicode line or paragraph separator) and each tab becomes one blank; any
+// other control character is dropped.
+QString oneLineText(const QString &text);
 
 // Removes blanks (character 32 only) at both ends; line breaks, tabs and
 // no-break spaces stay.

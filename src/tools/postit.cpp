@@ -1,6 +1,7 @@
 #include "tools/postit.h"
 
 #include "app/idioms.h"
+#include "app/onelinebox.h"
 #include "app/twips.h"
 #include "app/windownames.h"
 #include "platform/profilefile.h"
@@ -113,19 +114,25 @@ PostItWindow::PostItWindow(QWidget *parent) : ToolWindow(QStringLiteral("Post-It
     fixing_ = true; // the stored note is shown as it stands (up to 255 characters)
     txtTesto->setPlainText(readSetting(kSection, kKey).left(255));
     fixing_ = false;
+    kept_ = txtTesto->toPlainText();
 }
 
 void PostItWindow::keepToOneLine()
 {
     if (fixing_)
         return;
-    // Pasted text is held to what typing allows: no line breaks, 250 characters.
-    QString t = txtTesto->toPlainText();
-    QString fixed = t;
-    fixed.replace(u'\n', u' ').replace(u'\r', u' ').replace(QChar::ParagraphSeparator, u' ');
-    fixed = fixed.left(kMaxNote);
-    if (fixed == t)
+    // Pasted text is held to what typing allows: one line, 250 characters,
+    // and only what the settings file can hold.
+    const QString t = txtTesto->toPlainText();
+    QString fixed = oneLineText(t).left(kMaxNote);
+    if (const QString bad = nonCp1252Characters(fixed); !bad.isEmpty()) {
+        tellUnstorable(this, bad);
+        fixed = kept_;
+    }
+    if (fixed == t) {
+        kept_ = t;
         return;
+    }
     fixing_ = true;
     QTextCursor c = txtTesto->textCursor();
     const int pos = qMin(c.position(), int(fixed.size()));
@@ -134,6 +141,7 @@ void PostItWindow::keepToOneLine()
     c.setPosition(pos);
     txtTesto->setTextCursor(c);
     fixing_ = false;
+    kept_ = fixed;
 }
 
 bool PostItWindow::eventFilter(QObject *, QEvent *e)

@@ -1,9 +1,11 @@
+#include "app/idioms.h"
 #include "app/scaling.h"
 #include "app/twips.h"
 #include "support/testenv.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -98,4 +100,79 @@ TEST(Scaling, EmptyScreenLeavesTheFormAlone)
     form.resize(200, 100);
     scaleFormToScreen(&form, QSize());
     EXPECT_EQ(form.size(), QSize(200, 100));
+}
+
+// A one-line label whose text needs one more line at the grown font takes
+// the largest size, down to its design size, at which it fits; one that fits
+// keeps the grown size.
+TEST(Scaling, OneLineLabelKeepsItsTextWhole)
+{
+    QWidget form;
+    form.setFixedSize(792, 573);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(ptToPx(8.25));
+    auto *tight = new QLabel(QStringLiteral("Data di scadenza"), &form);
+    auto *roomy = new QLabel(QStringLiteral("Numero"), &form);
+    for (QLabel *l : {tight, roomy}) {
+        l->setFont(f);
+        l->setWordWrap(true);
+    }
+    QFontMetrics design(f);
+    tight->setGeometry(0, 0, design.horizontalAdvance(tight->text()) + 2, 17);
+    roomy->setGeometry(0, 20, 200, 17);
+    scaleFormToScreen(&form, QSize(800, 600));
+    EXPECT_LE(tight->heightForWidth(tight->width()), tight->height());
+    EXPECT_EQ(tight->font().pixelSize(), ptToPx(8.25));
+    EXPECT_EQ(roomy->font().pixelSize(), 12);   // 9.25 pt
+}
+
+// The frame a window manager adds is counted: a window never reaches past the
+// available area, and one larger than it becomes smaller.
+TEST(Placement, FrameStaysInsideTheAvailableArea)
+{
+    const QRect area(0, 24, 800, 576);   // a panel at the top
+    const struct { QRect frame, inside; } cases[] = {
+        {{100, 100, 300, 200}, {100, 100, 300, 200}},
+        {{4, -3, 800, 606}, {0, 24, 800, 576}},
+        {{-20, 500, 300, 200}, {0, 400, 300, 200}},
+        {{700, 30, 300, 200}, {500, 30, 300, 200}},
+        {{0, 0, 1000, 100}, {0, 24, 800, 100}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(frameInside(c.frame, area), c.inside) << c.frame.x() << "," << c.frame.y();
+
+    // The main window's design size under a title bar of 27 pixels.
+    const QMargins frame(1, 27, 1, 1);
+    QWidget fixed;
+    fixed.setFixedSize(tw(11880), tw(8595));
+    fixed.move(4, 0);
+    fitInside(&fixed, QRect(0, 0, 800, 600), frame);
+    EXPECT_EQ(fixed.size(), QSize(792, 600 - 28));
+    EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize());
+    EXPECT_EQ(fixed.pos(), QPoint(4, 0));
+    QWidget free;
+    free.resize(900, 300);
+    free.move(-10, 400);
+    fitInside(&free, area, frame);
+    EXPECT_EQ(free.size(), QSize(798, 300));
+    EXPECT_EQ(free.pos(), QPoint(0, 600 - 328));
+}
+
+// Centring counts the frame too, so the window is shown whole.
+TEST(Placement, CentringAndShowingKeepTheWindowOnScreen)
+{
+    QWidget sized;
+    sized.resize(400, 300);
+    centreOnScreen(&sized);
+    const QRect area = sized.screen()->availableGeometry();
+    const QSize outer = sized.size().grownBy(frameMargins(&sized));
+    EXPECT_EQ(sized.pos(), area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2));
+    auto *big = new QWidget;
+    big->setAttribute(Qt::WA_DeleteOnClose);
+    big->setFixedSize(area.width() + 50, area.height() + 40);
+    keepOnScreen(big);
+    big->move(area.topLeft() - QPoint(30, 30));
+    big->show();
+    EXPECT_TRUE(area.contains(big->frameGeometry())) << big->frameGeometry().width();
+    big->close();
 }

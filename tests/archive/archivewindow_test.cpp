@@ -134,7 +134,7 @@ TEST_F(ArchiveWindowTest, ShowingAndSavingARecordKeepsEveryFieldByteForByte)
     ArchiveWindow *w = open();
     ArchiveRecord r;
     for (const auto &info : archiveFields())
-        r.setField(info.field, u"x\t\u00A0y\u00A0"_qs);
+        r.setField(info.field, info.multiLine ? u"x\t\u00A0y\u00A0"_qs : u"x\u00A0y\u00A0"_qs);
     // A no-break space stays one in the multi-line boxes too, also at the end.
     r.setField(F::Notes, u"uno\u00A0due\r\n\u00A0tre\r\n"_qs);
     w->loadRecord(r);

@@ -1,6 +1,6 @@
 // "Trova" of a declaration window takes only a path that the settings file
 // can keep whole: a longer one, or one with characters Windows-1252 has no
-// byte for, is refused with a message and the previous attachment stays.
+// byte for, or a line break, is refused with a message and the previous attachment stays.
 #include "declfixture.h"
 
 #include "platform/profilefile.h"
@@ -24,6 +24,9 @@ TEST_F(AttachmentChoiceTest, APathTheSettingsCannotKeepIsRefused)
         {longest, nullptr},                                            // 255: read back whole
         {longest + QLatin1Char('x'), "è lungo 256 caratteri, ma ne sono ammessi al massimo 255"},
         {QStringLiteral("/home/Łódź/ĳ.pdf"), "memorizzati: Ł ź ĳ\r\n"},
+        {u"/home/a😀/b.pdf"_qs, "memorizzati: 😀\r\n"},                  // one character, not two halves
+        {QStringLiteral("/home/due\nrighe.pdf"), "contiene un a capo o un altro carattere di controllo"},
+        {QStringLiteral("/home/tab\t.pdf"), "contiene un a capo o un altro carattere di controllo"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());

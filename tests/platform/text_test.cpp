@@ -39,3 +39,14 @@ TEST(TextRules, UpperAnsi)
 {
     EXPECT_EQ(upperAnsi(QStringLiteral("rossi àèéìòù ß 1")), QStringLiteral("ROSSI ÀÈÉÌÒÙ ß 1"));
 }
+
+TEST(TextRules, OneLineTextAndUnstorableCharacters)
+{
+    EXPECT_EQ(oneLineText(QStringLiteral("a\r\nb\rc\nd\te")), QStringLiteral("a b c d e"));
+    EXPECT_EQ(oneLineText(QString::fromLatin1("\x01" "a\x1B\x7F" "b\x81\x9D")), QStringLiteral("ab"));
+    EXPECT_EQ(oneLineText(u"x\u2028y\u2029z\u0085"_qs), QStringLiteral("x y z "));
+    EXPECT_EQ(oneLineText(u"Città € “sì” \u00A0"_qs), u"Città € “sì” \u00A0"_qs);
+    // An emoji is one character, named once, never split into its halves.
+    EXPECT_EQ(nonCp1252Characters(u"a😀b😀Ω"_qs), u"😀Ω"_qs);
+    EXPECT_EQ(spacedCharacters(u"😀Ω€"_qs), u"😀 Ω €"_qs);
+}

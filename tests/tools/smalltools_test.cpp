@@ -7,6 +7,8 @@
 #include "tools/eurowindow.h"
 #include "tools/postit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -235,6 +237,30 @@ TEST_F(PostItTest, LimitAndPastedLineBreaks)
     child<QPlainTextEdit>(w, "txtTesto")->clear();
     child<QPlainTextEdit>(w, "txtTesto")->insertPlainText("riga uno\nriga due");
     EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText(), "riga uno riga due");
+}
+
+// The note is kept in the settings file: a paste it cannot hold is refused
+// with a message, and control characters do not get in.
+TEST_F(PostItTest, PasteTheSettingsCannotHoldIsRefused)
+{
+    PostItWindow *w = open();
+    auto *txtTesto = child<QPlainTextEdit>(w, "txtTesto");
+    txtTesto->setFocus();
+    typeText(txtTesto, "pane");
+    QApplication::clipboard()->setText(u" e latte 😀"_qs);
+    QTest::keyClick(txtTesto, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(txtTesto->toPlainText(), "pane");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Testo non valido");
+    EXPECT_TRUE(fake.lastText().contains(u": 😀\r\n"_qs));
+    QApplication::clipboard()->setText(QString::fromLatin1(" e\tlatte\x01\r\n"));
+    QTest::keyClick(txtTesto, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(txtTesto->toPlainText(), "pane e latte ");
+    w->close();
+    settle();
+    EXPECT_EQ(readSetting("Post-It", "Appunto"), "pane e latte");
+    EXPECT_EQ(fake.messages.size(), 1);
 }
 
 TEST_F(PostItTest, CopyNotice)

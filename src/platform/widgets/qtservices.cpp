@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -74,9 +75,38 @@ void QtServices::beep()
     QApplication::beep();
 }
 
+QString listingFilter(const QString &filter)
+{
+    QStringList filters = filter.split(QStringLiteral(";;"));
+    for (QString &f : filters) {
+        const qsizetype open = f.lastIndexOf(QLatin1Char('('));
+        const qsizetype close = f.lastIndexOf(QLatin1Char(')'));
+        if (open < 0 || close < open)
+            continue;
+        QStringList patterns = f.mid(open + 1, close - open - 1).split(QLatin1Char(' '));
+        for (QString &p : patterns)
+            if (p == QStringLiteral("*.*"))
+                p = QStringLiteral("*");
+        f = f.left(open + 1) + patterns.join(QLatin1Char(' ')) + f.mid(close);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
 QString QtServices::chooseOpenFile(const QString &title, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    QFileDialog dialog(QApplication::activeWindow(), title, folder, listingFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The list of file types still shows the filters as the program words
+    // them; the dialog matches by its own list, not by the shown text.
+    if (auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+        const QStringList shown = filter.split(QStringLiteral(";;"));
+        for (int i = 0; i < types->count() && i < shown.size(); ++i)
+            types->setItemText(i, shown.at(i));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtServices::chooseFolder(const QString &title, const QString &folder)

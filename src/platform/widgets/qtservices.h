@@ -21,6 +21,11 @@ public:
     void quit() override;
 };
 
+// `filter` as the file dialog must be given it to list what the program
+// means: "*.*" stands for every file, a name without a dot included, as it
+// does on Windows; other patterns and the filters' names stay as they are.
+QString listingFilter(const QString &filter);
+
 // Installs QtServices as the program's own services; the program and the
 // test support do this once at start.
 void installQtServices();

@@ -1,0 +1,30 @@
+#pragma once
+// One-line boxes hold what the program's files can keep on one line: no
+// control characters, and only characters with a Windows-1252 byte. Every
+// window of the program gets this for its line edits and editable combo
+// boxes when it is made (see WindowRegistry).
+class QLineEdit;
+class QObject;
+class QString;
+class QWidget;
+
+namespace zp {
+
+// Guards `box` whatever way text reaches it (typing, a paste, a drop, the
+// program): the text is made one line (oneLineText); an edit that brings in a
+// character with no Windows-1252 byte is refused, the box keeps its text,
+// and a message says which characters cannot be stored (not which ones, for
+// a password). The box's own validator, if any, still has its say after.
+// Guarding twice does nothing.
+void keepOneLine(QLineEdit *box);
+
+// Says, once the event at hand is over, that the characters `bad` cannot be
+// stored and the box keeps its earlier text; with `hidden` (a password) it
+// does not name them. Nothing is said when `context` is gone by then.
+void tellUnstorable(QObject *context, const QString &bad, bool hidden = false);
+
+// keepOneLine for every line edit inside `window`, the editors of editable
+// combo boxes included; a spin box's editor is left to the spin box.
+void keepOneLineBoxes(QWidget *window);
+
+} // namespace zp

@@ -1,0 +1,122 @@
+// The archive's one-line boxes and fields take no line breaks or control
+// characters, whichever way the text comes, and refuse, saying why, what the
+// file cannot hold.
+#include "archivefixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QTest>
+
+namespace zp {
+namespace {
+
+using OneLineBoxTest = ArchiveTest;
+
+void paste(QLineEdit *box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
+{
+    ArchiveWindow *w = open();
+    auto *surname = qobject_cast<QLineEdit *>(w->box(F::Surname));
+    QLineEdit *province = child<QComboBox>(w, "txtProv")->lineEdit();
+    const struct { const char *what; QString pasted, kept; } cases[] = {
+        {"CR LF", "Rossi\r\nBianchi", "Rossi Bianchi"},
+        {"LF", "Rossi\nBianchi", "Rossi Bianchi"},
+        {"CR", "Rossi\rBianchi", "Rossi Bianchi"},
+        {"two line breaks", "Rossi\r\n\r\nBianchi\r\n", "Rossi  Bianchi "},
+        {"tab", "Rossi\tBianchi", "Rossi Bianchi"},
+        {"other control characters", QString::fromLatin1("Ro\x01ss\x1Fi\x7F\x81"), "Rossi"},
+        {"line and paragraph separators", u"Rossi\u2028Bianchi\u2029"_qs, "Rossi Bianchi "},
+        {"Windows-1252 text as it is", u"D'Amico Niccolò € – “x”"_qs, u"D'Amico Niccolò € – “x”"_qs},
+    };
+    for (QLineEdit *box : {surname, province}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " in " + box->parentWidget()->objectName().toStdString());
+            box->clear();
+            paste(box, c.pasted);
+            EXPECT_EQ(box->text(), c.kept);
+        }
+        // Typed: a key that brings a control character adds nothing; an
+        // input method's line break becomes a blank.
+        box->clear();
+        QTest::keyClicks(box, "Ro");
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(1)), Qt::NoModifier);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("ss\ni"));
+        QApplication::sendEvent(box, &commit);
+        EXPECT_EQ(box->text().toLower(), "ross i");   // the province box types capitals
+    }
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(OneLineBoxTest, APasteTheFileCannotHoldIsRefusedWithAMessage)
+{
+    ArchiveWindow *w = open();
+    auto *surname = qobject_cast<QLineEdit *>(w->box(F::Surname));
+    QLineEdit *province = child<QComboBox>(w, "txtProv")->lineEdit();
+    for (QLineEdit *box : {surname, province}) {
+        box->setText("RM");
+        box->setCursorPosition(2);
+        fake.messages.clear();
+        paste(box, u"Roma 😀 Ω\r\n😀"_qs);
+        settle();
+        EXPECT_EQ(box->text(), "RM");
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Testo non valido");
+        EXPECT_EQ(fake.lastText(), u"Il testo inserito contiene caratteri che non possono essere memorizzati: 😀 Ω"
+                                   "\r\n\r\nLa casella mantiene il testo che aveva prima."_qs);
+        EXPECT_EQ(fake.messages.last().icon, MsgIcon::Information);
+        // Leaving the box and checking its text again says nothing more.
+        w->box(F::GivenName)->setFocus();
+        settle();
+        EXPECT_EQ(fake.messages.size(), 1);
+    }
+}
+
+TEST_F(OneLineBoxTest, SavedRecordHoldsOneLineAndTheTitleToo)
+{
+    ArchiveWindow *w = open();
+    paste(qobject_cast<QLineEdit *>(w->box(F::Surname)), "Verdi\r\n");
+    paste(qobject_cast<QLineEdit *>(w->box(F::GivenName)), "Giuseppe\tFortunino");
+    w->setBoxText(F::Notes, "uno\r\ndue");
+    trigger(w, "mnuSalva");
+    const QByteArray b = readProgramFile("Archivio.zlv");
+    ASSERT_EQ(b.size(), kArchiveRecordLength);
+    EXPECT_EQ(b.left(60), "Verdi" + QByteArray(25, ' ') + "Giuseppe Fortunino" + QByteArray(12, ' '));
+    EXPECT_EQ(b.mid(2712, 8), "uno\r\ndue");
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Scheda corrente: Giuseppe Fortunino Verdi");
+}
+
+// Whatever hands the record a text (an older file shown and saved again,
+// another caller), a one-line field stores no control character, and a
+// multi-line one keeps its line breaks.
+TEST_F(OneLineBoxTest, RecordStoresNoControlCharacterInAOneLineField)
+{
+    ArchiveRecord r;
+    for (const auto &info : archiveFields()) {
+        r.setField(info.field, QString::fromLatin1("a\r\nb\tc\x01"));
+        const QByteArray kept = info.multiLine ? QByteArray("a\r\nb\tc\x01") : QByteArray("a b c");
+        EXPECT_EQ(r.bytes().mid(info.offset, info.width), kept.leftJustified(info.width, ' ', true)) << info.control;
+    }
+    // A record an older version stored with a line break in the surname is
+    // shown, and saved again, on one line.
+    QByteArray old = person("A", "N", "T").bytes();
+    old.replace(0, 6, "Ro\r\nma");
+    writeProgramFile("Archivio.zlv", old);
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    EXPECT_EQ(w->boxText(F::Surname), "Ro ma");
+    EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Scheda corrente: N Ro ma");
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(readProgramFile("Archivio.zlv").left(6), "Ro ma ");
+}
+
+} // namespace
+} // namespace zp
