@@ -1,30 +1,46 @@
-// The archive file on a generated archive of 10,000 records: reading all
-// entries for the list, loading one record, saving one, deleting the first.
+// The archive on generated archives of 10,000, 50,000 and 200,000 records:
+// opening the record list window, picking an entry, a keystroke in its
+// search box, and against them their anchors (a warm sequential read of the
+// file; a keystroke at 10,000 records). Ends with a table of the ratios.
+// Loading, saving and deleting one record run at 10,000.
 #include "archive/archivefile.h"
 #include "archive/archivelist.h"
+#include "archive/recordlist.h"
 #include "platform/programfolder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
 using namespace zp;
 
-constexpr int kRecords = 10000;
+constexpr int kSizes[] = {10000, 50000, 200000};
 
-QByteArray generatedArchive()
+QByteArray generatedArchive(int records)
 {
     QByteArray all;
-    all.reserve(qsizetype(kRecords) * kArchiveRecordLength);
-    for (int i = 0; i < kRecords; ++i) {
+    all.reserve(qsizetype(records) * kArchiveRecordLength);
+    for (int i = 0; i < records; ++i) {
         ArchiveRecord r;
-        r.setField(ArchiveField::Surname, QStringLiteral("Cognome%1").arg(i));
+        // Out of order in the file, some surnames repeated, some blank.
+        r.setField(ArchiveField::Surname, i % 50 == 0 ? QString() : QStringLiteral("Cognome%1").arg((i * 7919) % records / 2));
         r.setField(ArchiveField::GivenName, QStringLiteral("Nome%1").arg(i % 97));
-        r.setField(ArchiveField::Town, QStringLiteral("Citta%1").arg(i % 13));
+        r.setField(ArchiveField::Town, QStringLiteral("Città%1").arg(i % 13));
         r.setField(ArchiveField::HomePhone, QStringLiteral("06 %1").arg(i));
         r.setField(ArchiveField::Notes, QStringLiteral("riga uno\r\nriga due"));
         all += r.bytes();
@@ -32,83 +48,184 @@ QByteArray generatedArchive()
     return all;
 }
 
-struct Folder
+QTemporaryDir &root()
 {
-    QTemporaryDir dir;
-    QByteArray bytes = generatedArchive();
-    Folder() { ProgramFolder::set(dir.path()); }
-    void reset() const
-    {
-        QFile f(ArchiveFile::path());
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bytes);
-    }
-};
-
-Folder &folder()
-{
-    static Folder f;
-    return f;
+    static QTemporaryDir dir;
+    return dir;
 }
 
-void BM_ReadListEntries(benchmark::State &state)
+// The program folder of an archive of `records`, made on first use.
+void useArchive(int records)
 {
-    folder().reset();
+    const QString folder = root().filePath(QString::number(records));
+    ProgramFolder::set(folder);
+    if (QFile::exists(ArchiveFile::path()))
+        return;
+    QDir().mkpath(folder);
+    QFile f(ArchiveFile::path());
+    f.open(QIODevice::WriteOnly);
+    f.write(generatedArchive(records));
+}
+
+void BM_SequentialRead(benchmark::State &state)
+{
+    useArchive(int(state.range(0)));
+    const QByteArray name = QFile::encodeName(ArchiveFile::path());
+    std::vector<char> buf(128 * 1024);
     for (auto _ : state) {
-        QStringList l = readListEntries(ListKind::Default);
-        sortListEntries(l);
-        benchmark::DoNotOptimize(l);
+        const int fd = ::open(name.constData(), O_RDONLY);
+        qint64 total = 0;
+        for (ssize_t n; (n = ::read(fd, buf.data(), buf.size())) > 0;)
+            total += n;
+        ::close(fd);
+        benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BM_ReadListEntries)->Unit(benchmark::kMillisecond);
+
+void BM_ListOpen(benchmark::State &state)
+{
+    useArchive(int(state.range(0)));
+    for (auto _ : state) {
+        auto *w = new RecordListWindow;
+        w->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(w->findChild<QListWidget *>(QStringLiteral("List1"))->count());
+        state.PauseTiming();
+        delete w;
+        state.ResumeTiming();
+    }
+}
+
+void BM_Pick(benchmark::State &state)
+{
+    useArchive(int(state.range(0)));
+    QStringList entries = readListEntries(ListKind::Default);
+    sortListEntries(entries);
+    // The entry in the middle of the list, of a record near the file's end.
+    const QString text = entries.at(entries.size() / 2);
+    for (auto _ : state) {
+        ArchiveFile archive;
+        archive.open();
+        benchmark::DoNotOptimize(findRecordByEntryText(archive, text));
+    }
+}
+
+void BM_SearchKeystroke(benchmark::State &state)
+{
+    useArchive(int(state.range(0)));
+    RecordListWindow w;
+    w.show();
+    QApplication::processEvents();
+    auto *search = w.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    const QStringList typed = {QStringLiteral("C"), QStringLiteral("Co"), QStringLiteral("Cognome4"),
+                               QStringLiteral("Cognome49"), QStringLiteral("Cognome499"), QStringLiteral("x")};
+    int i = 0;
+    for (auto _ : state) {
+        search->setText(typed.at(i++ % typed.size()));
+        QApplication::processEvents();
+    }
+}
 
 void BM_LoadOneRecord(benchmark::State &state)
 {
-    folder().reset();
+    useArchive(int(state.range(0)));
     for (auto _ : state) {
         ArchiveFile f;
         f.open();
-        auto r = f.read(kRecords / 2);
+        auto r = f.read(int(state.range(0)) / 2);
         QStringList boxes;
         for (const auto &info : archiveFields())
             boxes << r->field(info.field);
         benchmark::DoNotOptimize(boxes);
     }
 }
-BENCHMARK(BM_LoadOneRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveOneRecord(benchmark::State &state)
 {
-    folder().reset();
+    useArchive(int(state.range(0)));
     ArchiveRecord r;
     for (const auto &info : archiveFields())
         r.setField(info.field, QStringLiteral("valore"));
     for (auto _ : state) {
         ArchiveFile f;
         f.open();
-        benchmark::DoNotOptimize(f.write(kRecords / 2, r));
+        benchmark::DoNotOptimize(f.write(int(state.range(0)) / 2, r));
     }
 }
-BENCHMARK(BM_SaveOneRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_DeleteFirstRecord(benchmark::State &state)
 {
+    const int records = int(state.range(0));
+    const QByteArray bytes = generatedArchive(records);
+    ProgramFolder::set(root().filePath(QStringLiteral("delete")));
+    QDir().mkpath(ProgramFolder::path());
     for (auto _ : state) {
         state.PauseTiming();
-        folder().reset();
+        QFile f(ArchiveFile::path());
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        f.close();
         state.ResumeTiming();
         benchmark::DoNotOptimize(ArchiveFile::removeRecord(1));
     }
 }
-BENCHMARK(BM_DeleteFirstRecord)->Unit(benchmark::kMillisecond);
+
+void registerAll()
+{
+    for (int n : kSizes) {
+        benchmark::RegisterBenchmark("SequentialRead", BM_SequentialRead)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("ListOpen", BM_ListOpen)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Pick", BM_Pick)->Arg(n)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("SearchKeystroke", BM_SearchKeystroke)->Arg(n)->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("LoadOneRecord", BM_LoadOneRecord)->Arg(10000)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SaveOneRecord", BM_SaveOneRecord)->Arg(10000)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DeleteFirstRecord", BM_DeleteFirstRecord)->Arg(10000)->Unit(benchmark::kMillisecond);
+}
+
+// Keeps each run's time per iteration for the table of ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> seconds;   // "ListOpen/50000" -> s per iteration
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                seconds[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios() const
+    {
+        auto at = [this](const char *name, int n) {
+            const auto it = seconds.find(std::string(name) + '/' + std::to_string(n));
+            return it == seconds.end() ? 0.0 : it->second;
+        };
+        auto ratio = [](double a, double b) { return b > 0 && a > 0 ? a / b : 0.0; };
+        std::printf("\nratios to the anchors (0: not run)\n");
+        std::printf("%10s %22s %22s %26s\n", "records", "list open / read", "pick / read", "keystroke / at 10000");
+        for (int n : kSizes)
+            std::printf("%10d %22.2f %22.4f %26.2f\n", n, ratio(at("ListOpen", n), at("SequentialRead", n)),
+                        ratio(at("Pick", n), at("SequentialRead", n)),
+                        ratio(at("SearchKeystroke", n), at("SearchKeystroke", 10000)));
+    }
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")
+        && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    registerAll();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -18,13 +18,14 @@ void registerAllModules()
     registerEngineModule();
     registerAppModule();
     registerDeclarationWindowModule();
-    registerCatalogueModule();
     registerArchiveModule();
     registerImportModule();
     registerMunicipalitiesModule();
     registerToolsModule();
     registerBackupModule();
     registerLawModule();
+    // Defers its registrations (see registerLater): last.
+    registerCatalogueModule();
 }
 
 } // namespace zp

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QHash>
 
+#include <utility>
+
 namespace zp {
 namespace {
 
@@ -54,25 +56,52 @@ QStringList &declarationOrder()
     return l;
 }
 
+QList<std::function<void()>> &pending()
+{
+    static QList<std::function<void()>> p;
+    return p;
+}
+
+// A registration run here may register more: it finds the list empty.
+void runPending()
+{
+    while (!pending().isEmpty()) {
+        const QList<std::function<void()>> now = std::exchange(pending(), {});
+        for (const auto &registrations : now)
+            registrations();
+    }
+}
+
 } // namespace
+
+void registerLater(std::function<void()> registrations)
+{
+    pending().append(std::move(registrations));
+}
 
 void WindowRegistry::add(const QString &name, Factory factory)
 {
+    runPending();
     windows()[name].factory = std::move(factory);
 }
 
 bool WindowRegistry::has(const QString &name)
 {
+    if (!windows().contains(name))
+        runPending();
     return windows().contains(name);
 }
 
 QStringList WindowRegistry::names()
 {
+    runPending();
     return windows().keys();
 }
 
 QWidget *WindowRegistry::instance(const QString &name)
 {
+    if (!windows().contains(name))
+        runPending();
     auto it = windows().find(name);
     if (it == windows().end() || !it->factory)
         return nullptr;
@@ -141,6 +170,7 @@ void WindowRegistry::reset()
 {
     closeAll();
     windows().clear();
+    pending().clear();
 }
 
 QWidget *showInstead(QWidget *current, const QString &next)
@@ -153,6 +183,7 @@ QWidget *showInstead(QWidget *current, const QString &next)
 
 void DeclarationRegistry::add(const QString &listText, const QString &windowName)
 {
+    runPending();
     if (!declarations().contains(listText))
         declarationOrder().append(listText);
     declarations()[listText] = windowName;
@@ -160,16 +191,21 @@ void DeclarationRegistry::add(const QString &listText, const QString &windowName
 
 QString DeclarationRegistry::windowFor(const QString &listText)
 {
+    if (!declarations().contains(listText))
+        runPending();
     return declarations().value(listText);
 }
 
 QStringList DeclarationRegistry::listTexts()
 {
+    runPending();
     return declarationOrder();
 }
 
 void DeclarationRegistry::reset()
 {
+    // The windows of deferred registrations stay registered; only the list goes.
+    runPending();
     declarations().clear();
     declarationOrder().clear();
 }

@@ -36,6 +36,12 @@ public:
     static void reset();
 };
 
+// Registrations that are costly to work out (they build what they register)
+// wait until they are needed: until a window name or a declaration is asked
+// for that is not registered yet, or until anything more is registered. Then
+// they run once, as if made at this call. A module that defers registers last.
+void registerLater(std::function<void()> registrations);
+
 // Shows `next` and then closes `current`: the program never drops to no
 // window in between. Returns the shown window (null when `next` is unknown,
 // in which case `current` stays open).

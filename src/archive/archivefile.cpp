@@ -161,6 +161,27 @@ bool ArchiveFile::forEach(const std::function<bool(int, const ArchiveRecord &)> 
     return true;
 }
 
+bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &visit)
+{
+    if (!file_.isOpen())
+        return false;
+    const int n = count();
+    if (!file_.seek(0))
+        return false;
+    constexpr int kBigBlock = 512;   // about 2.7 MB
+    QByteArray block(qsizetype(std::min(kBigBlock, std::max(n, 1))) * L, Qt::Uninitialized);
+    int k = 1;
+    while (k <= n) {
+        const int batch = std::min(kBigBlock, n - k + 1);
+        if (file_.read(block.data(), batch * L) != batch * L)
+            return false;
+        for (int i = 0; i < batch; ++i, ++k)
+            if (!visit(k, block.constData() + i * L))
+                return true;
+    }
+    return true;
+}
+
 bool ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());

@@ -14,20 +14,36 @@ void buildArchiveList(QListWidget *list, ListKind kind)
     QStringList entries = readListEntries(kind);
     // The list box keeps its entries sorted without regard to case.
     sortListEntries(entries);
+    // One line each: with uniform rows the box lays out many thousand
+    // entries at once instead of measuring them one by one.
+    list->setUniformItemSizes(true);
     list->clear();
     list->addItems(entries);
 }
 
+int firstEntryStartingWith(const QListWidget *list, const QString &text)
+{
+    if (text.isEmpty())
+        return -1;
+    // The entries stand in the order of sortListEntries, that is of
+    // QString::compare without regard to case; the entries that begin with
+    // `text` by the same compare follow one another there, and the first of
+    // them is the first entry not before `text`.
+    int lo = 0;
+    int hi = list->count();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (QString::compare(list->item(mid)->text(), text, Qt::CaseInsensitive) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo < list->count() && list->item(lo)->text().startsWith(text, Qt::CaseInsensitive) ? lo : -1;
+}
+
 void surnameTypeAhead(QLineEdit *search, QListWidget *list, QLabel *hint)
 {
-    const QString text = search->text();
-    int found = -1;
-    if (!text.isEmpty())
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
-                found = i;
-                break;
-            }
+    const int found = firstEntryStartingWith(list, search->text());
     if (found >= 0) {
         list->setCurrentRow(found);
         list->scrollToItem(list->item(found));

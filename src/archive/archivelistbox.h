@@ -19,6 +19,11 @@ namespace zp {
 // could be read.
 void buildArchiveList(QListWidget *list, ListKind kind = ListKind::Default);
 
+// The first entry, from the top, that begins with `text` (case ignored);
+// -1 for an empty text or when none does. The list must be one that
+// buildArchiveList filled.
+int firstEntryStartingWith(const QListWidget *list, const QString &text);
+
 // Selects the first entry, from the top, that begins with the search text
 // (case ignored) and shows the hint; an empty text or no such entry clears
 // the selection and hides the hint.
