@@ -1,7 +1,7 @@
 // The archive file on a generated archive of 10,000 records: reading all
 // entries for the list, loading one record, saving one, deleting the first.
-#include "archive/archivefile.h"
-#include "archive/archivelist.h"
+#include "archive/model/archivefile.h"
+#include "archive/model/archivelist.h"
 #include "platform/programfolder.h"
 
 #include <QCoreApplication>

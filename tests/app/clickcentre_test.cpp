@@ -1,7 +1,7 @@
 // The label that acts on a left click, the container kept centred, and the
 // fitted picture font.
-#include "app/drawing.h"
-#include "app/idioms.h"
+#include "toolkit/drawing.h"
+#include "toolkit/idioms.h"
 #include "support/testenv.h"
 
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
-#include "app/helphandoff.h"
-#include "app/helpprint.h"
-#include "app/helpwindow.h"
-#include "app/idioms.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/helphandoff.h"
+#include "toolkit/helpprint.h"
+#include "toolkit/helpwindow.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "support/testenv.h"
 
 #include <QGuiApplication>

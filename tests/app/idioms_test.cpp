@@ -1,6 +1,6 @@
-#include "app/idioms.h"
-#include "app/twips.h"
-#include "app/registry.h"
+#include "toolkit/idioms.h"
+#include "toolkit/twips.h"
+#include "toolkit/registry.h"
 #include "support/testenv.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // Picture buttons the keyboard can reach: Tab stops on them, a dotted frame
 // shows the focus, Enter and the space bar work them as a click does.
-#include "app/idioms.h"
+#include "toolkit/idioms.h"
 #include "support/testenv.h"
 
 #include <QImage>

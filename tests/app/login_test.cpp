@@ -1,8 +1,8 @@
-#include "app/login.h"
-#include "app/passwordchange.h"
-#include "app/passwordstore.h"
-#include "app/registry.h"
-#include "app/scrambler.h"
+#include "shell/login.h"
+#include "shell/passwordchange.h"
+#include "password/passwordstore.h"
+#include "toolkit/registry.h"
+#include "password/scrambler.h"
 #include "platform/profilefile.h"
 #include "support/testenv.h"
 
@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include "app/idioms.h"
-#include "app/windownames.h"
+#include "toolkit/idioms.h"
+#include "toolkit/windownames.h"
 #include <unistd.h>
 
 using namespace zp;

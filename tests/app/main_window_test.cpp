@@ -1,8 +1,8 @@
-#include "app/helptopics.h"
-#include "app/helpwindow.h"
-#include "app/mainwindow.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/helptopics.h"
+#include "toolkit/helpwindow.h"
+#include "shell/mainwindow.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "modules.h"
 #include "support/testenv.h"
 

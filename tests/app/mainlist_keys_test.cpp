@@ -1,8 +1,8 @@
 // The main list opens a declaration from the keyboard: Enter does what a
 // double-click does.
-#include "app/mainwindow.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "shell/mainwindow.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "support/testenv.h"
 
 #include <QListWidget>

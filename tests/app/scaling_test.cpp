@@ -1,5 +1,5 @@
-#include "app/scaling.h"
-#include "app/twips.h"
+#include "toolkit/scaling.h"
+#include "toolkit/twips.h"
 #include "support/testenv.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "app/aboutwindow.h"
-#include "app/idioms.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "shell/aboutwindow.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "support/testenv.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
-#include "app/logoeffects.h"
-#include "app/logowindow.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "shell/logoeffects.h"
+#include "shell/logowindow.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "support/testenv.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Calls, web page, e-mail, attachment and tool buttons of the archive
 // window, and the e-mail window's mailto: link.
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "archive/archivewindow.h"
 #include "archive/emailwindow.h"
 #include "archive/weblinks.h"

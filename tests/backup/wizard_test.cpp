@@ -1,5 +1,5 @@
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "backup/backupoperation.h"
 #include "support/testenv.h"
 

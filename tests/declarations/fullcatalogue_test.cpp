@@ -3,9 +3,9 @@
 // catalogue has its entry.
 #include "support/testenv.h"
 
-#include "app/mainwindow.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "shell/mainwindow.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/window/declarationwindow.h"
 

@@ -1,9 +1,9 @@
 // From the main window to each declaration window and back.
 #include "support/testenv.h"
 
-#include "app/mainwindow.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "shell/mainwindow.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/window/declarationwindow.h"
 

@@ -1,9 +1,9 @@
 // A value the program writes into a box shows from its first character:
 // after an import, while browsing the archive, and for a setting read when
 // a window opens.
-#include "app/registry.h"
-#include "app/windownames.h"
-#include "archive/archivefile.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
+#include "archive/model/archivefile.h"
 #include "archive/archivewindow.h"
 #include "declarations/window/declarationwindow.h"
 #include "import/findcity.h"

@@ -1,9 +1,9 @@
 // Writes that run out of room leave the settings file and the password
 // store exactly as they were, and say so.
-#include "app/passwordchange.h"
-#include "app/passwordstore.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "shell/passwordchange.h"
+#include "password/passwordstore.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "platform/profilefile.h"
 #include "support/filesizelimit.h"
 #include "support/testenv.h"

@@ -1,10 +1,10 @@
 // Several instances of the program writing the settings file and the
 // password store: no key lost, and a write that cannot get its turn fails
 // without touching the file.
-#include "app/passwordchange.h"
-#include "app/passwordstore.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "shell/passwordchange.h"
+#include "password/passwordstore.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "platform/filelock.h"
 #include "platform/profilefile.h"
 #include "support/testenv.h"

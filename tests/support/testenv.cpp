@@ -1,7 +1,7 @@
 #include "support/testenv.h"
 
-#include "app/passwordstore.h"
-#include "app/registry.h"
+#include "password/passwordstore.h"
+#include "toolkit/registry.h"
 #include "modules.h"
 #include "platform/programfolder.h"
 

@@ -1,7 +1,7 @@
 // The roads between the main window, the launcher, the tools and the
 // archive window, on the real windows of every module.
 #include "toolstest.h"
-#include "app/windownames.h"
+#include "toolkit/windownames.h"
 
 #include <QPushButton>
 

@@ -19,6 +19,7 @@ public:
     QDateTime now() override;
     std::unique_ptr<PrintSink> openPrinter() override;
     void quit() override;
+    bool runsModalLoops() const override { return true; }
 };
 
 // Installs QtServices as the program's own services; the program and the
