@@ -2,7 +2,7 @@
 // What every picture drawn at run time shares (the shell's, the tools' and
 // the law reader's): the canvas, fonts sized in pixels, text fitted to a
 // width, the navy ink and the five-pointed star. Widgets take their fonts
-// from designFont (app/twips.h) instead, sized in points of the design.
+// from designFont (toolkit/twips.h) instead, sized in points of the design.
 #include <QColor>
 #include <QFont>
 #include <QPainter>

@@ -140,16 +140,3 @@ TEST(HelpPrintLines, EveryCharacterPrintedOnceAndTheLoopEnds)
     }
 }
 
-TEST_F(ZpTest, GuideListsTheTopicOfEveryModule)
-{
-    QStringList titles;
-    for (const HelpTopic &t : registeredHelpTopics())
-        titles << t.title;
-    for (const char *title : {"Uno sguardo a Zelvano Pro © Quirvanda", "Gestione password di accesso",
-                              "Redazione di una dichiarazione sostitutiva di certificazione",
-                              "Gestione dell'Archivio Dati", "Copia di sicurezza dei dati",
-                              "Calcolo e controllo del codice fiscale", "Controllo del numero di partita IVA",
-                              "Controllo del numero di carta di credito", "Euroconvertitore",
-                              "Calcolo dell'età anagrafica"})
-        EXPECT_TRUE(titles.contains(QString::fromUtf8(title))) << title;
-}

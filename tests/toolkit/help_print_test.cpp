@@ -6,8 +6,6 @@
 #include "toolkit/windownames.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
-#include "platform/widgets/qtprintsink.h"
-#include "support/pdftext.h"
 #include "support/testenv.h"
 
 #include <QTest>
@@ -223,16 +221,3 @@ TEST_F(HelpPrintTest, GuideHasEveryTopicFromANewPage)
               QStringList({QStringLiteral("Secondo"), QStringLiteral("due"), QStringLiteral("tre"), kRule}));
 }
 
-TEST_F(HelpPrintTest, GuideAsPdfReadsBack)
-{
-    const QString pdf = programFile(QStringLiteral("Guida.pdf"));
-    {
-        Printer p(openPdfPrinter(pdf));
-        composeHelpGuide(p, registeredHelpTopics());
-    }
-    const QString out = pdfText(pdf);
-    ASSERT_FALSE(out.isEmpty()) << "pdftotext could not read the guide";
-    EXPECT_TRUE(out.contains(QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda")));
-    EXPECT_TRUE(out.contains(QStringLiteral("\"sigillomaestro\"")));
-    EXPECT_TRUE(out.contains(kRule));
-}

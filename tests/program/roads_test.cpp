@@ -1,6 +1,6 @@
 // The roads between the main window, the launcher, the tools and the
 // archive window, on the real windows of every module.
-#include "toolstest.h"
+#include "tools/toolstest.h"
 #include "toolkit/windownames.h"
 
 #include <QPushButton>
