@@ -3,8 +3,8 @@
 // search box, and against them their anchors (a warm sequential read of the
 // file; a keystroke at 10,000 records). Ends with a table of the ratios.
 // Loading, saving and deleting one record run at 10,000.
-#include "archive/archivefile.h"
-#include "archive/archivelist.h"
+#include "archive/model/archivefile.h"
+#include "archive/model/archivelist.h"
 #include "archive/recordlist.h"
 #include "platform/programfolder.h"
 

@@ -1,5 +1,5 @@
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "modules.h"
 #include "platform/italian.h"
 #include "platform/widgets/qtservices.h"

@@ -1,6 +1,5 @@
 #include "modules.h"
 
-#include "app/module.h"
 #include "archive/module.h"
 #include "backup/module.h"
 #include "declarations/catalogue/module.h"
@@ -9,14 +8,17 @@
 #include "import/module.h"
 #include "law/module.h"
 #include "municipalities/module.h"
+#include "shell/module.h"
 #include "tools/module.h"
+#include "toolkit/module.h"
 
 namespace zp {
 
 void registerAllModules()
 {
     registerEngineModule();
-    registerAppModule();
+    registerToolkitModule();
+    registerShellModule();
     registerDeclarationWindowModule();
     registerArchiveModule();
     registerImportModule();

@@ -1,8 +1,8 @@
 // Writes the user guide, Guida.pdf, from the help topics the program
 // registers: each topic printed as the help window prints it, through the
 // same printer device, into a PDF file.
-#include "app/helpprint.h"
-#include "app/helptopics.h"
+#include "toolkit/helpprint.h"
+#include "toolkit/helptopics.h"
 #include "modules.h"
 #include "platform/printer.h"
 #include "platform/widgets/qtprintsink.h"

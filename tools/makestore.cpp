@@ -1,6 +1,6 @@
 // Build step: puts the password store with the default password into the
 // program folder, only where none is there (a changed password survives).
-#include "app/passwordstore.h"
+#include "password/passwordstore.h"
 #include "platform/programfolder.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The archive list routines on a window's list box `List1`, search box
 // `Text1` and hint label `lblClick`: written once for the record list
 // window and the record-import dialog.
-#include "archive/archivelist.h"
+#include "archive/model/archivelist.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
-#include "app/helptopics.h"
+#include "toolkit/helptopics.h"
 // frmArchivio: the personal-data archive, one person at a time in 48 boxes
 // on four pages, with the commands that browse, save, delete, print and
 // search the archive file.
-#include "archive/archiverecord.h"
+#include "archive/model/archiverecord.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 #include "archive/emailwindow.h"
 
-#include "app/idioms.h"
-#include "app/registry.h"
-#include "app/twips.h"
-#include "app/windownames.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "archive/plaintext.h"
 #include "archive/weblinks.h"
 #include "platform/services.h"

@@ -1,6 +1,6 @@
 #include "archive/icons.h"
 
-#include "app/drawing.h"
+#include "toolkit/drawing.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "archive/module.h"
 
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "archive/archivewindow.h"
 #include "archive/emailwindow.h"
 #include "archive/recordlist.h"

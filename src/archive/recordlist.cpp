@@ -1,9 +1,9 @@
 #include "archive/recordlist.h"
 
-#include "app/idioms.h"
-#include "app/registry.h"
-#include "app/twips.h"
-#include "app/windownames.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/icons.h"

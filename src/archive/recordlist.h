@@ -2,7 +2,7 @@
 // Elenco: the record list over the archive window. Lists the persons by
 // name or by one kind of phone number, finds them by the first letters of
 // the surname, loads the chosen one into the archive window, prints the list.
-#include "archive/archivelist.h"
+#include "archive/model/archivelist.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "archive/recordsheet.h"
 
-#include "declarations/engine/paragraph.h"
+#include "platform/paragraph.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/text.h"

@@ -2,7 +2,7 @@
 // The printed personal-data sheet of the archive window: a header with the
 // date and time, every group of fields that holds something as a labelled
 // block, and a closing rule. No widget here: it prints given box texts.
-#include "archive/archiverecord.h"
+#include "archive/model/archiverecord.h"
 
 #include <QDateTime>
 #include <QHash>

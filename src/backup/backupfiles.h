@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file copies and measurements for the backup wizard. No widgets:
 // the pages only ask and tell; everything that touches a file is here.
-#include "archive/archiverecord.h"
+#include "archive/model/archiverecord.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "backup/backupoperation.h"
 
-#include "app/windownames.h"
+#include "toolkit/windownames.h"
 #include "platform/filelock.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"

@@ -1,8 +1,8 @@
 #include "backup/module.h"
 
-#include "app/helptopics.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/helptopics.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "backup/operationpage.h"
 #include "backup/startpage.h"
 

@@ -1,7 +1,7 @@
 #include "backup/operationpage.h"
 
-#include "app/idioms.h"
-#include "app/twips.h"
+#include "toolkit/idioms.h"
+#include "toolkit/twips.h"
 #include "backup/artwork.h"
 #include "platform/services.h"
 #include "platform/text.h"

@@ -1,10 +1,10 @@
 #include "backup/startpage.h"
 
-#include "app/helphandoff.h"
-#include "app/helptopics.h"
-#include "app/idioms.h"
-#include "app/twips.h"
-#include "app/windownames.h"
+#include "toolkit/helphandoff.h"
+#include "toolkit/helptopics.h"
+#include "toolkit/idioms.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "backup/artwork.h"
 
 #include <QGroupBox>

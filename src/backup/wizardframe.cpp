@@ -1,9 +1,9 @@
 #include "backup/wizardframe.h"
 
-#include "app/idioms.h"
-#include "app/registry.h"
-#include "app/twips.h"
-#include "app/windownames.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "backup/artwork.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // What the import dialog writes into the window that asked for a person:
 // one mapping per caller code, each a list of writes (target control, text
 // made of archive fields and literals) in the order they are written.
-#include "archive/archiverecord.h"
+#include "archive/model/archiverecord.h"
 
 #include <QList>
 #include <QPair>

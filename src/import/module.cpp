@@ -1,7 +1,7 @@
 #include "import/module.h"
 
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "import/findcity.h"
 
 namespace zp {

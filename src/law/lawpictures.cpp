@@ -1,6 +1,6 @@
 #include "law/lawpictures.h"
 
-#include "app/drawing.h"
+#include "toolkit/drawing.h"
 
 #include <QPainterPath>
 

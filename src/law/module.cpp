@@ -1,7 +1,7 @@
 #include "law/module.h"
 
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "law/articlewindow.h"
 #include "law/readerwindow.h"
 #include "law/structurewindow.h"

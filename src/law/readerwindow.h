@@ -3,7 +3,7 @@
 // (or a click on the hint below the list) opens the selected article; the
 // banner opens the structure of the law. It takes the main window's place
 // and brings it back when it closes.
-#include "app/helptopics.h"
+#include "toolkit/helptopics.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "law/structurewindow.h"
 
-#include "app/idioms.h"
-#include "app/shellart.h"
-#include "app/twips.h"
-#include "app/windownames.h"
+#include "toolkit/idioms.h"
+#include "toolkit/shellart.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "law/lawpictures.h"
 #include "law/structure.h"
 

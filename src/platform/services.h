@@ -55,6 +55,11 @@ public:
 
     // Ends the program (after a fatal start-up error).
     virtual void quit() = 0;
+
+    // Whether a window shown modal holds the caller in a loop of its own until
+    // it closes: true for the program's own services, false for a scripted
+    // stand-in that must never block.
+    virtual bool runsModalLoops() const = 0;
 };
 
 // The services in force: those a test installed, else the program's own.

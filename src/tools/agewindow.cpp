@@ -2,10 +2,10 @@
 
 #include "tools/toolhelp.h"
 
-#include "app/helphandoff.h"
-#include "app/idioms.h"
-#include "app/twips.h"
-#include "app/windownames.h"
+#include "toolkit/helphandoff.h"
+#include "toolkit/idioms.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "tools/age.h"

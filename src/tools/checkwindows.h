@@ -1,5 +1,5 @@
 #pragma once
-#include "app/helptopics.h"
+#include "toolkit/helptopics.h"
 // The three number checks (tax code, VAT number, payment card): one window
 // built from data and a few hooks. A black box with the number in large
 // white type, a check button, copy and clear icons, a logo that also runs

@@ -1,7 +1,7 @@
 #include "tools/module.h"
 
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "tools/checkwindows.h"
 #include "tools/agewindow.h"
 #include "tools/calculator.h"

@@ -1,9 +1,9 @@
 #include "tools/postit.h"
 
-#include "app/idioms.h"
-#include "app/onelinebox.h"
-#include "app/twips.h"
-#include "app/windownames.h"
+#include "toolkit/idioms.h"
+#include "toolkit/onelinebox.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "platform/profilefile.h"
 #include "platform/services.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
 #include "tools/toolhelp.h"
 
-#include "app/helphandoff.h"
+#include "toolkit/helphandoff.h"
 
 namespace zp {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The help topics of the tools: shown by their windows, printed in the guide.
-#include "app/helptopics.h"
+#include "toolkit/helptopics.h"
 
 namespace zp {
 

@@ -1,6 +1,6 @@
 #include "tools/toolpictures.h"
 
-#include "app/drawing.h"
+#include "toolkit/drawing.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "tools/toolwindow.h"
 
-#include "app/registry.h"
+#include "toolkit/registry.h"
 #include "platform/services.h"
 
 #include <QCloseEvent>

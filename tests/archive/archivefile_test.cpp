@@ -1,6 +1,6 @@
 // The archive record layout and the archive file: storing and reading
 // rules, counting, appending, overwriting and the safe record delete.
-#include "archive/archivefile.h"
+#include "archive/model/archivefile.h"
 #include "platform/text.h"
 #include "support/people.h"
 #include "support/testenv.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Opens the archive window on an archive file written for the test.
-#include "app/registry.h"
-#include "app/windownames.h"
-#include "archive/archivefile.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
+#include "archive/model/archivefile.h"
 #include "archive/archivewindow.h"
 #include "support/child.h"
 #include "support/people.h"

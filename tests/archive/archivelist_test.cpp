@@ -1,5 +1,5 @@
 // The list entries by which persons are listed and found again.
-#include "archive/archivelist.h"
+#include "archive/model/archivelist.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -74,7 +74,7 @@ TEST_F(ArchiveListFile, FindByEntryText)
 } // namespace
 } // namespace zp
 
-#include "archive/provincetypeahead.h"
+#include "toolkit/provincetypeahead.h"
 
 namespace zp {
 namespace {

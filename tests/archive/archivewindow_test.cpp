@@ -1,7 +1,7 @@
 // The archive window: pages, browsing, maintenance and field entry, driven
 // through real key and mouse events where the user would use them.
 #include "archivefixture.h"
-#include "app/windownames.h"
+#include "toolkit/windownames.h"
 
 #include <QComboBox>
 #include <QFile>

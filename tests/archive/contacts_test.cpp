@@ -1,7 +1,7 @@
-// Calls, web page, e-mail, attachment and tool buttons of the archive
+// Calls, web page, e-mail and attachment buttons of the archive
 // window, and the e-mail window's mailto: link.
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "archive/archivewindow.h"
 #include "archive/emailwindow.h"
 #include "archive/weblinks.h"
@@ -202,29 +202,6 @@ TEST_F(ContactsTest, AttachmentRefusesAPathLongerThanItsFieldAndReportsOnlyAMiss
     w->setBoxText(F::AttachedFile, "");
     click("cmdAvvia");
     EXPECT_EQ(fake.lastText(), "Percorso del file allegato non valido.");
-}
-
-TEST_F(ContactsTest, ToolButtonsHandTheUntrimmedBox)
-{
-    w->showPage(ArchiveWindow::Anagrafe);
-    w->setBoxText(F::TaxCode, "RSSMRA70A01H501S");
-    click("cmdCheckCF");
-    QWidget *cf = WindowRegistry::existing(windowname::kTaxCodeCheck);
-    ASSERT_TRUE(cf);
-    EXPECT_TRUE(cf->isVisible());
-    EXPECT_EQ(controlText(cf, "txtCarta"), "RSSMRA70A01H501S");
-    cf->close();
-
-    w->setBoxText(F::VatNumber, " 0123456789");
-    click("cmdCheckIva");
-    ASSERT_TRUE(WindowRegistry::existing(windowname::kVatCheck));
-    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::kVatCheck), "txtIva"), " 0123456789");
-    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::kVatCheck), "lblKeep"), "Keep");
-
-    // A tool that is not part of the program does nothing.
-    WindowRegistry::add(windowname::kAge, [] { return nullptr; });
-    click("cmdCalcolaEta");
-    EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // case, a pick that scans from record 1 and a search that tries each entry
 // from the top. Entries, their order, the records found and the entries
 // the search selects must all be the same.
-#include "archive/archivelist.h"
+#include "archive/model/archivelist.h"
 #include "archive/archivelistbox.h"
 #include "support/testenv.h"
 

@@ -1,7 +1,7 @@
 // A menu's shortcut does what the menu says even while a text box has the
 // focus: the box's own editing keys (Ctrl+U deletes the line) give way.
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "archive/archivewindow.h"
 #include "support/people.h"
 #include "support/testenv.h"

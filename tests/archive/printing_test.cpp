@@ -1,7 +1,7 @@
 // The printed record sheet and the printed archive list, on the recording
 // printer.
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/recordsheet.h"

@@ -1,8 +1,8 @@
 // The record list window: default and phone lists, surname type-ahead, the
 // pick into the archive window, and the list printout from it.
-#include "app/registry.h"
-#include "app/twips.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "archive/archivewindow.h"
 #include "archive/recordlist.h"
 #include "platform/printer_recording.h"

@@ -1,10 +1,10 @@
 // Picture buttons of a window stretched to a larger screen act on the first
 // click and stay where the stretching put them.
-#include "app/idioms.h"
-#include "app/registry.h"
-#include "app/scaling.h"
-#include "app/twips.h"
-#include "app/windownames.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/scaling.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "archive/archivewindow.h"
 #include "support/testenv.h"
 

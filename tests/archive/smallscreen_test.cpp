@@ -1,8 +1,8 @@
 // On a screen of 800 x 600 the archive window
 // keeps its design places, and every label shows its text whole.
 #include "archivefixture.h"
-#include "app/scaling.h"
-#include "app/twips.h"
+#include "toolkit/scaling.h"
+#include "toolkit/twips.h"
 
 #include <QPushButton>
 #include <QScreen>

@@ -1,7 +1,7 @@
 // Backups and restores next to another instance of the program, and a
 // restore that runs out of room: every file stays whole and the wizard says
 // the operation failed.
-#include "archive/archivefile.h"
+#include "archive/model/archivefile.h"
 #include "backup/backupoperation.h"
 #include "platform/filelock.h"
 #include "platform/profilefile.h"

@@ -2,7 +2,7 @@
 // delivers a click (press and release at one place, no move between):
 // the window closes on the click itself.
 #include "declfixture.h"
-#include "app/windownames.h"
+#include "toolkit/windownames.h"
 
 #include <QPointer>
 #include <QWindow>

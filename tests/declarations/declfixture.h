@@ -3,8 +3,8 @@
 // with a recording printer as the default printer and a stand-in main window.
 #include "support/testenv.h"
 
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "declarations/window/declarationwindow.h"
 #include "platform/profilefile.h"
 #include "platform/printer_recording.h"

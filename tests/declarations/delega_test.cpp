@@ -2,9 +2,9 @@
 // an Enter ring on each page, the delegate's own sex options, and its page.
 #include "declfixture.h"
 
-#include "app/idioms.h"
-#include "app/windownames.h"
-#include "archive/archivefile.h"
+#include "toolkit/idioms.h"
+#include "toolkit/windownames.h"
+#include "archive/model/archivefile.h"
 #include "import/findcity.h"
 #include "support/people.h"
 #include "support/importdialog.h"

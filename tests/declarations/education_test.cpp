@@ -3,8 +3,8 @@
 // have of their own.
 #include "declfixture.h"
 
-#include "app/idioms.h"
-#include "app/twips.h"
+#include "toolkit/idioms.h"
+#include "toolkit/twips.h"
 #include "platform/profilefile.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // status, contribution obligations and medicine purchase have of their own.
 #include "declfixture.h"
 
-#include "app/idioms.h"
+#include "toolkit/idioms.h"
 #include "platform/profilefile.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // have of their own.
 #include "declfixture.h"
 
-#include "archive/archivefile.h"
+#include "archive/model/archivefile.h"
 #include "import/findcity.h"
 #include "platform/profilefile.h"
 #include "support/people.h"

@@ -1,8 +1,8 @@
 // The pressed "Stampa" icon moves by its type's own offset.
 #include "declfixture.h"
 
-#include "app/idioms.h"
-#include "app/twips.h"
+#include "toolkit/idioms.h"
+#include "toolkit/twips.h"
 
 namespace zp {
 namespace {

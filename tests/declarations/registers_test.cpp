@@ -3,7 +3,7 @@
 // have of their own.
 #include "declfixture.h"
 
-#include "app/twips.h"
+#include "toolkit/twips.h"
 #include "platform/profilefile.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // look of their own, rectangles on a page, and the named hooks.
 #include "declfixture.h"
 
-#include "app/idioms.h"
-#include "app/twips.h"
+#include "toolkit/idioms.h"
+#include "toolkit/twips.h"
 #include "declarations/catalogue/catalogue.h"
 
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 // multi-line box that count as moves over the sheet.
 #include "declfixture.h"
 
-#include "app/idioms.h"
+#include "toolkit/idioms.h"
 #include "declarations/catalogue/catalogue.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 // its own per option and after Vuota, a confirmation of several paragraphs.
 #include "declfixture.h"
 
-#include "app/twips.h"
+#include "toolkit/twips.h"
 
 #include "declarations/catalogue/catalogue.h"
 #include "platform/profilefile.h"

@@ -1,10 +1,10 @@
 // The declaration window's own behaviour, on the birth declaration.
 #include "declfixture.h"
 
-#include "app/helpwindow.h"
-#include "app/idioms.h"
-#include "app/twips.h"
-#include "app/windownames.h"
+#include "toolkit/helpwindow.h"
+#include "toolkit/idioms.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "platform/profilefile.h"
 
 #include <QCheckBox>

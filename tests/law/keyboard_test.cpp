@@ -1,8 +1,8 @@
 // The law reader's article and structure windows work from the keyboard
 // alone.
-#include "app/idioms.h"
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "law/articlewindow.h"
 #include "law/readerwindow.h"
 #include "law/statute.h"

@@ -1,4 +1,4 @@
-#include "app/twips.h"
+#include "toolkit/twips.h"
 #include "law/readerwindow.h"
 #include "law/statute.h"
 #include "law/tabbedtext.h"

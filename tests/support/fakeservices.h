@@ -58,6 +58,7 @@ public:
     QDateTime now() override { return clock; }
     std::unique_ptr<PrintSink> openPrinter() override;
     void quit() override { ++quitCalls; }
+    bool runsModalLoops() const override { return false; }
 
     // The last message's text, or "" when none.
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }

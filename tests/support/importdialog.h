@@ -1,7 +1,7 @@
 #pragma once
 // Drives the import dialog a window opened: the person chosen as a user would.
-#include "app/registry.h"
-#include "app/windownames.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 #include "import/findcity.h"
 #include "support/child.h"
 #include "support/testenv.h"

@@ -2,8 +2,8 @@
 // Archive records for tests: a person with a surname, given name, town and
 // phones,
 // any record made of its fields, and the archive written from records.
-#include "archive/archivefile.h"
-#include "archive/archiverecord.h"
+#include "archive/model/archivefile.h"
+#include "archive/model/archiverecord.h"
 
 #include <initializer_list>
 #include <utility>

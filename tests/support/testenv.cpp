@@ -1,8 +1,6 @@
 #include "support/testenv.h"
 
-#include "app/passwordstore.h"
-#include "app/registry.h"
-#include "modules.h"
+#include "password/passwordstore.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>
@@ -29,14 +27,12 @@ void ZpTest::SetUp()
     ASSERT_TRUE(dir.isValid());
     ProgramFolder::set(dir.path());
     setServices(&fake);
-    WindowRegistry::reset();
-    DeclarationRegistry::reset();
-    registerAllModules();
+    setUpTestModules();
 }
 
 void ZpTest::TearDown()
 {
-    WindowRegistry::closeAll();
+    tearDownTestModules();
     settle();
     setServices(nullptr);
     ProgramFolder::set(QString());

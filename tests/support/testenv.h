@@ -1,7 +1,7 @@
 #pragma once
 // The base of every test that touches files, windows or services: a fresh
 // program folder in a temporary directory, a fresh FakeServices installed,
-// every module registered, and every window closed afterwards.
+// the test binary's own modules registered, and every window closed afterwards.
 #include "support/fakeservices.h"
 
 #include <QString>
@@ -28,6 +28,11 @@ protected:
     FakeServices fake;
     QTemporaryDir dir;
 };
+
+// What a test binary puts in place before each test and takes away after it:
+// its modules' windows (support/windows.h) or nothing (support/nowindows.cpp).
+void setUpTestModules();
+void tearDownTestModules();
 
 // Processes pending events (deferred deletes included).
 void settle();

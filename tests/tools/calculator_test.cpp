@@ -1,9 +1,9 @@
 #include "toolstest.h"
 
-#include "app/idioms.h"
-#include "app/windownames.h"
-#include "archive/archivefile.h"
-#include "archive/archiverecord.h"
+#include "toolkit/idioms.h"
+#include "toolkit/windownames.h"
+#include "archive/model/archivefile.h"
+#include "archive/model/archiverecord.h"
 #include "import/findcity.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"

@@ -3,7 +3,7 @@
 #include "toolstest.h"
 
 #include "tools/calculator.h"
-#include "app/windownames.h"
+#include "toolkit/windownames.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #include "toolstest.h"
 
-#include "app/idioms.h"
-#include "app/windownames.h"
+#include "toolkit/idioms.h"
+#include "toolkit/windownames.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "toolstest.h"
 
 #include "tools/toolwindow.h"
-#include "app/windownames.h"
+#include "toolkit/windownames.h"
 
 #include <QLabel>
 

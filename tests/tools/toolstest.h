@@ -1,8 +1,8 @@
 #pragma once
 // Helpers of the tool-window tests: typing characters as the keyboard
 // would, and finding a window's controls by name.
-#include "app/registry.h"
 #include "support/child.h"
+#include "toolkit/registry.h"
 #include "support/testenv.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 //   zp_fileworker <folder> append <prefix> <count>     saves new records <prefix>0000...
 //   zp_fileworker <folder> delete-first <count>        deletes record 1
 //   zp_fileworker <folder> setting <prefix> <count>    writes keys <prefix>0000... of [Prove]
-#include "archive/archivefile.h"
+#include "archive/model/archivefile.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "support/people.h"

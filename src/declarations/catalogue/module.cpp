@@ -1,6 +1,6 @@
 #include "declarations/catalogue/module.h"
 
-#include "app/registry.h"
+#include "toolkit/registry.h"
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/window/declarationwindow.h"
 

@@ -1,6 +1,6 @@
 #include "declarations/engine/script.h"
 
-#include "declarations/engine/paragraph.h"
+#include "platform/paragraph.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 

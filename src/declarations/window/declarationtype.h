@@ -3,7 +3,7 @@
 // build its sheet, wire its keys and options, test its required fields and
 // print its two pages. The catalogue holds one of these per type; the
 // window holds no per-type code beyond the few named hooks at the end.
-#include "app/helptopics.h"
+#include "toolkit/helptopics.h"
 #include "declarations/engine/script.h"
 #include "declarations/window/wording.h"
 

@@ -1,6 +1,6 @@
 #include "declarations/window/module.h"
 
-#include "app/helptopics.h"
+#include "toolkit/helptopics.h"
 #include "declarations/window/declarationtype.h"
 
 namespace zp {

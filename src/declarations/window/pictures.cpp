@@ -1,6 +1,6 @@
 #include "declarations/window/pictures.h"
 
-#include "app/drawing.h"
+#include "toolkit/drawing.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -19,6 +19,7 @@ public:
     QDateTime now() override;
     std::unique_ptr<PrintSink> openPrinter() override;
     void quit() override;
+    bool runsModalLoops() const override { return true; }
 };
 
 // `filter` as the file dialog must be given it to list what the program

@@ -1,0 +1,83 @@
+#pragma once
+// The archive file Archivio.zlv in the program folder: ArchiveRecords back
+// to back, numbered from 1, no header. The record count is the number of
+// whole records; a trailing part shorter than a record (a damaged file) is
+// never read and is written over by the next append. Every command opens the
+// file, works and closes it again: nothing is cached between commands.
+#include "archive/model/archiverecord.h"
+#include "platform/filelock.h"
+
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zp {
+
+class ArchiveFile
+{
+public:
+    ArchiveFile();
+    ~ArchiveFile();
+    ArchiveFile(const ArchiveFile &) = delete;
+    ArchiveFile &operator=(const ArchiveFile &) = delete;
+
+    static QString path();       // Archivio.zlv
+    static QString tempPath();   // Archivio.tmp
+    // The archive is marked read-only: it can be browsed, not changed.
+    static bool isProtected();
+
+    // Opens for reading and writing by record, creating a missing file
+    // empty; an existing file that may only be read is opened for reading
+    // (browsing works, writes fail). False when it cannot be opened at all.
+    bool open();
+    // The same for a command that reads and then writes (a save): holds the
+    // archive's lock until close(), so another instance of the program can
+    // neither append nor delete in between. False when the lock stays busy.
+    bool openForChange();
+    bool isOpen() const { return file_.isOpen(); }
+    void close();
+
+    // Whole records in the open file; 0 when not open.
+    int count() const;
+    // Record k, 1 to count(); nothing for any other number or a failed read.
+    std::optional<ArchiveRecord> read(int k);
+    // Writes record k, 1 to count() + 1 (the last appends at count x 5342).
+    // A failed append leaves the file as long as it was.
+    bool write(int k, const ArchiveRecord &record);
+    // Appends; the new record's number, or 0 on failure.
+    int append(const ArchiveRecord &record);
+    // Every record from 1 up, read in large blocks; `visit` returns false to
+    // stop. False when a read failed.
+    bool forEach(const std::function<bool(int, const ArchiveRecord &)> &visit);
+    // The same over the stored bytes (kArchiveRecordLength from the pointer,
+    // valid during the call only), read in blocks of a few megabytes: for
+    // a pass that needs a few fields of each record, not the whole record.
+    bool forEachStored(const std::function<bool(int, const char *)> &visit);
+
+    // Removes record k and moves the later ones down: the remaining records
+    // go to a fresh Archivio.tmp, which is flushed and renamed over the
+    // archive, so a failure at any point leaves the old or the new archive
+    // whole. Opens and closes the files itself, under the archive's lock.
+    // With `expected`, only when record k still holds exactly those bytes.
+    static bool removeRecord(int k, const QByteArray &expected = {});
+    // Deletes the archive file; false when it is missing or cannot go.
+    static bool removeFile();
+    // The length in bytes without creating a missing file; nothing when the
+    // file is missing or cannot be read.
+    static std::optional<qint64> length();
+
+    // Test seam: called with the temporary file complete, just before it
+    // replaces the archive; returning false makes the delete fail there.
+    static void setBeforeReplaceHook(std::function<bool()> hook);
+
+private:
+    bool openFile();
+
+    QFile file_;
+    std::unique_ptr<FileLock> lock_;
+};
+
+} // namespace zp

@@ -1,0 +1,44 @@
+#pragma once
+// The texts by which the archive lists its persons and finds them again:
+// the default list (one ArchiveListEntry per person with a surname) and the
+// four phone lists. No widget here: the list windows put these texts into
+// their list boxes (see archivelistbox.h).
+#include "archive/model/archivefile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zp {
+
+enum class ListKind { Default, Home, Office, Fax, Mobile };
+
+// "Surname GivenName - Town (Rec. n)", each name trimmed of blanks.
+QString archiveListEntry(const ArchiveRecord &r, int number);
+// "Surname GivenName" + the kind's tag + the trimmed number.
+QString phoneListEntry(const ArchiveRecord &r, ListKind kind);
+// The record's entry in the list of `kind`; "" when it has none there (no
+// surname in the default list, no number in a phone list).
+QString listEntry(const ArchiveRecord &r, int number, ListKind kind);
+
+// Every entry of the list of `kind`, read from the archive (created empty
+// when missing), in file order. An archive that cannot be read gives what
+// was read before the failure.
+QStringList readListEntries(ListKind kind);
+
+// Alphabetical order without regard to case (as the list boxes keep it).
+void sortListEntries(QStringList &entries);
+
+struct FoundRecord
+{
+    int number;
+    ArchiveRecord record;
+};
+
+// The first record, from record 1 up, whose entry of `kind` equals `text`
+// exactly; nothing when none does. The archive must be open.
+std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QString &text,
+                                                 ListKind kind = ListKind::Default);
+
+} // namespace zp

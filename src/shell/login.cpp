@@ -1,0 +1,191 @@
+#include "shell/login.h"
+
+#include "toolkit/helphandoff.h"
+#include "toolkit/idioms.h"
+#include "shell/passwordchange.h"
+#include "shell/passwordhelp.h"
+#include "password/passwordstore.h"
+#include "toolkit/pictures.h"
+#include "toolkit/registry.h"
+#include "password/scrambler.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zp {
+namespace {
+
+QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = QString())
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->hide();
+    return l;
+}
+
+} // namespace
+
+LoginWindow::LoginWindow(const QString &stored, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(windowname::kLogin);
+    setWindowTitle(QStringLiteral("Zelvano Pro - Accesso"));
+    setWindowFlags(kFixedDialogFlags);
+    setFixedSize(tw(5655), tw(5745));
+    fillBackground(this, bgr(0xC0C0C0));
+
+    auto *cmdLogo = new PictureBox(this);
+    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
+    cmdLogo->setGeometry(twRect(240, 210, 5175, 735));
+    cmdLogo->setPicture(bannerPicture(cmdLogo->size()));
+    cmdLogo->setEnabled(false);
+    auto *cmdInfo = new PictureBox(this);
+    cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
+    cmdInfo->setGeometry(twRect(240, 1110, 5175, 1515));
+    cmdInfo->setPicture(bannerPicture(cmdInfo->size(), QStringLiteral("Accesso riservato agli utenti autorizzati")));
+    cmdInfo->setEnabled(false);
+
+    picContainer = new QWidget(this);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    picContainer->setGeometry(twRect(240, 2790, 5175, 1455));
+    fillBackground(picContainer, Qt::white);
+
+    lblInfo = new QLabel(QStringLiteral("Immettere la password di accesso:"), picContainer);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setGeometry(twRect(180, 210, 3015, 195));
+    lblInfo->setFont(verdana(8.25));
+    auto *imgTitle04 = new QLabel(picContainer);
+    imgTitle04->setObjectName(QStringLiteral("imgTitle04"));
+    imgTitle04->setGeometry(twRect(210, 600, 525, 510));
+    imgTitle04->setPixmap(keyPicture(imgTitle04->size()));
+
+    txtPW = new QLineEdit(picContainer);
+    txtPW->setObjectName(QStringLiteral("txtPW"));
+    txtPW->setGeometry(twRect(900, 720, 2895, 360));
+    txtPW->setEchoMode(QLineEdit::Password);
+    addFocusHighlight(txtPW, Qt::white);
+
+    cmdAccedi = new QPushButton(QStringLiteral("Entra"), picContainer);
+    cmdAccedi->setObjectName(QStringLiteral("cmdAccedi"));
+    cmdAccedi->setGeometry(twRect(3930, 720, 975, 360));
+    cmdAccedi->setFont(designFont(QStringLiteral("Arial"), 9));
+    cmdAccedi->setEnabled(false);
+    cmdAccedi->setAutoDefault(false);
+    cmdAccedi->setCursor(Qt::PointingHandCursor);
+
+    lblPwDark = hiddenLabel(picContainer, "lblPwDark", stored);
+    lblPwClear = hiddenLabel(picContainer, "lblPwClear");
+    lblConta = hiddenLabel(this, "lblConta", QStringLiteral("0"));
+
+    lblCambia = new QLabel(QStringLiteral("Cambia password"), this);
+    lblCambia->setObjectName(QStringLiteral("lblCambia"));
+    lblCambia->setGeometry(twRect(240, 4380, 1530, 195));
+    lblCambia->setFont(verdana(8.25, false, true));
+    lblCambia->setCursor(Qt::PointingHandCursor);
+    setTextColour(lblCambia, kLinkNormal);
+    addLinkHover(lblCambia, kLinkHighlight, kLinkNormal, {this, picContainer});
+    onMouseUp(lblCambia, [this] { openPasswordChange(); });
+
+    picGuida = new QLabel(this);
+    picGuida->setObjectName(QStringLiteral("picGuida"));
+    picGuida2 = new QLabel(this);
+    picGuida2->setObjectName(QStringLiteral("picGuida2"));
+    int lit = 0;
+    for (QLabel *g : {picGuida, picGuida2}) {
+        g->setGeometry(twRect(5280, 4410, 135, 180));
+        g->setPixmap(helpIcon(g->size(), lit++ == 1));
+        g->setToolTip(QStringLiteral(" Guida "));
+        g->setCursor(Qt::PointingHandCursor);
+        onMouseUp(g, [this] { showHelpTopic(); });
+    }
+    picGuida2->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &LoginWindow::blinkTick);
+    Timer1->start();
+
+    connect(txtPW, &QLineEdit::textChanged, this,
+            [this](const QString &t) { cmdAccedi->setEnabled(!trimBlanks(t).isEmpty()); });
+    connect(cmdAccedi, &QPushButton::clicked, this, &LoginWindow::check);
+    onEnter(txtPW, [this] {
+        if (!trimBlanks(txtPW->text()).isEmpty())
+            check();
+    });
+    txtPW->setFocus();
+    centreOnScreen(this);
+}
+
+void LoginWindow::check()
+{
+    lblPwClear->setText(QString());
+    if (trimBlanks(txtPW->text()).isEmpty()) {
+        info(QStringLiteral("Accesso negato"), QStringLiteral("Non è stata immessa nessuna password."));
+        txtPW->setFocus();
+        return;
+    }
+    txtPW->setText(upperAnsi(trimBlanks(txtPW->text())));
+    lblPwClear->setText(unscramblePassword(txtPW->text(), lblPwDark->text()));
+    if (txtPW->text() == lblPwClear->text()) {
+        showInstead(this, windowname::kMain);
+        return;
+    }
+    info(QStringLiteral("Accesso negato"), QStringLiteral("Password errata."));
+    txtPW->setText(QString());
+    txtPW->setFocus();
+}
+
+void LoginWindow::blinkTick()
+{
+    const int n = lblConta->text().toInt();
+    if (n >= 10) {
+        Timer1->stop();
+        picGuida2->hide();
+        picGuida->show();
+        return;
+    }
+    if (!picGuida2->isHidden()) {
+        if (!picGuida->isHidden())
+            return;
+        picGuida->show();
+        picGuida2->hide();
+    } else {
+        picGuida2->show();
+        picGuida->hide();
+    }
+    lblConta->setText(QString::number(n + 1));
+}
+
+void LoginWindow::showHelpTopic()
+{
+    showHelp(passwordHelpTitle(), passwordHelpParagraphs());
+}
+
+void LoginWindow::openPasswordChange()
+{
+    showInstead(this, windowname::kPasswordChange);
+}
+
+void registerLoginWindows()
+{
+    WindowRegistry::add(windowname::kLogin, []() -> QWidget * {
+        QString stored;
+        if (!loadStoreOrEnd(&stored))
+            return nullptr;
+        return new LoginWindow(stored);
+    });
+    WindowRegistry::add(windowname::kPasswordChange, []() -> QWidget * {
+        QString stored;
+        if (!loadStoreOrEnd(&stored))
+            return nullptr;
+        return new PasswordChangeWindow(stored);
+    });
+}
+
+} // namespace zp

@@ -1,0 +1,223 @@
+#include "shell/passwordchange.h"
+
+#include "toolkit/helphandoff.h"
+#include "toolkit/idioms.h"
+#include "shell/passwordhelp.h"
+#include "password/passwordstore.h"
+#include "toolkit/pictures.h"
+#include "toolkit/registry.h"
+#include "password/scrambler.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zp {
+namespace {
+
+// The store reads back at most 255 characters.
+constexpr int kLongestPassword = 255;
+
+bool typeable(const QString &p)
+{
+    for (QChar c : p)
+        if (c.unicode() < 32 || c.unicode() > 126)
+            return false;
+    return true;
+}
+
+} // namespace
+
+PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &newTyped,
+                                        const QString &confirmTyped, const QString &stored)
+{
+    PasswordChangeCheck r{PasswordChangeCheck::Mismatch, {}, {}, {}};
+    const QString o = upperAnsi(trimBlanks(oldTyped));
+    if (confirmTyped != newTyped)
+        return r;
+    r.unscrambledOld = unscramblePassword(o, stored);
+    if (upperAnsi(trimBlanks(r.unscrambledOld)) != o) {
+        r.outcome = PasswordChangeCheck::WrongOldPassword;
+        return r;
+    }
+    r.newPassword = upperAnsi(trimBlanks(newTyped));
+    if (r.newPassword.size() < 8)
+        r.outcome = PasswordChangeCheck::TooShort;
+    else if (!typeable(r.newPassword))
+        r.outcome = PasswordChangeCheck::NotTypeable;
+    else if (r.newPassword.size() > kLongestPassword)
+        r.outcome = PasswordChangeCheck::TooLong;
+    else {
+        r.outcome = PasswordChangeCheck::Accepted;
+        r.newStored = scramblePassword(r.newPassword, r.newPassword);
+    }
+    return r;
+}
+
+PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(windowname::kPasswordChange);
+    setWindowTitle(QStringLiteral(" Cambia password"));
+    setWindowFlags(kFixedDialogFlags);
+    setFixedSize(tw(6705), tw(3555));
+    fillBackground(this, bgr(0xC0C0C0));
+
+    picContainer = new QWidget(this);
+    picContainer->setObjectName(QStringLiteral("picContainer"));
+    picContainer->setGeometry(twRect(270, 240, 6105, 2565));
+    fillBackground(picContainer, Qt::white);
+
+    lblInfo = new QLabel(QStringLiteral("Compilare le caselle sottostanti e premere Accetta."), picContainer);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setGeometry(twRect(780, 180, 5025, 195));
+    lblInfo->setFont(verdana(8.25, true));
+    auto *imgKey = new QLabel(picContainer);
+    imgKey->setObjectName(QStringLiteral("imgKey_01"));
+    imgKey->setGeometry(twRect(180, 120, 480, 300));
+    imgKey->setPixmap(keyPicture(imgKey->size()));
+    auto *line = new QFrame(picContainer);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(tw(30), tw(570), tw(5940) - tw(30), 1);
+    line->setStyleSheet(QStringLiteral("background: #E0E0E0"));
+
+    struct Row { const char *label, *caption, *box; int lx, ly, lw, by; };
+    const Row rows[] = {
+        {"lblOldPW", "Vecchia password", "txtOldPW", 990, 930, 1530, 840},
+        {"lblNewPW", "Nuova password", "txtNewPW", 1110, 1470, 1410, 1380},
+        {"lblConfirmNew", "Conferma nuova password", "txtConfirmNew", 210, 2010, 2310, 1920},
+    };
+    QLineEdit *boxes[3];
+    for (int i = 0; i < 3; ++i) {
+        auto *l = new QLabel(QString::fromUtf8(rows[i].caption), picContainer);
+        l->setObjectName(QLatin1String(rows[i].label));
+        // Right-aligned: room to the left keeps a wider font from clipping.
+        l->setGeometry(twRect(rows[i].lx - 600, rows[i].ly - 30, rows[i].lw + 600, 255));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto *b = new QLineEdit(picContainer);
+        b->setObjectName(QLatin1String(rows[i].box));
+        b->setGeometry(twRect(2730, rows[i].by, 2985, 345));
+        b->setFont(verdana(12, true));
+        b->setEchoMode(QLineEdit::Password);
+        // Hidden characters show as asterisks, not the platform's bullets.
+        b->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+        addFocusHighlight(b, Qt::white);
+        connect(b, &QLineEdit::textChanged, this, &PasswordChangeWindow::updateOk);
+        boxes[i] = b;
+    }
+    txtOldPW = boxes[0];
+    txtNewPW = boxes[1];
+    txtConfirmNew = boxes[2];
+    setEnterOrder({txtOldPW, txtNewPW, txtConfirmNew});
+
+    cmdOK = new QPushButton(QStringLiteral("Accetta"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twRect(2520, 3000, 1605, 375));
+    cmdOK->setFont(verdana(8.25));
+    cmdOK->setEnabled(false);
+    cmdOK->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, &PasswordChangeWindow::change);
+
+    picAsterischi = new PictureButton(this);
+    picAsterischi->setObjectName(QStringLiteral("picAsterischi"));
+    picAsterischi->setDesignGeometryTw(270, 3090, 225, 225);
+    picAsterischi->setPixmaps(eyePicture(picAsterischi->size()));
+    picAsterischi->setToolTip(QStringLiteral(" Mostra / Nascondi password "));
+    connect(picAsterischi, &PictureButton::released, this, &PasswordChangeWindow::toggleShown);
+
+    picGuida = new PictureButton(this);
+    picGuida->setObjectName(QStringLiteral("picGuida"));
+    picGuida->setDesignGeometryTw(6240, 3090, 135, 180);
+    picGuida->setPixmaps(helpIcon(picGuida->size()));
+    picGuida->setToolTip(QStringLiteral(" Guida "));
+    connect(picGuida, &PictureButton::released, this,
+            [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
+
+    lblPwDark = new QLabel(stored, picContainer);
+    lblPwDark->setObjectName(QStringLiteral("lblPwDark"));
+    lblPwDark->hide();
+    lblPwClear = new QLabel(picContainer);
+    lblPwClear->setObjectName(QStringLiteral("lblPwClear"));
+    lblPwClear->hide();
+
+    txtOldPW->setFocus();
+    centreOnScreen(this);
+}
+
+void PasswordChangeWindow::updateOk()
+{
+    cmdOK->setEnabled(!trimBlanks(txtOldPW->text()).isEmpty() && !trimBlanks(txtNewPW->text()).isEmpty()
+                      && !trimBlanks(txtConfirmNew->text()).isEmpty());
+}
+
+void PasswordChangeWindow::toggleShown()
+{
+    const auto mode = txtOldPW->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password;
+    for (QLineEdit *b : {txtOldPW, txtNewPW, txtConfirmNew})
+        b->setEchoMode(mode);
+}
+
+void PasswordChangeWindow::change()
+{
+    lblPwClear->setText(QString());
+    const PasswordChangeCheck c =
+        checkPasswordChange(txtOldPW->text(), txtNewPW->text(), txtConfirmNew->text(), lblPwDark->text());
+    const QString invalid = QStringLiteral("Password non valida");
+    switch (c.outcome) {
+    case PasswordChangeCheck::Mismatch:
+        info(QStringLiteral("Aggiornamento non consentito"),
+             QStringLiteral("Attenzione: il valore immesso nella casella di conferma non coincide con quello della nuova password.\r\n\r\n"
+                            "Si prega di digitare nuovamente entrambi i valori."));
+        txtNewPW->clear();
+        txtConfirmNew->clear();
+        txtNewPW->setFocus();
+        return;
+    case PasswordChangeCheck::WrongOldPassword:
+        lblPwClear->setText(c.unscrambledOld);
+        info(QStringLiteral("Modifica password non consentita"), QStringLiteral("Vecchia password errata."));
+        close();
+        return;
+    case PasswordChangeCheck::TooShort:
+        lblPwClear->setText(c.unscrambledOld);
+        info(invalid, QStringLiteral("La nuova password deve essere costituita da almeno 8 (otto) caratteri."));
+        txtNewPW->setFocus();
+        return;
+    case PasswordChangeCheck::NotTypeable:
+        // Such a password could never be matched at the next login.
+        info(invalid, QStringLiteral("La nuova password può contenere soltanto lettere senza accenti, cifre, spazi e segni di punteggiatura."));
+        txtNewPW->setFocus();
+        return;
+    case PasswordChangeCheck::TooLong:
+        info(invalid, QStringLiteral("La nuova password non può superare i 255 caratteri."));
+        txtNewPW->setFocus();
+        return;
+    case PasswordChangeCheck::Accepted:
+        break;
+    }
+    lblPwClear->setText(c.unscrambledOld);
+    txtNewPW->setText(c.newPassword);
+    if (!writeStoredPassword(c.newStored)) {
+        // The old store is whole: the old password stays in force.
+        exclamation(QStringLiteral("Aggiornamento non riuscito"),
+                    QStringLiteral("Impossibile salvare la nuova password: resta valida la password precedente."));
+        txtNewPW->setFocus();
+        return;
+    }
+    lblPwDark->setText(c.newStored);
+    info(QStringLiteral("Modifica completata"), QStringLiteral("Password aggiornata con successo."));
+    close();
+}
+
+void PasswordChangeWindow::closeEvent(QCloseEvent *e)
+{
+    // The login window comes back, reading the store afresh.
+    WindowRegistry::show(windowname::kLogin);
+    e->accept();
+}
+
+} // namespace zp

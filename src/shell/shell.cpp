@@ -1,0 +1,22 @@
+#include "shell/aboutwindow.h"
+#include "toolkit/helptopics.h"
+#include "shell/logowindow.h"
+#include "shell/mainwindow.h"
+#include "shell/passwordhelp.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
+
+namespace zp {
+
+// Main window, logo and about windows.
+void registerShellWindows()
+{
+    WindowRegistry::add(windowname::kMain, [] { return new MainWindow; });
+    WindowRegistry::add(windowname::kLogo, [] { return new LogoWindow; });
+    WindowRegistry::add(windowname::kAbout, [] { return new AboutWindow; });
+    // The user guide opens with the shell's topics.
+    registerHelpTopic(mainWindowHelpTopic());
+    registerHelpTopic({passwordHelpTitle(), passwordHelpParagraphs()});
+}
+
+} // namespace zp

@@ -1,0 +1,161 @@
+#include "toolkit/helpwindow.h"
+
+#include "toolkit/helpprint.h"
+#include "toolkit/idioms.h"
+#include "toolkit/shellart.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
+#include "platform/programfolder.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace zp {
+namespace {
+
+void setColours(QWidget *w, const QColor &text, const QColor &back)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::Base, back);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(windowname::kHelp);
+    setWindowTitle(QStringLiteral(" Guida in linea"));
+    setFixedSize(tw(8805), tw(7335));
+    setColours(this, Qt::black, bgr(0xE0E0E0));
+
+    cmdLogo = new PictureButton(this, PictureButton::Press::None);
+    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
+    cmdLogo->setDesignGeometryTw(180, 180, 8430, 960);
+    cmdLogo->setPixmaps(drawBanner(cmdLogo->size(), QStringLiteral("Guida in linea"), bgr(0xE0E0E0)));
+    // The banner has no action: it lets every mouse event through.
+    cmdLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cmdLogo->setCursor(Qt::ArrowCursor);
+
+    lblTitolo = new QLabel(QStringLiteral(" Argomento"), this);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    placeTw(lblTitolo, 180, 1215, 8430, 375);
+    lblTitolo->setAlignment(Qt::AlignCenter);
+    lblTitolo->setFont(verdana(9.75, true));
+    setColours(lblTitolo, bgr(0x00FFFF), bgr(0x800000));
+
+    picTesto = new QFrame(this);
+    picTesto->setObjectName(QStringLiteral("picTesto"));
+    placeTw(picTesto, 180, 1665, 8430, 4830);
+    setColours(picTesto, Qt::white, bgr(0x800000));
+
+    txtTesto = new QPlainTextEdit(picTesto);
+    txtTesto->setObjectName(QStringLiteral("txtTesto"));
+    placeTw(txtTesto, 90, 90, 8205, 4605);
+    txtTesto->setReadOnly(true);
+    txtTesto->setFrameShape(QFrame::NoFrame);
+    txtTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtTesto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtTesto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtTesto->setFont(verdana(8.25));
+    setColours(txtTesto, Qt::white, bgr(0x800000));
+    txtTesto->setPlainText(QStringLiteral("Guida in linea\n"));
+
+    imgPDF = new QLabel(this);
+    imgPDF->setObjectName(QStringLiteral("imgPDF"));
+    placeTw(imgPDF, 180, 6795, 240, 240);
+    imgPDF->setPixmap(drawIcon(SmallIcon::Pdf, imgPDF->size()));
+
+    lblPDF = new QLabel(QStringLiteral("Visualizza guida in formato PDF"), this);
+    lblPDF->setObjectName(QStringLiteral("lblPDF"));
+    placeTw(lblPDF, 540, 6840, 2700, 195);
+    lblPDF->setFont(verdana(8.25, false, true));
+    setTextColour(lblPDF, kLinkNormal);
+
+    cmdStampa = new PictureButton(this, PictureButton::Press::Swap);
+    cmdStampa->setObjectName(QStringLiteral("cmdStampa"));
+    cmdStampa->setDesignGeometryTw(4545, 6660, 2145, 480);
+    cmdStampa->setPixmaps(drawCaptionButton(QStringLiteral("Stampa"), cmdStampa->size()),
+                          drawCaptionButton(QStringLiteral("Stampa"), cmdStampa->size(), true));
+
+    cmdChiudi = new PictureButton(this, PictureButton::Press::Swap);
+    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
+    cmdChiudi->setDesignGeometryTw(6930, 6660, 1695, 480);
+    cmdChiudi->setPixmaps(drawCaptionButton(QStringLiteral("Chiudi"), cmdChiudi->size()),
+                          drawCaptionButton(QStringLiteral("Chiudi"), cmdChiudi->size(), true));
+
+    for (QWidget *w : {static_cast<QWidget *>(imgPDF), static_cast<QWidget *>(lblPDF)}) {
+        w->setCursor(Qt::PointingHandCursor);
+        w->installEventFilter(this);
+    }
+
+    connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
+    connect(cmdStampa, &PictureButton::clicked, this, &HelpWindow::printTopic);
+
+    centreOnScreen(this);
+}
+
+void HelpWindow::setTopic(const QString &title, const QString &text)
+{
+    lblTitolo->setText(title);
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtTesto->setPlainText(shown);
+}
+
+QString HelpWindow::title() const
+{
+    return lblTitolo->text();
+}
+
+QString HelpWindow::text() const
+{
+    QString t = txtTesto->toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void HelpWindow::printTopic()
+{
+    printHelpTopicAsked(title(), text());
+}
+
+void HelpWindow::openGuide()
+{
+    setTextColour(lblPDF, kLinkNormal);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // The desktop's launcher reports success even for a missing file: the
+    // seam checks that the file is there before handing it over.
+    const bool opened = services().openFile(ProgramFolder::file(QStringLiteral("Guida.pdf")));
+    QGuiApplication::restoreOverrideCursor();
+    if (!opened)
+        exclamation(QStringLiteral("Attenzione: impossibile aprire il file"),
+                    QStringLiteral("File della guida non trovato."));
+}
+
+bool HelpWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == imgPDF || o == lblPDF) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            setTextColour(lblPDF, kLinkHighlight);
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            openGuide();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace zp

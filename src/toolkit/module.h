@@ -1,0 +1,5 @@
+#pragma once
+namespace zp {
+// Registers the toolkit's own window: the help window every module's help opens.
+void registerToolkitModule();
+}

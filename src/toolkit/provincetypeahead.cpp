@@ -1,0 +1,151 @@
+#include "toolkit/provincetypeahead.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace zp {
+
+std::optional<ProvinceCompletion> completeProvince(const QString &typed, const QStringList &codes)
+{
+    for (int i = 0; i < codes.size(); ++i) {
+        const QString &e = codes.at(i);
+        if (e.startsWith(typed, Qt::CaseInsensitive))
+            return ProvinceCompletion{i, e, int(typed.size()), int(e.size() - typed.size())};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+QStringList itemsOf(const QComboBox *box)
+{
+    QStringList l;
+    for (int i = 0; i < box->count(); ++i)
+        l << box->itemText(i);
+    return l;
+}
+
+void complete(QComboBox *box)
+{
+    QLineEdit *edit = box->lineEdit();
+    if (!edit)
+        return;
+    const QString typed = edit->text();
+    box->setUpdatesEnabled(false);
+    if (auto c = completeProvince(typed, itemsOf(box))) {
+        box->setCurrentIndex(c->index);
+        edit->setText(c->text);
+        edit->setSelection(c->selectionStart, c->selectionLength);
+    } else {
+        edit->setText(typed);
+        edit->setCursorPosition(int(typed.size()));
+    }
+    box->setUpdatesEnabled(true);
+}
+
+class TypeAheadFilter : public QObject
+{
+public:
+    explicit TypeAheadFilter(QComboBox *box) : QObject(box), box_(box) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (!k->isAutoRepeat() && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z && box_)
+                complete(box_);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QComboBox> box_;
+};
+
+class KeyRuleFilter : public QObject
+{
+public:
+    KeyRuleFilter(QComboBox *box, QWidget *next) : QObject(box), box_(box), next_(next) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || !box_ || !box_->lineEdit())
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        QLineEdit *edit = box_->lineEdit();
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (k->key() == Qt::Key_Backspace)
+            return false;
+        if (enter) {
+            if (next_)
+                next_->setFocus(Qt::TabFocusReason);
+            if (edit->text().size() >= 2 && !edit->hasSelectedText())
+                edit->setText(edit->text().left(2));
+            return true;   // Enter inserts nothing in the box either way
+        }
+        const QString t = k->text();
+        const bool typed = t.size() == 1 && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127
+                           && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!typed)
+            return false;
+        if (edit->text().size() >= 2 && !edit->hasSelectedText()) {
+            edit->setText(edit->text().left(2));
+            return true;
+        }
+        QChar c = t.at(0);
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            c = QChar(char16_t(c.unicode() - 32));
+        edit->insert(QString(c));
+        return true;
+    }
+
+private:
+    QPointer<QComboBox> box_;
+    QPointer<QWidget> next_;
+};
+
+QLineEdit *ensureEditable(QComboBox *box)
+{
+    if (!box->isEditable()) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+    }
+    return box->lineEdit();
+}
+
+// Keys typed at the keyboard reach the combo, the focus widget, which hands
+// them to its editor directly, past any filter on the editor; keys sent to
+// the editor itself skip the combo. Watching both sees every key once.
+void watchKeys(QComboBox *box, QObject *filter)
+{
+    ensureEditable(box)->installEventFilter(filter);
+    box->installEventFilter(filter);
+}
+
+} // namespace
+
+void attachProvinceTypeAhead(QComboBox *box)
+{
+    watchKeys(box, new TypeAheadFilter(box));
+    // This is the box's only completion: Qt's own would complete the text
+    // before the key is released.
+    box->setCompleter(nullptr);
+}
+
+void attachProvinceKeyRule(QComboBox *box, QWidget *enterNext)
+{
+    watchKeys(box, new KeyRuleFilter(box, enterNext));
+}
+
+QStringList archiveProvinceCodes()
+{
+    return QStringLiteral(
+               "AG AL AN AO AR AP AT AV BA BL BN BG BI BO BZ BS BR CA CL CB CE CT CZ CH CO CS CR KR "
+               "CN EE EN FC FE FI FG FO FR GE GO GR IM IS AQ SP LT LE LC LI LO LU MC MN MS MT ME MI "
+               "MO NA NO NU OR PD PA PR PV PG PS PE PC PI PT PN PZ PO RG RA RC RE RI RN RM RO SA SS "
+               "SV SI SR SO TA TE TR TO TP TN TV TS UD VA VE VB VC VR VV VI VT")
+        .split(QLatin1Char(' '));
+}
+
+} // namespace zp

@@ -1,0 +1,15 @@
+// The archive's tests find its windows and the toolkit's registered.
+#include "support/windows.h"
+
+#include "archive/module.h"
+#include "toolkit/module.h"
+
+namespace zp {
+
+void registerTestModules()
+{
+    registerToolkitModule();
+    registerArchiveModule();
+}
+
+} // namespace zp

@@ -1,0 +1,15 @@
+// The backup's tests find its windows and the toolkit's registered.
+#include "support/windows.h"
+
+#include "backup/module.h"
+#include "toolkit/module.h"
+
+namespace zp {
+
+void registerTestModules()
+{
+    registerToolkitModule();
+    registerBackupModule();
+}
+
+} // namespace zp

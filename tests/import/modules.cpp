@@ -1,0 +1,17 @@
+// The import's tests find its windows, the archive's and the toolkit's registered.
+#include "support/windows.h"
+
+#include "archive/module.h"
+#include "import/module.h"
+#include "toolkit/module.h"
+
+namespace zp {
+
+void registerTestModules()
+{
+    registerToolkitModule();
+    registerArchiveModule();
+    registerImportModule();
+}
+
+} // namespace zp

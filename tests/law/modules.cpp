@@ -1,0 +1,15 @@
+// The law reader's tests find its windows and the toolkit's registered.
+#include "support/windows.h"
+
+#include "law/module.h"
+#include "toolkit/module.h"
+
+namespace zp {
+
+void registerTestModules()
+{
+    registerToolkitModule();
+    registerLawModule();
+}
+
+} // namespace zp

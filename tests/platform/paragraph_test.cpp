@@ -1,0 +1,137 @@
+#include "platform/paragraph.h"
+#include "platform/printer.h"
+#include "platform/printer_recording.h"
+#include "support/qtprint.h"
+
+#include <gtest/gtest.h>
+
+using namespace zp;
+
+namespace {
+
+// Recording metrics at 10 pt: 100 twips a character, 240 a line; a
+// printable width of 11000 leaves a line width of 9500, 95 characters.
+constexpr double kLine = 240;
+
+// Prints `text` wrapped, then a marker, and returns the printed rows (""
+// for an empty one) up to the marker. Every row must start at x = 600.
+QStringList wrapped(const QString &text)
+{
+    PrintRecorder rec;
+    rec.area.setHeight(1e7);   // one page, however long
+    Printer p(rec.makeSink());
+    p.enterPlainScale();
+    p.setFontSize(10);
+    printWrappedParagraph(p, text);
+    p.print("#END#");
+    p.endDoc();
+    QStringList rows;
+    for (const PrintedText &t : rec.last().pages.at(0).texts) {
+        const int row = int(t.pos.y() / kLine);
+        while (rows.size() <= row)
+            rows.append(QString());
+        if (t.text != "#END#") {
+            EXPECT_EQ(t.pos.x(), 600) << t.text.toStdString();
+            rows[row] = t.text;
+        }
+    }
+    rows.removeLast();   // the marker's row
+    return rows;
+}
+
+QString rep(char c, int n) { return QString(n, QLatin1Char(c)); }
+
+} // namespace
+
+TEST(PopFirstWord, TakesTheFirstBlankSeparatedWord)
+{
+    struct Case { QString in, word, rest; };
+    const Case cases[] = {
+        {"", "", ""},
+        {"   ", "", ""},
+        {"abc", "abc", ""},
+        {"  a   b  c ", "a", "b  c"},
+        {"a\tb c", "a\tb", "c"},                  // a tab is part of a word
+        {"a\u00A0b c", "a\u00A0b", "c"},          // so is a no-break space
+        {"a\rb c", "a\rb", "c"},                  // and a lone CR
+    };
+    for (const Case &c : cases) {
+        QString text = c.in;
+        EXPECT_EQ(popFirstWord(text), c.word) << c.in.toStdString();
+        EXPECT_EQ(text, c.rest) << c.in.toStdString();
+    }
+}
+
+TEST(PrintWrappedParagraph, CutsPiecesAndJoinsWords)
+{
+    struct Case { const char *what; QString in; QStringList rows; };
+    const QString x47 = rep('x', 47), y47 = rep('y', 47), x90 = rep('x', 90);
+    const Case cases[] = {
+        {"empty text", "", {""}},
+        {"blanks only", "    ", {""}},
+        {"blank runs collapse", "  a  b  ", {"a b"}},
+        {"exactly the line width joins", x47 + " " + y47, {x47 + " " + y47}},
+        {"one character more breaks", x47 + " " + y47 + "y", {x47, y47 + "y"}},
+        {"a wide word stands alone", "a " + rep('W', 100) + " b", {"a", rep('W', 100), "b"}},
+        {"a wide first word", rep('W', 100) + " b", {rep('W', 100), "b"}},
+        {"the last word gets its own line", x90 + " yyyyy", {x90, "yyyyy"}},
+        {"a tab keeps words together", x90 + " aa\tbb", {x90, "aa\tbb"}},
+        {"a no-break space keeps words together", x90 + " a\u00A0bbb", {x90, "a\u00A0bbb"}},
+        {"CR LF at the end adds no line", "abc\r\n", {"abc"}},
+        {"two CR LF give an empty line", "a\r\n\r\nb", {"a", "", "b"}},
+        {"LF alone cuts too", "a\n\nb", {"a", "", "b"}},
+        {"a blanks-only piece is an empty line", "a\n   \nb", {"a", "", "b"}},
+        {"each piece starts a line", "uno due\r\ntre", {"uno due", "tre"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(wrapped(c.in), c.rows) << c.what;
+}
+
+TEST(PrintWrappedParagraph, HundredPiecesPrintAHundredAndFirstFailsBeforePrinting)
+{
+    EXPECT_EQ(wrapped(QString("a\r\n").repeated(100)).size(), 100);
+
+    PrintRecorder rec;
+    Printer p(rec.makeSink());
+    p.enterPlainScale();
+    p.setFontSize(10);
+    EXPECT_THROW(printWrappedParagraph(p, QString("a\r\n").repeated(100) + "b"), PrintError);
+    EXPECT_EQ(p.pageCount(), 0);   // not one line of it
+}
+
+TEST(PrintWrappedParagraph, LongTextsHaveNoPositionLimit)
+{
+    const QString longText = QString("parola ").repeated(6000);   // 42000 characters
+    const QStringList rows = wrapped(longText);
+    EXPECT_EQ(rows.join(' ').split(' ').size(), 6000);
+}
+
+TEST(PrintAligned, CentresOnTheScaleWidthRoundingHalfToEven)
+{
+    struct Case { QString text; double width; double x; };
+    const Case cases[] = {
+        {"A", 5001, 2999},
+        {"B", 5001.5, 2999},    // d 5998.5 -> 5998
+        {"C", 5000.5, 3000},    // d 5999.5 -> 6000
+        {"D", 5002.5, 2999},    // d 5997.5 -> 5998
+        {"E", 11003, -1},       // wider than the page: d -3 -> -1
+    };
+    PrintRecorder rec;
+    rec.metrics.widthOverride = [&](const PrintFont &, const QString &t) {
+        for (const Case &c : cases)
+            if (c.text == t)
+                return c.width;
+        return -1.0;
+    };
+    Printer p(rec.makeSink());
+    p.enterPlainScale();
+    for (const Case &c : cases)
+        printAligned(p, c.text);
+    p.endDoc();
+    const auto &texts = rec.last().pages.at(0).texts;
+    ASSERT_EQ(texts.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(texts[i].pos.x(), cases[i].x) << cases[i].text.toStdString();
+        EXPECT_EQ(texts[i].pos.y(), i * 12 * 24.0);   // each centred text ends its line
+    }
+}

@@ -1,0 +1,57 @@
+// The archive window's tool buttons open the tools' windows with the box's text.
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
+#include "archive/archivewindow.h"
+#include "support/testenv.h"
+
+#include <QTest>
+
+namespace zp {
+namespace {
+
+using F = ArchiveField;
+
+class ArchiveToolsTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
+        w->showPage(ArchiveWindow::Recapiti);
+        settle();
+    }
+    void click(const char *name)
+    {
+        QWidget *b = w->findChild<QWidget *>(name);
+        ASSERT_TRUE(b) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    ArchiveWindow *w = nullptr;
+};
+
+TEST_F(ArchiveToolsTest, ToolButtonsHandTheUntrimmedBox)
+{
+    w->showPage(ArchiveWindow::Anagrafe);
+    w->setBoxText(F::TaxCode, "RSSMRA70A01H501S");
+    click("cmdCheckCF");
+    QWidget *cf = WindowRegistry::existing(windowname::kTaxCodeCheck);
+    ASSERT_TRUE(cf);
+    EXPECT_TRUE(cf->isVisible());
+    EXPECT_EQ(controlText(cf, "txtCarta"), "RSSMRA70A01H501S");
+    cf->close();
+
+    w->setBoxText(F::VatNumber, " 0123456789");
+    click("cmdCheckIva");
+    ASSERT_TRUE(WindowRegistry::existing(windowname::kVatCheck));
+    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::kVatCheck), "txtIva"), " 0123456789");
+    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::kVatCheck), "lblKeep"), "Keep");
+
+    // A tool that is not part of the program does nothing.
+    WindowRegistry::add(windowname::kAge, [] { return nullptr; });
+    click("cmdCalcolaEta");
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+} // namespace
+} // namespace zp

@@ -1,0 +1,634 @@
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
+#include "backup/backupoperation.h"
+#include "support/testenv.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <QWindow>
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <tuple>
+
+using namespace zp;
+
+namespace {
+
+const QString kNoFolder = QStringLiteral("Nessuna cartella selezionata");
+const QString kNoCopy = QStringLiteral("Nessun file di backup selezionato");
+
+class WizardTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        savedLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        // A stand-in main window: the wizard only needs it shown.
+        if (!realMainWindow)
+            WindowRegistry::add(windowname::kMain, [] {
+            auto *w = new QWidget;
+            w->setObjectName(windowname::kMain);
+            return w;
+        });
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("copie")));
+        copies = dir.filePath(QStringLiteral("copie"));
+    }
+
+    void TearDown() override
+    {
+        QLocale::setDefault(savedLocale);
+        ZpTest::TearDown();
+    }
+
+    static QWidget *live(const QString &name)
+    {
+        settle();
+        return WindowRegistry::existing(name);
+    }
+
+    static bool mainShown()
+    {
+        QWidget *m = live(windowname::kMain);
+        return m && m->isVisible();
+    }
+
+    static QAbstractButton *button(QWidget *w, const char *name)
+    {
+        auto *b = w->findChild<QAbstractButton *>(QString::fromLatin1(name));
+        EXPECT_TRUE(b) << name;
+        return b;
+    }
+
+    static void click(QWidget *w, const char *name)
+    {
+        QAbstractButton *b = button(w, name);
+        ASSERT_TRUE(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        settle();   // as the event loop would before the next click
+    }
+
+    static QString text(QWidget *w, const char *name)
+    {
+        return controlText(w, QString::fromLatin1(name));
+    }
+
+    static bool visible(QWidget *w, const char *name)
+    {
+        auto *c = w->findChild<QWidget *>(QString::fromLatin1(name));
+        EXPECT_TRUE(c) << name;
+        return c && c->isVisible();
+    }
+
+    static bool enabled(QWidget *w, const char *name)
+    {
+        QAbstractButton *b = button(w, name);
+        return b && b->isEnabled();
+    }
+
+    // Opens the wizard, picks an option and goes to its page.
+    QWidget *openPage(const char *option, const QString &page)
+    {
+        QWidget *start = WindowRegistry::show(windowname::kBackupStart);
+        EXPECT_TRUE(start);
+        if (!start)
+            return nullptr;
+        click(start, option);
+        click(start, "cmdAvanti");
+        return live(page);
+    }
+
+    // Step 1 with a chosen folder or file, then step 2.
+    void toStepTwo(QWidget *page, const QString &choice)
+    {
+        if (page->windowTitle().contains(QStringLiteral("Backup")))
+            fake.folderAnswers << choice;
+        else
+            fake.openFileAnswers << choice;
+        click(page, "cmdSelect");
+        click(page, "cmdAvanti");
+    }
+
+    // The one message a failed step shows: `title`, with an exclamation
+    // mark, saying `lead`, an empty line and the reason.
+    void expectFailure(const QString &title, const QString &lead, const QString &reason)
+    {
+        expectOneMessage(title, lead + QStringLiteral("\r\n\r\n") + reason, MsgIcon::Exclamation);
+    }
+
+    // The one message a step asked before going on: `title` saying `text`,
+    // with a question mark, Yes and No.
+    void expectQuestion(const QString &title, const QString &text)
+    {
+        expectOneMessage(title, text, MsgIcon::Question, MsgButtons::YesNo);
+    }
+
+    void expectOneMessage(const QString &title, const QString &text, MsgIcon icon,
+                          std::optional<MsgButtons> buttons = std::nullopt)
+    {
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.messages[0].title, title);
+        EXPECT_EQ(fake.messages[0].text, text);
+        EXPECT_EQ(fake.messages[0].icon, icon);
+        if (buttons)
+            EXPECT_EQ(fake.messages[0].buttons, *buttons);
+    }
+
+    QString copyPath(const QString &name) const { return copies + QLatin1Char('/') + name; }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QLocale savedLocale;
+    QString copies;
+    bool realMainWindow = false;
+};
+
+class WizardFromMainTest : public WizardTest
+{
+protected:
+    void SetUp() override
+    {
+        realMainWindow = true;
+        WizardTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(WizardTest, StartPageChoiceMovesAndOpensTheLastChosenPage)
+{
+    QWidget *start = WindowRegistry::show(windowname::kBackupStart);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->windowTitle(), QStringLiteral("Zelvano Pro - Gestione Backup"));
+    EXPECT_EQ(start->size(), QSize(631, 457));
+    EXPECT_FALSE(enabled(start, "cmdAvanti"));
+    EXPECT_FALSE(visible(start, "imgDex"));
+    for (const char *o : {"optBakZlv", "optBakIni", "optRipZlv", "optRipIni"})
+        EXPECT_FALSE(button(start, o)->isChecked()) << o;
+
+    // "Avanti >>" does nothing while no option is chosen.
+    button(start, "cmdAvanti")->click();
+    EXPECT_EQ(live(windowname::kBackupStart), start);
+
+    auto colour = [&](const char *name) {
+        return button(start, name)->palette().color(QPalette::WindowText);
+    };
+    click(start, "optBakZlv");
+    EXPECT_EQ(colour("optBakZlv"), QColor(0xFF, 0, 0));
+    click(start, "optRipIni");
+    EXPECT_EQ(colour("optBakZlv"), QColor(0, 0, 0x40));
+    EXPECT_EQ(colour("optRipIni"), QColor(0xFF, 0, 0));
+    EXPECT_TRUE(enabled(start, "cmdAvanti"));
+    EXPECT_TRUE(visible(start, "imgDex"));
+
+    click(start, "cmdAvanti");
+    QWidget *page = live(windowname::kRestoreSettings);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->windowTitle(), QStringLiteral("Zelvano Pro - Ripristino di ZELVANOPRO.INI"));
+    EXPECT_FALSE(live(windowname::kBackupStart));
+    EXPECT_FALSE(mainShown());
+}
+
+TEST_F(WizardTest, EachOptionOpensItsPageAndChiudiReturnsToTheMainWindow)
+{
+    struct Case { const char *option; QString page; const char *caption; };
+    const Case cases[] = {
+        {"optBakZlv", windowname::kBackupArchive, "Zelvano Pro - Backup di ARCHIVIO.ZLV"},
+        {"optBakIni", windowname::kBackupSettings, "Zelvano Pro - Backup di ZELVANOPRO.INI"},
+        {"optRipZlv", windowname::kRestoreArchive, "Zelvano Pro - Ripristino di ARCHIVIO.ZLV"},
+        {"optRipIni", windowname::kRestoreSettings, "Zelvano Pro - Ripristino di ZELVANOPRO.INI"},
+    };
+    for (const Case &c : cases) {
+        QWidget *page = openPage(c.option, c.page);
+        ASSERT_TRUE(page) << c.page.toStdString();
+        EXPECT_EQ(page->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(visible(page, "picContainer01"));
+        EXPECT_FALSE(visible(page, "picContainer02"));
+        EXPECT_FALSE(enabled(page, "cmdAvanti"));
+        EXPECT_FALSE(visible(page, "imgDex"));
+        EXPECT_FALSE(visible(page, "imgSin"));
+        click(page, "cmdEsci");
+        EXPECT_FALSE(live(c.page)) << c.page.toStdString();
+        EXPECT_TRUE(mainShown()) << c.page.toStdString();
+        WindowRegistry::close(windowname::kMain);
+        settle();
+    }
+
+    QWidget *start = WindowRegistry::show(windowname::kBackupStart);
+    click(start, "cmdEsci");
+    EXPECT_FALSE(live(windowname::kBackupStart));
+    EXPECT_TRUE(mainShown());
+}
+
+TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
+{
+    const QString tail = QStringLiteral(
+        "\r\n\r\nPer effettuare il backup è necessario selezionare la cartella dove si vuole salvare "
+        "la copia di sicurezza del file, dopodiché fare clic sul pulsante Avanti.");
+    struct Case { int length; const char *shown; };
+    const Case cases[] = {
+        {-1, "Il file ARCHIVIO.ZLV misura 0 byte e contiene 0 record."},
+        {0, "Il file ARCHIVIO.ZLV misura 0 byte e contiene 0 record."},
+        {10684, "Il file ARCHIVIO.ZLV misura 10684 byte e contiene 2 record."},
+        {8013, "Il file ARCHIVIO.ZLV misura 8013 byte e contiene 1,5 record."},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(programFile("Archivio.zlv"));
+        if (c.length >= 0)
+            writeProgramFile("Archivio.zlv", QByteArray(c.length, ' '));
+        QWidget *page = WindowRegistry::show(windowname::kBackupArchive);
+        EXPECT_EQ(text(page, "lblInfo01"), QString::fromUtf8(c.shown) + tail) << c.length;
+        // Opened the way the archive always is: a missing one is left empty.
+        EXPECT_TRUE(QFile::exists(programFile("Archivio.zlv"))) << c.length;
+        EXPECT_EQ(readProgramFile("Archivio.zlv").size(), std::max(c.length, 0)) << c.length;
+        page->close();
+        settle();
+    }
+
+    QWidget *settings = WindowRegistry::show(windowname::kBackupSettings);
+    EXPECT_EQ(text(settings, "lblInfo01"), QStringLiteral("Il file ZELVANOPRO.INI misura 0 byte.") + tail);
+    EXPECT_FALSE(QFile::exists(programFile("ZelvanoPro.ini")));
+    settings->close();
+    settle();
+
+    // With no archive, the page leaves an empty one, which a backup then copies.
+    QFile::remove(programFile("Archivio.zlv"));
+    QWidget *page = openPage("optBakZlv", windowname::kBackupArchive);
+    ASSERT_TRUE(page);
+    toStepTwo(page, copies);
+    fake.messages.clear();
+    click(page, "cmdEffettua");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Salvataggio terminato"));
+    EXPECT_TRUE(QFile::exists(copyPath("Archivio.bkp")));
+    EXPECT_EQ(readFile(copyPath("Archivio.bkp")).size(), 0);
+}
+
+TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
+{
+    writeProgramFile("Archivio.zlv", QByteArray(5342, 'a'));
+    QWidget *page = openPage("optBakZlv", windowname::kBackupArchive);
+    ASSERT_TRUE(page);
+
+    fake.folderAnswers << copies;
+    click(page, "cmdSelect");
+    EXPECT_EQ(fake.chooserTitles.value(0), QStringLiteral("Seleziona una cartella per il backup :"));
+    EXPECT_EQ(text(page, "lblCartella"), copies);
+    EXPECT_TRUE(enabled(page, "cmdAvanti"));
+    EXPECT_TRUE(visible(page, "imgDex"));
+
+    click(page, "cmdAvanti");
+    EXPECT_FALSE(visible(page, "picContainer01"));
+    EXPECT_TRUE(visible(page, "picContainer02"));
+    EXPECT_EQ(text(page, "lblDest"), copies);
+    EXPECT_EQ(text(page, "lblInfo02"),
+              QStringLiteral("Si è scelto di salvare la copia di sicurezza del file ARCHIVIO.ZLV nella cartella"));
+    EXPECT_FALSE(enabled(page, "cmdAvanti"));
+    EXPECT_FALSE(visible(page, "imgDex"));
+
+    click(page, "cmdEffettua");
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
+                                             QStringLiteral("La copia del file ARCHIVIO.ZLV è stata effettuata con successo."),
+                                             MsgIcon::Information));
+    EXPECT_EQ(readFile(copyPath("Archivio.bkp")), QByteArray(5342, 'a'));
+    EXPECT_TRUE(visible(page, "imgSin"));
+    EXPECT_TRUE(enabled(page, "cmdEffettua"));
+
+    const QString question = QStringLiteral(
+        "ATTENZIONE: nella cartella di destinazione specificata è già presente una copia di "
+        "backup del file ARCHIVIO.ZLV.\r\n\r\nSi vuole sovrascrivere la copia esistente?");
+    writeProgramFile("Archivio.zlv", QByteArray(10684, 'b'));
+
+    // No: the old copy stays and nothing more is said.
+    fake.messages.clear();
+    fake.answers << MsgAnswer::No;
+    click(page, "cmdEffettua");
+    ASSERT_NO_FATAL_FAILURE(expectQuestion(QStringLiteral("Zelvano Pro - File di backup esistente"), question));
+    EXPECT_EQ(readFile(copyPath("Archivio.bkp")), QByteArray(5342, 'a'));
+    EXPECT_FALSE(visible(page, "imgSin"));
+
+    // Yes: the copy is replaced.
+    fake.messages.clear();
+    fake.answers << MsgAnswer::Yes;
+    click(page, "cmdEffettua");
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.messages[0].text, question);
+    EXPECT_EQ(fake.messages[1].title, QStringLiteral("Zelvano Pro - Salvataggio terminato"));
+    EXPECT_EQ(readFile(copyPath("Archivio.bkp")), QByteArray(10684, 'b'));
+    EXPECT_TRUE(visible(page, "imgSin"));
+    EXPECT_EQ(QDir(copies).entryList(QDir::Files | QDir::Hidden), QStringList{"Archivio.bkp"});
+}
+
+TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
+{
+    writeProgramFile("ZelvanoPro.ini", "[Post-It]\r\nAppunto=latte\r\n");
+    const QString protectedFolder = dir.filePath(QStringLiteral("protetta"));
+    const QString goneFolder = dir.filePath(QStringLiteral("sparita"));
+    struct Case
+    {
+        const char *what;
+        QString folder;
+        std::function<void()> before;
+        QString reason;
+    };
+    const QList<Case> cases = {
+        {"missing folder", goneFolder,
+         [&] { QDir(dir.path()).rmdir(QStringLiteral("sparita")); },
+         QStringLiteral("Accertarsi che il percorso della cartella di destinazione sia valido.")},
+        {"read-only folder", protectedFolder,
+         [&] { ::chmod(QFile::encodeName(protectedFolder).constData(), 0555); },
+         QStringLiteral("Accertarsi che la cartella e il file di destinazione non siano protetti "
+                        "dalla scrittura.")},
+        {"missing source", copies,
+         [&] { QFile::remove(programFile("ZelvanoPro.ini")); },
+         QStringLiteral("Il file ZELVANOPRO.INI non è presente nella cartella di Zelvano Pro.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.path()).mkpath(c.folder);
+        QWidget *page = openPage("optBakIni", windowname::kBackupSettings);
+        ASSERT_TRUE(page) << c.what;
+        toStepTwo(page, c.folder);
+        c.before();
+        fake.messages.clear();
+        click(page, "cmdEffettua");
+        ASSERT_NO_FATAL_FAILURE(expectFailure(QStringLiteral("Zelvano Pro - Backup fallito"),
+                                              QStringLiteral("Impossibile effettuare il backup."), c.reason))
+            << c.what;
+        EXPECT_FALSE(QFile::exists(c.folder + QStringLiteral("/ZelvanoPro.bck"))) << c.what;
+        EXPECT_FALSE(visible(page, "imgSin"));
+        EXPECT_TRUE(visible(page, "picContainer02"));
+        EXPECT_EQ(text(page, "lblDest"), c.folder);
+        click(page, "cmdEsci");
+    }
+    ::chmod(QFile::encodeName(protectedFolder).constData(), 0755);
+    EXPECT_TRUE(QDir(protectedFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(WizardTest, CancelledChoosersTakeTheSelectionBack)
+{
+    QWidget *page = openPage("optBakZlv", windowname::kBackupArchive);
+    ASSERT_TRUE(page);
+    fake.folderAnswers << copies << QString();
+    click(page, "cmdSelect");
+    EXPECT_TRUE(enabled(page, "cmdAvanti"));
+    click(page, "cmdSelect");
+    EXPECT_EQ(text(page, "lblCartella"), kNoFolder);
+    EXPECT_FALSE(enabled(page, "cmdAvanti"));
+    EXPECT_FALSE(visible(page, "imgDex"));
+
+    toStepTwo(page, copies);
+    fake.folderAnswers << QStringLiteral("   ");
+    click(page, "cmdCambia");
+    EXPECT_EQ(text(page, "lblDest"), kNoFolder);
+    EXPECT_FALSE(enabled(page, "cmdEffettua"));
+    fake.folderAnswers << copies;
+    click(page, "cmdCambia");
+    EXPECT_EQ(text(page, "lblDest"), copies);
+    EXPECT_TRUE(enabled(page, "cmdEffettua"));
+
+    // Leaving half way copies nothing; coming back starts afresh.
+    click(page, "cmdEsci");
+    EXPECT_TRUE(mainShown());
+    EXPECT_TRUE(QDir(copies).isEmpty());
+    page = openPage("optBakZlv", windowname::kBackupArchive);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(visible(page, "picContainer01"));
+    EXPECT_EQ(text(page, "lblCartella"), kNoFolder);
+}
+
+TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
+{
+    const QByteArray inUse(5342, 'u');
+    const QByteArray copy(16026, 'c');
+    writeProgramFile("Archivio.zlv", inUse);
+    writeFile(copyPath("Archivio.bkp"), copy);
+
+    QWidget *page = openPage("optRipZlv", windowname::kRestoreArchive);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(text(page, "lblCartella"), kNoCopy);
+    toStepTwo(page, copyPath("Archivio.bkp"));
+    EXPECT_EQ(fake.chooserTitles.value(0),
+              QStringLiteral("Zelvano Pro - Selezionare un file di backup e premere Apri"));
+    EXPECT_EQ(text(page, "lblDest"), copyPath("Archivio.bkp"));
+    EXPECT_EQ(text(page, "lblInfo02"),
+              QStringLiteral("Si è scelto di sovrascrivere il file ARCHIVIO.ZLV corrente "
+                             "(dimensione: 5342 byte; totale record: 1) con la copia di sicurezza "
+                             "(dimensione: 16026 byte; totale record: 3) presente nel seguente "
+                             "percorso:"));
+
+    const QString warning = QStringLiteral(
+        "ULTIMO AVVISO: si sta per sovrascrivere il file di archivio attualmente in uso con la "
+        "copia di backup selezionata.\r\n\r\nSi vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
+        "esistente?");
+    fake.answers << MsgAnswer::No;
+    click(page, "cmdEffettua");
+    ASSERT_NO_FATAL_FAILURE(expectQuestion(QStringLiteral("Zelvano Pro - Conferma ripristino"), warning));
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), inUse);
+    EXPECT_EQ(readFile(copyPath("Archivio.bkp")), copy);
+    EXPECT_FALSE(visible(page, "imgSin"));
+
+    fake.messages.clear();
+    fake.answers << MsgAnswer::Yes;
+    click(page, "cmdEffettua");
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.messages[1].title, QStringLiteral("Zelvano Pro - Ripristino terminato"));
+    EXPECT_EQ(fake.messages[1].text,
+              QStringLiteral("La copia di backup del file ARCHIVIO.ZLV è stata ripristinata con successo."));
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), copy);
+    EXPECT_EQ(readFile(copyPath("Archivio.bkp")), copy);
+    EXPECT_TRUE(visible(page, "imgSin"));
+
+    // A cancelled choice in step 2 takes the sizes away until a copy is chosen again.
+    click(page, "cmdCambia");
+    EXPECT_FALSE(visible(page, "imgSin"));
+    EXPECT_EQ(text(page, "lblDest"), kNoCopy);
+    EXPECT_FALSE(enabled(page, "cmdEffettua"));
+    EXPECT_EQ(text(page, "lblInfo02"),
+              QStringLiteral("Si è scelto di sovrascrivere il file ARCHIVIO.ZLV corrente con la "
+                             "copia di sicurezza presente nel seguente percorso:"));
+    writeFile(copyPath("altro.bkp"), QByteArray(8013, 'x'));
+    fake.openFileAnswers << copyPath("altro.bkp");
+    click(page, "cmdCambia");
+    EXPECT_TRUE(enabled(page, "cmdEffettua"));
+    EXPECT_TRUE(text(page, "lblInfo02").contains(
+        QStringLiteral("(dimensione: 8013 byte; totale record: 1,5)")));
+}
+
+TEST_F(WizardTest, SettingsRestoreWithAndWithoutAFileInUse)
+{
+    const QByteArray saved("[Autocertificazioni]\r\nLuogo Stesura=Lecce\r\n");
+    writeFile(copyPath("ZelvanoPro.bck"), saved);
+
+    // No settings file yet: no question, the copy is made.
+    QWidget *page = openPage("optRipIni", windowname::kRestoreSettings);
+    ASSERT_TRUE(page);
+    toStepTwo(page, copyPath("ZelvanoPro.bck"));
+    EXPECT_EQ(text(page, "lblInfo02"),
+              QStringLiteral("Si è scelto di sovrascrivere il file ZELVANOPRO.INI corrente "
+                             "(dimensione: 0 byte) con la copia di sicurezza (dimensione: 43 "
+                             "byte) presente nel seguente percorso:"));
+    click(page, "cmdEffettua");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].text,
+              QStringLiteral("La copia di backup del file ZELVANOPRO.INI è stata ripristinata con successo."));
+    EXPECT_EQ(readProgramFile("ZelvanoPro.ini"), saved);
+
+    // With one: the settings page's own last warning.
+    writeProgramFile("ZelvanoPro.ini", "altro");
+    fake.messages.clear();
+    fake.answers << MsgAnswer::No;
+    click(page, "cmdEffettua");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].text,
+              QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file ZELVANOPRO.INI "
+                             "attualmente in uso con la copia di backup selezionata.\r\n\r\nSi vuole "
+                             "proprio sovrascrivere il file esistente?"));
+    EXPECT_EQ(readProgramFile("ZelvanoPro.ini"), QByteArray("altro"));
+}
+
+TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
+{
+    const QByteArray inUse(5342, 'u');
+    writeFile(copyPath("buona.bkp"), QByteArray(100, 'b'));
+    const QByteArray archivePath = QFile::encodeName(programFile("Archivio.zlv"));
+    struct Case { const char *what; QString choice; mode_t mode; QString reason; };
+    const QList<Case> cases = {
+        {"missing copy", copyPath("nonesiste.bkp"), 0644,
+         QStringLiteral("Il file di backup selezionato non esiste.")},
+        {"same file", programFile("Archivio.zlv"), 0644,
+         QStringLiteral("Il file di backup selezionato è il file attualmente in uso.")},
+        {"write-protected archive", copyPath("buona.bkp"), 0444,
+         QStringLiteral("Accertarsi che la cartella di Zelvano Pro e il file di archivio "
+                        "attualmente in uso non siano protetti dalla scrittura.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ::chmod(archivePath.constData(), 0644);
+        writeProgramFile("Archivio.zlv", inUse);
+        ::chmod(archivePath.constData(), c.mode);
+        QWidget *page = openPage("optRipZlv", windowname::kRestoreArchive);
+        ASSERT_TRUE(page);
+        toStepTwo(page, c.choice);
+        EXPECT_FALSE(QFile::exists(copyPath("nonesiste.bkp"))) << c.what;
+        fake.messages.clear();
+        click(page, "cmdEffettua");
+        ASSERT_NO_FATAL_FAILURE(expectFailure(QStringLiteral("Zelvano Pro - Ripristino fallito"),
+                                              QStringLiteral("Impossibile effettuare il ripristino."), c.reason))
+            << c.what;
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), inUse) << c.what;
+        EXPECT_FALSE(visible(page, "imgSin"));
+        EXPECT_FALSE(QFile::exists(copyPath("nonesiste.bkp"))) << c.what;
+        click(page, "cmdEsci");
+    }
+}
+
+TEST_F(WizardTest, ClosedAnyOtherWayTheWizardStillLeavesForTheMainWindow)
+{
+    for (const QString &name : {windowname::kBackupStart, windowname::kBackupSettings}) {
+        QWidget *w = WindowRegistry::show(name);
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->windowHandle()->close();
+        EXPECT_FALSE(live(name)) << name.toStdString();
+        EXPECT_TRUE(mainShown()) << name.toStdString();
+        WindowRegistry::close(windowname::kMain);
+        settle();
+    }
+    // With another window on screen a page closed by the program just goes.
+    QWidget *other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+    WindowRegistry::show(windowname::kRestoreArchive);
+    WindowRegistry::close(windowname::kRestoreArchive);
+    EXPECT_FALSE(live(windowname::kRestoreArchive));
+    EXPECT_FALSE(mainShown());
+    other->close();
+}
+
+TEST_F(WizardTest, HelpShowsTheWizardTopic)
+{
+    QWidget *start = WindowRegistry::show(windowname::kBackupStart);
+    auto *guida = start->findChild<QWidget *>(QStringLiteral("imgGuida"));
+    ASSERT_TRUE(guida);
+    EXPECT_EQ(guida->toolTip(), QStringLiteral(" Guida "));
+    QTest::mouseClick(guida, Qt::LeftButton, {}, guida->rect().center());
+    QWidget *help = live(windowname::kHelp);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(text(help, "lblTitolo"), QStringLiteral("Copia di sicurezza dei dati"));
+    EXPECT_TRUE(text(help, "txtTesto").contains(QStringLiteral(".BKP")));
+    EXPECT_EQ(live(windowname::kBackupStart), start);
+}
+
+TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
+{
+    const QByteArray archive(10684, 'a');
+    const QByteArray settings("[Post-It]\r\nAppunto=chiamare il comune\r\n");
+    writeProgramFile("Archivio.zlv", archive);
+    writeProgramFile("ZelvanoPro.ini", settings);
+
+    auto fromMain = [&](const char *option, const QString &page) -> QWidget * {
+        QWidget *main = WindowRegistry::show(windowname::kMain);
+        EXPECT_TRUE(main);
+        if (!main)
+            return nullptr;
+        click(main, "cmdBackup");
+        EXPECT_FALSE(live(windowname::kMain));
+        QWidget *start = live(windowname::kBackupStart);
+        EXPECT_TRUE(start && start->isVisible());
+        if (!start)
+            return nullptr;
+        click(start, option);
+        click(start, "cmdAvanti");
+        return live(page);
+    };
+    auto leave = [&](QWidget *page) {
+        click(page, "cmdEsci");
+        EXPECT_TRUE(mainShown());
+    };
+
+    for (auto [option, page] : {std::pair{"optBakZlv", windowname::kBackupArchive}, {"optBakIni", windowname::kBackupSettings}}) {
+        QWidget *w = fromMain(option, page);
+        ASSERT_TRUE(w) << page.toStdString();
+        toStepTwo(w, copies);
+        click(w, "cmdEffettua");
+        leave(w);
+    }
+    EXPECT_EQ(readFile(copyPath("Archivio.bkp")), archive);
+    EXPECT_EQ(readFile(copyPath("ZelvanoPro.bck")), settings);
+    EXPECT_EQ(fake.messages.size(), 2);
+
+    writeProgramFile("Archivio.zlv", QByteArray(5342, 'z'));
+    writeProgramFile("ZelvanoPro.ini", "[Post-It]\r\nAppunto=\r\n");
+    for (auto [option, page, copy] : {std::tuple{"optRipZlv", windowname::kRestoreArchive, "Archivio.bkp"},
+                                      {"optRipIni", windowname::kRestoreSettings, "ZelvanoPro.bck"}}) {
+        QWidget *w = fromMain(option, page);
+        ASSERT_TRUE(w) << page.toStdString();
+        toStepTwo(w, copyPath(QString::fromLatin1(copy)));
+        fake.answers << MsgAnswer::Yes;
+        click(w, "cmdEffettua");
+        leave(w);
+    }
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), archive);
+    EXPECT_EQ(readProgramFile("ZelvanoPro.ini"), settings);
+    EXPECT_EQ(fake.messages.size(), 6);
+}

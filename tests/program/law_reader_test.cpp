@@ -1,0 +1,338 @@
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
+#include "law/articlewindow.h"
+#include "law/readerwindow.h"
+#include "law/statute.h"
+#include "law/structure.h"
+#include "law/structurewindow.h"
+#include "support/testenv.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace zp;
+
+namespace {
+
+class ReaderTest : public ZpTest
+{
+protected:
+    // The reader as the main window's "Normativa" button opens it.
+    ReaderWindow *openFromMain()
+    {
+        QWidget *main = WindowRegistry::show(windowname::kMain);
+        settle();
+        auto *button = main ? main->findChild<QPushButton *>(QStringLiteral("cmdNormativa")) : nullptr;
+        EXPECT_TRUE(button);
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        return qobject_cast<ReaderWindow *>(WindowRegistry::existing(windowname::kLaw));
+    }
+
+    static QPoint entryPoint(QListWidget *l, int row)
+    {
+        l->scrollToItem(l->item(row));
+        return l->visualItemRect(l->item(row)).center();
+    }
+    static void clickEntry(QListWidget *l, int row, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, keys, entryPoint(l, row));
+    }
+    static void doubleClickEntry(QListWidget *l, int row)
+    {
+        const QPoint at = entryPoint(l, row);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+        settle();
+    }
+
+    static ArticleWindow *article()
+    {
+        return qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::kLawArticles));
+    }
+    static void closeArticle()
+    {
+        if (ArticleWindow *a = article())
+            QTest::mouseClick(a->imgCanc, Qt::LeftButton);
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(ReaderTest, OpensInPlaceOfTheMainWindowAndBringsItBackFresh)
+{
+    ReaderWindow *r = openFromMain();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_TRUE(r->isMaximized());
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("Normativa sull'autocertificazione: Testo Unico del 20 febbraio 2001"));
+    EXPECT_EQ(r->cmdLogo->toolTip(), QStringLiteral(" Struttura del Testo Unico "));
+    EXPECT_EQ(r->lblInfo->text(), QStringLiteral("Selezionare un articolo dall'elenco sottostante."));
+
+    ASSERT_EQ(r->lstArticoli->count(), 78);
+    for (int i = 0; i < 78; ++i)
+        EXPECT_EQ(r->lstArticoli->item(i)->text(), articleListEntry(statute()[i])) << i;
+    EXPECT_EQ(r->lstArticoli->item(0)->text(), QStringLiteral("  Art. 1\tDefinizioni"));
+    EXPECT_EQ(r->lstArticoli->item(77)->text(), QStringLiteral("  Art. 78\tNorme che rimangono in vigore"));
+    EXPECT_EQ(r->selectedIndex(), -1);
+    EXPECT_FALSE(r->lblDoppioClic->isVisible());
+
+    // The first click shows the hint, which stays.
+    clickEntry(r->lstArticoli, 4);
+    EXPECT_TRUE(r->lblDoppioClic->isVisible());
+    EXPECT_EQ(r->lblDoppioClic->text(), QStringLiteral("Fare doppio clic sull'articolo selezionato."));
+    clickEntry(r->lstArticoli, 6);
+    EXPECT_TRUE(r->lblDoppioClic->isVisible());
+
+    QTest::mouseClick(r->cmdEsci, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kLaw));
+    QWidget *main = WindowRegistry::existing(windowname::kMain);
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->isVisible());
+
+    r = openFromMain();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->selectedIndex(), -1);
+    EXPECT_FALSE(r->lblDoppioClic->isVisible());
+    // The title-bar close brings the main window back too.
+    r->close();
+    settle();
+    EXPECT_TRUE(WindowRegistry::existing(windowname::kMain));
+}
+
+TEST_F(ReaderTest, EveryEntryOpensItsArticle)
+{
+    ReaderWindow *r = openFromMain();
+    ASSERT_TRUE(r);
+    for (int i = 0; i < 78; ++i) {
+        SCOPED_TRACE(i);
+        doubleClickEntry(r->lstArticoli, i);
+        ArticleWindow *a = article();
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->isVisible());
+        const StatuteArticle &s = statute()[i];
+        EXPECT_EQ(a->lblArt->text(), QStringLiteral("Art. %1").arg(i + 1));
+        EXPECT_EQ(a->lblTitolo->text(), s.windowTitle);
+        EXPECT_EQ(a->articleText(), articleText(s));
+        closeArticle();
+        EXPECT_FALSE(article());
+        EXPECT_EQ(r->selectedIndex(), i);
+    }
+}
+
+TEST_F(ReaderTest, EdgeCasesOfOpening)
+{
+    ReaderWindow *r = openFromMain();
+    ASSERT_TRUE(r);
+    // How the entry is opened: by a double-click or by a click on the hint.
+    struct Case { int index; bool byHint; const char *caption; const char16_t *title; };
+    const Case cases[] = {
+        {9, false, "Art. 10", u"Forma ed efficacia del documento informatico"},
+        {10, true, "Art. 11", u"Contratti stipulati con strumenti informatici o per via telematica"},
+        {77, true, "Art. 78", u"Norme che rimangono in vigore"},
+        {0, true, "Art. 1", u"Definizioni"},
+        {31, false, "Art. 32", u"Legalizzazione di firme di capi di scuole legalmente riconosciute"},
+        {35, true, "Art. 36", u"Carta d'identità e documenti elettronici"},
+        {55, false, "Art. 56", u"Operazioni minime del sistema di gestione informatica dei documenti"},
+        {60, false, "Art. 61", u"Gestione informatica dei documenti, dei flussi documentali e degli archivi"},
+        {65, true, "Art. 66", u"Specificazione delle informazioni previste dal sistema"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        if (c.byHint) {
+            clickEntry(r->lstArticoli, c.index);
+            QTest::mouseClick(r->lblDoppioClic, Qt::LeftButton);
+            settle();
+        } else {
+            doubleClickEntry(r->lstArticoli, c.index);
+        }
+        ASSERT_TRUE(article());
+        EXPECT_EQ(article()->lblArt->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(article()->lblTitolo->text(), QString::fromUtf16(c.title));
+        closeArticle();
+    }
+
+    // Enter on a selected entry opens nothing.
+    clickEntry(r->lstArticoli, 20);
+    QTest::keyClick(r->lstArticoli, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(article());
+
+    // A group never opens another group's entry.
+    clickEntry(r->lstArticoli, 6);
+    r->showArticleGroup(8);
+    r->showArticleGroup(2);
+    settle();
+    EXPECT_FALSE(article());
+
+    // With the selection taken away, the hint (still shown) opens nothing.
+    clickEntry(r->lstArticoli, 6, Qt::ControlModifier);
+    ASSERT_EQ(r->selectedIndex(), -1);
+    EXPECT_TRUE(r->lblDoppioClic->isVisible());
+    QTest::mouseClick(r->lblDoppioClic, Qt::LeftButton);
+    r->openSelected();
+    settle();
+    EXPECT_FALSE(article());
+}
+
+TEST_F(ReaderTest, CopyingAnArticle)
+{
+    ReaderWindow *r = openFromMain();
+    ASSERT_TRUE(r);
+    fake.clipboard = QStringLiteral("prima");
+
+    // An article without its wording copies nothing and says nothing.
+    const int missing = int(std::find_if(statute().cbegin(), statute().cend(),
+                                         [](const StatuteArticle &a) { return a.paragraphs.isEmpty(); })
+                            - statute().cbegin());
+    ASSERT_LT(missing, 78);
+    doubleClickEntry(r->lstArticoli, missing);
+    ASSERT_TRUE(article());
+    EXPECT_EQ(article()->txtArt->toPlainText(), QStringLiteral("Il testo di questo articolo non è incluso nel programma."));
+    EXPECT_EQ(article()->lblArt->text(), QStringLiteral("Art. %1").arg(missing + 1));
+    QTest::mouseClick(article()->imgCopia, Qt::LeftButton);
+    EXPECT_EQ(fake.clipboard, QStringLiteral("prima"));
+    EXPECT_TRUE(fake.messages.isEmpty());
+    closeArticle();
+
+    if (statute()[26].paragraphs.isEmpty())
+        GTEST_SKIP() << "article 27 is not held";
+    doubleClickEntry(r->lstArticoli, 26);
+    ASSERT_TRUE(article());
+    EXPECT_EQ(article()->imgCopia->toolTip(), QStringLiteral(" Copia "));
+    QTest::mouseClick(article()->imgCopia, Qt::LeftButton);
+    EXPECT_EQ(fake.clipboard, QStringLiteral("Art. 27\r\nCertificazione delle chiavi\r\n\r\n")
+                                  + statute()[26].paragraphs.join(QStringLiteral("\r\n\r\n")));
+    EXPECT_EQ(fake.clipboard.count(QStringLiteral("\r\n\r\n")), 8);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Copia effettuata con successo"));
+    EXPECT_EQ(fake.messages[0].text,
+              QStringLiteral("Il testo relativo all'art. 27 è stato copiato negli Appunti di Windows con successo.\r\n\r\n"
+                             "E' ora possibile incollarlo in un qualsiasi programma di videoscrittura."));
+    EXPECT_EQ(fake.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(fake.messages[0].buttons, MsgButtons::Ok);
+    // The window stays open after copying.
+    EXPECT_TRUE(article());
+}
+
+namespace {
+// A clipboard that takes nothing.
+class RefusingClipboard : public FakeServices
+{
+public:
+    void setClipboardText(const QString &) override {}
+};
+} // namespace
+
+TEST_F(ReaderTest, ACopyTheClipboardRefusesIsNotConfirmed)
+{
+    if (statute()[11].paragraphs.isEmpty())
+        GTEST_SKIP() << "article 12 is not held";
+    RefusingClipboard refusing;
+    refusing.clipboard = QStringLiteral("prima");
+    setServices(&refusing);
+    struct Restore { FakeServices &back; ~Restore() { WindowRegistry::closeAll(); settle(); setServices(&back); } } restore{fake};
+    ReaderWindow *r = openFromMain();
+    ASSERT_TRUE(r);
+    doubleClickEntry(r->lstArticoli, 11);
+    ASSERT_TRUE(article());
+    QTest::mouseClick(article()->imgCopia, Qt::LeftButton);
+    EXPECT_EQ(refusing.clipboard, QStringLiteral("prima"));
+    ASSERT_EQ(refusing.messages.size(), 1);
+    EXPECT_EQ(refusing.messages[0].title, QStringLiteral("Copia non riuscita"));
+    EXPECT_EQ(refusing.messages[0].text,
+              QStringLiteral("Non è stato possibile copiare il testo relativo all'art. 12 negli Appunti di Windows."));
+    EXPECT_EQ(refusing.messages[0].icon, MsgIcon::Exclamation);
+}
+
+TEST_F(ReaderTest, TheBannerShowsTheStructureAndEachChapterItsOutline)
+{
+    ReaderWindow *r = openFromMain();
+    ASSERT_TRUE(r);
+    QTest::mouseClick(r->cmdLogo, Qt::LeftButton);
+    settle();
+    auto *s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Struttura del Testo Unico del 20 febbraio 2001"));
+    EXPECT_EQ(s->imgGazzetta->toolTip(),
+              QStringLiteral(" Gazzetta Ufficiale della Repubblica Italiana n. 42 del 20 febbraio 2001 "));
+    EXPECT_EQ(s->outlineText(),
+              QStringLiteral("FARE CLIC SU UNO DEI CAPI\r\nPER VISUALIZZARE L'ARTICOLATO CORRISPONDENTE\r\n"));
+
+    const QColor blue(0, 0, 0xC0), red(0xC0, 0, 0);
+    auto colours = [&s] {
+        QList<QColor> c;
+        for (QLabel *l : s->lblCapo)
+            c.append(l->palette().color(QPalette::WindowText));
+        return c;
+    };
+    EXPECT_EQ(colours(), QList<QColor>(7, blue));
+
+    // Rows chosen by the left button on a label, the right one on a bullet,
+    // and the same row twice.
+    struct Pick { int chapter; bool image; Qt::MouseButton button; };
+    const Pick picks[] = {{1, false, Qt::LeftButton}, {2, true, Qt::RightButton}, {3, false, Qt::RightButton},
+                          {4, true, Qt::LeftButton},  {5, false, Qt::LeftButton}, {6, true, Qt::MiddleButton},
+                          {7, false, Qt::LeftButton}, {7, true, Qt::LeftButton},  {2, false, Qt::LeftButton}};
+    for (const Pick &p : picks) {
+        SCOPED_TRACE(p.chapter);
+        QLabel *target = p.image ? s->imgCapo[p.chapter - 1] : s->lblCapo[p.chapter - 1];
+        QTest::mouseClick(target, p.button, {}, target->rect().center());
+        EXPECT_EQ(s->outlineText(), chapterOutline(p.chapter));
+        QList<QColor> expected(7, blue);
+        expected[p.chapter - 1] = red;
+        EXPECT_EQ(colours(), expected);
+        EXPECT_EQ(s->focusWidget(), s->picInfo);
+        EXPECT_EQ(s->txtCapi->verticalScrollBar()->value(), 0);
+    }
+
+    QTest::mouseClick(s->cmdChiudi, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kLawStructure));
+    EXPECT_EQ(WindowRegistry::existing(windowname::kLaw), r);
+
+    // Each opening starts afresh.
+    QTest::mouseClick(r->cmdLogo, Qt::LeftButton);
+    settle();
+    s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(colours(), QList<QColor>(7, blue));
+    EXPECT_TRUE(s->outlineText().startsWith(QStringLiteral("FARE CLIC")));
+}
+
+TEST_F(ReaderTest, HelpAndTheCentredPanel)
+{
+    ReaderWindow *r = openFromMain();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->cmdGuida->toolTip(), QStringLiteral(" Guida "));
+    EXPECT_EQ(r->cmdEsci->toolTip(), QStringLiteral(" Chiudi "));
+    QTest::mouseClick(r->cmdGuida, Qt::LeftButton);
+    settle();
+    QWidget *help = WindowRegistry::existing(windowname::kHelp);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(controlText(help, QStringLiteral("lblTitolo")), QStringLiteral("Normativa sull'autocertificazione"));
+    EXPECT_EQ(lawHelpTopic().paragraphs.size(), 4);
+    EXPECT_TRUE(controlText(help, QStringLiteral("txtTesto")).contains(QStringLiteral("78 articoli")));
+    help->close();
+    settle();
+
+    r->showNormal();
+    for (const QSize size : {QSize(1100, 900), QSize(700, 500), QSize(1001, 777)}) {
+        r->resize(size);
+        settle();
+        EXPECT_EQ(r->picContainer->pos(), QPoint((r->width() - r->picContainer->width()) / 2,
+                                                 (r->height() - r->picContainer->height()) / 2));
+    }
+}

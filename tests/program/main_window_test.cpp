@@ -1,0 +1,317 @@
+#include "toolkit/helptopics.h"
+#include "toolkit/helpwindow.h"
+#include "shell/mainwindow.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
+#include "modules.h"
+#include "support/child.h"
+#include "support/testenv.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace zp;
+
+namespace {
+
+class MainWindowTest : public ZpTest
+{
+protected:
+    MainWindow *openMain()
+    {
+        auto *w = qobject_cast<MainWindow *>(WindowRegistry::show(windowname::kMain));
+        settle();
+        return w;
+    }
+    // A stand-in module window registered under `name`.
+    static void registerStandIn(const QString &name)
+    {
+        WindowRegistry::add(name, [name] {
+            auto *w = new QWidget;
+            w->setObjectName(name);
+            return w;
+        });
+    }
+    static void doubleClickRow(MainWindow *w, int row)
+    {
+        QListWidget *l = child<QListWidget>(w, "lstCert");
+        l->scrollToItem(l->item(row));
+        const QPoint at = l->visualItemRect(l->item(row)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+    }
+    static QStringList shownItems(QListWidget *l)
+    {
+        QStringList out;
+        for (int i = 0; i < l->count(); ++i)
+            out << l->item(i)->text();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ListShowsTheFortyThreeTypesInOrderWithNothingSelected)
+{
+    MainWindow *w = openMain();
+    ASSERT_TRUE(w);
+    const QStringList items = shownItems(child<QListWidget>(w, "lstCert"));
+    ASSERT_EQ(items.size(), 43);
+    EXPECT_EQ(items, mainListTexts());
+    const int furto = int(items.indexOf(QStringLiteral(" - Di aver reso denuncia di furto di veicolo")));
+    EXPECT_EQ(items.at(furto - 1), QStringLiteral(" - Delega alla riscossione della pensione"));
+    EXPECT_EQ(items.at(furto + 1), QStringLiteral(" - Di non aver riportato condanne penali"));
+    EXPECT_TRUE(child<QListWidget>(w, "lstCert")->selectedItems().isEmpty());
+    EXPECT_EQ(child<QLabel>(w, "lblInfo")->text(), QStringLiteral("Selezionare un'autocertificazione :"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Zelvano Pro 5.0 © Quirvanda"));
+}
+
+TEST_F(MainWindowTest, DoubleClickOpensEveryRegisteredEntryAndClosesTheMainWindow)
+{
+    DeclarationRegistry::reset();
+    const QStringList texts = mainListTexts();
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString name = QStringLiteral("frmStandIn%1").arg(i);
+        registerStandIn(name);
+        DeclarationRegistry::add(texts[i], name);
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].toStdString());
+        MainWindow *w = openMain();
+        ASSERT_TRUE(w);
+        doubleClickRow(w, i);
+        settle();
+        QWidget *opened = WindowRegistry::existing(QStringLiteral("frmStandIn%1").arg(i));
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
+        opened->close();
+        settle();
+    }
+}
+
+TEST_F(MainWindowTest, EntriesWithoutAWindowDoNothing)
+{
+    DeclarationRegistry::reset();
+    registerStandIn(QStringLiteral("frmNascita"));
+    DeclarationRegistry::add(QStringLiteral(" - Nascita"), QStringLiteral("frmNascita"));
+    // Registered text, window name with no window behind it.
+    DeclarationRegistry::add(QStringLiteral(" - Residenza"), QStringLiteral("frmSenzaFinestra"));
+    MainWindow *w = openMain();
+    ASSERT_TRUE(w);
+    for (const QString &text : {QStringLiteral(" - Residenza"), QStringLiteral(" - Stato di famiglia")}) {
+        doubleClickRow(w, int(mainListTexts().indexOf(text)));
+        settle();
+        EXPECT_EQ(WindowRegistry::existing(windowname::kMain), w);
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmNascita")));
+}
+
+TEST_F(MainWindowTest, PromptTurnsToHintAndOpensTheSelectedEntry)
+{
+    DeclarationRegistry::reset();
+    registerStandIn(QStringLiteral("frmNascita"));
+    DeclarationRegistry::add(QStringLiteral(" - Nascita"), QStringLiteral("frmNascita"));
+    MainWindow *w = openMain();
+    ASSERT_TRUE(w);
+    // Before any selection the prompt does nothing.
+    QTest::mouseClick(child<QLabel>(w, "lblInfo"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(WindowRegistry::existing(windowname::kMain), w);
+
+    const int row = int(mainListTexts().indexOf(QStringLiteral(" - Nascita")));
+    QListWidget *l = child<QListWidget>(w, "lstCert");
+    l->scrollToItem(l->item(row));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+    EXPECT_EQ(child<QLabel>(w, "lblInfo")->text(),
+              QStringLiteral("Fare doppio clic sull'autocertificazione selezionata."));
+    QTest::mouseClick(child<QLabel>(w, "lblInfo"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(WindowRegistry::existing(QStringLiteral("frmNascita")));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
+}
+
+TEST_F(MainWindowTest, ModuleButtonsLeaveExactlyTheModuleOpen)
+{
+    const QList<std::pair<const char *, QString>> buttons = {
+        {"cmdArchivio", windowname::kArchive},
+        {"cmdBackup", windowname::kBackupStart},
+        {"cmdNormativa", windowname::kLaw},
+        {"cmdAggiunte", windowname::kTools},
+    };
+    for (const auto &[button, module] : buttons) {
+        SCOPED_TRACE(button);
+        WindowRegistry::reset();
+        registerAllModules();
+        // Before the module exists the button does nothing.
+        if (!WindowRegistry::has(module)) {
+            MainWindow *w = openMain();
+            QTest::mouseClick(w->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+            settle();
+            EXPECT_EQ(WindowRegistry::existing(windowname::kMain), w);
+            w->close();
+            settle();
+        }
+        registerStandIn(module);
+        MainWindow *w = openMain();
+        QTest::mouseClick(w->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+        settle();
+        QWidgetList open;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                open << t;
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_EQ(open.first()->objectName(), module);
+        open.first()->close();
+        settle();
+    }
+}
+
+TEST_F(MainWindowTest, AnimationShowsFramesTwoToEightThenStops)
+{
+    MainWindow *w = openMain();
+    ASSERT_TRUE(w);
+    child<QTimer>(w, "tmrFade")->stop();  // driven by hand here
+    EXPECT_EQ(w->shownFrame(), 1);
+    const int expected[] = {2, 3, 4, 5, 6, 7, 8, 8};
+    for (int tick = 1; tick <= 8; ++tick) {
+        w->fadeTick();
+        EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QString::number(tick));
+        EXPECT_EQ(w->shownFrame(), expected[tick - 1]);
+    }
+    child<QTimer>(w, "tmrFade")->start();
+    w->fadeTick();
+    EXPECT_FALSE(child<QTimer>(w, "tmrFade")->isActive());
+    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->shownFrame(), 8);
+}
+
+TEST_F(MainWindowTest, AnimationTimerStopsByItselfAndReplaysOnAFreshWindow)
+{
+    MainWindow *w = openMain();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(child<QTimer>(w, "tmrFade")->isActive());
+    EXPECT_EQ(child<QTimer>(w, "tmrFade")->interval(), 100);
+    QTRY_VERIFY_WITH_TIMEOUT(!child<QTimer>(w, "tmrFade")->isActive(), 3000);
+    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->shownFrame(), 8);
+    w->close();
+    settle();
+    w = openMain();
+    EXPECT_TRUE(child<QTimer>(w, "tmrFade")->isActive());
+    EXPECT_EQ(w->shownFrame(), 1);
+}
+
+TEST_F(MainWindowTest, HelpShowsTheNineParagraphTopic)
+{
+    MainWindow *w = openMain();
+    QTest::mouseClick(child<QPushButton>(w, "cmdGuida"), Qt::LeftButton);
+    settle();
+    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->lblTitolo->text(), QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda"));
+    const QStringList paragraphs = help->text().split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(paragraphs.size(), 9);
+    EXPECT_TRUE(paragraphs[0].startsWith(QStringLiteral("Zelvano Pro fornisce i modelli")));
+    EXPECT_TRUE(paragraphs[5].contains(QStringLiteral("la parola chiave \"sigillomaestro\" scritta senza le virgolette.")));
+    EXPECT_TRUE(paragraphs[8].endsWith(QStringLiteral("calcolare l'età di una persona con relativo giorno di nascita.")));
+    for (const QString &p : paragraphs)
+        EXPECT_FALSE(p.contains(QLatin1Char('\n')));
+    EXPECT_TRUE(w->isVisible());  // the help opens over the main window
+}
+
+TEST_F(MainWindowTest, AboutAndLogoOpenOverTheMainWindow)
+{
+    MainWindow *w = openMain();
+    QTest::mouseClick(child<QPushButton>(w, "cmdInfo"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w, "cmdLogo"), Qt::LeftButton);
+    settle();
+    for (const QString &name : {windowname::kAbout, windowname::kLogo}) {
+        QWidget *shown = WindowRegistry::existing(name);
+        ASSERT_TRUE(shown) << name.toStdString();
+        EXPECT_TRUE(shown->isVisible()) << name.toStdString();
+    }
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheProgram)
+{
+    MainWindow *w = openMain();
+    QTest::mouseClick(child<QPushButton>(w, "cmdEsci"), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
+    EXPECT_EQ(fake.quitCalls, 1);
+}
+
+TEST_F(MainWindowTest, MainTopicIsRegisteredForTheGuide)
+{
+    bool found = false;
+    for (const HelpTopic &t : registeredHelpTopics())
+        found |= t.title == mainWindowHelpTopic().title && t.paragraphs.size() == 9;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
+{
+    DeclarationRegistry::reset();
+    // A declaration window that shows the main window again when it closes.
+    class Returning : public QWidget
+    {
+    protected:
+        void closeEvent(QCloseEvent *e) override
+        {
+            WindowRegistry::show(windowname::kMain);
+            QWidget::closeEvent(e);
+        }
+    };
+    WindowRegistry::add(QStringLiteral("frmNascita"), [] { return new Returning; });
+    DeclarationRegistry::add(QStringLiteral(" - Nascita"), QStringLiteral("frmNascita"));
+
+    MainWindow *first = openMain();
+    QPointer<MainWindow> firstAlive(first);
+    doubleClickRow(first, int(mainListTexts().indexOf(QStringLiteral(" - Nascita"))));
+    settle();
+    EXPECT_FALSE(firstAlive);
+    WindowRegistry::existing(QStringLiteral("frmNascita"))->close();
+    settle();
+    auto *again = qobject_cast<MainWindow *>(WindowRegistry::existing(windowname::kMain));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(child<QLabel>(again, "lblInfo")->text(), QStringLiteral("Selezionare un'autocertificazione :"));
+    EXPECT_TRUE(child<QListWidget>(again, "lstCert")->selectedItems().isEmpty());
+    EXPECT_TRUE(child<QTimer>(again, "tmrFade")->isActive());
+    EXPECT_EQ(child<QLabel>(again, "lblConta")->text(), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, EveryEntryIsTheKeyOfItsDeclarationWindow)
+{
+    // The window each list entry opens, entry by entry, for the declarations
+    // built so far; each registers itself under the very same list text.
+    const char *windows[] = {
+        "frmMedicine", "frmOrdine", "frmAssolvo", "frmRiceve", "frmCumulo", "frmCitizen",
+        "frmConforme", "frmRegistri", "frmMorte", "frmDelega", "frmFurto", "frmPenale",
+        "frmPenale02", "frmFallito", "frmNotorio", "frmGenerica", "frmNoMafia", "frmEsami",
+        "frmVita", "frmPolitici", "frmCommerci", "frmAlbo", "frmAssocia", "frmNascita",
+        "frmFiglio", "frmLeva", "frmGiudizio", "frmFiscale", "frmIva", "frmAbilita",
+        "frmTutore", "frmCarico", "frmResidenz", "frmReddito", "frmCasaling", "frmStatoCiv",
+        "frmDisoccup", "frmFamiglia", "frmPensione", "frmStudente", "frmAggiorna", "frmStudio",
+        "frmDocument",
+    };
+    const QStringList texts = mainListTexts();
+    ASSERT_EQ(texts.size(), int(std::size(windows)));
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString window = DeclarationRegistry::windowFor(texts[i]);
+        if (!window.isEmpty())
+            EXPECT_EQ(window, QString::fromLatin1(windows[i])) << texts[i].toStdString();
+    }
+    // A declaration registered under any other text could never be opened.
+    for (const QString &t : DeclarationRegistry::listTexts())
+        EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+}

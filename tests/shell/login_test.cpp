@@ -1,0 +1,287 @@
+#include "shell/login.h"
+#include "shell/passwordchange.h"
+#include "password/passwordstore.h"
+#include "toolkit/registry.h"
+#include "password/scrambler.h"
+#include "platform/profilefile.h"
+#include "support/testenv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include "toolkit/idioms.h"
+#include "toolkit/windownames.h"
+#include <unistd.h>
+
+using namespace zp;
+
+TEST(Scrambler, EveryPrintableCharacterRoundTripsUnderSeveralKeys)
+{
+    QString all;
+    for (int c = 32; c <= 126; ++c)
+        all.append(QChar(c));
+    for (const QString key : {QString(), QStringLiteral("A"), QStringLiteral("SIGILLOMAESTRO"),
+                              QStringLiteral(" X Y "), all}) {
+        const QString s = scramblePassword(key, all);
+        ASSERT_EQ(s.size(), all.size());
+        for (QChar c : s)
+            EXPECT_TRUE(c.unicode() >= 32 && c.unicode() <= 126);
+        EXPECT_EQ(unscramblePassword(key, s), all) << key.toStdString();
+        EXPECT_EQ(scramblePassword(key, all), s);  // pure: same every call
+    }
+    EXPECT_EQ(scramblePassword(QStringLiteral("K"), QString()), QString());
+    EXPECT_EQ(computeScrambleSeed(QString()), 0);
+}
+
+TEST(Scrambler, NonPrintableCharactersAreLeftOut)
+{
+    const QString s = scramblePassword(QStringLiteral("KEY"), QStringLiteral("a\tèb"));
+    EXPECT_EQ(s.size(), 2);
+    EXPECT_EQ(unscramblePassword(QStringLiteral("KEY"), s), QStringLiteral("ab"));
+}
+
+TEST(Scrambler, DefaultStoreIsPinned)
+{
+    // The store shipped with the program; a change of constants would lock
+    // every installation out.
+    EXPECT_EQ(storedFormOf(QStringLiteral("sigillomaestro")), QStringLiteral("M+Uk4b!O*G3R5w"));
+}
+
+TEST(Scrambler, OnlyTheRightPasswordOpensTheStore)
+{
+    const QString stored = storedFormOf(QStringLiteral(" sigillomaestro "));
+    EXPECT_TRUE(passwordMatches(QStringLiteral("SIGILLOMAESTRO"), stored));
+    EXPECT_TRUE(passwordMatches(QStringLiteral("  SigilloMaestro"), stored));
+    EXPECT_FALSE(passwordMatches(QStringLiteral("sigillo maestro"), stored));
+    EXPECT_FALSE(passwordMatches(QStringLiteral("sigillomaestr"), stored));
+    EXPECT_FALSE(passwordMatches(QString(), stored));
+}
+
+class LoginTest : public ZpTest
+{
+protected:
+    LoginWindow *login()
+    {
+        auto *w = qobject_cast<LoginWindow *>(WindowRegistry::show(windowname::kLogin));
+        if (w) {
+            QApplication::setActiveWindow(w);
+            w->txtPW->setFocus();
+        }
+        return w;
+    }
+    void type(LoginWindow *w, const QString &text)
+    {
+        w->txtPW->clear();
+        QTest::keyClicks(w->txtPW, text);
+    }
+};
+
+TEST_F(LoginTest, MissingOrBlankStoreEndsWithOneMessage)
+{
+    for (const QByteArray &content : {QByteArray(), QByteArray("[Uninstall]\r\nSettings=   \r\n"),
+                                      QByteArray("garbage\r\n[Other]\r\nSettings=x\r\n")}) {
+        fake.messages.clear();
+        fake.quitCalls = 0;
+        if (!content.isNull())
+            writeProgramFile(QStringLiteral("unins000.dll"), content);
+        EXPECT_EQ(login(), nullptr);
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.messages[0].title, QStringLiteral("Programma non installato correttamente"));
+        EXPECT_EQ(fake.messages[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(fake.messages[0].text.endsWith(QStringLiteral("\r\n\r\nIl programma verrà ora terminato.")));
+        EXPECT_EQ(fake.quitCalls, 1);
+    }
+}
+
+TEST_F(LoginTest, WrongPasswordIsRefusedAndTheBoxEmptied)
+{
+    installDefaultStore();
+    LoginWindow *w = login();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->cmdAccedi->isEnabled());
+    type(w, QStringLiteral("   "));
+    EXPECT_FALSE(w->cmdAccedi->isEnabled());
+    QTest::keyClick(w->txtPW, Qt::Key_Return);  // blank: nothing happens
+    EXPECT_TRUE(fake.messages.isEmpty());
+    type(w, QStringLiteral("sbagliata"));
+    EXPECT_TRUE(w->cmdAccedi->isEnabled());
+    QTest::keyClick(w->txtPW, Qt::Key_Return);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Accesso negato"));
+    EXPECT_EQ(fake.lastText(), QStringLiteral("Password errata."));
+    EXPECT_EQ(w->txtPW->text(), QString());
+    EXPECT_FALSE(w->cmdAccedi->isEnabled());
+    EXPECT_TRUE(w->txtPW->hasFocus());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(LoginTest, RightPasswordInAnyCaseOpensTheMainWindow)
+{
+    installDefaultStore();
+    // Shared, not a local: the registry keeps the factory after the test, and a
+    // later closing window may show the main window again.
+    auto mainShown = std::make_shared<bool>(false);
+    WindowRegistry::add(windowname::kMain, [mainShown] { *mainShown = true; return new QWidget; });
+    LoginWindow *w = login();
+    ASSERT_TRUE(w);
+    QPointer<LoginWindow> guard(w);
+    type(w, QStringLiteral("  SigilloMaestro "));
+    QTest::mouseClick(w->cmdAccedi, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(*mainShown);
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_TRUE(guard.isNull());  // closed and gone
+}
+
+TEST_F(LoginTest, HelpIconBlinksTenSwapsThenStops)
+{
+    installDefaultStore();
+    LoginWindow *w = login();
+    ASSERT_TRUE(w);
+    w->Timer1->stop();
+    for (int tick = 1; tick <= 10; ++tick) {
+        w->blinkTick();
+        EXPECT_EQ(w->picGuida2->isHidden(), tick % 2 == 0) << tick;
+        EXPECT_EQ(w->lblConta->text(), QString::number(tick));
+    }
+    w->Timer1->start();
+    w->blinkTick();
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FALSE(w->picGuida->isHidden());
+    EXPECT_TRUE(w->picGuida2->isHidden());
+}
+
+class PasswordChangeTest : public LoginTest
+{
+protected:
+    PasswordChangeWindow *change()
+    {
+        auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::kPasswordChange));
+        if (w)
+            QApplication::setActiveWindow(w);
+        return w;
+    }
+    void fill(PasswordChangeWindow *w, const QString &o, const QString &n, const QString &c)
+    {
+        for (auto [box, text] : {std::pair{w->txtOldPW, o}, {w->txtNewPW, n}, {w->txtConfirmNew, c}}) {
+            box->clear();
+            box->setFocus();
+            // Key clicks know only ASCII; other characters arrive as typed input.
+            bool ascii = true;
+            for (QChar ch : text)
+                ascii = ascii && ch.unicode() < 128;
+            if (ascii)
+                QTest::keyClicks(box, text);
+            else
+                box->insert(text);
+        }
+    }
+};
+
+TEST_F(PasswordChangeTest, ChecksRunInOrder)
+{
+    installDefaultStore();
+    const QByteArray before = readProgramFile(QStringLiteral("unins000.dll"));
+    struct Case { const char *old, *neu, *confirm, *title; bool staysOpen; const char *focus; };
+    const std::string longOne(256, 'x');
+    const Case cases[] = {
+        {"sigillomaestro", "nuovapassword", "NUOVAPASSWORD", "Aggiornamento non consentito", true, "txtNewPW"},
+        {"sigillomaestro", " corta7 ", " corta7 ", "Password non valida", true, "txtNewPW"},
+        {"sigillomaestro", "perché123", "perché123", "Password non valida", true, "txtNewPW"},
+        {"sigillomaestro", longOne.c_str(), longOne.c_str(), "Password non valida", true, "txtNewPW"},
+        {"vecchiasbagliata", "nuovapassword", "nuovapassword", "Modifica password non consentita", false, nullptr},
+    };
+    for (const Case &c : cases) {
+        fake.messages.clear();
+        PasswordChangeWindow *w = change();
+        ASSERT_TRUE(w);
+        QPointer<PasswordChangeWindow> guard(w);
+        fill(w, QString::fromUtf8(c.old), QString::fromUtf8(c.neu), QString::fromUtf8(c.confirm));
+        ASSERT_TRUE(w->cmdOK->isEnabled());
+        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(fake.messages.size(), 1) << c.neu;
+        EXPECT_EQ(fake.lastTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(!guard.isNull(), c.staysOpen) << c.neu;
+        if (guard && c.focus)
+            EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                      QString::fromUtf8(c.focus));
+        if (guard)
+            guard->close();
+        settle();
+    }
+    EXPECT_EQ(readProgramFile(QStringLiteral("unins000.dll")), before);
+}
+
+TEST_F(PasswordChangeTest, MismatchEmptiesBothNewBoxes)
+{
+    installDefaultStore();
+    PasswordChangeWindow *w = change();
+    fill(w, QStringLiteral("sigillomaestro"), QStringLiteral("nuovapassword"), QStringLiteral("nuovapasswor"));
+    QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(w->txtNewPW->text(), QString());
+    EXPECT_EQ(w->txtConfirmNew->text(), QString());
+    EXPECT_FALSE(w->cmdOK->isEnabled());
+    EXPECT_EQ(fake.lastText(), QStringLiteral("Attenzione: il valore immesso nella casella di conferma non coincide con quello della nuova password.\r\n\r\nSi prega di digitare nuovamente entrambi i valori."));
+}
+
+TEST_F(PasswordChangeTest, SuccessfulChangeLetsOnlyTheNewPasswordIn)
+{
+    installDefaultStore();
+    PasswordChangeWindow *w = change();
+    QPointer<PasswordChangeWindow> guard(w);
+    fill(w, QStringLiteral(" sigillomaestro"), QStringLiteral("  Nuova Chiave "), QStringLiteral("  Nuova Chiave "));
+    QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Modifica completata"));
+    EXPECT_EQ(fake.lastText(), QStringLiteral("Password aggiornata con successo."));
+    EXPECT_TRUE(guard.isNull());
+    // The login window is back and reads the new store.
+    auto *login = qobject_cast<LoginWindow *>(WindowRegistry::existing(windowname::kLogin));
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->isVisible());
+    const QString stored = readStoredPassword();
+    EXPECT_EQ(login->lblPwDark->text(), stored);
+    EXPECT_TRUE(passwordMatches(QStringLiteral("nuova chiave"), stored));
+    EXPECT_FALSE(passwordMatches(QStringLiteral("sigillomaestro"), stored));
+}
+
+TEST_F(PasswordChangeTest, FailedWriteKeepsTheOldPassword)
+{
+    installDefaultStore();
+    PasswordChangeWindow *w = change();
+    QPointer<PasswordChangeWindow> guard(w);
+    fill(w, QStringLiteral("sigillomaestro"), QStringLiteral("nuovapassword"), QStringLiteral("nuovapassword"));
+    ProfileFile::setWritesFailForTesting(true);
+    QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+    ProfileFile::setWritesFailForTesting(false);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Aggiornamento non riuscito"));
+    EXPECT_EQ(fake.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(guard.isNull());
+    EXPECT_TRUE(passwordMatches(QStringLiteral("sigillomaestro"), readStoredPassword()));
+}
+
+TEST_F(PasswordChangeTest, EnterCyclesAndShowHideSwitchesAllThree)
+{
+    installDefaultStore();
+    PasswordChangeWindow *w = change();
+    w->txtConfirmNew->setFocus();
+    QTest::keyClicks(w->txtConfirmNew, "abc");
+    QTest::keyClick(w->txtConfirmNew, Qt::Key_Return);
+    EXPECT_TRUE(w->txtOldPW->hasFocus());
+    EXPECT_TRUE(fake.messages.isEmpty());
+    QTest::mouseClick(w->picAsterischi, Qt::LeftButton);
+    for (QLineEdit *b : {w->txtOldPW, w->txtNewPW, w->txtConfirmNew})
+        EXPECT_EQ(b->echoMode(), QLineEdit::Normal);
+    QTest::mouseClick(w->picAsterischi, Qt::LeftButton);
+    for (QLineEdit *b : {w->txtOldPW, w->txtNewPW, w->txtConfirmNew}) {
+        EXPECT_EQ(b->echoMode(), QLineEdit::Password);
+        // Hidden characters show as asterisks.
+        EXPECT_EQ(b->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, b), int('*'));
+    }
+}

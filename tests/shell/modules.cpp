@@ -1,0 +1,15 @@
+// The shell's tests find its windows and the toolkit's registered.
+#include "support/windows.h"
+
+#include "shell/module.h"
+#include "toolkit/module.h"
+
+namespace zp {
+
+void registerTestModules()
+{
+    registerToolkitModule();
+    registerShellModule();
+}
+
+} // namespace zp

@@ -1,0 +1,142 @@
+#include "toolkit/helphandoff.h"
+#include "toolkit/helpprint.h"
+#include "toolkit/helpwindow.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
+#include "support/testenv.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace zp;
+
+namespace {
+
+class HelpWindowTest : public ZpTest
+{
+protected:
+    HelpWindow *help() const
+    {
+        return qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
+    }
+};
+
+} // namespace
+
+TEST_F(HelpWindowTest, HandOffReplacesTheWholeTopic)
+{
+    showHelp(QStringLiteral("Primo argomento"), {QStringLiteral("Uno."), QStringLiteral("Due.\r\n- riga"), QStringLiteral("Tre.")});
+    settle();
+    HelpWindow *h = help();
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(h->lblTitolo->text(), QStringLiteral("Primo argomento"));
+    EXPECT_EQ(h->text(), QStringLiteral("Uno.\r\n\r\nDue.\r\n- riga\r\n\r\nTre."));
+    EXPECT_TRUE(h->txtTesto->isReadOnly());
+
+    showHelp(QStringLiteral("Secondo"), {QStringLiteral("Solo questo.")});
+    settle();
+    ASSERT_EQ(help(), h);
+    EXPECT_EQ(h->lblTitolo->text(), QStringLiteral("Secondo"));
+    EXPECT_EQ(h->text(), QStringLiteral("Solo questo."));
+}
+
+TEST_F(HelpWindowTest, CloseUnloadsAndTheNextHandOffLoadsAgain)
+{
+    showHelp(QStringLiteral("A"), {QStringLiteral("a")});
+    settle();
+    QTest::mouseClick(help()->cmdChiudi, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(help());
+    showHelp(QStringLiteral("B"), {QStringLiteral("b")});
+    settle();
+    ASSERT_TRUE(help());
+    EXPECT_EQ(help()->lblTitolo->text(), QStringLiteral("B"));
+}
+
+TEST_F(HelpWindowTest, MissingGuideGivesItsMessageAndTheWindowStays)
+{
+    showHelp(QStringLiteral("A"), {QStringLiteral("a")});
+    settle();
+    HelpWindow *h = help();
+    for (QWidget *link : {static_cast<QWidget *>(h->lblPDF), static_cast<QWidget *>(h->imgPDF)}) {
+        fake.messages.clear();
+        QTest::mousePress(link, Qt::RightButton);  // any button
+        EXPECT_EQ(textColour(h->lblPDF), kLinkHighlight);
+        QTest::mouseRelease(link, Qt::RightButton);
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Attenzione: impossibile aprire il file"));
+        EXPECT_EQ(fake.lastText(), QStringLiteral("File della guida non trovato."));
+        EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
+        EXPECT_EQ(textColour(h->lblPDF), kLinkNormal);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(h->isVisible());
+    }
+}
+
+TEST_F(HelpWindowTest, PresentGuideGoesToTheDesktop)
+{
+    writeProgramFile(QStringLiteral("Guida.pdf"), "%PDF-1.4\n");
+    showHelp(QStringLiteral("A"), {QStringLiteral("a")});
+    settle();
+    QTest::mouseClick(help()->lblPDF, Qt::LeftButton);
+    EXPECT_TRUE(fake.messages.isEmpty());
+    ASSERT_EQ(fake.openedFiles.size(), 1);
+    EXPECT_EQ(fake.openedFiles.first(), programFile(QStringLiteral("Guida.pdf")));
+}
+
+namespace {
+
+// Ten units a character: widths are easy to reason about.
+double tenEach(const QString &s) { return 10.0 * s.size(); }
+
+} // namespace
+
+TEST(HelpPrintLines, PieceAndRest)
+{
+    struct Case { const char *what; QString line; double width; QString piece; QString rest; };
+    const Case cases[] = {
+        {"fits whole", QStringLiteral("abc def"), 100, QStringLiteral("abc def"), QString()},
+        {"after the last whole word", QStringLiteral("aaa bbb ccc"), 70, QStringLiteral("aaa bbb "), QStringLiteral("ccc")},
+        {"next line has no leading blanks", QStringLiteral("aa    bb"), 30, QStringLiteral("aa  "), QStringLiteral("bb")},
+        {"tab before a too wide word", QStringLiteral("aa\tbbbbbbbbbbbb c"), 50, QStringLiteral("aa\t"), QStringLiteral("bbbbbbbbbbbb c")},
+        {"no tab breaks past the last blank", QStringLiteral("ab cd\tef"), 70, QStringLiteral("ab "), QStringLiteral("cd\tef")},
+        {"a tab with no blank after is no break", QStringLiteral("ab\tcdefghij"), 60, QStringLiteral("ab\tcde"), QStringLiteral("fghij")},
+        {"tab then a word that fits", QStringLiteral("aa\tbb cc"), 55, QStringLiteral("aa\tbb "), QStringLiteral("cc")},
+        {"word wider than the line is cut", QStringLiteral("abcdefghij xy"), 35, QStringLiteral("abc"), QStringLiteral("defghij xy")},
+        {"at least one character", QStringLiteral("abc"), 5, QStringLiteral("a"), QStringLiteral("bc")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const LinePiece p = chooseLinePiece(c.line, c.width, tenEach);
+        EXPECT_EQ(p.piece, c.piece);
+        EXPECT_EQ(p.rest, c.rest);
+    }
+}
+
+TEST(HelpPrintLines, EveryCharacterPrintedOnceAndTheLoopEnds)
+{
+    const QString line = QStringLiteral("uno\tduequattrocinquesei sette  otto\t\tnove supercalifragilistichespiralidoso x");
+    for (double width : {5.0, 35.0, 60.0, 120.0}) {
+        QString rest = line;
+        QString printed;
+        int passes = 0;
+        while (!rest.isEmpty() && passes < 1000) {
+            const LinePiece p = chooseLinePiece(rest, width, tenEach);
+            ASSERT_LT(p.rest.size(), rest.size());
+            EXPECT_LE(tenEach(p.piece.trimmed()), std::max(width, 10.0));
+            printed += p.piece;
+            rest = p.rest;
+            ++passes;
+        }
+        ASSERT_TRUE(rest.isEmpty()) << width;
+        QString a = printed, b = line;
+        a.remove(QLatin1Char(' '));
+        b.remove(QLatin1Char(' '));
+        EXPECT_EQ(a, b) << width;
+    }
+}
+

@@ -1,0 +1,178 @@
+#include "toolkit/idioms.h"
+#include "toolkit/scaling.h"
+#include "toolkit/twips.h"
+#include "support/testenv.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+
+using namespace zp;
+
+namespace {
+
+// A small form of the main window's design size: a band holding a label of
+// its own font, a nested panel whose label inherits the panel's font, and a
+// list box.
+struct Form
+{
+    QWidget form;
+    QWidget *band;
+    QLabel *label;
+    QWidget *panel;
+    QLabel *inherits;
+    QListWidget *list;
+
+    Form()
+    {
+        form.setFixedSize(tw(11880), tw(8595));
+        band = new QWidget(&form);
+        band->setGeometry(0, 136, 792, 266);
+        label = new QLabel(QStringLiteral("Selezionare"), band);
+        label->setGeometry(300, 12, 197, 13);
+        QFont f(QStringLiteral("Verdana"));
+        f.setPointSizeF(8.25);
+        label->setFont(f);
+        panel = new QWidget(band);
+        panel->setGeometry(300, 40, 400, 200);
+        QFont pf(QStringLiteral("Arial"));
+        pf.setPointSizeF(9);
+        panel->setFont(pf);
+        inherits = new QLabel(QStringLiteral("x"), panel);
+        inherits->setGeometry(10, 20, 100, 30);
+        list = new QListWidget(&form);
+        list->setGeometry(100, 420, 480, 150);
+        new QTimer(&form);  // not a control: scaling passes it by
+    }
+};
+
+int scaledInt(int v, double f) { return int(std::lround(v * f)); }
+
+} // namespace
+
+TEST(Scaling, SizesAndFontStepFollowTheScreen)
+{
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        Form f;
+        const QSize w0 = f.form.size();
+        scaleFormToScreen(&f.form, screen);
+        const QSize w1(int(double(screen.width()) * w0.width() / 800), int(double(screen.height()) * w0.height() / 600));
+        EXPECT_EQ(f.form.size(), w1);
+        const double fx = double(w1.width()) / w0.width();
+        const double fy = double(w1.height()) / w0.height();
+        EXPECT_NEAR(fx, screen.width() / 800.0, 0.002);
+
+        EXPECT_EQ(f.label->geometry(), QRect(scaledInt(300, fx), scaledInt(12, fy), scaledInt(197, fx), scaledInt(13, fy)));
+        EXPECT_EQ(f.inherits->geometry(), QRect(scaledInt(10, fx), scaledInt(20, fy), scaledInt(100, fx), scaledInt(30, fy)));
+        EXPECT_EQ(f.band->geometry(), QRect(0, scaledInt(136, fy), scaledInt(792, fx), scaledInt(266, fy)));
+        EXPECT_EQ(f.list->geometry(), QRect(scaledInt(100, fx), scaledInt(420, fy), scaledInt(480, fx), scaledInt(150, fy)));
+
+        // The width factor is added to the design size in points, once, also
+        // for a control whose font came from its container.
+        EXPECT_NEAR(f.label->font().pointSizeF(), 8.25 + fx, 0.01);
+        EXPECT_NEAR(f.panel->font().pointSizeF(), 9 + fx, 0.01);
+        EXPECT_NEAR(f.inherits->font().pointSizeF(), 9 + fx, 0.01);
+        EXPECT_NEAR(f.list->font().pointSizeF(), QFont().pointSizeF() + fx, 0.01);
+    }
+}
+
+TEST(Scaling, PixelFontsGrowByTheSamePoints)
+{
+    QWidget form;
+    form.setFixedSize(792, 573);
+    auto *l = new QLabel(&form);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(ptToPx(8.25));  // 11 px at 96 dpi
+    l->setFont(f);
+    scaleFormToScreen(&form, QSize(1024, 768));
+    // 8.25 pt + 1.28 pt = 9.53 pt, 12.7 px.
+    EXPECT_EQ(l->font().pixelSize(), 13);
+}
+
+TEST(Scaling, EmptyScreenLeavesTheFormAlone)
+{
+    QWidget form;
+    form.resize(200, 100);
+    scaleFormToScreen(&form, QSize());
+    EXPECT_EQ(form.size(), QSize(200, 100));
+}
+
+// A one-line label whose text needs one more line at the grown font takes
+// the largest size, down to its design size, at which it fits; one that fits
+// keeps the grown size.
+TEST(Scaling, OneLineLabelKeepsItsTextWhole)
+{
+    QWidget form;
+    form.setFixedSize(792, 573);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(ptToPx(8.25));
+    auto *tight = new QLabel(QStringLiteral("Data di scadenza"), &form);
+    auto *roomy = new QLabel(QStringLiteral("Numero"), &form);
+    for (QLabel *l : {tight, roomy}) {
+        l->setFont(f);
+        l->setWordWrap(true);
+    }
+    QFontMetrics design(f);
+    tight->setGeometry(0, 0, design.horizontalAdvance(tight->text()) + 2, 17);
+    roomy->setGeometry(0, 20, 200, 17);
+    scaleFormToScreen(&form, QSize(800, 600));
+    EXPECT_LE(tight->heightForWidth(tight->width()), tight->height());
+    EXPECT_EQ(tight->font().pixelSize(), ptToPx(8.25));
+    EXPECT_EQ(roomy->font().pixelSize(), 12);   // 9.25 pt
+}
+
+// The frame a window manager adds is counted: a window never reaches past the
+// available area, and one larger than it becomes smaller.
+TEST(Placement, FrameStaysInsideTheAvailableArea)
+{
+    const QRect area(0, 24, 800, 576);   // a panel at the top
+    const struct { QRect frame, inside; } cases[] = {
+        {{100, 100, 300, 200}, {100, 100, 300, 200}},
+        {{4, -3, 800, 606}, {0, 24, 800, 576}},
+        {{-20, 500, 300, 200}, {0, 400, 300, 200}},
+        {{700, 30, 300, 200}, {500, 30, 300, 200}},
+        {{0, 0, 1000, 100}, {0, 24, 800, 100}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(frameInside(c.frame, area), c.inside) << c.frame.x() << "," << c.frame.y();
+
+    // The main window's design size under a title bar of 27 pixels.
+    const QMargins frame(1, 27, 1, 1);
+    QWidget fixed;
+    fixed.setFixedSize(tw(11880), tw(8595));
+    fixed.move(4, 0);
+    fitInside(&fixed, QRect(0, 0, 800, 600), frame);
+    EXPECT_EQ(fixed.size(), QSize(792, 600 - 28));
+    EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize());
+    EXPECT_EQ(fixed.pos(), QPoint(4, 0));
+    QWidget free;
+    free.resize(900, 300);
+    free.move(-10, 400);
+    fitInside(&free, area, frame);
+    EXPECT_EQ(free.size(), QSize(798, 300));
+    EXPECT_EQ(free.pos(), QPoint(0, 600 - 328));
+}
+
+// Centring counts the frame too, so the window is shown whole.
+TEST(Placement, CentringAndShowingKeepTheWindowOnScreen)
+{
+    QWidget sized;
+    sized.resize(400, 300);
+    centreOnScreen(&sized);
+    const QRect area = sized.screen()->availableGeometry();
+    const QSize outer = sized.size().grownBy(frameMargins(&sized));
+    EXPECT_EQ(sized.pos(), area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2));
+    auto *big = new QWidget;
+    big->setAttribute(Qt::WA_DeleteOnClose);
+    big->setFixedSize(area.width() + 50, area.height() + 40);
+    keepOnScreen(big);
+    big->move(area.topLeft() - QPoint(30, 30));
+    big->show();
+    EXPECT_TRUE(area.contains(big->frameGeometry())) << big->frameGeometry().width();
+    big->close();
+}
