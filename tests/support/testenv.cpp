@@ -3,6 +3,7 @@
 #include "app/passwordstore.h"
 #include "app/registry.h"
 #include "modules.h"
+#include "platform/filelock.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>
@@ -28,6 +29,9 @@ void ZpTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
     ProgramFolder::set(dir.path());
+    // However busy the machine, a test's change waits for its turn: only the
+    // tests of a lock that stays busy shorten the wait.
+    FileLock::setWaitMs(120000);
     setServices(&fake);
     WindowRegistry::reset();
     DeclarationRegistry::reset();
