@@ -40,6 +40,14 @@ const QString kTitleNew = QStringLiteral("Zelvano Pro - Inserimento nuova scheda
 const QString kTitleOpen = QStringLiteral("Zelvano Pro - Archivio Dati");
 const QColor kRest = QColor(Qt::white);   // the platform's text-box background
 
+// The second paragraph of a failed change: what is wrong with the lock
+// file when that stopped it, else the command's own advice.
+QString orLockProblem(const QString &advice)
+{
+    const QString problem = FileLock::lastProblem();
+    return problem.isEmpty() ? advice : problem;
+}
+
 QFont boxFont() { return designFont(QStringLiteral("Verdana"), 8.25, true); }
 QFont labelFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25); }
 
@@ -740,9 +748,10 @@ void ArchiveWindow::saveRecord()
     auto failed = [] {
         services().beep();
         services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
-                           QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n"
-                                          "Accertarsi che il file di archivio (ARCHIVIO.ZLV) sia presente "
-                                          "nella directory del programma e che non abbia attributi di protezione."),
+                           QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n")
+                               + orLockProblem(QStringLiteral(
+                                   "Accertarsi che il file di archivio (ARCHIVIO.ZLV) sia presente "
+                                   "nella directory del programma e che non abbia attributi di protezione.")),
                            MsgIcon::None);
     };
     const ArchiveRecord record = recordFromBoxes();
@@ -802,8 +811,9 @@ void ArchiveWindow::deleteRecord()
     if (!ArchiveFile::removeRecord(currentNumber(), shownBytes_)) {
         services().beep();
         info(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
-             QStringLiteral("Il Sistema non permette di cancellare i dati.\r\n\r\nVerificare che il file di archivio "
-                            "(ARCHIVIO.ZLV) sia presente nella directory del programma e che non abbia attributi di protezione."));
+             QStringLiteral("Il Sistema non permette di cancellare i dati.\r\n\r\n")
+                 + orLockProblem(QStringLiteral("Verificare che il file di archivio (ARCHIVIO.ZLV) sia presente nella "
+                                                "directory del programma e che non abbia attributi di protezione.")));
         return;
     }
     showPrevious();
@@ -823,8 +833,8 @@ void ArchiveWindow::deleteArchive()
     if (!ArchiveFile::removeFile()) {
         services().beep();
         exclamation(QStringLiteral("Zelvano Pro - Impossibile cancellare"),
-                    QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\n"
-                                   "Il file potrebbe non esistere o essere protetto."));
+                    QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\n")
+                        + orLockProblem(QStringLiteral("Il file potrebbe non esistere o essere protetto.")));
         return;
     }
     info(QStringLiteral("Zelvano Pro - Cancellazione terminata"),

@@ -1,5 +1,7 @@
 #include "backup/backupfiles.h"
 
+#include "platform/fileio.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -81,21 +83,6 @@ mode_t defaultFileMode()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-bool writeAll(int fd, const char *data, ssize_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
 }
 
 } // namespace
@@ -204,7 +191,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     const QFileInfo target(destination);
     QByteArray temp = native(target.path() + QLatin1String("/.") + target.fileName()
                              + QLatin1String(".XXXXXX"));
-    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
+    const int out = io::makeTemporary(temp);
     if (out < 0) {
         const CopyResult r = destinationError(errno);
         ::close(in);
@@ -235,7 +222,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         }
         if (n == 0)
             break;
-        if (!writeAll(out, buffer.constData(), n)) {
+        if (!io::writeAll(out, buffer.constData(), n)) {
             abandon(destinationError(errno));
             break;
         }
@@ -247,24 +234,21 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     }
     ::close(in);
 
-    if (result.ok() && ::fsync(out) != 0)
+    if (result.ok() && !io::fsync(out))
         abandon(destinationError(errno));
-    if (::close(out) != 0)
+    if (!io::close(out))
         abandon(destinationError(errno));
-    if (result.ok() && ::rename(temp.constData(), native(destination).constData()) != 0)
+    if (result.ok() && !io::rename(temp, native(destination)))
         abandon(destinationError(errno));
 
     if (!result.ok()) {
-        ::unlink(temp.constData());
+        io::unlink(temp);
         return result;
     }
 
-    // Make the rename itself durable.
-    const int dir = ::open(native(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    // The rename itself must reach the disk before the copy is reported.
+    if (!io::syncFolder(target.absolutePath()))
+        abandon(destinationError(errno));
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "backup/backupoperation.h"
 
+#include "archive/model/archivefile.h"
 #include "toolkit/windownames.h"
 #include "platform/filelock.h"
 #include "platform/programfolder.h"
@@ -308,14 +309,29 @@ bool BackupOperation::carryOut(const QString &selection) const
         return false;
 
     CopyResult result;
+    QString lockProblem;
     {
         WaitCursor wait;
         // Another instance may be saving into the file in use or rewriting
         // it: the copy is read, or the file replaced, only between two of
         // its changes, never halfway through one.
         const FileLock lock(inUsePath());
-        result = lock.isLocked() ? BackupFiles::copy(source, destination)
-                                 : CopyResult{CopyFailure::InUse, EWOULDBLOCK};
+        // A save that died halfway over an archive record is undone before
+        // the archive is copied or replaced: its journal belongs to this file.
+        if (!lock.isLocked())
+            result = {CopyFailure::InUse, EWOULDBLOCK};
+        else if (inUsePath() == ArchiveFile::path() && !ArchiveFile::recover())
+            result = {CopyFailure::Other, EIO};
+        else
+            result = BackupFiles::copy(source, destination);
+        lockProblem = lock.problem();
+    }
+    if (!lockProblem.isEmpty()) {
+        // The lock file itself is in the way: say which and why.
+        exclamation(failureTitle(), (backup ? QStringLiteral("Impossibile effettuare il backup.")
+                                            : QStringLiteral("Impossibile effettuare il ripristino."))
+                                        + kParagraphBreak + lockProblem);
+        return false;
     }
     if (!result.ok())
         return report(result);

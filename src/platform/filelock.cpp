@@ -1,6 +1,9 @@
 #include "platform/filelock.h"
 
+#include "platform/fileio.h"
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -20,11 +23,84 @@ int &wait()
     return ms;
 }
 
+QString &latestProblem()
+{
+    thread_local QString problem;
+    return problem;
+}
+
 bool sameFile(int fd, const QByteArray &path)
 {
     struct stat held {}, named {};
-    return ::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
+    return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
            && held.st_ino == named.st_ino;
+}
+
+// What stands in the way of the lock file, as the user is told.
+QString describe(int error, const QString &lockPath)
+{
+    const QString shown = QDir::toNativeSeparators(lockPath);
+    QFileInfo fi(lockPath);
+    if (fi.isSymLink()) {
+        return QStringLiteral("Il file di blocco ") + shown + QStringLiteral(" è un collegamento")
+               + (fi.exists() ? QString() : QStringLiteral(" a un file che non esiste"))
+               + QStringLiteral(", non un file: eliminarlo e riprovare.");
+    }
+    if (fi.isDir())
+        return QStringLiteral("Al posto del file di blocco ") + shown
+               + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare.");
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        if (fi.exists())
+            return QStringLiteral("Il file di blocco ") + shown
+                   + QStringLiteral(" non può essere aperto: appartiene a un altro utente. Se nessun'altra copia "
+                                    "di Zelvano Pro è in uso, eliminarlo e riprovare.");
+        return QStringLiteral("Il file di blocco ") + shown
+               + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
+    case EROFS:
+        return QStringLiteral("Il file di blocco ") + shown
+               + QStringLiteral(" non può essere creato: il disco è protetto dalla scrittura.");
+    default:
+        return QStringLiteral("Il file di blocco ") + shown
+               + QStringLiteral(" non può essere aperto (errore %1).").arg(error);
+    }
+}
+
+// An earlier holder killed halfway left its temporary copies: the random
+// part of the name is six letters and digits. A name ending in a word
+// ("Archivio.zlv.backup") is the user's own and stays.
+void removeLeftovers(const QString &path)
+{
+    const QFileInfo target(path);
+    const QString name = target.fileName();
+    QDir folder(target.absolutePath());
+    const QStringList found = folder.entryList({QLatin1Char('.') + name + QLatin1String(".??????"),
+                                                name + QLatin1String(".??????")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : found) {
+        const QString suffix = entry.right(6);
+        bool random = true;
+        for (const QChar c : suffix)
+            random = random && c.unicode() < 128 && c.isLetterOrNumber();
+        const bool hidden = entry.startsWith(QLatin1Char('.'));
+        if (!random)
+            continue;
+        if (!hidden) {
+            // Our own temporaries of today are hidden; the visible pattern
+            // stays only for leftovers of earlier versions.
+            const bool word = suffix == suffix.toLower() || suffix == suffix.toUpper()
+                              || (suffix.at(0).isUpper() && suffix.mid(1) == suffix.mid(1).toLower());
+            bool digit = false;
+            for (const QChar c : suffix)
+                digit = digit || c.isDigit();
+            if (word && !digit)
+                continue;
+        }
+        const QString leftover = folder.filePath(entry);
+        if (QFileInfo(leftover).isFile() && !QFileInfo(leftover).isSymLink())
+            io::unlink(QFile::encodeName(leftover));
+    }
 }
 
 } // namespace
@@ -39,29 +115,42 @@ void FileLock::setWaitMs(int ms)
     wait() = ms;
 }
 
+QString FileLock::lastProblem()
+{
+    return latestProblem();
+}
+
+QString FileLock::lockPathOf(const QString &path)
+{
+    return path + QLatin1String(".lock");
+}
+
 FileLock::FileLock(const QString &path)
 {
-    const QByteArray lockName = QFile::encodeName(path + QLatin1String(".lock"));
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    latestProblem().clear();
+    const QString lockFile = lockPathOf(path);
+    const QByteArray lockName = QFile::encodeName(lockFile);
     const QDeadlineTimer deadline(wait());
     for (;;) {
-        bool ownFile = true;
-        int fd = ::open(lockName.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-            // A folder nobody may write to: only changes in place are
-            // possible there, and the folder itself serves as the lock.
-            ownFile = false;
-            fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        }
-        if (fd < 0)
+        // Never through a link: the lock is this one file, or none.
+        const int fd = io::open(lockName, O_RDONLY | O_CREAT | O_NOFOLLOW, 0666);
+        if (fd < 0) {
+            problem_ = describe(errno, lockFile);
+            latestProblem() = problem_;
             return;
+        }
+        // Every user of the folder must be able to open it, whatever the
+        // umask of whoever made it.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666)
+            ::fchmod(fd, (st.st_mode & 07777) | 0666);
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             // The holder before us may have removed the file we opened: then
             // the lock is on a file nobody else will see, so start again.
-            if (!ownFile || sameFile(fd, lockName)) {
+            if (sameFile(fd, lockName)) {
                 fd_ = fd;
-                if (ownFile)
-                    lockPath_ = lockName;
+                lockPath_ = lockName;
+                removeLeftovers(path);
                 return;
             }
             ::close(fd);
@@ -81,8 +170,7 @@ FileLock::~FileLock()
         return;
     // Removed while still held, so nobody can take a lock on a file that is
     // about to go.
-    if (!lockPath_.isEmpty())
-        ::unlink(lockPath_.constData());
+    ::unlink(lockPath_.constData());
     ::close(fd_);
 }
 

@@ -5,10 +5,18 @@
 namespace zp {
 
 // Keeps other instances of the program off a file while one of them reads,
-// changes and writes it back. The lock is held on "<file>.lock" beside it
-// (removed again on release; the system drops the lock of a killed
-// process by itself). A second instance waits a little for its turn and
-// then gives up: the caller reports its own failure.
+// changes and writes it back. The lock is held on "<file>.lock" beside it,
+// made readable and writable by every user of the folder (removed again on
+// release; the system drops the lock of a killed process by itself). A
+// second instance waits a little for its turn and then gives up: the caller
+// reports its own failure. When the lock file itself is in the way (another
+// user's file this user may not open, a folder or a link in its place) there
+// is no lock and problem() says what to do about it: no other lock could
+// keep out an instance that holds the lock file.
+//
+// Whoever takes the lock first clears what a killed holder left behind: the
+// temporary files of the file (".<name>.XXXXXX", and "<name>.XXXXXX" of
+// earlier versions of the program).
 class FileLock
 {
 public:
@@ -19,12 +27,23 @@ public:
 
     bool isLocked() const { return fd_ >= 0; }
 
+    // Why the lock file could not be used, in Italian, naming it; empty when
+    // the lock was taken or only stayed busy.
+    const QString &problem() const { return problem_; }
+    // The problem of the latest lock taken by this thread, for callers that
+    // only learn that a change failed.
+    static QString lastProblem();
+
     // How long a second instance waits, in milliseconds (tests shorten it).
     static int waitMs();
     static void setWaitMs(int ms);
 
+    // The lock file of `path`.
+    static QString lockPathOf(const QString &path);
+
 private:
-    QByteArray lockPath_;   // empty when the folder stood in for the lock file
+    QByteArray lockPath_;
+    QString problem_;
     int fd_ = -1;
 };
 

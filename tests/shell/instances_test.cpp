@@ -1,8 +1,10 @@
 // Several instances of the program writing the settings file and the
 // password store: no key lost, and a write that cannot get its turn fails
 // without touching the file.
-#include "shell/passwordchange.h"
+#include "archive/model/archiverecord.h"
 #include "password/passwordstore.h"
+#include "platform/fileio.h"
+#include "shell/passwordchange.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 #include "platform/filelock.h"
@@ -10,10 +12,23 @@
 #include "support/testenv.h"
 #include "support/workers.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QProcess>
 #include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zp;
 
@@ -22,6 +37,7 @@ class InstancesTest : public ZpTest
 protected:
     void TearDown() override
     {
+        io::disarm();
         FileLock::setWaitMs(wait_);
         ZpTest::TearDown();
     }
@@ -69,4 +85,118 @@ TEST_F(InstancesTest, PasswordChangeWhileAnotherInstanceWritesTheStoreShowsItsFa
     }
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Aggiornamento non riuscito"));
     EXPECT_EQ(readProgramFile(QStringLiteral("unins000.dll")), before);
+}
+
+TEST_F(InstancesTest, LockFileIsOpenToEveryUserWhateverTheUmask)
+{
+    const mode_t old = ::umask(077);
+    {
+        const FileLock lock(settingsPath());
+        ASSERT_TRUE(lock.isLocked());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(FileLock::lockPathOf(settingsPath())).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666u);
+    }
+    ::umask(old);
+}
+
+// A lock file that cannot be used keeps every change out, with a message of
+// its own that names it; none of them is the "in use" of a busy lock.
+TEST_F(InstancesTest, LockFileInTheWayStopsTheChangeAndIsNamed)
+{
+    writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("vecchio"));
+    const QString lock = FileLock::lockPathOf(settingsPath());
+    const struct
+    {
+        const char *what;
+        std::function<void()> plant;
+        QString reason;
+    } cases[] = {
+        {"another user's file",
+         [&] {
+             writeProgramFile(QStringLiteral("ZelvanoPro.ini.lock"), {});
+             io::armFault(1, io::Fault::Error, EACCES);   // what opening it does for another user
+         },
+         " non può essere aperto: appartiene a un altro utente. Se nessun'altra copia di Zelvano Pro è in uso, "
+         "eliminarlo e riprovare."},
+        {"folder", [&] { QDir().mkdir(lock); }, " c'è una cartella: eliminarla o rinominarla e riprovare."},
+        {"dangling link", [&] { QFile::link(dir.filePath(QStringLiteral("altrove")), lock); },
+         " è un collegamento a un file che non esiste, non un file: eliminarlo e riprovare."},
+    };
+    for (const auto &c : cases) {
+        const QByteArray before = readProgramFile(QStringLiteral("ZelvanoPro.ini"));
+        c.plant();
+        EXPECT_FALSE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("nuovo"))) << c.what;
+        io::disarm();
+        const QString problem = FileLock::lastProblem();
+        EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(lock))) << problem.toStdString();
+        EXPECT_TRUE(problem.endsWith(c.reason)) << problem.toStdString();
+        EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), before) << c.what;
+        QFileInfo(lock).isDir() ? QDir(lock).removeRecursively() : QFile::remove(lock);
+        // With the file out of the way the change goes through.
+        EXPECT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Altra"), QStringLiteral("x"))) << c.what;
+        EXPECT_TRUE(FileLock::lastProblem().isEmpty());
+    }
+}
+
+// An instance run by another user meets a lock file of mode 0600 that an
+// older instance of ours made (held or left behind): it stays out and says
+// why, where it used to lock the folder and append alongside the holder.
+TEST_F(InstancesTest, LockFileOtherUsersCannotOpenKeepsTheirInstanceOut)
+{
+    const passwd *nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "needs root to start an instance as another user";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    const QString archive = programFile(QStringLiteral("Archivio.zlv"));
+    writeProgramFile(QStringLiteral("Archivio.zlv"), {});
+    ASSERT_EQ(::chmod(QFile::encodeName(archive).constData(), 0666), 0);
+    writeProgramFile(QStringLiteral("go"), {});
+
+    QString said;
+    auto otherUserAppends = [&] {
+        QProcess p;
+        p.setChildProcessModifier([uid, gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(101);
+        });
+        p.start(QStringLiteral(ZP_FILEWORKER), {dir.path(), "append", "U", "1"});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        said = QString::fromUtf8(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    auto records = [&] { return QFileInfo(archive).size() / kArchiveRecordLength; };
+
+    ASSERT_EQ(otherUserAppends(), 0) << "with no lock file in the way the other user saves";
+    ASSERT_EQ(records(), 1);
+
+    const QByteArray lock = QFile::encodeName(FileLock::lockPathOf(archive));
+    const int fd = ::open(lock.constData(), O_RDONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::fchmod(fd, 0600), 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(otherUserAppends(), 1) << "held by the older instance";
+    EXPECT_TRUE(said.contains(QStringLiteral("Il file di blocco ") + QString::fromLocal8Bit(lock))) << said.toStdString();
+    ::close(fd);
+    EXPECT_EQ(otherUserAppends(), 1) << "left behind";
+    EXPECT_EQ(records(), 1);
+}
+
+// What a killed writer left beside the settings file goes with the next
+// change; names that only look alike stay.
+TEST_F(InstancesTest, LeftoversOfAKilledSettingsWriteGoWithTheNextChange)
+{
+    const QStringList leftovers{QStringLiteral("ZelvanoPro.ini.aB3dE5"), QStringLiteral(".ZelvanoPro.ini.Zz9yY8")};
+    const QStringList others{QStringLiteral("ZelvanoPro.ini.backup"), QStringLiteral("ZelvanoPro.ini.Vecchi"),
+                             QStringLiteral("unins000.dll.aB3dE5")};
+    for (const QString &name : leftovers + others)
+        writeProgramFile(name, "x");
+    ASSERT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("valore")));
+    QStringList expected = others + QStringList{QStringLiteral("ZelvanoPro.ini")};
+    expected.sort();
+    QStringList found = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    found.sort();
+    EXPECT_EQ(found, expected);
 }

@@ -1,6 +1,9 @@
 #include "support/testenv.h"
 
+#include "modules.h"
 #include "password/passwordstore.h"
+#include "platform/filelock.h"
+#include "toolkit/registry.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>
@@ -26,6 +29,9 @@ void ZpTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
     ProgramFolder::set(dir.path());
+    // However busy the machine, a test's change waits for its turn: only the
+    // tests of a lock that stays busy shorten the wait.
+    FileLock::setWaitMs(120000);
     setServices(&fake);
     setUpTestModules();
 }

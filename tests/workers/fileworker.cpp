@@ -7,7 +7,13 @@
 //   zp_fileworker <folder> append <prefix> <count>     saves new records <prefix>0000...
 //   zp_fileworker <folder> delete-first <count>        deletes record 1
 //   zp_fileworker <folder> setting <prefix> <count>    writes keys <prefix>0000... of [Prove]
+//   zp_fileworker <folder> kill-overwrite <step>       saves "NUOVO" over record 2 and is killed
+//                                                      (SIGKILL) at the given file call of the save
+//
+// A failure for want of the lock is printed on the error channel.
 #include "archive/model/archivefile.h"
+#include "platform/fileio.h"
+#include "platform/filelock.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "support/people.h"
@@ -31,6 +37,17 @@ int main(int argc, char **argv)
     const QString prefix = args.size() > 4 ? args[3] : QString();
     const int count = args.last().toInt();
 
+    // However loaded the machine, an instance gets its turn: only a lock
+    // that can never be had fails.
+    FileLock::setWaitMs(120000);
+    if (command == QLatin1String("kill-overwrite")) {
+        ArchiveFile archive;
+        if (!archive.openForChange())
+            return 100;
+        io::armFault(count, io::Fault::Kill);
+        return archive.write(2, person(QStringLiteral("NUOVO"))) ? 0 : 1;
+    }
+
     while (!QFile::exists(ProgramFolder::file(QStringLiteral("go"))))
         QThread::msleep(1);
 
@@ -50,6 +67,8 @@ int main(int argc, char **argv)
             return 100;
         }
         failures += ok ? 0 : 1;
+        if (!ok && !FileLock::lastProblem().isEmpty())
+            std::fprintf(stderr, "%s\n", FileLock::lastProblem().toUtf8().constData());
     }
     std::printf("%d\n", failures);
     return failures;

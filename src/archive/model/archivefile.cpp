@@ -1,10 +1,13 @@
 #include "archive/model/archivefile.h"
 
+#include "platform/fileio.h"
 #include "platform/programfolder.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +24,7 @@ std::function<bool()> &beforeReplace()
 }
 
 // Copies bytes [from, to) of `src` to the end of `dst`.
-bool copyRange(QFile &src, QFile &dst, qint64 from, qint64 to)
+bool copyRange(QFile &src, int dst, qint64 from, qint64 to)
 {
     if (from >= to)
         return true;
@@ -32,11 +35,82 @@ bool copyRange(QFile &src, QFile &dst, qint64 from, qint64 to)
     while (left > 0) {
         const qint64 n = std::min<qint64>(left, kBlockRecords * L);
         buf = src.read(n);
-        if (buf.size() != n || dst.write(buf) != n)
+        if (buf.size() != n || !io::writeAll(dst, buf.constData(), n))
             return false;
         left -= n;
     }
     return true;
+}
+
+// The rollback journal: the bytes of the one record a save is about to
+// overwrite, with the record's number and the archive's length, closed by a
+// checksum so that a journal cut short by a crash is known and ignored (the
+// archive is touched only once the whole journal is on the disk).
+constexpr char kJournalMagic[] = "ZPJ1";
+constexpr qint64 kJournalLength = 4 + 4 + 8 + L + 8;
+
+quint64 checksum(const char *data, qint64 size)
+{
+    quint64 h = 14695981039346656037ull;   // FNV-1a
+    for (qint64 i = 0; i < size; ++i)
+        h = (h ^ quint8(data[i])) * 1099511628211ull;
+    return h;
+}
+
+QByteArray journalBytes(int k, qint64 archiveLength, const QByteArray &old)
+{
+    QByteArray j(kJournalMagic, 4);
+    char n[8];
+    qToLittleEndian<quint32>(quint32(k), n);
+    j.append(n, 4);
+    qToLittleEndian<quint64>(quint64(archiveLength), n);
+    j.append(n, 8);
+    j += old;
+    qToLittleEndian<quint64>(checksum(j.constData(), j.size()), n);
+    j.append(n, 8);
+    return j;
+}
+
+bool parseJournal(const QByteArray &j, int *k, qint64 *archiveLength, QByteArray *old)
+{
+    if (j.size() != kJournalLength || !j.startsWith(QByteArray(kJournalMagic, 4))
+        || qFromLittleEndian<quint64>(j.constData() + kJournalLength - 8)
+               != checksum(j.constData(), kJournalLength - 8))
+        return false;
+    *k = int(qFromLittleEndian<quint32>(j.constData() + 4));
+    *archiveLength = qint64(qFromLittleEndian<quint64>(j.constData() + 8));
+    *old = j.mid(16, L);
+    return *k >= 1;
+}
+
+qint64 lengthOnDisk(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : qint64(-1);
+}
+
+bool writeJournal(int k, qint64 archiveLength, const QByteArray &old)
+{
+    const QByteArray j = journalBytes(k, archiveLength, old);
+    const QByteArray name = QFile::encodeName(ArchiveFile::journalPath());
+    const int fd = io::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return false;
+    // Another user of the folder may have to put it back.
+    ::fchmod(fd, 0666);
+    bool ok = io::writeAll(fd, j.constData(), j.size()) && io::fsync(fd);
+    ok = io::close(fd) && ok;
+    // The new name must be on the disk before the archive changes.
+    ok = ok && io::syncFolder(io::folderOf(ArchiveFile::path()));
+    if (!ok)
+        io::unlink(name);
+    return ok;
+}
+
+bool dropJournal()
+{
+    return (io::unlink(QFile::encodeName(ArchiveFile::journalPath())) || errno == ENOENT)
+           && io::syncFolder(io::folderOf(ArchiveFile::path()));
 }
 
 } // namespace
@@ -58,9 +132,53 @@ QString ArchiveFile::tempPath()
     return ProgramFolder::file(QStringLiteral("Archivio.tmp"));
 }
 
+QString ArchiveFile::journalPath()
+{
+    return path() + QLatin1String("-journal");
+}
+
+bool ArchiveFile::recover()
+{
+    // A deletion killed halfway left its copy; it was never the archive.
+    if (QFileInfo(tempPath()).isFile())
+        io::unlink(QFile::encodeName(tempPath()));
+    const QFileInfo info(journalPath());
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    QFile journal(journalPath());
+    if (!info.isFile() || !journal.open(QIODevice::ReadOnly))
+        return false;
+    int k = 0;
+    qint64 length = 0;
+    QByteArray old;
+    if (parseJournal(journal.read(kJournalLength + 1), &k, &length, &old)) {
+        // A save died over record k: its old bytes go back. A journal of
+        // another archive (the file was replaced meanwhile) is only removed.
+        const int fd = io::open(QFile::encodeName(path()), O_WRONLY | O_NOFOLLOW);
+        if (fd < 0 && errno != ENOENT)
+            return false;
+        if (fd >= 0) {
+            bool ok = true;
+            if (lengthOnDisk(fd) == length && qint64(k) * L <= length)
+                ok = io::pwriteAll(fd, old.constData(), L, (k - 1) * L) && io::fsync(fd);
+            ok = io::close(fd) && ok;
+            if (!ok)
+                return false;
+        }
+    }
+    return dropJournal();
+}
+
 bool ArchiveFile::open()
 {
     close();
+    // A save that died halfway is undone first, if no other instance is at
+    // work (then the journal is its own).
+    if (QFileInfo::exists(journalPath()) || QFileInfo(journalPath()).isSymLink()) {
+        const FileLock lock(path());
+        if (lock.isLocked() && !recover())
+            return false;
+    }
     return openFile();
 }
 
@@ -68,7 +186,7 @@ bool ArchiveFile::openForChange()
 {
     close();
     lock_ = std::make_unique<FileLock>(path());
-    if (lock_->isLocked() && openFile())
+    if (lock_->isLocked() && recover() && openFile())
         return true;
     close();
     return false;
@@ -120,19 +238,34 @@ bool ArchiveFile::write(int k, const ArchiveRecord &record)
     const int n = count();
     if (k < 1 || k > n + 1)
         return false;
-    const qint64 before = file_.size();
-    const bool ok = file_.seek((k - 1) * L) && file_.write(record.bytes()) == L && file_.flush();
-    if (!ok && k == n + 1) {
-        // Whatever part of the record got in goes again. The length is
-        // checked on the disk, not taken from what the file object remembers.
-        auto onDisk = [this] {
-            struct stat st {};
-            return ::fstat(file_.handle(), &st) == 0 ? qint64(st.st_size) : qint64(-1);
-        };
-        for (int attempt = 0; attempt < 3 && onDisk() != before; ++attempt)
-            file_.resize(before);
+    const int fd = file_.handle();
+    const QByteArray bytes = record.bytes();
+    const qint64 at = (k - 1) * L;
+    if (k == n + 1) {
+        // Reported only once it is on the disk. Whatever part of a failed
+        // record got in goes again; the length is checked on the disk, not
+        // taken from what the file object remembers.
+        const qint64 before = lengthOnDisk(fd);
+        if (before >= 0 && io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd))
+            return true;
+        for (int attempt = 0; attempt < 3 && before >= 0 && lengthOnDisk(fd) != before; ++attempt)
+            io::ftruncate(fd, before);
+        return false;
     }
-    return ok;
+
+    // Over an existing record: its old bytes go to the journal first, so
+    // that a failure or a crash halfway can always put them back.
+    const auto old = read(k);
+    const qint64 length = lengthOnDisk(fd);
+    if (!old || length < 0 || !writeJournal(k, length, old->bytes()))
+        return false;
+    if (io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd) && dropJournal())
+        return true;
+    // Undone at once; when even that fails the journal stays for the next
+    // opening to finish the job.
+    if (io::pwriteAll(fd, old->bytes().constData(), L, at) && io::fsync(fd))
+        dropJournal();
+    return false;
 }
 
 int ArchiveFile::append(const ArchiveRecord &record)
@@ -185,7 +318,7 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
 bool ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());
-    if (!lock.isLocked() || isProtected())
+    if (!lock.isLocked() || !recover() || isProtected())
         return false;
     QFile src(path());
     if (!src.open(QIODevice::ReadOnly))
@@ -196,35 +329,29 @@ bool ArchiveFile::removeRecord(int k, const QByteArray &expected)
     if (!expected.isEmpty() && (!src.seek((k - 1) * L) || src.read(L) != expected))
         return false;
 
-    const QString tmp = tempPath();
-    {
-        // Truncated first: a temporary file left by an earlier failure never
-        // brings its records back.
-        QFile dst(tmp);
-        if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        const bool ok = copyRange(src, dst, 0, (k - 1) * L)
-                        && copyRange(src, dst, k * L, c * L)
-                        && dst.flush() && ::fsync(dst.handle()) == 0;
-        dst.close();
-        src.close();
-        if (!ok || (beforeReplace() && !beforeReplace()())) {
-            QFile::remove(tmp);
-            return false;
-        }
-    }
-    // rename() replaces the archive in one step.
-    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path()).constData()) != 0) {
-        QFile::remove(tmp);
+    const QByteArray tmp = QFile::encodeName(tempPath());
+    // Truncated first: a temporary file left by an earlier failure never
+    // brings its records back.
+    const int dst = io::open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
+    if (dst < 0)
+        return false;
+    bool ok = copyRange(src, dst, 0, (k - 1) * L) && copyRange(src, dst, k * L, c * L) && io::fsync(dst);
+    ok = io::close(dst) && ok;
+    src.close();
+    // rename() replaces the archive in one step; the folder is synced so
+    // that the step survives a power cut.
+    if (!ok || (beforeReplace() && !beforeReplace()()) || !io::rename(tmp, QFile::encodeName(path()))) {
+        io::unlink(tmp);
         return false;
     }
-    return true;
+    return io::syncFolder(io::folderOf(path()));
 }
 
 bool ArchiveFile::removeFile()
 {
     const FileLock lock(path());
-    return lock.isLocked() && QFileInfo::exists(path()) && !isProtected() && QFile::remove(path());
+    return lock.isLocked() && recover() && QFileInfo::exists(path()) && !isProtected()
+           && io::unlink(QFile::encodeName(path())) && io::syncFolder(io::folderOf(path()));
 }
 
 std::optional<qint64> ArchiveFile::length()

@@ -26,11 +26,12 @@ public:
 
     static QString path();       // Archivio.zlv
     static QString tempPath();   // Archivio.tmp
+    static QString journalPath();   // Archivio.zlv-journal
     // The archive is marked read-only: it can be browsed, not changed.
     static bool isProtected();
 
     // Opens for reading and writing by record, creating a missing file
-    // empty; an existing file that may only be read is opened for reading
+    // empty; a save that died halfway over a record is undone first; an existing file that may only be read is opened for reading
     // (browsing works, writes fail). False when it cannot be opened at all.
     bool open();
     // The same for a command that reads and then writes (a save): holds the
@@ -44,8 +45,11 @@ public:
     int count() const;
     // Record k, 1 to count(); nothing for any other number or a failed read.
     std::optional<ArchiveRecord> read(int k);
-    // Writes record k, 1 to count() + 1 (the last appends at count x 5342).
-    // A failed append leaves the file as long as it was.
+    // Writes record k, 1 to count() + 1 (the last appends at count x 5342),
+    // and forces it to the disk before true comes back. A failed append
+    // leaves the file as long as it was. Over an existing record the old
+    // bytes go to the journal first: a failure puts them back at once, a
+    // crash at the next opening, so the record is never half old, half new.
     bool write(int k, const ArchiveRecord &record);
     // Appends; the new record's number, or 0 on failure.
     int append(const ArchiveRecord &record);
@@ -65,6 +69,10 @@ public:
     static bool removeRecord(int k, const QByteArray &expected = {});
     // Deletes the archive file; false when it is missing or cannot go.
     static bool removeFile();
+    // Under the archive's lock: puts back the record of a save that died
+    // halfway (the journal) and removes a deletion's leftover copy. False
+    // when the journal is there and cannot be applied.
+    static bool recover();
     // The length in bytes without creating a missing file; nothing when the
     // file is missing or cannot be read.
     static std::optional<qint64> length();

@@ -1,0 +1,218 @@
+#include "platform/fileio.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zp::io {
+namespace {
+
+struct Seam
+{
+    int countdown = 0;   // 0: nothing armed
+    Fault kind = Fault::Error;
+    int error = EIO;
+    bool hit = false;
+    bool dead = false;
+    bool tracing = false;
+    std::vector<Traced> calls;
+};
+
+Seam &seam()
+{
+    static Seam s;
+    return s;
+}
+
+enum class Verdict { Go, Fail, Short };
+
+// Decides the fate of one call; sets errno for a failing one.
+Verdict step(Call call, int fd)
+{
+    Seam &s = seam();
+    if (s.tracing)
+        s.calls.push_back({call, fd});
+    if (s.dead) {
+        errno = s.error;
+        return Verdict::Fail;
+    }
+    if (s.countdown == 0 || --s.countdown > 0)
+        return Verdict::Go;
+    s.hit = true;
+    switch (s.kind) {
+    case Fault::Kill:
+        ::raise(SIGKILL);
+        std::abort();
+    case Fault::Crash:
+        s.dead = true;
+        errno = s.error;
+        return Verdict::Fail;
+    case Fault::ShortWrite:
+        if (call != Call::Write && call != Call::Pwrite)
+            return Verdict::Go;
+        // As a disk fills up: part of the bytes, then the error.
+        if (s.error != 0) {
+            s.countdown = 1;
+            s.kind = Fault::Error;
+        }
+        return Verdict::Short;
+    case Fault::Error:
+        break;
+    }
+    errno = s.error;
+    return Verdict::Fail;
+}
+
+template<typename F>
+auto retrying(F f)
+{
+    for (;;) {
+        const auto r = f();
+        if (r >= 0 || errno != EINTR)
+            return r;
+    }
+}
+
+} // namespace
+
+int open(const QByteArray &path, int flags, mode_t mode)
+{
+    if (step(Call::Open, -1) == Verdict::Fail)
+        return -1;
+    return retrying([&] { return ::open(path.constData(), flags | O_CLOEXEC, mode); });
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const Verdict v = step(Call::Write, fd);
+        if (v == Verdict::Fail)
+            return false;
+        const size_t want = size_t(v == Verdict::Short ? std::max<qint64>(1, size / 2) : size);
+        const ssize_t n = retrying([&] { return ::write(fd, data, want); });
+        if (n < 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const Verdict v = step(Call::Pwrite, fd);
+        if (v == Verdict::Fail)
+            return false;
+        const size_t want = size_t(v == Verdict::Short ? std::max<qint64>(1, size / 2) : size);
+        const ssize_t n = retrying([&] { return ::pwrite(fd, data, want, off_t(offset)); });
+        if (n < 0)
+            return false;
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return true;
+}
+
+bool fsync(int fd)
+{
+    return step(Call::Fsync, fd) == Verdict::Go && retrying([&] { return ::fsync(fd); }) == 0;
+}
+
+bool ftruncate(int fd, qint64 length)
+{
+    return step(Call::Ftruncate, fd) == Verdict::Go
+           && retrying([&] { return ::ftruncate(fd, off_t(length)); }) == 0;
+}
+
+bool rename(const QByteArray &from, const QByteArray &to)
+{
+    return step(Call::Rename, -1) == Verdict::Go && std::rename(from.constData(), to.constData()) == 0;
+}
+
+bool close(int fd)
+{
+    // The descriptor goes whatever happens: an injected failure only
+    // changes what the caller is told.
+    const bool ok = step(Call::Close, fd) == Verdict::Go;
+    const int saved = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!ok)
+        errno = saved;
+    return ok && closed;
+}
+
+bool unlink(const QByteArray &path)
+{
+    return step(Call::Unlink, -1) == Verdict::Go && ::unlink(path.constData()) == 0;
+}
+
+int makeTemporary(QByteArray &templ)
+{
+    if (step(Call::MakeTemporary, -1) == Verdict::Fail)
+        return -1;
+    return ::mkostemp(templ.data(), O_CLOEXEC);
+}
+
+bool syncFolder(const QString &folder)
+{
+    const int fd = open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    // A file system that cannot sync a folder says so (EINVAL): its
+    // entries are then as safe as it makes them.
+    const bool synced = fsync(fd) || errno == EINVAL || errno == ENOTSUP;
+    return close(fd) && synced;
+}
+
+QString folderOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+void armFault(int n, Fault kind, int error)
+{
+    Seam &s = seam();
+    s.countdown = n;
+    s.kind = kind;
+    s.error = error;
+    s.hit = false;
+    s.dead = false;
+}
+
+void disarm()
+{
+    Seam &s = seam();
+    s.countdown = 0;
+    s.dead = false;
+}
+
+bool faultHit()
+{
+    return seam().hit;
+}
+
+void startTrace()
+{
+    seam().calls.clear();
+    seam().tracing = true;
+}
+
+void stopTrace()
+{
+    seam().tracing = false;
+}
+
+const std::vector<Traced> &trace()
+{
+    return seam().calls;
+}
+
+} // namespace zp::io

@@ -1,0 +1,61 @@
+#pragma once
+// The file calls through which every change to the program's files goes
+// (archive, journal, settings, password store, restored copies). They are
+// the system calls themselves, plus one seam: a test can make the Nth call
+// from now fail (an I/O error, a full disk, a short write, or the process
+// dying there) and can watch which calls were made, on which descriptor.
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+#include <vector>
+
+namespace zp::io {
+
+int open(const QByteArray &path, int flags, mode_t mode = 0);
+// Every byte, in as many write calls as it takes; false on the first error.
+bool writeAll(int fd, const char *data, qint64 size);
+bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset);
+bool fsync(int fd);
+bool ftruncate(int fd, qint64 length);
+bool rename(const QByteArray &from, const QByteArray &to);
+// Closes the descriptor in any case; false when the close reported an error.
+bool close(int fd);
+bool unlink(const QByteArray &path);
+// A fresh file from a template ending in XXXXXX (filled in); -1 on failure.
+int makeTemporary(QByteArray &templ);
+// Forces the folder's entries (a new, renamed or removed name) to the disk.
+bool syncFolder(const QString &folder);
+// The folder of a file path.
+QString folderOf(const QString &path);
+
+// Test seam ---------------------------------------------------------------
+
+enum class Call { Open, Write, Pwrite, Fsync, Ftruncate, Rename, Close, Unlink, MakeTemporary };
+
+enum class Fault {
+    Error,        // the call fails with the chosen errno, doing nothing
+    ShortWrite,   // a write puts down half its bytes; with an errno the
+                  // next call then fails with it
+    Crash,        // the call and every later one fail: the process is dead
+                  // as far as the disk is concerned
+    Kill,         // the process is killed (SIGKILL) in place of the call
+};
+
+// Arms the `n`th call from now (1 = the next one).
+void armFault(int n, Fault kind, int error = 5 /* EIO */);
+void disarm();
+// Whether the armed fault has been reached.
+bool faultHit();
+
+struct Traced
+{
+    Call call;
+    int fd;   // -1 for calls on a path
+};
+// Starts recording every call (cleared); stopTrace() ends it.
+void startTrace();
+void stopTrace();
+const std::vector<Traced> &trace();
+
+} // namespace zp::io

@@ -1,0 +1,277 @@
+// Saves and deletions that fail, or whose process dies, at each file call in
+// turn: a record is never left half old, half new, a failure is never
+// reported as a success, and what was reported is on the disk.
+#include "archivefixture.h"
+#include "platform/fileio.h"
+#include "platform/filelock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+
+namespace zp {
+namespace {
+
+class ArchiveDurabilityTest : public ArchiveTest
+{
+protected:
+    void TearDown() override
+    {
+        io::disarm();
+        io::stopTrace();
+        ArchiveTest::TearDown();
+    }
+
+    // The surnames of the whole records in the file as it lies on the disk.
+    QStringList surnames() const
+    {
+        const QByteArray b = readProgramFile("Archivio.zlv");
+        QStringList s;
+        for (qsizetype at = 0; at + kArchiveRecordLength <= b.size(); at += kArchiveRecordLength)
+            s << ArchiveRecord::fromBytes(b.mid(at, kArchiveRecordLength)).field(F::Surname);
+        return s;
+    }
+
+    QStringList folder() const
+    {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.sort();
+        return names;
+    }
+};
+
+struct Operation
+{
+    const char *what;
+    std::function<bool()> run;   // arms nothing; runs after the fault is armed
+    QStringList after;
+};
+
+struct Fault
+{
+    const char *what;
+    io::Fault kind;
+    int error;
+};
+
+TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndIsReported)
+{
+    const QStringList before{"A", "B", "C"};
+    // The archive is opened before the fault is armed: the steps counted are
+    // those of the change itself.
+    std::unique_ptr<ArchiveFile> archive;
+    auto openFirst = [&] {
+        archive = std::make_unique<ArchiveFile>();
+        return archive->openForChange();
+    };
+    const std::vector<std::pair<Operation, bool>> operations{
+        {{"overwrite", [&] { return archive->write(2, person("NUOVO")); }, {"A", "NUOVO", "C"}}, true},
+        {{"append", [&] { return archive->append(person("NUOVO")) == 4; }, {"A", "B", "C", "NUOVO"}}, true},
+        {{"delete one", [] { return ArchiveFile::removeRecord(2); }, {"A", "C"}}, false},
+    };
+    const Fault faults[] = {
+        {"EIO", io::Fault::Error, EIO},
+        {"ENOSPC", io::Fault::Error, ENOSPC},
+        {"short write", io::Fault::ShortWrite, 0},
+        {"short write, then ENOSPC", io::Fault::ShortWrite, ENOSPC},
+        {"crash", io::Fault::Crash, EIO},
+    };
+    for (const auto &[op, opensFirst] : operations)
+        for (const Fault &fault : faults)
+            for (int n = 1;; ++n) {
+                ASSERT_LT(n, 100) << op.what;
+                const std::string where = std::string(op.what) + ", " + fault.what + " at call " + std::to_string(n);
+                writeArchive(before);
+                if (opensFirst)
+                    ASSERT_TRUE(openFirst()) << where;
+                io::armFault(n, fault.kind, fault.error);
+                const bool reported = op.run();
+                const bool hit = io::faultHit();
+                io::disarm();
+                archive.reset();
+                if (!hit) {
+                    EXPECT_TRUE(reported) << where;
+                    EXPECT_EQ(surnames(), op.after) << where;
+                    EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << where;
+                    break;
+                }
+                if (fault.kind != io::Fault::ShortWrite)
+                    EXPECT_FALSE(reported) << where;
+                if (fault.kind == io::Fault::Crash) {
+                    // The next instance to open the archive finishes the job.
+                    ArchiveFile next;
+                    ASSERT_TRUE(next.openForChange()) << where;
+                } else if (!reported && opensFirst) {
+                    // The failing save put the old record back itself.
+                    EXPECT_EQ(surnames(), before) << where;
+                }
+                const QStringList now = surnames();
+                EXPECT_TRUE(now == before || now == op.after) << where << ": " << now.join(',').toStdString();
+                if (reported)
+                    EXPECT_EQ(now, op.after) << where;
+                EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << where;
+            }
+}
+
+// A real kill -9 in the middle of a save over a record, at each of its file
+// calls in turn: whoever opens the archive next, even only to read it, finds
+// the old record or the new one.
+TEST_F(ArchiveDurabilityTest, SaveKilledAtEachFileCallIsUndoneByTheNextOpening)
+{
+    const QStringList before{"A", "B", "C"};
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 40);
+        writeArchive(before);
+        QProcess worker;
+        worker.setProcessChannelMode(QProcess::ForwardedChannels);
+        worker.start(QStringLiteral(ZP_FILEWORKER), {dir.path(), "kill-overwrite", QString::number(step)});
+        ASSERT_TRUE(worker.waitForFinished(120000));
+        if (worker.exitStatus() == QProcess::NormalExit) {
+            // Past the save's last call: it went through whole.
+            EXPECT_EQ(worker.exitCode(), 0);
+            EXPECT_EQ(surnames(), (QStringList{"A", "NUOVO", "C"}));
+            EXPECT_GT(step, 5) << "a save over a record journals, writes and syncs";
+            break;
+        }
+        ArchiveFile next;
+        ASSERT_TRUE(next.open()) << "step " << step;
+        next.close();
+        const QStringList now = surnames();
+        EXPECT_TRUE(now == before || now == QStringList({"A", "NUOVO", "C"})) << "step " << step << ": "
+                                                                               << now.join(',').toStdString();
+        EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << "step " << step;
+    }
+}
+
+// The journal of a save that died is applied only when it is whole and
+// belongs to this archive.
+TEST_F(ArchiveDurabilityTest, OnlyAWholeJournalOfThisArchiveIsPutBack)
+{
+    const QStringList before{"A", "B", "C"};
+    // A journal made by a save that gets no further than it.
+    writeArchive(before);
+    {
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        io::armFault(8, io::Fault::Crash);   // past the journal, before the record
+        EXPECT_FALSE(a.write(2, person("NUOVO")));
+        io::disarm();
+    }
+    const QByteArray journal = readProgramFile("Archivio.zlv-journal");
+    ASSERT_FALSE(journal.isEmpty());
+    const QByteArray damaged = writeArchive({"A", "X", "C"});
+    const struct
+    {
+        const char *what;
+        QByteArray journal;
+        QByteArray archive;
+        QStringList expected;
+    } cases[] = {
+        {"whole", journal, damaged, before},
+        {"cut short", journal.chopped(1), damaged, {"A", "X", "C"}},
+        {"one byte wrong", QByteArray(journal).replace(20, 1, "?"), damaged, {"A", "X", "C"}},
+        {"archive replaced since", journal, damaged + person("D").bytes(), {"A", "X", "C", "D"}},
+    };
+    for (const auto &c : cases) {
+        writeProgramFile("Archivio.zlv", c.archive);
+        writeProgramFile("Archivio.zlv-journal", c.journal);
+        ArchiveFile a;
+        ASSERT_TRUE(a.open()) << c.what;
+        EXPECT_EQ(a.read(2)->field(F::Surname), c.expected[1]) << c.what;
+        a.close();
+        EXPECT_EQ(surnames(), c.expected) << c.what;
+        EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << c.what;
+    }
+}
+
+TEST_F(ArchiveDurabilityTest, SavesAreSyncedBeforeTheyAreReportedAndDeletionsSyncTheFolder)
+{
+    writeArchive({"A", "B"});
+    // The last write to the archive is followed by a sync of that file.
+    auto syncedAfterLastWrite = [](const std::vector<io::Traced> &t) {
+        int at = -1;
+        for (int i = 0; i < int(t.size()); ++i)
+            if (t[i].call == io::Call::Pwrite)
+                at = i;
+        if (at < 0)
+            return false;
+        for (int i = at + 1; i < int(t.size()); ++i)
+            if (t[i].call == io::Call::Fsync && t[i].fd == t[at].fd)
+                return true;
+        return false;
+    };
+    for (const int k : {3, 1}) {   // an append, then a save over record 1
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        io::startTrace();
+        ASSERT_TRUE(a.write(k, person("NUOVO")));
+        io::stopTrace();
+        EXPECT_TRUE(syncedAfterLastWrite(io::trace())) << "record " << k;
+    }
+    io::startTrace();
+    ASSERT_TRUE(ArchiveFile::removeRecord(2));
+    io::stopTrace();
+    const auto &t = io::trace();
+    auto rename = std::find_if(t.begin(), t.end(), [](const io::Traced &c) { return c.call == io::Call::Rename; });
+    ASSERT_NE(rename, t.end());
+    EXPECT_NE(std::find_if(rename, t.end(), [](const io::Traced &c) { return c.call == io::Call::Fsync; }), t.end());
+}
+
+// What a killed run left beside the archive goes with the next change under
+// its lock; names that only look alike stay.
+TEST_F(ArchiveDurabilityTest, LeftoversOfAKilledRunGoWithTheNextChange)
+{
+    writeArchive({"A"});
+    const QStringList leftovers{".Archivio.zlv.a1B2c3", ".Archivio.zlv.QWERTY", "Archivio.zlv.x9Y8z7", "Archivio.tmp"};
+    const QStringList others{"Archivio.zlv.backup", "Archivio.zlv.Vecchi", ".Archivio.zlv.ab12", "Archivio.zlv-2",
+                             ".Altro.zlv.a1B2c3", "ZelvanoPro.ini.a1B2c3"};
+    for (const QString &name : leftovers + others)
+        writeProgramFile(name, "x");
+    ArchiveFile archive;
+    ASSERT_TRUE(archive.openForChange());
+    archive.close();
+    QStringList expected = others + QStringList{"Archivio.zlv"};
+    expected.sort();
+    EXPECT_EQ(folder(), expected);
+}
+
+// A lock file that is not a file: the archive window says which and what is
+// wrong, in place of the usual advice about the archive.
+TEST_F(ArchiveDurabilityTest, LockPathThatIsNoFileIsNamedInTheFailureMessage)
+{
+    writeArchive({"A"});
+    const QString lock = FileLock::lockPathOf(ArchiveFile::path());
+    const struct
+    {
+        const char *what;
+        std::function<bool()> plant;
+        QString reason;
+    } cases[] = {
+        {"folder", [&] { return QDir().mkdir(lock); }, " c'è una cartella: eliminarla o rinominarla e riprovare."},
+        {"dangling link", [&] { return QFile::link(dir.filePath("manca/altrove"), lock); },
+         " è un collegamento a un file che non esiste, non un file: eliminarlo e riprovare."},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(c.plant()) << c.what;
+        ArchiveWindow *w = open();
+        w->setBoxText(F::Surname, "Rossi");
+        trigger(w, "mnuSalva");
+        const QString text = fake.lastText();
+        EXPECT_TRUE(text.startsWith("Il Sistema non permette di salvare i dati.\r\n\r\n")) << c.what;
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(lock))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.reason)) << text.toStdString();
+        EXPECT_FALSE(text.contains("in uso")) << c.what;
+        EXPECT_EQ(surnames(), QStringList{"A"}) << c.what;
+        w->close();
+        settle();
+        QFileInfo(lock).isDir() ? QDir(lock).removeRecursively() : QFile::remove(lock);
+    }
+}
+
+} // namespace
+} // namespace zp
