@@ -379,4 +379,28 @@ TEST_F(ReaderTest, ClosesAfterAnArticleAndTheStructureAfterAChapterWithAFocusedL
     settle();
     EXPECT_FALSE(gone);
     EXPECT_TRUE(WindowRegistry::existing(windowname::kMain));
+
+    // On a desktop the focus may not have left a closed window when it is
+    // deleted. A window held inside another, which stays active, is deleted
+    // so: its label goes while it still holds the focus.
+    QWidget host;
+    host.resize(1200, 900);
+    auto *reader = new ReaderWindow(&host);
+    auto *structure = new StructureWindow(&host);
+    structure->hide();
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    clickEntry(reader->lstArticoli, 4);
+    reader->lstArticoli->setFocus();
+    QTest::keyClick(reader->lstArticoli, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), reader->lblDoppioClic);
+    delete reader;
+    reader = nullptr;
+    structure->show();
+    structure->picInfo->setFocus();
+    for (int i = 0; i < 14 && QApplication::focusWidget() != structure->lblCapo[2]; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), structure->lblCapo[2]);
+    delete structure;
 }
