@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace zp {
 namespace {
@@ -69,6 +70,17 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowT
     txtTesto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtTesto->setFont(verdana(8.25));
     setColours(txtTesto, Qt::white, bgr(0x800000));
+    // The scroll bar keeps the usual colours: the box's white would draw its
+    // arrows white on white.
+    QScrollBar *bar = txtTesto->verticalScrollBar();
+    const QPalette usual = QApplication::palette(bar);
+    QPalette barColours = bar->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::Window, QPalette::Base})
+            barColours.setColor(g, r, usual.color(g, r));
+    bar->setPalette(barColours);
+    // Read-only: Tab leads on to the buttons instead of being typed.
+    txtTesto->setTabChangesFocus(true);
     txtTesto->setPlainText(QStringLiteral("Guida in linea\n"));
 
     imgPDF = new QLabel(this);
@@ -98,6 +110,12 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowT
         w->setCursor(Qt::PointingHandCursor);
         w->installEventFilter(this);
     }
+
+    // The keyboard reaches the buttons too, so it can close the window.
+    cmdStampa->setKeyboardReachable(true);
+    cmdChiudi->setKeyboardReachable(true);
+    setTabOrder(txtTesto, cmdStampa);
+    setTabOrder(cmdStampa, cmdChiudi);
 
     connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
     connect(cmdStampa, &PictureButton::clicked, this, &HelpWindow::printTopic);

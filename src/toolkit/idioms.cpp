@@ -38,15 +38,20 @@ bool isEnter(QEvent *e)
 void setBase(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();
-    if (p.color(QPalette::Base) == c)
+    // A drop-down list that takes no typing draws its face as a button does.
+    auto *list = qobject_cast<QComboBox *>(w);
+    const bool face = list && !list->isEditable();
+    if (p.color(QPalette::Base) == c && (!face || p.color(QPalette::Button) == c))
         return;
     p.setColor(QPalette::Base, c);
+    if (face)
+        p.setColor(QPalette::Button, c);
     w->setPalette(p);
     // A combo's editor draws its own background.
-    if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit()) {
-        QPalette lp = combo->lineEdit()->palette();
+    if (list && list->lineEdit()) {
+        QPalette lp = list->lineEdit()->palette();
         lp.setColor(QPalette::Base, c);
-        combo->lineEdit()->setPalette(lp);
+        list->lineEdit()->setPalette(lp);
     }
 }
 
@@ -68,12 +73,26 @@ QWidget *keyTarget(QWidget *w)
     return w;
 }
 
+// ~QWidget still sends events to a widget whose own class is already torn
+// down (clearFocus's FocusOut, for one): its meta-object is then a base's.
+// A filter acts on a widget only while the widget is whole, that is still of
+// the class it had when the filter was attached.
+bool whole(const QObject *w, const QMetaObject *as)
+{
+    return w && w->metaObject()->inherits(as);
+}
+
 class FocusFilter : public QObject
 {
 public:
-    FocusFilter(QWidget *box, QColor leaving) : QObject(box), box_(box), leaving_(leaving) {}
+    FocusFilter(QWidget *box, QColor leaving)
+        : QObject(box), box_(box), boxClass_(box->metaObject()), leaving_(leaving)
+    {
+    }
     bool eventFilter(QObject *, QEvent *e) override
     {
+        if (!whole(box_, boxClass_))
+            return false;
         if (e->type() == QEvent::FocusIn)
             setBase(box_, kFocusColour);
         else if (e->type() == QEvent::FocusOut)
@@ -83,6 +102,7 @@ public:
 
 private:
     QWidget *box_;
+    const QMetaObject *boxClass_;
     QColor leaving_;
 };
 
@@ -162,16 +182,20 @@ private:
 class CentreFilter : public QObject
 {
 public:
-    CentreFilter(QWidget *window, QWidget *container) : QObject(window), window_(window), container_(container) {}
+    CentreFilter(QWidget *window, QWidget *container)
+        : QObject(window), window_(window), windowClass_(window->metaObject()), container_(container)
+    {
+    }
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Resize && container_)
+        if (e->type() == QEvent::Resize && container_ && whole(window_, windowClass_))
             centreContainer(window_, container_);
         return false;
     }
 
 private:
     QWidget *window_;
+    const QMetaObject *windowClass_;
     QPointer<QWidget> container_;
 };
 
@@ -179,15 +203,17 @@ class LabelKeyFilter : public QObject
 {
 public:
     LabelKeyFilter(QLabel *label, std::function<void()> action)
-        : QObject(label), label_(label), action_(std::move(action))
+        : QObject(label), label_(label), labelClass_(label->metaObject()), action_(std::move(action))
     {
     }
     bool eventFilter(QObject *, QEvent *e) override
     {
+        if (!whole(label_, labelClass_))
+            return false;
         switch (e->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-            label_->setFrameShape(e->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+            static_cast<QLabel *>(label_)->setFrameShape(e->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
             return false;
         case QEvent::KeyPress: {
             auto *k = static_cast<QKeyEvent *>(e);
@@ -205,7 +231,8 @@ public:
     }
 
 private:
-    QLabel *label_;
+    QWidget *label_;   // a QLabel while whole
+    const QMetaObject *labelClass_;
     std::function<void()> action_;
 };
 
@@ -263,8 +290,13 @@ void setEnterNext(QWidget *box, QWidget *next)
     QPointer<QWidget> target(next);
     onEnter(box, [target] {
         if (target)
-            target->setFocus(Qt::TabFocusReason);
+            focusBox(target);
     });
+}
+
+void focusBox(QWidget *box)
+{
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 void setEnterOrder(const QList<QWidget *> &order, bool ring)
@@ -313,7 +345,17 @@ bool setBoxValue(QWidget *box, const QVariant &value)
         return true;
     }
     const QMetaProperty p = valueProperty(box);
-    if (!p.isWritable() || !p.write(box, value))
+    if (!p.isWritable())
+        return false;
+    // The list's current entry follows the text (none when no entry matches
+    // it), so the arrow keys step on from there: from none, Down gives the
+    // first entry.
+    if (auto *c = qobject_cast<QComboBox *>(box); c && c->isEditable()) {
+        const int at = c->findText(value.toString());
+        if (c->currentIndex() != at)
+            c->setCurrentIndex(at);
+    }
+    if (!p.write(box, value))
         return false;
     // A line edit leaves the caret after the text, which scrolls a long value
     // to its end.

@@ -33,6 +33,10 @@ void addFocusHighlight(QWidget *box, const QColor &leaving);
 void setEnterOrder(const QList<QWidget *> &order, bool ring = true);
 // Enter in `box` moves the focus to `next`.
 void setEnterNext(QWidget *box, QWidget *next);
+// Moves the focus to `box` as Enter or a choice does: unlike Tab, it leaves
+// the box's text unselected, the caret where it was, so the next key does
+// not replace the text.
+void focusBox(QWidget *box);
 // Enter in `box` runs `action` (the key is swallowed).
 void onEnter(QWidget *box, std::function<void()> action);
 
@@ -44,7 +48,8 @@ QVariant boxValue(const QWidget *box);
 // Puts a value into a box as the program writes one (an import, a record
 // shown, a setting read at opening), through the same property. The box
 // shows it from its first character, caret at the start, as a box the user
-// typed into would after Home. False for any other widget.
+// typed into would after Home; a list's current entry becomes the one that
+// matches the text, or none. False for any other widget.
 bool setBoxValue(QWidget *box, const QVariant &value);
 
 // Sets a label's text colour only when it differs, so hovering never

@@ -1,5 +1,7 @@
 #include "toolkit/provincetypeahead.h"
 
+#include "toolkit/idioms.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -79,7 +81,7 @@ public:
             return false;
         if (enter) {
             if (next_)
-                next_->setFocus(Qt::TabFocusReason);
+                focusBox(next_);
             if (edit->text().size() >= 2 && !edit->hasSelectedText())
                 edit->setText(edit->text().left(2));
             return true;   // Enter inserts nothing in the box either way

@@ -481,5 +481,37 @@ TEST_F(EducationTest, MilitaryPositionIsAnEditableListInAMasculineDeclaration)
     closeWindow(w);
 }
 
+// The arrow keys step through the positions from the first: at opening,
+// after Vuota, and on from a position written in by the program.
+TEST_F(EducationTest, TheArrowKeysReachEveryMilitaryPosition)
+{
+    DeclarationWindow *w = openFilled(QStringLiteral("frmLeva"));
+    auto *combo = qobject_cast<QComboBox *>(w->control(QStringLiteral("txtCodFisc")));
+    ASSERT_TRUE(combo);
+    const QStringList positions = comboItems(combo);
+    ASSERT_EQ(positions.size(), 7);
+    auto down = [combo] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        return combo->currentText();
+    };
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(combo->hasFocus());
+    EXPECT_EQ(down(), positions[0]);
+    for (int i = 1; i < 7; ++i)
+        EXPECT_EQ(down(), positions[i]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(combo->currentText(), positions[5]);
+
+    QTest::mouseClick(w->control(QStringLiteral("lblVuota")), Qt::LeftButton);
+    combo->setFocus();
+    EXPECT_EQ(down(), positions[0]);
+
+    w->setText(QStringLiteral("txtCodFisc"), positions[2]);
+    EXPECT_EQ(down(), positions[3]);
+    w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("in servizio civile"));
+    EXPECT_EQ(down(), positions[0]);
+    closeWindow(w);
+}
+
 } // namespace
 } // namespace zp

@@ -501,6 +501,31 @@ TEST_F(IncomeTest, MedicineSecondPageAndLogoActLikeTheSheetUnderTheMouse)
     EXPECT_TRUE(alive.isNull() || !alive->isVisible());
 }
 
+// Under the mouse each page link shows the pointer of Trova and Avvia, all
+// over its caption.
+TEST_F(IncomeTest, MedicineLinksShowThePointerOfTrovaAndAvvia)
+{
+    DeclarationWindow *w = open(kMedicine);
+    const Qt::CursorShape trova = w->control(QStringLiteral("cmdTrova"))->cursor().shape();
+    EXPECT_NE(trova, Qt::ArrowCursor);
+    EXPECT_EQ(w->control(QStringLiteral("cmdAvvia"))->cursor().shape(), trova);
+    for (const QString &name : {QStringLiteral("lblAvanti"), QStringLiteral("lblIndietro")}) {
+        SCOPED_TRACE(name.toStdString());
+        auto *link = qobject_cast<QLabel *>(w->control(name));
+        ASSERT_TRUE(link);
+        w->showPage(link->parentWidget()->objectName());
+        // The caption is set to the right of the link.
+        const int advance = link->fontMetrics().horizontalAdvance(link->text());
+        const QRect caption(link->width() - advance, 0, advance, link->height());
+        for (const QPoint at : {caption.center(), caption.topLeft() + QPoint(2, 2), caption.bottomRight() - QPoint(2, 2)}) {
+            QWidget *under = w->childAt(w->mapFromGlobal(link->mapToGlobal(at)));
+            ASSERT_TRUE(under);
+            EXPECT_EQ(under, link) << under->objectName().toStdString();
+            EXPECT_EQ(under->cursor().shape(), trova);
+        }
+    }
+}
+
 TEST_F(IncomeTest, MedicineFilledPageCarriesTheDeductionSentenceUnderACentredDichiara)
 {
     DeclarationWindow *w = openFilled(kMedicine);

@@ -189,6 +189,37 @@ TEST_F(WindowTest, SexOptionsRewriteTheWordingAndMoveTheFocus)
     EXPECT_FALSE(w->ticked(QStringLiteral("optFemmina")));
 }
 
+// A box that Enter or an option click gives the focus keeps its text
+// unselected, so the next key adds to it; Tab still selects the whole text.
+TEST_F(WindowTest, ABoxReachedByEnterOrAnOptionKeepsItsTextUnselected)
+{
+    DeclarationWindow *w = open(QStringLiteral("frmNascita"));
+    QLineEdit *surname = edit(w, QStringLiteral("txtCognome")), *name = edit(w, QStringLiteral("txtNome"));
+    // Typed by the user, then left.
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, QStringLiteral("Mario"));
+    surname->setFocus();
+    QTest::keyClick(surname, Qt::Key_Return);
+    ASSERT_EQ(focusName(w), QStringLiteral("txtNome"));
+    EXPECT_FALSE(name->hasSelectedText());
+    QTest::keyClicks(name, QStringLiteral("x"));
+    EXPECT_EQ(name->text(), QStringLiteral("Mariox"));
+
+    // Written by the program (an import), then an option click.
+    w->setText(QStringLiteral("txtCognome"), QStringLiteral("Rossi"));
+    w->control(QStringLiteral("txtVia"))->setFocus();
+    click(w, QStringLiteral("optFemmina"));
+    ASSERT_EQ(focusName(w), QStringLiteral("txtCognome"));
+    EXPECT_FALSE(surname->hasSelectedText());
+    QTest::keyClicks(surname, QStringLiteral("x"));
+    EXPECT_TRUE(surname->text().contains(QStringLiteral("Rossi"))) << surname->text().toStdString();
+
+    // Tab keeps the platform's way.
+    QTest::keyClick(surname, Qt::Key_Tab);
+    ASSERT_EQ(focusName(w), QStringLiteral("txtNome"));
+    EXPECT_EQ(name->selectedText(), QStringLiteral("Mariox"));
+}
+
 TEST_F(WindowTest, HelpShowsTheDeclarationTopic)
 {
     DeclarationWindow *w = open(QStringLiteral("frmNascita"));

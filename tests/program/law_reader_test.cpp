@@ -8,9 +8,11 @@
 #include "law/structurewindow.h"
 #include "support/testenv.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -335,4 +337,70 @@ TEST_F(ReaderTest, HelpAndTheCentredPanel)
         EXPECT_EQ(r->picContainer->pos(), QPoint((r->width() - r->picContainer->width()) / 2,
                                                  (r->height() - r->picContainer->height()) / 2));
     }
+}
+
+// A label that acts on keys may hold the focus when its window goes: the
+// reader after an article, the structure window after a chapter. Closing
+// must not touch the label while it is being destroyed (the sanitizer run
+// of this test is what catches a fault here).
+TEST_F(ReaderTest, ClosesAfterAnArticleAndTheStructureAfterAChapterWithAFocusedLabel)
+{
+    ReaderWindow *r = openFromMain();
+    ASSERT_TRUE(r);
+    clickEntry(r->lstArticoli, 4);
+    doubleClickEntry(r->lstArticoli, 4);
+    ASSERT_TRUE(article());
+    EXPECT_EQ(article()->lblArt->text(), QStringLiteral("Art. 5"));
+    closeArticle();
+    ASSERT_FALSE(article());
+
+    QTest::mouseClick(r->cmdLogo, Qt::LeftButton);
+    settle();
+    QPointer<StructureWindow> s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
+    ASSERT_TRUE(s);
+    s->activateWindow();
+    QTest::mouseClick(s->lblCapo[2], Qt::LeftButton, {}, s->lblCapo[2]->rect().center());
+    EXPECT_EQ(s->outlineText(), chapterOutline(3));
+    for (int i = 0; i < 14 && QApplication::focusWidget() != s->lblCapo[2]; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s.data(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), s->lblCapo[2]);
+    ASSERT_EQ(s->lblCapo[2]->frameShape(), QFrame::Box);
+    QTest::mouseClick(s->cmdChiudi, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(s);
+
+    r->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+    r->lstArticoli->setFocus();
+    QTest::keyClick(r->lstArticoli, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), r->lblDoppioClic);
+    QPointer<ReaderWindow> gone(r);
+    QTest::mouseClick(r->cmdEsci, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(WindowRegistry::existing(windowname::kMain));
+
+    // On a desktop the focus may not have left a closed window when it is
+    // deleted. A window held inside another, which stays active, is deleted
+    // so: its label goes while it still holds the focus.
+    QWidget host;
+    host.resize(1200, 900);
+    auto *reader = new ReaderWindow(&host);
+    auto *structure = new StructureWindow(&host);
+    structure->hide();
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    clickEntry(reader->lstArticoli, 4);
+    reader->lstArticoli->setFocus();
+    QTest::keyClick(reader->lstArticoli, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), reader->lblDoppioClic);
+    delete reader;
+    reader = nullptr;
+    structure->show();
+    structure->picInfo->setFocus();
+    for (int i = 0; i < 14 && QApplication::focusWidget() != structure->lblCapo[2]; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), structure->lblCapo[2]);
+    delete structure;
 }

@@ -6,9 +6,11 @@
 #include "toolkit/windownames.h"
 #include "support/testenv.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace zp;
@@ -55,6 +57,52 @@ TEST_F(HelpWindowTest, CloseUnloadsAndTheNextHandOffLoadsAgain)
     settle();
     ASSERT_TRUE(help());
     EXPECT_EQ(help()->lblTitolo->text(), QStringLiteral("B"));
+}
+
+// The text box lets Tab and Shift+Tab go on to the buttons, so the window
+// closes from the keyboard; its scroll bar shows its arrows.
+TEST_F(HelpWindowTest, KeyboardLeavesTheTextAndClosesTheWindowAndTheArrowsShow)
+{
+    QStringList long_;
+    for (int i = 0; i < 40; ++i)
+        long_ << QStringLiteral("Paragrafo %1 della guida.").arg(i);
+    showHelp(QStringLiteral("Lungo"), long_);
+    settle();
+    HelpWindow *h = help();
+    ASSERT_TRUE(h);
+    h->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h));
+    h->txtTesto->setFocus();
+    const QString before = h->text();
+    QTest::keyClick(h->txtTesto, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), h->cmdStampa);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), h->cmdChiudi);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), h->txtTesto);
+    QTest::keyClick(h->txtTesto, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), h->cmdChiudi);
+    EXPECT_EQ(h->text(), before);
+
+    // Each arrow's middle holds pixels far darker than its face.
+    QScrollBar *bar = h->txtTesto->verticalScrollBar();
+    const QImage shot = bar->grab().toImage();
+    const int side = shot.width();
+    for (const QRect arrow : {QRect(0, 0, side, side), QRect(0, shot.height() - side, side, side)}) {
+        const QRect middle = arrow.adjusted(side / 4, side / 4, -side / 4, -side / 4);
+        int lightest = 0, darkest = 255;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const int v = qGray(shot.pixel(x, y));
+                lightest = std::max(lightest, v);
+                darkest = std::min(darkest, v);
+            }
+        EXPECT_GT(lightest - darkest, 100) << arrow.y();
+    }
+
+    QTest::keyClick(h->cmdChiudi, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(help());
 }
 
 TEST_F(HelpWindowTest, MissingGuideGivesItsMessageAndTheWindowStays)

@@ -306,7 +306,7 @@ void DeclarationWindow::buildSheet()
             // never completed to an item nor matched to one on leaving.
             c->setCompleter(nullptr);
             c->addItems(f.items);
-            c->setEditText(f.text);
+            setBoxValue(c, f.text);
             w = c;
             break;
         }
@@ -511,6 +511,7 @@ void DeclarationWindow::buildAttachmentRow()
         b->setIcon(declpictures::buttonFace(word, open));
         b->setIconSize(QSize(tw(2130) - 6, tw(510) - 6));
         placeTw(b, 8550, y, 2130, 510);
+        b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, act);
         controls_.insert(name, b);
     };
@@ -847,7 +848,7 @@ void DeclarationWindow::chooseOption(const QString &option)
                     const QString kept = combo->currentText();
                     combo->clear();
                     combo->addItems(items);
-                    combo->setEditText(kept);
+                    setBoxValue(combo, kept);
                 }
             for (const auto &[comboName, words] : o.translations)
                 if (auto *combo = qobject_cast<QComboBox *>(control(comboName))) {
@@ -858,7 +859,7 @@ void DeclarationWindow::chooseOption(const QString &option)
                             now = to;
                             break;
                         }
-                    combo->setEditText(now);
+                    setBoxValue(combo, now);
                 }
             if (QWidget *f = control(o.focusAfter.value_or(g.focusAfter)))
                 f->setFocus(Qt::OtherFocusReason);
