@@ -219,6 +219,11 @@ Step Tab(int column, const Content &content)
     return s;
 }
 
+Step TwoColumns::operator()(const Content &left, const Content &right) const
+{
+    return Line({tab(first, left), tab(second, right)});
+}
+
 Step Centre(const Content &content)
 {
     Step s = make(Step::Centre);

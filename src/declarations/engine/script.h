@@ -14,7 +14,7 @@
 //       Line({"Sede:", tab(50, trim("txtSede"))}),      // two segments, one line
 //       StampDutyLine(),                                  // carries its own When
 //       Line("solo se").when(ticked("optAltro")),
-//       Line({tab(5, trim("txtNome1")), tab(74, trim("txtPrezzo1"))})
+//       TwoColumns{5, 74}(trim("txtNome1"), trim("txtPrezzo1"))
 //           .when(filled("txtNome1") || filled("txtPrezzo1")),
 //       EndDoc(),
 //   };
@@ -236,6 +236,16 @@ Step Line(const Content &content);
 Step Line(std::initializer_list<Segment> segments);
 // The text from tab column n, then ends the line.
 Step Tab(int column, const Content &content);
+// A line of two columns, such as a caption and its value in a table: the
+// left text from tab column `first`, the right one from `second`.
+//   constexpr TwoColumns row{5, 45};
+//   row("Sede legale:", ctl("txtSedeLeg")),
+struct TwoColumns
+{
+    int first = 0;
+    int second = 0;
+    Step operator()(const Content &left, const Content &right) const;
+};
 // Centred by printAligned(); the plain scale must be in force.
 Step Centre(const Content &content);
 // The text, exactly, by printWrappedParagraph(), entering the plain scale
