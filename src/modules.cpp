@@ -4,24 +4,20 @@
 #include "archive/module.h"
 #include "backup/module.h"
 #include "declarations/catalogue/module.h"
-#include "declarations/engine/module.h"
 #include "declarations/window/module.h"
 #include "import/module.h"
 #include "law/module.h"
-#include "municipalities/module.h"
 #include "tools/module.h"
 
 namespace zp {
 
 void registerAllModules()
 {
-    registerEngineModule();
     registerAppModule();
     registerDeclarationWindowModule();
     registerCatalogueModule();
     registerArchiveModule();
     registerImportModule();
-    registerMunicipalitiesModule();
     registerToolsModule();
     registerBackupModule();
     registerLawModule();

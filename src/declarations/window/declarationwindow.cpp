@@ -362,8 +362,6 @@ DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
     close02_->installEventFilter(this);
     trackMouse(close02_);
 
-    if (type_.hooks.built)
-        type_.hooks.built(*this);
     open();
 }
 
@@ -679,8 +677,6 @@ void DeclarationWindow::closeEvent(QCloseEvent *e)
 {
     if (!closing_) {
         closing_ = true;
-        if (type_.hooks.closing)
-            type_.hooks.closing(*this);
         writeSetting(type_.section, kAttachmentKey, attachment_->text());
         // Empty boxes are written too: the next opening shows this closing's values.
         auto writeOwn = [this](const SettingKey &k) { writeSetting(k.section, k.key, text(k.box)); };
@@ -885,10 +881,6 @@ bool DeclarationWindow::printBlank()
 
 void DeclarationWindow::printCommand()
 {
-    if (type_.hooks.printCommand) {
-        type_.hooks.printCommand(*this);
-        return;
-    }
     const Wording &w = type_.wording;
     auto printed = [&](bool ok) {
         if (ok)
@@ -919,8 +911,6 @@ void DeclarationWindow::clear()
         setText(name, QString());
     if (type_.clearShowsFirstPage)
         showPage(type_.pages.first());
-    if (type_.hooks.cleared)
-        type_.hooks.cleared(*this);
     if (QWidget *next = control(type_.focusAfterClear))
         next->setFocus(Qt::OtherFocusReason);
 }
