@@ -79,9 +79,3 @@ QPushButton *toolButton(QWidget *parent, const QString &name, const QString &cap
                         const QPixmap &picture, const QString &tip = QString());
 
 } // namespace zp
-
-namespace zp {
-// Places a window in the middle of its screen.
-// A font of the design, sized in design pixels so layouts in twips hold.
-// The shared help topic of the tax-code calculator and the tax-code check.
-} // namespace zp

@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 
+#include <tuple>
+
 namespace zp {
 namespace {
 
@@ -66,6 +68,27 @@ TEST_F(RegistersTest, EachSheetNamesAndPlacesItsOwnLabels)
             EXPECT_EQ(label->text(), c.text);
         if (!c.place.isNull())
             EXPECT_EQ(label->geometry(), twRect(c.place.x(), c.place.y(), c.place.width(), c.place.height()));
+        closeWindow(w);
+    }
+}
+
+// The place-and-date row ends the date with a full stop, except on the
+// second page of the Chamber of Commerce sheet.
+TEST_F(RegistersTest, OnlyTheChamberOfCommerceSheetLeavesOutTheFullStopAfterTheDate)
+{
+    const QList<std::tuple<QString, QString, bool>> cases = {
+        {"frmCommerci", "picDue", false}, {kIva, kFirstPage, true}, {kAlbo, kFirstPage, true}};
+    for (const auto &[window, page, fullStop] : cases) {
+        SCOPED_TRACE(window.toStdString());
+        DeclarationWindow *w = open(window);
+        QWidget *sheet = w->control(page);
+        ASSERT_TRUE(sheet);
+        QWidget *date = w->control(QStringLiteral("txtOggi"));
+        ASSERT_EQ(date->parentWidget(), sheet);
+        bool found = false;
+        for (const QLabel *l : sheet->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            found = found || (l->text() == QLatin1String(".") && l->y() > date->y() && l->x() > date->x());
+        EXPECT_EQ(found, fullStop);
         closeWindow(w);
     }
 }

@@ -1,6 +1,6 @@
 // Skeleton features that the later declaration types build on: further
 // sheet pages with their switching pictures or text links, labels with a
-// look of their own, rectangles on a page, and the named hooks.
+// look of their own and rectangles on a page.
 #include "declfixture.h"
 
 #include "toolkit/idioms.h"
@@ -14,7 +14,7 @@ namespace {
 
 using SkeletonTest = DeclarationTest;
 
-DeclarationType twoPageType(QStringList *calls)
+DeclarationType twoPageType()
 {
     DeclarationType t = birthDeclaration();
     t.pages << QStringLiteral("picDue");
@@ -27,15 +27,12 @@ DeclarationType twoPageType(QStringList *calls)
                         QStringLiteral(" Indietro "), kFirstPage, QString(), true, false});
     t.clearOrder << QStringLiteral("txtNumIsc");
     t.clearShowsFirstPage = true;
-    t.hooks.cleared = [calls](DeclarationWindow &) { calls->append(QStringLiteral("cleared")); };
-    t.hooks.closing = [calls](DeclarationWindow &w) { calls->append(QStringLiteral("closing ") + w.text(QStringLiteral("txtNumIsc"))); };
     return t;
 }
 
 TEST_F(SkeletonTest, PicturesSwitchTheSheetPagesAndVuotaBringsTheFirstBack)
 {
-    QStringList calls;
-    auto *w = new DeclarationWindow(twoPageType(&calls));
+    auto *w = new DeclarationWindow(twoPageType());
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -59,7 +56,6 @@ TEST_F(SkeletonTest, PicturesSwitchTheSheetPagesAndVuotaBringsTheFirstBack)
     EXPECT_EQ(w->currentPage(), kFirstPage);
     EXPECT_EQ(w->text(QStringLiteral("txtNumIsc")), QString());
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
-    EXPECT_EQ(calls, QStringList({"cleared"}));
 
     // Cancel in the insufficient-data box brings the surname's page back.
     click(w, QStringLiteral("imgGoUp"));
@@ -68,10 +64,8 @@ TEST_F(SkeletonTest, PicturesSwitchTheSheetPagesAndVuotaBringsTheFirstBack)
     EXPECT_EQ(w->currentPage(), kFirstPage);
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
 
-    w->setText(QStringLiteral("txtNumIsc"), QStringLiteral("9"));
     w->close();
     settle();
-    EXPECT_EQ(calls.last(), QStringLiteral("closing 9"));
 }
 
 TEST_F(SkeletonTest, TextLinksSwitchThePagesWithTheirOwnCaptionFontAndColour)
@@ -172,20 +166,6 @@ TEST_F(SkeletonTest, RectanglesAreDrawnOnTheirOwnPage)
         EXPECT_EQ(image.pixelColor(r.center()), QColor(Qt::white));
         EXPECT_EQ(image.pixelColor(r.bottomRight() + QPoint(2, 2)), QColor(Qt::white));
     }
-}
-
-TEST_F(SkeletonTest, ATypeMayBringItsOwnPrintCommand)
-{
-    DeclarationType t = birthDeclaration();
-    int own = 0;
-    t.hooks.printCommand = [&own](DeclarationWindow &w) {
-        ++own;
-        EXPECT_TRUE(w.requiredFieldMissing());
-    };
-    DeclarationWindow w(t);
-    QTest::mouseClick(w.control(QStringLiteral("picStampa")), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(own, 1);
-    EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 } // namespace

@@ -368,12 +368,4 @@ TEST_F(ScriptTest, AFailureAnywherePrintsNothing)
 
     fake.printerFactory = nullptr;   // no default printer
     EXPECT_FALSE(printScript(fine, src));
-
-    // A hook that throws anything else fails the same way.
-    fake.printerFactory = rec.factory();
-    rec.failOnPrint = false;
-    const PageScript hook = {PageSetup(14), Do([](Printer &, const ScriptSource &) { throw std::runtime_error("x"); }),
-                             EndDoc()};
-    EXPECT_FALSE(printScript(hook, src));
-    EXPECT_TRUE(rec.documents.isEmpty());
 }

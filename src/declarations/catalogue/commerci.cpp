@@ -28,19 +28,12 @@ const QStringList kPageOneOwn = {"txtCodFisc", "txtImpresa", "txtSede"};
 const QStringList kPageTwo = {"txtNumIsc", "txtDataIsc", "txtForma", "txtCodIsc", "txtSedeLeg",
                               "txtDataAtto", "txtCapSoc", "txtDura", "txtSoci", "txtDirect"};
 
-FieldSpec &ownBox(DeclarationType &t, const char *name, int x, int y, int w, const QString &page = kSecond)
+FieldSpec &ownBox(sheet::PageBuilder &page, const char *name, int x, int y, int w)
 {
-    FieldSpec &f = t.field(QString::fromLatin1(name), x, y, w, 315);
-    f.page = page;
+    FieldSpec &f = page.field(QString::fromLatin1(name), x, y, w, 315);
     f.bordered = true;
     f.guide = false;
     return f;
-}
-
-LabelSpec &onSecond(LabelSpec &l)
-{
-    l.page = kSecond;
-    return l;
 }
 
 void pageOne(DeclarationType &t)
@@ -52,79 +45,78 @@ void pageOne(DeclarationType &t)
     sheet::sanctions(t, 3300);
     sheet::declares(t, 3780);
 
-    t.label(QStringLiteral("Label42"), QStringLiteral("in qualità di"), 240, 4200);
-    FieldSpec &capacity = ownBox(t, "txtCodFisc", 1260, 4140, 2535, kFirstPage);
+    sheet::PageBuilder first(t, kFirstPage);
+    first.label(QStringLiteral("Label42"), QStringLiteral("in qualità di"), 240, 4200);
+    FieldSpec &capacity = ownBox(first, "txtCodFisc", 1260, 4140, 2535);
     capacity.kind = FieldKind::Combo;
     capacity.items = {"titolare", "legale rappresentante", "procuratore", "altro (specificare)"};
-    t.label(QStringLiteral("Label43"), QStringLiteral("dell'impresa"), 3915, 4200);
-    ownBox(t, "txtImpresa", 4920, 4140, 2775, kFirstPage);
-    t.label(QStringLiteral("Label44"),
-            QStringLiteral("che la stessa è regolarmente iscritta nel Registro delle imprese istituito presso la Camera"),
-            240, 4680);
-    t.label(QStringLiteral("Label45"), QStringLiteral("di Commercio, Industria, Artigianato e Agricoltura di"), 240,
-            5100);
-    ownBox(t, "txtSede", 4560, 5040, 2040, kFirstPage);
-    t.label(QStringLiteral("Label46"), QStringLiteral("come segue:"), 6720, 5100);
+    first.label(QStringLiteral("Label43"), QStringLiteral("dell'impresa"), 3915, 4200);
+    ownBox(first, "txtImpresa", 4920, 4140, 2775);
+    first.label(QStringLiteral("Label44"),
+                QStringLiteral("che la stessa è regolarmente iscritta nel Registro delle imprese istituito presso la "
+                               "Camera"),
+                240, 4680);
+    first.label(QStringLiteral("Label45"), QStringLiteral("di Commercio, Industria, Artigianato e Agricoltura di"), 240,
+                5100);
+    ownBox(first, "txtSede", 4560, 5040, 2040);
+    first.label(QStringLiteral("Label46"), QStringLiteral("come segue:"), 6720, 5100);
 }
 
 void pageTwo(DeclarationType &t)
 {
-    onSecond(t.label(QStringLiteral("Label47"), QStringLiteral("Numero di iscrizione:"), 240, 180));
-    ownBox(t, "txtNumIsc", 2040, 120, 1815);
-    onSecond(t.label(QStringLiteral("Label48"), QStringLiteral("Data di iscrizione:"), 4080, 180));
-    ownBox(t, "txtDataIsc", 5640, 120, 2055);
+    sheet::PageBuilder second(t, kSecond);
+    second.label(QStringLiteral("Label47"), QStringLiteral("Numero di iscrizione:"), 240, 180);
+    ownBox(second, "txtNumIsc", 2040, 120, 1815);
+    second.label(QStringLiteral("Label48"), QStringLiteral("Data di iscrizione:"), 4080, 180);
+    ownBox(second, "txtDataIsc", 5640, 120, 2055);
 
-    onSecond(t.label(QStringLiteral("Label49"), QStringLiteral("Forma giuridica:"), 240, 600));
-    ownBox(t, "txtForma", 2040, 540, 1815);
-    onSecond(t.label(QStringLiteral("Label50"), QStringLiteral("Codice fiscale:"), 4080, 600));
-    ownBox(t, "txtCodIsc", 5640, 540, 2055);
+    second.label(QStringLiteral("Label49"), QStringLiteral("Forma giuridica:"), 240, 600);
+    ownBox(second, "txtForma", 2040, 540, 1815);
+    second.label(QStringLiteral("Label50"), QStringLiteral("Codice fiscale:"), 4080, 600);
+    ownBox(second, "txtCodIsc", 5640, 540, 2055);
 
-    onSecond(t.label(QStringLiteral("Label51"), QStringLiteral("Sede legale:"), 240, 1020));
-    ownBox(t, "txtSedeLeg", 2040, 960, 5655);
-    t.rule(120, 1410, 7935, 1410, kSecond);
+    second.label(QStringLiteral("Label51"), QStringLiteral("Sede legale:"), 240, 1020);
+    ownBox(second, "txtSedeLeg", 2040, 960, 5655);
+    second.rule(120, 1410, 7935, 1410);
 
-    FieldSpec &soc = t.field(kSoc, 240, 1500, 7455, 315);
-    soc.page = kSecond;
+    FieldSpec &soc = second.field(kSoc, 240, 1500, 7455, 315);
     soc.kind = FieldKind::Check;
     soc.text = QStringLiteral("Solo per le società di capitali (selezionare la casella se interessa):");
     soc.colour = QColor(255, 0, 0);
 
-    onSecond(t.label(QStringLiteral("Label52"), QStringLiteral("Estremi dell'atto di costituzione:"), 240, 1980));
-    ownBox(t, "txtDataAtto", 2880, 1920, 4815).text =
+    second.label(QStringLiteral("Label52"), QStringLiteral("Estremi dell'atto di costituzione:"), 240, 1980);
+    ownBox(second, "txtDataAtto", 2880, 1920, 4815).text =
         QStringLiteral("Costituita con atto in data .......... a ................... .");
-    onSecond(t.label(QStringLiteral("Label53"), QStringLiteral("Capitale sociale:"), 240, 2400));
-    ownBox(t, "txtCapSoc", 2040, 2340, 1815);
-    onSecond(t.label(QStringLiteral("Label54"), QStringLiteral("Durata della società:"), 4020, 2400));
-    ownBox(t, "txtDura", 5760, 2340, 1935);
-    t.rule(120, 2790, 7935, 2790, kSecond);
+    second.label(QStringLiteral("Label53"), QStringLiteral("Capitale sociale:"), 240, 2400);
+    ownBox(second, "txtCapSoc", 2040, 2340, 1815);
+    second.label(QStringLiteral("Label54"), QStringLiteral("Durata della società:"), 4020, 2400);
+    ownBox(second, "txtDura", 5760, 2340, 1935);
+    second.rule(120, 2790, 7935, 2790);
 
-    LabelSpec &holders = onSecond(t.label(
+    LabelSpec &holders = second.label(
         QStringLiteral("Label55"),
         QStringLiteral("Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci "
                        "o, nel caso di impresa individuale, nome del titolare:"),
-        240, 2910, 3000, 780));
+        240, 2910, 3000, 780);
     holders.wrap = true;
-    auto persons = [&t](const char *name, int x, int y, int w, int h) {
-        FieldSpec &f = t.field(QString::fromLatin1(name), x, y, w, h);
-        f.page = kSecond;
+    auto persons = [&second](const char *name, int x, int y, int w, int h) {
+        FieldSpec &f = second.field(QString::fromLatin1(name), x, y, w, h);
         f.kind = FieldKind::MultiLine;
         f.fontFamily = QStringLiteral("Arial");
         f.fontPt = 8.25;
         f.text = kPersonsTemplate;
     };
     persons("txtSoci", 3360, 2880, 2295, 840);
-    onSecond(t.label(QStringLiteral("Label56"), QStringLiteral("Direttori tecnici:"), 5760, 2895));
+    second.label(QStringLiteral("Label56"), QStringLiteral("Direttori tecnici:"), 5760, 2895);
     persons("txtDirect", 5760, 3120, 2055, 600);
-    t.rule(120, 3810, 7935, 3810, kSecond);
+    second.rule(120, 3810, 7935, 3810);
 
-    LabelSpec &statement = onSecond(t.label(QStringLiteral("Label38"), kStatement, 240, 3900, 7575, 1080));
-    statement.wrap = true;
+    second.label(QStringLiteral("Label38"), kStatement, 240, 3900, 7575, 1080).wrap = true;
 
-    sheet::placeDateRow(t, {.y = 5100, .page = kSecond});
+    // No full stop after the date on this page.
+    sheet::placeDateRow(t, {.y = 5100, .page = kSecond, .fullStop = false});
     sheet::writtenGuide(t, QStringLiteral("txtQua"), QStringLiteral("Label36"), sheet::dashes(19) + QStringLiteral(" ,"));
     sheet::writtenGuide(t, QStringLiteral("txtOggi"), QStringLiteral("Label31"), sheet::dashes(12));
-    // No full stop after the date on this page.
-    t.labels.removeIf([](const LabelSpec &l) { return l.page == kSecond && l.text == QLatin1String("."); });
 }
 
 void pageLinks(DeclarationType &t)
@@ -139,10 +131,7 @@ void pageLinks(DeclarationType &t)
 }
 
 // A row of the company table: its caption at column 5, the value at column 45.
-Step tableRow(const char *caption, const Content &value)
-{
-    return Line({tab(5, caption), tab(45, value)});
-}
+constexpr TwoColumns tableRow{5, 45};
 
 Step italic(const char *text)
 {

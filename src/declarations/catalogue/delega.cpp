@@ -18,10 +18,7 @@ const QString kDelegation = QStringLiteral(
     "l'INPS e l'ufficio pagatore da ogni responsabilità al riguardo, ");
 
 // A label printed from tab column 5 and its value from column 50.
-Step twoColumns(const Content &caption, const Content &value)
-{
-    return Line({tab(5, caption), tab(50, value)});
-}
+constexpr TwoColumns twoColumns{5, 50};
 
 // Both pages open alike: the title on two centred lines over the art. 47 header.
 Step opening()
@@ -55,42 +52,40 @@ void pageOne(DeclarationType &t)
 
 void pageTwo(DeclarationType &t)
 {
-    auto on2 = [](LabelSpec &l) -> LabelSpec & { l.page = kSecond; return l; };
-    auto box = [&t](const char *name, int x, int y, int w, const char *hint = nullptr) -> FieldSpec & {
-        FieldSpec &f = t.field(QString::fromLatin1(name), x, y, w, 285, hint ? QString::fromUtf8(hint) : QString());
-        f.page = kSecond;
-        return f;
+    sheet::PageBuilder second(t, kSecond);
+    // The delegate's boxes are all one height.
+    auto box = [&second](const char *name, int x, int y, int w, const QString &hint = QString()) -> FieldSpec & {
+        return second.field(QString::fromLatin1(name), x, y, w, 285, hint);
     };
 
-    LabelSpec &sentence = on2(t.label(QStringLiteral("lblNomeMed"), kDelegation + QStringLiteral("il/la Sig./ra"),
-                                      240, 240, 7560, 420));
-    sentence.wrap = true;
+    second.label(QStringLiteral("lblNomeMed"), kDelegation + QStringLiteral("il/la Sig./ra"), 240, 240, 7560, 420)
+        .wrap = true;
 
-    t.rectangle(120, 840, 7815, 3240, kSecond);
-    on2(t.label(QStringLiteral("lblTotale"), QStringLiteral("cognome:"), 360, 1080));
+    second.rectangle(120, 840, 7815, 3240);
+    second.label(QStringLiteral("lblTotale"), QStringLiteral("cognome:"), 360, 1080);
     box("txtNomeMed02", 1320, 1020, 2640);
-    on2(t.label(QStringLiteral("lblPrezzoMed"), QStringLiteral("nome:"), 4260, 1080));
+    second.label(QStringLiteral("lblPrezzoMed"), QStringLiteral("nome:"), 4260, 1080);
     box("txtPrezzo02", 4860, 1020, 2760);
 
-    on2(t.label(QStringLiteral("lblNato"), QStringLiteral("nato/a a"), 360, 1620));
-    box("txtNomeMed03", 1320, 1560, 3135, "(luogo di nascita)");
-    on2(t.text(QStringLiteral("il"), 4680, 1620));
-    box("txtPrezzo04", 4980, 1560, 1695, "(data di nascita)");
+    second.label(QStringLiteral("lblNato"), QStringLiteral("nato/a a"), 360, 1620);
+    box("txtNomeMed03", 1320, 1560, 3135, QStringLiteral("(luogo di nascita)"));
+    second.text(QStringLiteral("il"), 4680, 1620);
+    box("txtPrezzo04", 4980, 1560, 1695, QStringLiteral("(data di nascita)"));
 
-    on2(t.label(QStringLiteral("Label14"), QStringLiteral("residente in"), 360, 2220));
-    box("txtPrezzo03", 1320, 2160, 3840, "(via/piazza)");
-    on2(t.text(QStringLiteral("n."), 5340, 2220));
+    second.label(QStringLiteral("Label14"), QStringLiteral("residente in"), 360, 2220);
+    box("txtPrezzo03", 1320, 2160, 3840, QStringLiteral("(via/piazza)"));
+    second.text(QStringLiteral("n."), 5340, 2220);
     box("txtNomeMed04", 5640, 2160, 975);
 
-    box("txtNomeMed06", 360, 2760, 3135, "(città)");
-    on2(t.text(QStringLiteral("("), 3600, 2820));
-    FieldSpec &province = box("txtPrezzo05", 3780, 2760, 615, "(prov.)");
+    box("txtNomeMed06", 360, 2760, 3135, QStringLiteral("(città)"));
+    second.text(QStringLiteral("("), 3600, 2820);
+    FieldSpec &province = box("txtPrezzo05", 3780, 2760, 615, QStringLiteral("(prov.)"));
     province.capitalsWhileTyping = true;
-    on2(t.text(QStringLiteral(")"), 4500, 2820));
-    on2(t.text(QStringLiteral("CAP"), 4860, 2820));
+    second.text(QStringLiteral(")"), 4500, 2820);
+    second.text(QStringLiteral("CAP"), 4860, 2820);
     box("txtNomeMed05", 5340, 2760, 975);
 
-    on2(t.label(QStringLiteral("lblCodFisc"), QStringLiteral("codice fiscale:"), 360, 3420));
+    second.label(QStringLiteral("lblCodFisc"), QStringLiteral("codice fiscale:"), 360, 3420);
     box("txtPrezzo06", 1560, 3360, 3135);
 
     // The delegate's sex options in a small white box beside the tax code.

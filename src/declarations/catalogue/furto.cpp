@@ -38,9 +38,10 @@ DeclarationType vehicleTheftDeclaration()
     t.label(QStringLiteral("lblTieni"), QString(), 240, 5220);
     sheet::placeDateRow(t);
 
-    sheet::usualLists(t, {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"},
-                      {"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte", "cboParente"},
-                      {"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"});
+    sheet::usualLists(
+        t, {.tab = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"},
+            .cleared = {"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte", "cboParente"},
+            .required = {"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}});
     sheet::sexOptions(t);
 
     const Title title = Title::centred({"Dichiarazione sostitutiva della certificazione",

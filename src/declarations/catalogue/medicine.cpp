@@ -36,22 +36,19 @@ void pageOne(DeclarationType &t)
 
 void pageTwo(DeclarationType &t)
 {
-    t.label(QStringLiteral("lblDic04"), QStringLiteral("proprio e dei familiari fiscalmente a carico:"), 240, 240).page =
-        kSecond;
-    t.rectangle(300, 600, 7395, 4335, kSecond);
+    sheet::PageBuilder second(t, kSecond);
+    second.label(QStringLiteral("lblDic04"), QStringLiteral("proprio e dei familiari fiscalmente a carico:"), 240, 240);
+    second.rectangle(300, 600, 7395, 4335);
 
     const TextLook heads{QStringLiteral("Verdana"), 9.75, true, QColor(0, 0, 255), std::nullopt};
     for (const auto &[name, caption, x, y] :
          {std::tuple{"lblNomeMed", "Nome Medicinale", 480, 780}, std::tuple{"lblPrezzoMed", "Prezzo in Euro", 5400, 780},
           std::tuple{"lblTotale", "TOTALE", 480, 4500}}) {
-        LabelSpec &l = t.label(QString::fromLatin1(name), QString::fromLatin1(caption), x, y);
-        l.page = kSecond;
-        l.look = heads;
+        second.label(QString::fromLatin1(name), QString::fromLatin1(caption), x, y).look = heads;
     }
 
-    auto tableBox = [&t](const QString &name, int x, int y, int w) -> FieldSpec & {
-        FieldSpec &f = t.field(name, x, y, w, 315);
-        f.page = kSecond;
+    auto tableBox = [&second](const QString &name, int x, int y, int w) -> FieldSpec & {
+        FieldSpec &f = second.field(name, x, y, w, 315);
         f.bordered = true;
         f.guide = false;
         return f;
@@ -67,10 +64,7 @@ void pageTwo(DeclarationType &t)
 }
 
 // One medicine row, name at column 5 and price at column 74.
-Step twoColumns(const Content &name, const Content &price)
-{
-    return Line({tab(5, name), tab(74, price)});
-}
+constexpr TwoColumns twoColumns{5, 74};
 
 const Title kTitle = Title::centred({"Dichiarazione sostitutiva della certificazione di acquisto medicinali",
                                      "senza obbligo di prescrizione medica"});

@@ -2,6 +2,20 @@
 
 namespace zp::sheet {
 
+FieldSpec &PageBuilder::field(const QString &name, int x, int y, int w, int h, const QString &hint)
+{
+    FieldSpec &f = t_.field(name, x, y, w, h, hint);
+    f.page = page_;
+    return f;
+}
+
+LabelSpec &PageBuilder::label(const QString &name, const QString &text, int x, int y, int w, int h)
+{
+    LabelSpec &l = t_.label(name, text, x, y, w, h);
+    l.page = page_;
+    return l;
+}
+
 void nameRow(DeclarationType &t, Row y, const NamePlaces &at)
 {
     t.label(QStringLiteral("lblIo"), at.caption, 240, y.text);
@@ -52,12 +66,12 @@ void declarantRows(DeclarationType &t, const DeclarantRows &at)
 
 void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at)
 {
-    FieldSpec &place = t.field(QStringLiteral("txtQua"), 240 + at.shift, at.y, at.placeWidth, at.placeHeight,
-                               QStringLiteral("(luogo)"));
-    place.guideEnd = QStringLiteral(",");
-    place.page = at.page;
-    t.field(QStringLiteral("txtOggi"), 2760 + at.shift, at.y, 1335, 300, QStringLiteral("(data)")).page = at.page;
-    t.text(QStringLiteral("."), 4140 + at.shift, at.y + 60).page = at.page;
+    PageBuilder row(t, at.page);
+    row.field(QStringLiteral("txtQua"), 240 + at.shift, at.y, at.placeWidth, at.placeHeight, QStringLiteral("(luogo)"))
+        .guideEnd = QStringLiteral(",");
+    row.field(QStringLiteral("txtOggi"), 2760 + at.shift, at.y, 1335, 300, QStringLiteral("(data)"));
+    if (at.fullStop)
+        row.text(QStringLiteral("."), 4140 + at.shift, at.y + 60);
     t.signature(at.y + 360, at.page);
 }
 
@@ -109,16 +123,16 @@ QStringList requiredFields(const QStringList &own)
 
 void usualLists(DeclarationType &t, const QStringList &own)
 {
-    usualLists(t, own, own, own);
+    usualLists(t, OwnOrders{.tab = own, .cleared = own, .required = own});
 }
 
-void usualLists(DeclarationType &t, const QStringList &own, const QStringList &cleared, const QStringList &required)
+void usualLists(DeclarationType &t, const OwnOrders &own)
 {
-    const QStringList order = usualOrder(own);
+    const QStringList order = usualOrder(own.tab);
     t.tabOrder(order);
     t.enterChain(order);
-    t.clearOrder = clearOrder(cleared);
-    t.required = requiredFields(required);
+    t.clearOrder = clearOrder(own.cleared);
+    t.required = requiredFields(own.required);
 }
 
 void twoPageLists(DeclarationType &t, const QStringList &first, const QStringList &second)

@@ -7,6 +7,24 @@
 
 namespace zp::sheet {
 
+// Builds on one sheet page: the fields, labels, rules and rectangles it adds
+// stand on that page, as the type's own builders place them on the first.
+class PageBuilder
+{
+public:
+    PageBuilder(DeclarationType &t, const QString &page) : t_(t), page_(page) {}
+
+    FieldSpec &field(const QString &name, int x, int y, int w, int h, const QString &hint = QString());
+    LabelSpec &label(const QString &name, const QString &text, int x, int y, int w = 0, int h = 0);
+    LabelSpec &text(const QString &text, int x, int y) { return label(QString(), text, x, y); }
+    void rule(int x1, int y1, int x2, int y2) { t_.rule(x1, y1, x2, y2, page_); }
+    RectangleSpec &rectangle(int x, int y, int w, int h) { return t_.rectangle(x, y, w, h, page_); }
+
+private:
+    DeclarationType &t_;
+    QString page_;
+};
+
 // Where a row stands: the top of its boxes, and the top of the wording
 // beside them (a little lower).
 struct Row
@@ -99,6 +117,7 @@ struct PlaceDatePlaces
     int placeHeight = 285;
     QString page = kFirstPage;
     int shift = 0;               // the row's left edge against the usual
+    bool fullStop = true;        // the "." after the date
 };
 void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at = {});
 
@@ -125,9 +144,15 @@ QStringList clearOrder(const QStringList &own = {});
 QStringList requiredFields(const QStringList &own = {});
 // All four lists the usual way: tab order, Enter ring, clear, required.
 void usualLists(DeclarationType &t, const QStringList &own = {});
-// The same, where Vuota and the print command take the type's own boxes in
-// orders of their own.
-void usualLists(DeclarationType &t, const QStringList &own, const QStringList &cleared, const QStringList &required);
+// The type's own boxes in an order for each list, where Vuota and the print
+// command take them otherwise than the tab order does.
+struct OwnOrders
+{
+    QStringList tab;             // the tab order and the Enter ring
+    QStringList cleared;         // what Vuota empties
+    QStringList required;        // what the print command tests
+};
+void usualLists(DeclarationType &t, const OwnOrders &own);
 
 // The lists of a sheet over two pages: the tab order runs through both,
 // Enter runs round each page on its own, and Vuota shows the first page

@@ -29,7 +29,6 @@ QString Content::evaluate(const ScriptSource &source) const
         switch (p.kind) {
         case ContentPart::Literal: v = p.text; break;
         case ContentPart::Control: v = source.text(p.text); break;
-        case ContentPart::Computed: v = p.compute ? p.compute(source) : QString(); break;
         }
         if (p.trim)
             v = trimBlanks(v);
@@ -62,14 +61,6 @@ ContentPart trim(ContentPart part)
 
 ContentPart upper(const QString &control) { return upper(ctl(control)); }
 ContentPart trim(const QString &control) { return trim(ctl(control)); }
-
-ContentPart computed(std::function<QString(const ScriptSource &)> fn)
-{
-    ContentPart p;
-    p.kind = ContentPart::Computed;
-    p.compute = std::move(fn);
-    return p;
-}
 
 QString underscores(int n) { return QString(n, u'_'); }
 QString dots(int n) { return QString(n, u'.'); }
@@ -189,7 +180,6 @@ Step TextColor(const QColor &color)
 
 Step ScalePage() { return make(Step::ScalePage); }
 Step ScalePlain() { return make(Step::ScalePlain); }
-Step ScaleCm() { return make(Step::ScaleCm); }
 
 Step Gap(int n)
 {
@@ -217,6 +207,11 @@ Step Tab(int column, const Content &content)
     Step s = make(Step::Line);
     s.segments.push_back(Segment(column, content));
     return s;
+}
+
+Step TwoColumns::operator()(const Content &left, const Content &right) const
+{
+    return Line({tab(first, left), tab(second, right)});
 }
 
 Step Centre(const Content &content)
@@ -259,13 +254,6 @@ Step Rect(Coord x1, Coord y1, Coord x2, Coord y2)
     s.y = y1;
     s.x2 = x2;
     s.y2 = y2;
-    return s;
-}
-
-Step Do(std::function<void(Printer &, const ScriptSource &)> hook)
-{
-    Step s = make(Step::Hook);
-    s.hook = std::move(hook);
     return s;
 }
 
@@ -325,7 +313,6 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src)
         break;
     case Step::ScalePage: p.enterPageScale(); break;
     case Step::ScalePlain: p.enterPlainScale(); break;
-    case Step::ScaleCm: enter(p, Scale::Centimetres); break;
     case Step::Gap:
         for (int i = 0; i < s.count; ++i)
             p.newLine();
@@ -360,10 +347,6 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src)
     case Step::Rect:
         p.drawRectangle(s.x.evaluate(p, 0), s.y.evaluate(p, 0), s.x2.evaluate(p, 0),
                         s.y2.evaluate(p, 0));
-        break;
-    case Step::Hook:
-        if (s.hook)
-            s.hook(p, src);
         break;
     case Step::EndDoc: p.endDoc(); break;
     }

@@ -14,7 +14,7 @@
 //       Line({"Sede:", tab(50, trim("txtSede"))}),      // two segments, one line
 //       StampDutyLine(),                                  // carries its own When
 //       Line("solo se").when(ticked("optAltro")),
-//       Line({tab(5, trim("txtNome1")), tab(74, trim("txtPrezzo1"))})
+//       TwoColumns{5, 74}(trim("txtNome1"), trim("txtPrezzo1"))
 //           .when(filled("txtNome1") || filled("txtPrezzo1")),
 //       EndDoc(),
 //   };
@@ -63,12 +63,11 @@ public:
 
 struct ContentPart
 {
-    enum Kind { Literal, Control, Computed };
+    enum Kind { Literal, Control };
     Kind kind = Literal;
     QString text;          // the literal, or the control's name
     bool upper = false;    // capitals (of the ANSI code page)
     bool trim = false;     // blanks off both ends
-    std::function<QString(const ScriptSource &)> compute;
 };
 
 // A text made of parts joined without separators.
@@ -96,8 +95,6 @@ ContentPart upper(const QString &control);
 ContentPart trim(const QString &control);
 ContentPart upper(ContentPart part);
 ContentPart trim(ContentPart part);
-// A value computed when the row runs.
-ContentPart computed(std::function<QString(const ScriptSource &)> fn);
 
 // Joins parts: cat(ctl("lblIo"), " ", upper("txtCognome")).
 template<typename... Parts>
@@ -190,8 +187,7 @@ inline Segment tab(int column, const Content &c) { return Segment(column, c); }
 
 struct Step
 {
-    enum Kind { Setup, Font, ScalePage, ScalePlain, ScaleCm, Gap, Line, Centre, Wrap, Block,
-                Place, Rect, Hook, EndDoc };
+    enum Kind { Setup, Font, ScalePage, ScalePlain, Gap, Line, Centre, Wrap, Block, Place, Rect, EndDoc };
     Kind kind = Line;
     std::vector<Segment> segments;     // Line (Tab is a Line whose segment has a column)
     bool endLine = true;               // Line, Place: end the line after the text
@@ -204,7 +200,6 @@ struct Step
     Scale scale = Scale::Page;         // Setup
     Coord x, y, x2, y2;                // Place, Rect
     std::vector<Step> steps;           // Block
-    std::function<void(Printer &, const ScriptSource &)> hook;
     Condition condition;               // empty: always
 
     // The row runs only when `c` holds.
@@ -226,8 +221,6 @@ Step FontName(const QString &name);
 Step TextColor(const QColor &color);
 Step ScalePage();
 Step ScalePlain();
-// Centimetres, origin at the printable area's top-left corner.
-Step ScaleCm();
 // n empty lines in the current font.
 Step Gap(int n);
 // The text from where the line is (x = 0 after an ended line), then ends the line.
@@ -236,6 +229,16 @@ Step Line(const Content &content);
 Step Line(std::initializer_list<Segment> segments);
 // The text from tab column n, then ends the line.
 Step Tab(int column, const Content &content);
+// A line of two columns, such as a caption and its value in a table: the
+// left text from tab column `first`, the right one from `second`.
+//   constexpr TwoColumns row{5, 45};
+//   row("Sede legale:", ctl("txtSedeLeg")),
+struct TwoColumns
+{
+    int first = 0;
+    int second = 0;
+    Step operator()(const Content &left, const Content &right) const;
+};
 // Centred by printAligned(); the plain scale must be in force.
 Step Centre(const Content &content);
 // The text, exactly, by printWrappedParagraph(), entering the plain scale
@@ -247,8 +250,6 @@ Step Block(const QString &name, std::vector<Step> steps);
 Step Place(Coord x, Coord y, const Content &content);
 // A rectangle outline between two corners, in the current colour.
 Step Rect(Coord x1, Coord y1, Coord x2, Coord y2);
-// Anything else, once, in code.
-Step Do(std::function<void(Printer &, const ScriptSource &)> hook);
 Step EndDoc();
 
 // Carries out the rows in order on `printer`; rows whose When does not hold

@@ -140,12 +140,4 @@ const FieldSpec *DeclarationType::findField(const QString &name) const
     return nullptr;
 }
 
-const LabelSpec *DeclarationType::findLabel(const QString &name) const
-{
-    for (const LabelSpec &l : labels)
-        if (l.name == name)
-            return &l;
-    return nullptr;
-}
-
 } // namespace zp

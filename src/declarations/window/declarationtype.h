@@ -2,7 +2,7 @@
 // One declaration type as data: everything a DeclarationWindow needs to
 // build its sheet, wire its keys and options, test its required fields and
 // print its two pages. The catalogue holds one of these per type; the
-// window holds no per-type code beyond the few named hooks at the end.
+// window holds no per-type code.
 #include "toolkit/helptopics.h"
 #include "declarations/engine/script.h"
 #include "declarations/window/wording.h"
@@ -15,12 +15,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace zp {
-
-class DeclarationWindow;
 
 // The page that every type's sheet starts on.
 inline const QString kFirstPage = QStringLiteral("Picture1");
@@ -219,21 +216,6 @@ struct DeclarationType
     PageScript filled;
     PageScript blank;
 
-    // Own behaviour beyond the data (each may be left empty).
-    struct Hooks
-    {
-        // After the sheet is built, before opening reads the settings.
-        std::function<void(DeclarationWindow &)> built;
-        // After Vuota has emptied the clear order, before the focus moves.
-        std::function<void(DeclarationWindow &)> cleared;
-        // When the window closes, before the two settings keys are written.
-        std::function<void(DeclarationWindow &)> closing;
-        // A print command of the type's own in place of the standard test
-        // (it may use the window's requiredFieldMissing / printFilled /
-        // printBlank and the wording).
-        std::function<void(DeclarationWindow &)> printCommand;
-    } hooks;
-
     // --- builders, so a catalogue entry reads like its sheet ---
     FieldSpec &field(const QString &name, int x, int y, int w, int h, const QString &hint = QString());
     LabelSpec &label(const QString &name, const QString &text, int x, int y, int w = 0, int h = 0);
@@ -257,7 +239,6 @@ struct DeclarationType
     void tabOrder(const QStringList &order);
 
     const FieldSpec *findField(const QString &name) const;
-    const LabelSpec *findLabel(const QString &name) const;
 };
 
 // The wording labels every sheet shares.

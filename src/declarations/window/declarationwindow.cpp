@@ -130,6 +130,189 @@ private:
     qsizetype before_;
 };
 
+// The dotted guide under a single-line box: as many "- " as the box's width
+// holds with the guide's own end after them.
+QLabel *makeGuide(QWidget *page, const FieldSpec &f)
+{
+    auto *g = new QLabel(page);
+    g->setFont(labelFont(LabelStyle::Guide));
+    const QFontMetrics fm(g->font());
+    QString dashes;
+    while (fm.horizontalAdvance(dashes + QStringLiteral("- ") + f.guideEnd) <= tw(f.place.width()))
+        dashes += QStringLiteral("- ");
+    g->setText(trimBlanksRight(dashes) + f.guideEnd);
+    g->setGeometry(twRect(f.place.x(), f.place.y() + 240, f.place.width() + 120, 195));
+    return g;
+}
+
+// The small caption in parentheses under a box.
+QLabel *makeHint(QWidget *page, const FieldSpec &f)
+{
+    auto *h = new QLabel(f.hint, page);
+    h->setFont(labelFont(LabelStyle::Hint));
+    h->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    h->setGeometry(twRect(f.place.x(), f.place.y() + 360, f.place.width(), 195));
+    return h;
+}
+
+QLabel *makeLabel(QWidget *page, const LabelSpec &l)
+{
+    auto *label = new QLabel(page);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(l.text);
+    label->setFont(lookFont(labelFont(l.style), l.look));
+    label->setWordWrap(l.wrap);
+    label->setAlignment(l.align);
+    if (l.look.colour.isValid())
+        setTextColour(label, l.look.colour);
+    else if (l.style == LabelStyle::Title)
+        setTextColour(label, QColor(0, 0, 128));
+    if (l.place.width() > 0) {
+        label->setGeometry(twRect(l.place.x(), l.place.y(), l.place.width(),
+                                  l.place.height() > 0 ? l.place.height() : 195));
+    } else {
+        label->move(tw(l.place.x()), tw(l.place.y()));
+        label->adjustSize();
+    }
+    return label;
+}
+
+QWidget *makeLineBox(QWidget *page, const FieldSpec &f)
+{
+    auto *e = new QLineEdit(page);
+    e->setFrame(f.bordered);
+    e->setAlignment(f.align);
+    e->setText(f.text);
+    if (!f.bordered)
+        fillGround(e, Qt::white);
+    return e;
+}
+
+QWidget *makeMultiLineBox(QWidget *page, const FieldSpec &f)
+{
+    auto *e = new QPlainTextEdit(page);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e->setTabChangesFocus(true);
+    e->setPlainText(f.text);
+    return e;
+}
+
+QWidget *makeComboBox(QWidget *page, const FieldSpec &f)
+{
+    auto *c = new QComboBox(page);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // The list only offers wordings: a typed text is kept as typed, never
+    // completed to an item nor matched to one on leaving.
+    c->setCompleter(nullptr);
+    c->addItems(f.items);
+    setBoxValue(c, f.text);
+    return c;
+}
+
+QWidget *makeCheckBox(QWidget *page, const FieldSpec &f)
+{
+    auto *c = new QCheckBox(f.text, page);
+    c->setChecked(f.checked);
+    fillGround(c, Qt::white);
+    return c;
+}
+
+// A box of the field's kind, named, in its font and colour, at its place.
+QWidget *makeBox(QWidget *page, const FieldSpec &f)
+{
+    QWidget *w = nullptr;
+    switch (f.kind) {
+    case FieldKind::Line: w = makeLineBox(page, f); break;
+    case FieldKind::MultiLine: w = makeMultiLineBox(page, f); break;
+    case FieldKind::Combo: w = makeComboBox(page, f); break;
+    case FieldKind::Check: w = makeCheckBox(page, f); break;
+    }
+    w->setObjectName(f.name);
+    w->setFont(designFont(f.fontFamily, f.fontPt));
+    if (f.colour.isValid())
+        setTextColour(w, f.colour);
+    w->setGeometry(twRect(f.place.x(), f.place.y(), f.place.width(), f.place.height()));
+    return w;
+}
+
+// An option group's frame: a titled frame, or a plain white box without a title.
+QWidget *makeOptionFrame(QWidget *page, const OptionGroupSpec &g)
+{
+    QWidget *box = g.title.isEmpty() ? new QWidget(page) : new QGroupBox(g.title, page);
+    box->setObjectName(g.container);
+    fillGround(box, Qt::white);
+    box->setFont(labelFont(LabelStyle::Wording));
+    box->setGeometry(twRect(g.place.x(), g.place.y(), g.place.width(), g.place.height()));
+    return box;
+}
+
+QRadioButton *makeOptionButton(QWidget *frame, const OptionSpec &o)
+{
+    auto *b = new QRadioButton(o.caption, frame);
+    b->setObjectName(o.name);
+    b->setFont(labelFont(LabelStyle::Wording));
+    setTextColour(b, QColor(255, 0, 0));
+    b->move(tw(o.place.x()), tw(o.place.y()));
+    b->adjustSize();
+    return b;
+}
+
+// A link to another sheet page: an arrow picture, or a caption in its own look.
+PictureButton *makePageLink(QWidget *page, const PageLinkSpec &l)
+{
+    auto *link = new PictureButton(page, PictureButton::Press::None);
+    link->setObjectName(l.name);
+    if (l.caption.isEmpty()) {
+        link->setPixmaps(declpictures::pageArrow(l.forward));
+        link->setDesignGeometryTw(l.place.x(), l.place.y(), 480, 480);
+    } else {
+        link->setTextFormat(Qt::PlainText);
+        link->setText(l.caption);
+        link->setFont(lookFont(labelFont(LabelStyle::Wording), l.look));
+        if (l.look.colour.isValid())
+            setTextColour(link, l.look.colour);
+        link->setDesignPlaceTw(l.place.x(), l.place.y());
+        link->adjustSize();
+        if (l.width > 0) {
+            link->resize(twRect(0, 0, l.width, 0).width(), link->height());
+            link->setAlignment(l.align | Qt::AlignVCenter);
+        }
+    }
+    link->setToolTip(l.tooltip);
+    return link;
+}
+
+// The option named `name` and its group; nulls when no group has it.
+std::pair<const OptionGroupSpec *, const OptionSpec *> findOption(const QList<OptionGroupSpec> &groups,
+                                                                  const QString &name)
+{
+    for (const OptionGroupSpec &g : groups)
+        for (const OptionSpec &o : g.options)
+            if (o.name == name)
+                return {&g, &o};
+    return {nullptr, nullptr};
+}
+
+// The list changes; the text stays whatever it was.
+void refillKeepingText(QComboBox *combo, const QStringList &items)
+{
+    const QString kept = combo->currentText();
+    combo->clear();
+    combo->addItems(items);
+    setBoxValue(combo, kept);
+}
+
+// The new word for a word of the table matched exactly; "" for any other text.
+QString translated(const QString &word, const WordTable &words)
+{
+    for (const auto &[from, to] : words)
+        if (word == from)
+            return to;
+    return QString();
+}
+
 } // namespace
 
 DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
@@ -179,8 +362,6 @@ DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
     close02_->installEventFilter(this);
     trackMouse(close02_);
 
-    if (type_.hooks.built)
-        type_.hooks.built(*this);
     open();
 }
 
@@ -218,207 +399,137 @@ void DeclarationWindow::buildDesk()
 void DeclarationWindow::buildSheet()
 {
     // Guides and hints first: the boxes stand over the top of their guide.
-    for (const FieldSpec &f : type_.fields) {
-        QWidget *page = pages_.value(f.page);
-        if (!page)
-            continue;
-        if (f.kind == FieldKind::Line && f.guide) {
-            auto *g = new QLabel(page);
-            g->setFont(labelFont(LabelStyle::Guide));
-            const QFontMetrics fm(g->font());
-            QString dashes;
-            while (fm.horizontalAdvance(dashes + QStringLiteral("- ") + f.guideEnd) <= tw(f.place.width()))
-                dashes += QStringLiteral("- ");
-            g->setText(trimBlanksRight(dashes) + f.guideEnd);
-            g->setGeometry(twRect(f.place.x(), f.place.y() + 240, f.place.width() + 120, 195));
-            if (!f.guideName.isEmpty()) {
-                g->setObjectName(f.guideName);
-                controls_.insert(f.guideName, g);
-            }
-        }
-        if (!f.hint.isEmpty()) {
-            auto *h = new QLabel(f.hint, page);
-            h->setFont(labelFont(LabelStyle::Hint));
-            h->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            h->setGeometry(twRect(f.place.x(), f.place.y() + 360, f.place.width(), 195));
+    for (const FieldSpec &f : type_.fields)
+        addGuideAndHint(f);
+    for (const LabelSpec &l : type_.labels)
+        addLabel(l);
+    addBoxes();
+    for (const OptionGroupSpec &g : type_.optionGroups)
+        addOptionGroup(g);
+    // Boxes that stand inside an option frame move into it, at their place there.
+    for (const FieldSpec &f : type_.fields)
+        moveIntoFrame(f);
+    for (const PictureSpec &p : type_.pictures)
+        addPicture(p);
+    for (const PageLinkSpec &l : type_.pageLinks)
+        addPageLink(l);
+}
+
+void DeclarationWindow::addGuideAndHint(const FieldSpec &f)
+{
+    QWidget *page = pages_.value(f.page);
+    if (!page)
+        return;
+    if (f.kind == FieldKind::Line && f.guide) {
+        QLabel *guide = makeGuide(page, f);
+        if (!f.guideName.isEmpty()) {
+            guide->setObjectName(f.guideName);
+            controls_.insert(f.guideName, guide);
         }
     }
+    if (!f.hint.isEmpty())
+        makeHint(page, f);
+}
 
-    for (const LabelSpec &l : type_.labels) {
-        QWidget *page = pages_.value(l.page);
-        if (!page)
-            continue;
-        auto *label = new QLabel(page);
-        if (!l.name.isEmpty()) {
-            label->setObjectName(l.name);
-            controls_.insert(l.name, label);
-        }
-        label->setTextFormat(Qt::PlainText);
-        label->setText(l.text);
-        label->setFont(lookFont(labelFont(l.style), l.look));
-        label->setWordWrap(l.wrap);
-        label->setAlignment(l.align);
-        if (l.look.colour.isValid())
-            setTextColour(label, l.look.colour);
-        else if (l.style == LabelStyle::Title)
-            setTextColour(label, QColor(0, 0, 128));
-        if (l.place.width() > 0)
-            label->setGeometry(twRect(l.place.x(), l.place.y(), l.place.width(),
-                                      l.place.height() > 0 ? l.place.height() : 195));
-        else {
-            label->move(tw(l.place.x()), tw(l.place.y()));
-            label->adjustSize();
-        }
+void DeclarationWindow::addLabel(const LabelSpec &l)
+{
+    QWidget *page = pages_.value(l.page);
+    if (!page)
+        return;
+    QLabel *label = makeLabel(page, l);
+    if (!l.name.isEmpty()) {
+        label->setObjectName(l.name);
+        controls_.insert(l.name, label);
     }
+}
 
+// The boxes in the fields' order, which is also the tab order.
+void DeclarationWindow::addBoxes()
+{
     QWidget *previous = nullptr;
     for (const FieldSpec &f : type_.fields) {
         QWidget *page = pages_.value(f.page);
         if (!page)
             continue;
-        QWidget *w = nullptr;
-        const QFont font = designFont(f.fontFamily, f.fontPt);
-        switch (f.kind) {
-        case FieldKind::Line: {
-            auto *e = new QLineEdit(page);
-            e->setFrame(f.bordered);
-            e->setAlignment(f.align);
-            e->setText(f.text);
-            if (!f.bordered)
-                fillGround(e, Qt::white);
-            w = e;
-            break;
-        }
-        case FieldKind::MultiLine: {
-            auto *e = new QPlainTextEdit(page);
-            e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            e->setTabChangesFocus(true);
-            e->setPlainText(f.text);
-            w = e;
-            break;
-        }
-        case FieldKind::Combo: {
-            auto *c = new QComboBox(page);
-            c->setEditable(true);
-            c->setInsertPolicy(QComboBox::NoInsert);
-            // The list only offers wordings: a typed text is kept as typed,
-            // never completed to an item nor matched to one on leaving.
-            c->setCompleter(nullptr);
-            c->addItems(f.items);
-            setBoxValue(c, f.text);
-            w = c;
-            break;
-        }
-        case FieldKind::Check: {
-            auto *c = new QCheckBox(f.text, page);
-            c->setChecked(f.checked);
-            fillGround(c, Qt::white);
-            w = c;
-            break;
-        }
-        }
-        w->setObjectName(f.name);
-        w->setFont(font);
-        if (f.colour.isValid())
-            setTextColour(w, f.colour);
-        w->setGeometry(twRect(f.place.x(), f.place.y(), f.place.width(), f.place.height()));
-        controls_.insert(f.name, w);
-        if (auto *e = qobject_cast<QLineEdit *>(w); e && f.typedLimit > 0)
+        QWidget *box = makeBox(page, f);
+        controls_.insert(f.name, box);
+        if (auto *e = qobject_cast<QLineEdit *>(box); e && f.typedLimit > 0)
             e->setValidator(new TypedLimit(e, f.typedLimit));
         if (f.typedLimit > 0 || f.capitalsWhileTyping) {
-            typingRules_.insert(w, &f);
-            w->installEventFilter(this);
+            typingRules_.insert(box, &f);
+            box->installEventFilter(this);
         }
         if (previous)
-            setTabOrder(previous, w);
-        previous = w;
+            setTabOrder(previous, box);
+        previous = box;
     }
+}
 
-    for (const OptionGroupSpec &g : type_.optionGroups) {
-        QWidget *page = pages_.value(g.page);
-        if (!page)
-            continue;
-        QWidget *box = g.title.isEmpty() ? new QWidget(page) : new QGroupBox(g.title, page);
-        box->setObjectName(g.container);
-        fillGround(box, Qt::white);
-        box->setFont(labelFont(LabelStyle::Wording));
-        box->setGeometry(twRect(g.place.x(), g.place.y(), g.place.width(), g.place.height()));
-        controls_.insert(g.container, box);
-        for (const OptionSpec &o : g.options) {
-            auto *b = new QRadioButton(o.caption, box);
-            b->setObjectName(o.name);
-            b->setFont(labelFont(LabelStyle::Wording));
-            setTextColour(b, QColor(255, 0, 0));
-            b->move(tw(o.place.x()), tw(o.place.y()));
-            b->adjustSize();
-            controls_.insert(o.name, b);
-            const QString name = o.name;
-            connect(b, &QRadioButton::clicked, this, [this, name] { chooseOption(name); });
-        }
+void DeclarationWindow::addOptionGroup(const OptionGroupSpec &g)
+{
+    QWidget *page = pages_.value(g.page);
+    if (!page)
+        return;
+    QWidget *frame = makeOptionFrame(page, g);
+    controls_.insert(g.container, frame);
+    for (const OptionSpec &o : g.options) {
+        QRadioButton *b = makeOptionButton(frame, o);
+        controls_.insert(o.name, b);
+        const QString name = o.name;
+        connect(b, &QRadioButton::clicked, this, [this, name] { chooseOption(name); });
     }
+}
 
-    // Boxes that stand inside an option frame move into it, at their place there.
-    for (const FieldSpec &f : type_.fields) {
-        QWidget *frame = f.container.isEmpty() ? nullptr : controls_.value(f.container);
-        if (QWidget *w = controls_.value(f.name); w && frame) {
-            w->setParent(frame);
-            w->setGeometry(twRect(f.place.x(), f.place.y(), f.place.width(), f.place.height()));
-            w->show();
-        }
-    }
+void DeclarationWindow::moveIntoFrame(const FieldSpec &f)
+{
+    QWidget *frame = f.container.isEmpty() ? nullptr : controls_.value(f.container);
+    QWidget *box = controls_.value(f.name);
+    if (!box || !frame)
+        return;
+    box->setParent(frame);
+    box->setGeometry(twRect(f.place.x(), f.place.y(), f.place.width(), f.place.height()));
+    box->show();
+}
 
-    for (const PictureSpec &p : type_.pictures) {
-        QWidget *parent = p.container.isEmpty() ? pages_.value(p.page) : controls_.value(p.container);
-        if (!parent)
-            continue;
-        auto *img = new QLabel(parent);
-        img->setObjectName(p.name);
-        img->setPixmap(declpictures::arrow(true));
-        img->setGeometry(twRect(p.place.x(), p.place.y(), p.place.width(), p.place.height()));
-        controls_.insert(p.name, img);
-    }
+void DeclarationWindow::addPicture(const PictureSpec &p)
+{
+    QWidget *parent = p.container.isEmpty() ? pages_.value(p.page) : controls_.value(p.container);
+    if (!parent)
+        return;
+    auto *img = new QLabel(parent);
+    img->setObjectName(p.name);
+    img->setPixmap(declpictures::arrow(true));
+    img->setGeometry(twRect(p.place.x(), p.place.y(), p.place.width(), p.place.height()));
+    controls_.insert(p.name, img);
+}
 
-    for (const PageLinkSpec &l : type_.pageLinks) {
-        QWidget *page = pages_.value(l.onPage);
-        if (!page)
-            continue;
-        auto *img = new PictureButton(page, PictureButton::Press::None);
-        img->setObjectName(l.name);
-        if (l.caption.isEmpty()) {
-            img->setPixmaps(declpictures::pageArrow(l.forward));
-            img->setDesignGeometryTw(l.place.x(), l.place.y(), 480, 480);
-        } else {
-            img->setTextFormat(Qt::PlainText);
-            img->setText(l.caption);
-            img->setFont(lookFont(labelFont(LabelStyle::Wording), l.look));
-            if (l.look.colour.isValid())
-                setTextColour(img, l.look.colour);
-            img->setDesignPlaceTw(l.place.x(), l.place.y());
-            img->adjustSize();
-            if (l.width > 0) {
-                img->resize(twRect(0, 0, l.width, 0).width(), img->height());
-                img->setAlignment(l.align | Qt::AlignVCenter);
-            }
-        }
-        img->setToolTip(l.tooltip);
-        controls_.insert(l.name, img);
-        // The keyboard turns the page too: the link follows its page's last box.
-        img->setKeyboardReachable(true);
-        QWidget *lastBox = nullptr;
-        for (const FieldSpec &f : type_.fields)
-            if (f.page == l.onPage && control(f.name))
-                lastBox = control(f.name);
-        if (lastBox)
-            setTabOrder(lastBox, img);
-        const QString target = l.showsPage, focus = l.focusAfter;
-        auto go = [this, target, focus] {
-            showPage(target);
-            if (QWidget *f = control(focus))
-                f->setFocus(Qt::OtherFocusReason);
-        };
-        connect(img, l.onRelease ? &PictureButton::released : &PictureButton::clicked, this, go);
-    }
+void DeclarationWindow::addPageLink(const PageLinkSpec &l)
+{
+    QWidget *page = pages_.value(l.onPage);
+    if (!page)
+        return;
+    PictureButton *link = makePageLink(page, l);
+    controls_.insert(l.name, link);
+    // The keyboard turns the page too: the link follows its page's last box.
+    link->setKeyboardReachable(true);
+    if (QWidget *last = lastBoxOn(l.onPage))
+        setTabOrder(last, link);
+    const QString target = l.showsPage, focus = l.focusAfter;
+    auto go = [this, target, focus] {
+        showPage(target);
+        if (QWidget *f = control(focus))
+            f->setFocus(Qt::OtherFocusReason);
+    };
+    connect(link, l.onRelease ? &PictureButton::released : &PictureButton::clicked, this, go);
+}
+
+QWidget *DeclarationWindow::lastBoxOn(const QString &page) const
+{
+    QWidget *last = nullptr;
+    for (const FieldSpec &f : type_.fields)
+        if (f.page == page && control(f.name))
+            last = control(f.name);
+    return last;
 }
 
 void DeclarationWindow::buildToolbar()
@@ -567,8 +678,6 @@ void DeclarationWindow::closeEvent(QCloseEvent *e)
 {
     if (!closing_) {
         closing_ = true;
-        if (type_.hooks.closing)
-            type_.hooks.closing(*this);
         writeSetting(type_.section, kAttachmentKey, attachment_->text());
         // Empty boxes are written too: the next opening shows this closing's values.
         auto writeOwn = [this](const SettingKey &k) { writeSetting(k.section, k.key, text(k.box)); };
@@ -773,10 +882,6 @@ bool DeclarationWindow::printBlank()
 
 void DeclarationWindow::printCommand()
 {
-    if (type_.hooks.printCommand) {
-        type_.hooks.printCommand(*this);
-        return;
-    }
     const Wording &w = type_.wording;
     auto printed = [&](bool ok) {
         if (ok)
@@ -807,8 +912,6 @@ void DeclarationWindow::clear()
         setText(name, QString());
     if (type_.clearShowsFirstPage)
         showPage(type_.pages.first());
-    if (type_.hooks.cleared)
-        type_.hooks.cleared(*this);
     if (QWidget *next = control(type_.focusAfterClear))
         next->setFocus(Qt::OtherFocusReason);
 }
@@ -835,36 +938,24 @@ void DeclarationWindow::openAttachedFile()
 
 void DeclarationWindow::chooseOption(const QString &option)
 {
-    for (const OptionGroupSpec &g : type_.optionGroups)
-        for (const OptionSpec &o : g.options) {
-            if (o.name != option)
-                continue;
-            setTicked(option, true);
-            for (const auto &[label, caption] : o.captions)
-                setText(label, caption);
-            for (const auto &[comboName, items] : o.lists)
-                if (auto *combo = qobject_cast<QComboBox *>(control(comboName))) {
-                    // The list changes; the text stays whatever it was.
-                    const QString kept = combo->currentText();
-                    combo->clear();
-                    combo->addItems(items);
-                    setBoxValue(combo, kept);
-                }
-            for (const auto &[comboName, words] : o.translations)
-                if (auto *combo = qobject_cast<QComboBox *>(control(comboName))) {
-                    const QString kept = combo->currentText();
-                    QString now;
-                    for (const auto &[from, to] : words)
-                        if (kept == from) {
-                            now = to;
-                            break;
-                        }
-                    setBoxValue(combo, now);
-                }
-            if (QWidget *f = control(o.focusAfter.value_or(g.focusAfter)))
-                f->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    const auto [group, chosen] = findOption(type_.optionGroups, option);
+    if (chosen)
+        applyOption(*group, *chosen);
+}
+
+void DeclarationWindow::applyOption(const OptionGroupSpec &group, const OptionSpec &o)
+{
+    setTicked(o.name, true);
+    for (const auto &[label, caption] : o.captions)
+        setText(label, caption);
+    for (const auto &[comboName, items] : o.lists)
+        if (auto *combo = qobject_cast<QComboBox *>(control(comboName)))
+            refillKeepingText(combo, items);
+    for (const auto &[comboName, words] : o.translations)
+        if (auto *combo = qobject_cast<QComboBox *>(control(comboName)))
+            setBoxValue(combo, translated(combo->currentText(), words));
+    if (QWidget *f = control(o.focusAfter.value_or(group.focusAfter)))
+        f->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace zp

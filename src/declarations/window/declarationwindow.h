@@ -74,6 +74,15 @@ protected:
 private:
     void buildDesk();
     void buildSheet();
+    // The sheet's steps, one per kind of element.
+    void addGuideAndHint(const FieldSpec &f);
+    void addLabel(const LabelSpec &l);
+    void addBoxes();
+    void addOptionGroup(const OptionGroupSpec &g);
+    void moveIntoFrame(const FieldSpec &f);
+    void addPicture(const PictureSpec &p);
+    void addPageLink(const PageLinkSpec &l);
+    QWidget *lastBoxOn(const QString &page) const;
     void buildToolbar();
     void buildAttachmentRow();
     void wireKeys();
@@ -81,6 +90,7 @@ private:
     void pressClose();
     void closeByIcon();
     bool typedKey(QWidget *box, QKeyEvent *k);
+    void applyOption(const OptionGroupSpec &group, const OptionSpec &o);
 
     DeclarationType type_;
     QWidget *desk_ = nullptr;

@@ -1,7 +1,0 @@
-#include "declarations/engine/module.h"
-
-namespace zp {
-
-void registerEngineModule() {}
-
-} // namespace zp

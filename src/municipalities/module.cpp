@@ -1,7 +1,0 @@
-#include "municipalities/module.h"
-
-namespace zp {
-
-void registerMunicipalitiesModule() {}
-
-} // namespace zp

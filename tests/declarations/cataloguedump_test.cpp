@@ -1,0 +1,266 @@
+// A text dump of the whole catalogue, to guard changes that must leave every
+// window and every printed page as it was: run with ZP_DUMP naming a file,
+// then diff two runs. Without ZP_DUMP the test is skipped.
+//
+//   ZP_DUMP=/tmp/dump.txt build/tests/test_declarations --gtest_filter='CatalogueDump.*'
+//
+// For each type: its sheet's data that shows no control (rules, rectangles,
+// key and command orders), every control of the window on each sheet page
+// (class, name, geometry, text, font, colours, visibility, tooltip, cursor,
+// pixmap) and the tab order; then the same after each option chosen and
+// with every check box ticked; and every printed run, line, rectangle and
+// picture of the filled page and the blank model in each of those states.
+#include "declfixture.h"
+
+#include "declarations/catalogue/catalogue.h"
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTextStream>
+
+namespace zp {
+namespace {
+
+QString hashOf(const QImage &image)
+{
+    if (image.isNull())
+        return QStringLiteral("none");
+    const QImage i = image.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(QByteArrayView(reinterpret_cast<const char *>(i.constBits()), i.sizeInBytes()));
+    return QStringLiteral("%1x%2:").arg(i.width()).arg(i.height()) + QString::fromLatin1(h.result().toHex().left(16));
+}
+
+QString rect(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString quoted(const QString &s)
+{
+    QString t = s;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+        .replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString list(const QStringList &l)
+{
+    QStringList q;
+    for (const QString &s : l)
+        q << quoted(s);
+    return QLatin1Char('[') + q.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+QString colour(const QColor &c)
+{
+    return c.isValid() ? c.name(QColor::HexArgb) : QStringLiteral("-");
+}
+
+class CatalogueDump : public DeclarationTest
+{
+protected:
+    QStringList out;
+
+    void line(const QString &s) { out << s; }
+
+    // The type's data that shows in no control's properties.
+    void dumpData(const DeclarationType &t)
+    {
+        line(QStringLiteral("type %1 list=%2 title=%3 section=%4 caller=%5 stamp=%6 pages=%7")
+                 .arg(t.windowName, quoted(t.listText), quoted(t.title), quoted(t.section), quoted(t.callerCode))
+                 .arg(t.stampDutyBox)
+                 .arg(list(t.pages)));
+        const Wording &wd = t.wording;
+        line(QStringLiteral(" wording ") + quoted(wd.caption) + QLatin1Char(' ') + quoted(wd.insufficientTitle)
+             + list(wd.insufficient) + QLatin1Char(' ') + quoted(wd.confirmTitle) + list(wd.confirm)
+             + QLatin1Char(' ') + quoted(wd.errorTitle) + list(wd.error));
+        line(QStringLiteral(" help ") + quoted(t.help.title) + QLatin1Char(' ') + list(t.help.paragraphs));
+        for (const RuleSpec &r : t.rules)
+            line(QStringLiteral(" rule %1 %2,%3-%4,%5 %6")
+                     .arg(r.page).arg(r.from.x()).arg(r.from.y()).arg(r.to.x()).arg(r.to.y()).arg(colour(r.colour)));
+        for (const RectangleSpec &r : t.rectangles)
+            line(QStringLiteral(" rectangle %1 %2 %3").arg(r.page, rect(r.place), colour(r.colour)));
+        for (const auto &[a, b] : t.enterNext)
+            line(QStringLiteral(" enter %1 -> %2").arg(a, b));
+        line(QStringLiteral(" clear ") + list(t.clearOrder) + QStringLiteral(" first=%1 focus=%2")
+                 .arg(t.clearShowsFirstPage).arg(t.focusAfterClear));
+        line(QStringLiteral(" required ") + list(t.required) + QStringLiteral(" cancel=") + t.focusAfterCancel);
+        for (const SettingKey &k : t.ownSettings)
+            line(QStringLiteral(" setting %1/%2 -> %3").arg(k.section, k.key, k.box));
+        line(QStringLiteral(" settingsWrite ") + list(t.ownSettingsWriteOrder));
+        line(QStringLiteral(" hover ") + list(t.hoverSurfaces) + QStringLiteral(" printShift=%1")
+                 .arg(t.printIconShiftRight));
+        for (const FieldSpec &f : t.fields)
+            line(QStringLiteral(" field %1 kind=%2 limit=%3 caps=%4 container=%5")
+                     .arg(f.name).arg(int(f.kind)).arg(f.typedLimit).arg(f.capitalsWhileTyping).arg(f.container));
+        for (const PageLinkSpec &l : t.pageLinks)
+            line(QStringLiteral(" link %1 on=%2 shows=%3 focus=%4 release=%5")
+                     .arg(l.name, l.onPage, l.showsPage, l.focusAfter).arg(l.onRelease));
+        for (const OptionGroupSpec &g : t.optionGroups) {
+            line(QStringLiteral(" group %1 focus=%2").arg(g.container, g.focusAfter));
+            for (const OptionSpec &o : g.options)
+                line(QStringLiteral("  option %1 focus=%2")
+                         .arg(o.name, o.focusAfter ? quoted(*o.focusAfter) : QStringLiteral("group")));
+        }
+    }
+
+    void dumpWidget(QWidget *w, QWidget *window, int depth)
+    {
+        QString s = QString(depth, QLatin1Char(' ')) + QString::fromLatin1(w->metaObject()->className())
+                    + QLatin1Char(' ') + (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName());
+        s += QStringLiteral(" geo=") + rect(w->geometry());
+        s += QStringLiteral(" vis=%1%2 en=%3").arg(w->isVisibleTo(window)).arg(w->isVisible()).arg(w->isEnabled());
+        s += QStringLiteral(" font=") + w->font().toString();
+        const QPalette &p = w->palette();
+        s += QStringLiteral(" pal=%1/%2/%3/%4/%5 fill=%6")
+                 .arg(colour(p.color(QPalette::WindowText)), colour(p.color(QPalette::Window)),
+                      colour(p.color(QPalette::Text)), colour(p.color(QPalette::Base)),
+                      colour(p.color(QPalette::ButtonText)))
+                 .arg(w->autoFillBackground());
+        if (!w->toolTip().isEmpty())
+            s += QStringLiteral(" tip=") + quoted(w->toolTip());
+        if (w->testAttribute(Qt::WA_SetCursor))
+            s += QStringLiteral(" cursor=%1").arg(int(w->cursor().shape()));
+        s += QStringLiteral(" focus=%1").arg(int(w->focusPolicy()));
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            s += QStringLiteral(" text=") + quoted(l->text());
+            s += QStringLiteral(" align=%1 wrap=%2 fmt=%3").arg(int(l->alignment())).arg(l->wordWrap())
+                     .arg(int(l->textFormat()));
+            if (!l->pixmap().isNull())
+                s += QStringLiteral(" pixmap=") + hashOf(l->pixmap().toImage());
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            s += QStringLiteral(" text=") + quoted(e->text());
+            s += QStringLiteral(" align=%1 frame=%2 ro=%3 max=%4 validator=%5")
+                     .arg(int(e->alignment())).arg(e->hasFrame()).arg(e->isReadOnly()).arg(e->maxLength())
+                     .arg(e->validator() != nullptr);
+        } else if (auto *e = qobject_cast<QPlainTextEdit *>(w)) {
+            s += QStringLiteral(" text=") + quoted(e->toPlainText());
+            s += QStringLiteral(" tabFocus=%1 bars=%2/%3").arg(e->tabChangesFocus())
+                     .arg(int(e->verticalScrollBarPolicy())).arg(int(e->horizontalScrollBarPolicy()));
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            s += QStringLiteral(" text=") + quoted(c->currentText()) + QStringLiteral(" items=") + comboItems(c).join(
+                     QLatin1Char('|'));
+            s += QStringLiteral(" editable=%1 completer=%2").arg(c->isEditable()).arg(c->completer() != nullptr);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            s += QStringLiteral(" text=") + quoted(b->text()) + QStringLiteral(" checked=%1").arg(b->isChecked());
+            if (!b->icon().isNull())
+                s += QStringLiteral(" icon=") + hashOf(b->icon().pixmap(b->iconSize()).toImage());
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            s += QStringLiteral(" title=") + quoted(g->title());
+        }
+        line(s);
+        // A combo's and a scroll area's inner parts are Qt's own.
+        if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractScrollArea *>(w))
+            return;
+        for (QObject *o : w->children())
+            if (auto *child = qobject_cast<QWidget *>(o); child && !child->isWindow())
+                dumpWidget(child, window, depth + 1);
+    }
+
+    void dumpControls(DeclarationWindow *w, const QString &state)
+    {
+        settle();
+        line(QStringLiteral(" controls [%1] page=%2 focus=%3 title=%4")
+                 .arg(state, w->currentPage(), focusName(w), quoted(w->windowTitle())));
+        dumpWidget(w, w, 2);
+        QStringList chain;
+        QWidget *f = w;
+        do {
+            if (f->focusPolicy() & Qt::TabFocus)
+                chain << (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className())
+                                                    : f->objectName());
+            f = f->nextInFocusChain();
+        } while (f && f != w);
+        line(QStringLiteral("  tab ") + chain.join(QLatin1Char(' ')));
+    }
+
+    void dumpPrint(DeclarationWindow *w, const QString &state, bool filled)
+    {
+        const qsizetype before = printer.documents.size();
+        const bool ok = filled ? w->printFilled() : w->printBlank();
+        line(QStringLiteral(" print [%1] %2 ok=%3").arg(state, filled ? QStringLiteral("filled") : QStringLiteral("blank"))
+                 .arg(ok));
+        if (printer.documents.size() == before)
+            return;
+        const PrintedDocument &d = printer.last();
+        for (qsizetype n = 0; n < d.pages.size(); ++n) {
+            const PrintedPage &p = d.pages[n];
+            line(QStringLiteral("  page %1").arg(n + 1));
+            for (const PrintedText &t : p.texts)
+                line(QStringLiteral("   text %1,%2 w=%3 %4 %5%6%7%8%9 %10 %11")
+                         .arg(t.pos.x()).arg(t.pos.y()).arg(t.width).arg(t.font.name).arg(t.font.size)
+                         .arg(t.font.bold ? QStringLiteral(" b") : QString())
+                         .arg(t.font.italic ? QStringLiteral(" i") : QString())
+                         .arg(t.font.underline ? QStringLiteral(" u") : QString())
+                         .arg(t.font.strikethru ? QStringLiteral(" s") : QString())
+                         .arg(colour(t.color), quoted(t.text)));
+            for (const PrintedShape &s : p.shapes)
+                line(QStringLiteral("   shape %1 %2,%3-%4,%5 %6").arg(int(s.kind)).arg(s.from.x()).arg(s.from.y())
+                         .arg(s.to.x()).arg(s.to.y()).arg(colour(s.color)));
+            for (const PrintedPicture &pic : p.pictures)
+                line(QStringLiteral("   picture %1,%2 %3x%4 %5").arg(pic.rect.x()).arg(pic.rect.y())
+                         .arg(pic.rect.width()).arg(pic.rect.height()).arg(hashOf(pic.image)));
+        }
+    }
+
+    // Every sheet page's controls, then both prints.
+    void dumpState(DeclarationWindow *w, const QString &state)
+    {
+        const QString shown = w->currentPage();
+        for (const QString &page : w->type().pages) {
+            w->showPage(page);
+            dumpControls(w, state + QLatin1Char(' ') + page);
+        }
+        w->showPage(shown);
+        dumpPrint(w, state, true);
+        dumpPrint(w, state, false);
+    }
+
+    void dumpType(const DeclarationType &type)
+    {
+        dumpData(type);
+        DeclarationWindow *w = open(type.windowName);
+        ASSERT_TRUE(w) << type.windowName.toStdString();
+        dumpState(w, QStringLiteral("opened"));
+        fillAll(w);
+        dumpState(w, QStringLiteral("filled"));
+        for (const OptionGroupSpec &g : type.optionGroups)
+            for (const OptionSpec &o : g.options) {
+                click(w, o.name);
+                dumpState(w, QStringLiteral("option ") + o.name);
+            }
+        bool checks = false;
+        for (const FieldSpec &f : type.fields)
+            if (f.kind == FieldKind::Check) {
+                w->setTicked(f.name, !w->ticked(f.name));
+                checks = true;
+            }
+        if (checks)
+            dumpState(w, QStringLiteral("checks turned"));
+        w->clear();
+        dumpState(w, QStringLiteral("cleared"));
+        closeWindow(w);
+    }
+};
+
+TEST_F(CatalogueDump, EveryTypeWindowAndPrint)
+{
+    const QString path = qEnvironmentVariable("ZP_DUMP");
+    if (path.isEmpty())
+        GTEST_SKIP() << "set ZP_DUMP to a file to write the dump";
+    for (const DeclarationType &t : allDeclarationTypes()) {
+        SCOPED_TRACE(t.windowName.toStdString());
+        dumpType(t);
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    f.write(out.join(QLatin1Char('\n')).toUtf8());
+    f.write("\n");
+}
+
+} // namespace
+} // namespace zp
