@@ -159,22 +159,25 @@ TEST_F(CalculatorTest, EnterChainRingsAndNeverComputes)
 // do when Enter brings the focus, and goes back when Enter moves on.
 TEST_F(CalculatorTest, TheSexListShowsTheFocusColourWhenEnterReachesIt)
 {
+    auto *txtNome = child<QLineEdit>(w, "txtNome");
+    auto *txtSesso = child<QComboBox>(w, "txtSesso");
+    auto *txtComune = child<QLineEdit>(w, "txtComune");
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    auto face = [this] {
-        const QImage shot = w->txtSesso->grab().toImage();
+    auto face = [txtSesso] {
+        const QImage shot = txtSesso->grab().toImage();
         return shot.pixelColor(6, shot.height() / 2);
     };
     const QColor before = face();
-    w->txtNome->setFocus();
-    pressEnter(w->txtNome);
-    ASSERT_TRUE(w->txtSesso->hasFocus());
+    txtNome->setFocus();
+    pressEnter(txtNome);
+    ASSERT_TRUE(txtSesso->hasFocus());
     const QColor lit = face();
     // The face is drawn a little lighter than its colour: yellow all the same.
     EXPECT_GT(lit.red() - lit.blue(), 15) << lit.name().toStdString();
     EXPECT_GT(lit.green() - lit.blue(), 15) << lit.name().toStdString();
-    pressEnter(w->txtSesso);
-    ASSERT_TRUE(w->txtComune->hasFocus());
+    pressEnter(txtSesso);
+    ASSERT_TRUE(txtComune->hasFocus());
     const QColor after = face();
     EXPECT_LT(qAbs(after.red() - after.blue()), 6) << after.name().toStdString();
     EXPECT_EQ(after, before);
