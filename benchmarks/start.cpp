@@ -79,7 +79,7 @@ int main(int argc, char **argv)
         ratios[0].push_back(s[2].ms / s[0].ms);
         ratios[1].push_back(s[2].ms / s[1].ms);
     }
-    std::printf("start to window exposed, %d rounds (medians)\n", rounds);
+    std::printf("start to the first window painted, %d rounds (medians)\n", rounds);
     std::printf("  empty window   %8.1f ms  %8.0f kB\n", median(ms[0]), median(rss[0]));
     std::printf("  label window   %8.1f ms  %8.0f kB\n", median(ms[1]), median(rss[1]));
     std::printf("  login window   %8.1f ms  %8.0f kB\n", median(ms[2]), median(rss[2]));

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -195,22 +194,23 @@ void sortListEntries(QStringList &entries)
     // Each folded text is kept as big-endian bytes, so that a byte compare
     // orders it as the units do, with its first four units in one integer
     // that settles most comparisons without reaching the bytes.
+    constexpr int kHeadUnits = 4;
     struct Key
     {
         quint64 head;
-        quint32 start;
+        quint64 start;
         quint32 length;   // in units
         quint32 position;
     };
-    std::string bytes;
     qsizetype total = 0;
     for (const QString &e : entries)
         total += e.size();
-    bytes.reserve(size_t(total) * 2);
+    std::vector<unsigned char> bytes(size_t(total) * 2);
+    unsigned char *out = bytes.data();
     std::vector<Key> keys;
     keys.reserve(size_t(entries.size()));
     for (const QString &e : entries) {
-        Key k{0, quint32(bytes.size()), quint32(e.size()), quint32(keys.size())};
+        Key k{0, quint64(out - bytes.data()), quint32(e.size()), quint32(keys.size())};
         int unit = 0;
         for (QChar c : e) {
             if (c.isSurrogate()) {
@@ -220,22 +220,29 @@ void sortListEntries(QStringList &entries)
                 return;
             }
             const char16_t u = c.unicode() < 256 ? latin1Folded[c.unicode()] : c.toCaseFolded().unicode();
-            bytes.push_back(char(u >> 8));
-            bytes.push_back(char(u & 0xFF));
-            if (unit < 4)
-                k.head |= quint64(u) << (48 - 16 * unit++);
+            *out++ = (unsigned char)(u >> 8);
+            *out++ = (unsigned char)(u & 0xFF);
+            if (unit < kHeadUnits) {
+                k.head |= quint64(u) << (48 - 16 * unit);
+                ++unit;
+            }
         }
         keys.push_back(k);
     }
     // Equal texts keep their file order: the position breaks ties, which
     // gives the stable order without the merge's extra moves.
-    const char *base = bytes.data();
+    const unsigned char *base = bytes.data();
     std::sort(keys.begin(), keys.end(), [base](const Key &a, const Key &b) {
         if (a.head != b.head)
             return a.head < b.head;
-        const int c = std::memcmp(base + a.start, base + b.start, 2 * size_t(std::min(a.length, b.length)));
-        if (c != 0)
-            return c < 0;
+        // The heads are equal: so are the first units of both, as far as
+        // both reach.
+        const quint32 common = std::min(a.length, b.length);
+        if (common > quint32(kHeadUnits)) {
+            const size_t skip = 2 * kHeadUnits;
+            if (const int c = std::memcmp(base + a.start + skip, base + b.start + skip, 2 * size_t(common) - skip))
+                return c < 0;
+        }
         if (a.length != b.length)
             return a.length < b.length;
         return a.position < b.position;
