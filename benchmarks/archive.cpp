@@ -3,6 +3,7 @@
 // search box, and against them their anchors (a warm sequential read of the
 // file; a keystroke at 10,000 records). Ends with a table of the ratios.
 // Loading, saving and deleting one record run at 10,000.
+#include "archive/archivelistbox.h"
 #include "archive/model/archivefile.h"
 #include "archive/model/archivelist.h"
 #include "archive/recordlist.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -89,7 +89,7 @@ void BM_ListOpen(benchmark::State &state)
         auto *w = new RecordListWindow;
         w->show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(w->findChild<QListWidget *>(QStringLiteral("List1"))->count());
+        benchmark::DoNotOptimize(w->findChild<ArchiveListBox *>(QStringLiteral("List1"))->count());
         state.PauseTiming();
         delete w;
         state.ResumeTiming();

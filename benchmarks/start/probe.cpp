@@ -1,8 +1,10 @@
 // Linked into a program to time its start: when the first top-level window
-// is exposed, prints the resident memory in kB and ends the process at once.
+// is exposed and painted, prints the resident memory in kB and ends the
+// process at once.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -16,18 +18,30 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Expose && o->isWindowType() && static_cast<QWindow *>(o)->isExposed()) {
-            QFile status(QStringLiteral("/proc/self/status"));
-            long rss = 0;
-            if (status.open(QIODevice::ReadOnly))
-                for (const QByteArray &line : status.readAll().split('\n'))
-                    if (line.startsWith("VmRSS:"))
-                        rss = line.mid(6).trimmed().split(' ').first().toLong();
-            std::printf("%ld\n", rss);
-            std::fflush(stdout);
-            ::_exit(0);
+        if (e->type() == QEvent::Expose && o->isWindowType() && static_cast<QWindow *>(o)->isExposed()
+            && !seen_) {
+            // Ends once the expose is handled, the first frame painted: a
+            // window's text costs its fonts only when it is painted.
+            seen_ = true;
+            QTimer::singleShot(0, this, &ExposeProbe::report);
         }
         return false;
+    }
+
+private:
+    bool seen_ = false;
+
+    static void report()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        long rss = 0;
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    rss = line.mid(6).trimmed().split(' ').first().toLong();
+        std::printf("%ld\n", rss);
+        std::fflush(stdout);
+        ::_exit(0);
     }
 };
 

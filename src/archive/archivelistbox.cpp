@@ -3,25 +3,97 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 
+#include <QAbstractListModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+
+#include <algorithm>
 
 namespace zp {
 
-void buildArchiveList(QListWidget *list, ListKind kind)
+class ArchiveEntryModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    QStringList entries;
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(entries.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= entries.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return entries.at(index.row());
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+    void reset(QStringList e)
+    {
+        beginResetModel();
+        entries = std::move(e);
+        endResetModel();
+    }
+};
+
+ArchiveListBox::ArchiveListBox(QWidget *parent) : QListView(parent), model_(new ArchiveEntryModel(this))
+{
+    setModel(model_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One line each: with uniform rows the box lays out many thousand
+    // entries at once instead of measuring them one by one.
+    setUniformItemSizes(true);
+}
+
+void ArchiveListBox::setEntries(QStringList entries)
+{
+    model_->reset(std::move(entries));
+}
+
+const QStringList &ArchiveListBox::entries() const
+{
+    return model_->entries;
+}
+
+int ArchiveListBox::count() const
+{
+    return int(model_->entries.size());
+}
+
+QString ArchiveListBox::selectedText() const
+{
+    const QModelIndexList sel = selectionModel()->selectedIndexes();
+    return sel.isEmpty() ? QString() : model_->entries.value(sel.first().row());
+}
+
+int ArchiveListBox::currentRow() const
+{
+    return currentIndex().row();
+}
+
+void ArchiveListBox::setCurrentRow(int row)
+{
+    setCurrentIndex(row >= 0 && row < count() ? model_->index(row) : QModelIndex());
+}
+
+void ArchiveListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QListView::selectionChanged(selected, deselected);
+    emit entrySelectionChanged();
+}
+
+void buildArchiveList(ArchiveListBox *list, ListKind kind)
 {
     QStringList entries = readListEntries(kind);
     // The list box keeps its entries sorted without regard to case.
     sortListEntries(entries);
-    // One line each: with uniform rows the box lays out many thousand
-    // entries at once instead of measuring them one by one.
-    list->setUniformItemSizes(true);
-    list->clear();
-    list->addItems(entries);
+    list->setEntries(std::move(entries));
 }
 
-int firstEntryStartingWith(const QListWidget *list, const QString &text)
+int firstEntryStartingWith(const QStringList &entries, const QString &text)
 {
     if (text.isEmpty())
         return -1;
@@ -29,24 +101,23 @@ int firstEntryStartingWith(const QListWidget *list, const QString &text)
     // QString::compare without regard to case; the entries that begin with
     // `text` by the same compare follow one another there, and the first of
     // them is the first entry not before `text`.
-    int lo = 0;
-    int hi = list->count();
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (QString::compare(list->item(mid)->text(), text, Qt::CaseInsensitive) < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo < list->count() && list->item(lo)->text().startsWith(text, Qt::CaseInsensitive) ? lo : -1;
+    const auto at = std::lower_bound(entries.begin(), entries.end(), text, [](const QString &e, const QString &t) {
+        return QString::compare(e, t, Qt::CaseInsensitive) < 0;
+    });
+    return at != entries.end() && at->startsWith(text, Qt::CaseInsensitive) ? int(at - entries.begin()) : -1;
 }
 
-void surnameTypeAhead(QLineEdit *search, QListWidget *list, QLabel *hint)
+int firstEntryStartingWith(const ArchiveListBox *list, const QString &text)
+{
+    return firstEntryStartingWith(list->entries(), text);
+}
+
+void surnameTypeAhead(QLineEdit *search, ArchiveListBox *list, QLabel *hint)
 {
     const int found = firstEntryStartingWith(list, search->text());
     if (found >= 0) {
         list->setCurrentRow(found);
-        list->scrollToItem(list->item(found));
+        list->scrollTo(list->model()->index(found, 0));
         if (hint)
             hint->show();
     } else {
@@ -57,12 +128,9 @@ void surnameTypeAhead(QLineEdit *search, QListWidget *list, QLabel *hint)
     }
 }
 
-QStringList listTexts(const QListWidget *list)
+QStringList listTexts(const ArchiveListBox *list)
 {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
+    return list->entries();
 }
 
 void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime &now)
@@ -110,7 +178,7 @@ void printArchiveList(const QStringList &entries, const QString &confirmTitle)
     }
 }
 
-void printArchiveList(const QListWidget *list, const QString &confirmTitle)
+void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle)
 {
     printArchiveList(listTexts(list), confirmTitle);
 }

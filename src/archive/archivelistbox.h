@@ -5,38 +5,69 @@
 #include "archive/model/archivelist.h"
 
 #include <QDateTime>
+#include <QListView>
 #include <QString>
 #include <QStringList>
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 
 namespace zp {
+
+class ArchiveEntryModel;
+
+// The list box of entries: a view over the entry texts themselves, so that a
+// list of many thousand persons costs one string each and no item objects.
+// Single selection, rows of one height, not editable.
+class ArchiveListBox : public QListView
+{
+    Q_OBJECT
+public:
+    explicit ArchiveListBox(QWidget *parent = nullptr);
+
+    void setEntries(QStringList entries);
+    const QStringList &entries() const;
+    int count() const;
+    // The entry of the current row; "" when no entry is selected.
+    QString selectedText() const;
+    int currentRow() const;
+    // Makes `row` current and selected; -1 clears both.
+    void setCurrentRow(int row);
+
+signals:
+    void entrySelectionChanged();
+
+protected:
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+
+private:
+    ArchiveEntryModel *model_;
+};
 
 // Fills `list` with the entries of `kind` read from the archive, sorted
 // without regard to case. Reports nothing: an unreadable archive gives what
 // could be read.
-void buildArchiveList(QListWidget *list, ListKind kind = ListKind::Default);
+void buildArchiveList(ArchiveListBox *list, ListKind kind = ListKind::Default);
 
 // The first entry, from the top, that begins with `text` (case ignored);
-// -1 for an empty text or when none does. The list must be one that
-// buildArchiveList filled.
-int firstEntryStartingWith(const QListWidget *list, const QString &text);
+// -1 for an empty text or when none does. The entries must be in the order
+// sortListEntries gives.
+int firstEntryStartingWith(const QStringList &entries, const QString &text);
+int firstEntryStartingWith(const ArchiveListBox *list, const QString &text);
 
 // Selects the first entry, from the top, that begins with the search text
 // (case ignored) and shows the hint; an empty text or no such entry clears
 // the selection and hides the hint.
-void surnameTypeAhead(QLineEdit *search, QListWidget *list, QLabel *hint);
+void surnameTypeAhead(QLineEdit *search, ArchiveListBox *list, QLabel *hint);
 
 // The texts of every entry, in list order.
-QStringList listTexts(const QListWidget *list);
+QStringList listTexts(const ArchiveListBox *list);
 
 // Prints the list (title, entries, total, date and time) on the default
 // printer after a confirmation titled `confirmTitle`. An empty list gives a
 // notice; a printer failure gives the failure message.
 void printArchiveList(const QStringList &entries, const QString &confirmTitle);
-void printArchiveList(const QListWidget *list, const QString &confirmTitle);
+void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle);
 
 class Printer;
 // The printout itself, ended; throws PrintError.

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace zp {
 namespace {
@@ -238,11 +239,18 @@ QPixmap archiveIcon(ArchiveIcon kind, int w, int h)
 {
     if (h < 0)
         h = w;
-    return paintedPicture(QSize(w, h), Qt::transparent, [&](QPainter &p) {
+    // Each window opening draws the same few pictures again: drawn once.
+    const QString key = QStringLiteral("zp-archive-icon-%1-%2-%3").arg(int(kind)).arg(w).arg(h);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = paintedPicture(QSize(w, h), Qt::transparent, [&](QPainter &p) {
         const Canvas c{p, QRectF(0, 0, w, h), std::min(w, h) / 16.0};
         p.setPen(QPen(Qt::black, std::max<qreal>(1, c.u * 0.8)));
         draw(c, kind, w, h);
     });
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 } // namespace zp

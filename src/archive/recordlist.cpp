@@ -13,7 +13,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -105,7 +104,7 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
     search_->setObjectName(QStringLiteral("Text1"));
     search_->setFont(verdana825());
     placeTw(search_, 360, 3420, 6015, 300);
-    list_ = new QListWidget(this);
+    list_ = new ArchiveListBox(this);
     list_->setObjectName(QStringLiteral("List1"));
     list_->setFont(verdana825());
     setBoxColours(list_, QColor(0, 0, 128), QColor(255, 255, 224));
@@ -153,8 +152,8 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
     closeCaption_->hide();
     closeCaption_->installEventFilter(this);
 
-    connect(list_, &QListWidget::itemSelectionChanged, hint_, &QWidget::show);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { pickSelected(); });
+    connect(list_, &ArchiveListBox::entrySelectionChanged, hint_, &QWidget::show);
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this] { pickSelected(); });
     connect(search_, &QLineEdit::textChanged, this, [this] { surnameTypeAhead(search_, list_, hint_); });
     onEnter(search_, [this] { pickSelected(); });
 
@@ -187,10 +186,9 @@ void RecordListWindow::buildPhoneList(ListKind kind)
 
 void RecordListWindow::pickSelected()
 {
-    const QList<QListWidgetItem *> sel = list_->selectedItems();
-    if (sel.isEmpty())
+    const QString text = list_->selectedText();
+    if (text.isEmpty())
         return;
-    const QString text = sel.first()->text();
     ArchiveFile archive;
     if (!archive.open()) {
         services().beep();

@@ -9,10 +9,10 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 
 namespace zp {
 
+class ArchiveListBox;
 class PictureButton;
 
 class RecordListWindow : public QWidget
@@ -40,7 +40,7 @@ private:
     QFrame *frames_[4] = {};
     PictureButton *icons_[4] = {};
     QLineEdit *search_ = nullptr;   // Text1
-    QListWidget *list_ = nullptr;   // List1
+    ArchiveListBox *list_ = nullptr;   // List1
     QLabel *hint_ = nullptr;        // lblClick
     PictureButton *print_ = nullptr;   // Picture2
     QLabel *printCaption_ = nullptr;   // Label2

@@ -16,7 +16,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -73,7 +72,7 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     Text1->setGeometry(twRect(225, 300, 6210, 315));
     Text1->setFont(verdana(8.25));
 
-    List1 = new QListWidget(fraContainer);
+    List1 = new ArchiveListBox(fraContainer);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twRect(225, 780, 6210, 1815));
     List1->setFont(verdana(8.25));
@@ -131,10 +130,10 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
 
     connect(Text1, &QLineEdit::textChanged, this, &FindCity::typeAhead);
     onEnter(Text1, [this] { importSelected(); });
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(List1, &ArchiveListBox::entrySelectionChanged, this, [this] {
         lblClick->setVisible(!selectedText().isEmpty());
     });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { importSelected(); });
+    connect(List1, &QAbstractItemView::doubleClicked, this, [this] { importSelected(); });
     connect(Picture2, &PictureButton::clicked, this, &FindCity::printList);
     setTabOrder(Text1, List1);
 
@@ -156,8 +155,7 @@ void FindCity::buildList()
 
 QString FindCity::selectedText() const
 {
-    const auto items = List1->selectedItems();
-    return items.isEmpty() ? QString() : items.first()->text();
+    return List1->selectedText();
 }
 
 void FindCity::typeAhead()

@@ -4,11 +4,11 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QFrame;
 
 namespace zp {
 
+class ArchiveListBox;
 class PictureButton;
 class PictureBox;
 
@@ -53,7 +53,7 @@ private:
     QLabel *Label1 = nullptr, *Label2 = nullptr, *lblMemory = nullptr;
     QFrame *fraContainer = nullptr;
     QLineEdit *Text1 = nullptr;
-    QListWidget *List1 = nullptr;
+    ArchiveListBox *List1 = nullptr;
     PictureButton *Picture2 = nullptr;
     QLabel *Picture1 = nullptr, *Picture3 = nullptr;
 };

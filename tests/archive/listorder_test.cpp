@@ -8,7 +8,6 @@
 #include "support/testenv.h"
 
 #include <QFile>
-#include <QListWidget>
 
 #include <algorithm>
 
@@ -160,7 +159,7 @@ TEST_F(ListOrder, EntriesOrderAndFoundRecordsMatchTheReference)
 
 TEST_F(ListOrder, SearchSelectsTheFirstEntryFromTheTop)
 {
-    QListWidget list;
+    ArchiveListBox list;
     for (ListKind kind : {ListKind::Default, ListKind::Mobile}) {
         SCOPED_TRACE(int(kind));
         buildArchiveList(&list, kind);

@@ -1,5 +1,6 @@
 // The record list window: default and phone lists, surname type-ahead, the
 // pick into the archive window, and the list printout from it.
+#include "archive/archivelistbox.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
@@ -14,7 +15,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 namespace zp {
@@ -52,15 +52,15 @@ protected:
         list = qobject_cast<RecordListWindow *>(WindowRegistry::show(windowname::kRecordList));
         settle();
     }
-    QListWidget *box() { return list->findChild<QListWidget *>("List1"); }
+    ArchiveListBox *box() { return list->findChild<ArchiveListBox *>("List1"); }
     QLineEdit *search() { return list->findChild<QLineEdit *>("Text1"); }
     QLabel *hint() { return list->findChild<QLabel *>("lblClick"); }
-    QString selected() { return box()->selectedItems().isEmpty() ? QString() : box()->selectedItems().first()->text(); }
+    QString selected() { return box()->selectedText(); }
     void select(const QString &text)
     {
-        const auto items = box()->findItems(text, Qt::MatchExactly);
-        ASSERT_FALSE(items.isEmpty()) << text.toStdString();
-        box()->setCurrentItem(items.first());
+        const int row = int(box()->entries().indexOf(text));
+        ASSERT_GE(row, 0) << text.toStdString();
+        box()->setCurrentRow(row);
     }
 
     ArchiveWindow *archive = nullptr;
@@ -69,13 +69,12 @@ protected:
 
 TEST_F(RecordListTest, DefaultListSortedWithoutCase)
 {
-    const QStringList entries = [&] {
-        QStringList l;
-        for (int i = 0; i < box()->count(); ++i)
-            l << box()->item(i)->text();
-        return l;
-    }();
+    const QStringList entries = listTexts(box());
     ASSERT_EQ(entries.size(), 11);   // record 2 has no surname
+    // The box shows them as they are listed.
+    ASSERT_EQ(box()->model()->rowCount(), 11);
+    EXPECT_EQ(box()->model()->index(10, 0).data().toString(), entries.last());
+    EXPECT_TRUE(box()->uniformItemSizes());
     EXPECT_EQ(entries.first(), "Bianchi Luca -  (Rec. 10)");
     EXPECT_EQ(entries.at(1), "Bianchi Luca -  (Rec. 9)");
     EXPECT_EQ(entries.at(entries.size() - 2), "rossi Anna - Pisa (Rec. 1)");
@@ -118,7 +117,7 @@ TEST_F(RecordListTest, PickFillsTheArchiveWindowAndCloses)
 TEST_F(RecordListTest, SameNamesPickTheirOwnRecord)
 {
     select("Bianchi Luca -  (Rec. 9)");
-    const QPoint at = box()->visualItemRect(box()->currentItem()).center();
+    const QPoint at = box()->visualRect(box()->currentIndex()).center();
     QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(box()->viewport(), Qt::LeftButton, {}, at);
     settle();
@@ -134,10 +133,7 @@ TEST_F(RecordListTest, PhoneListAndPick)
     EXPECT_EQ(search()->text(), "");
     EXPECT_TRUE(list->findChild<QFrame *>("Shape1")->isVisible());
     EXPECT_FALSE(list->findChild<QFrame *>("Shape2")->isVisible());
-    QStringList entries;
-    for (int i = 0; i < box()->count(); ++i)
-        entries << box()->item(i)->text();
-    EXPECT_EQ(entries, QStringList({" Senza - Tel. Casa: 222", "Bianchi Luca - Tel. Casa: 333",
+    EXPECT_EQ(listTexts(box()), QStringList({" Senza - Tel. Casa: 222", "Bianchi Luca - Tel. Casa: 333",
                                     "Bianchi Luca - Tel. Casa: 333", "rossi Anna - Tel. Casa: 111",
                                     "Rossi Mario - Tel. Casa: v14"}));
     select(" Senza - Tel. Casa: 222");

@@ -1,7 +1,8 @@
+#include "archive/archivelistbox.h"
+#include "archive/model/archivefile.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
-#include "archive/model/archivefile.h"
 #include "import/findcity.h"
 #include "platform/printer_recording.h"
 #include "support/child.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -74,7 +74,7 @@ protected:
     }
     // The dialog's search box and its list.
     static QLineEdit *search(FindCity *d) { return child<QLineEdit>(d, "Text1"); }
-    static QListWidget *list(FindCity *d) { return child<QListWidget>(d, "List1"); }
+    static ArchiveListBox *list(FindCity *d) { return child<ArchiveListBox>(d, "List1"); }
     Caller caller;
 };
 
@@ -84,11 +84,8 @@ TEST_F(ImportTest, ListsPersonsWithASurnameSortedWithoutCase)
 {
     FindCity *d = open(QStringLiteral("KeepNascita"));
     ASSERT_TRUE(d);
-    QStringList texts;
-    for (int i = 0; i < list(d)->count(); ++i)
-        texts << list(d)->item(i)->text();
-    EXPECT_EQ(texts, (QStringList{"Rossi Anna - Roma (Rec. 3)", "rossini Bea -  (Rec. 4)", "Verdi Ugo - Torino (Rec. 1)"}));
-    EXPECT_TRUE(list(d)->selectedItems().isEmpty());
+    EXPECT_EQ(listTexts(list(d)), (QStringList{"Rossi Anna - Roma (Rec. 3)", "rossini Bea -  (Rec. 4)", "Verdi Ugo - Torino (Rec. 1)"}));
+    EXPECT_EQ(list(d)->selectedText(), QString());
     EXPECT_TRUE(child<QLabel>(d, "lblClick")->isHidden());
 }
 
@@ -102,7 +99,7 @@ TEST_F(ImportTest, PartialTrailingRecordIsNotListed)
     f.close();
     FindCity *d = open(QStringLiteral("KeepNascita"));
     EXPECT_EQ(list(d)->count(), 3);
-    EXPECT_TRUE(list(d)->findItems(QStringLiteral("Zeta"), Qt::MatchStartsWith).isEmpty());
+    EXPECT_EQ(firstEntryStartingWith(list(d), QStringLiteral("Zeta")), -1);
 }
 
 TEST_F(ImportTest, TypeAheadThenEnterImportsTheCommonTen)
@@ -111,8 +108,8 @@ TEST_F(ImportTest, TypeAheadThenEnterImportsTheCommonTen)
     QPointer<FindCity> guard(d);
     search(d)->setFocus();
     QTest::keyClicks(search(d), "ROSSIN");
-    ASSERT_EQ(list(d)->selectedItems().size(), 1);
-    EXPECT_EQ(list(d)->selectedItems().first()->text(), QStringLiteral("rossini Bea -  (Rec. 4)"));
+    ASSERT_EQ(list(d)->selectionModel()->selectedIndexes().size(), 1);
+    EXPECT_EQ(list(d)->selectedText(), QStringLiteral("rossini Bea -  (Rec. 4)"));
     EXPECT_FALSE(child<QLabel>(d, "lblClick")->isHidden());
     QTest::keyClick(search(d), Qt::Key_Backspace);
     QTest::keyClick(search(d), Qt::Key_Return);
@@ -129,10 +126,9 @@ TEST_F(ImportTest, DoubleClickAndHintImportTheSamePerson)
     for (int way = 0; way < 2; ++way) {
         FindCity *d = open(QStringLiteral("KeepFamiglia"));
         QPointer<FindCity> guard(d);
-        QListWidgetItem *item = list(d)->item(2);
-        list(d)->setCurrentItem(item);
+        list(d)->setCurrentRow(2);
         if (way == 0) {
-            const QRect r = list(d)->visualItemRect(item);
+            const QRect r = list(d)->visualRect(list(d)->currentIndex());
             QTest::mouseClick(list(d)->viewport(), Qt::LeftButton, {}, r.center());
             QTest::mouseDClick(list(d)->viewport(), Qt::LeftButton, {}, r.center());
         } else {
@@ -183,7 +179,7 @@ TEST_F(ImportTest, ChangedArchiveWritesNothingAndRebuildsTheList)
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
     ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(list(d)->item(0)->text(), QStringLiteral("Rossi Anna - Roma (Rec. 2)"));
+    EXPECT_EQ(list(d)->entries().value(0), QStringLiteral("Rossi Anna - Roma (Rec. 2)"));
 }
 
 TEST_F(ImportTest, FirstSheetPageEffectReachesTheCaller)

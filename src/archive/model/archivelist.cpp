@@ -7,10 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
-#include <numeric>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -192,37 +191,66 @@ void sortListEntries(QStringList &entries)
             t[c] = QChar(char16_t(c)).toCaseFolded().unicode();
         return t;
     }();
-    std::u16string folded;
+    // Each folded text is kept as big-endian bytes, so that a byte compare
+    // orders it as the units do, with its first four units in one integer
+    // that settles most comparisons without reaching the bytes.
+    constexpr int kHeadUnits = 4;
+    struct Key
+    {
+        quint64 head;
+        quint64 start;
+        quint32 length;   // in units
+        quint32 position;
+    };
     qsizetype total = 0;
     for (const QString &e : entries)
         total += e.size();
-    folded.reserve(size_t(total));
-    std::vector<qsizetype> starts;
-    starts.reserve(entries.size() + 1);
+    std::vector<unsigned char> bytes(size_t(total) * 2);
+    unsigned char *out = bytes.data();
+    std::vector<Key> keys;
+    keys.reserve(size_t(entries.size()));
     for (const QString &e : entries) {
-        starts.push_back(qsizetype(folded.size()));
+        Key k{0, quint64(out - bytes.data()), quint32(e.size()), quint32(keys.size())};
+        int unit = 0;
         for (QChar c : e) {
-            const char16_t u = c.unicode();
             if (c.isSurrogate()) {
                 std::stable_sort(entries.begin(), entries.end(), [](const QString &a, const QString &b) {
                     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
                 });
                 return;
             }
-            folded.push_back(u < 256 ? latin1Folded[u] : c.toCaseFolded().unicode());
+            const char16_t u = c.unicode() < 256 ? latin1Folded[c.unicode()] : c.toCaseFolded().unicode();
+            *out++ = (unsigned char)(u >> 8);
+            *out++ = (unsigned char)(u & 0xFF);
+            if (unit < kHeadUnits) {
+                k.head |= quint64(u) << (48 - 16 * unit);
+                ++unit;
+            }
         }
+        keys.push_back(k);
     }
-    starts.push_back(qsizetype(folded.size()));
-    auto key = [&](qsizetype i) {
-        return std::u16string_view(folded).substr(size_t(starts[i]), size_t(starts[i + 1] - starts[i]));
-    };
-    std::vector<qsizetype> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return key(a) < key(b); });
+    // Equal texts keep their file order: the position breaks ties, which
+    // gives the stable order without the merge's extra moves.
+    const unsigned char *base = bytes.data();
+    std::sort(keys.begin(), keys.end(), [base](const Key &a, const Key &b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        // The heads are equal: so are the first units of both, as far as
+        // both reach.
+        const quint32 common = std::min(a.length, b.length);
+        if (common > quint32(kHeadUnits)) {
+            const size_t skip = 2 * kHeadUnits;
+            if (const int c = std::memcmp(base + a.start + skip, base + b.start + skip, 2 * size_t(common) - skip))
+                return c < 0;
+        }
+        if (a.length != b.length)
+            return a.length < b.length;
+        return a.position < b.position;
+    });
     QStringList sorted;
     sorted.reserve(entries.size());
-    for (qsizetype i : order)
-        sorted.append(std::move(entries[i]));
+    for (const Key &k : keys)
+        sorted.append(std::move(entries[k.position]));
     entries = std::move(sorted);
 }
 
