@@ -1,8 +1,8 @@
 #pragma once
-#include "app/helptopics.h"
 // frmArchivio: the personal-data archive, one person at a time in 48 boxes
 // on four pages, with the commands that browse, save, delete, print and
 // search the archive file.
+#include "app/helptopics.h"
 #include "archive/archiverecord.h"
 
 #include <QHash>

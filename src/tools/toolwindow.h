@@ -1,10 +1,11 @@
 #pragma once
-#include "app/idioms.h"
-#include "app/twips.h"
-#include "app/windownames.h"
 // What every tool window shares: where it returns when it closes, the
 // typed-character filters, the rule that holds pasted text to the same
 // limits as typed text, and the clipboard copy with its two messages.
+#include "app/idioms.h"
+#include "app/twips.h"
+#include "app/windownames.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QString>

@@ -20,8 +20,9 @@ inline void chooseInImport(const QString &code, const QString &start)
 {
     auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::kFindCity));
     ASSERT_TRUE(dlg) << "no import dialog";
-    if (!code.isEmpty())
+    if (!code.isEmpty()) {
         EXPECT_EQ(dlg->lblMemory->text(), code);
+    }
     QTest::keyClicks(dlg->Text1, start);
     QTest::keyClick(dlg->Text1, Qt::Key_Return);
     settle();
