@@ -13,8 +13,14 @@ test: build
 deps:
 	@scripts/deps.sh
 
+# Warnings stop the build only when asked: CI passes WERROR=ON. The build
+# folder is configured again whenever the setting differs from its own.
+WERROR ?= OFF
+SET_WERROR = grep -qx 'ZP_WERROR:BOOL=$(WERROR)' $(1)/CMakeCache.txt || cmake -S . -B $(1) -DZP_WERROR=$(WERROR)
+
 configure: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZP_WERROR=$(WERROR)
+	@$(call SET_WERROR,$(BUILD))
 
 program: configure
 	cmake --build $(BUILD) -j $(JOBS) --target zelvano zp_guide
@@ -24,7 +30,9 @@ build: configure
 
 # The same sources must build with Clang as well.
 clang: deps
-	@test -f $(BUILD)-clang/CMakeCache.txt || CXX=clang++ cmake -S . -B $(BUILD)-clang -DCMAKE_BUILD_TYPE=Debug
+	@test -f $(BUILD)-clang/CMakeCache.txt || \
+	  CXX=clang++ cmake -S . -B $(BUILD)-clang -DCMAKE_BUILD_TYPE=Debug -DZP_WERROR=$(WERROR)
+	@$(call SET_WERROR,$(BUILD)-clang)
 	cmake --build $(BUILD)-clang -j $(JOBS)
 
 # The user's archive, settings and password store live in the program folder:

@@ -1,9 +1,9 @@
 // Composing a full declaration page (no device output): the script run,
 // the word wrap and the measuring. Should stay well under a millisecond.
-#include "declarations/samplepage.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
 #include "platform/widgets/qtprintsink.h"
+#include "support/samplepage.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #pragma once
-#include "toolkit/helptopics.h"
 // frmArchivio: the personal-data archive, one person at a time in 48 boxes
 // on four pages, with the commands that browse, save, delete, print and
 // search the archive file.
+#include "toolkit/helptopics.h"
 #include "archive/model/archiverecord.h"
 
 #include <QHash>

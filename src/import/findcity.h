@@ -1,4 +1,6 @@
 #pragma once
+// The record-import dialog: lists the archived persons and writes the
+// chosen one into the window that asked.
 #include <QPointer>
 #include <QWidget>
 

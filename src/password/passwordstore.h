@@ -1,4 +1,6 @@
 #pragma once
+// The password store: where it lives, reading and writing the scrambled
+// password, and matching a typed password against it.
 #include <QString>
 
 namespace zp {

@@ -1,4 +1,5 @@
 #pragma once
+// Writing a whole file so that a failure leaves the old one intact.
 #include <QByteArray>
 #include <QString>
 

@@ -1,4 +1,6 @@
 #pragma once
+// The lock that keeps two instances of the program from changing one file
+// at once.
 #include <QByteArray>
 #include <QString>
 

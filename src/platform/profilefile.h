@@ -1,4 +1,6 @@
 #pragma once
+// The private-profile (INI) files: the settings file and its reading and
+// writing.
 #include <QString>
 
 namespace zp {

@@ -1,4 +1,5 @@
 #pragma once
+// Where the program's files live, and joining a folder with a file name.
 #include <QString>
 
 namespace zp {

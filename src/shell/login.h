@@ -1,4 +1,5 @@
 #pragma once
+// The login window: the password prompt the program opens with.
 #include <QWidget>
 
 class QLabel;

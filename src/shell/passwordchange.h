@@ -1,4 +1,6 @@
 #pragma once
+// The password change: its checks, decided without a window, and the
+// window that asks for the old and new password.
 #include <QWidget>
 
 class QLabel;

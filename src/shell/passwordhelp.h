@@ -1,4 +1,6 @@
 #pragma once
+// What the login and password change windows share: their help topic and
+// the reading of the password store at start.
 #include <QString>
 #include <QStringList>
 

@@ -1,4 +1,6 @@
 #pragma once
+// Choosing the file of an attachment row, refusing a path the settings
+// cannot keep.
 #include <QString>
 
 namespace zp {

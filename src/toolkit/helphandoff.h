@@ -1,4 +1,6 @@
 #pragma once
+// The hand-off to the shared help window, for modules that show a help
+// topic without knowing the window.
 #include <QString>
 #include <QStringList>
 

@@ -365,8 +365,8 @@ bool setBoxValue(QWidget *box, const QVariant &value)
         c->lineEdit()->setCursorPosition(0);
     else if (auto *t = qobject_cast<QPlainTextEdit *>(box))
         t->moveCursor(QTextCursor::Start);
-    else if (auto *t = qobject_cast<QTextEdit *>(box))
-        t->moveCursor(QTextCursor::Start);
+    else if (auto *r = qobject_cast<QTextEdit *>(box))
+        r->moveCursor(QTextCursor::Start);
     return true;
 }
 

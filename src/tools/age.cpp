@@ -39,10 +39,10 @@ std::optional<QDate> readBirthDate(const QString &text)
         d = mt.captured(1).toInt();
         m = mt.captured(3).toInt();
         yearText = mt.captured(4);
-    } else if (const auto mt = named.match(text); mt.hasMatch()) {
-        d = mt.captured(1).toInt();
-        m = monthFromWord(mt.captured(2));
-        yearText = mt.captured(3);
+    } else if (const auto nt = named.match(text); nt.hasMatch()) {
+        d = nt.captured(1).toInt();
+        m = monthFromWord(nt.captured(2));
+        yearText = nt.captured(3);
     } else {
         return std::nullopt;
     }

@@ -1,9 +1,9 @@
 #pragma once
-#include "toolkit/helptopics.h"
 // The three number checks (tax code, VAT number, payment card): one window
 // built from data and a few hooks. A black box with the number in large
 // white type, a check button, copy and clear icons, a logo that also runs
 // the check, help and close.
+#include "toolkit/helptopics.h"
 #include "tools/toolwindow.h"
 
 #include <QLineEdit>

@@ -40,7 +40,7 @@ long long lireTextToEuroCents(const QString &lireText)
     // cents = lire * 100 / 1936.27 = n * 10000 / (193627 * scale), halves up.
     const __int128 d = __int128(193627) * scale;
     const __int128 cents = (n * 20000 + d) / (2 * d);
-    return (long long)cents;
+    return static_cast<long long>(cents);
 }
 
 QString formatGeneral(double value)

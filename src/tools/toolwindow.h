@@ -1,10 +1,11 @@
 #pragma once
-#include "toolkit/idioms.h"
-#include "toolkit/twips.h"
-#include "toolkit/windownames.h"
 // What every tool window shares: where it returns when it closes, the
 // typed-character filters, the rule that holds pasted text to the same
 // limits as typed text, and the clipboard copy with its two messages.
+#include "toolkit/idioms.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QString>

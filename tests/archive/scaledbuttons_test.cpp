@@ -41,8 +41,9 @@ TEST_F(ScaledButtonsTest, ButtonsOfAWindowScaledBy1Point6ActOnTheFirstClickAndSt
         EXPECT_EQ(b->pos(), place + QPoint(tw(20), tw(20)));
         QTest::mouseRelease(b, Qt::LeftButton, {}, b->mapFromGlobal(pointer));
         EXPECT_EQ(b->pos(), place);
-        if (c.title)
+        if (c.title) {
             EXPECT_EQ(fake.lastTitle(), c.title);
+        }
     }
     // Nuovo acted too: the boxes are empty for a new person.
     EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Inserimento nuova scheda");

@@ -87,8 +87,9 @@ TEST_F(CatalogueTest, EveryTypeIsWholeAndPrintsBothPages)
             if (f.kind == FieldKind::Check)
                 continue;
             EXPECT_TRUE(t.clearOrder.contains(f.name)) << "not cleared: " << f.name.toStdString();
-            if (f.kind != FieldKind::MultiLine)
+            if (f.kind != FieldKind::MultiLine) {
                 EXPECT_TRUE(enterKeys.contains(f.name)) << "no Enter: " << f.name.toStdString();
+            }
         }
         for (const QString &r : t.required)
             EXPECT_TRUE(t.findField(r)) << "required but no field: " << r.toStdString();
@@ -113,8 +114,9 @@ TEST_F(CatalogueTest, EveryTypeIsWholeAndPrintsBothPages)
                                           ? QStringList{QStringLiteral("txtQua"), QStringLiteral("txtOggi")}
                                           : QStringList();
         for (const QString &r : t.required)
-            if (!unprinted.contains(r))
+            if (!unprinted.contains(r)) {
                 EXPECT_TRUE(filled.contains((QStringLiteral("V") + r).toLower())) << "not printed: " << r.toStdString();
+            }
         const QString blank = print(w, false);
         EXPECT_FALSE(blank.contains(QStringLiteral("vtxt"))) << blank.toStdString();
 

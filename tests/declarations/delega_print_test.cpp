@@ -176,8 +176,9 @@ TEST_F(DelegaPrintTest, DichiaraAndTheCloseHaveTheirOwnFontsOnEachPage)
         // Centred in the full width.
         EXPECT_EQ(t[declares].pos.x(), (11000 - t[declares].width) / 2);
         for (const PrintedText &run : t)
-            if (run.text.contains(QStringLiteral("a conoscenza dell'informativa")))
+            if (run.text.contains(QStringLiteral("a conoscenza dell'informativa"))) {
                 EXPECT_EQ(run.font.size, c.consentPt);
+            }
         const qsizetype signature = findRun(QStringLiteral("(firma per esteso e leggibile)"));
         ASSERT_GE(signature, 0);
         EXPECT_EQ(t[signature].font.size, 10);

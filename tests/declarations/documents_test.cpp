@@ -311,9 +311,9 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxLandsInItsCentimetrePlacesOnARealPdf
     const QList<PdfWord> words = pdfWords(pdf);
     ASSERT_FALSE(words.isEmpty());
     auto word = [&words](const QString &text) {
-        for (const PdfWord &w : words)
-            if (w.text == text)
-                return w;
+        for (const PdfWord &pw : words)
+            if (pw.text == text)
+                return pw;
         ADD_FAILURE() << "not in the PDF: " << text.toStdString();
         return PdfWord{};
     };

@@ -104,8 +104,9 @@ TEST_F(EducationTest, StudentSheetStandsAtItsDesignPlaces)
         const QWidget *c = w->control(QString::fromLatin1(p.control));
         ASSERT_TRUE(c) << p.control;
         EXPECT_EQ(c->pos(), QPoint(tw(p.x), tw(p.y))) << p.control;
-        if (p.w)
+        if (p.w) {
             EXPECT_EQ(c->size(), QSize(tw(p.w), tw(p.h))) << p.control;
+        }
     }
     closeWindow(w);
 }

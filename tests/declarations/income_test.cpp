@@ -384,8 +384,9 @@ TEST_F(IncomeTest, MedicineRowsPrintOnlyWhenFilledInTheirOrderWithoutGaps)
         EXPECT_DOUBLE_EQ(totalRun->pos.y() - head->pos.y(), line * (3 + c.printed.size()));
         EXPECT_DOUBLE_EQ(run(page, QStringLiteral("20,60"))->pos.x(), priceHead->pos.x());
         for (const Row &r : c.rows)
-            if (const PrintedText *price = r.price.trimmed().isEmpty() ? nullptr : run(page, r.price.trimmed()))
+            if (const PrintedText *price = r.price.trimmed().isEmpty() ? nullptr : run(page, r.price.trimmed())) {
                 EXPECT_DOUBLE_EQ(price->pos.x(), priceHead->pos.x());
+            }
     }
 }
 

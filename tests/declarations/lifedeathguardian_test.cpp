@@ -359,12 +359,12 @@ TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
     const QStringList stated = declarant + QStringList{"txtCodFisc"};
     const QList<QStringList> statementChains = {stated, {"txtQua", "txtOggi", "txtCognome"}};
     const QList<Case> cases = {
-        {"frmVita", declarant + writing, {declarant + writing + QStringList{"txtCognome"}}},
+        {"frmVita", declarant + writing, {declarant + writing + QStringList{"txtCognome"}}, {}},
         {"frmMorte",
          declarant + QStringList{"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}
              + writing,
          {declarant + QStringList{"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}
-          + writing + QStringList{"txtCognome"}}},
+          + writing + QStringList{"txtCognome"}}, {}},
         {"frmRegistri", stated + writing, statementChains, "txtCodFisc"},
         {"frmTutore", stated + writing, statementChains, "txtCodFisc"},
         {"frmCarico", stated + writing, statementChains, "txtCodFisc"},

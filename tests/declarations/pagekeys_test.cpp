@@ -46,8 +46,9 @@ TEST_F(PageKeysTest, TabReachesThePageLinkAndTheKeyTurnsThePage)
             QTest::keyClick(QApplication::focusWidget(), link.forward ? Qt::Key_Return : Qt::Key_Space);
             settle();
             EXPECT_EQ(w->currentPage(), link.showsPage);
-            if (!link.focusAfter.isEmpty())
+            if (!link.focusAfter.isEmpty()) {
                 EXPECT_EQ(focusedName(), link.focusAfter);
+            }
         }
         w->close();
         settle();

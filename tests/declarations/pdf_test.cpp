@@ -3,7 +3,7 @@
 #include "platform/widgets/qtprintsink.h"
 #include "support/pdftext.h"
 #include "support/qtprint.h"
-#include "samplepage.h"
+#include "support/samplepage.h"
 
 #include <QTemporaryDir>
 

@@ -174,8 +174,8 @@ TEST_F(PrintTest, BirthBlankPageHasItsDottedLinesAndTheStampLineWhenTicked)
     EXPECT_TRUE(lines.contains(QStringLiteral("LUOGO E DATA:   ") + QString(42, QLatin1Char('_'))
                                + QStringLiteral(", ______/______/____________ .")));
     EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("Esente da imposta di bollo")));
-    for (const QString &value : {"ROSSI", "rossi", "Mario", "Napoli", "00100", "via Appia"})
-        EXPECT_FALSE(lines.join('\n').contains(value)) << value.toStdString();
+    for (const char *value : {"ROSSI", "rossi", "Mario", "Napoli", "00100", "via Appia"})
+        EXPECT_FALSE(lines.join('\n').contains(QLatin1String(value))) << value;
     qobject_cast<QCheckBox *>(w->control(QStringLiteral("chkBollo")))->setChecked(false);
     ASSERT_TRUE(w->printBlank());
     EXPECT_FALSE(printedLines().join('\n').contains(QStringLiteral("Esente da imposta di bollo")));

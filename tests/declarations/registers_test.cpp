@@ -64,10 +64,12 @@ TEST_F(RegistersTest, EachSheetNamesAndPlacesItsOwnLabels)
         DeclarationWindow *w = open(c.window);
         auto *label = qobject_cast<QLabel *>(w->control(c.label));
         ASSERT_TRUE(label);
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             EXPECT_EQ(label->text(), c.text);
-        if (!c.place.isNull())
+        }
+        if (!c.place.isNull()) {
             EXPECT_EQ(label->geometry(), twRect(c.place.x(), c.place.y(), c.place.width(), c.place.height()));
+        }
         closeWindow(w);
     }
 }
@@ -338,8 +340,9 @@ TEST_F(RegistersTest, EachPageKeepsItsOwnSpacing)
             const QList<PrintedText> t = printedRuns();
             const qsizetype rule = findRun(rule96);
             ASSERT_GE(rule, 0);
-            if (filledPage && c.filledAfterRule >= 0)
+            if (filledPage && c.filledAfterRule >= 0) {
                 EXPECT_EQ(t[rule + 1].pos.y() - t[rule].pos.y(), (c.filledAfterRule + 1) * lineHeight(10));
+            }
             if (c.filledAfterRule < 0) {
                 // Two lines holding one blank each at 14 pt under the centred rule.
                 EXPECT_EQ(t[rule + 1].text, QStringLiteral(" "));
@@ -348,8 +351,9 @@ TEST_F(RegistersTest, EachPageKeepsItsOwnSpacing)
             }
             const qsizetype sign = findRun(signature);
             ASSERT_GE(sign, 0);
-            if (!filledPage)
+            if (!filledPage) {
                 EXPECT_EQ(t[sign].pos.y() - t[sign - 1].pos.y(), (c.blankAboveSignature + 1) * lineHeight(10));
+            }
             EXPECT_EQ(t[sign + 1].text, QStringLiteral("(firma per esteso e leggibile)"));
             const int below = filledPage ? c.filledBelowSignature : c.blankBelowSignature;
             EXPECT_EQ(t[sign + 2].pos.y() - t[sign + 1].pos.y(), (below + 1) * lineHeight(10));
@@ -456,8 +460,9 @@ TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
     EXPECT_EQ(w->currentPage(), kFirstPage);
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
     for (const FieldSpec &f : w->type().fields)
-        if (f.kind != FieldKind::Check)
+        if (f.kind != FieldKind::Check) {
             EXPECT_EQ(w->text(f.name), QString()) << f.name.toStdString();
+        }
     EXPECT_EQ(w->type().clearOrder.size(), 24);
     EXPECT_TRUE(w->ticked(QStringLiteral("chkSoc")));
     EXPECT_EQ(comboItems(w, QStringLiteral("txtCodFisc")).size(), 4);
@@ -525,8 +530,9 @@ TEST_F(CommerciTest, ThePrintCommandTestsBothPagesAndCancelLeavesTheFocus)
         EXPECT_EQ(fake.lastText().toStdString(), prompt.toStdString());
         EXPECT_EQ(fake.messages.last().icon, MsgIcon::Information);
         EXPECT_EQ(printer.documents.size(), c.blankPrints);
-        if (c.blankPrints)
+        if (c.blankPrints) {
             EXPECT_FALSE(printer.last().lines().join(' ').contains(QStringLiteral("Alfa srl")));
+        }
         EXPECT_EQ(w->currentPage(), kSecond);
         EXPECT_EQ(focusName(w), QStringLiteral("txtForma"));
         printer.documents.clear();

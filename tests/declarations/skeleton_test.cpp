@@ -22,9 +22,9 @@ DeclarationType twoPageType()
     f.page = QStringLiteral("picDue");
     f.bordered = true;
     t.pageLinks.append({QStringLiteral("imgGoUp"), kFirstPage, QPoint(7440, 5700), QStringLiteral(" Avanti "),
-                        QStringLiteral("picDue"), QStringLiteral("txtNumIsc"), false, true});
+                        QStringLiteral("picDue"), QStringLiteral("txtNumIsc"), false, true, QString(), {}});
     t.pageLinks.append({QStringLiteral("imgTorna"), QStringLiteral("picDue"), QPoint(60, 5700),
-                        QStringLiteral(" Indietro "), kFirstPage, QString(), true, false});
+                        QStringLiteral(" Indietro "), kFirstPage, QString(), true, false, QString(), {}});
     t.clearOrder << QStringLiteral("txtNumIsc");
     t.clearShowsFirstPage = true;
     return t;
@@ -73,13 +73,14 @@ TEST_F(SkeletonTest, TextLinksSwitchThePagesWithTheirOwnCaptionFontAndColour)
     DeclarationType t = birthDeclaration();
     t.pages << QStringLiteral("picDue");
     t.field(QStringLiteral("txtAltro"), 240, 240, 2000, 285).page = QStringLiteral("picDue");
-    const TextLook red{QStringLiteral("Courier New"), 12, true, QColor(255, 0, 0)};
+    const TextLook red{QStringLiteral("Courier New"), 12, true, QColor(255, 0, 0), std::nullopt};
     t.pageLinks.append({.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6600, 5700), .tooltip = {},
                         .showsPage = QStringLiteral("picDue"), .focusAfter = QStringLiteral("txtAltro"),
                         .caption = QStringLiteral("Avanti  >>"), .look = red});
     t.pageLinks.append({.name = QStringLiteral("lblIndietro"), .onPage = QStringLiteral("picDue"),
                         .place = QPoint(6600, 5700), .tooltip = {}, .showsPage = kFirstPage,
-                        .focusAfter = QStringLiteral("txtCognome"), .caption = QStringLiteral("<<  Indietro")});
+                        .focusAfter = QStringLiteral("txtCognome"), .caption = QStringLiteral("<<  Indietro"),
+                        .look = {}});
     DeclarationWindow w(t);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -112,8 +113,8 @@ TEST_F(SkeletonTest, ALabelMayHaveItsOwnFontAndColourOverItsStyle)
     DeclarationType t = birthDeclaration();
     struct Case { QString name; TextLook look; };
     const QList<Case> cases = {
-        {QStringLiteral("lblTutto"), {QStringLiteral("Courier New"), 14, false, QColor(0, 128, 0)}},
-        {QStringLiteral("lblSoloPunti"), {QString(), 6, std::nullopt, QColor()}},
+        {QStringLiteral("lblTutto"), {QStringLiteral("Courier New"), 14, false, QColor(0, 128, 0), std::nullopt}},
+        {QStringLiteral("lblSoloPunti"), {QString(), 6, std::nullopt, QColor(), std::nullopt}},
         {QStringLiteral("lblNiente"), {}},
     };
     for (const Case &c : cases)

@@ -48,7 +48,7 @@ TEST_F(ScriptTest, RunsRowsInOrderAndSendsThePageAtEndDoc)
     const PageScript script = {
         PageSetup(16, Bold),
         Tab(10, "Titolo"),
-        Font(14, Plain),
+        Font(14, NotBold),
         Line(cat(ctl("txtQua"), ", ", ctl("txtOggi"), ".")),   // untrimmed value
         EndDoc(),
     };

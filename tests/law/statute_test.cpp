@@ -165,8 +165,9 @@ TEST(Statute, HeldArticlesShowTheirRowsAndTheOthersTheNotice)
     QStringList problems;
     const QMap<int, QStringList> rows = parseStatuteRows(file, &problems);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_EQ(rows.keys(), (QList<int>{5, 12, 15, 27, 30, 31, 32, 33, 34, 37, 39, 40, 41, 49, 57, 63, 74, 76}));
+    }
     for (const StatuteArticle &a : statute()) {
         SCOPED_TRACE(a.number);
         const Expected &e = kExpected[a.number - 1];
@@ -179,11 +180,13 @@ TEST(Statute, HeldArticlesShowTheirRowsAndTheOthersTheNotice)
         EXPECT_EQ(a.paragraphs, rows.value(a.number));
         EXPECT_EQ(text, rows.value(a.number).join(QStringLiteral("\r\n\r\n")));
         EXPECT_EQ(a.paragraphs.size(), e.paragraphs);
-        if (e.length)
+        if (e.length) {
             EXPECT_EQ(text.size(), e.length);
+        }
         EXPECT_FALSE(text.startsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')));
-        if (e.paragraphs == 1)
+        if (e.paragraphs == 1) {
             EXPECT_FALSE(text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')));
+        }
     }
     if (file.isEmpty())
         GTEST_SKIP() << "no statute file beside the project: every article is without wording";

@@ -60,8 +60,9 @@ TEST(Structure, OutlinesHaveTheirLengthsAndLinesAndCoverEveryArticleOnce)
                 continue;
             const int first = m.captured(1).isEmpty() ? m.captured(2).toInt() : m.captured(1).toInt();
             const int last = m.captured(1).isEmpty() ? m.captured(3).toInt() : first;
-            if (m.captured(1).isEmpty())
+            if (m.captured(1).isEmpty()) {
                 EXPECT_LT(first, last) << line.toStdString(); // one article is "ART."
+            }
             for (int a = first; a <= last; ++a)
                 covered.append(a);
         }

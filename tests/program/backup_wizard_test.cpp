@@ -137,8 +137,9 @@ protected:
         EXPECT_EQ(fake.messages[0].title, title);
         EXPECT_EQ(fake.messages[0].text, text);
         EXPECT_EQ(fake.messages[0].icon, icon);
-        if (buttons)
+        if (buttons) {
             EXPECT_EQ(fake.messages[0].buttons, *buttons);
+        }
     }
 
     QString copyPath(const QString &name) const { return copies + QLatin1Char('/') + name; }

@@ -308,8 +308,9 @@ TEST_F(MainWindowTest, EveryEntryIsTheKeyOfItsDeclarationWindow)
     ASSERT_EQ(texts.size(), int(std::size(windows)));
     for (int i = 0; i < texts.size(); ++i) {
         const QString window = DeclarationRegistry::windowFor(texts[i]);
-        if (!window.isEmpty())
+        if (!window.isEmpty()) {
             EXPECT_EQ(window, QString::fromLatin1(windows[i])) << texts[i].toStdString();
+        }
     }
     // A declaration registered under any other text could never be opened.
     for (const QString &t : DeclarationRegistry::listTexts())

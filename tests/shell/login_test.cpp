@@ -24,7 +24,7 @@ TEST(Scrambler, EveryPrintableCharacterRoundTripsUnderSeveralKeys)
     QString all;
     for (int c = 32; c <= 126; ++c)
         all.append(QChar(c));
-    for (const QString key : {QString(), QStringLiteral("A"), QStringLiteral("SIGILLOMAESTRO"),
+    for (const QString &key : {QString(), QStringLiteral("A"), QStringLiteral("SIGILLOMAESTRO"),
                               QStringLiteral(" X Y "), all}) {
         const QString s = scramblePassword(key, all);
         ASSERT_EQ(s.size(), all.size());
@@ -207,9 +207,10 @@ TEST_F(PasswordChangeTest, ChecksRunInOrder)
         ASSERT_EQ(fake.messages.size(), 1) << c.neu;
         EXPECT_EQ(fake.lastTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(!guard.isNull(), c.staysOpen) << c.neu;
-        if (guard && c.focus)
+        if (guard && c.focus) {
             EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
                       QString::fromUtf8(c.focus));
+        }
         if (guard)
             guard->close();
         settle();

@@ -21,8 +21,9 @@ inline void chooseInImport(const QString &code, const QString &start)
 {
     auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::kFindCity));
     ASSERT_TRUE(dlg) << "no import dialog";
-    if (!code.isEmpty())
+    if (!code.isEmpty()) {
         EXPECT_EQ(child<QLabel>(dlg, "lblMemory")->text(), code);
+    }
     QTest::keyClicks(child<QLineEdit>(dlg, "Text1"), start);
     QTest::keyClick(child<QLineEdit>(dlg, "Text1"), Qt::Key_Return);
     settle();

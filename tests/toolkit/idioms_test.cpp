@@ -91,7 +91,7 @@ TEST_F(ZpTest, CaptionHoverWritesColourOnlyOnChange)
     int paletteChanges = 0;
     struct Counter : QObject {
         int *n;
-        explicit Counter(int *n) : n(n) {}
+        explicit Counter(int *count) : n(count) {}
         bool eventFilter(QObject *, QEvent *e) override { if (e->type() == QEvent::PaletteChange) ++*n; return false; }
     } counter(&paletteChanges);
     cap1->installEventFilter(&counter);

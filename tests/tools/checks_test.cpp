@@ -94,8 +94,9 @@ TEST(CardCheck, LuhnAndCardType)
     for (const Case &c : cases) {
         const QString n = QString::fromLatin1(c.number);
         EXPECT_EQ(passesLuhnCheck(n), c.luhn) << c.number;
-        if (c.type)
+        if (c.type) {
             EXPECT_EQ(detectCardType(n), QString::fromLatin1(c.type)) << c.number;
+        }
     }
     // Text that is not all digits names no type and does not stop anything.
     EXPECT_EQ(detectCardType(QStringLiteral(" 4000000000000002")), "sconosciuto");

@@ -75,8 +75,9 @@ TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
             pressedIcon = child(l, QStringLiteral("img") + key + QStringLiteral("02"));
         QWidget *c = child(l, control);
         QTest::mousePress(c, Qt::RightButton, {}, QPoint(5, 5));
-        if (pressedIcon)
+        if (pressedIcon) {
             EXPECT_TRUE(pressedIcon->isVisible()) << control.toStdString();
+        }
         EXPECT_EQ(controlText(l, "lblMemo"), "Applet");
         QTest::mouseRelease(c, Qt::RightButton, {}, QPoint(-300, -300));
         settle();
@@ -84,8 +85,9 @@ TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
         EXPECT_FALSE(visible(windowname::kTools)) << window.toStdString();
         EXPECT_FALSE(visible(windowname::kMain));
         QWidget *tool = WindowRegistry::existing(window);
-        if (window != windowname::kPostIt)
+        if (window != windowname::kPostIt) {
             EXPECT_EQ(controlText(tool, "lblKeep"), "Applet");
+        }
         tool->close();
         settle();
         EXPECT_TRUE(visible(windowname::kTools)) << window.toStdString();

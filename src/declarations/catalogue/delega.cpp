@@ -114,7 +114,7 @@ PageScript filledPage()
     return {
         PageSetup(14, Bold, Scale::Plain),
         opening(),
-        ScalePlain(), Font(14, Plain), Gap(1),
+        ScalePlain(), Font(14, NotBold), Gap(1),
         Wrap(DeclarantParagraph()),
         page::declaresCentred(),
         ScalePage(), Font(14), Gap(1),
@@ -142,7 +142,7 @@ PageScript blankPage()
         PageSetup(14, Bold, Scale::Plain),
         opening(),
         page::blankDeclarantAt12(),
-        Font(12, Plain), ScalePage(), Gap(1),
+        Font(12, NotBold), ScalePage(), Gap(1),
         Line("essendo titolare della seguente pensione:"),
         Line(underscores(80)), Gap(1),
         twoColumns("Sede:", blank24), Gap(1),

@@ -33,7 +33,7 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
         TextColor(Qt::black),
         Place(centre, 18.3, "Dichiarazione sostitutiva della certificazione di validità"),
         Place(centre, 18.8, "delle informazioni contenute in documento di identità scaduto"),
-        Font(Plain),
+        Font(NotBold),
         Place(centre, 19.3, "(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"),
         Place(body, 20.2, declarant),
         Place(body, 20.7, residence),

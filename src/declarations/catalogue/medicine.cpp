@@ -80,7 +80,7 @@ PageScript filledPage()
         PageSetup(14, Bold, Scale::Plain),
         Gap(1),
         TitledHeader(kTitle, Law::Art46),
-        Font(14, Plain),
+        Font(14, NotBold),
         Gap(1),
         Wrap(DeclarantParagraph(), true),
         page::declaresCentred(),
@@ -118,7 +118,7 @@ PageScript blankPage()
         Gap(1),
         TitledHeader(kTitle, Law::Art46),
         page::blankDeclarantAt12(),
-        ScalePage(), Font(12, Plain), Gap(1),
+        ScalePage(), Font(12, NotBold), Gap(1),
         Line("ai fini della detrazione dall'imposta sul reddito dovuta per l'anno  " + dots(14)
              + "  di aver acquistato i seguenti"),
         Gap(1),

@@ -93,7 +93,7 @@ Step blankIntroAt12()
 
 Step blankDeclarantAt12()
 {
-    return Block(QStringLiteral("BlankDeclarantAt12"), {ScalePage(), Font(12, Plain), Gap(1), blankIntroAt12(),
+    return Block(QStringLiteral("BlankDeclarantAt12"), {ScalePage(), Font(12, NotBold), Gap(1), blankIntroAt12(),
                                                         ScalePlain(), Font(14, Bold | NotUnderline),
                                                         Centre("DICHIARA")});
 }

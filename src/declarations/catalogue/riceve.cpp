@@ -24,7 +24,7 @@ const char *const kStamp = "(Marca da bollo vigente annullata con timbro dell'uf
 Step centredValue(const Content &value)
 {
     return Block(QStringLiteral("CentredValue"), {ScalePlain(), Font(12, Bold | Underline), Gap(1), Centre(value),
-                                                  Font(NotUnderline), ScalePage(), Font(14, Plain), Gap(1)});
+                                                  Font(NotUnderline), ScalePage(), Font(14, NotBold), Gap(1)});
 }
 
 // Under the office's heading: the dashed line where it goes, its caption
@@ -32,7 +32,7 @@ Step centredValue(const Content &value)
 Step officeHeading()
 {
     return Block(QStringLiteral("OfficeHeading"),
-                 {Font(10, Plain), Line(page::spacedMarks(82, u'-')), Line("(intestazione dell'ufficio)"), Gap(2),
+                 {Font(10, NotBold), Line(page::spacedMarks(82, u'-')), Line("(intestazione dell'ufficio)"), Gap(2),
                   Font(14), Line(kAttest), Gap(1)});
 }
 

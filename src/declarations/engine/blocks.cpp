@@ -52,7 +52,7 @@ Step TitledHeader(const Title &title, Law law)
 Step TabHeader(Law law)
 {
     const QStringList lines = lawLines(law);
-    std::vector<Step> rows{Font(10, Plain), Tab(5, lines.at(0))};
+    std::vector<Step> rows{Font(10, NotBold), Tab(5, lines.at(0))};
     if (lines.size() > 1)
         rows.push_back(Tab(22, lines.at(1)));
     rows.push_back(Line(underscores(96)));
@@ -61,7 +61,7 @@ Step TabHeader(Law law)
 
 Step CentredHeader(Law law)
 {
-    std::vector<Step> rows{Font(10, Plain)};
+    std::vector<Step> rows{Font(10, NotBold)};
     for (const QString &l : lawLines(law))
         rows.push_back(Centre(l));
     rows.push_back(Centre(underscores(96)));

@@ -161,7 +161,7 @@ enum class Attr : unsigned {
 constexpr Attr operator|(Attr a, Attr b) { return Attr(unsigned(a) | unsigned(b)); }
 constexpr bool has(Attr set, Attr a) { return (unsigned(set) & unsigned(a)) != 0; }
 constexpr Attr Bold = Attr::Bold;
-constexpr Attr Plain = Attr::NotBold;   // "plain" on the pages means bold off
+constexpr Attr NotBold = Attr::NotBold;
 constexpr Attr Italic = Attr::Italic;
 constexpr Attr NotItalic = Attr::NotItalic;
 constexpr Attr Underline = Attr::Underline;

@@ -1,4 +1,6 @@
 #pragma once
+// The services seam over Qt's real dialogs, desktop, clipboard, clock and
+// printer.
 #include "platform/services.h"
 
 namespace zp {
