@@ -87,8 +87,9 @@ TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndI
                 ASSERT_LT(n, 100) << op.what;
                 const std::string where = std::string(op.what) + ", " + fault.what + " at call " + std::to_string(n);
                 writeArchive(before);
-                if (opensFirst)
+                if (opensFirst) {
                     ASSERT_TRUE(openFirst()) << where;
+                }
                 io::armFault(n, fault.kind, fault.error);
                 const bool reported = op.run();
                 const bool hit = io::faultHit();
@@ -100,8 +101,9 @@ TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndI
                     EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << where;
                     break;
                 }
-                if (fault.kind != io::Fault::ShortWrite)
+                if (fault.kind != io::Fault::ShortWrite) {
                     EXPECT_FALSE(reported) << where;
+                }
                 if (fault.kind == io::Fault::Crash) {
                     // The next instance to open the archive finishes the job.
                     ArchiveFile next;
@@ -112,8 +114,9 @@ TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndI
                 }
                 const QStringList now = surnames();
                 EXPECT_TRUE(now == before || now == op.after) << where << ": " << now.join(',').toStdString();
-                if (reported)
+                if (reported) {
                     EXPECT_EQ(now, op.after) << where;
+                }
                 EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << where;
             }
 }

@@ -36,8 +36,9 @@ TEST_F(SmallScreenTest, DocumentLabelsShowTheirTextWhole)
             continue;
         ++seen;
         EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
-        if (l->text() == "Data di scadenza" || l->text() == "Ente di rilascio")
+        if (l->text() == "Data di scadenza" || l->text() == "Ente di rilascio") {
             EXPECT_GE(l->font().pixelSize(), ptToPx(8.25)) << l->text().toStdString();
+        }
     }
     EXPECT_GT(seen, 15);
     // The places are the design's: the expiry label stands where it was laid.

@@ -250,8 +250,9 @@ protected:
 TEST_F(CatalogueDump, EveryTypeWindowAndPrint)
 {
     const QString path = qEnvironmentVariable("ZP_DUMP");
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         GTEST_SKIP() << "set ZP_DUMP to a file to write the dump";
+    }
     for (const DeclarationType &t : allDeclarationTypes()) {
         SCOPED_TRACE(t.windowName.toStdString());
         dumpType(t);

@@ -261,8 +261,9 @@ TEST_F(DelegaPrintTest, BlankModelPrintsItsOwnLinesAndNoValue)
 
 TEST_F(DelegaPrintTest, FilledPageReachesARealPdfOnOnePage)
 {
-    if (pdftotext().isEmpty())
+    if (pdftotext().isEmpty()) {
         GTEST_SKIP() << "pdftotext is not installed";
+    }
     DeclarationWindow *w = filled();
     w->chooseOption(QStringLiteral("FF"));
     const QString raw = pdfText(printPdf(w, QStringLiteral("delega.pdf")));

@@ -294,8 +294,9 @@ TEST_F(DocumentsTest, TheExpiredDocumentsPromptsSayWhereToPrintAndItsAttachmentI
 
 TEST_F(DocumentsTest, TheExpiredDocumentsBoxLandsInItsCentimetrePlacesOnARealPdf)
 {
-    if (pdftotext().isEmpty())
+    if (pdftotext().isEmpty()) {
         GTEST_SKIP() << "pdftotext is not installed";
+    }
     DeclarationWindow *w = openFilled(QStringLiteral("frmDocument"));
     const QString pdf = printPdf(w, QStringLiteral("documento.pdf"));
     ASSERT_FALSE(pdf.isEmpty());

@@ -63,8 +63,9 @@ TEST_F(IncomeTest, EachTypeOpensWithItsStatementAndKeepsItsAttachmentInItsSectio
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openWithStoredBoxes(c.window, c.section);
         ASSERT_TRUE(w);
-        if (c.statement)
+        if (c.statement) {
             EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), *c.statement);
+        }
         else
             EXPECT_FALSE(w->control(QStringLiteral("txtCodFisc")));
         EXPECT_EQ(w->control(QStringLiteral("frmSesso")) != nullptr, c.sexOptions);

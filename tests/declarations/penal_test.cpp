@@ -419,8 +419,9 @@ TEST_F(PenalTest, StampDutyLineFollowsTheSignatureOnlyWhenTicked)
 
 TEST_F(PenalTest, CriminalRecordPageReachesARealPdfOnOnePage)
 {
-    if (pdftotext().isEmpty())
+    if (pdftotext().isEmpty()) {
         GTEST_SKIP() << "pdftotext is not installed";
+    }
     DeclarationWindow *w = openFilled(QStringLiteral("frmGiudizio"));
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("Brindisi"));
     w->chooseOption(QStringLiteral("optMaschio"));

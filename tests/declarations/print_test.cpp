@@ -183,8 +183,9 @@ TEST_F(PrintTest, BirthBlankPageHasItsDottedLinesAndTheStampLineWhenTicked)
 
 TEST_F(PrintTest, BirthPagesReachARealPdf)
 {
-    if (pdftotext().isEmpty())
+    if (pdftotext().isEmpty()) {
         GTEST_SKIP() << "pdftotext is not installed";
+    }
     DeclarationWindow *w = filledBirth();
     w->chooseOption(QStringLiteral("optMaschio"));
     for (bool filled : {true, false}) {

@@ -689,8 +689,9 @@ TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
 
 TEST_F(CommerciTest, TheFilledPageReachesARealPdfOverTwoSheets)
 {
-    if (pdftotext().isEmpty())
+    if (pdftotext().isEmpty()) {
         GTEST_SKIP() << "pdftotext is not installed";
+    }
     DeclarationWindow *w = openCompany(true);
     const QString raw = pdfText(printPdf(w, QStringLiteral("commerci.pdf")));
     const QStringList pages = raw.split(QLatin1Char('\f'), Qt::SkipEmptyParts);

@@ -38,8 +38,9 @@ TEST_F(ZpTest, ArticleIsCopiedAndClosedFromTheKeyboard)
             held = a.number;
             break;
         }
-    if (held < 0)
+    if (held < 0) {
         GTEST_SKIP() << "no article wording in this build";
+    }
     auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(windowname::kLawArticles));
     ASSERT_TRUE(w);
     const StatuteArticle &a = statute().at(held - 1);

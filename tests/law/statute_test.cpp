@@ -188,8 +188,9 @@ TEST(Statute, HeldArticlesShowTheirRowsAndTheOthersTheNotice)
             EXPECT_FALSE(text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')));
         }
     }
-    if (file.isEmpty())
+    if (file.isEmpty()) {
         GTEST_SKIP() << "no statute file beside the project: every article is without wording";
+    }
     // Two rows given in full, non-ASCII letters decoded.
     EXPECT_EQ(articleText(statute()[56]),
               QStringLiteral("1. Il numero di protocollo è progressivo e costituito da almeno sette cifre numeriche. "

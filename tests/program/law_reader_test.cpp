@@ -208,8 +208,9 @@ TEST_F(ReaderTest, CopyingAnArticle)
     EXPECT_TRUE(fake.messages.isEmpty());
     closeArticle();
 
-    if (statute()[26].paragraphs.isEmpty())
+    if (statute()[26].paragraphs.isEmpty()) {
         GTEST_SKIP() << "article 27 is not held";
+    }
     doubleClickEntry(r->lstArticoli, 26);
     ASSERT_TRUE(article());
     EXPECT_EQ(article()->imgCopia->toolTip(), QStringLiteral(" Copia "));
@@ -239,8 +240,9 @@ public:
 
 TEST_F(ReaderTest, ACopyTheClipboardRefusesIsNotConfirmed)
 {
-    if (statute()[11].paragraphs.isEmpty())
+    if (statute()[11].paragraphs.isEmpty()) {
         GTEST_SKIP() << "article 12 is not held";
+    }
     RefusingClipboard refusing;
     refusing.clipboard = QStringLiteral("prima");
     setServices(&refusing);

@@ -124,10 +124,12 @@ TEST_F(FullDiskTest, FailureAtEachFileCallLeavesTheSettingsAndTheStoreOldOrNew)
                 io::disarm();
                 const QByteArray now = readProgramFile(target.name);
                 EXPECT_TRUE(now == before || now == after) << where;
-                if (!hit || reported)
+                if (!hit || reported) {
                     EXPECT_TRUE(reported && now == after) << where;
-                if (hit && fault.kind != io::Fault::ShortWrite)
+                }
+                if (hit && fault.kind != io::Fault::ShortWrite) {
                     EXPECT_FALSE(reported) << where;
+                }
                 { const FileLock next(programFile(target.name)); }
                 EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{target.name}) << where;
                 if (!hit)

@@ -145,8 +145,9 @@ TEST_F(InstancesTest, LockFileInTheWayStopsTheChangeAndIsNamed)
 TEST_F(InstancesTest, LockFileOtherUsersCannotOpenKeepsTheirInstanceOut)
 {
     const passwd *nobody = ::getpwnam("nobody");
-    if (::geteuid() != 0 || !nobody)
+    if (::geteuid() != 0 || !nobody) {
         GTEST_SKIP() << "needs root to start an instance as another user";
+    }
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));

@@ -220,8 +220,8 @@ void sortListEntries(QStringList &entries)
                 return;
             }
             const char16_t u = c.unicode() < 256 ? latin1Folded[c.unicode()] : c.toCaseFolded().unicode();
-            *out++ = (unsigned char)(u >> 8);
-            *out++ = (unsigned char)(u & 0xFF);
+            *out++ = static_cast<unsigned char>(u >> 8);
+            *out++ = static_cast<unsigned char>(u & 0xFF);
             if (unit < kHeadUnits) {
                 k.head |= quint64(u) << (48 - 16 * unit);
                 ++unit;
