@@ -162,19 +162,19 @@ TEST_F(CalculatorTest, TheSexListShowsTheFocusColourWhenEnterReachesIt)
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     auto face = [this] {
-        const QImage shot = w->txtSesso->grab().toImage();
+        const QImage shot = child<QComboBox>(w, "txtSesso")->grab().toImage();
         return shot.pixelColor(6, shot.height() / 2);
     };
     const QColor before = face();
-    w->txtNome->setFocus();
-    pressEnter(w->txtNome);
-    ASSERT_TRUE(w->txtSesso->hasFocus());
+    child<QLineEdit>(w, "txtNome")->setFocus();
+    pressEnter(child<QLineEdit>(w, "txtNome"));
+    ASSERT_TRUE(child<QComboBox>(w, "txtSesso")->hasFocus());
     const QColor lit = face();
     // The face is drawn a little lighter than its colour: yellow all the same.
     EXPECT_GT(lit.red() - lit.blue(), 15) << lit.name().toStdString();
     EXPECT_GT(lit.green() - lit.blue(), 15) << lit.name().toStdString();
-    pressEnter(w->txtSesso);
-    ASSERT_TRUE(w->txtComune->hasFocus());
+    pressEnter(child<QComboBox>(w, "txtSesso"));
+    ASSERT_TRUE(child<QLineEdit>(w, "txtComune")->hasFocus());
     const QColor after = face();
     EXPECT_LT(qAbs(after.red() - after.blue()), 6) << after.name().toStdString();
     EXPECT_EQ(after, before);
