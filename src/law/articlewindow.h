@@ -29,6 +29,7 @@ public:
     // nothing.
     void copyArticle();
 
+private:
     QWidget *picContainer = nullptr;
     QLabel *imgRep = nullptr;
     QLabel *lblArt = nullptr;

@@ -34,6 +34,10 @@ public:
     // another group changes nothing.
     void showArticleGroup(int group);
 
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
     QWidget *picContainer = nullptr;
     QPushButton *cmdLogo = nullptr;
     QLabel *lblInfo = nullptr;
@@ -41,9 +45,6 @@ public:
     QPushButton *cmdGuida = nullptr;
     QLabel *lblDoppioClic = nullptr;
     QPushButton *cmdEsci = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
 };
 
 } // namespace zp

@@ -24,6 +24,9 @@ public:
     // txtCapi's text, line breaks as CR LF.
     QString outlineText() const;
 
+private:
+    void setOutline(const QString &text);
+
     QLabel *imgGazzetta = nullptr;
     QLabel *lblTitolo = nullptr;
     QList<QLabel *> imgCapo;   // imgCapo01 .. imgCapo07
@@ -31,9 +34,6 @@ public:
     QFrame *picInfo = nullptr;
     QTextEdit *txtCapi = nullptr;
     PictureButton *cmdChiudi = nullptr;
-
-private:
-    void setOutline(const QString &text);
 };
 
 } // namespace zp

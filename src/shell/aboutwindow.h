@@ -30,6 +30,12 @@ public:
     // The web links: the web address to the desktop; this window stays.
     void openWebSite();
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    CaptionHoverGroup *hover_ = nullptr;
+
     QLabel *imgStemma = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *imgLogo = nullptr;
@@ -41,12 +47,6 @@ public:
     QLabel *lblEmail = nullptr;
     QWidget *picChiudi = nullptr;
     QPushButton *cmdChiudi = nullptr;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-
-private:
-    CaptionHoverGroup *hover_ = nullptr;
 };
 
 } // namespace zp

@@ -22,6 +22,10 @@ public:
     void check();        // "Entra"
     void blinkTick();    // one tick of the help icon's blink
 
+private:
+    void showHelpTopic();
+    void openPasswordChange();
+
     QLineEdit *txtPW = nullptr;
     QPushButton *cmdAccedi = nullptr;
     QLabel *lblPwDark = nullptr, *lblPwClear = nullptr, *lblConta = nullptr;
@@ -29,10 +33,6 @@ public:
     QLabel *picGuida = nullptr, *picGuida2 = nullptr;
     QWidget *picContainer = nullptr;
     QTimer *Timer1 = nullptr;
-
-private:
-    void showHelpTopic();
-    void openPasswordChange();
 };
 
 } // namespace zp

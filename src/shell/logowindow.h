@@ -31,12 +31,6 @@ public:
 
     static constexpr int kExplodeSteps = 1000;
 
-    QLabel *picDestination = nullptr;
-    QLabel *picOrigin = nullptr;
-    QPushButton *cmdChiudi = nullptr;
-    QTimer *Timer1 = nullptr;
-    QLabel *lblConta = nullptr;
-
 protected:
     void showEvent(QShowEvent *e) override;
 
@@ -52,6 +46,12 @@ private:
     std::unique_ptr<Dissolve> dissolve_;
     QTimer *dissolveTimer_ = nullptr;
     QElapsedTimer dissolveClock_;
+
+    QLabel *picDestination = nullptr;
+    QLabel *picOrigin = nullptr;
+    QPushButton *cmdChiudi = nullptr;
+    QTimer *Timer1 = nullptr;
+    QLabel *lblConta = nullptr;
 };
 
 } // namespace zp

@@ -35,17 +35,17 @@ public:
     void change();           // "Accetta"
     void toggleShown();      // show / hide the typed characters
 
-    QLineEdit *txtOldPW = nullptr, *txtNewPW = nullptr, *txtConfirmNew = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QLabel *lblPwDark = nullptr, *lblPwClear = nullptr, *lblInfo = nullptr;
-    PictureButton *picAsterischi = nullptr, *picGuida = nullptr;
-    QWidget *picContainer = nullptr;
-
 protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
     void updateOk();
+
+    QLineEdit *txtOldPW = nullptr, *txtNewPW = nullptr, *txtConfirmNew = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QLabel *lblPwDark = nullptr, *lblPwClear = nullptr, *lblInfo = nullptr;
+    PictureButton *picAsterischi = nullptr, *picGuida = nullptr;
+    QWidget *picContainer = nullptr;
 };
 
 } // namespace zp

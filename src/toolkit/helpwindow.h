@@ -28,6 +28,10 @@ public:
     // imgPDF / lblPDF released: hands Guida.pdf to the desktop.
     void openGuide();
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
     PictureButton *cmdLogo = nullptr;
     QLabel *lblTitolo = nullptr;
     QFrame *picTesto = nullptr;
@@ -36,9 +40,6 @@ public:
     QLabel *lblPDF = nullptr;
     PictureButton *cmdStampa = nullptr;
     PictureButton *cmdChiudi = nullptr;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
 };
 
 } // namespace zp

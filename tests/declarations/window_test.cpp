@@ -228,7 +228,7 @@ TEST_F(WindowTest, HelpShowsTheDeclarationTopic)
     auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->lblTitolo->text(), QStringLiteral("Redazione di una dichiarazione sostitutiva di certificazione"));
+    EXPECT_EQ(help->title(), QStringLiteral("Redazione di una dichiarazione sostitutiva di certificazione"));
     const QStringList paragraphs = help->text().split(QStringLiteral("\r\n\r\n"));
     ASSERT_EQ(paragraphs.size(), 11);
     EXPECT_TRUE(paragraphs[8].startsWith(QStringLiteral("Se si vuole che in calce al testo dell'autocertificazione compaia la frase \"Esente da imposta di bollo")));

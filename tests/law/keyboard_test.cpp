@@ -8,6 +8,7 @@
 #include "law/statute.h"
 #include "law/structure.h"
 #include "law/structurewindow.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -48,15 +49,17 @@ TEST_F(ZpTest, ArticleIsCopiedAndClosedFromTheKeyboard)
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     w->activateWindow();
-    w->txtArt->setFocus();
+    child(w, "txtArt")->setFocus();
 
-    EXPECT_EQ(tabUntil(w, w->imgCopia), w->imgCopia);
-    QTest::keyClick(w->imgCopia, Qt::Key_Return);
+    QWidget *copy = child(w, "imgCopia");
+    EXPECT_EQ(tabUntil(w, copy), copy);
+    QTest::keyClick(copy, Qt::Key_Return);
     EXPECT_TRUE(fake.clipboard.startsWith(articleCaption(a.number) + QStringLiteral("\r\n")));
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Copia effettuata con successo"));
 
-    EXPECT_EQ(tabUntil(w, w->imgCanc), w->imgCanc);
-    QTest::keyClick(w->imgCanc, Qt::Key_Space);
+    QWidget *closeIcon = child(w, "imgCanc");
+    EXPECT_EQ(tabUntil(w, closeIcon), closeIcon);
+    QTest::keyClick(closeIcon, Qt::Key_Space);
     settle();
     EXPECT_FALSE(WindowRegistry::existing(windowname::kLawArticles) && w->isVisible());
 }
@@ -68,29 +71,32 @@ TEST_F(ZpTest, StructureChaptersAreChosenAndTheWindowClosedFromTheKeyboard)
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     w->activateWindow();
+    QWidget *panel = child(w, "picInfo");
+    QWidget *closeIcon = child(w, "cmdChiudi");
+    auto row = [w](int chapter) { return child<QLabel>(w, QStringLiteral("lblCapo0%1").arg(chapter)); };
     // It opens with the focus on the outline panel, no row framed.
-    EXPECT_EQ(QApplication::focusWidget(), w->picInfo);
-    for (QLabel *row : w->lblCapo)
-        EXPECT_EQ(row->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(tabUntil(w, w->cmdChiudi), w->cmdChiudi);
+    EXPECT_EQ(QApplication::focusWidget(), panel);
+    for (int chapter = 1; chapter <= 7; ++chapter)
+        EXPECT_EQ(row(chapter)->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(tabUntil(w, closeIcon), closeIcon);
     // The close icon leads on to the chapter rows, which Enter or the space
     // bar choose as a click does.
-    QTest::keyClick(w->cmdChiudi, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->lblCapo[0]);
-    EXPECT_EQ(w->lblCapo[0]->frameShape(), QFrame::Box);
-    EXPECT_EQ(tabUntil(w, w->lblCapo[2]), w->lblCapo[2]);
-    EXPECT_EQ(w->lblCapo[0]->frameShape(), QFrame::NoFrame);
-    QTest::keyClick(w->lblCapo[2], Qt::Key_Return);
+    QTest::keyClick(closeIcon, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), row(1));
+    EXPECT_EQ(row(1)->frameShape(), QFrame::Box);
+    EXPECT_EQ(tabUntil(w, row(3)), row(3));
+    EXPECT_EQ(row(1)->frameShape(), QFrame::NoFrame);
+    QTest::keyClick(row(3), Qt::Key_Return);
     EXPECT_EQ(w->outlineText(), chapterOutline(3));
-    EXPECT_EQ(w->lblCapo[2]->palette().color(QPalette::WindowText), QColor(192, 0, 0));
-    EXPECT_EQ(QApplication::focusWidget(), w->picInfo);
-    EXPECT_EQ(tabUntil(w, w->lblCapo[6]), w->lblCapo[6]);
-    QTest::keyClick(w->lblCapo[6], Qt::Key_Space);
+    EXPECT_EQ(row(3)->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), panel);
+    EXPECT_EQ(tabUntil(w, row(7)), row(7));
+    QTest::keyClick(row(7), Qt::Key_Space);
     EXPECT_EQ(w->outlineText(), chapterOutline(7));
-    EXPECT_EQ(w->lblCapo[2]->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    EXPECT_EQ(row(3)->palette().color(QPalette::WindowText), QColor(0, 0, 192));
 
-    EXPECT_EQ(tabUntil(w, w->cmdChiudi), w->cmdChiudi);
-    QTest::keyClick(w->cmdChiudi, Qt::Key_Return);
+    EXPECT_EQ(tabUntil(w, closeIcon), closeIcon);
+    QTest::keyClick(closeIcon, Qt::Key_Return);
     settle();
     EXPECT_FALSE(WindowRegistry::existing(windowname::kLawStructure) && w->isVisible());
 }
@@ -101,36 +107,39 @@ TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
     r.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
     r.activateWindow();
-    r.lstArticoli->setFocus();
+    auto *list = child<QListWidget>(&r, "lstArticoli");
+    QWidget *hint = child(&r, "lblDoppioClic");
+    QWidget *guide = child(&r, "cmdGuida");
+    list->setFocus();
     // Before any entry is chosen the hint is hidden and Tab passes it by.
-    QTest::keyClick(r.lstArticoli, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), r.cmdGuida);
-    r.lstArticoli->setFocus();
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), guide);
+    list->setFocus();
     for (int i = 0; i < 12; ++i)
-        QTest::keyClick(r.lstArticoli, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
     ASSERT_GE(r.selectedIndex(), 10);
     const int chosen = r.selectedIndex();
-    EXPECT_TRUE(r.lblDoppioClic->isVisible());
+    EXPECT_TRUE(hint->isVisible());
     // Enter on the list itself opens nothing.
-    QTest::keyClick(r.lstArticoli, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Return);
     settle();
     auto *a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::kLawArticles));
     EXPECT_FALSE(a && a->isVisible());
-    QTest::keyClick(r.lstArticoli, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), r.lblDoppioClic);
-    QTest::keyClick(r.lblDoppioClic, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), hint);
+    QTest::keyClick(hint, Qt::Key_Return);
     settle();
     a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::kLawArticles));
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->isVisible());
-    EXPECT_EQ(a->lblArt->text(), articleCaption(chosen + 1));
+    EXPECT_EQ(child<QLabel>(a, "lblArt")->text(), articleCaption(chosen + 1));
     a->close();
     settle();
     r.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
-    r.lblDoppioClic->setFocus();
-    QTest::keyClick(r.lblDoppioClic, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), r.cmdGuida);
+    hint->setFocus();
+    QTest::keyClick(hint, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), guide);
 }
 
 TEST_F(ZpTest, ReaderButtonsWorkWithEnter)
@@ -138,16 +147,16 @@ TEST_F(ZpTest, ReaderButtonsWorkWithEnter)
     auto *r = qobject_cast<ReaderWindow *>(WindowRegistry::show(windowname::kLaw));
     ASSERT_TRUE(r);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
-    r->cmdLogo->setFocus();
-    QTest::keyClick(r->cmdLogo, Qt::Key_Return);
+    child(r, "cmdLogo")->setFocus();
+    QTest::keyClick(child(r, "cmdLogo"), Qt::Key_Return);
     settle();
     QWidget *structure = WindowRegistry::existing(windowname::kLawStructure);
     ASSERT_TRUE(structure);
     EXPECT_TRUE(structure->isVisible());
     structure->close();
     settle();
-    r->cmdEsci->setFocus();
-    QTest::keyClick(r->cmdEsci, Qt::Key_Enter, Qt::KeypadModifier);
+    child(r, "cmdEsci")->setFocus();
+    QTest::keyClick(child(r, "cmdEsci"), Qt::Key_Enter, Qt::KeypadModifier);
     settle();
     EXPECT_FALSE(WindowRegistry::existing(windowname::kLaw));
 }

@@ -3,6 +3,7 @@
 #include "law/readerwindow.h"
 #include "law/statute.h"
 #include "law/tabbedtext.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QImage>
@@ -69,7 +70,7 @@ TEST(ListColumns, ArticleTitlesLineUpAtEveryFittedSize)
 TEST_F(ZpTest, ReaderDrawsNoTitleBeforeTheTitleColumn)
 {
     ReaderWindow r;
-    QListWidget *list = r.lstArticoli;
+    auto *list = child<QListWidget>(&r, "lstArticoli");
     list->setFont(timesPixels(17));
     r.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));

@@ -6,6 +6,7 @@
 #include "law/statute.h"
 #include "law/structure.h"
 #include "law/structurewindow.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -56,6 +57,16 @@ protected:
         settle();
     }
 
+    static QListWidget *list(const ReaderWindow *r) { return child<QListWidget>(r, "lstArticoli"); }
+    // The hint below the list: a click on it opens the selected entry.
+    static QLabel *hint(const ReaderWindow *r) { return child<QLabel>(r, "lblDoppioClic"); }
+    // Chapter `chapter` (1..7) of the structure window: its caption, or its bullet.
+    static QLabel *chapterRow(const QObject *s, int chapter, bool bullet = false)
+    {
+        const QString name = QString::fromLatin1(bullet ? "imgCapo%1" : "lblCapo%1");
+        return child<QLabel>(s, name.arg(chapter, 2, 10, QLatin1Char('0')));
+    }
+
     static ArticleWindow *article()
     {
         return qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::kLawArticles));
@@ -63,7 +74,7 @@ protected:
     static void closeArticle()
     {
         if (ArticleWindow *a = article())
-            QTest::mouseClick(a->imgCanc, Qt::LeftButton);
+            QTest::mouseClick(child(a, "imgCanc"), Qt::LeftButton);
         settle();
     }
 };
@@ -78,25 +89,25 @@ TEST_F(ReaderTest, OpensInPlaceOfTheMainWindowAndBringsItBackFresh)
     EXPECT_TRUE(r->isVisible());
     EXPECT_TRUE(r->isMaximized());
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Normativa sull'autocertificazione: Testo Unico del 20 febbraio 2001"));
-    EXPECT_EQ(r->cmdLogo->toolTip(), QStringLiteral(" Struttura del Testo Unico "));
-    EXPECT_EQ(r->lblInfo->text(), QStringLiteral("Selezionare un articolo dall'elenco sottostante."));
+    EXPECT_EQ(child(r, "cmdLogo")->toolTip(), QStringLiteral(" Struttura del Testo Unico "));
+    EXPECT_EQ(child<QLabel>(r, "lblInfo")->text(), QStringLiteral("Selezionare un articolo dall'elenco sottostante."));
 
-    ASSERT_EQ(r->lstArticoli->count(), 78);
+    ASSERT_EQ(list(r)->count(), 78);
     for (int i = 0; i < 78; ++i)
-        EXPECT_EQ(r->lstArticoli->item(i)->text(), articleListEntry(statute()[i])) << i;
-    EXPECT_EQ(r->lstArticoli->item(0)->text(), QStringLiteral("  Art. 1\tDefinizioni"));
-    EXPECT_EQ(r->lstArticoli->item(77)->text(), QStringLiteral("  Art. 78\tNorme che rimangono in vigore"));
+        EXPECT_EQ(list(r)->item(i)->text(), articleListEntry(statute()[i])) << i;
+    EXPECT_EQ(list(r)->item(0)->text(), QStringLiteral("  Art. 1\tDefinizioni"));
+    EXPECT_EQ(list(r)->item(77)->text(), QStringLiteral("  Art. 78\tNorme che rimangono in vigore"));
     EXPECT_EQ(r->selectedIndex(), -1);
-    EXPECT_FALSE(r->lblDoppioClic->isVisible());
+    EXPECT_FALSE(hint(r)->isVisible());
 
     // The first click shows the hint, which stays.
-    clickEntry(r->lstArticoli, 4);
-    EXPECT_TRUE(r->lblDoppioClic->isVisible());
-    EXPECT_EQ(r->lblDoppioClic->text(), QStringLiteral("Fare doppio clic sull'articolo selezionato."));
-    clickEntry(r->lstArticoli, 6);
-    EXPECT_TRUE(r->lblDoppioClic->isVisible());
+    clickEntry(list(r), 4);
+    EXPECT_TRUE(hint(r)->isVisible());
+    EXPECT_EQ(hint(r)->text(), QStringLiteral("Fare doppio clic sull'articolo selezionato."));
+    clickEntry(list(r), 6);
+    EXPECT_TRUE(hint(r)->isVisible());
 
-    QTest::mouseClick(r->cmdEsci, Qt::LeftButton);
+    QTest::mouseClick(child(r, "cmdEsci"), Qt::LeftButton);
     settle();
     EXPECT_FALSE(WindowRegistry::existing(windowname::kLaw));
     QWidget *main = WindowRegistry::existing(windowname::kMain);
@@ -106,7 +117,7 @@ TEST_F(ReaderTest, OpensInPlaceOfTheMainWindowAndBringsItBackFresh)
     r = openFromMain();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->selectedIndex(), -1);
-    EXPECT_FALSE(r->lblDoppioClic->isVisible());
+    EXPECT_FALSE(hint(r)->isVisible());
     // The title-bar close brings the main window back too.
     r->close();
     settle();
@@ -119,13 +130,13 @@ TEST_F(ReaderTest, EveryEntryOpensItsArticle)
     ASSERT_TRUE(r);
     for (int i = 0; i < 78; ++i) {
         SCOPED_TRACE(i);
-        doubleClickEntry(r->lstArticoli, i);
+        doubleClickEntry(list(r), i);
         ArticleWindow *a = article();
         ASSERT_TRUE(a);
         EXPECT_TRUE(a->isVisible());
         const StatuteArticle &s = statute()[i];
-        EXPECT_EQ(a->lblArt->text(), QStringLiteral("Art. %1").arg(i + 1));
-        EXPECT_EQ(a->lblTitolo->text(), s.windowTitle);
+        EXPECT_EQ(child<QLabel>(a, "lblArt")->text(), QStringLiteral("Art. %1").arg(i + 1));
+        EXPECT_EQ(child<QLabel>(a, "lblTitolo")->text(), s.windowTitle);
         EXPECT_EQ(a->articleText(), articleText(s));
         closeArticle();
         EXPECT_FALSE(article());
@@ -153,36 +164,36 @@ TEST_F(ReaderTest, EdgeCasesOfOpening)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
         if (c.byHint) {
-            clickEntry(r->lstArticoli, c.index);
-            QTest::mouseClick(r->lblDoppioClic, Qt::LeftButton);
+            clickEntry(list(r), c.index);
+            QTest::mouseClick(hint(r), Qt::LeftButton);
             settle();
         } else {
-            doubleClickEntry(r->lstArticoli, c.index);
+            doubleClickEntry(list(r), c.index);
         }
         ASSERT_TRUE(article());
-        EXPECT_EQ(article()->lblArt->text(), QString::fromLatin1(c.caption));
-        EXPECT_EQ(article()->lblTitolo->text(), QString::fromUtf16(c.title));
+        EXPECT_EQ(child<QLabel>(article(), "lblArt")->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(child<QLabel>(article(), "lblTitolo")->text(), QString::fromUtf16(c.title));
         closeArticle();
     }
 
     // Enter on a selected entry opens nothing.
-    clickEntry(r->lstArticoli, 20);
-    QTest::keyClick(r->lstArticoli, Qt::Key_Return);
+    clickEntry(list(r), 20);
+    QTest::keyClick(list(r), Qt::Key_Return);
     settle();
     EXPECT_FALSE(article());
 
     // A group never opens another group's entry.
-    clickEntry(r->lstArticoli, 6);
+    clickEntry(list(r), 6);
     r->showArticleGroup(8);
     r->showArticleGroup(2);
     settle();
     EXPECT_FALSE(article());
 
     // With the selection taken away, the hint (still shown) opens nothing.
-    clickEntry(r->lstArticoli, 6, Qt::ControlModifier);
+    clickEntry(list(r), 6, Qt::ControlModifier);
     ASSERT_EQ(r->selectedIndex(), -1);
-    EXPECT_TRUE(r->lblDoppioClic->isVisible());
-    QTest::mouseClick(r->lblDoppioClic, Qt::LeftButton);
+    EXPECT_TRUE(hint(r)->isVisible());
+    QTest::mouseClick(hint(r), Qt::LeftButton);
     r->openSelected();
     settle();
     EXPECT_FALSE(article());
@@ -199,11 +210,11 @@ TEST_F(ReaderTest, CopyingAnArticle)
                                          [](const StatuteArticle &a) { return a.paragraphs.isEmpty(); })
                             - statute().cbegin());
     ASSERT_LT(missing, 78);
-    doubleClickEntry(r->lstArticoli, missing);
+    doubleClickEntry(list(r), missing);
     ASSERT_TRUE(article());
-    EXPECT_EQ(article()->txtArt->toPlainText(), QStringLiteral("Il testo di questo articolo non è incluso nel programma."));
-    EXPECT_EQ(article()->lblArt->text(), QStringLiteral("Art. %1").arg(missing + 1));
-    QTest::mouseClick(article()->imgCopia, Qt::LeftButton);
+    EXPECT_EQ(article()->articleText(), QStringLiteral("Il testo di questo articolo non è incluso nel programma."));
+    EXPECT_EQ(child<QLabel>(article(), "lblArt")->text(), QStringLiteral("Art. %1").arg(missing + 1));
+    QTest::mouseClick(child(article(), "imgCopia"), Qt::LeftButton);
     EXPECT_EQ(fake.clipboard, QStringLiteral("prima"));
     EXPECT_TRUE(fake.messages.isEmpty());
     closeArticle();
@@ -211,10 +222,10 @@ TEST_F(ReaderTest, CopyingAnArticle)
     if (statute()[26].paragraphs.isEmpty()) {
         GTEST_SKIP() << "article 27 is not held";
     }
-    doubleClickEntry(r->lstArticoli, 26);
+    doubleClickEntry(list(r), 26);
     ASSERT_TRUE(article());
-    EXPECT_EQ(article()->imgCopia->toolTip(), QStringLiteral(" Copia "));
-    QTest::mouseClick(article()->imgCopia, Qt::LeftButton);
+    EXPECT_EQ(child(article(), "imgCopia")->toolTip(), QStringLiteral(" Copia "));
+    QTest::mouseClick(child(article(), "imgCopia"), Qt::LeftButton);
     EXPECT_EQ(fake.clipboard, QStringLiteral("Art. 27\r\nCertificazione delle chiavi\r\n\r\n")
                                   + statute()[26].paragraphs.join(QStringLiteral("\r\n\r\n")));
     EXPECT_EQ(fake.clipboard.count(QStringLiteral("\r\n\r\n")), 8);
@@ -249,9 +260,9 @@ TEST_F(ReaderTest, ACopyTheClipboardRefusesIsNotConfirmed)
     struct Restore { FakeServices &back; ~Restore() { WindowRegistry::closeAll(); settle(); setServices(&back); } } restore{fake};
     ReaderWindow *r = openFromMain();
     ASSERT_TRUE(r);
-    doubleClickEntry(r->lstArticoli, 11);
+    doubleClickEntry(list(r), 11);
     ASSERT_TRUE(article());
-    QTest::mouseClick(article()->imgCopia, Qt::LeftButton);
+    QTest::mouseClick(child(article(), "imgCopia"), Qt::LeftButton);
     EXPECT_EQ(refusing.clipboard, QStringLiteral("prima"));
     ASSERT_EQ(refusing.messages.size(), 1);
     EXPECT_EQ(refusing.messages[0].title, QStringLiteral("Copia non riuscita"));
@@ -264,13 +275,13 @@ TEST_F(ReaderTest, TheBannerShowsTheStructureAndEachChapterItsOutline)
 {
     ReaderWindow *r = openFromMain();
     ASSERT_TRUE(r);
-    QTest::mouseClick(r->cmdLogo, Qt::LeftButton);
+    QTest::mouseClick(child(r, "cmdLogo"), Qt::LeftButton);
     settle();
     auto *s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Struttura del Testo Unico del 20 febbraio 2001"));
-    EXPECT_EQ(s->imgGazzetta->toolTip(),
+    EXPECT_EQ(child(s, "imgGazzetta")->toolTip(),
               QStringLiteral(" Gazzetta Ufficiale della Repubblica Italiana n. 42 del 20 febbraio 2001 "));
     EXPECT_EQ(s->outlineText(),
               QStringLiteral("FARE CLIC SU UNO DEI CAPI\r\nPER VISUALIZZARE L'ARTICOLATO CORRISPONDENTE\r\n"));
@@ -278,8 +289,8 @@ TEST_F(ReaderTest, TheBannerShowsTheStructureAndEachChapterItsOutline)
     const QColor blue(0, 0, 0xC0), red(0xC0, 0, 0);
     auto colours = [&s] {
         QList<QColor> c;
-        for (QLabel *l : s->lblCapo)
-            c.append(l->palette().color(QPalette::WindowText));
+        for (int chapter = 1; chapter <= 7; ++chapter)
+            c.append(chapterRow(s, chapter)->palette().color(QPalette::WindowText));
         return c;
     };
     EXPECT_EQ(colours(), QList<QColor>(7, blue));
@@ -292,23 +303,23 @@ TEST_F(ReaderTest, TheBannerShowsTheStructureAndEachChapterItsOutline)
                           {7, false, Qt::LeftButton}, {7, true, Qt::LeftButton},  {2, false, Qt::LeftButton}};
     for (const Pick &p : picks) {
         SCOPED_TRACE(p.chapter);
-        QLabel *target = p.image ? s->imgCapo[p.chapter - 1] : s->lblCapo[p.chapter - 1];
+        QLabel *target = chapterRow(s, p.chapter, p.image);
         QTest::mouseClick(target, p.button, {}, target->rect().center());
         EXPECT_EQ(s->outlineText(), chapterOutline(p.chapter));
         QList<QColor> expected(7, blue);
         expected[p.chapter - 1] = red;
         EXPECT_EQ(colours(), expected);
-        EXPECT_EQ(s->focusWidget(), s->picInfo);
-        EXPECT_EQ(s->txtCapi->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(s->focusWidget(), child(s, "picInfo"));
+        EXPECT_EQ(child<QTextEdit>(s, "txtCapi")->verticalScrollBar()->value(), 0);
     }
 
-    QTest::mouseClick(s->cmdChiudi, Qt::LeftButton);
+    QTest::mouseClick(child(s, "cmdChiudi"), Qt::LeftButton);
     settle();
     EXPECT_FALSE(WindowRegistry::existing(windowname::kLawStructure));
     EXPECT_EQ(WindowRegistry::existing(windowname::kLaw), r);
 
     // Each opening starts afresh.
-    QTest::mouseClick(r->cmdLogo, Qt::LeftButton);
+    QTest::mouseClick(child(r, "cmdLogo"), Qt::LeftButton);
     settle();
     s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
     ASSERT_TRUE(s);
@@ -320,9 +331,9 @@ TEST_F(ReaderTest, HelpAndTheCentredPanel)
 {
     ReaderWindow *r = openFromMain();
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->cmdGuida->toolTip(), QStringLiteral(" Guida "));
-    EXPECT_EQ(r->cmdEsci->toolTip(), QStringLiteral(" Chiudi "));
-    QTest::mouseClick(r->cmdGuida, Qt::LeftButton);
+    EXPECT_EQ(child(r, "cmdGuida")->toolTip(), QStringLiteral(" Guida "));
+    EXPECT_EQ(child(r, "cmdEsci")->toolTip(), QStringLiteral(" Chiudi "));
+    QTest::mouseClick(child(r, "cmdGuida"), Qt::LeftButton);
     settle();
     QWidget *help = WindowRegistry::existing(windowname::kHelp);
     ASSERT_TRUE(help);
@@ -332,12 +343,12 @@ TEST_F(ReaderTest, HelpAndTheCentredPanel)
     help->close();
     settle();
 
+    QWidget *panel = child(r, "picContainer");
     r->showNormal();
     for (const QSize size : {QSize(1100, 900), QSize(700, 500), QSize(1001, 777)}) {
         r->resize(size);
         settle();
-        EXPECT_EQ(r->picContainer->pos(), QPoint((r->width() - r->picContainer->width()) / 2,
-                                                 (r->height() - r->picContainer->height()) / 2));
+        EXPECT_EQ(panel->pos(), QPoint((r->width() - panel->width()) / 2, (r->height() - panel->height()) / 2));
     }
 }
 
@@ -349,35 +360,35 @@ TEST_F(ReaderTest, ClosesAfterAnArticleAndTheStructureAfterAChapterWithAFocusedL
 {
     ReaderWindow *r = openFromMain();
     ASSERT_TRUE(r);
-    clickEntry(r->lstArticoli, 4);
-    doubleClickEntry(r->lstArticoli, 4);
+    clickEntry(list(r), 4);
+    doubleClickEntry(list(r), 4);
     ASSERT_TRUE(article());
-    EXPECT_EQ(article()->lblArt->text(), QStringLiteral("Art. 5"));
+    EXPECT_EQ(child<QLabel>(article(), "lblArt")->text(), QStringLiteral("Art. 5"));
     closeArticle();
     ASSERT_FALSE(article());
 
-    QTest::mouseClick(r->cmdLogo, Qt::LeftButton);
+    QTest::mouseClick(child(r, "cmdLogo"), Qt::LeftButton);
     settle();
     QPointer<StructureWindow> s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
     ASSERT_TRUE(s);
     s->activateWindow();
-    QTest::mouseClick(s->lblCapo[2], Qt::LeftButton, {}, s->lblCapo[2]->rect().center());
+    QTest::mouseClick(chapterRow(s, 3), Qt::LeftButton, {}, chapterRow(s, 3)->rect().center());
     EXPECT_EQ(s->outlineText(), chapterOutline(3));
-    for (int i = 0; i < 14 && QApplication::focusWidget() != s->lblCapo[2]; ++i)
+    for (int i = 0; i < 14 && QApplication::focusWidget() != chapterRow(s, 3); ++i)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s.data(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), s->lblCapo[2]);
-    ASSERT_EQ(s->lblCapo[2]->frameShape(), QFrame::Box);
-    QTest::mouseClick(s->cmdChiudi, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), chapterRow(s, 3));
+    ASSERT_EQ(chapterRow(s, 3)->frameShape(), QFrame::Box);
+    QTest::mouseClick(child(s, "cmdChiudi"), Qt::LeftButton);
     settle();
     EXPECT_FALSE(s);
 
     r->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(r));
-    r->lstArticoli->setFocus();
-    QTest::keyClick(r->lstArticoli, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), r->lblDoppioClic);
+    list(r)->setFocus();
+    QTest::keyClick(list(r), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), hint(r));
     QPointer<ReaderWindow> gone(r);
-    QTest::mouseClick(r->cmdEsci, Qt::LeftButton);
+    QTest::mouseClick(child(r, "cmdEsci"), Qt::LeftButton);
     settle();
     EXPECT_FALSE(gone);
     EXPECT_TRUE(WindowRegistry::existing(windowname::kMain));
@@ -393,16 +404,16 @@ TEST_F(ReaderTest, ClosesAfterAnArticleAndTheStructureAfterAChapterWithAFocusedL
     host.show();
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    clickEntry(reader->lstArticoli, 4);
-    reader->lstArticoli->setFocus();
-    QTest::keyClick(reader->lstArticoli, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), reader->lblDoppioClic);
+    clickEntry(list(reader), 4);
+    list(reader)->setFocus();
+    QTest::keyClick(list(reader), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), hint(reader));
     delete reader;
     reader = nullptr;
     structure->show();
-    structure->picInfo->setFocus();
-    for (int i = 0; i < 14 && QApplication::focusWidget() != structure->lblCapo[2]; ++i)
+    child(structure, "picInfo")->setFocus();
+    for (int i = 0; i < 14 && QApplication::focusWidget() != chapterRow(structure, 3); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), structure->lblCapo[2]);
+    ASSERT_EQ(QApplication::focusWidget(), chapterRow(structure, 3));
     delete structure;
 }

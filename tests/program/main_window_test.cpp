@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, HelpShowsTheNineParagraphTopic)
     auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->lblTitolo->text(), QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda"));
+    EXPECT_EQ(help->title(), QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda"));
     const QStringList paragraphs = help->text().split(QStringLiteral("\r\n\r\n"));
     ASSERT_EQ(paragraphs.size(), 9);
     EXPECT_TRUE(paragraphs[0].startsWith(QStringLiteral("Zelvano Pro fornisce i modelli")));

@@ -8,6 +8,7 @@
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/profilefile.h"
+#include "support/child.h"
 #include "support/filesizelimit.h"
 #include "support/testenv.h"
 
@@ -63,13 +64,13 @@ TEST_F(FullDiskTest, PasswordChangeThatDoesNotFitShowsItsFailureAndKeepsTheOldPa
     auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::kPasswordChange));
     ASSERT_TRUE(w);
     QPointer<PasswordChangeWindow> guard(w);
-    w->txtOldPW->setText(QString::fromLatin1(kDefaultPassword));
-    w->txtNewPW->setText(QStringLiteral("unapasswordnuovaemoltolunga"));
-    w->txtConfirmNew->setText(QStringLiteral("unapasswordnuovaemoltolunga"));
+    child<QLineEdit>(w, "txtOldPW")->setText(QString::fromLatin1(kDefaultPassword));
+    child<QLineEdit>(w, "txtNewPW")->setText(QStringLiteral("unapasswordnuovaemoltolunga"));
+    child<QLineEdit>(w, "txtConfirmNew")->setText(QStringLiteral("unapasswordnuovaemoltolunga"));
     {
         FileSizeLimit limit(before.size() + 4);
         ASSERT_TRUE(limit.active());
-        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(child(w, "cmdOK"), Qt::LeftButton);
     }
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Aggiornamento non riuscito"));

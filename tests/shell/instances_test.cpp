@@ -9,6 +9,7 @@
 #include "toolkit/windownames.h"
 #include "platform/filelock.h"
 #include "platform/profilefile.h"
+#include "support/child.h"
 #include "support/testenv.h"
 #include "support/workers.h"
 
@@ -74,14 +75,14 @@ TEST_F(InstancesTest, PasswordChangeWhileAnotherInstanceWritesTheStoreShowsItsFa
     const QByteArray before = readProgramFile(QStringLiteral("unins000.dll"));
     auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::kPasswordChange));
     ASSERT_TRUE(w);
-    w->txtOldPW->setText(QString::fromLatin1(kDefaultPassword));
-    w->txtNewPW->setText(QStringLiteral("nuovapassword"));
-    w->txtConfirmNew->setText(QStringLiteral("nuovapassword"));
+    child<QLineEdit>(w, "txtOldPW")->setText(QString::fromLatin1(kDefaultPassword));
+    child<QLineEdit>(w, "txtNewPW")->setText(QStringLiteral("nuovapassword"));
+    child<QLineEdit>(w, "txtConfirmNew")->setText(QStringLiteral("nuovapassword"));
     FileLock::setWaitMs(50);
     {
         const FileLock other(passwordStorePath());
         ASSERT_TRUE(other.isLocked());
-        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(child(w, "cmdOK"), Qt::LeftButton);
     }
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Aggiornamento non riuscito"));
     EXPECT_EQ(readProgramFile(QStringLiteral("unins000.dll")), before);

@@ -4,6 +4,7 @@
 #include "toolkit/registry.h"
 #include "password/scrambler.h"
 #include "platform/profilefile.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <memory>
 #include "toolkit/idioms.h"
 #include "toolkit/windownames.h"
@@ -69,14 +71,14 @@ protected:
         auto *w = qobject_cast<LoginWindow *>(WindowRegistry::show(windowname::kLogin));
         if (w) {
             QApplication::setActiveWindow(w);
-            w->txtPW->setFocus();
+            child<QLineEdit>(w, "txtPW")->setFocus();
         }
         return w;
     }
     void type(LoginWindow *w, const QString &text)
     {
-        w->txtPW->clear();
-        QTest::keyClicks(w->txtPW, text);
+        child<QLineEdit>(w, "txtPW")->clear();
+        QTest::keyClicks(child<QLineEdit>(w, "txtPW"), text);
     }
 };
 
@@ -102,20 +104,20 @@ TEST_F(LoginTest, WrongPasswordIsRefusedAndTheBoxEmptied)
     installDefaultStore();
     LoginWindow *w = login();
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->cmdAccedi->isEnabled());
+    EXPECT_FALSE(child(w, "cmdAccedi")->isEnabled());
     type(w, QStringLiteral("   "));
-    EXPECT_FALSE(w->cmdAccedi->isEnabled());
-    QTest::keyClick(w->txtPW, Qt::Key_Return);  // blank: nothing happens
+    EXPECT_FALSE(child(w, "cmdAccedi")->isEnabled());
+    QTest::keyClick(child<QLineEdit>(w, "txtPW"), Qt::Key_Return);  // blank: nothing happens
     EXPECT_TRUE(fake.messages.isEmpty());
     type(w, QStringLiteral("sbagliata"));
-    EXPECT_TRUE(w->cmdAccedi->isEnabled());
-    QTest::keyClick(w->txtPW, Qt::Key_Return);
+    EXPECT_TRUE(child(w, "cmdAccedi")->isEnabled());
+    QTest::keyClick(child<QLineEdit>(w, "txtPW"), Qt::Key_Return);
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Accesso negato"));
     EXPECT_EQ(fake.lastText(), QStringLiteral("Password errata."));
-    EXPECT_EQ(w->txtPW->text(), QString());
-    EXPECT_FALSE(w->cmdAccedi->isEnabled());
-    EXPECT_TRUE(w->txtPW->hasFocus());
+    EXPECT_EQ(child<QLineEdit>(w, "txtPW")->text(), QString());
+    EXPECT_FALSE(child(w, "cmdAccedi")->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>(w, "txtPW")->hasFocus());
     EXPECT_TRUE(w->isVisible());
 }
 
@@ -130,7 +132,7 @@ TEST_F(LoginTest, RightPasswordInAnyCaseOpensTheMainWindow)
     ASSERT_TRUE(w);
     QPointer<LoginWindow> guard(w);
     type(w, QStringLiteral("  SigilloMaestro "));
-    QTest::mouseClick(w->cmdAccedi, Qt::LeftButton);
+    QTest::mouseClick(child(w, "cmdAccedi"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(*mainShown);
     EXPECT_TRUE(fake.messages.isEmpty());
@@ -142,17 +144,17 @@ TEST_F(LoginTest, HelpIconBlinksTenSwapsThenStops)
     installDefaultStore();
     LoginWindow *w = login();
     ASSERT_TRUE(w);
-    w->Timer1->stop();
+    child<QTimer>(w, "Timer1")->stop();
     for (int tick = 1; tick <= 10; ++tick) {
         w->blinkTick();
-        EXPECT_EQ(w->picGuida2->isHidden(), tick % 2 == 0) << tick;
-        EXPECT_EQ(w->lblConta->text(), QString::number(tick));
+        EXPECT_EQ(child(w, "picGuida2")->isHidden(), tick % 2 == 0) << tick;
+        EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QString::number(tick));
     }
-    w->Timer1->start();
+    child<QTimer>(w, "Timer1")->start();
     w->blinkTick();
-    EXPECT_FALSE(w->Timer1->isActive());
-    EXPECT_FALSE(w->picGuida->isHidden());
-    EXPECT_TRUE(w->picGuida2->isHidden());
+    EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive());
+    EXPECT_FALSE(child(w, "picGuida")->isHidden());
+    EXPECT_TRUE(child(w, "picGuida2")->isHidden());
 }
 
 class PasswordChangeTest : public LoginTest
@@ -165,9 +167,15 @@ protected:
             QApplication::setActiveWindow(w);
         return w;
     }
+    // Old, new and new again.
+    static std::array<QLineEdit *, 3> boxes(PasswordChangeWindow *w)
+    {
+        return {child<QLineEdit>(w, "txtOldPW"), child<QLineEdit>(w, "txtNewPW"), child<QLineEdit>(w, "txtConfirmNew")};
+    }
     void fill(PasswordChangeWindow *w, const QString &o, const QString &n, const QString &c)
     {
-        for (auto [box, text] : {std::pair{w->txtOldPW, o}, {w->txtNewPW, n}, {w->txtConfirmNew, c}}) {
+        const auto b = boxes(w);
+        for (auto [box, text] : {std::pair{b[0], o}, {b[1], n}, {b[2], c}}) {
             box->clear();
             box->setFocus();
             // Key clicks know only ASCII; other characters arrive as typed input.
@@ -201,8 +209,8 @@ TEST_F(PasswordChangeTest, ChecksRunInOrder)
         ASSERT_TRUE(w);
         QPointer<PasswordChangeWindow> guard(w);
         fill(w, QString::fromUtf8(c.old), QString::fromUtf8(c.neu), QString::fromUtf8(c.confirm));
-        ASSERT_TRUE(w->cmdOK->isEnabled());
-        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(child(w, "cmdOK")->isEnabled());
+        QTest::mouseClick(child(w, "cmdOK"), Qt::LeftButton);
         settle();
         ASSERT_EQ(fake.messages.size(), 1) << c.neu;
         EXPECT_EQ(fake.lastTitle(), QString::fromUtf8(c.title));
@@ -223,10 +231,10 @@ TEST_F(PasswordChangeTest, MismatchEmptiesBothNewBoxes)
     installDefaultStore();
     PasswordChangeWindow *w = change();
     fill(w, QStringLiteral("sigillomaestro"), QStringLiteral("nuovapassword"), QStringLiteral("nuovapasswor"));
-    QTest::mouseClick(w->cmdOK, Qt::LeftButton);
-    EXPECT_EQ(w->txtNewPW->text(), QString());
-    EXPECT_EQ(w->txtConfirmNew->text(), QString());
-    EXPECT_FALSE(w->cmdOK->isEnabled());
+    QTest::mouseClick(child(w, "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(child<QLineEdit>(w, "txtNewPW")->text(), QString());
+    EXPECT_EQ(child<QLineEdit>(w, "txtConfirmNew")->text(), QString());
+    EXPECT_FALSE(child(w, "cmdOK")->isEnabled());
     EXPECT_EQ(fake.lastText(), QStringLiteral("Attenzione: il valore immesso nella casella di conferma non coincide con quello della nuova password.\r\n\r\nSi prega di digitare nuovamente entrambi i valori."));
 }
 
@@ -236,7 +244,7 @@ TEST_F(PasswordChangeTest, SuccessfulChangeLetsOnlyTheNewPasswordIn)
     PasswordChangeWindow *w = change();
     QPointer<PasswordChangeWindow> guard(w);
     fill(w, QStringLiteral(" sigillomaestro"), QStringLiteral("  Nuova Chiave "), QStringLiteral("  Nuova Chiave "));
-    QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(child(w, "cmdOK"), Qt::LeftButton);
     settle();
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Modifica completata"));
     EXPECT_EQ(fake.lastText(), QStringLiteral("Password aggiornata con successo."));
@@ -246,7 +254,7 @@ TEST_F(PasswordChangeTest, SuccessfulChangeLetsOnlyTheNewPasswordIn)
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->isVisible());
     const QString stored = readStoredPassword();
-    EXPECT_EQ(login->lblPwDark->text(), stored);
+    EXPECT_EQ(child<QLabel>(login, "lblPwDark")->text(), stored);
     EXPECT_TRUE(passwordMatches(QStringLiteral("nuova chiave"), stored));
     EXPECT_FALSE(passwordMatches(QStringLiteral("sigillomaestro"), stored));
 }
@@ -258,7 +266,7 @@ TEST_F(PasswordChangeTest, FailedWriteKeepsTheOldPassword)
     QPointer<PasswordChangeWindow> guard(w);
     fill(w, QStringLiteral("sigillomaestro"), QStringLiteral("nuovapassword"), QStringLiteral("nuovapassword"));
     ProfileFile::setWritesFailForTesting(true);
-    QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(child(w, "cmdOK"), Qt::LeftButton);
     ProfileFile::setWritesFailForTesting(false);
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Aggiornamento non riuscito"));
@@ -271,16 +279,16 @@ TEST_F(PasswordChangeTest, EnterCyclesAndShowHideSwitchesAllThree)
 {
     installDefaultStore();
     PasswordChangeWindow *w = change();
-    w->txtConfirmNew->setFocus();
-    QTest::keyClicks(w->txtConfirmNew, "abc");
-    QTest::keyClick(w->txtConfirmNew, Qt::Key_Return);
-    EXPECT_TRUE(w->txtOldPW->hasFocus());
+    child<QLineEdit>(w, "txtConfirmNew")->setFocus();
+    QTest::keyClicks(child<QLineEdit>(w, "txtConfirmNew"), "abc");
+    QTest::keyClick(child<QLineEdit>(w, "txtConfirmNew"), Qt::Key_Return);
+    EXPECT_TRUE(child<QLineEdit>(w, "txtOldPW")->hasFocus());
     EXPECT_TRUE(fake.messages.isEmpty());
-    QTest::mouseClick(w->picAsterischi, Qt::LeftButton);
-    for (QLineEdit *b : {w->txtOldPW, w->txtNewPW, w->txtConfirmNew})
+    QTest::mouseClick(child(w, "picAsterischi"), Qt::LeftButton);
+    for (QLineEdit *b : boxes(w))
         EXPECT_EQ(b->echoMode(), QLineEdit::Normal);
-    QTest::mouseClick(w->picAsterischi, Qt::LeftButton);
-    for (QLineEdit *b : {w->txtOldPW, w->txtNewPW, w->txtConfirmNew}) {
+    QTest::mouseClick(child(w, "picAsterischi"), Qt::LeftButton);
+    for (QLineEdit *b : boxes(w)) {
         EXPECT_EQ(b->echoMode(), QLineEdit::Password);
         // Hidden characters show as asterisks.
         EXPECT_EQ(b->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, b), int('*'));

@@ -2,6 +2,7 @@
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QGroupBox>
@@ -44,30 +45,32 @@ TEST_F(AboutWindowTest, HoverTable)
     AboutWindow *w = open();
     ASSERT_TRUE(w);
     const QColor red = kCaptionHighlight, black = kCaptionNormal;
-    EXPECT_EQ(textColour(w->lblEmail), black);
-    EXPECT_EQ(textColour(w->lblSitoWeb), black);
+    EXPECT_EQ(textColour(child(w, "lblEmail")), black);
+    EXPECT_EQ(textColour(child(w, "lblSitoWeb")), black);
+    QWidget *frame = child(w, "fraConnect");
+    QWidget *banner = child(w, "imgStemma");
     struct Step { const char *over; QWidget *widget; QPoint at; QColor email; QColor web; };
     const QPoint corner(2, 2);
     const Step steps[] = {
-        {"imgEmail", w->imgEmail, corner, red, black},
-        {"Image1 darkens only the web link", w->Image1, corner, red, black},
-        {"imgWeb", w->imgWeb, corner, black, red},
-        {"cmdChiudi darkens the web link", w->cmdChiudi, corner, black, black},
-        {"lblEmail", w->lblEmail, corner, red, black},
-        {"fraConnect", w->fraConnect, QPoint(w->fraConnect->width() - 4, w->fraConnect->height() - 4), black, black},
-        {"lblSitoWeb", w->lblSitoWeb, corner, black, red},
-        {"Image1 again", w->Image1, corner, black, black},
-        {"imgEmail again", w->imgEmail, corner, red, black},
-        {"imgStemma", w->imgStemma, QPoint(w->imgStemma->width() - 4, w->imgStemma->height() - 4), black, black},
-        {"lblSitoWeb again", w->lblSitoWeb, corner, black, red},
+        {"imgEmail", child(w, "imgEmail"), corner, red, black},
+        {"Image1 darkens only the web link", child(w, "Image1"), corner, red, black},
+        {"imgWeb", child(w, "imgWeb"), corner, black, red},
+        {"cmdChiudi darkens the web link", child(w, "cmdChiudi"), corner, black, black},
+        {"lblEmail", child(w, "lblEmail"), corner, red, black},
+        {"fraConnect", frame, QPoint(frame->width() - 4, frame->height() - 4), black, black},
+        {"lblSitoWeb", child(w, "lblSitoWeb"), corner, black, red},
+        {"Image1 again", child(w, "Image1"), corner, black, black},
+        {"imgEmail again", child(w, "imgEmail"), corner, red, black},
+        {"imgStemma", banner, QPoint(banner->width() - 4, banner->height() - 4), black, black},
+        {"lblSitoWeb again", child(w, "lblSitoWeb"), corner, black, red},
         {"the window", w, QPoint(1, 1), black, black},
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.over);
         QTest::mouseMove(s.widget, s.at);
         settle();
-        EXPECT_EQ(textColour(w->lblEmail), s.email);
-        EXPECT_EQ(textColour(w->lblSitoWeb), s.web);
+        EXPECT_EQ(textColour(child(w, "lblEmail")), s.email);
+        EXPECT_EQ(textColour(child(w, "lblSitoWeb")), s.web);
     }
 }
 
@@ -103,7 +106,7 @@ TEST_F(AboutWindowTest, EmailLinkWithoutAnEmailWindowReportsIt)
     if (WindowRegistry::has(windowname::kEmail))
         WindowRegistry::add(windowname::kEmail, [] { return static_cast<QWidget *>(nullptr); });
     AboutWindow *w = open();
-    QTest::mouseClick(w->imgEmail, Qt::LeftButton);
+    QTest::mouseClick(child(w, "imgEmail"), Qt::LeftButton);
     settle();
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro 1.0 - Invio e-mail fallito"));
@@ -116,16 +119,16 @@ TEST_F(AboutWindowTest, EmailLinkWithoutAnEmailWindowReportsIt)
 TEST_F(AboutWindowTest, WebLinksOpenTheSiteAndTheWindowStays)
 {
     AboutWindow *w = open();
-    EXPECT_EQ(w->lblSitoWeb->text(), AboutContacts::webAddress);
-    EXPECT_EQ(w->lblEmail->text(), AboutContacts::secondEmail);
-    QTest::mouseClick(w->imgWeb, Qt::LeftButton);
-    QTest::mouseClick(w->lblSitoWeb, Qt::RightButton);
+    EXPECT_EQ(child<QLabel>(w, "lblSitoWeb")->text(), AboutContacts::webAddress);
+    EXPECT_EQ(child<QLabel>(w, "lblEmail")->text(), AboutContacts::secondEmail);
+    QTest::mouseClick(child(w, "imgWeb"), Qt::LeftButton);
+    QTest::mouseClick(child(w, "lblSitoWeb"), Qt::RightButton);
     settle();
     EXPECT_EQ(fake.openedUrls, QStringList({AboutContacts::webAddress, AboutContacts::webAddress}));
     EXPECT_EQ(WindowRegistry::existing(windowname::kAbout), w);
     EXPECT_TRUE(w->isVisible());
     fake.desktopSucceeds = false;  // a failing browser is passed over silently
-    QTest::mouseClick(w->imgWeb, Qt::LeftButton);
+    QTest::mouseClick(child(w, "imgWeb"), Qt::LeftButton);
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "shell/logowindow.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QLabel>
@@ -75,20 +76,20 @@ TEST_F(LogoWindowTest, DissolveRunsOnceAtTheFourthTick)
     LogoWindow *w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Zelvano Pro - Quirvanda"));
-    EXPECT_TRUE(w->Timer1->isActive());
-    EXPECT_EQ(w->Timer1->interval(), 1000);
+    EXPECT_TRUE(child<QTimer>(w, "Timer1")->isActive());
+    EXPECT_EQ(child<QTimer>(w, "Timer1")->interval(), 1000);
     for (int tick = 1; tick <= 3; ++tick) {
         w->tick();
-        EXPECT_EQ(w->lblConta->text(), QString::number(tick));
+        EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QString::number(tick));
         EXPECT_FALSE(w->dissolveRunning());
-        EXPECT_TRUE(w->Timer1->isActive());
+        EXPECT_TRUE(child<QTimer>(w, "Timer1")->isActive());
     }
     w->tick();
-    EXPECT_EQ(w->lblConta->text(), QStringLiteral("4"));
+    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("4"));
     EXPECT_TRUE(w->dissolveRunning());
-    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!w->dissolveRunning(), 3000);  // about one second
-    EXPECT_EQ(w->lblConta->text(), QStringLiteral("4"));
+    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("4"));
 }
 
 TEST_F(LogoWindowTest, OpeningEffectReachesTheWindowOutline)
@@ -103,12 +104,12 @@ TEST_F(LogoWindowTest, ClosingEarlyMeansNoDissolveAndReopeningStartsOver)
     LogoWindow *w = open();
     w->tick();
     w->tick();
-    QTest::mouseClick(w->cmdChiudi, Qt::LeftButton);
+    QTest::mouseClick(child(w, "cmdChiudi"), Qt::LeftButton);
     settle();
     EXPECT_FALSE(WindowRegistry::existing(windowname::kLogo));
     w = open();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->lblConta->text(), QStringLiteral("0"));
-    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(child<QTimer>(w, "Timer1")->isActive());
     EXPECT_FALSE(w->dissolveRunning());
 }

@@ -6,6 +6,7 @@
 #include "toolkit/windownames.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QTest>
@@ -31,7 +32,7 @@ protected:
         settle();
         auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
         ASSERT_TRUE(help);
-        QTest::mouseClick(help->cmdStampa, Qt::LeftButton);
+        QTest::mouseClick(child(help, "cmdStampa"), Qt::LeftButton);
     }
     // The runs of the help text (Verdana 8.25) on a page.
     static QList<PrintedText> textRuns(const PrintedPage &page)

@@ -4,6 +4,7 @@
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
+#include "support/child.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -35,14 +36,14 @@ TEST_F(HelpWindowTest, HandOffReplacesTheWholeTopic)
     HelpWindow *h = help();
     ASSERT_TRUE(h);
     EXPECT_TRUE(h->isVisible());
-    EXPECT_EQ(h->lblTitolo->text(), QStringLiteral("Primo argomento"));
+    EXPECT_EQ(h->title(), QStringLiteral("Primo argomento"));
     EXPECT_EQ(h->text(), QStringLiteral("Uno.\r\n\r\nDue.\r\n- riga\r\n\r\nTre."));
-    EXPECT_TRUE(h->txtTesto->isReadOnly());
+    EXPECT_TRUE(child<QPlainTextEdit>(h, "txtTesto")->isReadOnly());
 
     showHelp(QStringLiteral("Secondo"), {QStringLiteral("Solo questo.")});
     settle();
     ASSERT_EQ(help(), h);
-    EXPECT_EQ(h->lblTitolo->text(), QStringLiteral("Secondo"));
+    EXPECT_EQ(h->title(), QStringLiteral("Secondo"));
     EXPECT_EQ(h->text(), QStringLiteral("Solo questo."));
 }
 
@@ -50,13 +51,13 @@ TEST_F(HelpWindowTest, CloseUnloadsAndTheNextHandOffLoadsAgain)
 {
     showHelp(QStringLiteral("A"), {QStringLiteral("a")});
     settle();
-    QTest::mouseClick(help()->cmdChiudi, Qt::LeftButton);
+    QTest::mouseClick(child(help(), "cmdChiudi"), Qt::LeftButton);
     settle();
     EXPECT_FALSE(help());
     showHelp(QStringLiteral("B"), {QStringLiteral("b")});
     settle();
     ASSERT_TRUE(help());
-    EXPECT_EQ(help()->lblTitolo->text(), QStringLiteral("B"));
+    EXPECT_EQ(help()->title(), QStringLiteral("B"));
 }
 
 // The text box lets Tab and Shift+Tab go on to the buttons, so the window
@@ -72,20 +73,21 @@ TEST_F(HelpWindowTest, KeyboardLeavesTheTextAndClosesTheWindowAndTheArrowsShow)
     ASSERT_TRUE(h);
     h->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(h));
-    h->txtTesto->setFocus();
+    auto *box = child<QPlainTextEdit>(h, "txtTesto");
+    box->setFocus();
     const QString before = h->text();
-    QTest::keyClick(h->txtTesto, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), h->cmdStampa);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child(h, "cmdStampa"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), h->cmdChiudi);
+    EXPECT_EQ(QApplication::focusWidget(), child(h, "cmdChiudi"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), h->txtTesto);
-    QTest::keyClick(h->txtTesto, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), h->cmdChiudi);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), child(h, "cmdChiudi"));
     EXPECT_EQ(h->text(), before);
 
     // Each arrow's middle holds pixels far darker than its face.
-    QScrollBar *bar = h->txtTesto->verticalScrollBar();
+    QScrollBar *bar = box->verticalScrollBar();
     const QImage shot = bar->grab().toImage();
     const int side = shot.width();
     for (const QRect arrow : {QRect(0, 0, side, side), QRect(0, shot.height() - side, side, side)}) {
@@ -100,7 +102,7 @@ TEST_F(HelpWindowTest, KeyboardLeavesTheTextAndClosesTheWindowAndTheArrowsShow)
         EXPECT_GT(lightest - darkest, 100) << arrow.y();
     }
 
-    QTest::keyClick(h->cmdChiudi, Qt::Key_Return);
+    QTest::keyClick(child(h, "cmdChiudi"), Qt::Key_Return);
     settle();
     EXPECT_FALSE(help());
 }
@@ -110,16 +112,16 @@ TEST_F(HelpWindowTest, MissingGuideGivesItsMessageAndTheWindowStays)
     showHelp(QStringLiteral("A"), {QStringLiteral("a")});
     settle();
     HelpWindow *h = help();
-    for (QWidget *link : {static_cast<QWidget *>(h->lblPDF), static_cast<QWidget *>(h->imgPDF)}) {
+    for (QWidget *link : {child(h, "lblPDF"), child(h, "imgPDF")}) {
         fake.messages.clear();
         QTest::mousePress(link, Qt::RightButton);  // any button
-        EXPECT_EQ(textColour(h->lblPDF), kLinkHighlight);
+        EXPECT_EQ(textColour(child(h, "lblPDF")), kLinkHighlight);
         QTest::mouseRelease(link, Qt::RightButton);
         ASSERT_EQ(fake.messages.size(), 1);
         EXPECT_EQ(fake.lastTitle(), QStringLiteral("Attenzione: impossibile aprire il file"));
         EXPECT_EQ(fake.lastText(), QStringLiteral("File della guida non trovato."));
         EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
-        EXPECT_EQ(textColour(h->lblPDF), kLinkNormal);
+        EXPECT_EQ(textColour(child(h, "lblPDF")), kLinkNormal);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(h->isVisible());
     }
@@ -130,7 +132,7 @@ TEST_F(HelpWindowTest, PresentGuideGoesToTheDesktop)
     writeProgramFile(QStringLiteral("Guida.pdf"), "%PDF-1.4\n");
     showHelp(QStringLiteral("A"), {QStringLiteral("a")});
     settle();
-    QTest::mouseClick(help()->lblPDF, Qt::LeftButton);
+    QTest::mouseClick(child(help(), "lblPDF"), Qt::LeftButton);
     EXPECT_TRUE(fake.messages.isEmpty());
     ASSERT_EQ(fake.openedFiles.size(), 1);
     EXPECT_EQ(fake.openedFiles.first(), programFile(QStringLiteral("Guida.pdf")));
