@@ -137,10 +137,10 @@ protected:
             s += QStringLiteral(" align=%1 frame=%2 ro=%3 max=%4 validator=%5")
                      .arg(int(e->alignment())).arg(e->hasFrame()).arg(e->isReadOnly()).arg(e->maxLength())
                      .arg(e->validator() != nullptr);
-        } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-            s += QStringLiteral(" text=") + quoted(p->toPlainText());
-            s += QStringLiteral(" tabFocus=%1 bars=%2/%3").arg(p->tabChangesFocus())
-                     .arg(int(p->verticalScrollBarPolicy())).arg(int(p->horizontalScrollBarPolicy()));
+        } else if (auto *pe = qobject_cast<QPlainTextEdit *>(w)) {
+            s += QStringLiteral(" text=") + quoted(pe->toPlainText());
+            s += QStringLiteral(" tabFocus=%1 bars=%2/%3").arg(pe->tabChangesFocus())
+                     .arg(int(pe->verticalScrollBarPolicy())).arg(int(pe->horizontalScrollBarPolicy()));
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
             s += QStringLiteral(" text=") + quoted(c->currentText()) + QStringLiteral(" items=") + comboItems(c).join(
                      QLatin1Char('|'));
