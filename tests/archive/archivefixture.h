@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace zp {
 
@@ -48,6 +49,29 @@ protected:
     }
 
     static void trigger(ArchiveWindow *w, const char *action) { w->findChild<QAction *>(action)->trigger(); }
+};
+
+// The archive window open on its contacts page, with a click on any of its
+// buttons by name.
+class ArchiveContactsTest : public ZpTest
+{
+protected:
+    using F = ArchiveField;
+
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
+        w->showPage(ArchiveWindow::Recapiti);
+        settle();
+    }
+    void click(const char *name)
+    {
+        QWidget *b = w->findChild<QWidget *>(name);
+        ASSERT_TRUE(b) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    ArchiveWindow *w = nullptr;
 };
 
 } // namespace zp

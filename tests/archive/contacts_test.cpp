@@ -2,6 +2,7 @@
 // window, and the e-mail window's mailto: link.
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
+#include "archive/archivefixture.h"
 #include "archive/archivewindow.h"
 #include "archive/emailwindow.h"
 #include "archive/weblinks.h"
@@ -50,24 +51,7 @@ TEST(ArchiveLinks, TelAndWeb)
     }
 }
 
-class ContactsTest : public ZpTest
-{
-protected:
-    void SetUp() override
-    {
-        ZpTest::SetUp();
-        w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
-        w->showPage(ArchiveWindow::Recapiti);
-        settle();
-    }
-    void click(const char *name)
-    {
-        QWidget *b = w->findChild<QWidget *>(name);
-        ASSERT_TRUE(b) << name;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    ArchiveWindow *w = nullptr;
-};
+using ContactsTest = ArchiveContactsTest;
 
 TEST_F(ContactsTest, Calls)
 {

@@ -1,6 +1,7 @@
 // The archive window's tool buttons open the tools' windows with the box's text.
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
+#include "archive/archivefixture.h"
 #include "archive/archivewindow.h"
 #include "support/testenv.h"
 
@@ -11,24 +12,7 @@ namespace {
 
 using F = ArchiveField;
 
-class ArchiveToolsTest : public ZpTest
-{
-protected:
-    void SetUp() override
-    {
-        ZpTest::SetUp();
-        w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
-        w->showPage(ArchiveWindow::Recapiti);
-        settle();
-    }
-    void click(const char *name)
-    {
-        QWidget *b = w->findChild<QWidget *>(name);
-        ASSERT_TRUE(b) << name;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    ArchiveWindow *w = nullptr;
-};
+using ArchiveToolsTest = ArchiveContactsTest;
 
 TEST_F(ArchiveToolsTest, ToolButtonsHandTheUntrimmedBox)
 {
