@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build program configure clang clean
+.PHONY: run test deps build program configure clang clean format
 
 # Only the program and what it needs: tests and benchmarks are left to `make test`.
 run: program
@@ -39,3 +39,7 @@ clang: deps
 # a clean removes what the build made and keeps them.
 clean:
 	@scripts/clean.sh $(BUILD) $(BUILD)-clang
+
+# One look for every source; the generated municipality slices keep the generator's.
+format:
+	git ls-files '*.cpp' '*.h' | grep -v '^src/municipalities/slice' | xargs clang-format -i

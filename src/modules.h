@@ -1,5 +1,5 @@
 #pragma once
-namespace zp {
 // Registers every module's windows: the program and the tests start here.
+namespace zp {
 void registerAllModules();
 }

@@ -1,5 +1,5 @@
 #pragma once
-namespace zp {
 // Registers the shell's windows (login, password change, main window, logo, about).
+namespace zp {
 void registerShellModule();
 }

@@ -1,5 +1,5 @@
 #pragma once
-namespace zp {
 // Registers the toolkit's own window: the help window every module's help opens.
+namespace zp {
 void registerToolkitModule();
 }

@@ -1,5 +1,5 @@
 #pragma once
-namespace zp {
 // Registers this module's windows with the window registry at start-up.
+namespace zp {
 void registerCatalogueModule();
 }
