@@ -277,6 +277,23 @@ const std::array<unsigned char, 256> &foldedRanks()
     return ranks;
 }
 
+// trimmedAt, eight blanks at a time.
+Piece trimmed(const char *record, const ArchiveFieldInfo &i)
+{
+    constexpr quint64 kBlanks = 0x2020202020202020ull;
+    const char *begin = record + i.offset;
+    const char *end = begin + i.width;
+    for (quint64 w; end - begin >= 8 && (std::memcpy(&w, end - 8, 8), w == kBlanks);)
+        end -= 8;
+    while (end > begin && end[-1] == ' ')
+        --end;
+    for (quint64 w; end - begin >= 8 && (std::memcpy(&w, begin, 8), w == kBlanks);)
+        begin += 8;
+    while (begin < end && *begin == ' ')
+        ++begin;
+    return {begin, end};
+}
+
 char *put(char *to, Piece p)
 {
     const size_t n = size_t(p.end - p.begin);
@@ -350,24 +367,29 @@ ListEntries readSortedListEntries(ListKind kind)
         out.bytes.resize(qsizetype(std::max(count, 1)) * 48);
         qsizetype used = 0;
         const PhoneKind phone = phoneKind(kind);
+        const ArchiveFieldInfo &surname = fieldInfo(F::Surname);
+        const ArchiveFieldInfo &given = fieldInfo(F::GivenName);
+        const ArchiveFieldInfo &last = fieldInfo(kind == ListKind::Default ? F::Town : phone.field);
         archive.forEachStored([&](int n, const char *record) {
-            if (kind == ListKind::Default ? !filledAt(record, F::Surname) : !filledAt(record, phone.field))
+            const Piece s = trimmed(record, surname);
+            const Piece l = trimmed(record, last);
+            if (kind == ListKind::Default ? s.begin == s.end : l.begin == l.end)
                 return true;
             if (used + kLongestEntry > out.bytes.size())
                 out.bytes.resize(out.bytes.size() * 2);
             char *const begin = out.bytes.data() + used;
-            char *to = put(begin, trimmedAt(record, F::Surname));
-            to = put(to, QLatin1StringView(" "));
-            to = put(to, trimmedAt(record, F::GivenName));
+            char *to = put(begin, s);
+            *to++ = ' ';
+            to = put(to, trimmed(record, given));
             if (kind == ListKind::Default) {
                 to = put(to, QLatin1StringView(" - "));
-                to = put(to, trimmedAt(record, F::Town));
+                to = put(to, l);
                 to = put(to, QLatin1StringView(" (Rec. "));
                 to = putNumber(to, n);
-                to = put(to, QLatin1StringView(")"));
+                *to++ = ')';
             } else {
                 to = put(to, QLatin1StringView(phone.tag));
-                to = put(to, trimmedAt(record, phone.field));
+                to = put(to, l);
             }
             const auto length = quint32(to - begin);
             Key k{0, 0, quint32(used), length};
