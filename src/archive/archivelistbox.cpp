@@ -16,7 +16,9 @@ class ArchiveEntryModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    QStringList entries;
+    // The texts are made only for the rows the box asks for: with uniform
+    // rows, those it shows.
+    ListEntries entries;
 
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(entries.size()); }
     QVariant data(const QModelIndex &index, int role) const override
@@ -30,7 +32,7 @@ public:
         return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
                                : Qt::NoItemFlags;
     }
-    void reset(QStringList e)
+    void reset(ListEntries e)
     {
         beginResetModel();
         entries = std::move(e);
@@ -48,14 +50,19 @@ ArchiveListBox::ArchiveListBox(QWidget *parent) : QListView(parent), model_(new 
     setUniformItemSizes(true);
 }
 
-void ArchiveListBox::setEntries(QStringList entries)
+void ArchiveListBox::setEntries(ListEntries entries)
 {
     model_->reset(std::move(entries));
 }
 
-const QStringList &ArchiveListBox::entries() const
+QStringList ArchiveListBox::entries() const
 {
-    return model_->entries;
+    return model_->entries.toList();
+}
+
+QString ArchiveListBox::entry(int row) const
+{
+    return row >= 0 && row < count() ? model_->entries.at(row) : QString();
 }
 
 int ArchiveListBox::count() const
@@ -66,7 +73,7 @@ int ArchiveListBox::count() const
 QString ArchiveListBox::selectedText() const
 {
     const QModelIndexList sel = selectionModel()->selectedIndexes();
-    return sel.isEmpty() ? QString() : model_->entries.value(sel.first().row());
+    return sel.isEmpty() ? QString() : entry(sel.first().row());
 }
 
 int ArchiveListBox::currentRow() const
@@ -87,29 +94,46 @@ void ArchiveListBox::selectionChanged(const QItemSelection &selected, const QIte
 
 void buildArchiveList(ArchiveListBox *list, ListKind kind)
 {
-    QStringList entries = readListEntries(kind);
     // The list box keeps its entries sorted without regard to case.
-    sortListEntries(entries);
-    list->setEntries(std::move(entries));
+    list->setEntries(readSortedListEntries(kind));
 }
 
-int firstEntryStartingWith(const QStringList &entries, const QString &text)
+namespace {
+
+// The first entry not before `text` by QString::compare without regard to
+// case, if it begins with `text`; -1 otherwise.
+template<typename At>
+int firstStartingWith(int count, const At &at, const QString &text)
 {
     if (text.isEmpty())
         return -1;
+    int low = 0;
+    for (int n = count; n > 0;) {
+        const int half = n / 2;
+        if (QString::compare(at(low + half), text, Qt::CaseInsensitive) < 0) {
+            low += half + 1;
+            n -= half + 1;
+        } else {
+            n = half;
+        }
+    }
+    return low < count && at(low).startsWith(text, Qt::CaseInsensitive) ? low : -1;
+}
+
+} // namespace
+
+int firstEntryStartingWith(const QStringList &entries, const QString &text)
+{
     // The entries stand in the order of sortListEntries, that is of
     // QString::compare without regard to case; the entries that begin with
     // `text` by the same compare follow one another there, and the first of
     // them is the first entry not before `text`.
-    const auto at = std::lower_bound(entries.begin(), entries.end(), text, [](const QString &e, const QString &t) {
-        return QString::compare(e, t, Qt::CaseInsensitive) < 0;
-    });
-    return at != entries.end() && at->startsWith(text, Qt::CaseInsensitive) ? int(at - entries.begin()) : -1;
+    return firstStartingWith(int(entries.size()), [&entries](int i) -> const QString & { return entries[i]; }, text);
 }
 
 int firstEntryStartingWith(const ArchiveListBox *list, const QString &text)
 {
-    return firstEntryStartingWith(list->entries(), text);
+    return firstStartingWith(list->count(), [list](int i) { return list->entry(i); }, text);
 }
 
 void surnameTypeAhead(QLineEdit *search, ArchiveListBox *list, QLabel *hint)

@@ -16,8 +16,8 @@ namespace zp {
 
 class ArchiveEntryModel;
 
-// The list box of entries: a view over the entry texts themselves, so that a
-// list of many thousand persons costs one string each and no item objects.
+// The list box of entries: a view over the entries' bytes, so that a list of
+// many thousand persons costs no string or item object for each.
 // Single selection, rows of one height, not editable.
 class ArchiveListBox : public QListView
 {
@@ -25,8 +25,11 @@ class ArchiveListBox : public QListView
 public:
     explicit ArchiveListBox(QWidget *parent = nullptr);
 
-    void setEntries(QStringList entries);
-    const QStringList &entries() const;
+    void setEntries(ListEntries entries);
+    // Every entry, in list order, made on demand.
+    QStringList entries() const;
+    // The entry of `row`; "" outside the list.
+    QString entry(int row) const;
     int count() const;
     // The entry of the current row; "" when no entry is selected.
     QString selectedText() const;

@@ -1,8 +1,9 @@
-// The lists of a large archive against a plain reference: every field of
-// every record decoded, a stable sort by QString::compare without regard to
-// case, a pick that scans from record 1 and a search that tries each entry
-// from the top. Entries, their order, the records found and the entries
-// the search selects must all be the same.
+// The lists of a large archive (read and sorted apart, and in one pass)
+// against a plain reference: every field of every record decoded, a stable
+// sort by QString::compare without regard to case, a pick that scans from
+// record 1 and a search that tries each entry from the top. Entries, their
+// order, the records found and the entries the search selects must all be
+// the same.
 #include "archive/model/archivelist.h"
 #include "archive/archivelistbox.h"
 #include "support/testenv.h"
@@ -126,6 +127,7 @@ TEST_F(ListOrder, EntriesOrderAndFoundRecordsMatchTheReference)
         const QStringList expected = referenceList(kind);
         ASSERT_GT(expected.size(), 100);
         ASSERT_EQ(entries, expected);
+        ASSERT_EQ(readSortedListEntries(kind).toList(), expected);
 
         QStringList picks;
         for (qsizetype i = 0; i < entries.size(); i += 23)

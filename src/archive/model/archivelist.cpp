@@ -254,6 +254,178 @@ void sortListEntries(QStringList &entries)
     entries = std::move(sorted);
 }
 
+namespace {
+
+// The rank of each byte's folded character among the folded characters of
+// all 256 bytes: ranks order bytes as their folded characters order, so the
+// folded texts of entries compare as bytes.
+const std::array<unsigned char, 256> &foldedRanks()
+{
+    static const std::array<unsigned char, 256> ranks = [] {
+        const char16_t *chars = cp1252Chars();
+        std::array<char16_t, 256> folded{};
+        for (int b = 0; b < 256; ++b)
+            folded[b] = QChar(chars[b]).toCaseFolded().unicode();
+        std::array<char16_t, 256> sorted = folded;
+        std::sort(sorted.begin(), sorted.end());
+        const auto end = std::unique(sorted.begin(), sorted.end());
+        std::array<unsigned char, 256> r{};
+        for (int b = 0; b < 256; ++b)
+            r[b] = (unsigned char)(std::lower_bound(sorted.begin(), end, folded[b]) - sorted.begin());
+        return r;
+    }();
+    return ranks;
+}
+
+// trimmedAt, eight blanks at a time.
+Piece trimmed(const char *record, const ArchiveFieldInfo &i)
+{
+    constexpr quint64 kBlanks = 0x2020202020202020ull;
+    const char *begin = record + i.offset;
+    const char *end = begin + i.width;
+    for (quint64 w; end - begin >= 8 && (std::memcpy(&w, end - 8, 8), w == kBlanks);)
+        end -= 8;
+    while (end > begin && end[-1] == ' ')
+        --end;
+    for (quint64 w; end - begin >= 8 && (std::memcpy(&w, begin, 8), w == kBlanks);)
+        begin += 8;
+    while (begin < end && *begin == ' ')
+        ++begin;
+    return {begin, end};
+}
+
+char *put(char *to, Piece p)
+{
+    const size_t n = size_t(p.end - p.begin);
+    std::memcpy(to, p.begin, n);
+    return to + n;
+}
+
+char *put(char *to, QLatin1StringView text)
+{
+    std::memcpy(to, text.data(), size_t(text.size()));
+    return to + text.size();
+}
+
+char *putNumber(char *to, int number)
+{
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (n > 0)
+        *to++ = digits[--n];
+    return to;
+}
+
+// The longest entry: three names and the record number, or two names and a phone number.
+constexpr int kLongestEntry = 30 + 1 + 30 + 3 + 30 + 7 + 11 + 1;
+
+} // namespace
+
+QString ListEntries::at(qsizetype i) const
+{
+    const Span s = spans[size_t(i)];
+    QString out(s.length, Qt::Uninitialized);
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    const char16_t *chars = cp1252Chars();
+    for (const char *c = bytes.constData() + s.start, *end = c + s.length; c != end; ++c)
+        *to++ = chars[static_cast<unsigned char>(*c)];
+    return out;
+}
+
+QStringList ListEntries::toList() const
+{
+    QStringList out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out.append(at(i));
+    return out;
+}
+
+ListEntries readSortedListEntries(ListKind kind)
+{
+    // Each entry is written as its stored bytes (its tags are ASCII), and its
+    // first 16 folded characters, as ranks, go into two integers that settle
+    // most comparisons; the order is that of sortListEntries.
+    const std::array<unsigned char, 256> &rank = foldedRanks();
+    struct Key
+    {
+        quint64 hi;
+        quint64 lo;
+        quint32 start;   // grows with the file order: breaks ties as the stable sort does
+        quint32 length;
+    };
+    ListEntries out;
+    std::vector<Key> keys;
+    ArchiveFile archive;
+    if (archive.open()) {
+        const int count = archive.count();
+        keys.reserve(size_t(count));
+        out.bytes.resize(qsizetype(std::max(count, 1)) * 48);
+        qsizetype used = 0;
+        const PhoneKind phone = phoneKind(kind);
+        const ArchiveFieldInfo &surname = fieldInfo(F::Surname);
+        const ArchiveFieldInfo &given = fieldInfo(F::GivenName);
+        const ArchiveFieldInfo &last = fieldInfo(kind == ListKind::Default ? F::Town : phone.field);
+        archive.forEachStored([&](int n, const char *record) {
+            const Piece s = trimmed(record, surname);
+            const Piece l = trimmed(record, last);
+            if (kind == ListKind::Default ? s.begin == s.end : l.begin == l.end)
+                return true;
+            if (used + kLongestEntry > out.bytes.size())
+                out.bytes.resize(out.bytes.size() * 2);
+            char *const begin = out.bytes.data() + used;
+            char *to = put(begin, s);
+            *to++ = ' ';
+            to = put(to, trimmed(record, given));
+            if (kind == ListKind::Default) {
+                to = put(to, QLatin1StringView(" - "));
+                to = put(to, l);
+                to = put(to, QLatin1StringView(" (Rec. "));
+                to = putNumber(to, n);
+                *to++ = ')';
+            } else {
+                to = put(to, QLatin1StringView(phone.tag));
+                to = put(to, l);
+            }
+            const auto length = quint32(to - begin);
+            Key k{0, 0, quint32(used), length};
+            for (quint32 i = 0; i < std::min<quint32>(length, 16); ++i)
+                (i < 8 ? k.hi : k.lo) |= quint64(rank[static_cast<unsigned char>(begin[i])]) << (56 - 8 * (i % 8));
+            keys.push_back(k);
+            used += length;
+            return true;
+        });
+        out.bytes.truncate(used);
+        out.bytes.squeeze();
+    }
+    const char *base = out.bytes.constData();
+    std::sort(keys.begin(), keys.end(), [base, &rank](const Key &a, const Key &b) {
+        if (a.hi != b.hi)
+            return a.hi < b.hi;
+        if (a.lo != b.lo)
+            return a.lo < b.lo;
+        // Equal as far as both reach into the first 16.
+        const quint32 common = std::min(a.length, b.length);
+        for (quint32 i = 16; i < common; ++i) {
+            const unsigned char x = rank[static_cast<unsigned char>(base[a.start + i])];
+            const unsigned char y = rank[static_cast<unsigned char>(base[b.start + i])];
+            if (x != y)
+                return x < y;
+        }
+        if (a.length != b.length)
+            return a.length < b.length;
+        return a.start < b.start;
+    });
+    out.spans.reserve(keys.size());
+    for (const Key &k : keys)
+        out.spans.push_back({k.start, k.length});
+    return out;
+}
+
 std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QString &text,
                                                  ListKind kind)
 {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace zp {
 
@@ -29,6 +30,29 @@ QStringList readListEntries(ListKind kind);
 
 // Alphabetical order without regard to case (as the list boxes keep it).
 void sortListEntries(QStringList &entries);
+
+// The entries of a list in one piece: their Windows-1252 bytes back to back
+// (in file order) and where each entry stands, in list order. A list of many
+// thousand persons is then three allocations, not one for each entry.
+class ListEntries
+{
+public:
+    struct Span
+    {
+        quint32 start;
+        quint32 length;
+    };
+    QByteArray bytes;
+    std::vector<Span> spans;
+
+    qsizetype size() const { return qsizetype(spans.size()); }
+    bool isEmpty() const { return spans.empty(); }
+    QString at(qsizetype i) const;
+    QStringList toList() const;
+};
+
+// readListEntries and sortListEntries in one pass over the stored bytes.
+ListEntries readSortedListEntries(ListKind kind);
 
 struct FoundRecord
 {
