@@ -271,7 +271,7 @@ const std::array<unsigned char, 256> &foldedRanks()
         const auto end = std::unique(sorted.begin(), sorted.end());
         std::array<unsigned char, 256> r{};
         for (int b = 0; b < 256; ++b)
-            r[b] = (unsigned char)(std::lower_bound(sorted.begin(), end, folded[b]) - sorted.begin());
+            r[b] = static_cast<unsigned char>(std::lower_bound(sorted.begin(), end, folded[b]) - sorted.begin());
         return r;
     }();
     return ranks;
