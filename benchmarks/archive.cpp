@@ -18,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -79,6 +81,27 @@ void BM_SequentialRead(benchmark::State &state)
             total += n;
         ::close(fd);
         benchmark::DoNotOptimize(total);
+    }
+}
+
+// The same read as a user would time it: `cat` of the file to /dev/null, a
+// process of its own (no shell).
+void BM_CatRead(benchmark::State &state)
+{
+    useArchive(int(state.range(0)));
+    const QByteArray name = QFile::encodeName(ArchiveFile::path());
+    char cat[] = "cat";
+    char *argv[] = {cat, const_cast<char *>(name.constData()), nullptr};
+    for (auto _ : state) {
+        posix_spawn_file_actions_t out;
+        posix_spawn_file_actions_init(&out);
+        posix_spawn_file_actions_addopen(&out, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawnp(&pid, "cat", &out, nullptr, argv, environ) == 0)
+            waitpid(pid, &status, 0);
+        posix_spawn_file_actions_destroy(&out);
+        benchmark::DoNotOptimize(status);
     }
 }
 
@@ -174,6 +197,7 @@ void registerAll()
 {
     for (int n : kSizes) {
         benchmark::RegisterBenchmark("SequentialRead", BM_SequentialRead)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("CatRead", BM_CatRead)->Arg(n)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("ListOpen", BM_ListOpen)->Arg(n)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Pick", BM_Pick)->Arg(n)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("SearchKeystroke", BM_SearchKeystroke)->Arg(n)->Unit(benchmark::kMicrosecond);
@@ -205,9 +229,11 @@ public:
         };
         auto ratio = [](double a, double b) { return b > 0 && a > 0 ? a / b : 0.0; };
         std::printf("\nratios to the anchors (0: not run)\n");
-        std::printf("%10s %22s %22s %26s\n", "records", "list open / read", "pick / read", "keystroke / at 10000");
+        std::printf("%10s %22s %22s %22s %26s\n", "records", "list open / read", "list open / cat", "pick / read",
+                    "keystroke / at 10000");
         for (int n : kSizes)
-            std::printf("%10d %22.2f %22.4f %26.2f\n", n, ratio(at("ListOpen", n), at("SequentialRead", n)),
+            std::printf("%10d %22.2f %22.2f %22.4f %26.2f\n", n, ratio(at("ListOpen", n), at("SequentialRead", n)),
+                        ratio(at("ListOpen", n), at("CatRead", n)),
                         ratio(at("Pick", n), at("SequentialRead", n)),
                         ratio(at("SearchKeystroke", n), at("SearchKeystroke", 10000)));
     }
