@@ -17,14 +17,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <map>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -40,7 +39,8 @@ QByteArray generatedArchive(int records)
     for (int i = 0; i < records; ++i) {
         ArchiveRecord r;
         // Out of order in the file, some surnames repeated, some blank.
-        r.setField(ArchiveField::Surname, i % 50 == 0 ? QString() : QStringLiteral("Cognome%1").arg((i * 7919) % records / 2));
+        r.setField(ArchiveField::Surname,
+                   i % 50 == 0 ? QString() : QStringLiteral("Cognome%1").arg((i * 7919) % records / 2));
         r.setField(ArchiveField::GivenName, QStringLiteral("Nome%1").arg(i % 97));
         r.setField(ArchiveField::Town, QStringLiteral("Città%1").arg(i % 13));
         r.setField(ArchiveField::HomePhone, QStringLiteral("06 %1").arg(i));
@@ -140,7 +140,7 @@ void BM_SearchKeystroke(benchmark::State &state)
     w.show();
     QApplication::processEvents();
     auto *search = w.findChild<QLineEdit *>(QStringLiteral("Text1"));
-    const QStringList typed = {QStringLiteral("C"), QStringLiteral("Co"), QStringLiteral("Cognome4"),
+    const QStringList typed = {QStringLiteral("C"),         QStringLiteral("Co"),         QStringLiteral("Cognome4"),
                                QStringLiteral("Cognome49"), QStringLiteral("Cognome499"), QStringLiteral("x")};
     int i = 0;
     for (auto _ : state) {
@@ -211,7 +211,7 @@ void registerAll()
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    std::map<std::string, double> seconds;   // "ListOpen/50000" -> s per iteration
+    std::map<std::string, double> seconds; // "ListOpen/50000" -> s per iteration
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -233,8 +233,7 @@ public:
                     "keystroke / at 10000");
         for (int n : kSizes)
             std::printf("%10d %22.2f %22.2f %22.4f %26.2f\n", n, ratio(at("ListOpen", n), at("SequentialRead", n)),
-                        ratio(at("ListOpen", n), at("CatRead", n)),
-                        ratio(at("Pick", n), at("SequentialRead", n)),
+                        ratio(at("ListOpen", n), at("CatRead", n)), ratio(at("Pick", n), at("SequentialRead", n)),
                         ratio(at("SearchKeystroke", n), at("SearchKeystroke", 10000)));
     }
 };

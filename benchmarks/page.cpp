@@ -18,7 +18,9 @@ namespace {
 class ComposeOnlySink : public PrintSink
 {
 public:
-    explicit ComposeOnlySink(const PrintSink &real) : real_(real) {}
+    explicit ComposeOnlySink(const PrintSink &real)
+        : real_(real)
+    { }
     const FontMeasure &measure() const override { return real_.measure(); }
     QSizeF printableArea() const override { return real_.printableArea(); }
     void print(const PrintedDocument &doc) override { benchmark::DoNotOptimize(doc.pages.size()); }

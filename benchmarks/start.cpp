@@ -15,8 +15,7 @@
 
 namespace {
 
-struct Sample
-{
+struct Sample {
     double ms = 0;
     double rssKb = 0;
 };

@@ -1,6 +1,7 @@
 // Tax-code lookups and computation: each should take microseconds.
-#include "municipalities/search.h"
 #include "tools/taxcode/taxcode.h"
+
+#include "municipalities/search.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,8 +42,8 @@ BENCHMARK(BM_LookupForeignStatePostal);
 // One press of "Calcola": validation, three searches, check character.
 static void BM_ComputeTaxCode(benchmark::State &state)
 {
-    const TaxCodeInput in{QStringLiteral("Rossi"), QStringLiteral("Mario"), QStringLiteral("M"),
-                          QStringLiteral("Zungri"), QStringLiteral("VV"),  QStringLiteral("01"),
+    const TaxCodeInput in{QStringLiteral("Rossi"),  QStringLiteral("Mario"), QStringLiteral("M"),
+                          QStringLiteral("Zungri"), QStringLiteral("VV"),    QStringLiteral("01"),
                           QStringLiteral("01"),     QStringLiteral("1980")};
     for (auto _ : state)
         benchmark::DoNotOptimize(computeTaxCode(in));

@@ -1,8 +1,8 @@
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "modules.h"
 #include "platform/italian.h"
 #include "platform/widgets/qtservices.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QApplication>
 

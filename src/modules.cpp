@@ -7,8 +7,8 @@
 #include "import/module.h"
 #include "law/module.h"
 #include "shell/module.h"
-#include "tools/module.h"
 #include "toolkit/module.h"
+#include "tools/module.h"
 
 namespace zp {
 

@@ -1,12 +1,12 @@
 // Writes the user guide, Guida.pdf, from the help topics the program
 // registers: each topic printed as the help window prints it, through the
 // same printer device, into a PDF file.
-#include "toolkit/helpprint.h"
-#include "toolkit/helptopics.h"
 #include "modules.h"
 #include "platform/printer.h"
 #include "platform/widgets/qtprintsink.h"
 #include "platform/widgets/qtservices.h"
+#include "toolkit/helpprint.h"
+#include "toolkit/helptopics.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+
 #include <cstdio>
 
 int main(int argc, char **argv)

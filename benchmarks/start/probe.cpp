@@ -18,8 +18,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Expose && o->isWindowType() && static_cast<QWindow *>(o)->isExposed()
-            && !seen_) {
+        if (e->type() == QEvent::Expose && o->isWindowType() && static_cast<QWindow *>(o)->isExposed() && !seen_) {
             // Ends once the expose is handled, the first frame painted: a
             // window's text costs its fonts only when it is painted.
             seen_ = true;

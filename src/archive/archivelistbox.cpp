@@ -29,8 +29,7 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
-                               : Qt::NoItemFlags;
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
     }
     void reset(ListEntries e)
     {
@@ -40,7 +39,9 @@ public:
     }
 };
 
-ArchiveListBox::ArchiveListBox(QWidget *parent) : QListView(parent), model_(new ArchiveEntryModel(this))
+ArchiveListBox::ArchiveListBox(QWidget *parent)
+    : QListView(parent)
+    , model_(new ArchiveEntryModel(this))
 {
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -102,7 +103,7 @@ namespace {
 
 // The first entry not before `text` by QString::compare without regard to
 // case, if it begins with `text`; -1 otherwise.
-template<typename At>
+template <typename At>
 int firstStartingWith(int count, const At &at, const QString &text)
 {
     if (text.isEmpty())
@@ -128,12 +129,14 @@ int firstEntryStartingWith(const QStringList &entries, const QString &text)
     // QString::compare without regard to case; the entries that begin with
     // `text` by the same compare follow one another there, and the first of
     // them is the first entry not before `text`.
-    return firstStartingWith(int(entries.size()), [&entries](int i) -> const QString & { return entries[i]; }, text);
+    return firstStartingWith(
+        int(entries.size()), [&entries](int i) -> const QString & { return entries[i]; }, text);
 }
 
 int firstEntryStartingWith(const ArchiveListBox *list, const QString &text)
 {
-    return firstStartingWith(list->count(), [list](int i) { return list->entry(i); }, text);
+    return firstStartingWith(
+        list->count(), [list](int i) { return list->entry(i); }, text);
 }
 
 void surnameTypeAhead(QLineEdit *search, ArchiveListBox *list, QLabel *hint)
@@ -185,11 +188,13 @@ void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime 
 void printArchiveList(const QStringList &entries, const QString &confirmTitle)
 {
     if (entries.isEmpty()) {
-        info(QStringLiteral("Zelvano Pro - Stampa non applicabile"), QStringLiteral("La lista non contiene alcun record."));
+        info(QStringLiteral("Zelvano Pro - Stampa non applicabile"),
+             QStringLiteral("La lista non contiene alcun record."));
         return;
     }
     if (services().message(confirmTitle, QStringLiteral("Premere OK per dare inizio alla stampa."), MsgIcon::None,
-                           MsgButtons::OkCancel) != MsgAnswer::Ok)
+                           MsgButtons::OkCancel)
+        != MsgAnswer::Ok)
         return;
     try {
         Printer printer;

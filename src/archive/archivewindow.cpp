@@ -1,22 +1,21 @@
 #include "archive/archivewindow.h"
 
-#include "toolkit/attachment.h"
-#include "toolkit/helphandoff.h"
-#include "toolkit/idioms.h"
-#include "toolkit/modal.h"
-#include "toolkit/scaling.h"
-#include "toolkit/registry.h"
-#include "toolkit/twips.h"
-#include "toolkit/windownames.h"
-#include "archive/model/archivefile.h"
 #include "archive/icons.h"
+#include "archive/model/archivefile.h"
 #include "archive/plaintext.h"
-#include "toolkit/provincetypeahead.h"
 #include "archive/recordsheet.h"
 #include "archive/weblinks.h"
 #include "platform/services.h"
 #include "platform/text.h"
-
+#include "toolkit/attachment.h"
+#include "toolkit/helphandoff.h"
+#include "toolkit/idioms.h"
+#include "toolkit/modal.h"
+#include "toolkit/provincetypeahead.h"
+#include "toolkit/registry.h"
+#include "toolkit/scaling.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,7 +37,7 @@ using F = ArchiveField;
 
 const QString kTitleNew = QStringLiteral("Zelvano Pro - Inserimento nuova scheda");
 const QString kTitleOpen = QStringLiteral("Zelvano Pro - Archivio Dati");
-const QColor kRest = QColor(Qt::white);   // the platform's text-box background
+const QColor kRest = QColor(Qt::white); // the platform's text-box background
 
 // The second paragraph of a failed change: what is wrong with the lock
 // file when that stopped it, else the command's own advice.
@@ -48,8 +47,14 @@ QString orLockProblem(const QString &advice)
     return problem.isEmpty() ? advice : problem;
 }
 
-QFont boxFont() { return designFont(QStringLiteral("Verdana"), 8.25, true); }
-QFont labelFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25); }
+QFont boxFont()
+{
+    return designFont(QStringLiteral("Verdana"), 8.25, true);
+}
+QFont labelFont()
+{
+    return designFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
 
 // A multi-line box holds at most `width` bytes as stored (a line break is
 // CR LF, two bytes) and only Windows-1252 characters.
@@ -83,25 +88,48 @@ void limitPlainText(QPlainTextEdit *edit, int width)
 QStringList archiveHelpParagraphs()
 {
     return {
-        QStringLiteral("La finestra dell'Archivio Dati permette di registrare informazioni anagrafiche, indirizzi, numeri di telefono, documenti, stati, fatti e qualità personali."),
-        QStringLiteral("La sua funzione principale è quella di facilitare la compilazione dei modelli delle dichiarazioni grazie al fatto che i dati archiviati possono essere importati dalle schermate delle autocertificazioni, ma ovviamente può risultare utile anche come rubrica elettronica fine a se stessa."),
-        QStringLiteral("I pulsanti presenti in questa finestra permettono di eseguire le seguenti funzioni per la gestione dei record:"),
+        QStringLiteral("La finestra dell'Archivio Dati permette di registrare informazioni anagrafiche, indirizzi, "
+                       "numeri di telefono, documenti, stati, fatti e qualità personali."),
+        QStringLiteral(
+            "La sua funzione principale è quella di facilitare la compilazione dei modelli delle dichiarazioni grazie "
+            "al fatto che i dati archiviati possono essere importati dalle schermate delle autocertificazioni, ma "
+            "ovviamente può risultare utile anche come rubrica elettronica fine a se stessa."),
+        QStringLiteral("I pulsanti presenti in questa finestra permettono di eseguire le seguenti funzioni per la "
+                       "gestione dei record:"),
         QStringLiteral("1. pulsante Nuovo: vuota i campi di testo e li prepara ad accogliere nuovi dati;"),
         QStringLiteral("2. pulsante Salva: effettua il salvataggio in archivio dei dati presenti sullo schermo;"),
         QStringLiteral("3. pulsante Stampa: stampa su carta i dati relativi al record corrente;"),
-        QStringLiteral("4. pulsante Trova: visualizza la lista dei record presenti in archivio permettendo di selezionare un nominativo attraverso una ricerca rapida per cognome;"),
+        QStringLiteral("4. pulsante Trova: visualizza la lista dei record presenti in archivio permettendo di "
+                       "selezionare un nominativo attraverso una ricerca rapida per cognome;"),
         QStringLiteral("5. icona Elimina: cancella il record corrente;"),
-        QStringLiteral("6. icone frecce di scorrimento: permettono di sfogliare l'archivio scorrendo i record dal primo all'ultimo e viceversa oppure di posizionarsi in testa o in coda all'archivio;"),
+        QStringLiteral("6. icone frecce di scorrimento: permettono di sfogliare l'archivio scorrendo i record dal "
+                       "primo all'ultimo e viceversa oppure di posizionarsi in testa o in coda all'archivio;"),
         QStringLiteral("7. pulsante Guida: visualizza questa pagina della guida in linea di Zelvano Pro;"),
-        QStringLiteral("8. pulsante Chiudi: consente di uscire dalla finestra dell'archivio e di tornare alla schermata principale."),
-        QStringLiteral("E' possibile cancellare tutti i dati presenti in archivio utilizzando la voce Elimina archivio del menu Visualizza. Con questa operazione si cancella il file ARCHIVIO.ZLV presente nella directory del programma contenente tutti i dati archiviati dall'utente."),
-        QStringLiteral("L'Archivio Dati permette di collegarsi alla pagina Internet del nominativo selezionato senza uscire dal programma e di lanciare automaticamente il software predefinito per la gestione della posta elettronica con la comodità di trovare già trascritto l'indirizzo e-mail nella relativa casella. E' anche possibile effettuare una chiamata telefonica via modem facendo clic sul bottone accanto alla casella del numero prescelto. Inoltre, i campi relativi ai numeri di partita IVA, codice fiscale e carta di credito sono affiancati da pulsanti che consentono di controllare la validità dei dati inseriti. Una finestra di messaggio ci informa sull'esito della verifica. Se il numero di partita IVA è esatto, ci verrà anche fornito l'indicazione dell'ufficio provinciale che lo ha rilasciato. Si può anche calcolare l'età esatta di un nominativo in archivio servendosi del pulsante affiancato al campo Data di nascita."),
-        QStringLiteral("A ciascun nominativo in archivio l'utente può abbinare un file di qualsiasi genere. Per selezionare tale file bisogna servirsi del pulsante Trova mentre per lanciarlo è sufficiente fare clic sul pulsante Avvia. Il file verrà aperto con il programma ad esso associato in base alle impostazioni del Registro di Windows. Il percorso del file viene salvato in automatico quando si chiude la schermata di lavoro."),
+        QStringLiteral("8. pulsante Chiudi: consente di uscire dalla finestra dell'archivio e di tornare alla "
+                       "schermata principale."),
+        QStringLiteral("E' possibile cancellare tutti i dati presenti in archivio utilizzando la voce Elimina archivio "
+                       "del menu Visualizza. Con questa operazione si cancella il file ARCHIVIO.ZLV presente nella "
+                       "directory del programma contenente tutti i dati archiviati dall'utente."),
+        QStringLiteral(
+            "L'Archivio Dati permette di collegarsi alla pagina Internet del nominativo selezionato senza uscire dal "
+            "programma e di lanciare automaticamente il software predefinito per la gestione della posta elettronica "
+            "con la comodità di trovare già trascritto l'indirizzo e-mail nella relativa casella. E' anche possibile "
+            "effettuare una chiamata telefonica via modem facendo clic sul bottone accanto alla casella del numero "
+            "prescelto. Inoltre, i campi relativi ai numeri di partita IVA, codice fiscale e carta di credito sono "
+            "affiancati da pulsanti che consentono di controllare la validità dei dati inseriti. Una finestra di "
+            "messaggio ci informa sull'esito della verifica. Se il numero di partita IVA è esatto, ci verrà anche "
+            "fornito l'indicazione dell'ufficio provinciale che lo ha rilasciato. Si può anche calcolare l'età esatta "
+            "di un nominativo in archivio servendosi del pulsante affiancato al campo Data di nascita."),
+        QStringLiteral(
+            "A ciascun nominativo in archivio l'utente può abbinare un file di qualsiasi genere. Per selezionare tale "
+            "file bisogna servirsi del pulsante Trova mentre per lanciarlo è sufficiente fare clic sul pulsante Avvia. "
+            "Il file verrà aperto con il programma ad esso associato in base alle impostazioni del Registro di "
+            "Windows. Il percorso del file viene salvato in automatico quando si chiude la schermata di lavoro."),
     };
 }
 
-QPushButton *iconButton(QWidget *parent, const char *name, ArchiveIcon icon, const QString &tip,
-                        int x, int y, int w = 420, int h = 375)
+QPushButton *iconButton(QWidget *parent, const char *name, ArchiveIcon icon, const QString &tip, int x, int y,
+                        int w = 420, int h = 375)
 {
     auto *b = pictureButton(parent, name, x, y, w, h, archiveIcon(icon, 32), tip);
     b->setIconSize(QSize(tw(h) - 6, tw(h) - 6));
@@ -126,14 +154,13 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h =
 // its box's top unless placed apart.
 enum class Kind { Line, Lines, Province, Path };
 enum Frame { NoFrame, Pension, IdCard, OtherDoc, Licence, CreditCard, FrameCount };
-constexpr int kUnderPages = 4;   // the attachment row, below the pages
+constexpr int kUnderPages = 4; // the attachment row, below the pages
 
-struct BoxRow
-{
+struct BoxRow {
     F field;
-    int page;   // an ArchiveWindow::Page or kUnderPages
+    int page; // an ArchiveWindow::Page or kUnderPages
     Frame frame;
-    const char *label;   // UTF-8, "" for none
+    const char *label; // UTF-8, "" for none
     int labelX, labelW;
     int x, y, w, h = 315;
     Kind kind = Kind::Line;
@@ -179,8 +206,8 @@ const BoxRow kBoxes[] = {
     {F::PensionCategory, Q, Pension, "Categoria", 120, 1200, 1400, 300, 6800},
     {F::PensionOffice, Q, Pension, "Sede", 120, 1200, 1400, 680, 3200},
     {F::PensionCertificateNumber, Q, Pension, "Certificato n.", 4750, 1300, 6100, 680, 2100},
-    {F::ProfessionalQualifications, Q, NoFrame, "Titoli e qualifiche professionali", 240, 2400, 2700, 5800, 5900,
-     315, Kind::Line, 5760, 450},
+    {F::ProfessionalQualifications, Q, NoFrame, "Titoli e qualifiche professionali", 240, 2400, 2700, 5800, 5900, 315,
+     Kind::Line, 5760, 450},
 
     {F::IdCardNumber, D, IdCard, "Numero", 120, 800, 1550, 360, 2400},
     {F::IdCardIssuer, D, IdCard, "Comune", 4100, 900, 5600, 360, 2700},
@@ -210,9 +237,8 @@ const BoxRow &boxRow(F field)
 }
 
 // The frames that group boxes on a page.
-struct FrameRow
-{
-    const char *title;   // UTF-8
+struct FrameRow {
+    const char *title; // UTF-8
     int x, y, w, h;
 };
 
@@ -227,12 +253,11 @@ const FrameRow kFrames[FrameCount] = {
 
 // The buttons beside a box, made right after it. Phone numbers have
 // pictures that dial; the others are push buttons.
-struct SideButton
-{
+struct SideButton {
     F field;
     const char *name;
     ArchiveIcon icon;
-    const char *tip;   // UTF-8
+    const char *tip; // UTF-8
     int x, y;
     bool picture = false;
 };
@@ -328,7 +353,8 @@ HelpTopic archiveHelpTopic()
     return {QStringLiteral("Gestione dell'Archivio Dati"), archiveHelpParagraphs()};
 }
 
-ArchiveWindow::ArchiveWindow(QWidget *parent) : QMainWindow(parent)
+ArchiveWindow::ArchiveWindow(QWidget *parent)
+    : QMainWindow(parent)
 {
     setObjectName(windowname::kArchive);
     setWindowTitle(kTitleOpen);
@@ -438,9 +464,16 @@ void ArchiveWindow::buildCommandPanel()
     fillBackground(panel, bgr(0xC0C0C0));
     placeTw(panel, 9240, 780, 2520, 3300);
     auto *captions = new CaptionHoverGroup(this);
-    const struct { const char *name; const char *caption; ArchiveIcon icon; int x, y; } commands[] = {
-        {"imgNuovo", "Nuovo", ArchiveIcon::New, 360, 150},     {"imgSalva", "Salva", ArchiveIcon::Save, 1560, 150},
-        {"imgStampa", "Stampa", ArchiveIcon::Print, 360, 1200}, {"imgTrova", "Trova", ArchiveIcon::Find, 1560, 1200},
+    const struct {
+        const char *name;
+        const char *caption;
+        ArchiveIcon icon;
+        int x, y;
+    } commands[] = {
+        {"imgNuovo", "Nuovo", ArchiveIcon::New, 360, 150},
+        {"imgSalva", "Salva", ArchiveIcon::Save, 1560, 150},
+        {"imgStampa", "Stampa", ArchiveIcon::Print, 360, 1200},
+        {"imgTrova", "Trova", ArchiveIcon::Find, 1560, 1200},
     };
     for (const auto &c : commands) {
         auto *b = new PictureButton(panel);
@@ -510,23 +543,26 @@ void ArchiveWindow::buildKeys()
         if (it.key() != F::AttachedFile)
             addFocusHighlight(it.value(), kRest);
     auto b = [this](F f) { return boxes_.value(f); };
-    setEnterOrder({b(F::Surname), b(F::GivenName), b(F::BirthPlace), b(F::BirthDate), b(F::Street),
-                   b(F::HouseNumber), b(F::Town)}, false);
+    setEnterOrder({b(F::Surname), b(F::GivenName), b(F::BirthPlace), b(F::BirthDate), b(F::Street), b(F::HouseNumber),
+                   b(F::Town)},
+                  false);
     setEnterNext(b(F::Town), province_);
     attachProvinceKeyRule(province_, b(F::PostCode));
     attachProvinceTypeAhead(province_);
     setEnterOrder({b(F::PostCode), b(F::Country), b(F::TaxCode), b(F::VatNumber), b(F::Company), b(F::Notes)}, false);
     setEnterOrder({b(F::MaritalStatus), b(F::MilitaryService), b(F::FamilyStatus)}, false);
-    setEnterOrder({b(F::ProfessionalOrder), b(F::PublicRegisters), b(F::Associations), b(F::EducationTitle),
-                   b(F::ExamsPassed)}, false);
+    setEnterOrder(
+        {b(F::ProfessionalOrder), b(F::PublicRegisters), b(F::Associations), b(F::EducationTitle), b(F::ExamsPassed)},
+        false);
     setEnterOrder({b(F::PensionCategory), b(F::PensionOffice), b(F::PensionCertificateNumber),
-                   b(F::ProfessionalQualifications), b(F::MaritalStatus)}, false);
+                   b(F::ProfessionalQualifications), b(F::MaritalStatus)},
+                  false);
     setEnterOrder({b(F::Email), b(F::HomePhone), b(F::OfficePhone), b(F::Fax), b(F::MobilePhone), b(F::WebPage)});
     setEnterOrder({b(F::IdCardNumber), b(F::IdCardIssuer), b(F::IdCardIssueDate), b(F::IdCardExpiryDate),
-                   b(F::OtherDocTypeAndNumber), b(F::OtherDocIssuer), b(F::OtherDocIssueDate),
-                   b(F::OtherDocExpiryDate), b(F::DrivingLicenceNumber), b(F::DrivingLicenceIssuer),
-                   b(F::DrivingLicenceIssueDate), b(F::DrivingLicenceExpiryDate), b(F::CreditCardNumber),
-                   b(F::CreditCardType), b(F::CreditCardExpiry)});
+                   b(F::OtherDocTypeAndNumber), b(F::OtherDocIssuer), b(F::OtherDocIssueDate), b(F::OtherDocExpiryDate),
+                   b(F::DrivingLicenceNumber), b(F::DrivingLicenceIssuer), b(F::DrivingLicenceIssueDate),
+                   b(F::DrivingLicenceExpiryDate), b(F::CreditCardNumber), b(F::CreditCardType),
+                   b(F::CreditCardExpiry)});
     b(F::TaxCode)->installEventFilter(this);
     b(F::WebPage)->installEventFilter(this);
 
@@ -570,8 +606,7 @@ void ArchiveWindow::connectCommands()
 
 void ArchiveWindow::buildMenus()
 {
-    auto item = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
-                       auto slot) {
+    auto item = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &key, auto slot) {
         QAction *a = menu->addAction(text);
         a->setObjectName(QLatin1String(name));
         if (!key.isEmpty())
@@ -583,23 +618,31 @@ void ArchiveWindow::buildMenus()
     m->setObjectName(QStringLiteral("mnuFunzioni"));
     item(m, "mnuNuovo", QStringLiteral("&Nuovo"), QKeySequence(QStringLiteral("Ctrl+N")), &ArchiveWindow::newRecord);
     item(m, "mnuSalva", QStringLiteral("&Salva"), QKeySequence(QStringLiteral("Ctrl+S")), &ArchiveWindow::saveRecord);
-    item(m, "mnuStampa", QStringLiteral("Stam&pa"), QKeySequence(QStringLiteral("Ctrl+P")), &ArchiveWindow::printRecordSheet);
+    item(m, "mnuStampa", QStringLiteral("Stam&pa"), QKeySequence(QStringLiteral("Ctrl+P")),
+         &ArchiveWindow::printRecordSheet);
     m->addSeparator();
-    item(m, "mnuElimina", QStringLiteral("E&limina"), QKeySequence(QStringLiteral("Ctrl+L")), &ArchiveWindow::deleteRecord);
+    item(m, "mnuElimina", QStringLiteral("E&limina"), QKeySequence(QStringLiteral("Ctrl+L")),
+         &ArchiveWindow::deleteRecord);
     m->addSeparator();
     item(m, "mnuChiudi", QStringLiteral("C&hiudi"), QKeySequence(QStringLiteral("Ctrl+H")), &QWidget::close);
 
     m = menuBar()->addMenu(QStringLiteral("Visuali&zza"));
     m->setObjectName(QStringLiteral("mnuVisualizza"));
-    item(m, "mnuDimensioni", QStringLiteral("&Dimensioni archivio"), QKeySequence(QStringLiteral("Ctrl+D")), &ArchiveWindow::showArchiveSize);
+    item(m, "mnuDimensioni", QStringLiteral("&Dimensioni archivio"), QKeySequence(QStringLiteral("Ctrl+D")),
+         &ArchiveWindow::showArchiveSize);
     m->addSeparator();
-    item(m, "mnuPrecedente", QStringLiteral("Record p&recedente"), QKeySequence(QStringLiteral("Ctrl+R")), &ArchiveWindow::showPrevious);
-    item(m, "mnuSuccessivo", QStringLiteral("Record successiv&o"), QKeySequence(QStringLiteral("Ctrl+O")), &ArchiveWindow::showNext);
+    item(m, "mnuPrecedente", QStringLiteral("Record p&recedente"), QKeySequence(QStringLiteral("Ctrl+R")),
+         &ArchiveWindow::showPrevious);
+    item(m, "mnuSuccessivo", QStringLiteral("Record successiv&o"), QKeySequence(QStringLiteral("Ctrl+O")),
+         &ArchiveWindow::showNext);
     m->addSeparator();
-    item(m, "mnuPrimo", QStringLiteral("Pri&mo record"), QKeySequence(QStringLiteral("Ctrl+M")), &ArchiveWindow::showFirst);
-    item(m, "mnuUltimo", QStringLiteral("&Ultimo record"), QKeySequence(QStringLiteral("Ctrl+U")), &ArchiveWindow::showLast);
+    item(m, "mnuPrimo", QStringLiteral("Pri&mo record"), QKeySequence(QStringLiteral("Ctrl+M")),
+         &ArchiveWindow::showFirst);
+    item(m, "mnuUltimo", QStringLiteral("&Ultimo record"), QKeySequence(QStringLiteral("Ctrl+U")),
+         &ArchiveWindow::showLast);
     m->addSeparator();
-    item(m, "mnuTrova", QStringLiteral("&Trova record"), QKeySequence(QStringLiteral("Ctrl+T")), &ArchiveWindow::showRecordList);
+    item(m, "mnuTrova", QStringLiteral("&Trova record"), QKeySequence(QStringLiteral("Ctrl+T")),
+         &ArchiveWindow::showRecordList);
     m->addSeparator();
     item(m, "mnuCaput", QStringLiteral("Elimina archivio"), QKeySequence(), &ArchiveWindow::deleteArchive);
 
@@ -806,7 +849,8 @@ void ArchiveWindow::deleteRecord()
         return;
     }
     if (!askYesNo(QStringLiteral("Zelvano Pro - Elimina scheda"),
-                  QStringLiteral("Si vuole proprio cancellare la scheda n. ") + position_->text() + QStringLiteral(" ?")))
+                  QStringLiteral("Si vuole proprio cancellare la scheda n. ") + position_->text()
+                      + QStringLiteral(" ?")))
         return;
     if (!ArchiveFile::removeRecord(currentNumber(), shownBytes_)) {
         services().beep();
@@ -819,16 +863,18 @@ void ArchiveWindow::deleteRecord()
     showPrevious();
     binEmpty_->hide();
     binFull_->show();
-    info(QStringLiteral("Zelvano Pro - Scheda eliminata"), QStringLiteral("La cancellazione è terminata con successo."));
+    info(QStringLiteral("Zelvano Pro - Scheda eliminata"),
+         QStringLiteral("La cancellazione è terminata con successo."));
     binFull_->hide();
     binEmpty_->show();
 }
 
 void ArchiveWindow::deleteArchive()
 {
-    if (!askYesNo(QStringLiteral("Zelvano Pro - Eliminazione Archivio"),
-                  QStringLiteral("ATTENZIONE!\r\n\r\nLa cancellazione dell'archivio comporterà la perdita di tutti i dati. "
-                                 "\r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno nuovo?")))
+    if (!askYesNo(
+            QStringLiteral("Zelvano Pro - Eliminazione Archivio"),
+            QStringLiteral("ATTENZIONE!\r\n\r\nLa cancellazione dell'archivio comporterà la perdita di tutti i dati. "
+                           "\r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno nuovo?")))
         return;
     if (!ArchiveFile::removeFile()) {
         services().beep();
@@ -846,7 +892,8 @@ void ArchiveWindow::showArchiveSize()
 {
     const auto length = ArchiveFile::length();
     if (!length) {
-        exclamation(QStringLiteral("Zelvano Pro - Accesso negato"), QStringLiteral("Impossibile misurare il file di archivio."));
+        exclamation(QStringLiteral("Zelvano Pro - Accesso negato"),
+                    QStringLiteral("Impossibile misurare il file di archivio."));
         return;
     }
     info(QStringLiteral("Zelvano Pro"),
@@ -867,7 +914,7 @@ void ArchiveWindow::showEnd(bool last)
             showStoredRecord(p, *r);
         } else {
             archive.close();
-            newRecord();   // measured but unreadable: a blank new record
+            newRecord(); // measured but unreadable: a blank new record
         }
         return;
     }
@@ -894,10 +941,22 @@ void ArchiveWindow::step(int delta)
     showStoredRecord(p, *r);
 }
 
-void ArchiveWindow::showFirst() { showEnd(false); }
-void ArchiveWindow::showLast() { showEnd(true); }
-void ArchiveWindow::showNext() { step(+1); }
-void ArchiveWindow::showPrevious() { step(-1); }
+void ArchiveWindow::showFirst()
+{
+    showEnd(false);
+}
+void ArchiveWindow::showLast()
+{
+    showEnd(true);
+}
+void ArchiveWindow::showNext()
+{
+    step(+1);
+}
+void ArchiveWindow::showPrevious()
+{
+    step(-1);
+}
 
 void ArchiveWindow::printRecordSheet()
 {
@@ -911,10 +970,18 @@ void ArchiveWindow::dialNumber(ArchiveField phone)
 {
     QString missing;
     switch (phone) {
-    case F::HomePhone: missing = QStringLiteral("Non è stato specificato il numero di telefono casa."); break;
-    case F::OfficePhone: missing = QStringLiteral("Non è stato specificato il numero di telefono ufficio."); break;
-    case F::Fax: missing = QStringLiteral("Non è stato specificato il numero di fax."); break;
-    default: missing = QStringLiteral("Non è stato specificato il numero di cellulare."); break;
+    case F::HomePhone:
+        missing = QStringLiteral("Non è stato specificato il numero di telefono casa.");
+        break;
+    case F::OfficePhone:
+        missing = QStringLiteral("Non è stato specificato il numero di telefono ufficio.");
+        break;
+    case F::Fax:
+        missing = QStringLiteral("Non è stato specificato il numero di fax.");
+        break;
+    default:
+        missing = QStringLiteral("Non è stato specificato il numero di cellulare.");
+        break;
     }
     const QString number = trimBlanks(boxText(phone));
     if (number.isEmpty()) {
@@ -933,7 +1000,8 @@ void ArchiveWindow::openWebPage()
     auto *web = static_cast<QLineEdit *>(boxes_.value(F::WebPage));
     if (trimBlanks(web->text()).isEmpty()) {
         info(QStringLiteral("Zelvano Pro - Attenzione!"),
-             QStringLiteral("Specificare l'indirizzo del sito Web che si vuole visitare prima di premere questo pulsante."));
+             QStringLiteral(
+                 "Specificare l'indirizzo del sito Web che si vuole visitare prima di premere questo pulsante."));
         web->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -986,7 +1054,7 @@ void ArchiveWindow::openTool(const QString &window, const QString &input, Archiv
 {
     QWidget *tool = WindowRegistry::instance(window);
     if (!tool)
-        return;   // that tool is not part of the program yet
+        return; // that tool is not part of the program yet
     setControlText(tool, input, boxText(from));
     showModal(tool);
 }

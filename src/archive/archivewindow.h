@@ -2,8 +2,8 @@
 // frmArchivio: the personal-data archive, one person at a time in 48 boxes
 // on four pages, with the commands that browse, save, delete, print and
 // search the archive file.
-#include "toolkit/helptopics.h"
 #include "archive/model/archiverecord.h"
+#include "toolkit/helptopics.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -87,18 +87,18 @@ private:
     void buildKeys();
     void connectCommands();
     void buildMenus();
-    void setPosition(int number);   // 0 clears
+    void setPosition(int number); // 0 clears
     void setCurrentCaption();
     void step(int delta);
     void showEnd(bool last);
     void matchBoxHeights();
 
-    QWidget *container_ = nullptr;   // Picture1
+    QWidget *container_ = nullptr; // Picture1
     QWidget *pages_[4] = {};
     QPushButton *pageButtons_[4] = {};
     QHash<ArchiveField, QWidget *> boxes_;
     QComboBox *province_ = nullptr;
-    QLabel *position_ = nullptr;     // lblPosizione
+    QLabel *position_ = nullptr; // lblPosizione
     PictureButton *binEmpty_ = nullptr;
     QLabel *binFull_ = nullptr;
     bool firstShow_ = true;

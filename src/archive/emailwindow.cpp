@@ -1,12 +1,12 @@
 #include "archive/emailwindow.h"
 
+#include "archive/plaintext.h"
+#include "archive/weblinks.h"
+#include "platform/services.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "archive/plaintext.h"
-#include "archive/weblinks.h"
-#include "platform/services.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,7 +16,8 @@
 
 namespace zp {
 
-EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, kFixedDialogFlags)
+EmailWindow::EmailWindow(QWidget *parent)
+    : QWidget(parent, kFixedDialogFlags)
 {
     setObjectName(windowname::kEmail);
     setWindowTitle(QStringLiteral("Invio e-mail"));
@@ -77,13 +78,12 @@ EmailWindow::EmailWindow(QWidget *parent) : QWidget(parent, kFixedDialogFlags)
 
 void EmailWindow::send()
 {
-    const QString link = mailtoLink(controlText(this, QStringLiteral("txtIndirizzo")),
-                                    controlText(this, QStringLiteral("txtOggetto")),
-                                    // Line breaks go to the mail program as CR LF.
-                                    plainTextOf(findChild<QPlainTextEdit *>(QStringLiteral("txtCorpo")))
-                                        .replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
-                                    controlText(this, QStringLiteral("txtCC")),
-                                    controlText(this, QStringLiteral("txtCCN")));
+    const QString link =
+        mailtoLink(controlText(this, QStringLiteral("txtIndirizzo")), controlText(this, QStringLiteral("txtOggetto")),
+                   // Line breaks go to the mail program as CR LF.
+                   plainTextOf(findChild<QPlainTextEdit *>(QStringLiteral("txtCorpo")))
+                       .replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
+                   controlText(this, QStringLiteral("txtCC")), controlText(this, QStringLiteral("txtCCN")));
     if (services().openUrl(link)) {
         close();
         return;

@@ -13,8 +13,7 @@ using I = ArchiveIcon;
 
 // Where a picture is drawn: the painter, the whole area and its unit, a
 // sixteenth of the shorter side, in which the shapes are laid out.
-struct Canvas
-{
+struct Canvas {
     QPainter &p;
     QRectF r;
     qreal u;
@@ -201,35 +200,63 @@ void logo(QPainter &p, int w, int h)
 void draw(const Canvas &c, ArchiveIcon kind, int w, int h)
 {
     switch (kind) {
-    case I::People: return pageButton(c.p, c.r, QStringLiteral("Anagrafe"), QColor(0, 90, 160));
-    case I::Facts: return pageButton(c.p, c.r, QStringLiteral("Stati e qualità"), QColor(0, 120, 60));
-    case I::Contacts: return pageButton(c.p, c.r, QStringLiteral("Recapiti"), QColor(170, 90, 0));
-    case I::Documents: return pageButton(c.p, c.r, QStringLiteral("Documenti"), QColor(120, 0, 90));
-    case I::New: return newSheet(c);
-    case I::Save: return disk(c);
-    case I::Print: return printer(c);
-    case I::Find: return magnifier(c);
-    case I::BinEmpty: return bin(c, false);
-    case I::BinFull: return bin(c, true);
-    case I::First: return arrow(c, true, true);
-    case I::Prev: return arrow(c, true, false);
-    case I::Next: return arrow(c, false, false);
-    case I::Last: return arrow(c, false, true);
-    case I::Phone: return deskPhone(c, QColor(200, 40, 40), false);
-    case I::Office: return deskPhone(c, QColor(40, 90, 200), false);
-    case I::Fax: return deskPhone(c, QColor(90, 90, 90), true);
-    case I::Mobile: return mobilePhone(c);
-    case I::Web: return globe(c);
-    case I::Mail: return envelope(c);
-    case I::Check: return tick(c);
-    case I::Age: return clock(c);
-    case I::Folder: return folder(c);
-    case I::Run: return play(c);
-    case I::Help: return questionMark(c);
+    case I::People:
+        return pageButton(c.p, c.r, QStringLiteral("Anagrafe"), QColor(0, 90, 160));
+    case I::Facts:
+        return pageButton(c.p, c.r, QStringLiteral("Stati e qualità"), QColor(0, 120, 60));
+    case I::Contacts:
+        return pageButton(c.p, c.r, QStringLiteral("Recapiti"), QColor(170, 90, 0));
+    case I::Documents:
+        return pageButton(c.p, c.r, QStringLiteral("Documenti"), QColor(120, 0, 90));
+    case I::New:
+        return newSheet(c);
+    case I::Save:
+        return disk(c);
+    case I::Print:
+        return printer(c);
+    case I::Find:
+        return magnifier(c);
+    case I::BinEmpty:
+        return bin(c, false);
+    case I::BinFull:
+        return bin(c, true);
+    case I::First:
+        return arrow(c, true, true);
+    case I::Prev:
+        return arrow(c, true, false);
+    case I::Next:
+        return arrow(c, false, false);
+    case I::Last:
+        return arrow(c, false, true);
+    case I::Phone:
+        return deskPhone(c, QColor(200, 40, 40), false);
+    case I::Office:
+        return deskPhone(c, QColor(40, 90, 200), false);
+    case I::Fax:
+        return deskPhone(c, QColor(90, 90, 90), true);
+    case I::Mobile:
+        return mobilePhone(c);
+    case I::Web:
+        return globe(c);
+    case I::Mail:
+        return envelope(c);
+    case I::Check:
+        return tick(c);
+    case I::Age:
+        return clock(c);
+    case I::Folder:
+        return folder(c);
+    case I::Run:
+        return play(c);
+    case I::Help:
+        return questionMark(c);
     case I::Exit:
-    case I::Close: return cross(c, false);
-    case I::ClosePressed: return cross(c, true);
-    case I::Logo: return logo(c.p, w, h);
+    case I::Close:
+        return cross(c, false);
+    case I::ClosePressed:
+        return cross(c, true);
+    case I::Logo:
+        return logo(c.p, w, h);
     }
 }
 

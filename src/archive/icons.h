@@ -6,15 +6,39 @@ namespace zp {
 
 enum class ArchiveIcon {
     // The four page buttons.
-    People, Facts, Contacts, Documents,
+    People,
+    Facts,
+    Contacts,
+    Documents,
     // Commands and the bin.
-    New, Save, Print, Find, BinEmpty, BinFull,
+    New,
+    Save,
+    Print,
+    Find,
+    BinEmpty,
+    BinFull,
     // Moving through the records.
-    First, Prev, Next, Last,
+    First,
+    Prev,
+    Next,
+    Last,
     // The buttons beside the boxes.
-    Phone, Office, Fax, Mobile, Web, Mail, Check, Age, Folder, Run,
+    Phone,
+    Office,
+    Fax,
+    Mobile,
+    Web,
+    Mail,
+    Check,
+    Age,
+    Folder,
+    Run,
     // Help, leaving, and the record list's logo.
-    Help, Exit, Close, ClosePressed, Logo
+    Help,
+    Exit,
+    Close,
+    ClosePressed,
+    Logo
 };
 
 // A picture of `kind`, `w` wide and `h` high (square where `h` is left out).

@@ -1,10 +1,10 @@
 #include "archive/module.h"
 
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "archive/archivewindow.h"
 #include "archive/emailwindow.h"
 #include "archive/recordlist.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 namespace zp {
 

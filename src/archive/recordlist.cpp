@@ -1,13 +1,13 @@
 #include "archive/recordlist.h"
 
-#include "toolkit/idioms.h"
-#include "toolkit/registry.h"
-#include "toolkit/twips.h"
-#include "toolkit/windownames.h"
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/icons.h"
 #include "platform/services.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -22,11 +22,17 @@ namespace {
 const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 
-QFont arial975() { return designFont(QStringLiteral("Arial"), 9.75); }
-QFont verdana825() { return verdana(8.25); }
+QFont arial975()
+{
+    return designFont(QStringLiteral("Arial"), 9.75);
+}
+QFont verdana825()
+{
+    return verdana(8.25);
+}
 
-QLabel *textLabel(QWidget *parent, const char *name, const QString &text, const QColor &colour,
-                  const QFont &font, int x, int y, int w, int h)
+QLabel *textLabel(QWidget *parent, const char *name, const QString &text, const QColor &colour, const QFont &font,
+                  int x, int y, int w, int h)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -44,7 +50,8 @@ void setBorder(QFrame *f, const QColor &c)
 
 } // namespace
 
-RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
+RecordListWindow::RecordListWindow(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(windowname::kRecordList);
     setWindowTitle(QStringLiteral("Zelvano Pro - Ricerca scheda"));
@@ -65,7 +72,12 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
     setBorder(shape5, QColor(255, 255, 0));
     placeTw(shape5, 360, 1965, 6015, 975);
 
-    const struct { const char *icon, *frame; ArchiveIcon art; const char *tip; int fx, ix, iw; } kinds[4] = {
+    const struct {
+        const char *icon, *frame;
+        ArchiveIcon art;
+        const char *tip;
+        int fx, ix, iw;
+    } kinds[4] = {
         {"picCasa", "Shape1", ArchiveIcon::Phone, " Telefono Casa ", 480, 600, 495},
         {"picUfficio", "Shape2", ArchiveIcon::Office, " Telefono Ufficio ", 2160, 2280, 495},
         {"picFax", "Shape3", ArchiveIcon::Fax, " Fax ", 3840, 3960, 495},
@@ -74,7 +86,7 @@ RecordListWindow::RecordListWindow(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 4; ++i) {
         auto *f = new QFrame(this);
         f->setObjectName(QLatin1String(kinds[i].frame));
-        f->setAttribute(Qt::WA_TransparentForMouseEvents);   // a move over a frame is one over the window
+        f->setAttribute(Qt::WA_TransparentForMouseEvents); // a move over a frame is one over the window
         setBorder(f, kGreen);
         placeTw(f, kinds[i].fx, 2085, 735, 735);
         f->hide();
@@ -192,7 +204,8 @@ void RecordListWindow::pickSelected()
     ArchiveFile archive;
     if (!archive.open()) {
         services().beep();
-        exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"), QStringLiteral("Impossibile aprire l'archivio."));
+        exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
+                    QStringLiteral("Impossibile aprire l'archivio."));
         return;
     }
     const auto found = findRecordByEntryText(archive, text, shown_);

@@ -39,14 +39,14 @@ private:
     ListKind shown_ = ListKind::Default;
     QFrame *frames_[4] = {};
     PictureButton *icons_[4] = {};
-    QLineEdit *search_ = nullptr;   // Text1
-    ArchiveListBox *list_ = nullptr;   // List1
-    QLabel *hint_ = nullptr;        // lblClick
-    PictureButton *print_ = nullptr;   // Picture2
-    QLabel *printCaption_ = nullptr;   // Label2
-    QLabel *close_ = nullptr;          // Picture1
-    QLabel *closePressed_ = nullptr;   // Picture3
-    QLabel *closeCaption_ = nullptr;   // Label1
+    QLineEdit *search_ = nullptr;    // Text1
+    ArchiveListBox *list_ = nullptr; // List1
+    QLabel *hint_ = nullptr;         // lblClick
+    PictureButton *print_ = nullptr; // Picture2
+    QLabel *printCaption_ = nullptr; // Label2
+    QLabel *close_ = nullptr;        // Picture1
+    QLabel *closePressed_ = nullptr; // Picture3
+    QLabel *closeCaption_ = nullptr; // Label1
 };
 
 } // namespace zp

@@ -18,7 +18,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 class Sheet
 {
 public:
-    Sheet(Printer &p, const SheetValues &v) : p_(p), v_(v) {}
+    Sheet(Printer &p, const SheetValues &v)
+        : p_(p)
+        , v_(v)
+    { }
 
     QString typed(F f) const { return v_.value(f); }
     QString trimmed(F f) const { return trimBlanks(v_.value(f)); }
@@ -77,7 +80,10 @@ public:
         value(kPrefix + typed(b) + end, true);
     }
 
-    struct Row { const char *label; F field; };
+    struct Row {
+        const char *label;
+        F field;
+    };
     // A block of several lines, every value trimmed, the labels of the
     // further lines at column 35.
     void group(const QString &title, std::initializer_list<Row> rows, bool emptyLineFirst, bool endWithEmpty)
@@ -174,26 +180,33 @@ void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &
     s.wrapped(F::EducationTitle, QStringLiteral("TITOLO DI STUDIO:"), true);
     s.wrapped(F::ExamsPassed, QStringLiteral("ESAMI SOSTENUTI:"), true);
     s.group(QStringLiteral("PENSIONE:"),
-            {{"CATEGORIA:", F::PensionCategory}, {"SEDE:", F::PensionOffice},
+            {{"CATEGORIA:", F::PensionCategory},
+             {"SEDE:", F::PensionOffice},
              {"N. CERTIFICATO:", F::PensionCertificateNumber}},
             true, false);
     s.wrapped(F::ProfessionalQualifications, QStringLiteral("TITOLI E QUALIFICHE PROFESSIONALI:"), true);
     s.group(QStringLiteral("CARTA DI IDENTITA':"),
-            {{"NUMERO:", F::IdCardNumber}, {"COMUNE:", F::IdCardIssuer},
-             {"DATA DI RILASCIO:", F::IdCardIssueDate}, {"DATA DI SCADENZA:", F::IdCardExpiryDate}},
+            {{"NUMERO:", F::IdCardNumber},
+             {"COMUNE:", F::IdCardIssuer},
+             {"DATA DI RILASCIO:", F::IdCardIssueDate},
+             {"DATA DI SCADENZA:", F::IdCardExpiryDate}},
             true, true);
     s.group(QStringLiteral("PATENTE DI GUIDA:"),
-            {{"NUMERO:", F::DrivingLicenceNumber}, {"PREFETTURA:", F::DrivingLicenceIssuer},
-             {"DATA DI RILASCIO:", F::DrivingLicenceIssueDate}, {"DATA DI SCADENZA:", F::DrivingLicenceExpiryDate}},
+            {{"NUMERO:", F::DrivingLicenceNumber},
+             {"PREFETTURA:", F::DrivingLicenceIssuer},
+             {"DATA DI RILASCIO:", F::DrivingLicenceIssueDate},
+             {"DATA DI SCADENZA:", F::DrivingLicenceExpiryDate}},
             false, true);
     s.group(QStringLiteral("ALTRO DOCUMENTO:"),
-            {{"TIPO E NUMERO:", F::OtherDocTypeAndNumber}, {"ENTE DI RILASCIO:", F::OtherDocIssuer},
-             {"DATA DI RILASCIO:", F::OtherDocIssueDate}, {"DATA DI SCADENZA:", F::OtherDocExpiryDate}},
+            {{"TIPO E NUMERO:", F::OtherDocTypeAndNumber},
+             {"ENTE DI RILASCIO:", F::OtherDocIssuer},
+             {"DATA DI RILASCIO:", F::OtherDocIssueDate},
+             {"DATA DI SCADENZA:", F::OtherDocExpiryDate}},
             false, true);
-    s.group(QStringLiteral("CARTA DI CREDITO:"),
-            {{"NUMERO:", F::CreditCardNumber}, {"TIPO:", F::CreditCardType},
-             {"DATA DI SCADENZA:", F::CreditCardExpiry}},
-            false, false);
+    s.group(
+        QStringLiteral("CARTA DI CREDITO:"),
+        {{"NUMERO:", F::CreditCardNumber}, {"TIPO:", F::CreditCardType}, {"DATA DI SCADENZA:", F::CreditCardExpiry}},
+        false, false);
     s.wrapped(F::Notes, QStringLiteral("NOTE:"), true);
 
     p.enterPageScale();
@@ -217,7 +230,8 @@ void printRecordSheet(const SheetValues &values, const QString &position)
     }
     if (services().message(QStringLiteral("Zelvano Pro - Stampa scheda n. ") + position,
                            QStringLiteral("Premere OK per dare inizio alla stampa."), MsgIcon::None,
-                           MsgButtons::OkCancel) != MsgAnswer::Ok)
+                           MsgButtons::OkCancel)
+        != MsgAnswer::Ok)
         return;
     try {
         Printer printer;

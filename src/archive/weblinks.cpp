@@ -10,7 +10,7 @@ namespace {
 bool hasScheme(const QString &t)
 {
     return t.startsWith(QLatin1String("http://")) || t.startsWith(QLatin1String("ftp://"))
-           || t.startsWith(QLatin1String("www.")) || t.startsWith(QLatin1String("https://"));
+        || t.startsWith(QLatin1String("www.")) || t.startsWith(QLatin1String("https://"));
 }
 
 } // namespace
@@ -26,9 +26,8 @@ QString normaliseWebAddress(const QString &text)
 QString webButtonAddress(const QString &text)
 {
     const bool scheme = trimBlanks(text.left(7)) == QLatin1String("http://")
-                        || trimBlanks(text.left(6)) == QLatin1String("ftp://")
-                        || trimBlanks(text.left(4)) == QLatin1String("www.")
-                        || trimBlanks(text.left(8)) == QLatin1String("https://");
+        || trimBlanks(text.left(6)) == QLatin1String("ftp://") || trimBlanks(text.left(4)) == QLatin1String("www.")
+        || trimBlanks(text.left(8)) == QLatin1String("https://");
     return scheme ? text : QStringLiteral("http://") + trimBlanks(text);
 }
 
@@ -51,8 +50,8 @@ QString telLink(const QString &number)
     return QStringLiteral("tel:") + kept;
 }
 
-QString mailtoLink(const QString &recipient, const QString &subject, const QString &body,
-                   const QString &copy, const QString &blindCopy)
+QString mailtoLink(const QString &recipient, const QString &subject, const QString &body, const QString &copy,
+                   const QString &blindCopy)
 {
     auto enc = [](const QString &v) {
         // '@' stays readable in addresses; everything reserved is encoded.

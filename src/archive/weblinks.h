@@ -20,7 +20,7 @@ QString telLink(const QString &number);
 
 // A mailto: link in the order recipient, subject, body, copy, blind copy;
 // every value percent-encoded, so "&", "?", "#" or "=" stay in their part.
-QString mailtoLink(const QString &recipient, const QString &subject, const QString &body,
-                   const QString &copy, const QString &blindCopy);
+QString mailtoLink(const QString &recipient, const QString &subject, const QString &body, const QString &copy,
+                   const QString &blindCopy);
 
 } // namespace zp

@@ -44,20 +44,19 @@ QPixmap logo(QSize size)
         g.drawRoundedRect(box, box.width() / 6, box.width() / 6);
 
         // A disk in the middle.
-        const QRectF disk = box.adjusted(box.width() * 0.30, box.height() * 0.30,
-                                         -box.width() * 0.30, -box.height() * 0.30);
+        const QRectF disk =
+            box.adjusted(box.width() * 0.30, box.height() * 0.30, -box.width() * 0.30, -box.height() * 0.30);
         g.setBrush(QColor(0xE8, 0xE8, 0xE8));
         g.drawRect(disk);
         g.setBrush(kNavy);
-        g.drawRect(QRectF(disk.left() + disk.width() * 0.25, disk.top(), disk.width() * 0.5,
-                          disk.height() * 0.35));
+        g.drawRect(QRectF(disk.left() + disk.width() * 0.25, disk.top(), disk.width() * 0.5, disk.height() * 0.35));
 
         // A circular arrow around it.
         QPen pen(Qt::white, box.width() / 14.0, Qt::SolidLine, Qt::RoundCap);
         g.setPen(pen);
         g.setBrush(Qt::NoBrush);
-        const QRectF ring = box.adjusted(box.width() * 0.14, box.height() * 0.14,
-                                         -box.width() * 0.14, -box.height() * 0.14);
+        const QRectF ring =
+            box.adjusted(box.width() * 0.14, box.height() * 0.14, -box.width() * 0.14, -box.height() * 0.14);
         g.drawArc(ring, 100 * 16, 250 * 16);
         const QPointF tip(ring.center().x() + ring.width() / 2 * std::cos(qDegreesToRadians(100.0)),
                           ring.center().y() - ring.height() / 2 * std::sin(qDegreesToRadians(100.0)));

@@ -127,10 +127,10 @@ bool BackupFiles::isFile(const QString &path)
 
 bool BackupFiles::sameFile(const QString &a, const QString &b)
 {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return !a.isEmpty() && !b.isEmpty() && ::stat(native(a).constData(), &sa) == 0
-           && ::stat(native(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev
-           && sa.st_ino == sb.st_ino;
+        && ::stat(native(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
@@ -140,7 +140,7 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
     if (path.isEmpty())
         return fail(CopyFailure::PathNotFound, ENOENT);
 
-    struct stat folder {};
+    struct stat folder { };
     if (::stat(native(folderOf(path)).constData(), &folder) != 0)
         return destinationError(errno);
     if (!S_ISDIR(folder.st_mode))
@@ -150,7 +150,7 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
     if (::access(native(folderOf(path)).constData(), W_OK | X_OK) != 0)
         return destinationError(errno);
 
-    struct stat file {};
+    struct stat file { };
     if (::stat(native(path).constData(), &file) != 0) {
         if (errno == ENOENT)
             return {};
@@ -168,7 +168,7 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
 CopyResult BackupFiles::copy(const QString &source, const QString &destination,
                              const std::function<bool(qint64)> &keepGoing)
 {
-    struct stat src {};
+    struct stat src { };
     if (source.isEmpty())
         return fail(CopyFailure::SourceMissing, ENOENT);
     if (::stat(native(source).constData(), &src) != 0)
@@ -189,8 +189,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         return sourceError(errno);
 
     const QFileInfo target(destination);
-    QByteArray temp = native(target.path() + QLatin1String("/.") + target.fileName()
-                             + QLatin1String(".XXXXXX"));
+    QByteArray temp = native(target.path() + QLatin1String("/.") + target.fileName() + QLatin1String(".XXXXXX"));
     const int out = io::makeTemporary(temp);
     if (out < 0) {
         const CopyResult r = destinationError(errno);
@@ -205,7 +204,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     };
 
     // The new file keeps the permissions of the one it replaces.
-    struct stat old {};
+    struct stat old { };
     const bool keepMode = exists && ::stat(native(destination).constData(), &old) == 0;
     ::fchmod(out, keepMode ? (old.st_mode & 07777) : defaultFileMode());
 

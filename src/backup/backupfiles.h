@@ -14,18 +14,17 @@ namespace zp {
 // its messages; the rest get wording of their own.
 enum class CopyFailure {
     None,
-    DriveNotReady,   // removable medium missing
-    AccessDenied,    // destination folder or file write-protected
-    PathNotFound,    // destination folder missing
-    SourceMissing,   // nothing to copy (or not a regular file)
+    DriveNotReady, // removable medium missing
+    AccessDenied,  // destination folder or file write-protected
+    PathNotFound,  // destination folder missing
+    SourceMissing, // nothing to copy (or not a regular file)
     SourceUnreadable,
-    SameFile,        // source and destination are one file
-    InUse,           // another instance is changing the file in use
-    Other,           // disk full, interrupted, anything else
+    SameFile, // source and destination are one file
+    InUse,    // another instance is changing the file in use
+    Other,    // disk full, interrupted, anything else
 };
 
-struct CopyResult
-{
+struct CopyResult {
     CopyFailure failure = CopyFailure::None;
     int osError = 0;
     bool ok() const { return failure == CopyFailure::None; }

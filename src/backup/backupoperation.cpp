@@ -1,10 +1,10 @@
 #include "backup/backupoperation.h"
 
 #include "archive/model/archivefile.h"
-#include "toolkit/windownames.h"
 #include "platform/filelock.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"
+#include "toolkit/windownames.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -19,8 +19,8 @@ const QString kSettings = QStringLiteral("ZelvanoPro.ini");
 const QString kNoFolder = QStringLiteral("Nessuna cartella selezionata");
 const QString kNoCopy = QStringLiteral("Nessun file di backup selezionato");
 
-BackupOperation backupPage(const QString &window, const QString &file, const QString &copy,
-                           const QString &shown, const QString &titleWords)
+BackupOperation backupPage(const QString &window, const QString &file, const QString &copy, const QString &shown,
+                           const QString &titleWords)
 {
     BackupOperation op;
     op.windowName = window;
@@ -36,24 +36,20 @@ BackupOperation backupPage(const QString &window, const QString &file, const QSt
     op.changeWords = QStringLiteral("Cambia cartella");
     op.carryOutWords = QStringLiteral("Effettua backup");
     op.info02 = QStringLiteral("Si è scelto di salvare la copia di sicurezza del file ") + shown
-                + QStringLiteral(" nella cartella");
-    op.info03 = QStringLiteral(
-        "Premere il pulsante Effettua backup per completare l'operazione oppure Cambia cartella "
-        "se si vuole specificare una diversa cartella di destinazione.");
+        + QStringLiteral(" nella cartella");
+    op.info03 = QStringLiteral("Premere il pulsante Effettua backup per completare l'operazione oppure Cambia cartella "
+                               "se si vuole specificare una diversa cartella di destinazione.");
     op.questionTitle = QStringLiteral("Zelvano Pro - File di backup esistente");
     op.question = QStringLiteral("ATTENZIONE: nella cartella di destinazione specificata è già "
                                  "presente una copia di backup del file ")
-                  + shown + QStringLiteral(".") + kParagraphBreak
-                  + QStringLiteral("Si vuole sovrascrivere la copia esistente?");
+        + shown + QStringLiteral(".") + kParagraphBreak + QStringLiteral("Si vuole sovrascrivere la copia esistente?");
     op.successTitle = QStringLiteral("Zelvano Pro - Salvataggio terminato");
-    op.success = QStringLiteral("La copia del file ") + shown
-                 + QStringLiteral(" è stata effettuata con successo.");
+    op.success = QStringLiteral("La copia del file ") + shown + QStringLiteral(" è stata effettuata con successo.");
     return op;
 }
 
-BackupOperation restorePage(const QString &window, const QString &file, const QString &shown,
-                            const QString &titleWords, const QString &filter,
-                            const QString &extension)
+BackupOperation restorePage(const QString &window, const QString &file, const QString &shown, const QString &titleWords,
+                            const QString &filter, const QString &extension)
 {
     BackupOperation op;
     op.windowName = window;
@@ -69,20 +65,20 @@ BackupOperation restorePage(const QString &window, const QString &file, const QS
     op.carryOutWords = QStringLiteral("Effettua ripristino");
     op.filter = filter + QStringLiteral(";;Tutti i file (*.*)");
     op.info01 = QStringLiteral("E' possibile ripristinare una copia di sicurezza del file ") + shown
-                + QStringLiteral(" creata precedentemente.");
+        + QStringLiteral(" creata precedentemente.");
     op.info04 = QStringLiteral("Per effettuare il ripristino è necessario selezionare il file di "
                                "backup con estensione ")
-                + extension + QStringLiteral(" dopodiché fare clic sul pulsante Avanti.");
+        + extension + QStringLiteral(" dopodiché fare clic sul pulsante Avanti.");
     op.info05 = QStringLiteral("ATTENZIONE: questa operazione sovrascriverà il file ") + shown
-                + QStringLiteral(" attualmente in uso.");
+        + QStringLiteral(" attualmente in uso.");
     op.info03 = QStringLiteral("Premere il pulsante Effettua ripristino per completare "
                                "l'operazione oppure Cambia file di backup se si vuole selezionare "
                                "una diversa copia di sicurezza del file ")
-                + shown + QStringLiteral(".");
+        + shown + QStringLiteral(".");
     op.questionTitle = QStringLiteral("Zelvano Pro - Conferma ripristino");
     op.successTitle = QStringLiteral("Zelvano Pro - Ripristino terminato");
-    op.success = QStringLiteral("La copia di backup del file ") + shown
-                 + QStringLiteral(" è stata ripristinata con successo.");
+    op.success =
+        QStringLiteral("La copia di backup del file ") + shown + QStringLiteral(" è stata ripristinata con successo.");
     return op;
 }
 
@@ -120,10 +116,8 @@ public:
 const BackupOperation &BackupOperation::archiveBackup()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = backupPage(windowname::kBackupArchive, kArchive,
-                                       QStringLiteral("Archivio.bkp"),
-                                       QStringLiteral("ARCHIVIO.ZLV"),
-                                       QStringLiteral("Backup di Archivio.zlv"));
+        BackupOperation o = backupPage(windowname::kBackupArchive, kArchive, QStringLiteral("Archivio.bkp"),
+                                       QStringLiteral("ARCHIVIO.ZLV"), QStringLiteral("Backup di Archivio.zlv"));
         o.countsRecords = true;
         return o;
     }();
@@ -132,26 +126,24 @@ const BackupOperation &BackupOperation::archiveBackup()
 
 const BackupOperation &BackupOperation::settingsBackup()
 {
-    static const BackupOperation op = backupPage(
-        windowname::kBackupSettings, kSettings, QStringLiteral("ZelvanoPro.bck"),
-        QStringLiteral("ZELVANOPRO.INI"), QStringLiteral("Backup di ZelvanoPro.ini"));
+    static const BackupOperation op =
+        backupPage(windowname::kBackupSettings, kSettings, QStringLiteral("ZelvanoPro.bck"),
+                   QStringLiteral("ZELVANOPRO.INI"), QStringLiteral("Backup di ZelvanoPro.ini"));
     return op;
 }
 
 const BackupOperation &BackupOperation::archiveRestore()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = restorePage(windowname::kRestoreArchive, kArchive,
-                                        QStringLiteral("ARCHIVIO.ZLV"),
+        BackupOperation o = restorePage(windowname::kRestoreArchive, kArchive, QStringLiteral("ARCHIVIO.ZLV"),
                                         QStringLiteral("Ripristino di Archivio.zlv"),
-                                        QStringLiteral("Backup Archivio.zlv (*.bkp)"),
-                                        QStringLiteral(".BKP"));
+                                        QStringLiteral("Backup Archivio.zlv (*.bkp)"), QStringLiteral(".BKP"));
         o.countsRecords = true;
         o.question = QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file di archivio "
                                     "attualmente in uso con la copia di backup selezionata.")
-                     + kParagraphBreak
-                     + QStringLiteral("Si vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
-                                      "esistente?");
+            + kParagraphBreak
+            + QStringLiteral("Si vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
+                             "esistente?");
         return o;
     }();
     return op;
@@ -160,16 +152,13 @@ const BackupOperation &BackupOperation::archiveRestore()
 const BackupOperation &BackupOperation::settingsRestore()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = restorePage(windowname::kRestoreSettings, kSettings,
-                                        QStringLiteral("ZELVANOPRO.INI"),
+        BackupOperation o = restorePage(windowname::kRestoreSettings, kSettings, QStringLiteral("ZELVANOPRO.INI"),
                                         QStringLiteral("Ripristino di ZelvanoPro.ini"),
-                                        QStringLiteral("Backup ZelvanoPro.ini (*.bck)"),
-                                        QStringLiteral(".BCK"));
+                                        QStringLiteral("Backup ZelvanoPro.ini (*.bck)"), QStringLiteral(".BCK"));
         o.question = QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file "
                                     "ZELVANOPRO.INI attualmente in uso con la copia di backup "
                                     "selezionata.")
-                     + kParagraphBreak
-                     + QStringLiteral("Si vuole proprio sovrascrivere il file esistente?");
+            + kParagraphBreak + QStringLiteral("Si vuole proprio sovrascrivere il file esistente?");
         return o;
     }();
     return op;
@@ -192,15 +181,14 @@ QString BackupOperation::sizeText() const
     const qint64 length = BackupFiles::length(inUsePath());
     if (countsRecords)
         BackupFiles::openArchiveInUse(inUsePath());
-    QString s = QStringLiteral("Il file ") + shownName + QStringLiteral(" misura ")
-                + number(double(length)) + QStringLiteral(" byte");
+    QString s = QStringLiteral("Il file ") + shownName + QStringLiteral(" misura ") + number(double(length))
+        + QStringLiteral(" byte");
     if (countsRecords)
-        s += QStringLiteral(" e contiene ") + number(BackupFiles::recordCount(length))
-             + QStringLiteral(" record");
+        s += QStringLiteral(" e contiene ") + number(BackupFiles::recordCount(length)) + QStringLiteral(" record");
     return s + QStringLiteral(".") + kParagraphBreak
-           + QStringLiteral("Per effettuare il backup è necessario selezionare la cartella dove "
-                            "si vuole salvare la copia di sicurezza del file, dopodiché fare clic "
-                            "sul pulsante Avanti.");
+        + QStringLiteral("Per effettuare il backup è necessario selezionare la cartella dove "
+                         "si vuole salvare la copia di sicurezza del file, dopodiché fare clic "
+                         "sul pulsante Avanti.");
 }
 
 QString BackupOperation::restoreSummary(const QString &copyPath) const
@@ -209,17 +197,15 @@ QString BackupOperation::restoreSummary(const QString &copyPath) const
     // measured, never created.
     if (countsRecords)
         BackupFiles::openArchiveInUse(inUsePath());
-    return QStringLiteral("Si è scelto di sovrascrivere il file ") + shownName
-           + QStringLiteral(" corrente (") + sizes(*this, BackupFiles::length(inUsePath()))
-           + QStringLiteral(") con la copia di sicurezza (")
-           + sizes(*this, BackupFiles::length(copyPath))
-           + QStringLiteral(") presente nel seguente percorso:");
+    return QStringLiteral("Si è scelto di sovrascrivere il file ") + shownName + QStringLiteral(" corrente (")
+        + sizes(*this, BackupFiles::length(inUsePath())) + QStringLiteral(") con la copia di sicurezza (")
+        + sizes(*this, BackupFiles::length(copyPath)) + QStringLiteral(") presente nel seguente percorso:");
 }
 
 QString BackupOperation::restoreSummaryWithoutSizes() const
 {
     return QStringLiteral("Si è scelto di sovrascrivere il file ") + shownName
-           + QStringLiteral(" corrente con la copia di sicurezza presente nel seguente percorso:");
+        + QStringLiteral(" corrente con la copia di sicurezza presente nel seguente percorso:");
 }
 
 QString BackupOperation::failureTitle() const
@@ -252,25 +238,24 @@ QString BackupOperation::failureText(const CopyResult &result) const
                                          "valido.");
         break;
     case CopyFailure::SourceMissing:
-        reason = backup ? QStringLiteral("Il file ") + shownName
-                              + QStringLiteral(" non è presente nella cartella di Zelvano Pro.")
-                        : QStringLiteral("Il file di backup selezionato non esiste.");
+        reason = backup
+            ? QStringLiteral("Il file ") + shownName + QStringLiteral(" non è presente nella cartella di Zelvano Pro.")
+            : QStringLiteral("Il file di backup selezionato non esiste.");
         break;
     case CopyFailure::SourceUnreadable:
-        reason = backup ? QStringLiteral("Non è stato possibile leggere il file ") + shownName
-                              + QStringLiteral(".")
+        reason = backup ? QStringLiteral("Non è stato possibile leggere il file ") + shownName + QStringLiteral(".")
                         : QStringLiteral("Non è stato possibile leggere il file di backup "
                                          "selezionato.");
         break;
     case CopyFailure::SameFile:
-        reason = backup ? QStringLiteral("La cartella di destinazione contiene il file ")
-                              + shownName + QStringLiteral(" stesso.")
-                        : QStringLiteral("Il file di backup selezionato è il file attualmente "
-                                         "in uso.");
+        reason = backup
+            ? QStringLiteral("La cartella di destinazione contiene il file ") + shownName + QStringLiteral(" stesso.")
+            : QStringLiteral("Il file di backup selezionato è il file attualmente "
+                             "in uso.");
         break;
     case CopyFailure::InUse:
         reason = QStringLiteral("Il file ") + shownName
-                 + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
+            + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
         break;
     case CopyFailure::Other:
         reason = QStringLiteral("Si è verificato un errore durante la copia del file: accertarsi "
@@ -279,7 +264,7 @@ QString BackupOperation::failureText(const CopyResult &result) const
     }
     return (backup ? QStringLiteral("Impossibile effettuare il backup.")
                    : QStringLiteral("Impossibile effettuare il ripristino."))
-           + kParagraphBreak + reason;
+        + kParagraphBreak + reason;
 }
 
 bool BackupOperation::carryOut(const QString &selection) const
@@ -328,9 +313,10 @@ bool BackupOperation::carryOut(const QString &selection) const
     }
     if (!lockProblem.isEmpty()) {
         // The lock file itself is in the way: say which and why.
-        exclamation(failureTitle(), (backup ? QStringLiteral("Impossibile effettuare il backup.")
-                                            : QStringLiteral("Impossibile effettuare il ripristino."))
-                                        + kParagraphBreak + lockProblem);
+        exclamation(failureTitle(),
+                    (backup ? QStringLiteral("Impossibile effettuare il backup.")
+                            : QStringLiteral("Impossibile effettuare il ripristino."))
+                        + kParagraphBreak + lockProblem);
         return false;
     }
     if (!result.ok())

@@ -10,26 +10,25 @@ namespace zp {
 
 enum class BackupKind { Backup, Restore };
 
-struct BackupOperation
-{
-    QString windowName;       // frmBackup01 .. frmBackup04
+struct BackupOperation {
+    QString windowName; // frmBackup01 .. frmBackup04
     BackupKind kind = BackupKind::Backup;
-    QString fileInUse;        // the data file of the program folder
-    QString copyName;         // backup pages: the copy's name in the chosen folder
-    QString shownName;        // the file's name as the texts write it
+    QString fileInUse; // the data file of the program folder
+    QString copyName;  // backup pages: the copy's name in the chosen folder
+    QString shownName; // the file's name as the texts write it
     bool countsRecords = false;
     QString caption;
-    QString titleWords;       // step-1 title picture
-    QString readyWords;       // step-2 picture
+    QString titleWords; // step-1 title picture
+    QString readyWords; // step-2 picture
     QString nothingSelected;
-    QString selectWords;      // cmdSelect
-    QString changeWords;      // cmdCambia
-    QString carryOutWords;    // cmdEffettua
-    QString filter;           // restore pages: the open-file filter
+    QString selectWords;   // cmdSelect
+    QString changeWords;   // cmdCambia
+    QString carryOutWords; // cmdEffettua
+    QString filter;        // restore pages: the open-file filter
 
     // Fixed texts of the page (empty where the page has no such label).
-    QString info01;           // restore pages; the backup pages measure theirs
-    QString info02;           // backup pages
+    QString info01; // restore pages; the backup pages measure theirs
+    QString info02; // backup pages
     QString info03;
     QString info04;
     QString info05;

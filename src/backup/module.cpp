@@ -1,10 +1,10 @@
 #include "backup/module.h"
 
+#include "backup/operationpage.h"
+#include "backup/startpage.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
-#include "backup/operationpage.h"
-#include "backup/startpage.h"
 
 namespace zp {
 
@@ -12,9 +12,8 @@ void registerBackupModule()
 {
     registerHelpTopic(backupHelpTopic());
     WindowRegistry::add(windowname::kBackupStart, [] { return new BackupStartPage; });
-    for (const BackupOperation *op :
-         {&BackupOperation::archiveBackup(), &BackupOperation::settingsBackup(),
-          &BackupOperation::archiveRestore(), &BackupOperation::settingsRestore()}) {
+    for (const BackupOperation *op : {&BackupOperation::archiveBackup(), &BackupOperation::settingsBackup(),
+                                      &BackupOperation::archiveRestore(), &BackupOperation::settingsRestore()}) {
         WindowRegistry::add(op->windowName, [op] { return new BackupOperationPage(*op); });
     }
 }

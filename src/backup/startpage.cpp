@@ -1,11 +1,11 @@
 #include "backup/startpage.h"
 
+#include "backup/artwork.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "backup/artwork.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,8 +20,7 @@ namespace {
 const QColor kOptionNormal = bgr(0x400000);
 const QColor kOptionChosen = bgr(0x0000FF);
 
-struct Option
-{
+struct Option {
     const char *name;
     QString window;
     QString caption;
@@ -93,8 +92,8 @@ int WrappingOption::heightForWidth(int width) const
     initStyleOption(&opt);
     const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
     const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, width - indicator - gap - 2, 10000),
-                                                  Qt::TextWordWrap, this->text());
+    const QRect text =
+        fontMetrics().boundingRect(QRect(0, 0, width - indicator - gap - 2, 10000), Qt::TextWordWrap, this->text());
     return std::max(text.height(), indicator) + 4;
 }
 
@@ -114,8 +113,7 @@ void WrappingOption::paintEvent(QPaintEvent *)
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = fontMetrics()
-                         .boundingRect(caption, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                                       text())
+                         .boundingRect(caption, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text())
                          .adjusted(-1, 0, 1, 1);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
@@ -126,7 +124,8 @@ bool WrappingOption::hitButton(const QPoint &pos) const
     return rect().contains(pos);
 }
 
-BackupStartPage::BackupStartPage() : WizardFrame(QStringLiteral("Zelvano Pro - Gestione Backup"), false)
+BackupStartPage::BackupStartPage()
+    : WizardFrame(QStringLiteral("Zelvano Pro - Gestione Backup"), false)
 {
     picContainer = makePanel(QStringLiteral("picContainer"), Qt::white);
     const int width = picContainer->width();

@@ -50,7 +50,7 @@ private:
     QLabel *lblInfo01 = nullptr;
     QLabel *Label1 = nullptr;
     QWidget *fraOpzioni = nullptr;
-    QList<QRadioButton *> options_;   // optBakZlv, optBakIni, optRipZlv, optRipIni
+    QList<QRadioButton *> options_; // optBakZlv, optBakIni, optRipZlv, optRipIni
 };
 
 } // namespace zp

@@ -1,10 +1,10 @@
 #include "backup/wizardframe.h"
 
+#include "backup/artwork.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "backup/artwork.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,7 +20,7 @@ bool otherWindowShown(const QWidget *self)
     const QWidgetList all = QApplication::topLevelWidgets();
     return std::any_of(all.begin(), all.end(), [self](const QWidget *w) {
         return w != self && w->isVisible() && w->isWindow()
-               && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip);
+            && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip);
     });
 }
 } // namespace
@@ -99,8 +99,7 @@ void WizardFrame::showEvent(QShowEvent *event)
     centreOnScreen(this);
 }
 
-QLabel *wizardLabel(QWidget *parent, const QString &name, const QString &text, int x, int y,
-                    int w, int h)
+QLabel *wizardLabel(QWidget *parent, const QString &name, const QString &text, int x, int y, int w, int h)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);

@@ -37,7 +37,6 @@ private:
 };
 
 // A label of the wizard: plain text, wrapped.
-QLabel *wizardLabel(QWidget *parent, const QString &name, const QString &text, int x, int y,
-                    int w, int h);
+QLabel *wizardLabel(QWidget *parent, const QString &name, const QString &text, int x, int y, int w, int h);
 
 } // namespace zp

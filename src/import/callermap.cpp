@@ -14,10 +14,10 @@ ImportWrite put(const char *control, F field)
 // town and the place of writing and `after` at the end.
 QList<ImportWrite> commonTen(const QList<ImportWrite> &beforeQua = {}, const QList<ImportWrite> &after = {})
 {
-    QList<ImportWrite> w = {put("txtCognome", F::Surname), put("txtNome", F::GivenName),
-                            put("txtLuogoNasc", F::BirthPlace), put("txtDataNasc", F::BirthDate),
-                            put("txtVia", F::Street), put("txtNum", F::HouseNumber),
-                            put("txtCitta", F::Town)};
+    QList<ImportWrite> w = {
+        put("txtCognome", F::Surname),    put("txtNome", F::GivenName), put("txtLuogoNasc", F::BirthPlace),
+        put("txtDataNasc", F::BirthDate), put("txtVia", F::Street),     put("txtNum", F::HouseNumber),
+        put("txtCitta", F::Town)};
     w += beforeQua;
     w += {put("txtQua", F::Town), put("txtProv", F::Province), put("txtCAP", F::PostCode)};
     w += after;
@@ -43,42 +43,43 @@ QList<CallerMapping> build()
 {
     QList<CallerMapping> m;
     m << plain("KeepVita") << plain("KeepPenale") << plain("KeepPolitici") << plain("KeepCasaling")
-      << then("KeepFiscale", "txtCodFisc", F::TaxCode)
-      << then("KeepIva", "txtCodFisc", F::VatNumber)
-      << then("KeepCitizen", "txtCodFisc", F::BirthPlace)
-      << plain("KeepNascita") << plain("KeepResidenz")
-      << then("KeepStatoCiv", "txtCodFisc", F::MaritalStatus)
-      << then("KeepLeva", "txtCodFisc", F::MilitaryService)
-      << then("KeepPensione", "txtCodFisc", F::PensionCategory)
-      << then("KeepAlbo", "txtCodFisc", F::PublicRegisters)
-      << then("KeepAssocia", "txtCodFisc", F::Associations)
-      << plain("KeepReddito") << plain("KeepAssolvo") << plain("KeepCarico") << plain("KeepRegistri")
-      << then("KeepFamiglia", "txtCodFisc", F::FamilyStatus);
-    m << CallerMapping{QStringLiteral("KeepStudio"),
-                       commonTen({}, {{QStringLiteral("txtCodFisc"),
-                                       {{std::nullopt, QStringLiteral("di essere in possesso del seguente titolo di studio: ")},
-                                        {F::EducationTitle, {}}}}}),
-                       ImportEffect::None};
+      << then("KeepFiscale", "txtCodFisc", F::TaxCode) << then("KeepIva", "txtCodFisc", F::VatNumber)
+      << then("KeepCitizen", "txtCodFisc", F::BirthPlace) << plain("KeepNascita") << plain("KeepResidenz")
+      << then("KeepStatoCiv", "txtCodFisc", F::MaritalStatus) << then("KeepLeva", "txtCodFisc", F::MilitaryService)
+      << then("KeepPensione", "txtCodFisc", F::PensionCategory) << then("KeepAlbo", "txtCodFisc", F::PublicRegisters)
+      << then("KeepAssocia", "txtCodFisc", F::Associations) << plain("KeepReddito") << plain("KeepAssolvo")
+      << plain("KeepCarico") << plain("KeepRegistri") << then("KeepFamiglia", "txtCodFisc", F::FamilyStatus);
+    m << CallerMapping{
+        QStringLiteral("KeepStudio"),
+        commonTen({},
+                  {{QStringLiteral("txtCodFisc"),
+                    {{std::nullopt, QStringLiteral("di essere in possesso del seguente titolo di studio: ")},
+                     {F::EducationTitle, {}}}}}),
+        ImportEffect::None};
     m << plain("KeepTutore") << plain("KeepStudente") << plain("KeepDisoccup") << plain("KeepFiglio")
       << plain("KeepGenerica") << plain("KeepMorte") << plain("KeepNotorio") << plain("KeepConforme")
-      << plain("KeepGiudizio")
-      << then("KeepCommerci", "txtImpresa", F::Company)
+      << plain("KeepGiudizio") << then("KeepCommerci", "txtImpresa", F::Company)
       << then("KeepOrdine", "txtCodFisc", F::ProfessionalOrder)
       << between("KeepEsami", {put("txtCodFisc", F::ExamsPassed)})
       << between("KeepAbilita", {put("txtCodFisc", F::ProfessionalQualifications)})
-      << between("KeepAggiorna", {put("txtCodFisc", F::ProfessionalQualifications)})
-      << plain("KeepPenale02") << plain("KeepFallito") << plain("KeepCumulo");
+      << between("KeepAggiorna", {put("txtCodFisc", F::ProfessionalQualifications)}) << plain("KeepPenale02")
+      << plain("KeepFallito") << plain("KeepCumulo");
     m << CallerMapping{QStringLiteral("KeepMedicine"), commonTen(), ImportEffect::FirstSheetPage};
     m << CallerMapping{QStringLiteral("KeepRiceve"),
-                       {put("txtCognome", F::Surname), put("txtNome", F::GivenName),
+                       {put("txtCognome", F::Surname),
+                        put("txtNome", F::GivenName),
                         {QStringLiteral("txtLuogoNasc"),
-                         {{std::nullopt, QStringLiteral("carta di identità n. ")}, {F::IdCardNumber, {}},
-                          {std::nullopt, QStringLiteral(" rilasciata dal Comune di ")}, {F::IdCardIssuer, {}},
-                          {std::nullopt, QStringLiteral(" in data ")}, {F::IdCardIssueDate, {}}}},
+                         {{std::nullopt, QStringLiteral("carta di identità n. ")},
+                          {F::IdCardNumber, {}},
+                          {std::nullopt, QStringLiteral(" rilasciata dal Comune di ")},
+                          {F::IdCardIssuer, {}},
+                          {std::nullopt, QStringLiteral(" in data ")},
+                          {F::IdCardIssueDate, {}}}},
                         put("txtQua", F::Town)},
                        ImportEffect::None};
-    m << between("KeepDelega", {put("txtCodFisc", F::PensionOffice), put("txtNomeMed01", F::PensionCategory),
-                                put("txtPrezzo01", F::PensionCertificateNumber)});
+    m << between("KeepDelega",
+                 {put("txtCodFisc", F::PensionOffice), put("txtNomeMed01", F::PensionCategory),
+                  put("txtPrezzo01", F::PensionCertificateNumber)});
     m << plain("KeepMafia") << plain("KeepDocument");
     m << CallerMapping{QStringLiteral("KeepCalcCF"),
                        {put("txtCognome", F::Surname), put("txtNome", F::GivenName), put("txtComune", F::BirthPlace)},

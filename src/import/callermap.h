@@ -12,25 +12,22 @@
 
 namespace zp {
 
-struct ImportPiece
-{
-    std::optional<ArchiveField> field;  // a field's shown (trimmed) text...
-    QString literal;                    // ...or this literal
+struct ImportPiece {
+    std::optional<ArchiveField> field; // a field's shown (trimmed) text...
+    QString literal;                   // ...or this literal
 };
 
-struct ImportWrite
-{
+struct ImportWrite {
     QString control;
     QList<ImportPiece> pieces;
 };
 
 enum class ImportEffect {
     None,
-    FirstSheetPage,  // the caller shows its first sheet page afterwards
+    FirstSheetPage, // the caller shows its first sheet page afterwards
 };
 
-struct CallerMapping
-{
+struct CallerMapping {
     QString code;
     QList<ImportWrite> writes;
     ImportEffect effect = ImportEffect::None;

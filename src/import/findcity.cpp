@@ -1,5 +1,10 @@
 #include "import/findcity.h"
 
+#include "archive/archivelistbox.h"
+#include "archive/model/archivefile.h"
+#include "archive/model/archivelist.h"
+#include "import/callermap.h"
+#include "platform/services.h"
 #include "toolkit/idioms.h"
 #include "toolkit/modal.h"
 #include "toolkit/pictures.h"
@@ -7,11 +12,6 @@
 #include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "archive/model/archivefile.h"
-#include "archive/model/archivelist.h"
-#include "archive/archivelistbox.h"
-#include "import/callermap.h"
-#include "platform/services.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -45,7 +45,8 @@ void openImportDialog(QWidget *caller, const QString &callerCode)
     showModal(dlg);
 }
 
-FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
+FindCity::FindCity(QWidget *parent)
+    : QWidget(parent, Qt::Dialog)
 {
     setObjectName(windowname::kFindCity);
     setWindowTitle(QStringLiteral("Zelvano Pro - Ricerca scheda"));
@@ -118,21 +119,21 @@ FindCity::FindCity(QWidget *parent) : QWidget(parent, Qt::Dialog)
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->hide();
 
-    lblMemory = label(this, "lblMemory", QStringLiteral("Sigla Form Chiamante"), twRect(2565, 4905, 1875, 195), 0x0000FF);
+    lblMemory =
+        label(this, "lblMemory", QStringLiteral("Sigla Form Chiamante"), twRect(2565, 4905, 1875, 195), 0x0000FF);
     lblMemory->hide();
 
-    for (QWidget *w : {static_cast<QWidget *>(lblClick), static_cast<QWidget *>(Label1),
-                       static_cast<QWidget *>(Label2), static_cast<QWidget *>(Picture1),
-                       static_cast<QWidget *>(Picture3), static_cast<QWidget *>(Picture2)}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(lblClick), static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
+          static_cast<QWidget *>(Picture1), static_cast<QWidget *>(Picture3), static_cast<QWidget *>(Picture2)}) {
         trackMouse(w);
         w->installEventFilter(this);
     }
 
     connect(Text1, &QLineEdit::textChanged, this, &FindCity::typeAhead);
     onEnter(Text1, [this] { importSelected(); });
-    connect(List1, &ArchiveListBox::entrySelectionChanged, this, [this] {
-        lblClick->setVisible(!selectedText().isEmpty());
-    });
+    connect(List1, &ArchiveListBox::entrySelectionChanged, this,
+            [this] { lblClick->setVisible(!selectedText().isEmpty()); });
     connect(List1, &QAbstractItemView::doubleClicked, this, [this] { importSelected(); });
     connect(Picture2, &PictureButton::clicked, this, &FindCity::printList);
     setTabOrder(Text1, List1);

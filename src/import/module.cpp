@@ -1,8 +1,8 @@
 #include "import/module.h"
 
+#include "import/findcity.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
-#include "import/findcity.h"
 
 namespace zp {
 

@@ -1,19 +1,20 @@
 #include "law/articlewindow.h"
 
+#include "law/lawpictures.h"
+#include "law/statute.h"
+#include "platform/services.h"
 #include "toolkit/idioms.h"
 #include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "law/lawpictures.h"
-#include "law/statute.h"
-#include "platform/services.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
 namespace zp {
 
-ArticleWindow::ArticleWindow(QWidget *parent) : QWidget(parent)
+ArticleWindow::ArticleWindow(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(windowname::kLawArticles);
     setWindowTitle(QStringLiteral("Testo Unico del 20 febbraio 2001"));

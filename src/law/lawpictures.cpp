@@ -70,9 +70,8 @@ void paintEmblem(QPainter &p, const QRectF &r)
 
 QPixmap lawEmblem(QSize size)
 {
-    return paintedPicture(size, Qt::transparent, [&](QPainter &p) {
-        paintEmblem(p, QRectF(QPointF(0, 0), QSizeF(size)));
-    }, Edges::Sharp);
+    return paintedPicture(
+        size, Qt::transparent, [&](QPainter &p) { paintEmblem(p, QRectF(QPointF(0, 0), QSizeF(size))); }, Edges::Sharp);
 }
 
 QPixmap lawBanner(QSize size)

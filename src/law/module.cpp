@@ -1,10 +1,10 @@
 #include "law/module.h"
 
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "law/articlewindow.h"
 #include "law/readerwindow.h"
 #include "law/structurewindow.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 namespace zp {
 

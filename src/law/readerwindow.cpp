@@ -1,5 +1,9 @@
 #include "law/readerwindow.h"
 
+#include "law/articlewindow.h"
+#include "law/lawpictures.h"
+#include "law/statute.h"
+#include "law/tabbedtext.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/modal.h"
@@ -8,10 +12,6 @@
 #include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "law/articlewindow.h"
-#include "law/lawpictures.h"
-#include "law/statute.h"
-#include "law/tabbedtext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,22 +93,28 @@ QLabel *redLabel(QWidget *parent, const char *name, const QString &text)
 
 HelpTopic lawHelpTopic()
 {
-    return {QStringLiteral("Normativa sull'autocertificazione"), {
-        QStringLiteral("Zelvano Pro mette a disposizione il Decreto del Presidente della Repubblica 28 dicembre 2000, "
-                       "n. 445, recante il Testo Unico delle disposizioni legislative e regolamentari in materia di "
-                       "documentazione amministrativa."),
-        QStringLiteral("Il decreto, pubblicato nella Gazzetta Ufficiale n. 42 del 20 febbraio 2001, raccoglie in un "
-                       "unico testo, tra le altre, le norme italiane sull'autocertificazione."),
-        QStringLiteral("Zelvano Pro fornisce l'elenco dei 78 articoli che costituiscono il Testo Unico, ciascuno "
-                       "contraddistinto da un titolo che ne facilita l'individuazione. Per leggere il testo di un "
-                       "articolo è sufficiente selezionarlo con un doppio clic all'interno della lista."),
-        QStringLiteral("Una volta visualizzato l'articolo che interessa, è possibile copiarne il testo negli Appunti "
-                       "di Windows utilizzando l'apposita icona in basso a sinistra nella schermata. Fatto questo, "
-                       "sarà possibile incollarne il contenuto in un qualsiasi programma di videoscrittura."),
-    }};
+    return {
+        QStringLiteral("Normativa sull'autocertificazione"),
+        {
+            QStringLiteral(
+                "Zelvano Pro mette a disposizione il Decreto del Presidente della Repubblica 28 dicembre 2000, "
+                "n. 445, recante il Testo Unico delle disposizioni legislative e regolamentari in materia di "
+                "documentazione amministrativa."),
+            QStringLiteral(
+                "Il decreto, pubblicato nella Gazzetta Ufficiale n. 42 del 20 febbraio 2001, raccoglie in un "
+                "unico testo, tra le altre, le norme italiane sull'autocertificazione."),
+            QStringLiteral("Zelvano Pro fornisce l'elenco dei 78 articoli che costituiscono il Testo Unico, ciascuno "
+                           "contraddistinto da un titolo che ne facilita l'individuazione. Per leggere il testo di un "
+                           "articolo è sufficiente selezionarlo con un doppio clic all'interno della lista."),
+            QStringLiteral(
+                "Una volta visualizzato l'articolo che interessa, è possibile copiarne il testo negli Appunti "
+                "di Windows utilizzando l'apposita icona in basso a sinistra nella schermata. Fatto questo, "
+                "sarà possibile incollarne il contenuto in un qualsiasi programma di videoscrittura."),
+        }};
 }
 
-ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
+ReaderWindow::ReaderWindow(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(windowname::kLaw);
     setWindowTitle(QStringLiteral("Normativa sull'autocertificazione: Testo Unico del 20 febbraio 2001"));
@@ -121,8 +127,9 @@ ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
     fillBackground(picContainer, bgr(0xC0C0C0));
     keepCentred(this, picContainer);
 
-    cmdLogo = pictureButton(picContainer, "cmdLogo", 180, 180, 11520, 1605,
-                            lawBanner(QSize(tw(11520) - 8, tw(1605) - 8)), QStringLiteral(" Struttura del Testo Unico "));
+    cmdLogo =
+        pictureButton(picContainer, "cmdLogo", 180, 180, 11520, 1605, lawBanner(QSize(tw(11520) - 8, tw(1605) - 8)),
+                      QStringLiteral(" Struttura del Testo Unico "));
     {
         QPalette p = cmdLogo->palette();
         p.setColor(QPalette::Button, Qt::white);
@@ -143,7 +150,8 @@ ReaderWindow::ReaderWindow(QWidget *parent) : QWidget(parent)
     cmdGuida = pictureButton(picContainer, "cmdGuida", 180, 7890, 480, 480,
                              drawIcon(SmallIcon::Help, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Guida "));
 
-    lblDoppioClic = redLabel(picContainer, "lblDoppioClic", QStringLiteral("Fare doppio clic sull'articolo selezionato."));
+    lblDoppioClic =
+        redLabel(picContainer, "lblDoppioClic", QStringLiteral("Fare doppio clic sull'articolo selezionato."));
     placeTw(lblDoppioClic, 2400, 8010, 7080, 255);
     lblDoppioClic->setAlignment(Qt::AlignCenter);
     lblDoppioClic->setCursor(Qt::PointingHandCursor);

@@ -8,8 +8,7 @@
 namespace zp {
 namespace {
 
-struct Titles
-{
+struct Titles {
     const char16_t *list;
     const char16_t *window; // null: the list title
 };
@@ -242,14 +241,14 @@ std::optional<QString> articleClipboardText(const QString &caption, const QStrin
 QString articleCopyDoneText(const QString &caption)
 {
     return QStringLiteral("Il testo relativo all'") + lowerAnsi(trimBlanks(caption))
-           + QStringLiteral(" è stato copiato negli Appunti di Windows con successo.\r\n\r\n"
-                            "E' ora possibile incollarlo in un qualsiasi programma di videoscrittura.");
+        + QStringLiteral(" è stato copiato negli Appunti di Windows con successo.\r\n\r\n"
+                         "E' ora possibile incollarlo in un qualsiasi programma di videoscrittura.");
 }
 
 QString articleCopyFailedText(const QString &caption)
 {
     return QStringLiteral("Non è stato possibile copiare il testo relativo all'") + lowerAnsi(trimBlanks(caption))
-           + QStringLiteral(" negli Appunti di Windows.");
+        + QStringLiteral(" negli Appunti di Windows.");
 }
 
 } // namespace zp

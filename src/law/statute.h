@@ -19,14 +19,12 @@ inline const QString kParagraphSeparator = QStringLiteral("\r\n\r\n");
 
 // What the article window shows for an article whose wording the program
 // does not hold.
-inline const QString kMissingWording =
-    QStringLiteral("Il testo di questo articolo non è incluso nel programma.");
+inline const QString kMissingWording = QStringLiteral("Il testo di questo articolo non è incluso nel programma.");
 
-struct StatuteArticle
-{
+struct StatuteArticle {
     int number = 0;
-    QString listTitle;     // after the TAB of the list entry
-    QString windowTitle;   // in the article window; shorter for a few articles
+    QString listTitle;      // after the TAB of the list entry
+    QString windowTitle;    // in the article window; shorter for a few articles
     QStringList paragraphs; // empty when the program does not hold the wording
 };
 

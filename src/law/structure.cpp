@@ -5,16 +5,14 @@
 namespace zp {
 namespace {
 
-struct Section
-{
+struct Section {
     int chapter;
     const char *heading;
     const char *title;
     int first, last;
 };
 
-struct Chapter
-{
+struct Chapter {
     const char *heading;
     const char *title;
     const char16_t *caption;
@@ -22,8 +20,7 @@ struct Chapter
 };
 
 const Chapter kChapters[kChapterCount] = {
-    {"CAPO I", "DEFINIZIONI E AMBITO DI APPLICAZIONE",
-     u"CAPO I :  Definizioni e ambito di applicazione", 1, 5},
+    {"CAPO I", "DEFINIZIONI E AMBITO DI APPLICAZIONE", u"CAPO I :  Definizioni e ambito di applicazione", 1, 5},
     {"CAPO II", "DOCUMENTAZIONE AMMINISTRATIVA", u"CAPO II :  Documentazione amministrativa", 0, 0},
     {"CAPO III", "SEMPLIFICAZIONE DELLA DOCUMENTAZIONE AMMINISTRATIVA",
      u"CAPO III :  Semplificazione della documentazione amministrativa", 0, 0},

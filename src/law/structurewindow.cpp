@@ -1,11 +1,11 @@
 #include "law/structurewindow.h"
 
+#include "law/lawpictures.h"
+#include "law/structure.h"
 #include "toolkit/idioms.h"
 #include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "law/lawpictures.h"
-#include "law/structure.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,7 +20,8 @@ const QColor kPanel = bgr(0xC0FFFF);
 
 } // namespace
 
-StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
+StructureWindow::StructureWindow(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(windowname::kLawStructure);
     setWindowTitle(QStringLiteral("Struttura del Testo Unico del 20 febbraio 2001"));
@@ -32,7 +33,8 @@ StructureWindow::StructureWindow(QWidget *parent) : QWidget(parent)
     imgGazzetta->setObjectName(QStringLiteral("imgGazzetta"));
     placeTw(imgGazzetta, 180, 180, 2760, 6915);
     imgGazzetta->setPixmap(gazettePicture(imgGazzetta->size()));
-    imgGazzetta->setToolTip(QStringLiteral(" Gazzetta Ufficiale della Repubblica Italiana n. 42 del 20 febbraio 2001 "));
+    imgGazzetta->setToolTip(
+        QStringLiteral(" Gazzetta Ufficiale della Repubblica Italiana n. 42 del 20 febbraio 2001 "));
 
     lblTitolo = new QLabel(QStringLiteral("DECRETO DEL PRESIDENTE DELLA REPUBBLICA RECANTE IL TESTO UNICO DELLE "
                                           "DISPOSIZIONI LEGISLATIVE E REGOLAMENTARI IN MATERIA DI DOCUMENTAZIONE "

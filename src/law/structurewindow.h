@@ -29,8 +29,8 @@ private:
 
     QLabel *imgGazzetta = nullptr;
     QLabel *lblTitolo = nullptr;
-    QList<QLabel *> imgCapo;   // imgCapo01 .. imgCapo07
-    QList<QLabel *> lblCapo;   // lblCapo01 .. lblCapo07
+    QList<QLabel *> imgCapo; // imgCapo01 .. imgCapo07
+    QList<QLabel *> lblCapo; // lblCapo01 .. lblCapo07
     QFrame *picInfo = nullptr;
     QTextEdit *txtCapi = nullptr;
     PictureButton *cmdChiudi = nullptr;

@@ -30,7 +30,8 @@ int stopBeyond(int x, const QList<int> &stops)
 
 QList<int> tabStopPixels(const QFontMetricsF &fm, const QList<int> &dialogUnits)
 {
-    const int letters = qRound(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
+    const int letters =
+        qRound(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
     const int charWidth = (letters / 26 + 1) / 2;
     QList<int> stops;
     for (int units : dialogUnits)

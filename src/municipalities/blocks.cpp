@@ -34,32 +34,10 @@ extern const MunicipalityRow block26[320];
 } // namespace rows
 
 const MunicipalityBlockRows kMunicipalityBlocks[kMunicipalityBlockCount] = {
-    rows::block01,
-    rows::block02,
-    rows::block03,
-    rows::block04,
-    rows::block05,
-    rows::block06,
-    rows::block07,
-    rows::block08,
-    rows::block09,
-    rows::block10,
-    rows::block11,
-    rows::block12,
-    rows::block13,
-    rows::block14,
-    rows::block15,
-    rows::block16,
-    rows::block17,
-    rows::block18,
-    rows::block19,
-    rows::block20,
-    rows::block21,
-    rows::block22,
-    rows::block23,
-    rows::block24,
-    rows::block25,
-    rows::block26,
+    rows::block01, rows::block02, rows::block03, rows::block04, rows::block05, rows::block06, rows::block07,
+    rows::block08, rows::block09, rows::block10, rows::block11, rows::block12, rows::block13, rows::block14,
+    rows::block15, rows::block16, rows::block17, rows::block18, rows::block19, rows::block20, rows::block21,
+    rows::block22, rows::block23, rows::block24, rows::block25, rows::block26,
 };
 
 } // namespace zp

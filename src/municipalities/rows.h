@@ -8,8 +8,7 @@ namespace zp {
 
 // One row. Every value is plain ASCII; an absent value is empty (foreign
 // states, province "EE", have no postal code and no prefix).
-struct MunicipalityRow
-{
+struct MunicipalityRow {
     std::string_view name;     // capitals, no blanks or signs; long names stored cut
     std::string_view province; // two capitals, "EE" for a foreign state
     std::string_view code;     // cadastral code: a capital and three digits

@@ -15,13 +15,29 @@ QString normaliseNameText(const QString &upper)
     out.reserve(upper.size());
     for (const QChar c : upper) {
         switch (c.unicode()) {
-        case u' ': case u'\'': case u'-': case u'.': break;
-        case u'\u00C0': out += u'A'; break; // À
-        case u'\u00C8': case u'\u00C9': out += u'E'; break; // È É
-        case u'\u00CC': out += u'I'; break; // Ì
-        case u'\u00D2': out += u'O'; break; // Ò
-        case u'\u00D9': out += u'U'; break; // Ù
-        default: out += c;
+        case u' ':
+        case u'\'':
+        case u'-':
+        case u'.':
+            break;
+        case u'\u00C0':
+            out += u'A';
+            break; // À
+        case u'\u00C8':
+        case u'\u00C9':
+            out += u'E';
+            break; // È É
+        case u'\u00CC':
+            out += u'I';
+            break; // Ì
+        case u'\u00D2':
+            out += u'O';
+            break; // Ò
+        case u'\u00D9':
+            out += u'U';
+            break; // Ù
+        default:
+            out += c;
         }
     }
     return out;
@@ -37,11 +53,9 @@ MunicipalitySearchKey municipalitySearchKey(const QString &placeOfBirth)
 
 namespace {
 
-bool rowMatches(const MunicipalityRow &row, std::string_view key, std::string_view province,
-                int length)
+bool rowMatches(const MunicipalityRow &row, std::string_view key, std::string_view province, int length)
 {
-    return row.province == province
-        && row.name.substr(0, std::min<size_t>(size_t(length), row.name.size())) == key;
+    return row.province == province && row.name.substr(0, std::min<size_t>(size_t(length), row.name.size())) == key;
 }
 
 // The rows hold ASCII only, so a text with any other character can match no
@@ -60,8 +74,7 @@ bool toAscii(const QString &text, std::string &out)
 
 // Per block, the row numbers ordered by province, table order kept within a
 // province: a search walks only the rows of its province.
-struct ProvinceIndex
-{
+struct ProvinceIndex {
     std::array<std::vector<uint16_t>, kMunicipalityBlockCount> order;
 
     ProvinceIndex()
@@ -72,9 +85,8 @@ struct ProvinceIndex
             o.resize(rows.size());
             for (size_t i = 0; i < rows.size(); ++i)
                 o[i] = uint16_t(i);
-            std::stable_sort(o.begin(), o.end(), [&](uint16_t x, uint16_t y) {
-                return rows[x].province < rows[y].province;
-            });
+            std::stable_sort(o.begin(), o.end(),
+                             [&](uint16_t x, uint16_t y) { return rows[x].province < rows[y].province; });
         }
     }
 };
@@ -91,10 +103,17 @@ QString answer(const MunicipalityRow *row, int column)
         return QString();
     std::string_view v;
     switch (column) {
-    case ColumnCode: v = row->code; break;
-    case ColumnPostal: v = row->postal; break;
-    case ColumnPrefix: v = row->prefix; break;
-    default: return QString();
+    case ColumnCode:
+        v = row->code;
+        break;
+    case ColumnPostal:
+        v = row->postal;
+        break;
+    case ColumnPrefix:
+        v = row->prefix;
+        break;
+    default:
+        return QString();
     }
     return QString::fromLatin1(v.data(), qsizetype(v.size()));
 }
@@ -114,21 +133,18 @@ const MunicipalityRow *lastMatchingRowByScan(MunicipalityBlockRows rows, std::st
     return last;
 }
 
-const MunicipalityRow *lastMatchingRow(int block, std::string_view key,
-                                       std::string_view province, int length)
+const MunicipalityRow *lastMatchingRow(int block, std::string_view key, std::string_view province, int length)
 {
     if (block < 1 || block > kMunicipalityBlockCount || length < 0)
         return nullptr;
     const MunicipalityBlockRows rows = kMunicipalityBlocks[block - 1];
     const auto &order = provinceIndex().order[block - 1];
-    const auto [from, to] = std::equal_range(
-        order.begin(), order.end(), province,
-        [&](auto a, auto b) {
-            if constexpr (std::is_same_v<decltype(a), std::string_view>)
-                return a < rows[b].province;
-            else
-                return rows[a].province < b;
-        });
+    const auto [from, to] = std::equal_range(order.begin(), order.end(), province, [&](auto a, auto b) {
+        if constexpr (std::is_same_v<decltype(a), std::string_view>)
+            return a < rows[b].province;
+        else
+            return rows[a].province < b;
+    });
     // Table order within the province: the last match is the first one
     // found walking backwards.
     for (auto it = to; it != from;) {
@@ -139,8 +155,7 @@ const MunicipalityRow *lastMatchingRow(int block, std::string_view key,
     return nullptr;
 }
 
-QString searchMunicipalityBlock(int block, const QString &key, const QString &province,
-                                qint16 length, int column)
+QString searchMunicipalityBlock(int block, const QString &key, const QString &province, qint16 length, int column)
 {
     std::string k, p;
     if (!toAscii(key, k) || !toAscii(province, p))

@@ -21,8 +21,7 @@ QString normaliseNameText(const QString &upper);
 // The key for a typed place of birth: capitals of the text as typed (not
 // trimmed), cut to its first 18 characters, then normalised. Its length is
 // the `length` every search is given.
-struct MunicipalitySearchKey
-{
+struct MunicipalitySearchKey {
     QString key;
     qint16 length = 0;
 };
@@ -33,8 +32,7 @@ MunicipalitySearchKey municipalitySearchKey(const QString &placeOfBirth);
 // both exactly (case counts); the last matching row of the block decides.
 // The answer is that row's value of `column` when the row has a cadastral
 // code, else "" (no match, any other column, or the row lacks the value).
-QString searchMunicipalityBlock(int block, const QString &key, const QString &province,
-                                qint16 length, int column);
+QString searchMunicipalityBlock(int block, const QString &key, const QString &province, qint16 length, int column);
 
 // The blocks 1 to 26 in order with key.length(); the first answer that is
 // not empty, or "".
@@ -44,8 +42,7 @@ QString searchMunicipalityTable(const QString &key, const QString &province, int
 // row in table order; the indexed one only the rows of the province (same
 // result, kept equal by a test over every row's key and its leading parts).
 // A negative length matches nothing.
-const MunicipalityRow *lastMatchingRow(int block, std::string_view key,
-                                       std::string_view province, int length);
+const MunicipalityRow *lastMatchingRow(int block, std::string_view key, std::string_view province, int length);
 const MunicipalityRow *lastMatchingRowByScan(MunicipalityBlockRows rows, std::string_view key,
                                              std::string_view province, int length);
 

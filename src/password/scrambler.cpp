@@ -11,14 +11,16 @@ namespace {
 // the distance is scaled with integer arithmetic, so every compiler makes the
 // same store.
 constexpr std::uint32_t kStartState = 0x2F6B4C1Du;
-constexpr std::uint64_t kBound = 1000;  // distances 0..999
+constexpr std::uint64_t kBound = 1000; // distances 0..999
 constexpr int kStep1 = 3, kPeriod1 = 17;
 constexpr int kStep2 = 5, kPeriod2 = 23;
 
 class Distances
 {
 public:
-    explicit Distances(std::int32_t seed) : gen_(kStartState ^ static_cast<std::uint32_t>(seed)) {}
+    explicit Distances(std::int32_t seed)
+        : gen_(kStartState ^ static_cast<std::uint32_t>(seed))
+    { }
     int next() { return int((std::uint64_t(gen_()) * kBound) >> 32); }
 
 private:

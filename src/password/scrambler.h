@@ -2,6 +2,7 @@
 // A keyed, reversible substitution of the printable characters (32..126):
 // the password store holds the password scrambled with itself as the key.
 #include <QString>
+
 #include <cstdint>
 
 namespace zp {

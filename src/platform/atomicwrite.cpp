@@ -26,7 +26,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
         return false;
     // The new file keeps the permissions of the one it replaces; a new one
     // gets those any file made here would get.
-    struct stat old {};
+    struct stat old { };
     mode_t mode = 0;
     if (::stat(target.constData(), &old) == 0) {
         mode = old.st_mode & 07777;

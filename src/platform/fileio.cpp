@@ -13,9 +13,8 @@
 namespace zp::io {
 namespace {
 
-struct Seam
-{
-    int countdown = 0;   // 0: nothing armed
+struct Seam {
+    int countdown = 0; // 0: nothing armed
     Fault kind = Fault::Error;
     int error = EIO;
     bool hit = false;
@@ -69,7 +68,7 @@ Verdict step(Call call, int fd)
     return Verdict::Fail;
 }
 
-template<typename F>
+template <typename F>
 auto retrying(F f)
 {
     for (;;) {
@@ -128,8 +127,7 @@ bool fsync(int fd)
 
 bool ftruncate(int fd, qint64 length)
 {
-    return step(Call::Ftruncate, fd) == Verdict::Go
-           && retrying([&] { return ::ftruncate(fd, off_t(length)); }) == 0;
+    return step(Call::Ftruncate, fd) == Verdict::Go && retrying([&] { return ::ftruncate(fd, off_t(length)); }) == 0;
 }
 
 bool rename(const QByteArray &from, const QByteArray &to)

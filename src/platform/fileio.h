@@ -34,12 +34,12 @@ QString folderOf(const QString &path);
 enum class Call { Open, Write, Pwrite, Fsync, Ftruncate, Rename, Close, Unlink, MakeTemporary };
 
 enum class Fault {
-    Error,        // the call fails with the chosen errno, doing nothing
-    ShortWrite,   // a write puts down half its bytes; with an errno the
-                  // next call then fails with it
-    Crash,        // the call and every later one fail: the process is dead
-                  // as far as the disk is concerned
-    Kill,         // the process is killed (SIGKILL) in place of the call
+    Error,      // the call fails with the chosen errno, doing nothing
+    ShortWrite, // a write puts down half its bytes; with an errno the
+                // next call then fails with it
+    Crash,      // the call and every later one fail: the process is dead
+                // as far as the disk is concerned
+    Kill,       // the process is killed (SIGKILL) in place of the call
 };
 
 // Arms the `n`th call from now (1 = the next one).
@@ -48,10 +48,9 @@ void disarm();
 // Whether the armed fault has been reached.
 bool faultHit();
 
-struct Traced
-{
+struct Traced {
     Call call;
-    int fd;   // -1 for calls on a path
+    int fd; // -1 for calls on a path
 };
 // Starts recording every call (cleared); stopTrace() ends it.
 void startTrace();

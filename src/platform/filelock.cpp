@@ -31,9 +31,10 @@ QString &latestProblem()
 
 bool sameFile(int fd, const QByteArray &path)
 {
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
-           && held.st_ino == named.st_ino;
+        && held.st_ino == named.st_ino;
 }
 
 // What stands in the way of the lock file, as the user is told.
@@ -43,27 +44,27 @@ QString describe(int error, const QString &lockPath)
     QFileInfo fi(lockPath);
     if (fi.isSymLink()) {
         return QStringLiteral("Il file di blocco ") + shown + QStringLiteral(" è un collegamento")
-               + (fi.exists() ? QString() : QStringLiteral(" a un file che non esiste"))
-               + QStringLiteral(", non un file: eliminarlo e riprovare.");
+            + (fi.exists() ? QString() : QStringLiteral(" a un file che non esiste"))
+            + QStringLiteral(", non un file: eliminarlo e riprovare.");
     }
     if (fi.isDir())
         return QStringLiteral("Al posto del file di blocco ") + shown
-               + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare.");
+            + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare.");
     switch (error) {
     case EACCES:
     case EPERM:
         if (fi.exists())
             return QStringLiteral("Il file di blocco ") + shown
-                   + QStringLiteral(" non può essere aperto: appartiene a un altro utente. Se nessun'altra copia "
-                                    "di Zelvano Pro è in uso, eliminarlo e riprovare.");
+                + QStringLiteral(" non può essere aperto: appartiene a un altro utente. Se nessun'altra copia "
+                                 "di Zelvano Pro è in uso, eliminarlo e riprovare.");
         return QStringLiteral("Il file di blocco ") + shown
-               + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
+            + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
     case EROFS:
         return QStringLiteral("Il file di blocco ") + shown
-               + QStringLiteral(" non può essere creato: il disco è protetto dalla scrittura.");
+            + QStringLiteral(" non può essere creato: il disco è protetto dalla scrittura.");
     default:
         return QStringLiteral("Il file di blocco ") + shown
-               + QStringLiteral(" non può essere aperto (errore %1).").arg(error);
+            + QStringLiteral(" non può essere aperto (errore %1).").arg(error);
     }
 }
 
@@ -75,9 +76,9 @@ void removeLeftovers(const QString &path)
     const QFileInfo target(path);
     const QString name = target.fileName();
     QDir folder(target.absolutePath());
-    const QStringList found = folder.entryList({QLatin1Char('.') + name + QLatin1String(".??????"),
-                                                name + QLatin1String(".??????")},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList found =
+        folder.entryList({QLatin1Char('.') + name + QLatin1String(".??????"), name + QLatin1String(".??????")},
+                         QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &entry : found) {
         const QString suffix = entry.right(6);
         bool random = true;
@@ -90,7 +91,7 @@ void removeLeftovers(const QString &path)
             // Our own temporaries of today are hidden; the visible pattern
             // stays only for leftovers of earlier versions.
             const bool word = suffix == suffix.toLower() || suffix == suffix.toUpper()
-                              || (suffix.at(0).isUpper() && suffix.mid(1) == suffix.mid(1).toLower());
+                || (suffix.at(0).isUpper() && suffix.mid(1) == suffix.mid(1).toLower());
             bool digit = false;
             for (const QChar c : suffix)
                 digit = digit || c.isDigit();
@@ -141,7 +142,7 @@ FileLock::FileLock(const QString &path)
         }
         // Every user of the folder must be able to open it, whatever the
         // umask of whoever made it.
-        struct stat st {};
+        struct stat st { };
         if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666)
             ::fchmod(fd, (st.st_mode & 07777) | 0666);
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {

@@ -77,8 +77,8 @@ void printAligned(Printer &printer, const QString &text, const QString &alignmen
 {
     if (alignment == QLatin1String("Center")) {
         const double d = printer.scaleWidth() - printer.textWidth(text);
-        const long long rounded = std::llrint(std::nearbyint(d));   // half to even
-        printer.setCurrentX(double(rounded / 2));                    // truncates toward zero
+        const long long rounded = std::llrint(std::nearbyint(d)); // half to even
+        printer.setCurrentX(double(rounded / 2));                 // truncates toward zero
     }
     printer.print(text);
 }

@@ -27,7 +27,6 @@ void printWrappedParagraph(Printer &printer, const QString &text);
 // Prints `text` centred on ScaleWidth and ends the line: x is ScaleWidth less
 // the text's width, rounded half to even, halved toward zero. Only "Center"
 // is known; any other alignment prints from the current position.
-void printAligned(Printer &printer, const QString &text,
-                  const QString &alignment = QStringLiteral("Center"));
+void printAligned(Printer &printer, const QString &text, const QString &alignment = QStringLiteral("Center"));
 
 } // namespace zp

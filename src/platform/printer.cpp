@@ -33,9 +33,12 @@ QStringList splitLines(const QString &text)
 
 } // namespace
 
-Printer::Printer() : Printer(services().openPrinter()) {}
+Printer::Printer()
+    : Printer(services().openPrinter())
+{ }
 
-Printer::Printer(std::unique_ptr<PrintSink> sink) : sink_(std::move(sink))
+Printer::Printer(std::unique_ptr<PrintSink> sink)
+    : sink_(std::move(sink))
 {
     if (!sink_)
         throw PrintError(QStringLiteral("No default printer."));
@@ -59,8 +62,14 @@ void Printer::setScaleMode(ScaleMode mode)
     }
 }
 
-double Printer::scaleWidth() const { return area_.width() / unit_; }
-double Printer::scaleHeight() const { return area_.height() / unit_; }
+double Printer::scaleWidth() const
+{
+    return area_.width() / unit_;
+}
+double Printer::scaleHeight() const
+{
+    return area_.height() / unit_;
+}
 
 void Printer::enterPageScale()
 {
@@ -79,9 +88,18 @@ double Printer::currentX() const
     return x_ ? *x_ / unit_ + scaleLeft_ : 0.0;
 }
 
-void Printer::setCurrentX(double x) { x_ = deviceX(x); }
-double Printer::currentY() const { return y_ / unit_; }
-void Printer::setCurrentY(double y) { y_ = y * unit_; }
+void Printer::setCurrentX(double x)
+{
+    x_ = deviceX(x);
+}
+double Printer::currentY() const
+{
+    return y_ / unit_;
+}
+void Printer::setCurrentY(double y)
+{
+    y_ = y * unit_;
+}
 
 PrintedPage &Printer::page()
 {
@@ -90,11 +108,14 @@ PrintedPage &Printer::page()
     return doc_.pages.last();
 }
 
-double Printer::lineHeightTw() const { return measure_->lineHeight(font_); }
+double Printer::lineHeightTw() const
+{
+    return measure_->lineHeight(font_);
+}
 
 void Printer::drawRun(const QString &run)
 {
-    page();   // any output begins the document
+    page(); // any output begins the document
     if (run.isEmpty())
         return;
     const double h = lineHeightTw();
@@ -161,18 +182,21 @@ double Printer::textHeight(const QString &text) const
     return splitLines(text).size() * lineHeightTw() / unit_;
 }
 
-double Printer::columnWidth() const { return measure_->averageCharWidth(font_) / unit_; }
+double Printer::columnWidth() const
+{
+    return measure_->averageCharWidth(font_) / unit_;
+}
 
 void Printer::drawLine(double x1, double y1, double x2, double y2)
 {
-    page().shapes.append({PrintedShape::Line, QPointF(deviceX(x1), y1 * unit_),
-                          QPointF(deviceX(x2), y2 * unit_), color_});
+    page().shapes.append(
+        {PrintedShape::Line, QPointF(deviceX(x1), y1 * unit_), QPointF(deviceX(x2), y2 * unit_), color_});
 }
 
 void Printer::drawRectangle(double x1, double y1, double x2, double y2)
 {
-    page().shapes.append({PrintedShape::Rectangle, QPointF(deviceX(x1), y1 * unit_),
-                          QPointF(deviceX(x2), y2 * unit_), color_});
+    page().shapes.append(
+        {PrintedShape::Rectangle, QPointF(deviceX(x1), y1 * unit_), QPointF(deviceX(x2), y2 * unit_), color_});
 }
 
 void Printer::drawPicture(const QImage &image, double x, double y)
@@ -196,7 +220,7 @@ void Printer::endDoc()
     y_ = 0;
     x_.reset();
     if (doc.pages.isEmpty())
-        return;   // nothing was printed: no document
+        return; // nothing was printed: no document
     sink_->print(doc);
 }
 
@@ -216,9 +240,8 @@ QStringList PrintedPage::lines() const
     QList<const PrintedText *> runs;
     for (const PrintedText &t : texts)
         runs.append(&t);
-    std::stable_sort(runs.begin(), runs.end(), [](const PrintedText *a, const PrintedText *b) {
-        return a->pos.y() < b->pos.y() - kEps;
-    });
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const PrintedText *a, const PrintedText *b) { return a->pos.y() < b->pos.y() - kEps; });
     QStringList out;
     double lineY = -1;
     double lineEnd = 0;

@@ -43,7 +43,7 @@ public:
     Printer &operator=(const Printer &) = delete;
 
     // Orientation: only portrait exists for this program.
-    void setPortrait() {}
+    void setPortrait() { }
 
     // Twips: unit twip, ScaleLeft 0. Centimetres: unit cm, ScaleLeft 0.
     // User: unit and ScaleLeft stay, so ScaleLeft can then be set freely.
@@ -123,7 +123,7 @@ public:
     int pageCount() const { return int(doc_.pages.size()); }
 
 private:
-    double unit() const { return unit_; }   // twips per unit
+    double unit() const { return unit_; } // twips per unit
     double deviceX(double x) const { return (x - scaleLeft_) * unit_; }
     PrintedPage &page();
     double lineHeightTw() const;
@@ -136,8 +136,8 @@ private:
     ScaleMode mode_ = ScaleMode::Twips;
     double unit_ = 1;
     double scaleLeft_ = 0;
-    std::optional<double> x_;   // device twips; empty: x = 0 of the scale in force
-    double y_ = 0;              // device twips from the top of the page
+    std::optional<double> x_; // device twips; empty: x = 0 of the scale in force
+    double y_ = 0;            // device twips from the top of the page
     PrintFont font_;
     QColor color_ = Qt::black;
     PrintedDocument doc_;

@@ -17,7 +17,9 @@ namespace {
 class RecordingSink : public PrintSink
 {
 public:
-    explicit RecordingSink(PrintRecorder *recorder) : recorder_(recorder) {}
+    explicit RecordingSink(PrintRecorder *recorder)
+        : recorder_(recorder)
+    { }
     const FontMeasure &measure() const override { return recorder_->metrics; }
     QSizeF printableArea() const override { return recorder_->area; }
     void print(const PrintedDocument &document) override

@@ -24,9 +24,9 @@ public:
 class PrintRecorder
 {
 public:
-    QList<PrintedDocument> documents;   // every document sent, in order
-    QSizeF area{11000, 16000};          // printable area in twips
-    bool failOnPrint = false;           // the device fails when the document is sent
+    QList<PrintedDocument> documents; // every document sent, in order
+    QSizeF area{11000, 16000};        // printable area in twips
+    bool failOnPrint = false;         // the device fails when the document is sent
     RecordingMetrics metrics;
     int sinksOpened = 0;
 

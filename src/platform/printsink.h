@@ -22,13 +22,14 @@ namespace zp {
 class PrintError : public std::runtime_error
 {
 public:
-    explicit PrintError(const QString &what) : std::runtime_error(what.toStdString()) {}
+    explicit PrintError(const QString &what)
+        : std::runtime_error(what.toStdString())
+    { }
 };
 
-struct PrintFont
-{
+struct PrintFont {
     QString name = QStringLiteral("Times New Roman");
-    double size = 12;   // points
+    double size = 12; // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -49,8 +50,7 @@ public:
 };
 
 // One run of text placed on a page; `pos` is the top-left corner of the run.
-struct PrintedText
-{
+struct PrintedText {
     QPointF pos;
     QString text;
     PrintFont font;
@@ -59,8 +59,7 @@ struct PrintedText
 };
 
 // A line or a rectangle outline, from `from` to `to`.
-struct PrintedShape
-{
+struct PrintedShape {
     enum Kind { Line, Rectangle };
     Kind kind = Line;
     QPointF from;
@@ -69,14 +68,12 @@ struct PrintedShape
 };
 
 // A picture at its size in twips.
-struct PrintedPicture
-{
+struct PrintedPicture {
     QRectF rect;
     QImage image;
 };
 
-struct PrintedPage
-{
+struct PrintedPage {
     QList<PrintedText> texts;
     QList<PrintedShape> shapes;
     QList<PrintedPicture> pictures;
@@ -87,8 +84,7 @@ struct PrintedPage
     QStringList lines() const;
 };
 
-struct PrintedDocument
-{
+struct PrintedDocument {
     QList<PrintedPage> pages;
     // All pages' lines(), page after page.
     QStringList lines() const;

@@ -11,10 +11,9 @@
 namespace zp {
 namespace {
 
-struct Line
-{
-    QByteArray raw;     // the line as stored, without its ending
-    QByteArray ending;  // "\r\n", "\n" or "" for a last line without one
+struct Line {
+    QByteArray raw;    // the line as stored, without its ending
+    QByteArray ending; // "\r\n", "\n" or "" for a last line without one
 };
 
 QList<Line> splitLines(const QByteArray &data)
@@ -44,7 +43,7 @@ QList<Line> splitLines(const QByteArray &data)
 QString sectionOf(const QByteArray &raw)
 {
     const QString s = trimBlanks(fromCp1252(raw)).remove(QLatin1Char('\t'));
-    if (s.size() >= 2 && s.startsWith(QLatin1Char('[')) ) {
+    if (s.size() >= 2 && s.startsWith(QLatin1Char('['))) {
         const qsizetype close = s.indexOf(QLatin1Char(']'));
         if (close > 0)
             return trimBlanks(s.mid(1, close - 1));
@@ -91,7 +90,9 @@ void ProfileFile::setWritesFailForTesting(bool fail)
     writesFail() = fail;
 }
 
-ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {}
+ProfileFile::ProfileFile(QString path)
+    : path_(std::move(path))
+{ }
 
 QString ProfileFile::read(const QString &section, const QString &key) const
 {
@@ -137,7 +138,7 @@ bool ProfileFile::write(const QString &section, const QString &key, const QStrin
         const QString sec = sectionOf(lines[i].raw);
         if (!sec.isNull()) {
             if (sectionAt >= 0)
-                break;  // the first matching section ended without the key
+                break; // the first matching section ended without the key
             if (sameName(sec, section))
                 sectionAt = lastOfSection = i;
             continue;

@@ -4,7 +4,7 @@
 
 namespace zp {
 namespace {
-QString &override()
+QString & override()
 {
     static QString folder;
     return folder;

@@ -33,8 +33,7 @@ public:
 
     // An open-file chooser; "" when cancelled. `filter` in Qt's form
     // ("Tutti i file (*.*)").
-    virtual QString chooseOpenFile(const QString &title, const QString &folder,
-                                   const QString &filter) = 0;
+    virtual QString chooseOpenFile(const QString &title, const QString &folder, const QString &filter) = 0;
     // A folder chooser; "" when cancelled.
     virtual QString chooseFolder(const QString &title, const QString &folder) = 0;
 
@@ -74,8 +73,7 @@ void setServices(Services *s);
 void info(const QString &title, const QString &text);
 void exclamation(const QString &title, const QString &text);
 void critical(const QString &title, const QString &text);
-bool askYesNo(const QString &title, const QString &text,
-              MsgIcon icon = MsgIcon::Question,
+bool askYesNo(const QString &title, const QString &text, MsgIcon icon = MsgIcon::Question,
               MsgAnswer defaultAnswer = MsgAnswer::Yes);
 
 } // namespace zp

@@ -8,11 +8,10 @@ namespace zp {
 namespace {
 
 // 0x80..0x9F of Windows-1252; the unassigned bytes keep their C1 code points.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QChar charOf(unsigned char b)
 {
@@ -160,10 +159,14 @@ QString upperAnsi(const QString &s)
             c = QChar(char16_t(u - 32));
         else if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
             c = QChar(char16_t(u - 32));
-        else if (u == 0x0161) c = QChar(char16_t(0x0160));   // š
-        else if (u == 0x0153) c = QChar(char16_t(0x0152));   // œ
-        else if (u == 0x017E) c = QChar(char16_t(0x017D));   // ž
-        else if (u == 0xFF) c = QChar(char16_t(0x0178));     // ÿ
+        else if (u == 0x0161)
+            c = QChar(char16_t(0x0160)); // š
+        else if (u == 0x0153)
+            c = QChar(char16_t(0x0152)); // œ
+        else if (u == 0x017E)
+            c = QChar(char16_t(0x017D)); // ž
+        else if (u == 0xFF)
+            c = QChar(char16_t(0x0178)); // ÿ
     }
     return out;
 }
@@ -177,10 +180,14 @@ QString lowerAnsi(const QString &s)
             c = QChar(char16_t(u + 32));
         else if (u >= 0xC0 && u <= 0xDE && u != 0xD7)
             c = QChar(char16_t(u + 32));
-        else if (u == 0x0160) c = QChar(char16_t(0x0161));
-        else if (u == 0x0152) c = QChar(char16_t(0x0153));
-        else if (u == 0x017D) c = QChar(char16_t(0x017E));
-        else if (u == 0x0178) c = QChar(char16_t(0xFF));
+        else if (u == 0x0160)
+            c = QChar(char16_t(0x0161));
+        else if (u == 0x0152)
+            c = QChar(char16_t(0x0153));
+        else if (u == 0x017D)
+            c = QChar(char16_t(0x017E));
+        else if (u == 0x0178)
+            c = QChar(char16_t(0xFF));
     }
     return out;
 }

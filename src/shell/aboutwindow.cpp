@@ -1,12 +1,12 @@
 #include "shell/aboutwindow.h"
 
+#include "platform/services.h"
 #include "toolkit/idioms.h"
 #include "toolkit/modal.h"
 #include "toolkit/registry.h"
 #include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "platform/services.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -29,7 +29,8 @@ QLabel *picture(QWidget *parent, const char *name, int x, int y, int w, int h)
 
 } // namespace
 
-AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
+AboutWindow::AboutWindow(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(windowname::kAbout);
     setWindowTitle(QStringLiteral("Informazioni su Zelvano Pro 5.0 © Quirvanda"));
@@ -42,8 +43,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     imgStemma->setFrameShadow(QFrame::Sunken);
 
     Image1 = picture(imgStemma, "Image1", 1260, 120, 6765, 1650);
-    Image1->setPixmap(drawBanner(Image1->size(), QStringLiteral("Autocertificazioni D.P.R. 445/2000"),
-                                 bgr(0xC0C0C0)));
+    Image1->setPixmap(drawBanner(Image1->size(), QStringLiteral("Autocertificazioni D.P.R. 445/2000"), bgr(0xC0C0C0)));
     imgLogo = picture(imgStemma, "imgLogo", 180, 120, 1035, 1635);
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(drawLogoMark(QSize(69, 109), bgr(0xC0C0C0)));
@@ -100,8 +100,8 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
     hover_ = new CaptionHoverGroup(this);
     hover_->addMember(lblEmail, {imgEmail, lblEmail});
     hover_->addMember(lblSitoWeb, {imgWeb, lblSitoWeb});
-    for (QWidget *s : {static_cast<QWidget *>(this), static_cast<QWidget *>(fraConnect),
-                       static_cast<QWidget *>(imgStemma)})
+    for (QWidget *s :
+         {static_cast<QWidget *>(this), static_cast<QWidget *>(fraConnect), static_cast<QWidget *>(imgStemma)})
         hover_->addSurface(s);
     addLinkHover(lblSitoWeb, kCaptionHighlight, kCaptionNormal, {Image1, cmdChiudi});
 
@@ -137,7 +137,7 @@ bool AboutWindow::eventFilter(QObject *o, QEvent *e)
 {
     const bool link = o == imgWeb || o == lblSitoWeb || o == imgEmail || o == lblEmail;
     if (link && e->type() == QEvent::MouseButtonPress)
-        return true;  // keep the release on the link
+        return true; // keep the release on the link
     if (link && e->type() == QEvent::MouseButtonRelease) {
         if (o == imgEmail)
             sendEmail(AboutContacts::firstEmail, QStringLiteral("Zelvano Pro 1.0 (Quirvanda)"));

@@ -11,8 +11,7 @@ namespace zp {
 class CaptionHoverGroup;
 
 // The author's contact data, shown and used only here.
-struct AboutContacts
-{
+struct AboutContacts {
     static inline const QString firstEmail = QStringLiteral("info@example.org");
     static inline const QString secondEmail = QStringLiteral("autore@example.org");
     static inline const QString webAddress = QStringLiteral("https://www.example.org/");

@@ -1,17 +1,17 @@
 #include "shell/login.h"
 
-#include "toolkit/helphandoff.h"
-#include "toolkit/idioms.h"
-#include "shell/passwordchange.h"
-#include "shell/passwordhelp.h"
 #include "password/passwordstore.h"
-#include "toolkit/pictures.h"
-#include "toolkit/registry.h"
 #include "password/scrambler.h"
-#include "toolkit/twips.h"
-#include "toolkit/windownames.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "shell/passwordchange.h"
+#include "shell/passwordhelp.h"
+#include "toolkit/helphandoff.h"
+#include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +31,8 @@ QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = QSt
 
 } // namespace
 
-LoginWindow::LoginWindow(const QString &stored, QWidget *parent) : QWidget(parent)
+LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(windowname::kLogin);
     setWindowTitle(QStringLiteral("Zelvano Pro - Accesso"));

@@ -19,8 +19,8 @@ public:
     // `stored` is the scrambled password read from the store.
     explicit LoginWindow(const QString &stored, QWidget *parent = nullptr);
 
-    void check();        // "Entra"
-    void blinkTick();    // one tick of the help icon's blink
+    void check();     // "Entra"
+    void blinkTick(); // one tick of the help icon's blink
 
 private:
     void showHelpTopic();

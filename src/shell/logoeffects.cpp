@@ -39,11 +39,10 @@ QImage composeOver(const QImage &source, const QImage &background, QRgb transpar
 }
 
 Dissolve::Dissolve(const QImage &source, const QImage &background, QRgb transparent, unsigned seed)
-    : finished_(composeOver(source, background, transparent)),
-      current_(background.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), source.size()))),
-      rng_(seed)
-{
-}
+    : finished_(composeOver(source, background, transparent))
+    , current_(background.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), source.size())))
+    , rng_(seed)
+{ }
 
 void Dissolve::addBlocks(int count)
 {

@@ -16,7 +16,7 @@
 namespace zp {
 namespace {
 
-constexpr int kExplodeMs = 300;   // the opening, drawn within the window
+constexpr int kExplodeMs = 300; // the opening, drawn within the window
 constexpr int kDissolveMs = 1000;
 constexpr int kFrameMs = 15;
 
@@ -24,7 +24,9 @@ constexpr int kFrameMs = 15;
 class ExplodeOverlay : public QWidget
 {
 public:
-    ExplodeOverlay(LogoWindow *w) : QWidget(w), window_(w)
+    ExplodeOverlay(LogoWindow *w)
+        : QWidget(w)
+        , window_(w)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(w->rect());
@@ -47,7 +49,8 @@ private:
 
 } // namespace
 
-LogoWindow::LogoWindow(QWidget *parent) : QWidget(parent)
+LogoWindow::LogoWindow(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(windowname::kLogo);
     setWindowTitle(QStringLiteral("Zelvano Pro - Quirvanda"));

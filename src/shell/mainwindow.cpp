@@ -1,21 +1,20 @@
 #include "shell/mainwindow.h"
 
-#include "toolkit/idioms.h"
-
+#include "platform/services.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
+#include "toolkit/idioms.h"
 #include "toolkit/modal.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
 #include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "platform/services.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -86,7 +85,8 @@ QStringList mainListTexts()
     };
 }
 
-MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(windowname::kMain);
     setWindowTitle(QStringLiteral("Zelvano Pro 5.0 © Quirvanda"));
@@ -117,9 +117,9 @@ void MainWindow::buildTopBand()
     picFade->setScaledContents(true);
     picFade->setFrameShape(QFrame::Box);
     picFade->setPixmap(img[0]->pixmap());
-    cmdLogo = pictureButton(picTop, "cmdLogo", 2565, 180, 8340, 1725,
-                            drawBanner(QSize(536, 101), QStringLiteral("Autocertificazioni D.P.R. 445/2000"),
-                                       bgr(0xC0C0C0)));
+    cmdLogo =
+        pictureButton(picTop, "cmdLogo", 2565, 180, 8340, 1725,
+                      drawBanner(QSize(536, 101), QStringLiteral("Autocertificazioni D.P.R. 445/2000"), bgr(0xC0C0C0)));
     cmdInfo = pictureButton(picTop, "cmdInfo", 11160, 180, 510, 510, drawIcon(SmallIcon::Info, QSize(24, 24)),
                             QStringLiteral(" Informazioni sul Programma "));
 
@@ -195,10 +195,8 @@ void MainWindow::connectControls()
         const HelpTopic t = mainWindowHelpTopic();
         showHelp(t.title, t.paragraphs);
     });
-    connect(cmdInfo, &QPushButton::clicked, this,
-            [] { showModal(WindowRegistry::instance(windowname::kAbout)); });
-    connect(cmdLogo, &QPushButton::clicked, this,
-            [] { showModal(WindowRegistry::instance(windowname::kLogo)); });
+    connect(cmdInfo, &QPushButton::clicked, this, [] { showModal(WindowRegistry::instance(windowname::kAbout)); });
+    connect(cmdLogo, &QPushButton::clicked, this, [] { showModal(WindowRegistry::instance(windowname::kLogo)); });
     connect(cmdEsci, &QPushButton::clicked, this, [this] {
         close();
         services().quit();

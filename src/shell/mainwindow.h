@@ -47,7 +47,7 @@ private:
 
     QWidget *picTop = nullptr;
     QLabel *picFade = nullptr;
-    QList<QLabel *> img;  // img01 .. img08
+    QList<QLabel *> img; // img01 .. img08
     QPushButton *cmdLogo = nullptr;
     QPushButton *cmdInfo = nullptr;
     QTimer *tmrFade = nullptr;

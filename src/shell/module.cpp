@@ -2,8 +2,8 @@
 
 namespace zp {
 
-void registerLoginWindows();  // login.cpp
-void registerShellWindows();  // shell.cpp
+void registerLoginWindows(); // login.cpp
+void registerShellWindows(); // shell.cpp
 
 void registerShellModule()
 {

@@ -1,16 +1,16 @@
 #include "shell/passwordchange.h"
 
-#include "toolkit/helphandoff.h"
-#include "toolkit/idioms.h"
-#include "shell/passwordhelp.h"
 #include "password/passwordstore.h"
-#include "toolkit/pictures.h"
-#include "toolkit/registry.h"
 #include "password/scrambler.h"
-#include "toolkit/twips.h"
-#include "toolkit/windownames.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "shell/passwordhelp.h"
+#include "toolkit/helphandoff.h"
+#include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -34,8 +34,8 @@ bool typeable(const QString &p)
 
 } // namespace
 
-PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &newTyped,
-                                        const QString &confirmTyped, const QString &stored)
+PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &newTyped, const QString &confirmTyped,
+                                        const QString &stored)
 {
     PasswordChangeCheck r{PasswordChangeCheck::Mismatch, {}, {}, {}};
     const QString o = upperAnsi(trimBlanks(oldTyped));
@@ -60,7 +60,8 @@ PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &
     return r;
 }
 
-PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *parent) : QWidget(parent)
+PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(windowname::kPasswordChange);
     setWindowTitle(QStringLiteral(" Cambia password"));
@@ -86,7 +87,10 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     line->setGeometry(tw(30), tw(570), tw(5940) - tw(30), 1);
     line->setStyleSheet(QStringLiteral("background: #E0E0E0"));
 
-    struct Row { const char *label, *caption, *box; int lx, ly, lw, by; };
+    struct Row {
+        const char *label, *caption, *box;
+        int lx, ly, lw, by;
+    };
     const Row rows[] = {
         {"lblOldPW", "Vecchia password", "txtOldPW", 990, 930, 1530, 840},
         {"lblNewPW", "Nuova password", "txtNewPW", 1110, 1470, 1410, 1380},
@@ -135,8 +139,7 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     picGuida->setDesignGeometryTw(6240, 3090, 135, 180);
     picGuida->setPixmaps(helpIcon(picGuida->size()));
     picGuida->setToolTip(QStringLiteral(" Guida "));
-    connect(picGuida, &PictureButton::released, this,
-            [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
+    connect(picGuida, &PictureButton::released, this, [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
 
     lblPwDark = new QLabel(stored, picContainer);
     lblPwDark->setObjectName(QStringLiteral("lblPwDark"));
@@ -171,7 +174,8 @@ void PasswordChangeWindow::change()
     switch (c.outcome) {
     case PasswordChangeCheck::Mismatch:
         info(QStringLiteral("Aggiornamento non consentito"),
-             QStringLiteral("Attenzione: il valore immesso nella casella di conferma non coincide con quello della nuova password.\r\n\r\n"
+             QStringLiteral("Attenzione: il valore immesso nella casella di conferma non coincide con quello della "
+                            "nuova password.\r\n\r\n"
                             "Si prega di digitare nuovamente entrambi i valori."));
         txtNewPW->clear();
         txtConfirmNew->clear();
@@ -189,7 +193,9 @@ void PasswordChangeWindow::change()
         return;
     case PasswordChangeCheck::NotTypeable:
         // Such a password could never be matched at the next login.
-        info(invalid, QStringLiteral("La nuova password può contenere soltanto lettere senza accenti, cifre, spazi e segni di punteggiatura."));
+        info(invalid,
+             QStringLiteral("La nuova password può contenere soltanto lettere senza accenti, cifre, spazi e segni di "
+                            "punteggiatura."));
         txtNewPW->setFocus();
         return;
     case PasswordChangeCheck::TooLong:

@@ -12,18 +12,17 @@ namespace zp {
 class PictureButton;
 
 // The outcome of a password change, decided without a window.
-struct PasswordChangeCheck
-{
+struct PasswordChangeCheck {
     enum Outcome { Mismatch, WrongOldPassword, TooShort, NotTypeable, TooLong, Accepted };
     Outcome outcome;
-    QString unscrambledOld;  // what the old password unscrambled to
-    QString newPassword;     // the new password upper-cased and trimmed
-    QString newStored;       // its scrambled form, when accepted
+    QString unscrambledOld; // what the old password unscrambled to
+    QString newPassword;    // the new password upper-cased and trimmed
+    QString newStored;      // its scrambled form, when accepted
 };
 
 // The checks of "Accetta", in their order.
-PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &newTyped,
-                                        const QString &confirmTyped, const QString &stored);
+PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &newTyped, const QString &confirmTyped,
+                                        const QString &stored);
 
 // Replaces the password: old, new and new again.
 class PasswordChangeWindow : public QWidget
@@ -32,8 +31,8 @@ class PasswordChangeWindow : public QWidget
 public:
     explicit PasswordChangeWindow(const QString &stored, QWidget *parent = nullptr);
 
-    void change();           // "Accetta"
-    void toggleShown();      // show / hide the typed characters
+    void change();      // "Accetta"
+    void toggleShown(); // show / hide the typed characters
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -1,8 +1,8 @@
 #include "shell/aboutwindow.h"
-#include "toolkit/helptopics.h"
 #include "shell/logowindow.h"
 #include "shell/mainwindow.h"
 #include "shell/passwordhelp.h"
+#include "toolkit/helptopics.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 

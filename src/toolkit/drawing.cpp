@@ -6,8 +6,7 @@
 
 namespace zp {
 
-QPixmap paintedPicture(QSize size, const QColor &background, const std::function<void(QPainter &)> &paint,
-                       Edges edges)
+QPixmap paintedPicture(QSize size, const QColor &background, const std::function<void(QPainter &)> &paint, Edges edges)
 {
     QPixmap pm(size);
     pm.fill(background);
@@ -37,7 +36,7 @@ QFont fittedFont(const QString &family, const QString &text, double width, doubl
     const double advance = QFontMetricsF(pixelFont(family, pixels, bold)).horizontalAdvance(text);
     if (pixels <= 6 || advance <= width)
         return pixelFont(family, pixels, bold);
-    const double lowest = pixels - std::ceil(pixels - 6);   // where the steps end
+    const double lowest = pixels - std::ceil(pixels - 6); // where the steps end
     double px = std::max(lowest, pixels - std::max(1.0, std::ceil(pixels - pixels * width / advance)));
     while (px < pixels - 1 && fits(px + 1))
         ++px;

@@ -6,8 +6,7 @@
 
 namespace zp {
 
-LinePiece chooseLinePiece(const QString &line, double width,
-                          const std::function<double(const QString &)> &measure)
+LinePiece chooseLinePiece(const QString &line, double width, const std::function<double(const QString &)> &measure)
 {
     const int len = int(line.size());
     int best = -1;
@@ -125,7 +124,8 @@ void printHelpTopicAsked(const QString &title, const QString &text)
 {
     if (services().message(QStringLiteral("Stampa argomento della guida in linea"),
                            QStringLiteral("Si desidera stampare il testo corrente?"), MsgIcon::Question,
-                           MsgButtons::YesNo) != MsgAnswer::Yes)
+                           MsgButtons::YesNo)
+        != MsgAnswer::Yes)
         return;
     // Nothing reaches the printer unless the whole job succeeds, and a
     // failure anywhere gives the one message.

@@ -12,10 +12,9 @@ namespace zp {
 class Printer;
 
 // One printed line cut from the start of a text line.
-struct LinePiece
-{
-    QString piece;  // what is printed on this line
-    QString rest;   // what is left for the next lines
+struct LinePiece {
+    QString piece; // what is printed on this line
+    QString rest;  // what is left for the next lines
 };
 
 // Cuts the start of a non-empty `line` that fits in `width` as `measure`
@@ -24,12 +23,10 @@ struct LinePiece
 // wider than the line is cut after the last character that fits (at least
 // one). The rest starts after the piece, without leading blanks. Every call
 // shortens the line, so the caller's loop always ends.
-LinePiece chooseLinePiece(const QString &line, double width,
-                          const std::function<double(const QString &)> &measure);
+LinePiece chooseLinePiece(const QString &line, double width, const std::function<double(const QString &)> &measure);
 
 // Margins of printed help text, in twips.
-struct TextMargins
-{
+struct TextMargins {
     double left = 600;
     double right = 600;
     double top = 300;

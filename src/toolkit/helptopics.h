@@ -7,8 +7,7 @@
 
 namespace zp {
 
-struct HelpTopic
-{
+struct HelpTopic {
     QString title;
     QStringList paragraphs;
 };

@@ -1,12 +1,12 @@
 #include "toolkit/helpwindow.h"
 
+#include "platform/programfolder.h"
+#include "platform/services.h"
 #include "toolkit/helpprint.h"
 #include "toolkit/idioms.h"
 #include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "platform/programfolder.h"
-#include "platform/services.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -33,7 +33,8 @@ void setColours(QWidget *w, const QColor &text, const QColor &back)
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(windowname::kHelp);
     setWindowTitle(QStringLiteral(" Guida in linea"));

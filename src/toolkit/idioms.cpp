@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,9 +17,10 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace zp {
@@ -86,9 +86,11 @@ class FocusFilter : public QObject
 {
 public:
     FocusFilter(QWidget *box, QColor leaving)
-        : QObject(box), box_(box), boxClass_(box->metaObject()), leaving_(leaving)
-    {
-    }
+        : QObject(box)
+        , box_(box)
+        , boxClass_(box->metaObject())
+        , leaving_(leaving)
+    { }
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (!whole(box_, boxClass_))
@@ -109,7 +111,10 @@ private:
 class EnterFilter : public QObject
 {
 public:
-    EnterFilter(QWidget *box, std::function<void()> action) : QObject(box), action_(std::move(action)) {}
+    EnterFilter(QWidget *box, std::function<void()> action)
+        : QObject(box)
+        , action_(std::move(action))
+    { }
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (isEnter(e)) {
@@ -134,7 +139,11 @@ class HoverFilter : public QObject
 {
 public:
     HoverFilter(QLabel *label, QColor hi, QColor normal)
-        : QObject(label), label_(label), hi_(hi), normal_(normal) {}
+        : QObject(label)
+        , label_(label)
+        , hi_(hi)
+        , normal_(normal)
+    { }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter)
@@ -157,9 +166,10 @@ class MouseUpFilter : public QObject
 public:
     // `leftInside`: only a left-button release inside the widget acts.
     MouseUpFilter(QWidget *parent, std::function<void()> action, bool leftInside = false)
-        : QObject(parent), action_(std::move(action)), leftInside_(leftInside)
-    {
-    }
+        : QObject(parent)
+        , action_(std::move(action))
+        , leftInside_(leftInside)
+    { }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() != QEvent::MouseButtonRelease)
@@ -183,9 +193,11 @@ class CentreFilter : public QObject
 {
 public:
     CentreFilter(QWidget *window, QWidget *container)
-        : QObject(window), window_(window), windowClass_(window->metaObject()), container_(container)
-    {
-    }
+        : QObject(window)
+        , window_(window)
+        , windowClass_(window->metaObject())
+        , container_(container)
+    { }
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Resize && container_ && whole(window_, windowClass_))
@@ -203,9 +215,11 @@ class LabelKeyFilter : public QObject
 {
 public:
     LabelKeyFilter(QLabel *label, std::function<void()> action)
-        : QObject(label), label_(label), labelClass_(label->metaObject()), action_(std::move(action))
-    {
-    }
+        : QObject(label)
+        , label_(label)
+        , labelClass_(label->metaObject())
+        , action_(std::move(action))
+    { }
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (!whole(label_, labelClass_))
@@ -231,7 +245,7 @@ public:
     }
 
 private:
-    QWidget *label_;   // a QLabel while whole
+    QWidget *label_; // a QLabel while whole
     const QMetaObject *labelClass_;
     std::function<void()> action_;
 };
@@ -254,8 +268,8 @@ void onLeftClick(QWidget *w, std::function<void()> action)
     w->installEventFilter(new MouseUpFilter(w, std::move(action), true));
 }
 
-QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h,
-                           const QPixmap &picture, const QString &tip)
+QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QPixmap &picture,
+                           const QString &tip)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -413,7 +427,9 @@ void trackMouse(QWidget *w)
     w->setAttribute(Qt::WA_Hover, true);
 }
 
-PictureButton::PictureButton(QWidget *parent, Press press) : QLabel(parent), press_(press)
+PictureButton::PictureButton(QWidget *parent, Press press)
+    : QLabel(parent)
+    , press_(press)
 {
     trackMouse(this);
     setCursor(Qt::PointingHandCursor);
@@ -539,7 +555,9 @@ void PictureButton::focusOutEvent(QFocusEvent *e)
     update();
 }
 
-CaptionHoverGroup::CaptionHoverGroup(QObject *parent) : QObject(parent) {}
+CaptionHoverGroup::CaptionHoverGroup(QObject *parent)
+    : QObject(parent)
+{ }
 
 void CaptionHoverGroup::addMember(QLabel *caption, const QList<QWidget *> &hotspots)
 {
@@ -596,8 +614,7 @@ bool CaptionHoverGroup::eventFilter(QObject *o, QEvent *e)
     return false;
 }
 
-void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal,
-                  const QList<QWidget *> &resetSurfaces)
+void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal, const QList<QWidget *> &resetSurfaces)
 {
     auto *f = new HoverFilter(label, highlight, normal);
     trackMouse(label);

@@ -17,11 +17,11 @@ class QPushButton;
 
 namespace zp {
 
-inline const QColor kFocusColour{0xFF, 0xFF, 0xC0};   // &HC0FFFF
-inline const QColor kCaptionHighlight{0xFF, 0, 0};    // &HFF
+inline const QColor kFocusColour{0xFF, 0xFF, 0xC0}; // &HC0FFFF
+inline const QColor kCaptionHighlight{0xFF, 0, 0};  // &HFF
 inline const QColor kCaptionNormal{0, 0, 0};
-inline const QColor kLinkHighlight{0xC0, 0, 0};       // &HC0
-inline const QColor kLinkNormal{0, 0, 0x80};          // &H800000
+inline const QColor kLinkHighlight{0xC0, 0, 0}; // &HC0
+inline const QColor kLinkNormal{0, 0, 0x80};    // &H800000
 
 // Background `kFocusColour` while the box has the focus, `leaving` after.
 void addFocusHighlight(QWidget *box, const QColor &leaving);
@@ -107,7 +107,7 @@ private:
     bool keyboard_ = false;
     Press press_;
     QPoint design_;
-    std::optional<QPoint> home_;   // where a shifted picture goes back to
+    std::optional<QPoint> home_; // where a shifted picture goes back to
     QPoint shiftTw_{20, 20};
     QPixmap normal_, pressedPixmap_;
     bool down_ = false;
@@ -132,15 +132,17 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    struct Member { QPointer<QLabel> caption; QList<QPointer<QWidget>> hotspots; };
+    struct Member {
+        QPointer<QLabel> caption;
+        QList<QPointer<QWidget>> hotspots;
+    };
     QList<Member> members_;
     QList<QPointer<QWidget>> surfaces_;
 };
 
 // A label that acts as a link: `highlight` under the mouse, `normal` again
 // over any of `resetSurfaces`.
-void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal,
-                  const QList<QWidget *> &resetSurfaces);
+void addLinkHover(QLabel *label, const QColor &highlight, const QColor &normal, const QList<QWidget *> &resetSurfaces);
 
 // Runs `action` when any mouse button is released over `w` (a label or
 // picture acting on mouse up).
@@ -152,13 +154,13 @@ void onLeftClick(QWidget *w, std::function<void()> action);
 // A push button (unlike PictureButton, a real one) named `name` showing
 // `picture`, placed in twips, with a pointing hand; only Tab gives it the
 // focus, so a click leaves the focus where it was.
-QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h,
-                           const QPixmap &picture, const QString &tip = QString());
+QPushButton *pictureButton(QWidget *parent, const char *name, int x, int y, int w, int h, const QPixmap &picture,
+                           const QString &tip = QString());
 
 // The flags of a fixed-size dialog window with a title and only the close
 // button.
-inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
-    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
 
 // Lets the keyboard reach a label that acts on the mouse: Tab stops on it, a
 // frame shows it has the focus, and Enter or the space bar run `action`.

@@ -13,7 +13,9 @@ namespace {
 class HideWatch : public QObject
 {
 public:
-    HideWatch(QEventLoop *loop) : loop_(loop) {}
+    HideWatch(QEventLoop *loop)
+        : loop_(loop)
+    { }
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Hide)

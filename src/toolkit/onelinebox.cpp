@@ -15,7 +15,11 @@ namespace {
 class OneLineValidator : public QValidator
 {
 public:
-    OneLineValidator(QLineEdit *box, QValidator *inner) : QValidator(box), box_(box), inner_(inner), kept_(box->text())
+    OneLineValidator(QLineEdit *box, QValidator *inner)
+        : QValidator(box)
+        , box_(box)
+        , inner_(inner)
+        , kept_(box->text())
     {
         // The box reports a change only once it was validated: this is the
         // text before the edit being validated.
@@ -71,7 +75,8 @@ void tellUnstorable(QObject *context, const QString &bad, bool hidden)
         const QString text = hidden ? QStringLiteral("Il testo inserito contiene caratteri che non possono essere "
                                                      "memorizzati.")
                                     : QStringLiteral("Il testo inserito contiene caratteri che non possono essere "
-                                                     "memorizzati: %1").arg(spacedCharacters(bad));
+                                                     "memorizzati: %1")
+                                          .arg(spacedCharacters(bad));
         info(QStringLiteral("Zelvano Pro - Testo non valido"),
              text + QStringLiteral("\r\n\r\nLa casella mantiene il testo che aveva prima."));
     });

@@ -3,7 +3,6 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-
 #include <QWidget>
 
 namespace zp {
@@ -13,8 +12,14 @@ namespace zp {
 class PictureBox : public QWidget
 {
 public:
-    explicit PictureBox(QWidget *parent = nullptr) : QWidget(parent) {}
-    void setPicture(const QPixmap &pm) { pm_ = pm; update(); }
+    explicit PictureBox(QWidget *parent = nullptr)
+        : QWidget(parent)
+    { }
+    void setPicture(const QPixmap &pm)
+    {
+        pm_ = pm;
+        update();
+    }
     const QPixmap &picture() const { return pm_; }
 
 protected:

@@ -51,7 +51,10 @@ void complete(QComboBox *box)
 class TypeAheadFilter : public QObject
 {
 public:
-    explicit TypeAheadFilter(QComboBox *box) : QObject(box), box_(box) {}
+    explicit TypeAheadFilter(QComboBox *box)
+        : QObject(box)
+        , box_(box)
+    { }
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::KeyRelease) {
@@ -69,7 +72,11 @@ private:
 class KeyRuleFilter : public QObject
 {
 public:
-    KeyRuleFilter(QComboBox *box, QWidget *next) : QObject(box), box_(box), next_(next) {}
+    KeyRuleFilter(QComboBox *box, QWidget *next)
+        : QObject(box)
+        , box_(box)
+        , next_(next)
+    { }
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress || !box_ || !box_->lineEdit())
@@ -84,11 +91,11 @@ public:
                 focusBox(next_);
             if (edit->text().size() >= 2 && !edit->hasSelectedText())
                 edit->setText(edit->text().left(2));
-            return true;   // Enter inserts nothing in the box either way
+            return true; // Enter inserts nothing in the box either way
         }
         const QString t = k->text();
         const bool typed = t.size() == 1 && t.at(0).unicode() >= 32 && t.at(0).unicode() != 127
-                           && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (!typed)
             return false;
         if (edit->text().size() >= 2 && !edit->hasSelectedText()) {
@@ -142,11 +149,10 @@ void attachProvinceKeyRule(QComboBox *box, QWidget *enterNext)
 
 QStringList archiveProvinceCodes()
 {
-    return QStringLiteral(
-               "AG AL AN AO AR AP AT AV BA BL BN BG BI BO BZ BS BR CA CL CB CE CT CZ CH CO CS CR KR "
-               "CN EE EN FC FE FI FG FO FR GE GO GR IM IS AQ SP LT LE LC LI LO LU MC MN MS MT ME MI "
-               "MO NA NO NU OR PD PA PR PV PG PS PE PC PI PT PN PZ PO RG RA RC RE RI RN RM RO SA SS "
-               "SV SI SR SO TA TE TR TO TP TN TV TS UD VA VE VB VC VR VV VI VT")
+    return QStringLiteral("AG AL AN AO AR AP AT AV BA BL BN BG BI BO BZ BS BR CA CL CB CE CT CZ CH CO CS CR KR "
+                          "CN EE EN FC FE FI FG FO FR GE GO GR IM IS AQ SP LT LE LC LI LO LU MC MN MS MT ME MI "
+                          "MO NA NO NU OR PD PA PR PV PG PS PE PC PI PT PN PZ PO RG RA RC RE RI RN RM RO SA SS "
+                          "SV SI SR SO TA TE TR TO TP TN TV TS UD VA VE VB VC VR VV VI VT")
         .split(QLatin1Char(' '));
 }
 

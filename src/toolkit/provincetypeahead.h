@@ -11,8 +11,7 @@ class QWidget;
 
 namespace zp {
 
-struct ProvinceCompletion
-{
+struct ProvinceCompletion {
     int index;          // the list entry chosen
     QString text;       // the entry as the list holds it
     int selectionStart; // the typed part stays, the completed tail is selected

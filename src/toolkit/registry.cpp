@@ -12,8 +12,7 @@
 namespace zp {
 namespace {
 
-struct Entry
-{
+struct Entry {
     WindowRegistry::Factory factory;
     QPointer<QWidget> live;
 };

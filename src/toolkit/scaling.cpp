@@ -93,7 +93,10 @@ void scaleFormToScreen(QWidget *form, QSize screen)
     collectControls(form, controls);
     // Everything is read before anything is written: a container's new font
     // must not reach its children as their design font.
-    struct Design { QRect geometry; QFont font; };
+    struct Design {
+        QRect geometry;
+        QFont font;
+    };
     QList<Design> design;
     design.reserve(controls.size());
     for (QWidget *c : controls)
@@ -184,7 +187,10 @@ QMargins ownFrame(const QWidget *w)
 class OnScreen : public QObject
 {
 public:
-    explicit OnScreen(QWidget *window) : QObject(window), window_(window) {}
+    explicit OnScreen(QWidget *window)
+        : QObject(window)
+        , window_(window)
+    { }
     bool eventFilter(QObject *, QEvent *e) override
     {
         switch (e->type()) {

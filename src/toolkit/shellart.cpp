@@ -17,7 +17,10 @@ const QColor kShellLight(0x81, 0xC7, 0x84);
 const QColor kSkin(0xA5, 0xD6, 0x7A);
 const QString kVerdana = QStringLiteral("Verdana");
 
-QFont uiFont(int pixel, bool bold = false) { return pixelFont(kVerdana, pixel, bold); }
+QFont uiFont(int pixel, bool bold = false)
+{
+    return pixelFont(kVerdana, pixel, bold);
+}
 
 // A turtle seen from above, fitted into `r`; `pose` moves its legs.
 void paintTurtle(QPainter &p, const QRectF &r, int pose)
@@ -73,8 +76,7 @@ void paintSheet(QPainter &p, const QRectF &r, double angle)
     p.setBrush(Qt::white);
     p.drawRect(page);
     p.setPen(QPen(QColor(0xB0, 0xB0, 0xC8), 1));
-    for (double y = page.top() + page.height() * 0.15; y < page.bottom() - page.height() * 0.1;
-         y += page.height() / 14)
+    for (double y = page.top() + page.height() * 0.15; y < page.bottom() - page.height() * 0.1; y += page.height() / 14)
         p.drawLine(QPointF(page.left() + page.width() * 0.12, y), QPointF(page.right() - page.width() * 0.12, y));
     p.restore();
 }
@@ -98,17 +100,18 @@ QPixmap drawBanner(QSize size, const QString &subtitle, const QColor &back)
         if (!subtitle.isEmpty()) {
             p.setPen(QColor(0xFF, 0xFF, 0x80));
             p.setFont(fittedFont(kVerdana, subtitle, text.width(), int(h * 0.2), false));
-            p.drawText(QRectF(h * 1.5, h * 0.6, size.width() - h * 1.6, h * 0.35),
-                       Qt::AlignTop | Qt::AlignLeft, subtitle);
+            p.drawText(QRectF(h * 1.5, h * 0.6, size.width() - h * 1.6, h * 0.35), Qt::AlignTop | Qt::AlignLeft,
+                       subtitle);
         }
     });
 }
 
 QPixmap drawLogoMark(QSize size, const QColor &back, int pose)
 {
-    return paintedPicture(size, back, [&](QPainter &p) {
-        paintTurtle(p, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(4, 4, -4, -4), pose);
-    }, Edges::Sharp);
+    return paintedPicture(
+        size, back,
+        [&](QPainter &p) { paintTurtle(p, QRectF(QPointF(0, 0), QSizeF(size)).adjusted(4, 4, -4, -4), pose); },
+        Edges::Sharp);
 }
 
 QPixmap drawFadeFrame(int frame, QSize size)
@@ -184,8 +187,7 @@ QPixmap drawModulePicture(ModulePicture kind, QSize size)
         }
         p.setPen(kNavy);
         p.setFont(uiFont(int(h * 0.12), true));
-        p.drawText(QRectF(0, h * 0.72, w, h * 0.25),
-                   Qt::AlignCenter, QString::fromUtf8(captions[int(kind)]));
+        p.drawText(QRectF(0, h * 0.72, w, h * 0.25), Qt::AlignCenter, QString::fromUtf8(captions[int(kind)]));
     });
 }
 
@@ -256,19 +258,22 @@ QPixmap drawIcon(SmallIcon kind, QSize size)
 
 QPixmap drawCaptionButton(const QString &caption, QSize size, bool down)
 {
-    return paintedPicture(size, QColor(0xE0, 0xE0, 0xE0), [&](QPainter &p) {
-        const QRect r = QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1);
-        p.fillRect(r.adjusted(1, 1, 0, 0), down ? QColor(0xC8, 0xC8, 0xD8) : QColor(0xF4, 0xF4, 0xFA));
-        p.setPen(down ? Qt::darkGray : Qt::white);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(down ? Qt::white : Qt::darkGray);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.setPen(kNavy);
-        p.setFont(uiFont(int(size.height() * 0.4), true));
-        p.drawText(r.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption);
-    }, Edges::Sharp);
+    return paintedPicture(
+        size, QColor(0xE0, 0xE0, 0xE0),
+        [&](QPainter &p) {
+            const QRect r = QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1);
+            p.fillRect(r.adjusted(1, 1, 0, 0), down ? QColor(0xC8, 0xC8, 0xD8) : QColor(0xF4, 0xF4, 0xFA));
+            p.setPen(down ? Qt::darkGray : Qt::white);
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(down ? Qt::white : Qt::darkGray);
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+            p.setPen(kNavy);
+            p.setFont(uiFont(int(size.height() * 0.4), true));
+            p.drawText(r.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption);
+        },
+        Edges::Sharp);
 }
 
 QPixmap drawFirstLogo(QSize size)
@@ -285,30 +290,37 @@ QPixmap drawFirstLogo(QSize size)
 
 QPixmap drawSecondLogo(QSize size)
 {
-    return paintedPicture(size, Qt::black, [&](QPainter &p) {
-        // No antialiasing: black must stay exactly black to let the background through.
-        const double w = size.width(), h = size.height();
-        p.setPen(Qt::NoPen);
-        p.setBrush(kNavy);
-        p.drawRoundedRect(QRectF(w * 0.08, h * 0.3, w * 0.84, h * 0.4), 12, 12);
-        p.setPen(QColor(0xFF, 0xFF, 0x00));
-        p.setFont(uiFont(int(h * 0.14), true));
-        p.drawText(QRectF(w * 0.08, h * 0.3, w * 0.84, h * 0.22), Qt::AlignCenter, QStringLiteral("Zelvano Pro 5.0"));
-        p.setPen(Qt::white);
-        p.setFont(uiFont(int(h * 0.07)));
-        p.drawText(QRectF(w * 0.08, h * 0.5, w * 0.84, h * 0.18), Qt::AlignCenter,
-                   QStringLiteral("Autocertificazioni - Quirvanda"));
-    }, Edges::Sharp);
+    return paintedPicture(
+        size, Qt::black,
+        [&](QPainter &p) {
+            // No antialiasing: black must stay exactly black to let the background through.
+            const double w = size.width(), h = size.height();
+            p.setPen(Qt::NoPen);
+            p.setBrush(kNavy);
+            p.drawRoundedRect(QRectF(w * 0.08, h * 0.3, w * 0.84, h * 0.4), 12, 12);
+            p.setPen(QColor(0xFF, 0xFF, 0x00));
+            p.setFont(uiFont(int(h * 0.14), true));
+            p.drawText(QRectF(w * 0.08, h * 0.3, w * 0.84, h * 0.22), Qt::AlignCenter,
+                       QStringLiteral("Zelvano Pro 5.0"));
+            p.setPen(Qt::white);
+            p.setFont(uiFont(int(h * 0.07)));
+            p.drawText(QRectF(w * 0.08, h * 0.5, w * 0.84, h * 0.18), Qt::AlignCenter,
+                       QStringLiteral("Autocertificazioni - Quirvanda"));
+        },
+        Edges::Sharp);
 }
 
 QPixmap drawPanel(QSize size)
 {
-    return paintedPicture(size, Qt::white, [&](QPainter &p) {
-        fillFalling(p, size, QColor(0xFF, 0xFF, 0xFF), QColor(0xC5, 0xCA, 0xE9));
-        const double w = size.width(), h = size.height();
-        paintSheet(p, QRectF(w * 0.15, h * 0.08, w * 0.7, h * 0.45), -6);
-        paintTurtle(p, QRectF(w * 0.1, h * 0.6, w * 0.8, h * 0.3), 1);
-    }, Edges::Sharp);
+    return paintedPicture(
+        size, Qt::white,
+        [&](QPainter &p) {
+            fillFalling(p, size, QColor(0xFF, 0xFF, 0xFF), QColor(0xC5, 0xCA, 0xE9));
+            const double w = size.width(), h = size.height();
+            paintSheet(p, QRectF(w * 0.15, h * 0.08, w * 0.7, h * 0.45), -6);
+            paintTurtle(p, QRectF(w * 0.1, h * 0.6, w * 0.8, h * 0.3), 1);
+        },
+        Edges::Sharp);
 }
 
 } // namespace zp

@@ -10,9 +10,15 @@
 
 namespace zp {
 
-constexpr int tw(double twips) { return int(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5)); }
+constexpr int tw(double twips)
+{
+    return int(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5));
+}
 
-inline QRect twRect(int x, int y, int w, int h) { return QRect(tw(x), tw(y), tw(w), tw(h)); }
+inline QRect twRect(int x, int y, int w, int h)
+{
+    return QRect(tw(x), tw(y), tw(w), tw(h));
+}
 
 inline void placeTw(QWidget *w, int x, int y, int width, int height)
 {
@@ -27,7 +33,10 @@ inline QColor bgr(unsigned value)
 
 // Points to pixels on the design screen (96 dpi), so fonts keep their place
 // in layouts measured in twips whatever the screen's logical dpi.
-inline int ptToPx(double pt) { return qRound(pt * 96.0 / 72.0); }
+inline int ptToPx(double pt)
+{
+    return qRound(pt * 96.0 / 72.0);
+}
 
 // A font of the design, sized in design-screen pixels like the layout.
 inline QFont designFont(const QString &family, double points, bool bold = false, bool underline = false)

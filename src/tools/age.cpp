@@ -10,9 +10,8 @@ namespace {
 
 int monthFromWord(const QString &word)
 {
-    static const char *const names[12] = {"gennaio", "febbraio", "marzo", "aprile",
-                                          "maggio", "giugno", "luglio", "agosto",
-                                          "settembre", "ottobre", "novembre", "dicembre"};
+    static const char *const names[12] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                          "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
     QString w = lowerAnsi(word);
     const bool abbreviated = w.endsWith(u'.');
     if (abbreviated)
@@ -60,11 +59,26 @@ Age computeAge(const QDate &birth, const QDate &today)
     Age a;
     const int d0 = birth.day(), m0 = birth.month(), y0 = birth.year();
     int d = today.day(), m = today.month(), y = today.year();
-    if (y0 > y) { a.kind = Age::FutureYear; return a; }
-    if (y0 == y && m0 > m) { a.kind = Age::FutureMonth; return a; }
-    if (y0 == y && m0 == m && d0 > d) { a.kind = Age::FutureDay; return a; }
-    if (d < d0) { m -= 1; d += 30; }
-    if (m < m0) { y -= 1; m += 12; }
+    if (y0 > y) {
+        a.kind = Age::FutureYear;
+        return a;
+    }
+    if (y0 == y && m0 > m) {
+        a.kind = Age::FutureMonth;
+        return a;
+    }
+    if (y0 == y && m0 == m && d0 > d) {
+        a.kind = Age::FutureDay;
+        return a;
+    }
+    if (d < d0) {
+        m -= 1;
+        d += 30;
+    }
+    if (m < m0) {
+        y -= 1;
+        m += 12;
+    }
     a.years = y - y0;
     a.months = m - m0;
     a.days = d - d0;
@@ -73,8 +87,7 @@ Age computeAge(const QDate &birth, const QDate &today)
 
 QString italianWeekday(const QDate &date)
 {
-    static const char *const names[7] = {"Lunedì", "Martedì", "Mercoledì", "Giovedì",
-                                         "Venerdì", "Sabato", "Domenica"};
+    static const char *const names[7] = {"Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato", "Domenica"};
     return QString::fromUtf8(names[date.dayOfWeek() - 1]);
 }
 

@@ -13,8 +13,7 @@ namespace zp {
 // "31 mag. 1968"; a two-digit year is 1930-2029. Impossible dates fail.
 std::optional<QDate> readBirthDate(const QString &text);
 
-struct Age
-{
+struct Age {
     enum Kind { Done, FutureYear, FutureMonth, FutureDay } kind = Done;
     int years = 0, months = 0, days = 0;
 };

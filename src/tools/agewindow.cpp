@@ -1,21 +1,21 @@
 #include "tools/agewindow.h"
 
-#include "tools/toolhelp.h"
-
+#include "platform/services.h"
+#include "platform/text.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "platform/services.h"
-#include "platform/text.h"
 #include "tools/age.h"
+#include "tools/toolhelp.h"
 #include "tools/toolpictures.h"
 
 #include <QGroupBox>
 
 namespace zp {
 
-AgeWindow::AgeWindow(QWidget *parent) : ToolWindow(QStringLiteral(" Calcola età"), Return::ByKeep, parent)
+AgeWindow::AgeWindow(QWidget *parent)
+    : ToolWindow(QStringLiteral(" Calcola età"), Return::ByKeep, parent)
 {
     setObjectName(windowname::kAge);
     setFixedSize(tw(6240), tw(5280));
@@ -32,8 +32,7 @@ AgeWindow::AgeWindow(QWidget *parent) : ToolWindow(QStringLiteral(" Calcola età
     auto *fraReport = new QGroupBox(QStringLiteral(" Questa è la tua età: "), this);
     fraReport->setObjectName(QStringLiteral("fraReport"));
     placeTw(fraReport, 240, 480, 5760, 2400);
-    const char *const units[7] = {"anni", "mesi", "giorni", "ore", "minuti", "secondi",
-                                  "è il tuo giorno di nascita"};
+    const char *const units[7] = {"anni", "mesi", "giorni", "ore", "minuti", "secondi", "è il tuo giorno di nascita"};
     for (int i = 0; i < 7; ++i) {
         const int y = 300 + i * 290;
         values[i] = new QLabel(QStringLiteral("--"), fraReport);
@@ -87,8 +86,10 @@ AgeWindow::AgeWindow(QWidget *parent) : ToolWindow(QStringLiteral(" Calcola età
 
     addFocusHighlight(ff, ff->palette().color(QPalette::Base));
     connect(ff, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (t.size() < 6) Command1->setEnabled(false);
-        else if (t.size() > 6) Command1->setEnabled(true);
+        if (t.size() < 6)
+            Command1->setEnabled(false);
+        else if (t.size() > 6)
+            Command1->setEnabled(true);
     });
     onEnter(ff, [this] { calculate(); });
     connect(Command1, &QPushButton::clicked, this, &AgeWindow::calculate);
@@ -135,9 +136,10 @@ void AgeWindow::tick()
     if (age.kind != Age::Done) {
         Timer1->stop();
         ff->setFocus();
-        const QString line = age.kind == Age::FutureYear ? QStringLiteral("L'anno specificato è posteriore a quello corrente.")
-                             : age.kind == Age::FutureMonth ? QStringLiteral("Il mese specificato è posteriore a quello corrente.")
-                                                            : QStringLiteral("Il giorno specificato è posteriore a quello corrente.");
+        const QString line = age.kind == Age::FutureYear
+            ? QStringLiteral("L'anno specificato è posteriore a quello corrente.")
+            : age.kind == Age::FutureMonth ? QStringLiteral("Il mese specificato è posteriore a quello corrente.")
+                                           : QStringLiteral("Il giorno specificato è posteriore a quello corrente.");
         services().message(QStringLiteral("Attenzione: data di nascita non valida"),
                            line + QStringLiteral("\r\n\r\nSi prega di inserire una data anteriore a quella odierna."),
                            MsgIcon::Information);

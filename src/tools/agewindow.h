@@ -22,8 +22,8 @@ public:
 
     // One timer tick (what the timer runs every 100 ms).
     void tick();
-    void calculate();  // Command1
-    void reset();      // Command2
+    void calculate(); // Command1
+    void reset();     // Command2
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -1,19 +1,18 @@
 #include "tools/calculator.h"
 
-#include "tools/toolhelp.h"
-
-#include "toolkit/helphandoff.h"
-#include "toolkit/idioms.h"
-#include "toolkit/modal.h"
-#include "toolkit/registry.h"
 #include "import/findcity.h"
-#include "toolkit/twips.h"
-#include "toolkit/windownames.h"
-#include "toolkit/provincetypeahead.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "toolkit/helphandoff.h"
+#include "toolkit/idioms.h"
+#include "toolkit/modal.h"
+#include "toolkit/provincetypeahead.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 #include "tools/taxcode/taxcode.h"
+#include "tools/toolhelp.h"
 #include "tools/toolpictures.h"
 
 #include <QApplication>
@@ -29,7 +28,10 @@ const QString kTwoDigits = QStringLiteral("Digitare solo caratteri numerici (mas
 const QString kYearDigits = QStringLiteral("Digitare solo caratteri numerici (due o quattro cifre).");
 const QString kProvinceLetters = QStringLiteral("Indicare la sigla della provincia con due lettere dell'alfabeto.");
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // The province filter on the character's code in the Western code page:
 // blank, digits, punctuation, the other signs, the accented letters and
@@ -39,8 +41,8 @@ bool provinceCharacterRefused(QChar c)
     const int code = cp1252Byte(c);
     if (code < 0)
         return true; // no byte: it would arrive as '?'
-    return (code >= 32 && code <= 64) || (code >= 91 && code <= 126) || (code >= 160 && code <= 255)
-           || code == 145 || code == 146;
+    return (code >= 32 && code <= 64) || (code >= 91 && code <= 126) || (code >= 160 && code <= 255) || code == 145
+        || code == 146;
 }
 
 void information(const QString &title, const QString &text)
@@ -48,7 +50,10 @@ void information(const QString &title, const QString &text)
     services().message(title, text, MsgIcon::Information);
 }
 
-QFont fieldFont() { return designFont(QStringLiteral("Arial"), 8.25); }
+QFont fieldFont()
+{
+    return designFont(QStringLiteral("Arial"), 8.25);
+}
 
 PictureButton *imageButton(QWidget *pic, const QString &name, ToolIcon kind, int x, int y, int w, int h,
                            const QString &tip)
@@ -91,11 +96,10 @@ QComboBox *combo(QWidget *pic, const QString &name, bool editable, int x, int y,
 
 QStringList TaxCodeCalculator::provinceCodes()
 {
-    return QStringLiteral(
-               "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BZ CA CB CE CH CL CN CO CR CS CT CZ "
-               "EE EN FE FG FI FO FR GE GO GR IM IS KR LC LE LI LO LT LU MC ME MI MN MO MS MT NA NO NU "
-               "OR PA PC PD PE PG PI PN PO PR PS PT PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV "
-               "TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
+    return QStringLiteral("AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BZ CA CB CE CH CL CN CO CR CS CT CZ "
+                          "EE EN FE FG FI FO FR GE GO GR IM IS KR LC LE LI LO LT LU MC ME MI MN MO MS MT NA NO NU "
+                          "OR PA PC PD PE PG PI PN PO PR PS PT PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV "
+                          "TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
         .split(u' ');
 }
 
@@ -140,8 +144,8 @@ void TaxCodeCalculator::buildHeader(QWidget *pic)
 
     imgImport = imageButton(pic, QStringLiteral("imgImport"), ToolIcon::Import, 135, 135, 480, 480,
                             QStringLiteral(" Importa Dati "));
-    imgGuida = imageButton(pic, QStringLiteral("imgGuida"), ToolIcon::Help, 4950, 135, 480, 480,
-                           QStringLiteral(" Guida "));
+    imgGuida =
+        imageButton(pic, QStringLiteral("imgGuida"), ToolIcon::Help, 4950, 135, 480, 480, QStringLiteral(" Guida "));
 }
 
 // The card picture with the sentence and the code written on it.
@@ -187,13 +191,14 @@ void TaxCodeCalculator::buildCommands(QWidget *pic)
 {
     imgNuovo = imageButton(pic, QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 495, 3285, 240, 225,
                            QStringLiteral(" Nuovo "));
-    imgCopia = imageButton(pic, QStringLiteral("imgCopia"), ToolIcon::Copy, 4860, 3195, 285, 270,
-                           QStringLiteral(" Copia "));
+    imgCopia =
+        imageButton(pic, QStringLiteral("imgCopia"), ToolIcon::Copy, 4860, 3195, 285, 270, QStringLiteral(" Copia "));
 
     const QSize big(tw(480), tw(480));
     cmdStampa = toolButton(pic, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), toolIcon(ToolIcon::Print, big));
     placeTw(cmdStampa, 180, 3825, 1155, 900);
-    cmdCalcola = toolButton(pic, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), toolIcon(ToolIcon::Calculate, big));
+    cmdCalcola =
+        toolButton(pic, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), toolIcon(ToolIcon::Calculate, big));
     placeTw(cmdCalcola, 1935, 3825, 1635, 900);
     cmdChiudi = toolButton(pic, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"), toolIcon(ToolIcon::Close, big));
     placeTw(cmdChiudi, 4185, 3825, 1155, 900);
@@ -249,7 +254,8 @@ void TaxCodeCalculator::setUpKeys()
         setTabOrder(order[i], order[i + 1]);
     setTabOrder(txtAnno, cmdCalcola);
     // The placeholders go when their box is entered (after the colour change).
-    for (QWidget *w : {static_cast<QWidget *>(txtGiorno), static_cast<QWidget *>(txtMese), static_cast<QWidget *>(txtAnno)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(txtGiorno), static_cast<QWidget *>(txtMese), static_cast<QWidget *>(txtAnno)})
         w->installEventFilter(this);
 }
 
@@ -278,12 +284,16 @@ void TaxCodeCalculator::setUpTypingRules()
     });
     attachProvinceTypeAhead(txtProv);
 
-    fieldEdited(txtGiorno->lineEdit(), 2, QStringLiteral("Utilizzare non più di due cifre per indicare il giorno di nascita."),
-                isDigit, kTwoDigits);
-    fieldEdited(txtMese->lineEdit(), 2, QStringLiteral("Utilizzare non più di due cifre per indicare il mese di nascita."),
-                isDigit, kTwoDigits);
-    fieldEdited(txtProv->lineEdit(), 2, QStringLiteral("Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita."),
-                [](QChar c) { return !provinceCharacterRefused(c.toUpper()); }, kProvinceLetters);
+    fieldEdited(txtGiorno->lineEdit(), 2,
+                QStringLiteral("Utilizzare non più di due cifre per indicare il giorno di nascita."), isDigit,
+                kTwoDigits);
+    fieldEdited(txtMese->lineEdit(), 2,
+                QStringLiteral("Utilizzare non più di due cifre per indicare il mese di nascita."), isDigit,
+                kTwoDigits);
+    fieldEdited(
+        txtProv->lineEdit(), 2,
+        QStringLiteral("Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita."),
+        [](QChar c) { return !provinceCharacterRefused(c.toUpper()); }, kProvinceLetters);
     fieldEdited(txtAnno, 0, QString(), isDigit, kYearDigits);
     for (QLineEdit *e : {txtCognome, txtNome, txtComune})
         connect(e, &QLineEdit::textChanged, this, &TaxCodeCalculator::resetCode);
@@ -413,10 +423,11 @@ void TaxCodeCalculator::clearFields()
 void TaxCodeCalculator::copyCode()
 {
     const QString code = lblCodice->text();
-    copyWithMessages(code == noTaxCodeCaption() ? QString() : code,
-                     {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun codice fiscale corrente."),
-                      QStringLiteral("Zelvano Pro - Operazione non applicabile"),
-                      QStringLiteral("Il codice fiscale corrente è stato copiato negli Appunti di Windows con successo.")});
+    copyWithMessages(
+        code == noTaxCodeCaption() ? QString() : code,
+        {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun codice fiscale corrente."),
+         QStringLiteral("Zelvano Pro - Operazione non applicabile"),
+         QStringLiteral("Il codice fiscale corrente è stato copiato negli Appunti di Windows con successo.")});
 }
 
 void TaxCodeCalculator::importFromArchive()
@@ -446,12 +457,11 @@ void printTaxCodeCard(Printer &p, const TaxCodeCard &card)
     p.setFont(f);
     at(x0 + 5.2, y0 + 1.5, card.code);
     f.size = 10;
-    const QList<QPair<QString, QString>> rows = {
-        {QStringLiteral("Cognome :"), card.surname},
-        {QStringLiteral("Nome :"), card.givenName},
-        {QStringLiteral("Luogo di nascita :"), card.place},
-        {QStringLiteral("Data di nascita :"), card.date},
-        {QStringLiteral("Sesso :"), card.sex}};
+    const QList<QPair<QString, QString>> rows = {{QStringLiteral("Cognome :"), card.surname},
+                                                 {QStringLiteral("Nome :"), card.givenName},
+                                                 {QStringLiteral("Luogo di nascita :"), card.place},
+                                                 {QStringLiteral("Data di nascita :"), card.date},
+                                                 {QStringLiteral("Sesso :"), card.sex}};
     double y = y0 + 3.5;
     for (const auto &[label, value] : rows) {
         f.bold = true;
@@ -469,12 +479,14 @@ void printTaxCodeCard(Printer &p, const TaxCodeCard &card)
 void TaxCodeCalculator::printCard()
 {
     if (lblCodice->text() == noTaxCodeCaption()) {
-        information(QStringLiteral("Zelvano Pro - Stampa non applicabile"), QStringLiteral("Nessun codice fiscale corrente."));
+        information(QStringLiteral("Zelvano Pro - Stampa non applicabile"),
+                    QStringLiteral("Nessun codice fiscale corrente."));
         return;
     }
     if (services().message(QStringLiteral("Zelvano Pro - Stampa codice fiscale"),
                            QStringLiteral("Premere OK per dare inizio alla stampa."), MsgIcon::None,
-                           MsgButtons::OkCancel) != MsgAnswer::Ok)
+                           MsgButtons::OkCancel)
+        != MsgAnswer::Ok)
         return;
     TaxCodeCard card;
     card.code = lblCodice->text();
@@ -482,7 +494,7 @@ void TaxCodeCalculator::printCard()
     card.givenName = trimBlanks(txtNome->text());
     card.place = trimBlanks(txtComune->text()) + u' ' + trimBlanks(txtProv->currentText());
     card.date = trimBlanks(txtGiorno->currentText()) + u'/' + trimBlanks(txtMese->currentText()) + u'/'
-                + trimBlanks(txtAnno->text());
+        + trimBlanks(txtAnno->text());
     card.sex = trimBlanks(txtSesso->currentText());
     card.sentence = trimBlanks(lblRisulta->text());
     card.emblem = imgRep->pixmap().toImage();

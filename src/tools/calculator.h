@@ -46,8 +46,8 @@ private:
     void connectCommands();
 
     void resetCode();
-    void fieldEdited(QLineEdit *edit, int limit, const QString &cutMessage,
-                     const std::function<bool(QChar)> &typedOk, const QString &refusal);
+    void fieldEdited(QLineEdit *edit, int limit, const QString &cutMessage, const std::function<bool(QChar)> &typedOk,
+                     const QString &refusal);
 
     QLineEdit *txtCognome = nullptr, *txtNome = nullptr, *txtComune = nullptr, *txtAnno = nullptr;
     QComboBox *txtSesso = nullptr, *txtProv = nullptr, *txtGiorno = nullptr, *txtMese = nullptr;
@@ -58,8 +58,7 @@ private:
 
 // The card itself on a printer whose scale is set here (centimetres): the
 // rectangle, the emblem, the code and the five rows, the sentence.
-struct TaxCodeCard
-{
+struct TaxCodeCard {
     QString code, surname, givenName, place, date, sex, sentence;
     QImage emblem;
 };

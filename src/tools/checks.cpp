@@ -14,8 +14,14 @@ const QString &forbiddenSet()
     return s;
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isPlainCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool isPlainCapital(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
 int digitAt(const QString &s, int pos1)
 {
     if (pos1 < 1 || pos1 > s.size())
@@ -54,11 +60,15 @@ QChar taxCodeCheckFor(const QString &text)
     for (int p = 1; p <= 15; ++p) {
         const QChar c = s.at(p - 1);
         if (p % 2 == 0) {
-            if (isDigit(c)) sum += c.unicode() - u'0' + 1;
-            else if (isPlainCapital(c)) sum += c.unicode() - u'A' + 1;
+            if (isDigit(c))
+                sum += c.unicode() - u'0' + 1;
+            else if (isPlainCapital(c))
+                sum += c.unicode() - u'A' + 1;
         } else {
-            if (isDigit(c)) sum += oddDigits[c.unicode() - u'0'] + 1;
-            else if (isPlainCapital(c)) sum += int(oddLetters.indexOf(c)) + 1;
+            if (isDigit(c))
+                sum += oddDigits[c.unicode() - u'0'] + 1;
+            else if (isPlainCapital(c))
+                sum += int(oddLetters.indexOf(c)) + 1;
         }
     }
     // The remainder keeps the dividend's sign, as the check window always did.
@@ -73,30 +83,118 @@ bool taxCodeCheckMatches(const QString &text)
 
 QString vatOfficeName(const QString &code)
 {
-    static const char *const offices[102] = {
-        "Torino", "Vercelli", "Novara", "Cuneo", "Asti", "Alessandria", "Aosta", "Imperia",
-        "Savona", "Genova 1", "La Spezia", "Varese", "Como", "Sondrio", "Milano 1", "Bergamo",
-        "Brescia 1", "Pavia", "Cremona", "Mantova", "Bolzano", "Trento", "Verona", "Vicenza",
-        "Belluno", "Treviso", "Venezia", "Padova", "Rovigo", "Udine", "Gorizia", "Trieste",
-        "Piacenza", "Parma", "Reggio Emilia", "Modena", "Bologna 1", "Ferrara", "Ravenna",
-        "Forlì", "Pesaro", "Ancona", "Macerata", "Ascoli Piceno", "Massa Carrara", "Lucca",
-        "Pistoia", "Firenze 1", "Livorno", "Pisa", "Arezzo", "Siena", "Grosseto", "Perugia",
-        "Terni", "Viterbo", "Rieti", "Roma 1", "Latina", "Frosinone", "Caserta", "Benevento",
-        "Napoli 1", "Avellino", "Salerno", "L'Aquila", "Teramo", "Pescara", "Chieti",
-        "Campobasso", "Foggia", "Bari", "Taranto", "Brindisi", "Lecce", "Potenza", "Matera",
-        "Cosenza", "Catanzaro", "Reggio Calabria", "Trapani", "Palermo", "Messina",
-        "Agrigento", "Caltanissetta", "Enna", "Catania", "Ragusa", "Siracusa", "Sassari",
-        "Nuoro", "Cagliari", "Pordenone", "Isernia", "Oristano", "Monza (Milano 2)",
-        "Prato (Firenze 2)", "Brescia 2", "Chiavari (Genova 2)", "Roma 2", "Bologna 2",
-        "Napoli 2"};
+    static const char *const offices[102] = {"Torino",
+                                             "Vercelli",
+                                             "Novara",
+                                             "Cuneo",
+                                             "Asti",
+                                             "Alessandria",
+                                             "Aosta",
+                                             "Imperia",
+                                             "Savona",
+                                             "Genova 1",
+                                             "La Spezia",
+                                             "Varese",
+                                             "Como",
+                                             "Sondrio",
+                                             "Milano 1",
+                                             "Bergamo",
+                                             "Brescia 1",
+                                             "Pavia",
+                                             "Cremona",
+                                             "Mantova",
+                                             "Bolzano",
+                                             "Trento",
+                                             "Verona",
+                                             "Vicenza",
+                                             "Belluno",
+                                             "Treviso",
+                                             "Venezia",
+                                             "Padova",
+                                             "Rovigo",
+                                             "Udine",
+                                             "Gorizia",
+                                             "Trieste",
+                                             "Piacenza",
+                                             "Parma",
+                                             "Reggio Emilia",
+                                             "Modena",
+                                             "Bologna 1",
+                                             "Ferrara",
+                                             "Ravenna",
+                                             "Forlì",
+                                             "Pesaro",
+                                             "Ancona",
+                                             "Macerata",
+                                             "Ascoli Piceno",
+                                             "Massa Carrara",
+                                             "Lucca",
+                                             "Pistoia",
+                                             "Firenze 1",
+                                             "Livorno",
+                                             "Pisa",
+                                             "Arezzo",
+                                             "Siena",
+                                             "Grosseto",
+                                             "Perugia",
+                                             "Terni",
+                                             "Viterbo",
+                                             "Rieti",
+                                             "Roma 1",
+                                             "Latina",
+                                             "Frosinone",
+                                             "Caserta",
+                                             "Benevento",
+                                             "Napoli 1",
+                                             "Avellino",
+                                             "Salerno",
+                                             "L'Aquila",
+                                             "Teramo",
+                                             "Pescara",
+                                             "Chieti",
+                                             "Campobasso",
+                                             "Foggia",
+                                             "Bari",
+                                             "Taranto",
+                                             "Brindisi",
+                                             "Lecce",
+                                             "Potenza",
+                                             "Matera",
+                                             "Cosenza",
+                                             "Catanzaro",
+                                             "Reggio Calabria",
+                                             "Trapani",
+                                             "Palermo",
+                                             "Messina",
+                                             "Agrigento",
+                                             "Caltanissetta",
+                                             "Enna",
+                                             "Catania",
+                                             "Ragusa",
+                                             "Siracusa",
+                                             "Sassari",
+                                             "Nuoro",
+                                             "Cagliari",
+                                             "Pordenone",
+                                             "Isernia",
+                                             "Oristano",
+                                             "Monza (Milano 2)",
+                                             "Prato (Firenze 2)",
+                                             "Brescia 2",
+                                             "Chiavari (Genova 2)",
+                                             "Roma 2",
+                                             "Bologna 2",
+                                             "Napoli 2"};
     if (code.size() != 3)
         return QString();
     for (QChar c : code)
         if (!isDigit(c))
             return QString();
     int n = code.toInt();
-    if (n == 120) n = 101; // the later codes of the two split offices
-    if (n == 121) n = 102;
+    if (n == 120)
+        n = 101; // the later codes of the two split offices
+    if (n == 121)
+        n = 102;
     if (n < 1 || n > 102)
         return QString();
     return QString::fromUtf8(offices[n - 1]);
@@ -131,7 +229,8 @@ bool passesLuhnCheck(const QString &text)
         int d = digitAt(text, p);
         if ((n % 2 == 0) != (p % 2 == 0)) { // every second digit leftwards from the next-to-last
             d *= 2;
-            if (d > 9) d -= 9;
+            if (d > 9)
+                d -= 9;
         }
         sum += d;
     }
@@ -147,21 +246,31 @@ QString detectCardType(const QString &text)
         if (!isDigit(c))
             return unknown;
     const int two = text.left(2).toInt();
-    if (two == 34 || two == 37) return QStringLiteral("American Express");
-    if (two == 36) return QStringLiteral("Diners Club");
-    if (two == 38) return QStringLiteral("Carte Blanche");
-    if (two >= 51 && two <= 55) return QStringLiteral("Master Card");
+    if (two == 34 || two == 37)
+        return QStringLiteral("American Express");
+    if (two == 36)
+        return QStringLiteral("Diners Club");
+    if (two == 38)
+        return QStringLiteral("Carte Blanche");
+    if (two >= 51 && two <= 55)
+        return QStringLiteral("Master Card");
     const int four = text.left(4).toInt();
-    if (four == 2014 || four == 2149) return QStringLiteral("EnRoute");
-    if (four == 1800 || four == 2131) return QStringLiteral("JCB");
+    if (four == 2014 || four == 2149)
+        return QStringLiteral("EnRoute");
+    if (four == 1800 || four == 2131)
+        return QStringLiteral("JCB");
     if (four == 5610)
         return text.size() == 16 ? QStringLiteral("Australian BankCard") : unknown;
-    if (four == 6011) return QStringLiteral("Discover");
+    if (four == 6011)
+        return QStringLiteral("Discover");
     const int three = text.left(3).toInt();
-    if (three >= 300 && three <= 305) return QStringLiteral("American Diners Club");
+    if (three >= 300 && three <= 305)
+        return QStringLiteral("American Diners Club");
     const int one = text.left(1).toInt();
-    if (one == 3) return QStringLiteral("JCB");
-    if (one == 4) return QStringLiteral("Visa");
+    if (one == 3)
+        return QStringLiteral("JCB");
+    if (one == 4)
+        return QStringLiteral("Visa");
     return unknown;
 }
 

@@ -27,8 +27,7 @@ bool taxCodeCheckMatches(const QString &text);
 // is not in the table.
 QString vatOfficeName(const QString &code);
 
-struct VatVerdict
-{
+struct VatVerdict {
     enum Kind { WrongCheckDigit, UnknownOffice, Right } kind = WrongCheckDigit;
     QString office; // the issuing office when Right
 };

@@ -1,14 +1,13 @@
 #include "tools/checkwindows.h"
 
-#include "tools/toolhelp.h"
-
+#include "platform/services.h"
+#include "platform/text.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "platform/services.h"
-#include "platform/text.h"
 #include "tools/checks.h"
+#include "tools/toolhelp.h"
 #include "tools/toolpictures.h"
 
 #include <QSignalBlocker>
@@ -16,7 +15,8 @@
 namespace zp {
 
 CheckWindow::CheckWindow(CheckWindowSetup setup, QWidget *parent)
-    : ToolWindow(setup.caption, setup.rule, parent), setup_(std::move(setup))
+    : ToolWindow(setup.caption, setup.rule, parent)
+    , setup_(std::move(setup))
 {
     setObjectName(setup_.windowName);
     setFixedSize(tw(6900), tw(3900));
@@ -88,9 +88,8 @@ CheckWindow::CheckWindow(CheckWindowSetup setup, QWidget *parent)
         box->clear();
         box->setFocus();
     });
-    connect(imgCopia, setup_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released, this, [this] {
-        copyWithMessages(trimBlanks(box->text()), setup_.copy);
-    });
+    connect(imgCopia, setup_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released, this,
+            [this] { copyWithMessages(trimBlanks(box->text()), setup_.copy); });
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdGuida, &QPushButton::clicked, this, [this] { showHelpTopic(setup_.help); });
 }
@@ -168,9 +167,10 @@ QWidget *makeTaxCodeCheckWindow()
         else
             services().message(title, QStringLiteral("Codice fiscale SBAGLIATO !"), MsgIcon::Critical);
     };
-    s.copy = {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di codice fiscale corrente."),
-              QStringLiteral("Attenzione: Operazione non applicabile"),
-              QStringLiteral("Il numero di codice fiscale corrente è stato copiato negli Appunti di Windows con successo.")};
+    s.copy = {
+        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di codice fiscale corrente."),
+        QStringLiteral("Attenzione: Operazione non applicabile"),
+        QStringLiteral("Il numero di codice fiscale corrente è stato copiato negli Appunti di Windows con successo.")};
     s.help = taxCodeHelpTopic();
     return new CheckWindow(s);
 }
@@ -207,19 +207,24 @@ QWidget *makeVatCheckWindow()
         const QString title = QStringLiteral("Risultato controllo partita IVA");
         const VatVerdict v = verifyVatNumber(t);
         if (v.kind == VatVerdict::WrongCheckDigit) {
-            services().message(title, QStringLiteral("ATTENZIONE: Numero di partita IVA SBAGLIATO!"), MsgIcon::Exclamation);
+            services().message(title, QStringLiteral("ATTENZIONE: Numero di partita IVA SBAGLIATO!"),
+                               MsgIcon::Exclamation);
             return;
         }
         box->setText(trimBlanks(t));
         if (v.kind == VatVerdict::UnknownOffice)
-            services().message(title, QStringLiteral("ATTENZIONE: Numero di partita IVA SBAGLIATO !"), MsgIcon::Exclamation);
+            services().message(title, QStringLiteral("ATTENZIONE: Numero di partita IVA SBAGLIATO !"),
+                               MsgIcon::Exclamation);
         else
-            services().message(title, QStringLiteral("Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di ")
-                                          + v.office + u'.', MsgIcon::Information);
+            services().message(title,
+                               QStringLiteral("Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di ")
+                                   + v.office + u'.',
+                               MsgIcon::Information);
     };
-    s.copy = {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di partita IVA corrente."),
-              QStringLiteral("Attenzione: Operazione non applicabile"),
-              QStringLiteral("Il numero di partita IVA corrente è stato copiato negli Appunti di Windows con successo.")};
+    s.copy = {
+        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di partita IVA corrente."),
+        QStringLiteral("Attenzione: Operazione non applicabile"),
+        QStringLiteral("Il numero di partita IVA corrente è stato copiato negli Appunti di Windows con successo.")};
     s.help = vatHelpTopic();
     return new CheckWindow(s);
 }
@@ -234,33 +239,41 @@ QWidget *makeCardCheckWindow()
     s.infoName = QStringLiteral("lblInfo");
     s.infoText = QStringLiteral("Inserire il numero della carta di credito e premere il pulsante di controllo.");
     s.logo = int(ToolIcon::Card);
-    const QString refusal = QStringLiteral("Inserire il numero della carta di credito digitando solo caratteri numerici senza spazi o trattini.");
+    const QString refusal = QStringLiteral(
+        "Inserire il numero della carta di credito digitando solo caratteri numerici senza spazi o trattini.");
     s.keyRule = [refusal](QChar c) { return digitsOnly(c, MsgIcon::Information, refusal); };
     s.pasteRule = allDigits;
     s.pasteRefused = [refusal] { services().message(QStringLiteral("Attenzione"), refusal, MsgIcon::Information); };
     s.check = [](QLineEdit *box) {
         const QString t = box->text();
         if (trimBlanks(t).isEmpty()) {
-            services().message(QStringLiteral("Convalida non eseguibile"),
-                               QStringLiteral("ATTENZIONE: Inserire un numero di carta di credito prima di premere il pulsante di convalida."),
-                               MsgIcon::Exclamation);
+            services().message(
+                QStringLiteral("Convalida non eseguibile"),
+                QStringLiteral(
+                    "ATTENZIONE: Inserire un numero di carta di credito prima di premere il pulsante di convalida."),
+                MsgIcon::Exclamation);
             return;
         }
         const QString title = QStringLiteral("Risultato controllo carta di credito");
         if (!passesLuhnCheck(t)) {
-            services().message(title, QStringLiteral("ATTENZIONE: Numero di carta di credito NON valido."), MsgIcon::Exclamation);
+            services().message(title, QStringLiteral("ATTENZIONE: Numero di carta di credito NON valido."),
+                               MsgIcon::Exclamation);
             return;
         }
         const QString type = detectCardType(t);
         if (type == QStringLiteral("sconosciuto"))
-            services().message(title, QStringLiteral("ATTENZIONE: Tipo di carta di credito sconosciuto."), MsgIcon::Exclamation);
+            services().message(title, QStringLiteral("ATTENZIONE: Tipo di carta di credito sconosciuto."),
+                               MsgIcon::Exclamation);
         else
-            services().message(title, QStringLiteral("NUMERO VALIDO.\r\n\r\nLa carta di credito è del tipo ") + type + u'.',
+            services().message(title,
+                               QStringLiteral("NUMERO VALIDO.\r\n\r\nLa carta di credito è del tipo ") + type + u'.',
                                MsgIcon::Information);
     };
-    s.copy = {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di carta di credito corrente."),
-              QStringLiteral("Attenzione: Operazione non applicabile"),
-              QStringLiteral("Il numero di carta di credito corrente è stato copiato negli Appunti di Windows con successo.")};
+    s.copy = {
+        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di carta di credito corrente."),
+        QStringLiteral("Attenzione: Operazione non applicabile"),
+        QStringLiteral(
+            "Il numero di carta di credito corrente è stato copiato negli Appunti di Windows con successo.")};
     s.help = cardHelpTopic();
     return new CheckWindow(s);
 }

@@ -13,16 +13,15 @@ namespace zp {
 
 class PictureButton;
 
-struct CheckWindowSetup
-{
+struct CheckWindowSetup {
     QString windowName, caption;
     ToolWindow::Return rule = ToolWindow::Return::ByKeep;
-    QString boxName;          // txtCarta / txtIva
+    QString boxName; // txtCarta / txtIva
     int maxTyped = 16;
     bool boldBox = false;
-    QString buttonName;       // cmdCheckCard / cmdCalcolaIva
+    QString buttonName; // cmdCheckCard / cmdCalcolaIva
     QString infoName, infoText;
-    int logo = 0;             // ToolIcon
+    int logo = 0; // ToolIcon
     TypedCharacterRule keyRule;
     // Pasted text is held to the key rule's limits: null means any text.
     std::function<bool(const QString &)> pasteRule;
@@ -53,8 +52,8 @@ private:
     PictureButton *imgCopia = nullptr, *imgNuovo = nullptr, *imgLogo = nullptr;
 };
 
-QWidget *makeTaxCodeCheckWindow();   // frmCF
-QWidget *makeVatCheckWindow();       // frmCalcIva
-QWidget *makeCardCheckWindow();      // frmCarta
+QWidget *makeTaxCodeCheckWindow(); // frmCF
+QWidget *makeVatCheckWindow();     // frmCalcIva
+QWidget *makeCardCheckWindow();    // frmCarta
 
 } // namespace zp

@@ -6,7 +6,10 @@
 
 namespace zp {
 
-double euroToLire(double euro) { return euro * kLirePerEuro; }
+double euroToLire(double euro)
+{
+    return euro * kLirePerEuro;
+}
 
 namespace {
 
@@ -63,8 +66,8 @@ double readItalianAmount(const QString &text)
     QString whole, fraction;
     if (!splitAmount(trimBlanks(text), &whole, &fraction))
         return 0.0;
-    return QStringLiteral("%1.%2").arg(whole.isEmpty() ? QStringLiteral("0") : whole,
-                                       fraction.isEmpty() ? QStringLiteral("0") : fraction)
+    return QStringLiteral("%1.%2")
+        .arg(whole.isEmpty() ? QStringLiteral("0") : whole, fraction.isEmpty() ? QStringLiteral("0") : fraction)
         .toDouble();
 }
 

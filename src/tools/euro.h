@@ -21,8 +21,7 @@ long long lireTextToEuroCents(const QString &lireText);
 // significant digits, exponent notation from 10^15 upward.
 QString formatGeneral(double value);
 
-struct Conversion
-{
+struct Conversion {
     enum Kind { Empty, TooLarge, Negative, Done } kind = Empty;
     QString result; // the result label's text when Done
 };

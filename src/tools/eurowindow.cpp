@@ -1,14 +1,13 @@
 #include "tools/eurowindow.h"
 
-#include "tools/toolhelp.h"
-
+#include "platform/services.h"
+#include "platform/text.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "platform/services.h"
-#include "platform/text.h"
 #include "tools/euro.h"
+#include "tools/toolhelp.h"
 #include "tools/toolpictures.h"
 
 #include <QFrame>
@@ -24,23 +23,25 @@ bool isAmountText(const QString &t)
 {
     int commas = 0;
     for (QChar c : t) {
-        if (c == u',') ++commas;
-        else if (c < u'0' || c > u'9') return false;
+        if (c == u',')
+            ++commas;
+        else if (c < u'0' || c > u'9')
+            return false;
     }
     return commas <= 1;
 }
 
 } // namespace
 
-struct EuroWindow::Pane
-{
+struct EuroWindow::Pane {
     bool toLire;
-    QString pane, prompt, promptText, box, unit, unitText, button, buttonText, result,
-        placeholder, clear, copy, currency;
+    QString pane, prompt, promptText, box, unit, unitText, button, buttonText, result, placeholder, clear, copy,
+        currency;
     QColor resultColour;
 };
 
-EuroWindow::EuroWindow(QWidget *parent) : ToolWindow(QStringLiteral("Euroconvertitore"), Return::ByKeep, parent)
+EuroWindow::EuroWindow(QWidget *parent)
+    : ToolWindow(QStringLiteral("Euroconvertitore"), Return::ByKeep, parent)
 {
     setObjectName(windowname::kEuro);
     setFixedSize(tw(8100), tw(4440));
@@ -54,12 +55,14 @@ EuroWindow::EuroWindow(QWidget *parent) : ToolWindow(QStringLiteral("Euroconvert
     frame->setFrameShape(QFrame::Box);
     placeTw(frame, 120, 120, 7860, 3360);
 
-    buildPane({true, "picToLire", "lblDo02", "Immettere la somma in Euro che si vuole convertire in Lire.",
-               "Text1", "lblEuro", "Euro", "Command1", "Converti in Lire", "Label1", kLirePlaceholder,
-               "imgNewLire", "imgCopyLire", "Lire", QColor(0, 0, 0xC0)}, 240);
-    buildPane({false, "picToEuro", "lblDo01", "Immettere la somma in Lire che si vuole convertire in Euro.",
-               "Text2", "lblLire", "Lire", "Command2", "Converti in Euro", "Label2", kEuroPlaceholder,
-               "imgNewEuro", "imgCopyEuro", "Euro", QColor(0x80, 0, 0)}, 4140);
+    buildPane({true, "picToLire", "lblDo02", "Immettere la somma in Euro che si vuole convertire in Lire.", "Text1",
+               "lblEuro", "Euro", "Command1", "Converti in Lire", "Label1", kLirePlaceholder, "imgNewLire",
+               "imgCopyLire", "Lire", QColor(0, 0, 0xC0)},
+              240);
+    buildPane({false, "picToEuro", "lblDo01", "Immettere la somma in Lire che si vuole convertire in Euro.", "Text2",
+               "lblLire", "Lire", "Command2", "Converti in Euro", "Label2", kEuroPlaceholder, "imgNewEuro",
+               "imgCopyEuro", "Euro", QColor(0x80, 0, 0)},
+              4140);
     Text1 = findChild<QLineEdit *>(QStringLiteral("Text1"));
     Text2 = findChild<QLineEdit *>(QStringLiteral("Text2"));
     Label1 = findChild<QLabel *>(QStringLiteral("Label1"));
@@ -142,13 +145,13 @@ void EuroWindow::buildPane(const Pane &p, int left)
         }
         if (c == u',' || c == u'\b' || (c >= u'0' && c <= u'9'))
             return c;
-        services().message(QStringLiteral("Attenzione: Dati non validi"), QStringLiteral("Digitare solo caratteri numerici."),
-                           MsgIcon::Information);
+        services().message(QStringLiteral("Attenzione: Dati non validi"),
+                           QStringLiteral("Digitare solo caratteri numerici."), MsgIcon::Information);
         return std::nullopt;
     });
     holdEditsToRule(box, isAmountText, [] {
-        services().message(QStringLiteral("Attenzione: Dati non validi"), QStringLiteral("Digitare solo caratteri numerici."),
-                           MsgIcon::Information);
+        services().message(QStringLiteral("Attenzione: Dati non validi"),
+                           QStringLiteral("Digitare solo caratteri numerici."), MsgIcon::Information);
     });
     const bool toLire = p.toLire;
     const QString placeholder = p.placeholder;
@@ -164,9 +167,11 @@ void EuroWindow::buildPane(const Pane &p, int left)
         box->setFocus();
     });
     const CopyMessages messages{
-        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessuna conversione in %1 corrente.").arg(p.currency),
+        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessuna conversione in %1 corrente.")
+            .arg(p.currency),
         QStringLiteral("Attenzione: Operazione non applicabile"),
-        QStringLiteral("Il risultato della conversione in %1 è stato copiato negli Appunti di Windows con successo.").arg(p.currency)};
+        QStringLiteral("Il risultato della conversione in %1 è stato copiato negli Appunti di Windows con successo.")
+            .arg(p.currency)};
     connect(copy, &PictureButton::released, this, [result, placeholder, messages] {
         copyWithMessages(result->text() == placeholder ? QString() : result->text(), messages);
     });
@@ -179,17 +184,22 @@ void EuroWindow::convert(bool toLire)
     const QString title = QStringLiteral("Attenzione: Valore non valido");
     switch (c.kind) {
     case Conversion::Empty:
-        services().message(title, QStringLiteral("E' necessario immettere un valore in %1 nella casella di testo prima di premere questo pulsante.")
-                                      .arg(toLire ? QStringLiteral("Euro") : QStringLiteral("Lire")),
-                           MsgIcon::Information);
+        services().message(
+            title,
+            QStringLiteral(
+                "E' necessario immettere un valore in %1 nella casella di testo prima di premere questo pulsante.")
+                .arg(toLire ? QStringLiteral("Euro") : QStringLiteral("Lire")),
+            MsgIcon::Information);
         box->setFocus();
         return;
     case Conversion::TooLarge:
-        services().message(title, QStringLiteral("Il valore immesso non può essere superiore a 922337203685000."), MsgIcon::Information);
+        services().message(title, QStringLiteral("Il valore immesso non può essere superiore a 922337203685000."),
+                           MsgIcon::Information);
         box->setFocus();
         return;
     case Conversion::Negative:
-        services().message(title, QStringLiteral("Il valore immesso non può essere inferiore a 0."), MsgIcon::Information);
+        services().message(title, QStringLiteral("Il valore immesso non può essere inferiore a 0."),
+                           MsgIcon::Information);
         box->setFocus();
         return;
     case Conversion::Done:

@@ -18,8 +18,8 @@ private:
     void buildPane(const Pane &p, int left);
     void convert(bool toLire);
 
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr;     // euro amount, lire amount
-    QLabel *Label1 = nullptr, *Label2 = nullptr;      // lire result, euro result
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr; // euro amount, lire amount
+    QLabel *Label1 = nullptr, *Label2 = nullptr;  // lire result, euro result
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
 };
 

@@ -1,16 +1,15 @@
 #include "tools/launcher.h"
 
-#include "toolkit/helptopics.h"
-#include "tools/toolhelp.h"
-
+#include "platform/text.h"
 #include "toolkit/helphandoff.h"
+#include "toolkit/helptopics.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
+#include "tools/toolhelp.h"
 #include "tools/toolpictures.h"
 #include "tools/toolwindow.h"
-#include "platform/text.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -34,7 +33,9 @@ QFrame *outline(QWidget *parent, const QString &name, const QRect &r, const QCol
 
 } // namespace
 
-ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherTile())
+ToolsLauncher::ToolsLauncher(QWidget *parent)
+    : QWidget(parent)
+    , tile_(launcherTile())
 {
     setObjectName(windowname::kTools);
     setWindowTitle(QStringLiteral("Zelvano Pro - Aggiunte"));
@@ -54,12 +55,14 @@ ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherT
     auto *imgInfo = new QLabel(picContainer);
     imgInfo->setObjectName(QStringLiteral("imgInfo"));
     imgInfo->setGeometry(twRect(600, 300, 8160, 600));
-    imgInfo->setPixmap(captionPicture(QStringLiteral("Selezionare un applicativo :"),
-                                      imgInfo->size(), QColor(255, 255, 0), 14));
+    imgInfo->setPixmap(
+        captionPicture(QStringLiteral("Selezionare un applicativo :"), imgInfo->size(), QColor(255, 255, 0), 14));
 
-    addTool(0, QStringLiteral("Fisc"), QStringLiteral("Codice Fiscale"), int(ToolIcon::TaxCode), windowname::kTaxCodeCalculator, true);
+    addTool(0, QStringLiteral("Fisc"), QStringLiteral("Codice Fiscale"), int(ToolIcon::TaxCode),
+            windowname::kTaxCodeCalculator, true);
     addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), int(ToolIcon::Vat), windowname::kVatCheck, true);
-    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), int(ToolIcon::Card), windowname::kCardCheck, true);
+    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), int(ToolIcon::Card), windowname::kCardCheck,
+            true);
     addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), int(ToolIcon::Euro), windowname::kEuro, true);
     addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), int(ToolIcon::Age), windowname::kAge, true);
     addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), int(ToolIcon::PostIt), windowname::kPostIt, false);
@@ -89,8 +92,8 @@ ToolsLauncher::ToolsLauncher(QWidget *parent) : QWidget(parent), tile_(launcherT
     setWindowState(Qt::WindowMaximized);
 }
 
-void ToolsLauncher::addTool(int index, const QString &key, const QString &caption, int icon,
-                            const QString &window, bool setsKeep)
+void ToolsLauncher::addTool(int index, const QString &key, const QString &caption, int icon, const QString &window,
+                            bool setsKeep)
 {
     const int col = index % 3, row = index / 3;
     const int x = 1680 + col * 2520, y = 1500 + row * 1980; // twips of the icon's corner
@@ -118,9 +121,8 @@ void ToolsLauncher::addTool(int index, const QString &key, const QString &captio
             pressed->raise();
             lblMemo->setText(kKeepApplet);
         });
-        connect(b, &PictureButton::released, this, [this, pressed, window, setsKeep] {
-            openTool(pressed, window, setsKeep);
-        });
+        connect(b, &PictureButton::released, this,
+                [this, pressed, window, setsKeep] { openTool(pressed, window, setsKeep); });
     }
 }
 

@@ -19,8 +19,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void addTool(int index, const QString &key, const QString &caption, int icon,
-                 const QString &window, bool setsKeep);
+    void addTool(int index, const QString &key, const QString &caption, int icon, const QString &window, bool setsKeep);
     void openTool(QLabel *pressedIcon, const QString &window, bool setsKeep);
     QPixmap tile_;
 

@@ -2,9 +2,9 @@
 
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
-#include "tools/checkwindows.h"
 #include "tools/agewindow.h"
 #include "tools/calculator.h"
+#include "tools/checkwindows.h"
 #include "tools/eurowindow.h"
 #include "tools/launcher.h"
 #include "tools/postit.h"

@@ -1,12 +1,12 @@
 #include "tools/postit.h"
 
+#include "platform/profilefile.h"
+#include "platform/services.h"
+#include "platform/text.h"
 #include "toolkit/idioms.h"
 #include "toolkit/onelinebox.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "platform/profilefile.h"
-#include "platform/services.h"
-#include "platform/text.h"
 #include "tools/toolpictures.h"
 
 #include <QCloseEvent>
@@ -21,7 +21,8 @@ const QString kSection = QStringLiteral("Post-It");
 const QString kKey = QStringLiteral("Appunto");
 } // namespace
 
-PostItWindow::PostItWindow(QWidget *parent) : ToolWindow(QStringLiteral("Post-It"), Return::Always, parent)
+PostItWindow::PostItWindow(QWidget *parent)
+    : ToolWindow(QStringLiteral("Post-It"), Return::Always, parent)
 {
     setObjectName(windowname::kPostIt);
     setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -23,7 +23,7 @@ protected:
 private:
     void keepToOneLine();
     bool fixing_ = false;
-    QString kept_;   // the note before the change being checked
+    QString kept_; // the note before the change being checked
 
     QPlainTextEdit *txtTesto = nullptr;
     QLabel *lblOK = nullptr;

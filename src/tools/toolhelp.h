@@ -4,7 +4,7 @@
 
 namespace zp {
 
-HelpTopic taxCodeHelpTopic();   // the calculator and the tax-code check
+HelpTopic taxCodeHelpTopic(); // the calculator and the tax-code check
 HelpTopic vatHelpTopic();
 HelpTopic cardHelpTopic();
 HelpTopic euroHelpTopic();

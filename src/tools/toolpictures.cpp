@@ -10,7 +10,10 @@ namespace zp {
 
 namespace {
 
-QColor shade(QColor c, bool pressed) { return pressed ? c.darker(140) : c; }
+QColor shade(QColor c, bool pressed)
+{
+    return pressed ? c.darker(140) : c;
+}
 
 void sheet(QPainter &p, QRectF r, QColor paper)
 {
@@ -102,8 +105,12 @@ QPixmap toolIcon(ToolIcon kind, QSize size, bool pressed)
             p.drawLine(QPointF(r.left() + w * 0.42, r.bottom() - h * 0.2),
                        QPointF(r.right() - w * 0.15, r.top() + h * 0.2));
             break;
-        case ToolIcon::TaxCode: round(QColor(0, 140, 70), QStringLiteral("CF"), Qt::white); break;
-        case ToolIcon::Vat: round(QColor(220, 120, 0), QStringLiteral("IVA"), Qt::white); break;
+        case ToolIcon::TaxCode:
+            round(QColor(0, 140, 70), QStringLiteral("CF"), Qt::white);
+            break;
+        case ToolIcon::Vat:
+            round(QColor(220, 120, 0), QStringLiteral("IVA"), Qt::white);
+            break;
         case ToolIcon::Card:
             p.setBrush(shade(QColor(30, 60, 160), pressed));
             p.setPen(QPen(Qt::black, 1));
@@ -113,8 +120,12 @@ QPixmap toolIcon(ToolIcon kind, QSize size, bool pressed)
             p.setPen(QPen(Qt::black, qMax(2.0, h / 12)));
             p.drawLine(QPointF(r.left(), r.top() + h * 0.68), QPointF(r.right(), r.top() + h * 0.68));
             break;
-        case ToolIcon::Euro: round(QColor(0, 60, 160), QStringLiteral("€"), QColor(255, 220, 0)); break;
-        case ToolIcon::Age: round(QColor(140, 60, 160), QStringLiteral("età"), Qt::white); break;
+        case ToolIcon::Euro:
+            round(QColor(0, 60, 160), QStringLiteral("€"), QColor(255, 220, 0));
+            break;
+        case ToolIcon::Age:
+            round(QColor(140, 60, 160), QStringLiteral("età"), Qt::white);
+            break;
         case ToolIcon::PostIt:
             p.setBrush(shade(QColor(255, 240, 90), pressed));
             p.setPen(QPen(QColor(120, 100, 0), 1));
@@ -155,11 +166,14 @@ QPixmap toolIcon(ToolIcon kind, QSize size, bool pressed)
 QPixmap captionPicture(const QString &text, QSize size, const QColor &colour, int pointSize)
 {
     // Only the letters are smoothed (the painter's default).
-    return paintedPicture(size, Qt::transparent, [&](QPainter &p) {
-        p.setFont(pixelFont(QStringLiteral("Verdana"), pointSize * 4 / 3, true));
-        p.setPen(colour);
-        p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
-    }, Edges::Sharp);
+    return paintedPicture(
+        size, Qt::transparent,
+        [&](QPainter &p) {
+            p.setFont(pixelFont(QStringLiteral("Verdana"), pointSize * 4 / 3, true));
+            p.setPen(colour);
+            p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+        },
+        Edges::Sharp);
 }
 
 QPixmap taxCodeCardPicture(QSize size)
@@ -207,15 +221,18 @@ QPixmap taxCodeCardPicture(QSize size)
 
 QPixmap launcherTile()
 {
-    return paintedPicture(QSize(121, 51), Qt::black, [](QPainter &p) {
-        QLinearGradient g(0, 0, 121, 51);
-        g.setColorAt(0, QColor(0, 0, 0xC0));
-        g.setColorAt(1, QColor(0, 0, 0x90));
-        p.fillRect(QRect(0, 0, 121, 51), g);
-        p.setPen(QColor(0x30, 0x30, 0xD0));
-        p.drawLine(0, 50, 120, 50);
-        p.drawLine(120, 0, 120, 50);
-    }, Edges::Sharp);
+    return paintedPicture(
+        QSize(121, 51), Qt::black,
+        [](QPainter &p) {
+            QLinearGradient g(0, 0, 121, 51);
+            g.setColorAt(0, QColor(0, 0, 0xC0));
+            g.setColorAt(1, QColor(0, 0, 0x90));
+            p.fillRect(QRect(0, 0, 121, 51), g);
+            p.setPen(QColor(0x30, 0x30, 0xD0));
+            p.drawLine(0, 50, 120, 50);
+            p.drawLine(120, 0, 120, 50);
+        },
+        Edges::Sharp);
 }
 
 } // namespace zp

@@ -7,8 +7,22 @@
 namespace zp {
 
 enum class ToolIcon {
-    Import, Help, NewSheet, Copy, Print, Calculate, Close, Check,
-    TaxCode, Vat, Card, Euro, Age, PostIt, HourGlass, Emblem
+    Import,
+    Help,
+    NewSheet,
+    Copy,
+    Print,
+    Calculate,
+    Close,
+    Check,
+    TaxCode,
+    Vat,
+    Card,
+    Euro,
+    Age,
+    PostIt,
+    HourGlass,
+    Emblem
 };
 
 // A picture of `kind`; `pressed` gives its darker pressed twin.

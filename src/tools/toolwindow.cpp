@@ -1,7 +1,7 @@
 #include "tools/toolwindow.h"
 
-#include "toolkit/registry.h"
 #include "platform/services.h"
+#include "toolkit/registry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,11 +15,12 @@
 namespace zp {
 
 ToolWindow::ToolWindow(const QString &caption, Return rule, QWidget *parent)
-    : QDialog(parent), rule_(rule)
+    : QDialog(parent)
+    , rule_(rule)
 {
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     if (rule == Return::ByKeep) {
         lblKeep = new QLabel(kKeepDesign, this);
         lblKeep->setObjectName(QStringLiteral("lblKeep"));
@@ -38,8 +39,7 @@ void ToolWindow::showEvent(QShowEvent *e)
 
 void ToolWindow::closeEvent(QCloseEvent *e)
 {
-    const bool back = rule_ == Return::Always
-                      || (rule_ == Return::ByKeep && lblKeep && lblKeep->text() == kKeepApplet);
+    const bool back = rule_ == Return::Always || (rule_ == Return::ByKeep && lblKeep && lblKeep->text() == kKeepApplet);
     // The launcher first, so the program always keeps a window.
     if (back)
         WindowRegistry::show(windowname::kTools);
@@ -60,7 +60,10 @@ namespace {
 class TypedFilter : public QObject
 {
 public:
-    TypedFilter(QWidget *box, TypedCharacterRule rule) : QObject(box), rule_(std::move(rule)) {}
+    TypedFilter(QWidget *box, TypedCharacterRule rule)
+        : QObject(box)
+        , rule_(std::move(rule))
+    { }
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
@@ -68,7 +71,10 @@ public:
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
         switch (k->key()) {
-        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Tab: case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
         case Qt::Key_Delete:
             return false;
         default:
@@ -98,7 +104,11 @@ class EditGuard : public QObject
 {
 public:
     EditGuard(QLineEdit *box, std::function<bool(const QString &)> ok, std::function<void()> refused)
-        : QObject(box), box_(box), ok_(std::move(ok)), refused_(std::move(refused)), last_(box->text())
+        : QObject(box)
+        , box_(box)
+        , ok_(std::move(ok))
+        , refused_(std::move(refused))
+        , last_(box->text())
     {
         connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { changed(t); });
     }
@@ -167,8 +177,7 @@ void filterTypedCharacters(QWidget *box, TypedCharacterRule rule)
     box->installEventFilter(new TypedFilter(box, std::move(rule)));
 }
 
-void holdEditsToRule(QLineEdit *box, std::function<bool(const QString &)> acceptable,
-                     std::function<void()> refused)
+void holdEditsToRule(QLineEdit *box, std::function<bool(const QString &)> acceptable, std::function<void()> refused)
 {
     new EditGuard(box, std::move(acceptable), std::move(refused));
 }
@@ -188,8 +197,8 @@ void copyWithMessages(const QString &text, const CopyMessages &m)
     services().message(m.doneTitle, m.doneText, MsgIcon::Information);
 }
 
-QPushButton *toolButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QPixmap &picture, const QString &tip)
+QPushButton *toolButton(QWidget *parent, const QString &name, const QString &caption, const QPixmap &picture,
+                        const QString &tip)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(name);

@@ -60,23 +60,21 @@ void filterTypedCharacters(QWidget *box, TypedCharacterRule rule);
 // else the box gets back its text from before the edit and `refused` runs.
 // Text written by the program (another window, a list pick) is not held to
 // it, and typing around such text is not refused.
-void holdEditsToRule(QLineEdit *box, std::function<bool(const QString &)> acceptable,
-                     std::function<void()> refused);
+void holdEditsToRule(QLineEdit *box, std::function<bool(const QString &)> acceptable, std::function<void()> refused);
 
 // Selects the box's whole text whenever it gains the focus.
 void selectAllOnFocus(QLineEdit *box);
 
 // The copy of the tools: with nothing to copy, the notice; otherwise the
 // text goes to the clipboard and the confirmation follows.
-struct CopyMessages
-{
+struct CopyMessages {
     QString nothingText, nothingTitle, doneText, doneTitle = QStringLiteral("Zelvano Pro");
 };
 void copyWithMessages(const QString &text, const CopyMessages &m);
 
 // A light grey command button with a drawn picture and a caption (empty for
 // a picture-only button), never a default button.
-QPushButton *toolButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QPixmap &picture, const QString &tip = QString());
+QPushButton *toolButton(QWidget *parent, const QString &name, const QString &caption, const QPixmap &picture,
+                        const QString &tip = QString());
 
 } // namespace zp

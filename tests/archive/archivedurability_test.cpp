@@ -45,15 +45,13 @@ protected:
     }
 };
 
-struct Operation
-{
+struct Operation {
     const char *what;
-    std::function<bool()> run;   // arms nothing; runs after the fault is armed
+    std::function<bool()> run; // arms nothing; runs after the fault is armed
     QStringList after;
 };
 
-struct Fault
-{
+struct Fault {
     const char *what;
     io::Fault kind;
     int error;
@@ -145,8 +143,8 @@ TEST_F(ArchiveDurabilityTest, SaveKilledAtEachFileCallIsUndoneByTheNextOpening)
         ASSERT_TRUE(next.open()) << "step " << step;
         next.close();
         const QStringList now = surnames();
-        EXPECT_TRUE(now == before || now == QStringList({"A", "NUOVO", "C"})) << "step " << step << ": "
-                                                                               << now.join(',').toStdString();
+        EXPECT_TRUE(now == before || now == QStringList({"A", "NUOVO", "C"}))
+            << "step " << step << ": " << now.join(',').toStdString();
         EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << "step " << step;
     }
 }
@@ -161,15 +159,14 @@ TEST_F(ArchiveDurabilityTest, OnlyAWholeJournalOfThisArchiveIsPutBack)
     {
         ArchiveFile a;
         ASSERT_TRUE(a.openForChange());
-        io::armFault(8, io::Fault::Crash);   // past the journal, before the record
+        io::armFault(8, io::Fault::Crash); // past the journal, before the record
         EXPECT_FALSE(a.write(2, person("NUOVO")));
         io::disarm();
     }
     const QByteArray journal = readProgramFile("Archivio.zlv-journal");
     ASSERT_FALSE(journal.isEmpty());
     const QByteArray damaged = writeArchive({"A", "X", "C"});
-    const struct
-    {
+    const struct {
         const char *what;
         QByteArray journal;
         QByteArray archive;
@@ -208,7 +205,7 @@ TEST_F(ArchiveDurabilityTest, SavesAreSyncedBeforeTheyAreReportedAndDeletionsSyn
                 return true;
         return false;
     };
-    for (const int k : {3, 1}) {   // an append, then a save over record 1
+    for (const int k : {3, 1}) { // an append, then a save over record 1
         ArchiveFile a;
         ASSERT_TRUE(a.openForChange());
         io::startTrace();
@@ -231,8 +228,8 @@ TEST_F(ArchiveDurabilityTest, LeftoversOfAKilledRunGoWithTheNextChange)
 {
     writeArchive({"A"});
     const QStringList leftovers{".Archivio.zlv.a1B2c3", ".Archivio.zlv.QWERTY", "Archivio.zlv.x9Y8z7", "Archivio.tmp"};
-    const QStringList others{"Archivio.zlv.backup", "Archivio.zlv.Vecchi", ".Archivio.zlv.ab12", "Archivio.zlv-2",
-                             ".Altro.zlv.a1B2c3", "ZelvanoPro.ini.a1B2c3"};
+    const QStringList others{"Archivio.zlv.backup", "Archivio.zlv.Vecchi", ".Archivio.zlv.ab12",
+                             "Archivio.zlv-2",      ".Altro.zlv.a1B2c3",   "ZelvanoPro.ini.a1B2c3"};
     for (const QString &name : leftovers + others)
         writeProgramFile(name, "x");
     ArchiveFile archive;
@@ -249,8 +246,7 @@ TEST_F(ArchiveDurabilityTest, LockPathThatIsNoFileIsNamedInTheFailureMessage)
 {
     writeArchive({"A"});
     const QString lock = FileLock::lockPathOf(ArchiveFile::path());
-    const struct
-    {
+    const struct {
         const char *what;
         std::function<bool()> plant;
         QString reason;

@@ -62,7 +62,7 @@ TEST_F(ArchiveFaultsTest, WhileAnotherInstanceHoldsTheArchiveEachCommandGivesIts
         trigger(w, "mnuSalva");
         EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati."));
         w->findChild<QLabel *>("lblPosizione")->setText("");
-        trigger(w, "mnuSalva");   // a new person as well
+        trigger(w, "mnuSalva"); // a new person as well
         EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati."));
         w->findChild<QLabel *>("lblPosizione")->setText(" 2");
         trigger(w, "mnuElimina");
@@ -89,10 +89,10 @@ TEST_F(ArchiveFaultsTest, RecordRenumberedByAnotherInstanceIsNeitherOverwrittenN
     trigger(w, "mnuPrimo");
     trigger(w, "mnuSuccessivo");
     ASSERT_EQ(w->boxText(F::Surname), "B");
-    ASSERT_TRUE(ArchiveFile::removeRecord(1));   // the other instance
+    ASSERT_TRUE(ArchiveFile::removeRecord(1)); // the other instance
     const QByteArray after = readProgramFile("Archivio.zlv");
 
-    trigger(w, "mnuElimina");   // Yes
+    trigger(w, "mnuElimina"); // Yes
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare la scheda");
     EXPECT_EQ(readProgramFile("Archivio.zlv"), after);
 

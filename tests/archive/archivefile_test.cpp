@@ -25,8 +25,7 @@ TEST(ArchiveRecordLayout, FieldsTileTheRecordAtTheirOffsets)
     EXPECT_EQ(multi, 3);
 }
 
-struct StoreCase
-{
+struct StoreCase {
     const char *what;
     QString text;
     int width;
@@ -100,7 +99,10 @@ protected:
         ArchiveFile f;
         EXPECT_TRUE(f.open());
         QStringList s;
-        f.forEach([&](int, const ArchiveRecord &r) { s << r.field(F::Surname); return true; });
+        f.forEach([&](int, const ArchiveRecord &r) {
+            s << r.field(F::Surname);
+            return true;
+        });
         return s;
     }
     void TearDown() override
@@ -137,8 +139,8 @@ TEST_F(ArchiveFileTest, AppendOverwriteAndPositions)
 
     const QByteArray b = readProgramFile("Archivio.zlv");
     ASSERT_EQ(b.size(), 3 * 5342);
-    EXPECT_EQ(b.mid(10684, 3), "Tre");      // record 3 begins at 10684
-    EXPECT_EQ(b.mid(10966, 4), "Roma");     // its Town at 10966
+    EXPECT_EQ(b.mid(10684, 3), "Tre");  // record 3 begins at 10684
+    EXPECT_EQ(b.mid(10966, 4), "Roma"); // its Town at 10966
 }
 
 TEST_F(ArchiveFileTest, TrailingPartialRecordIsIgnoredAndReplacedByAppend)
@@ -156,7 +158,10 @@ TEST_F(ArchiveFileTest, TrailingPartialRecordIsIgnoredAndReplacedByAppend)
 
 TEST_F(ArchiveFileTest, RemoveRecordAtEachPlace)
 {
-    struct Case { int remove; QStringList before, after; };
+    struct Case {
+        int remove;
+        QStringList before, after;
+    };
     const Case cases[] = {
         {1, {"A", "B", "C"}, {"B", "C"}},
         {2, {"A", "B", "C"}, {"A", "C"}},
@@ -216,7 +221,7 @@ TEST_F(ArchiveFileTest, RemoveFileAndLength)
 {
     EXPECT_FALSE(ArchiveFile::length());
     EXPECT_FALSE(ArchiveFile::removeFile());
-    EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv")));   // length() creates nothing
+    EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv"))); // length() creates nothing
     writeArchive({person("A")});
     EXPECT_EQ(ArchiveFile::length(), 5342);
     EXPECT_TRUE(ArchiveFile::removeFile());

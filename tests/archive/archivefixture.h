@@ -1,12 +1,12 @@
 #pragma once
 // Opens the archive window on an archive file written for the test.
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
-#include "archive/model/archivefile.h"
 #include "archive/archivewindow.h"
+#include "archive/model/archivefile.h"
 #include "support/child.h"
 #include "support/people.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QAction>
 #include <QLabel>
@@ -43,7 +43,8 @@ protected:
     // The record position the window shows.
     static QString pos(ArchiveWindow *w) { return w->findChild<QLabel *>("lblPosizione")->text(); }
 
-    template <class T = QLineEdit> static T *child(ArchiveWindow *w, const char *name)
+    template <class T = QLineEdit>
+    static T *child(ArchiveWindow *w, const char *name)
     {
         return zp::child<T>(w, QLatin1String(name));
     }

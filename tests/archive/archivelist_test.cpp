@@ -13,8 +13,7 @@ TEST(ArchiveListEntries, Formats)
     EXPECT_EQ(archiveListEntry(person(" Rossi ", "Mario", "Roma"), 12), "Rossi Mario - Roma (Rec. 12)");
     EXPECT_EQ(archiveListEntry(person("Rossi", "", ""), 3), "Rossi  -  (Rec. 3)");
     EXPECT_EQ(listEntry(person("  ", "Mario", "Roma"), 4, ListKind::Default), "");
-    EXPECT_EQ(listEntry(person("Rossi", "Mario", "", " 555 "), 1, ListKind::Home),
-              "Rossi Mario - Tel. Casa: 555");
+    EXPECT_EQ(listEntry(person("Rossi", "Mario", "", " 555 "), 1, ListKind::Home), "Rossi Mario - Tel. Casa: 555");
     EXPECT_EQ(listEntry(person("", "", "", "", "333"), 1, ListKind::Mobile), "  - Tel. Cell.: 333");
     EXPECT_EQ(listEntry(person("Rossi", "", "", "   "), 1, ListKind::Home), "");
     ArchiveRecord r = person("A", "B", "");
@@ -29,8 +28,9 @@ TEST(ArchiveListEntries, SortIgnoresCaseAndPutsRec10BeforeRec9)
     QStringList l = {"rossi Mario - Roma (Rec. 9)", "Rossi Mario - Roma (Rec. 10)", "Bianchi  -  (Rec. 1)",
                      "ROSSA X - Y (Rec. 2)"};
     sortListEntries(l);
-    EXPECT_EQ(l, QStringList({"Bianchi  -  (Rec. 1)", "ROSSA X - Y (Rec. 2)",
-                              "Rossi Mario - Roma (Rec. 10)", "rossi Mario - Roma (Rec. 9)"}));
+    EXPECT_EQ(l,
+              QStringList({"Bianchi  -  (Rec. 1)", "ROSSA X - Y (Rec. 2)", "Rossi Mario - Roma (Rec. 10)",
+                           "rossi Mario - Roma (Rec. 9)"}));
 }
 
 class ArchiveListFile : public ZpTest
@@ -49,9 +49,9 @@ protected:
 
 TEST_F(ArchiveListFile, ListsLeaveOutRecordsWithoutTheirField)
 {
-    EXPECT_EQ(readListEntries(ListKind::Default),
-              QStringList({"Rossi Mario - Roma (Rec. 1)", "Verdi Luca - Roma (Rec. 3)",
-                           "Rossi Mario - Roma (Rec. 4)"}));
+    EXPECT_EQ(
+        readListEntries(ListKind::Default),
+        QStringList({"Rossi Mario - Roma (Rec. 1)", "Verdi Luca - Roma (Rec. 3)", "Rossi Mario - Roma (Rec. 4)"}));
     EXPECT_EQ(readListEntries(ListKind::Home).size(), 4);
     EXPECT_TRUE(readListEntries(ListKind::Fax).isEmpty());
 }
@@ -61,7 +61,7 @@ TEST_F(ArchiveListFile, FindByEntryText)
     ArchiveFile f;
     ASSERT_TRUE(f.open());
     EXPECT_EQ(findRecordByEntryText(f, "Rossi Mario - Roma (Rec. 4)")->number, 4);
-    EXPECT_FALSE(findRecordByEntryText(f, "rossi Mario - Roma (Rec. 4)"));   // case counts
+    EXPECT_FALSE(findRecordByEntryText(f, "rossi Mario - Roma (Rec. 4)")); // case counts
     EXPECT_FALSE(findRecordByEntryText(f, "Rossi Mario - Roma (Rec. 3)"));
     // Phone entries carry no number: the lowest record wins.
     auto found = findRecordByEntryText(f, "Rossi Mario - Tel. Casa: 555", ListKind::Home);
@@ -84,8 +84,15 @@ TEST(ProvinceCompletion, FirstCodeBeginningWithTheTypedText)
     QStringList codes = archiveProvinceCodes();
     ASSERT_EQ(codes.size(), 105);
     codes.sort();
-    const struct { const char *typed; const char *text; int selStart, selLength; } cases[] = {
-        {"r", "RA", 1, 1}, {"Rm", "RM", 2, 0}, {"", "AG", 0, 2}, {"f", "FC", 1, 1},
+    const struct {
+        const char *typed;
+        const char *text;
+        int selStart, selLength;
+    } cases[] = {
+        {"r", "RA", 1, 1},
+        {"Rm", "RM", 2, 0},
+        {"", "AG", 0, 2},
+        {"f", "FC", 1, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -98,7 +105,7 @@ TEST(ProvinceCompletion, FirstCodeBeginningWithTheTypedText)
     }
     EXPECT_FALSE(completeProvince("D", codes));
     EXPECT_FALSE(completeProvince("MIX", codes));
-    codes.removeAll("FC");   // the calculator's list
+    codes.removeAll("FC"); // the calculator's list
     EXPECT_EQ(completeProvince("f", codes)->text, "FE");
 }
 

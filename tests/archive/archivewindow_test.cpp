@@ -54,14 +54,17 @@ TEST_F(ArchiveWindowTest, BrowseTable)
 {
     writeArchive({"A", "B", "C"});
     ArchiveWindow *w = open();
-    struct Step { const char *action; const char *before; const char *after; const char *surname; };
+    struct Step {
+        const char *action;
+        const char *before;
+        const char *after;
+        const char *surname;
+    };
     const Step steps[] = {
-        {"mnuSuccessivo", "", " 1", "A"},   {"mnuPrecedente", "", " 1", "A"},
-        {"mnuSuccessivo", " 1", " 2", "B"}, {"mnuSuccessivo", " 3", " 3", "C"},
-        {"mnuSuccessivo", " 9", " 3", "C"}, {"mnuPrecedente", " 1", " 1", "A"},
-        {"mnuPrecedente", " 4", " 3", "C"}, {"mnuPrecedente", " 9", " 3", "C"},
-        {"mnuPrecedente", " 2", " 1", "A"}, {"mnuPrimo", " 3", " 1", "A"},
-        {"mnuUltimo", "", " 3", "C"},
+        {"mnuSuccessivo", "", " 1", "A"},   {"mnuPrecedente", "", " 1", "A"},   {"mnuSuccessivo", " 1", " 2", "B"},
+        {"mnuSuccessivo", " 3", " 3", "C"}, {"mnuSuccessivo", " 9", " 3", "C"}, {"mnuPrecedente", " 1", " 1", "A"},
+        {"mnuPrecedente", " 4", " 3", "C"}, {"mnuPrecedente", " 9", " 3", "C"}, {"mnuPrecedente", " 2", " 1", "A"},
+        {"mnuPrimo", " 3", " 1", "A"},      {"mnuUltimo", "", " 3", "C"},
     };
     for (const auto &s : steps) {
         SCOPED_TRACE(std::string(s.action) + " from '" + s.before + "'");
@@ -146,7 +149,7 @@ TEST_F(ArchiveWindowTest, SaveOfAVanishedRecordIsRefusedAndKeepsTheTyping)
     writeArchive({"A", "B", "C"});
     ArchiveWindow *w = open();
     trigger(w, "mnuUltimo");
-    writeArchive({"A"});   // the archive shrank meanwhile
+    writeArchive({"A"}); // the archive shrank meanwhile
     w->setBoxText(F::GivenName, "edited");
     trigger(w, "mnuSalva");
     EXPECT_EQ(fake.beeps, 1);
@@ -159,7 +162,7 @@ TEST_F(ArchiveWindowTest, SaveOfAVanishedRecordIsRefusedAndKeepsTheTyping)
 
 TEST_F(ArchiveWindowTest, SaveFailureKeepsBoxesAndNumber)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Archivio.zlv"));   // cannot be opened as a file
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Archivio.zlv")); // cannot be opened as a file
     ArchiveWindow *w = open();
     w->setBoxText(F::Surname, "Rossi");
     trigger(w, "mnuSalva");
@@ -178,19 +181,19 @@ TEST_F(ArchiveWindowTest, DeleteRecordShowsThePreviousOne)
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Nessuna scheda corrente");
 
     trigger(w, "mnuSuccessivo");
-    trigger(w, "mnuSuccessivo");   // record 2
+    trigger(w, "mnuSuccessivo"); // record 2
     bool fullBinShown = false;
     fake.onMessage = [&](const RecordedMessage &m) {
         if (m.title == "Zelvano Pro - Scheda eliminata")
-            fullBinShown = w->findChild<QLabel *>("imgPieno")->isVisible()
-                           && !w->findChild<QWidget *>("imgVuoto")->isVisible();
+            fullBinShown =
+                w->findChild<QLabel *>("imgPieno")->isVisible() && !w->findChild<QWidget *>("imgVuoto")->isVisible();
     };
     fake.answers = {MsgAnswer::No};
     trigger(w, "mnuElimina");
     EXPECT_EQ(fake.lastText(), "Si vuole proprio cancellare la scheda n.  2 ?");
     EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 3 * 5342);
 
-    trigger(w, "mnuElimina");   // Yes
+    trigger(w, "mnuElimina"); // Yes
     EXPECT_EQ(fake.lastText(), "La cancellazione è terminata con successo.");
     EXPECT_TRUE(fullBinShown);
     EXPECT_TRUE(w->findChild<QWidget *>("imgVuoto")->isVisible());
@@ -255,7 +258,8 @@ TEST_F(ArchiveWindowTest, DeleteArchiveAndSize)
 
     writeArchive({"A"});
     trigger(w, "mnuDimensioni");
-    EXPECT_TRUE(fake.lastText().startsWith("Il file di archivio misura 5342 byte e contiene 1 record.\r\n\r\nIl suo percorso è "));
+    EXPECT_TRUE(fake.lastText().startsWith(
+        "Il file di archivio misura 5342 byte e contiene 1 record.\r\n\r\nIl suo percorso è "));
     EXPECT_TRUE(fake.lastText().endsWith("/ARCHIVIO.ZLV"));
 
     trigger(w, "mnuUltimo");
@@ -274,7 +278,10 @@ TEST_F(ArchiveWindowTest, ClosingShowsTheMainWindowAndReopensEmpty)
     // Shared, not a local: closing the windows after the test shows the main
     // window again.
     auto mainShown = std::make_shared<bool>(false);
-    WindowRegistry::add(windowname::kMain, [mainShown] { *mainShown = true; return new QWidget; });
+    WindowRegistry::add(windowname::kMain, [mainShown] {
+        *mainShown = true;
+        return new QWidget;
+    });
     writeArchive({"A"});
     ArchiveWindow *w = open();
     trigger(w, "mnuPrimo");
@@ -291,11 +298,19 @@ TEST_F(ArchiveWindowTest, ClosingShowsTheMainWindowAndReopensEmpty)
 TEST_F(ArchiveWindowTest, EnterTable)
 {
     ArchiveWindow *w = open();
-    const struct { F from, to; } table[] = {
-        {F::Surname, F::GivenName}, {F::Town, F::Province}, {F::Province, F::PostCode},
-        {F::Company, F::Notes}, {F::ProfessionalQualifications, F::MaritalStatus},
-        {F::WebPage, F::Email}, {F::CreditCardExpiry, F::IdCardNumber}, {F::PensionCertificateNumber, F::ProfessionalQualifications},
-        {F::Associations, F::EducationTitle}, {F::MilitaryService, F::FamilyStatus},
+    const struct {
+        F from, to;
+    } table[] = {
+        {F::Surname, F::GivenName},
+        {F::Town, F::Province},
+        {F::Province, F::PostCode},
+        {F::Company, F::Notes},
+        {F::ProfessionalQualifications, F::MaritalStatus},
+        {F::WebPage, F::Email},
+        {F::CreditCardExpiry, F::IdCardNumber},
+        {F::PensionCertificateNumber, F::ProfessionalQualifications},
+        {F::Associations, F::EducationTitle},
+        {F::MilitaryService, F::FamilyStatus},
     };
     for (const auto &t : table) {
         SCOPED_TRACE(fieldInfo(t.from).control);
@@ -304,9 +319,10 @@ TEST_F(ArchiveWindowTest, EnterTable)
         for (QWidget *p = from; p; p = p->parentWidget())
             if (p->objectName().startsWith("pic")) {
                 const QString n = p->objectName();
-                w->showPage(n == "picAnagrafe" ? ArchiveWindow::Anagrafe
-                            : n == "picRecapiti" ? ArchiveWindow::Recapiti
-                            : n == "picFatti"    ? ArchiveWindow::Fatti : ArchiveWindow::Documenti);
+                w->showPage(n == "picAnagrafe"       ? ArchiveWindow::Anagrafe
+                                : n == "picRecapiti" ? ArchiveWindow::Recapiti
+                                : n == "picFatti"    ? ArchiveWindow::Fatti
+                                                     : ArchiveWindow::Documenti);
                 break;
             }
         from->setFocus();
@@ -328,8 +344,12 @@ TEST_F(ArchiveWindowTest, EnterTable)
 TEST_F(ArchiveWindowTest, TabWalksTheBoxesOfThePageThenTheAttachment)
 {
     ArchiveWindow *w = open();
-    const struct { F from, to; } table[] = {
-        {F::BirthDate, F::Street}, {F::TaxCode, F::VatNumber}, {F::VatNumber, F::Company},
+    const struct {
+        F from, to;
+    } table[] = {
+        {F::BirthDate, F::Street},
+        {F::TaxCode, F::VatNumber},
+        {F::VatNumber, F::Company},
         {F::Notes, F::AttachedFile},
     };
     for (const auto &t : table) {
@@ -352,17 +372,21 @@ TEST_F(ArchiveWindowTest, WholeEnterTableAsTheKeyboardDeliversIt)
     // Keys go to the focus widget, as typed keys do (for the province box
     // that is the combo, not its editor).
     ArchiveWindow *w = open();
-    const struct { ArchiveWindow::Page page; QStringList run; } runs[] = {
-        {ArchiveWindow::Anagrafe, {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtIndirizzo", "txtNum",
-                                   "txtCitta", "txtProv", "txtCAP", "txtStato", "txtCodFisc", "txtIVA", "txtAzi", "txtNot"}},
+    const struct {
+        ArchiveWindow::Page page;
+        QStringList run;
+    } runs[] = {
+        {ArchiveWindow::Anagrafe,
+         {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtIndirizzo", "txtNum", "txtCitta", "txtProv",
+          "txtCAP", "txtStato", "txtCodFisc", "txtIVA", "txtAzi", "txtNot"}},
         {ArchiveWindow::Fatti, {"txtCivile", "txtLeva", "txtFamiglia"}},
         {ArchiveWindow::Fatti, {"txtPrf", "txtAlbo", "txtAssocia", "txtStudio", "txtEsami"}},
         {ArchiveWindow::Fatti, {"txtPensione", "txtSede", "txtNumCert", "txtQualifiche", "txtCivile"}},
         {ArchiveWindow::Recapiti, {"txtEMail", "txtTelCasa", "txtTelUff", "txtFax", "txtCello", "txtWeb", "txtEMail"}},
-        {ArchiveWindow::Documenti, {"txtNumIden", "txtEnteIden", "txtDataRilIden", "txtDataScadeIden", "txtNumAltroDoc",
-                                    "txtEnteRilAltroDoc", "txtDataRilAltroDoc", "txtDataScadeAltroDoc", "txtNumPat",
-                                    "txtEntePat", "txtDataRilPat", "txtDataScadePat", "txtNumCredit", "txtCarta",
-                                    "txtScadeCredit", "txtNumIden"}},
+        {ArchiveWindow::Documenti,
+         {"txtNumIden", "txtEnteIden", "txtDataRilIden", "txtDataScadeIden", "txtNumAltroDoc", "txtEnteRilAltroDoc",
+          "txtDataRilAltroDoc", "txtDataScadeAltroDoc", "txtNumPat", "txtEntePat", "txtDataRilPat", "txtDataScadePat",
+          "txtNumCredit", "txtCarta", "txtScadeCredit", "txtNumIden"}},
     };
     auto focused = [] {
         QWidget *f = QApplication::focusWidget();
@@ -391,8 +415,15 @@ TEST_F(ArchiveWindowTest, ProvinceRuleOnKeysTypedAtTheKeyboard)
 {
     ArchiveWindow *w = open();
     auto *prov = static_cast<QComboBox *>(w->box(F::Province));
-    const struct { const char *keys; const char *text; const char *selected; } cases[] = {
-        {"m", "MC", "C"}, {"mi", "MI", ""}, {"mix", "MI", ""}, {"d", "D", ""},
+    const struct {
+        const char *keys;
+        const char *text;
+        const char *selected;
+    } cases[] = {
+        {"m", "MC", "C"},
+        {"mi", "MI", ""},
+        {"mix", "MI", ""},
+        {"d", "D", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);
@@ -425,10 +456,14 @@ TEST_F(ArchiveWindowTest, ProvinceTypeAheadAndKeyRule)
     auto *prov = static_cast<QComboBox *>(w->box(F::Province));
     QLineEdit *e = prov->lineEdit();
     prov->setFocus();
-    struct Case { const char *keys; const char *text; const char *selected; };
+    struct Case {
+        const char *keys;
+        const char *text;
+        const char *selected;
+    };
     const Case cases[] = {
-        {"m", "MC", "C"}, {"mi", "MI", ""}, {"p", "PA", "A"}, {"d", "D", ""}, {"mix", "MI", ""},
-        {"4x", "4X", ""}, {"ee", "EE", ""},
+        {"m", "MC", "C"},  {"mi", "MI", ""}, {"p", "PA", "A"}, {"d", "D", ""},
+        {"mix", "MI", ""}, {"4x", "4X", ""}, {"ee", "EE", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);
@@ -455,9 +490,14 @@ TEST_F(ArchiveWindowTest, WebAddressNormalisedOnLeaving)
 {
     ArchiveWindow *w = open();
     w->showPage(ArchiveWindow::Recapiti);
-    const struct { const char *typed, *after; } cases[] = {
-        {"  example.it  ", "http://example.it"}, {"www.example.it ", "www.example.it"},
-        {"ftp://x", "ftp://x"}, {"https://x", "https://x"}, {"HTTP://x", "http://HTTP://x"},
+    const struct {
+        const char *typed, *after;
+    } cases[] = {
+        {"  example.it  ", "http://example.it"},
+        {"www.example.it ", "www.example.it"},
+        {"ftp://x", "ftp://x"},
+        {"https://x", "https://x"},
+        {"HTTP://x", "http://HTTP://x"},
         {"   ", ""},
     };
     for (const auto &c : cases) {

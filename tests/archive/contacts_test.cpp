@@ -1,12 +1,12 @@
 // Calls, web page, e-mail and attachment buttons of the archive
 // window, and the e-mail window's mailto: link.
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "archive/archivefixture.h"
 #include "archive/archivewindow.h"
 #include "archive/emailwindow.h"
 #include "archive/weblinks.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,11 +21,14 @@ using F = ArchiveField;
 
 TEST(ArchiveLinks, Mailto)
 {
-    const struct { const char *to, *subject, *body, *cc, *bcc, *link; } cases[] = {
+    const struct {
+        const char *to, *subject, *body, *cc, *bcc, *link;
+    } cases[] = {
         {"", "", "", "", "", "mailto:"},
         {"", "S", "", "C", "", "mailto:?Subject=S&CC=C"},
         {"R", "", "", "", "B", "mailto:R?BCC=B"},
-        {"a@b.it", "x & y? #1 = 2", "riga\r\nriga", "", "", "mailto:a@b.it?Subject=x%20%26%20y%3F%20%231%20%3D%202&Body=riga%0D%0Ariga"},
+        {"a@b.it", "x & y? #1 = 2", "riga\r\nriga", "", "",
+         "mailto:a@b.it?Subject=x%20%26%20y%3F%20%231%20%3D%202&Body=riga%0D%0Ariga"},
         {" R ", "", "", "", "", "mailto:%20R%20"},
         {"", "", "", "", "", "mailto:"},
     };
@@ -41,9 +44,11 @@ TEST(ArchiveLinks, TelAndWeb)
     EXPECT_EQ(telLink(" 06/123.45 67 "), "tel:061234567");
     EXPECT_EQ(telLink("+39 (06) 1*2#"), "tel:+39061*2%23");
     EXPECT_EQ(telLink("abc"), "");
-    const struct { const char *typed, *after; } web[] = {
-        {"example.it", "http://example.it"}, {"www.x.it", "www.x.it"}, {"HTTP://x", "http:///HTTP://x"},
-        {"  http://x", "http://http://x"}, {"http://x  ", "http://x  "}, {"ftp://f", "ftp://f"},
+    const struct {
+        const char *typed, *after;
+    } web[] = {
+        {"example.it", "http://example.it"}, {"www.x.it", "www.x.it"},     {"HTTP://x", "http:///HTTP://x"},
+        {"  http://x", "http://http://x"},   {"http://x  ", "http://x  "}, {"ftp://f", "ftp://f"},
     };
     for (const auto &c : web) {
         SCOPED_TRACE(c.typed);
@@ -55,7 +60,11 @@ using ContactsTest = ArchiveContactsTest;
 
 TEST_F(ContactsTest, Calls)
 {
-    const struct { const char *button; F box; const char *missing; } calls[] = {
+    const struct {
+        const char *button;
+        F box;
+        const char *missing;
+    } calls[] = {
         {"imgTelCasa", F::HomePhone, "Non è stato specificato il numero di telefono casa."},
         {"imgTelUff", F::OfficePhone, "Non è stato specificato il numero di telefono ufficio."},
         {"imgFax", F::Fax, "Non è stato specificato il numero di fax."},
@@ -95,7 +104,7 @@ TEST_F(ContactsTest, WebPage)
     fake.desktopSucceeds = false;
     const int before = fake.messages.size();
     w->findChild<QAbstractButton *>("cmdWeb")->click();
-    EXPECT_EQ(fake.messages.size(), before);   // nothing is reported
+    EXPECT_EQ(fake.messages.size(), before); // nothing is reported
 }
 
 TEST_F(ContactsTest, WebButtonClickedWhileTheAddressIsTypedActsOnItTidied)
@@ -147,7 +156,7 @@ TEST_F(ContactsTest, Attachment)
 {
     click("cmdTrova");
     EXPECT_EQ(fake.chooserTitles.last(), "Selezionare un file da allegare alla presente scheda :");
-    EXPECT_EQ(w->boxText(F::AttachedFile), "");   // cancelled
+    EXPECT_EQ(w->boxText(F::AttachedFile), ""); // cancelled
     writeProgramFile("doc.txt", "x");
     fake.openFileAnswers = {programFile("doc.txt")};
     click("cmdTrova");

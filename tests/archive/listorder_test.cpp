@@ -4,8 +4,8 @@
 // record 1 and a search that tries each entry from the top. Entries, their
 // order, the records found and the entries the search selects must all be
 // the same.
-#include "archive/model/archivelist.h"
 #include "archive/archivelistbox.h"
+#include "archive/model/archivelist.h"
 #include "support/testenv.h"
 
 #include <QFile>
@@ -17,16 +17,19 @@ namespace {
 
 using F = ArchiveField;
 
-constexpr ListKind kKinds[] = {ListKind::Default, ListKind::Home, ListKind::Office, ListKind::Fax,
-                               ListKind::Mobile};
+constexpr ListKind kKinds[] = {ListKind::Default, ListKind::Home, ListKind::Office, ListKind::Fax, ListKind::Mobile};
 
 F phoneField(ListKind kind)
 {
     switch (kind) {
-    case ListKind::Home: return F::HomePhone;
-    case ListKind::Office: return F::OfficePhone;
-    case ListKind::Fax: return F::Fax;
-    default: return F::MobilePhone;
+    case ListKind::Home:
+        return F::HomePhone;
+    case ListKind::Office:
+        return F::OfficePhone;
+    case ListKind::Fax:
+        return F::Fax;
+    default:
+        return F::MobilePhone;
     }
 }
 
@@ -34,22 +37,22 @@ QString referenceEntry(const ArchiveRecord &r, int n, ListKind kind)
 {
     const QString names = r.field(F::Surname) + ' ' + r.field(F::GivenName);
     if (kind == ListKind::Default)
-        return r.field(F::Surname).isEmpty()
-                   ? QString()
-                   : names + " - " + r.field(F::Town) + " (Rec. " + QString::number(n) + ')';
-    const char *tag = kind == ListKind::Home     ? " - Tel. Casa: "
-                      : kind == ListKind::Office ? " - Tel. Uff.: "
-                      : kind == ListKind::Fax    ? " - Fax: "
-                                                 : " - Tel. Cell.: ";
+        return r.field(F::Surname).isEmpty() ? QString()
+                                             : names + " - " + r.field(F::Town) + " (Rec. " + QString::number(n) + ')';
+    const char *tag = kind == ListKind::Home ? " - Tel. Casa: "
+        : kind == ListKind::Office           ? " - Tel. Uff.: "
+        : kind == ListKind::Fax              ? " - Fax: "
+                                             : " - Tel. Cell.: ";
     const QString number = r.field(phoneField(kind));
     return number.isEmpty() ? QString() : names + tag + number;
 }
 
 // Pools small enough to repeat: equal names, names equal but for case or
 // accents, blanks around and instead of names, bytes of the 0x80 row.
-const QStringList kSurnames = {"Rossi", "rossi", "ROSSI", "Àlvaro", "àlvaro", "ÀLVARO", "Straße", "STRASSE",
-                               "Œuvre", "œuvre", "D'Amico", "de Luca", "De Luca", "  ", "", " Zeta ",
-                               "Ž", "ž", "Ÿves", "ÿves", "Zz", "a", "A", "Müller", "MÜLLER", "Bianchi"};
+const QStringList kSurnames = {"Rossi",   "rossi",  "ROSSI",  "Àlvaro",  "àlvaro",  "ÀLVARO",  "Straße",
+                               "STRASSE", "Œuvre",  "œuvre",  "D'Amico", "de Luca", "De Luca", "  ",
+                               "",        " Zeta ", "Ž",      "ž",       "Ÿves",    "ÿves",    "Zz",
+                               "a",       "A",      "Müller", "MÜLLER",  "Bianchi"};
 const QStringList kNames = {"", "Mario", "mario", "Anna", "Ànna", "  Luca  ", "ß"};
 const QStringList kTowns = {"", "Roma", "roma", "Forlì", " Pisa", "€uro"};
 const QStringList kPhones = {"", "", "555", " 555 ", "06 123", "333-1"};
@@ -91,8 +94,8 @@ protected:
         writeProgramFile("Archivio.zlv", generatedArchive(kCount));
         const QByteArray bytes = readProgramFile("Archivio.zlv");
         for (int i = 0; i < kCount; ++i)
-            records.append(ArchiveRecord::fromBytes(bytes.mid(qsizetype(i) * kArchiveRecordLength,
-                                                              kArchiveRecordLength)));
+            records.append(
+                ArchiveRecord::fromBytes(bytes.mid(qsizetype(i) * kArchiveRecordLength, kArchiveRecordLength)));
     }
 
     QStringList referenceList(ListKind kind) const
@@ -143,7 +146,8 @@ TEST_F(ListOrder, EntriesOrderAndFoundRecordsMatchTheReference)
                   << head + " (Rec. 99999999999)" << head + " (Rec. 0" + QString::number(own) + ')'
                   << head + " (Rec. " + QString::number(own) + ") " << head + " (Rec. -1)" << head;
         } else {
-            picks << "Rossi Mario - Tel. Casa: 555 (Rec. 1)" << "";
+            picks << "Rossi Mario - Tel. Casa: 555 (Rec. 1)"
+                  << "";
         }
         ArchiveFile archive;
         ASSERT_TRUE(archive.open());
@@ -167,10 +171,11 @@ TEST_F(ListOrder, SearchSelectsTheFirstEntryFromTheTop)
         buildArchiveList(&list, kind);
         ASSERT_TRUE(list.uniformItemSizes());
         const QStringList texts = listTexts(&list);
-        QStringList prefixes = {"", " ", "r", "R", "ro", "rossi ", "ROSSI mario", "à", "À", "àl", "a", "A",
-                                "stra", "straß", "STRASSE", "strasse", "œ", "Œu", "ž", "Ÿ", "ÿ", "zz", "zzz",
-                                "Zeta", "m", "mü", "MÜ", "d'", "de l", "{", "~", "0", "\u0081", "\U0001F600",
-                                QString(QChar(0xD800))};
+        QStringList prefixes = {"",        " ",       "r",    "R",  "ro",     "rossi ",     "ROSSI mario",
+                                "à",       "À",       "àl",   "a",  "A",      "stra",       "straß",
+                                "STRASSE", "strasse", "œ",    "Œu", "ž",      "Ÿ",          "ÿ",
+                                "zz",      "zzz",     "Zeta", "m",  "mü",     "MÜ",         "d'",
+                                "de l",    "{",       "~",    "0",  "\u0081", "\U0001F600", QString(QChar(0xD800))};
         for (qsizetype i = 0; i < texts.size(); i += 61)
             for (int len : {1, 4, 9, 40})
                 prefixes << texts[i].left(len) << texts[i].left(len).toUpper() << texts[i].left(len).toLower();

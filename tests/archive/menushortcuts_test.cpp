@@ -1,15 +1,15 @@
 // A menu's shortcut does what the menu says even while a text box has the
 // focus: the box's own editing keys (Ctrl+U deletes the line) give way.
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "archive/archivewindow.h"
 #include "support/people.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace zp {
@@ -18,13 +18,13 @@ namespace {
 using F = ArchiveField;
 
 class MenuShortcutsTest : public ZpTest
-{
-};
+{ };
 
 TEST_F(MenuShortcutsTest, MenuKeysWinOverTheFocusedBoxsEditingKeys)
 {
-    writeProgramFile("Archivio.zlv", person("Primo", "Anna").bytes() + person("Secondo", "Bruno").bytes()
-                                         + person("Terzo", "Carla").bytes());
+    writeProgramFile("Archivio.zlv",
+                     person("Primo", "Anna").bytes() + person("Secondo", "Bruno").bytes()
+                         + person("Terzo", "Carla").bytes());
     auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
     ASSERT_TRUE(w);
     QApplication::setActiveWindow(w);
@@ -35,13 +35,16 @@ TEST_F(MenuShortcutsTest, MenuKeysWinOverTheFocusedBoxsEditingKeys)
     surname->setText("Verdi");
     surname->setCursorPosition(2);
 
-    struct Case { Qt::Key key; const char *position, *surname; };
+    struct Case {
+        Qt::Key key;
+        const char *position, *surname;
+    };
     const Case cases[] = {
-        {Qt::Key_U, " 3", "Terzo"},     // last record; the box's own Ctrl+U empties the line
-        {Qt::Key_U, " 3", "Terzo"},     // a second press changes nothing either
-        {Qt::Key_M, " 1", "Primo"},     // first record
-        {Qt::Key_O, " 2", "Secondo"},   // next
-        {Qt::Key_R, " 1", "Primo"},     // previous
+        {Qt::Key_U, " 3", "Terzo"},   // last record; the box's own Ctrl+U empties the line
+        {Qt::Key_U, " 3", "Terzo"},   // a second press changes nothing either
+        {Qt::Key_M, " 1", "Primo"},   // first record
+        {Qt::Key_O, " 2", "Secondo"}, // next
+        {Qt::Key_R, " 1", "Primo"},   // previous
     };
     for (const Case &c : cases) {
         QTest::keyClick(QApplication::focusWidget(), c.key, Qt::ControlModifier);

@@ -1,7 +1,6 @@
 // The archive's tests find its windows and the toolkit's registered.
-#include "support/windows.h"
-
 #include "archive/module.h"
+#include "support/windows.h"
 #include "toolkit/module.h"
 
 namespace zp {

@@ -26,7 +26,10 @@ TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
     ArchiveWindow *w = open();
     auto *surname = qobject_cast<QLineEdit *>(w->box(F::Surname));
     QLineEdit *province = child<QComboBox>(w, "txtProv")->lineEdit();
-    const struct { const char *what; QString pasted, kept; } cases[] = {
+    const struct {
+        const char *what;
+        QString pasted, kept;
+    } cases[] = {
         {"CR LF", "Rossi\r\nBianchi", "Rossi Bianchi"},
         {"LF", "Rossi\nBianchi", "Rossi Bianchi"},
         {"CR", "Rossi\rBianchi", "Rossi Bianchi"},
@@ -51,7 +54,7 @@ TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("ss\ni"));
         QApplication::sendEvent(box, &commit);
-        EXPECT_EQ(box->text().toLower(), "ross i");   // the province box types capitals
+        EXPECT_EQ(box->text().toLower(), "ross i"); // the province box types capitals
     }
     EXPECT_TRUE(fake.messages.isEmpty());
 }
@@ -70,8 +73,9 @@ TEST_F(OneLineBoxTest, APasteTheFileCannotHoldIsRefusedWithAMessage)
         EXPECT_EQ(box->text(), "RM");
         ASSERT_EQ(fake.messages.size(), 1);
         EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Testo non valido");
-        EXPECT_EQ(fake.lastText(), u"Il testo inserito contiene caratteri che non possono essere memorizzati: 😀 Ω"
-                                   "\r\n\r\nLa casella mantiene il testo che aveva prima."_qs);
+        EXPECT_EQ(fake.lastText(),
+                  u"Il testo inserito contiene caratteri che non possono essere memorizzati: 😀 Ω"
+                  "\r\n\r\nLa casella mantiene il testo che aveva prima."_qs);
         EXPECT_EQ(fake.messages.last().icon, MsgIcon::Information);
         // Leaving the box and checking its text again says nothing more.
         w->box(F::GivenName)->setFocus();

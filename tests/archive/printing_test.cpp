@@ -1,7 +1,5 @@
 // The printed record sheet and the printed archive list, on the recording
 // printer.
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/recordsheet.h"
@@ -9,6 +7,8 @@
 #include "platform/printer_recording.h"
 #include "platform/widgets/qtprintsink.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QAction>
 #include <QProcess>
@@ -39,9 +39,9 @@ TEST_F(PrintingTest, SheetPrintsHeaderOnlyFilledBlocksAndFooter)
 {
     SheetValues v;
     v[F::GivenName] = "Mario";
-    v[F::BirthDate] = "01/01/1970";   // no birth place: not printed
-    v[F::HouseNumber] = "5";          // no street: not printed
-    v[F::Province] = "RM";            // no town: not printed
+    v[F::BirthDate] = "01/01/1970"; // no birth place: not printed
+    v[F::HouseNumber] = "5";        // no street: not printed
+    v[F::Province] = "RM";          // no town: not printed
     v[F::Fax] = "06 123";
     v[F::PensionOffice] = "  Roma  ";
     v[F::Notes] = "prima riga\r\n\r\nterza";
@@ -79,7 +79,7 @@ TEST_F(PrintingTest, SheetPrintsHeaderOnlyFilledBlocksAndFooter)
     EXPECT_FALSE(run("Mario").font.underline);
     EXPECT_EQ(run("Mario").font.name, "MS Sans Serif");
     EXPECT_TRUE(run("Mario").font.bold);
-    EXPECT_EQ(run("Mario").pos.x(), run("NOME:").pos.x() + 34 * 80);   // column 35 at 8 pt
+    EXPECT_EQ(run("Mario").pos.x(), run("NOME:").pos.x() + 34 * 80); // column 35 at 8 pt
     EXPECT_EQ(run("NOME:").pos.x(), 600);
     EXPECT_TRUE(run(QString(69, '_')).font.italic);
 }
@@ -99,7 +99,7 @@ TEST_F(PrintingTest, SheetRefusalsAndFailures)
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Stampa scheda n. ");
     EXPECT_EQ(fake.printerRequests, 0);
 
-    fake.printerFactory = nullptr;   // no printer
+    fake.printerFactory = nullptr; // no printer
     sheet(v);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro");
     EXPECT_EQ(fake.lastText(), "Si è verificato un errore durante la stampa della scheda dati personali.");
@@ -139,13 +139,14 @@ TEST_F(PrintingTest, WindowPrintsWhatTheBoxesHold)
     w->findChild<QAction *>("mnuStampa")->trigger();
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Stampa scheda n. ");
     ASSERT_EQ(recorder.documents.size(), 1);
-    EXPECT_TRUE(recorder.last().lines().contains("COGNOME:\t  Rossi"));   // typed: blanks kept
+    EXPECT_TRUE(recorder.last().lines().contains("COGNOME:\t  Rossi")); // typed: blanks kept
     EXPECT_TRUE(recorder.last().lines().contains("CODICE FISCALE:\tRSSMRA"));
 }
 
 TEST_F(PrintingTest, ListPrintoutLinesTotalAndPageBreak)
 {
-    printArchiveList(QStringList{"Rossi Mario - Roma (Rec. 1)", " Anna - Tel. Casa: 1"}, "Zelvano Pro - Stampa lista schede");
+    printArchiveList(QStringList{"Rossi Mario - Roma (Rec. 1)", " Anna - Tel. Casa: 1"},
+                     "Zelvano Pro - Stampa lista schede");
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Stampa lista schede");
     const QString rule = "    " + QString(30, '_');
     EXPECT_EQ(recorder.last().lines(),
@@ -178,8 +179,9 @@ TEST_F(PrintingTest, ListPrintoutRefusalsAndFailures)
     printArchiveList(QStringList{"a"}, "t");
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Operazione non eseguibile");
-    EXPECT_EQ(fake.lastText(), "Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
-                               "Accertarsi che la stampante sia configurata correttamente.");
+    EXPECT_EQ(fake.lastText(),
+              "Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
+              "Accertarsi che la stampante sia configurata correttamente.");
     EXPECT_TRUE(recorder.documents.isEmpty());
 }
 

@@ -1,14 +1,14 @@
 // The record list window: default and phone lists, surname type-ahead, the
 // pick into the archive window, and the list printout from it.
 #include "archive/archivelistbox.h"
-#include "toolkit/registry.h"
-#include "toolkit/twips.h"
-#include "toolkit/windownames.h"
 #include "archive/archivewindow.h"
 #include "archive/recordlist.h"
 #include "platform/printer_recording.h"
 #include "support/people.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
+#include "toolkit/windownames.h"
 
 #include <QAction>
 #include <QDir>
@@ -70,7 +70,7 @@ protected:
 TEST_F(RecordListTest, DefaultListSortedWithoutCase)
 {
     const QStringList entries = listTexts(box());
-    ASSERT_EQ(entries.size(), 11);   // record 2 has no surname
+    ASSERT_EQ(entries.size(), 11); // record 2 has no surname
     // The box shows them as they are listed.
     ASSERT_EQ(box()->model()->rowCount(), 11);
     EXPECT_EQ(box()->model()->index(10, 0).data().toString(), entries.last());
@@ -84,9 +84,15 @@ TEST_F(RecordListTest, DefaultListSortedWithoutCase)
 
 TEST_F(RecordListTest, SurnameTypeAhead)
 {
-    const struct { const char *typed; const char *selected; } cases[] = {
-        {"ROS", "rossi Anna - Pisa (Rec. 1)"}, {"rossi m", "Rossi Mario - Roma (Rec. 12)"},
-        {"zz", ""}, {"b", "Bianchi Luca -  (Rec. 10)"}, {"", ""},
+    const struct {
+        const char *typed;
+        const char *selected;
+    } cases[] = {
+        {"ROS", "rossi Anna - Pisa (Rec. 1)"},
+        {"rossi m", "Rossi Mario - Roma (Rec. 12)"},
+        {"zz", ""},
+        {"b", "Bianchi Luca -  (Rec. 10)"},
+        {"", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -105,9 +111,11 @@ TEST_F(RecordListTest, PickFillsTheArchiveWindowAndCloses)
     EXPECT_FALSE(WindowRegistry::existing(windowname::kRecordList));
     for (const auto &info : archiveFields()) {
         SCOPED_TRACE(info.control);
-        const QString expect = info.field == F::Surname ? "Rossi" : info.field == F::GivenName ? "Mario"
-                               : info.field == F::Town  ? "Roma" : info.field == F::Notes ? "a\r\nb"
-                                                          : QString("v%1").arg(int(info.field));
+        const QString expect = info.field == F::Surname ? "Rossi"
+            : info.field == F::GivenName                ? "Mario"
+            : info.field == F::Town                     ? "Roma"
+            : info.field == F::Notes                    ? "a\r\nb"
+                                                        : QString("v%1").arg(int(info.field));
         EXPECT_EQ(archive->boxText(info.field), expect.left(info.width));
     }
     EXPECT_EQ(archive->findChild<QLabel *>("lblPosizione")->text(), " 12");
@@ -133,9 +141,9 @@ TEST_F(RecordListTest, PhoneListAndPick)
     EXPECT_EQ(search()->text(), "");
     EXPECT_TRUE(list->findChild<QFrame *>("Shape1")->isVisible());
     EXPECT_FALSE(list->findChild<QFrame *>("Shape2")->isVisible());
-    EXPECT_EQ(listTexts(box()), QStringList({" Senza - Tel. Casa: 222", "Bianchi Luca - Tel. Casa: 333",
-                                    "Bianchi Luca - Tel. Casa: 333", "rossi Anna - Tel. Casa: 111",
-                                    "Rossi Mario - Tel. Casa: v14"}));
+    EXPECT_EQ(listTexts(box()),
+              QStringList({" Senza - Tel. Casa: 222", "Bianchi Luca - Tel. Casa: 333", "Bianchi Luca - Tel. Casa: 333",
+                           "rossi Anna - Tel. Casa: 111", "Rossi Mario - Tel. Casa: v14"}));
     select(" Senza - Tel. Casa: 222");
     list->pickSelected();
     settle();
@@ -153,12 +161,12 @@ TEST_F(RecordListTest, PhoneListAndPick)
 
 TEST_F(RecordListTest, PickThatFindsNothingOrCannotOpenChangesNothing)
 {
-    list->pickSelected();   // nothing selected: nothing happens
+    list->pickSelected(); // nothing selected: nothing happens
     EXPECT_TRUE(fake.messages.isEmpty());
 
     archive->setBoxText(F::Surname, "typed");
     select("rossi Anna - Pisa (Rec. 1)");
-    writeProgramFile("Archivio.zlv", person("Altri", "", "").bytes());   // the archive changed under the list
+    writeProgramFile("Archivio.zlv", person("Altri", "", "").bytes()); // the archive changed under the list
     list->pickSelected();
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");

@@ -1,12 +1,12 @@
 // Picture buttons of a window stretched to a larger screen act on the first
 // click and stay where the stretching put them.
+#include "archive/archivewindow.h"
+#include "support/testenv.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "archive/archivewindow.h"
-#include "support/testenv.h"
 
 #include <QTest>
 
@@ -14,8 +14,7 @@ namespace zp {
 namespace {
 
 class ScaledButtonsTest : public ZpTest
-{
-};
+{ };
 
 TEST_F(ScaledButtonsTest, ButtonsOfAWindowScaledBy1Point6ActOnTheFirstClickAndStayInPlace)
 {
@@ -26,14 +25,15 @@ TEST_F(ScaledButtonsTest, ButtonsOfAWindowScaledBy1Point6ActOnTheFirstClickAndSt
     settle();
     w->setBoxText(ArchiveField::Surname, "Rossi");
 
-    struct Case { const char *button, *title; };
-    for (const Case c : {Case{"imgSalva", "Zelvano Pro - Salvataggio terminato"},
-                         Case{"imgNuovo", nullptr}}) {
+    struct Case {
+        const char *button, *title;
+    };
+    for (const Case c : {Case{"imgSalva", "Zelvano Pro - Salvataggio terminato"}, Case{"imgNuovo", nullptr}}) {
         SCOPED_TRACE(c.button);
         auto *b = w->findChild<PictureButton *>(c.button);
         ASSERT_TRUE(b);
         const QPoint place = b->pos();
-        ASSERT_NE(place, b->designPlace());   // the window really was stretched
+        ASSERT_NE(place, b->designPlace()); // the window really was stretched
         fake.messages.clear();
         // The pointer stays where it went down; the picture moves under it.
         const QPoint pointer = b->mapToGlobal(b->rect().center());

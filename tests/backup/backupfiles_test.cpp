@@ -48,7 +48,11 @@ TEST(BackupNumbers, RecordCountsWholeAndFractional)
 {
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    struct Case { qint64 length; const char *italian; const char *english; };
+    struct Case {
+        qint64 length;
+        const char *italian;
+        const char *english;
+    };
     const Case cases[] = {
         {0, "0", "0"},
         {5342, "1", "1"},
@@ -56,7 +60,7 @@ TEST(BackupNumbers, RecordCountsWholeAndFractional)
         {16026, "3", "3"},
         {8013, "1,5", "1.5"},
         {100, "0,0187195806813927", "0.0187195806813927"},
-        {5342 * 2000, "2000", "2000"},   // never grouped
+        {5342 * 2000, "2000", "2000"}, // never grouped
     };
     for (const Case &c : cases) {
         const double count = BackupFiles::recordCount(c.length);
@@ -93,7 +97,7 @@ TEST_F(BackupFilesTest, CopiesWholeFileAndReplacesKeepingPermissions)
     write("nuovo", "[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n");
     EXPECT_TRUE(BackupFiles::copy(path("nuovo"), path("dest/ZelvanoPro.ini")).ok());
     EXPECT_EQ(read("dest/ZelvanoPro.ini"), QByteArray("[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n"));
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(QFile::encodeName(path("dest/ZelvanoPro.ini")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 
@@ -109,10 +113,15 @@ TEST_F(BackupFilesTest, RefusalsLeaveTheDestinationAlone)
     write("Archivio.zlv", "in uso");
     write("copia.bkp", "copia");
     ASSERT_EQ(::link(QFile::encodeName(path("Archivio.zlv")).constData(),
-                     QFile::encodeName(path("collegamento.bkp")).constData()), 0);
+                     QFile::encodeName(path("collegamento.bkp")).constData()),
+              0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("cartella"));
 
-    struct Case { const char *source; const char *destination; CopyFailure failure; };
+    struct Case {
+        const char *source;
+        const char *destination;
+        CopyFailure failure;
+    };
     const Case cases[] = {
         {"Archivio.zlv", "Archivio.zlv", CopyFailure::SameFile},
         {"collegamento.bkp", "Archivio.zlv", CopyFailure::SameFile},
@@ -140,11 +149,9 @@ TEST_F(BackupFilesTest, WriteProtectedFolderOrFileIsAnAccessError)
 
     EXPECT_EQ(BackupFiles::copy(path("Archivio.zlv"), path("protetta/Archivio.bkp")).failure,
               CopyFailure::AccessDenied);
-    EXPECT_EQ(BackupFiles::copy(path("Archivio.zlv"), path("aperta/Archivio.bkp")).failure,
-              CopyFailure::AccessDenied);
+    EXPECT_EQ(BackupFiles::copy(path("Archivio.zlv"), path("aperta/Archivio.bkp")).failure, CopyFailure::AccessDenied);
     bool exists = false;
-    EXPECT_EQ(BackupFiles::probeDestination(path("aperta/Archivio.bkp"), &exists).failure,
-              CopyFailure::AccessDenied);
+    EXPECT_EQ(BackupFiles::probeDestination(path("aperta/Archivio.bkp"), &exists).failure, CopyFailure::AccessDenied);
     EXPECT_TRUE(exists);
 
     ::chmod(QFile::encodeName(path("protetta")).constData(), 0755);
@@ -160,11 +167,10 @@ TEST_F(BackupFilesTest, InterruptedCopyLeavesTheOldFileWhole)
     write("Archivio.bkp", fresh);
 
     qint64 seen = 0;
-    const CopyResult r = BackupFiles::copy(path("Archivio.bkp"), path("Archivio.zlv"),
-                                           [&](qint64 copied) {
-                                               seen = copied;
-                                               return copied < 100000;
-                                           });
+    const CopyResult r = BackupFiles::copy(path("Archivio.bkp"), path("Archivio.zlv"), [&](qint64 copied) {
+        seen = copied;
+        return copied < 100000;
+    });
     EXPECT_EQ(r.failure, CopyFailure::Other);
     EXPECT_GE(seen, 100000);
     EXPECT_LT(seen, fresh.size());

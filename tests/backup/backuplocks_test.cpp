@@ -5,8 +5,8 @@
 #include "backup/backupoperation.h"
 #include "platform/filelock.h"
 #include "platform/profilefile.h"
-#include "support/people.h"
 #include "support/filesizelimit.h"
+#include "support/people.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -26,12 +26,12 @@ namespace {
 QString inUseText(const QString &shownName)
 {
     return QStringLiteral("Il file ") + shownName
-           + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
+        + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
 }
 
-const QString kCopyFailed = QStringLiteral(
-    "Si è verificato un errore durante la copia del file: accertarsi che vi sia spazio "
-    "sufficiente nella destinazione e riprovare.");
+const QString kCopyFailed =
+    QStringLiteral("Si è verificato un errore durante la copia del file: accertarsi che vi sia spazio "
+                   "sufficiente nella destinazione e riprovare.");
 
 class BackupLocksTest : public ZpTest
 {
@@ -76,13 +76,12 @@ protected:
     const int wait_ = FileLock::waitMs();
 };
 
-struct Operation
-{
+struct Operation {
     const char *what;
     const BackupOperation &op;
-    QString selection;    // the folder (backup) or the copy (restore)
-    QString changed;      // the file a successful operation writes
-    QByteArray expected;  // ...and what it then holds
+    QString selection;   // the folder (backup) or the copy (restore)
+    QString changed;     // the file a successful operation writes
+    QByteArray expected; // ...and what it then holds
     QString reason;
 };
 
@@ -99,15 +98,19 @@ TEST_F(BackupLocksTest, WhileAnotherInstanceChangesTheFileInUseEachOperationFail
 
     const std::vector<Operation> operations = {
         {"archive backup", BackupOperation::archiveBackup(), copies, copyPath("Archivio.bkp"), archive,
-         QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + inUseText(BackupOperation::archiveBackup().shownName)},
+         QStringLiteral("Impossibile effettuare il backup.\r\n\r\n")
+             + inUseText(BackupOperation::archiveBackup().shownName)},
         {"settings backup", BackupOperation::settingsBackup(), copies, copyPath("ZelvanoPro.bck"), settings,
-         QStringLiteral("Impossibile effettuare il backup.\r\n\r\n") + inUseText(BackupOperation::settingsBackup().shownName)},
-        {"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp"),
-         programFile("Archivio.zlv"), archiveCopy,
-         QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + inUseText(BackupOperation::archiveRestore().shownName)},
+         QStringLiteral("Impossibile effettuare il backup.\r\n\r\n")
+             + inUseText(BackupOperation::settingsBackup().shownName)},
+        {"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp"), programFile("Archivio.zlv"),
+         archiveCopy,
+         QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n")
+             + inUseText(BackupOperation::archiveRestore().shownName)},
         {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck"),
          programFile("ZelvanoPro.ini"), settingsCopy,
-         QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + inUseText(BackupOperation::settingsRestore().shownName)},
+         QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n")
+             + inUseText(BackupOperation::settingsRestore().shownName)},
     };
     for (const Operation &o : operations) {
         // Older copies in the folder: the backups ask before replacing them,
@@ -126,7 +129,7 @@ TEST_F(BackupLocksTest, WhileAnotherInstanceChangesTheFileInUseEachOperationFail
             done = o.op.carryOut(o.selection);
         }
         EXPECT_FALSE(done) << o.what;
-        ASSERT_EQ(fake.messages.size(), 2) << o.what;   // the question, then the failure
+        ASSERT_EQ(fake.messages.size(), 2) << o.what; // the question, then the failure
         EXPECT_EQ(fake.messages[1].title, o.op.failureTitle()) << o.what;
         EXPECT_EQ(fake.messages[1].text, o.reason) << o.what;
         EXPECT_EQ(fake.messages[1].icon, MsgIcon::Exclamation) << o.what;
@@ -155,8 +158,7 @@ TEST_F(BackupLocksTest, RestoreThatDoesNotFitLeavesTheFileInUseWholeAndSaysSo)
     writeFile(copyPath("Archivio.bkp"), archiveCopy);
     writeFile(copyPath("ZelvanoPro.bck"), settingsCopy);
 
-    struct Case
-    {
+    struct Case {
         const char *what;
         const BackupOperation &op;
         QString copy;
@@ -201,8 +203,8 @@ TEST_F(BackupLocksTest, RestoresWhileOtherInstancesWriteAreNeverUndoneByThem)
     // Other instances saving settings, saving people and deleting the first
     // record, all the time the restores run.
     std::vector<std::unique_ptr<QProcess>> workers;
-    for (const QStringList &job : {QStringList{"setting", "A", "600"}, QStringList{"append", "A", "600"},
-                                   QStringList{"delete-first", "600"}}) {
+    for (const QStringList &job :
+         {QStringList{"setting", "A", "600"}, QStringList{"append", "A", "600"}, QStringList{"delete-first", "600"}}) {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QStringLiteral(ZP_FILEWORKER), QStringList{dir.path()} + job);

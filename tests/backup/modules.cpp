@@ -1,7 +1,6 @@
 // The backup's tests find its windows and the toolkit's registered.
-#include "support/windows.h"
-
 #include "backup/module.h"
+#include "support/windows.h"
 #include "toolkit/module.h"
 
 namespace zp {

@@ -2,15 +2,13 @@
 // can keep whole: a longer one, or one with characters Windows-1252 has no
 // byte for, or a line break, is refused with a message and the previous attachment stays.
 #include "declfixture.h"
-
 #include "platform/profilefile.h"
 
 namespace zp {
 namespace {
 
 class AttachmentChoiceTest : public DeclarationTest
-{
-};
+{ };
 
 TEST_F(AttachmentChoiceTest, APathTheSettingsCannotKeepIsRefused)
 {
@@ -18,13 +16,16 @@ TEST_F(AttachmentChoiceTest, APathTheSettingsCannotKeepIsRefused)
     ASSERT_TRUE(w);
     auto *attachment = edit(w, QStringLiteral("txtAllegato"));
     const QString longest = QStringLiteral("/") + QString(254, QLatin1Char('d'));
-    struct Case { QString path; const char *says; };
+    struct Case {
+        QString path;
+        const char *says;
+    };
     const Case cases[] = {
-        {QStringLiteral("/home/Città/perché.odt"), nullptr},          // accents have their byte
-        {longest, nullptr},                                            // 255: read back whole
+        {QStringLiteral("/home/Città/perché.odt"), nullptr}, // accents have their byte
+        {longest, nullptr},                                  // 255: read back whole
         {longest + QLatin1Char('x'), "è lungo 256 caratteri, ma ne sono ammessi al massimo 255"},
         {QStringLiteral("/home/Łódź/ĳ.pdf"), "memorizzati: Ł ź ĳ\r\n"},
-        {u"/home/a😀/b.pdf"_qs, "memorizzati: 😀\r\n"},                  // one character, not two halves
+        {u"/home/a😀/b.pdf"_qs, "memorizzati: 😀\r\n"}, // one character, not two halves
         {QStringLiteral("/home/due\nrighe.pdf"), "contiene un a capo o un altro carattere di controllo"},
         {QStringLiteral("/home/tab\t.pdf"), "contiene un a capo o un altro carattere di controllo"},
     };

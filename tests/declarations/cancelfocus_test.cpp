@@ -1,8 +1,7 @@
 // Where the focus goes when the user cancels the insufficient-data box: to
 // the field the type names, on its page, or nowhere when it names none.
-#include "declfixture.h"
-
 #include "declarations/catalogue/catalogue.h"
+#include "declfixture.h"
 
 namespace zp {
 namespace {
@@ -25,10 +24,9 @@ DeclarationType twoPages()
 
 TEST_F(CancelFocusTest, CancelPutsTheFocusWhereTheTypeSays)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
-        std::optional<QString> focusAfterCancel;   // unset: the type says nothing
+        std::optional<QString> focusAfterCancel; // unset: the type says nothing
         QString expectedFocus;
         QString expectedPage;
     };

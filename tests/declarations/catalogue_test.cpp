@@ -1,9 +1,8 @@
 // Every declaration type of the catalogue, checked the same way: its names
 // exist, its lists cover its fields, both pages print on an empty and on a
 // filled window, and the blank page prints no value of the window.
-#include "declfixture.h"
-
 #include "declarations/catalogue/catalogue.h"
+#include "declfixture.h"
 
 namespace zp {
 namespace {
@@ -111,8 +110,8 @@ TEST_F(CatalogueTest, EveryTypeIsWholeAndPrintsBothPages)
         const QString filled = print(w, true);
         // The expired document's box leaves out the place and date it requires.
         const QStringList unprinted = t.windowName == QLatin1String("frmDocument")
-                                          ? QStringList{QStringLiteral("txtQua"), QStringLiteral("txtOggi")}
-                                          : QStringList();
+            ? QStringList{QStringLiteral("txtQua"), QStringLiteral("txtOggi")}
+            : QStringList();
         for (const QString &r : t.required)
             if (!unprinted.contains(r)) {
                 EXPECT_TRUE(filled.contains((QStringLiteral("V") + r).toLower())) << "not printed: " << r.toStdString();

@@ -10,9 +10,8 @@
 // pixmap) and the tab order; then the same after each option chosen and
 // with every check box ticked; and every printed run, line, rectangle and
 // picture of the filled page and the blank model in each of those states.
-#include "declfixture.h"
-
 #include "declarations/catalogue/catalogue.h"
+#include "declfixture.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -42,8 +41,10 @@ QString rect(const QRect &r)
 QString quoted(const QString &s)
 {
     QString t = s;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\n'), QStringLiteral("\\n"))
-        .replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+        .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
     return QLatin1Char('"') + t + QLatin1Char('"');
 }
 
@@ -76,30 +77,40 @@ protected:
                  .arg(list(t.pages)));
         const Wording &wd = t.wording;
         line(QStringLiteral(" wording ") + quoted(wd.caption) + QLatin1Char(' ') + quoted(wd.insufficientTitle)
-             + list(wd.insufficient) + QLatin1Char(' ') + quoted(wd.confirmTitle) + list(wd.confirm)
-             + QLatin1Char(' ') + quoted(wd.errorTitle) + list(wd.error));
+             + list(wd.insufficient) + QLatin1Char(' ') + quoted(wd.confirmTitle) + list(wd.confirm) + QLatin1Char(' ')
+             + quoted(wd.errorTitle) + list(wd.error));
         line(QStringLiteral(" help ") + quoted(t.help.title) + QLatin1Char(' ') + list(t.help.paragraphs));
         for (const RuleSpec &r : t.rules)
             line(QStringLiteral(" rule %1 %2,%3-%4,%5 %6")
-                     .arg(r.page).arg(r.from.x()).arg(r.from.y()).arg(r.to.x()).arg(r.to.y()).arg(colour(r.colour)));
+                     .arg(r.page)
+                     .arg(r.from.x())
+                     .arg(r.from.y())
+                     .arg(r.to.x())
+                     .arg(r.to.y())
+                     .arg(colour(r.colour)));
         for (const RectangleSpec &r : t.rectangles)
             line(QStringLiteral(" rectangle %1 %2 %3").arg(r.page, rect(r.place), colour(r.colour)));
         for (const auto &[a, b] : t.enterNext)
             line(QStringLiteral(" enter %1 -> %2").arg(a, b));
-        line(QStringLiteral(" clear ") + list(t.clearOrder) + QStringLiteral(" first=%1 focus=%2")
-                 .arg(t.clearShowsFirstPage).arg(t.focusAfterClear));
+        line(QStringLiteral(" clear ") + list(t.clearOrder)
+             + QStringLiteral(" first=%1 focus=%2").arg(t.clearShowsFirstPage).arg(t.focusAfterClear));
         line(QStringLiteral(" required ") + list(t.required) + QStringLiteral(" cancel=") + t.focusAfterCancel);
         for (const SettingKey &k : t.ownSettings)
             line(QStringLiteral(" setting %1/%2 -> %3").arg(k.section, k.key, k.box));
         line(QStringLiteral(" settingsWrite ") + list(t.ownSettingsWriteOrder));
-        line(QStringLiteral(" hover ") + list(t.hoverSurfaces) + QStringLiteral(" printShift=%1")
-                 .arg(t.printIconShiftRight));
+        line(QStringLiteral(" hover ") + list(t.hoverSurfaces)
+             + QStringLiteral(" printShift=%1").arg(t.printIconShiftRight));
         for (const FieldSpec &f : t.fields)
             line(QStringLiteral(" field %1 kind=%2 limit=%3 caps=%4 container=%5")
-                     .arg(f.name).arg(int(f.kind)).arg(f.typedLimit).arg(f.capitalsWhileTyping).arg(f.container));
+                     .arg(f.name)
+                     .arg(int(f.kind))
+                     .arg(f.typedLimit)
+                     .arg(f.capitalsWhileTyping)
+                     .arg(f.container));
         for (const PageLinkSpec &l : t.pageLinks)
             line(QStringLiteral(" link %1 on=%2 shows=%3 focus=%4 release=%5")
-                     .arg(l.name, l.onPage, l.showsPage, l.focusAfter).arg(l.onRelease));
+                     .arg(l.name, l.onPage, l.showsPage, l.focusAfter)
+                     .arg(l.onRelease));
         for (const OptionGroupSpec &g : t.optionGroups) {
             line(QStringLiteral(" group %1 focus=%2").arg(g.container, g.focusAfter));
             for (const OptionSpec &o : g.options)
@@ -111,7 +122,7 @@ protected:
     void dumpWidget(QWidget *w, QWidget *window, int depth)
     {
         QString s = QString(depth, QLatin1Char(' ')) + QString::fromLatin1(w->metaObject()->className())
-                    + QLatin1Char(' ') + (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName());
+            + QLatin1Char(' ') + (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName());
         s += QStringLiteral(" geo=") + rect(w->geometry());
         s += QStringLiteral(" vis=%1%2 en=%3").arg(w->isVisibleTo(window)).arg(w->isVisible()).arg(w->isEnabled());
         s += QStringLiteral(" font=") + w->font().toString();
@@ -128,22 +139,29 @@ protected:
         s += QStringLiteral(" focus=%1").arg(int(w->focusPolicy()));
         if (auto *l = qobject_cast<QLabel *>(w)) {
             s += QStringLiteral(" text=") + quoted(l->text());
-            s += QStringLiteral(" align=%1 wrap=%2 fmt=%3").arg(int(l->alignment())).arg(l->wordWrap())
+            s += QStringLiteral(" align=%1 wrap=%2 fmt=%3")
+                     .arg(int(l->alignment()))
+                     .arg(l->wordWrap())
                      .arg(int(l->textFormat()));
             if (!l->pixmap().isNull())
                 s += QStringLiteral(" pixmap=") + hashOf(l->pixmap().toImage());
         } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
             s += QStringLiteral(" text=") + quoted(e->text());
             s += QStringLiteral(" align=%1 frame=%2 ro=%3 max=%4 validator=%5")
-                     .arg(int(e->alignment())).arg(e->hasFrame()).arg(e->isReadOnly()).arg(e->maxLength())
+                     .arg(int(e->alignment()))
+                     .arg(e->hasFrame())
+                     .arg(e->isReadOnly())
+                     .arg(e->maxLength())
                      .arg(e->validator() != nullptr);
         } else if (auto *pe = qobject_cast<QPlainTextEdit *>(w)) {
             s += QStringLiteral(" text=") + quoted(pe->toPlainText());
-            s += QStringLiteral(" tabFocus=%1 bars=%2/%3").arg(pe->tabChangesFocus())
-                     .arg(int(pe->verticalScrollBarPolicy())).arg(int(pe->horizontalScrollBarPolicy()));
+            s += QStringLiteral(" tabFocus=%1 bars=%2/%3")
+                     .arg(pe->tabChangesFocus())
+                     .arg(int(pe->verticalScrollBarPolicy()))
+                     .arg(int(pe->horizontalScrollBarPolicy()));
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-            s += QStringLiteral(" text=") + quoted(c->currentText()) + QStringLiteral(" items=") + comboItems(c).join(
-                     QLatin1Char('|'));
+            s += QStringLiteral(" text=") + quoted(c->currentText()) + QStringLiteral(" items=")
+                + comboItems(c).join(QLatin1Char('|'));
             s += QStringLiteral(" editable=%1 completer=%2").arg(c->isEditable()).arg(c->completer() != nullptr);
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             s += QStringLiteral(" text=") + quoted(b->text()) + QStringLiteral(" checked=%1").arg(b->isChecked());
@@ -182,7 +200,8 @@ protected:
     {
         const qsizetype before = printer.documents.size();
         const bool ok = filled ? w->printFilled() : w->printBlank();
-        line(QStringLiteral(" print [%1] %2 ok=%3").arg(state, filled ? QStringLiteral("filled") : QStringLiteral("blank"))
+        line(QStringLiteral(" print [%1] %2 ok=%3")
+                 .arg(state, filled ? QStringLiteral("filled") : QStringLiteral("blank"))
                  .arg(ok));
         if (printer.documents.size() == before)
             return;
@@ -192,18 +211,31 @@ protected:
             line(QStringLiteral("  page %1").arg(n + 1));
             for (const PrintedText &t : p.texts)
                 line(QStringLiteral("   text %1,%2 w=%3 %4 %5%6%7%8%9 %10 %11")
-                         .arg(t.pos.x()).arg(t.pos.y()).arg(t.width).arg(t.font.name).arg(t.font.size)
+                         .arg(t.pos.x())
+                         .arg(t.pos.y())
+                         .arg(t.width)
+                         .arg(t.font.name)
+                         .arg(t.font.size)
                          .arg(t.font.bold ? QStringLiteral(" b") : QString())
                          .arg(t.font.italic ? QStringLiteral(" i") : QString())
                          .arg(t.font.underline ? QStringLiteral(" u") : QString())
                          .arg(t.font.strikethru ? QStringLiteral(" s") : QString())
                          .arg(colour(t.color), quoted(t.text)));
             for (const PrintedShape &s : p.shapes)
-                line(QStringLiteral("   shape %1 %2,%3-%4,%5 %6").arg(int(s.kind)).arg(s.from.x()).arg(s.from.y())
-                         .arg(s.to.x()).arg(s.to.y()).arg(colour(s.color)));
+                line(QStringLiteral("   shape %1 %2,%3-%4,%5 %6")
+                         .arg(int(s.kind))
+                         .arg(s.from.x())
+                         .arg(s.from.y())
+                         .arg(s.to.x())
+                         .arg(s.to.y())
+                         .arg(colour(s.color)));
             for (const PrintedPicture &pic : p.pictures)
-                line(QStringLiteral("   picture %1,%2 %3x%4 %5").arg(pic.rect.x()).arg(pic.rect.y())
-                         .arg(pic.rect.width()).arg(pic.rect.height()).arg(hashOf(pic.image)));
+                line(QStringLiteral("   picture %1,%2 %3x%4 %5")
+                         .arg(pic.rect.x())
+                         .arg(pic.rect.y())
+                         .arg(pic.rect.width())
+                         .arg(pic.rect.height())
+                         .arg(hashOf(pic.image)));
         }
     }
 

@@ -11,8 +11,7 @@ namespace zp {
 namespace {
 
 class CloseIconTest : public DeclarationTest
-{
-};
+{ };
 
 TEST_F(CloseIconTest, AClickWithoutMovingClosesTheWindow)
 {

@@ -1,15 +1,14 @@
 #pragma once
 // Opens declaration windows through the registry, as the main window does,
 // with a recording printer as the default printer and a stand-in main window.
-#include "support/testenv.h"
-
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "declarations/window/declarationwindow.h"
-#include "platform/profilefile.h"
 #include "platform/printer_recording.h"
+#include "platform/profilefile.h"
 #include "platform/widgets/qtprintsink.h"
 #include "support/pdftext.h"
+#include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,9 +22,18 @@ namespace zp {
 // Where the recording printer puts things: a character is size x 10 twips
 // wide, a line size x 24 high; tab columns count from the margin scale's
 // x = 0, 600 twips in; the printable width is 11000 twips.
-inline double lineHeight(double pt) { return pt * 24; }
-inline double column(int n, double pt) { return 600 + (n - 1) * pt * 10; }
-inline double centred(const QString &text, double pt) { return double(int(11000 - pt * 10 * text.size()) / 2); }
+inline double lineHeight(double pt)
+{
+    return pt * 24;
+}
+inline double column(int n, double pt)
+{
+    return 600 + (n - 1) * pt * 10;
+}
+inline double centred(const QString &text, double pt)
+{
+    return double(int(11000 - pt * 10 * text.size()) / 2);
+}
 
 // A wrapped paragraph's printed lines end with a blank and a no-break space.
 inline const QString kTail = QStringLiteral(" \u00A0");
@@ -209,10 +217,7 @@ protected:
     }
 
     // Prints the filled page or the blank model; the lines printed.
-    QStringList printLines(DeclarationWindow *w, bool filled)
-    {
-        return filled ? printFilled(w) : printBlank(w);
-    }
+    QStringList printLines(DeclarationWindow *w, bool filled) { return filled ? printFilled(w) : printBlank(w); }
 
     // A left click on the control named `name`.
     static void click(DeclarationWindow *w, const QString &name)
@@ -227,8 +232,8 @@ protected:
         w->control(order.first())->setFocus();
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), key);
-            EXPECT_EQ(focusName(w), order[i]) << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after "
-                                              << order[i - 1].toStdString();
+            EXPECT_EQ(focusName(w), order[i])
+                << (key == Qt::Key_Tab ? "Tab" : "Enter") << " after " << order[i - 1].toStdString();
         }
     }
 

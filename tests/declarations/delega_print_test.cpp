@@ -24,15 +24,31 @@ class DelegaPrintTest : public DeclarationTest
 protected:
     DeclarationWindow *filled()
     {
-        return openWith(kWindow, {
-            {"txtCognome", "rossi"}, {"txtNome", "Maria"}, {"txtLuogoNasc", "Napoli"},
-            {"txtDataNasc", "01/02/1940"}, {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"},
-            {"txtVia", "via Appia"}, {"txtNum", "12"},
-            {"txtCodFisc", "  Roma Eur  "}, {"txtNomeMed01", " VO"}, {"txtPrezzo01", "12345678 "},
-            {"txtNomeMed02", " bianchi "}, {"txtPrezzo02", "Luca"}, {"txtNomeMed03", "Milano"},
-            {"txtPrezzo04", "03/04/1970"}, {"txtPrezzo03", "via Po"}, {"txtNomeMed04", "7"},
-            {"txtNomeMed06", "Torino"}, {"txtPrezzo05", "TO"}, {"txtNomeMed05", "10100"},
-            {"txtPrezzo06", "BNCLCU70D03F205X"}, {"txtQua", " Roma "}, {"txtOggi", "05/06/2026 "}});
+        return openWith(kWindow,
+                        {{"txtCognome", "rossi"},
+                         {"txtNome", "Maria"},
+                         {"txtLuogoNasc", "Napoli"},
+                         {"txtDataNasc", "01/02/1940"},
+                         {"txtCitta", "Roma"},
+                         {"txtProv", "RM"},
+                         {"txtCAP", "00100"},
+                         {"txtVia", "via Appia"},
+                         {"txtNum", "12"},
+                         {"txtCodFisc", "  Roma Eur  "},
+                         {"txtNomeMed01", " VO"},
+                         {"txtPrezzo01", "12345678 "},
+                         {"txtNomeMed02", " bianchi "},
+                         {"txtPrezzo02", "Luca"},
+                         {"txtNomeMed03", "Milano"},
+                         {"txtPrezzo04", "03/04/1970"},
+                         {"txtPrezzo03", "via Po"},
+                         {"txtNomeMed04", "7"},
+                         {"txtNomeMed06", "Torino"},
+                         {"txtPrezzo05", "TO"},
+                         {"txtNomeMed05", "10100"},
+                         {"txtPrezzo06", "BNCLCU70D03F205X"},
+                         {"txtQua", " Roma "},
+                         {"txtOggi", "05/06/2026 "}});
     }
 };
 
@@ -44,8 +60,9 @@ TEST_F(DelegaPrintTest, FilledPageRunsItsRowsInOrder)
     const QStringList lines = printLines(w, true);
     const QString all = lines.join(' ');
 
-    EXPECT_EQ(lines.mid(0, 2), QStringList({"Dichiarazione sostitutiva della certificazione di delega",
-                                            "alla riscossione della pensione"}));
+    EXPECT_EQ(
+        lines.mid(0, 2),
+        QStringList({"Dichiarazione sostitutiva della certificazione di delega", "alla riscossione della pensione"}));
     EXPECT_TRUE(lines.value(2).startsWith(QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico")));
     EXPECT_TRUE(all.contains(QStringLiteral(
         "La sottoscritta ROSSI Maria, nata a Napoli il 01/02/1940, e residente a Roma (RM), CAP 00100, in via Appia "
@@ -58,13 +75,9 @@ TEST_F(DelegaPrintTest, FilledPageRunsItsRowsInOrder)
         "residente in via Po n. 7, Torino (TO), CAP 10100, codice fiscale: BNCLCU70D03F205X.")));
 
     // From "DICHIARA" to the close, line by line (paragraph lines aside).
-    const QStringList pension = {"DICHIARA",
-                                 "essendo titolare della seguente pensione:",
-                                 kRule,
-                                 "Sede:\tRoma Eur",
-                                 "Categoria:\tVO",
-                                 "Numero di certificato:\t12345678",
-                                 kRule};
+    const QStringList pension = {
+        "DICHIARA",       "essendo titolare della seguente pensione:", kRule, "Sede:\tRoma Eur",
+        "Categoria:\tVO", "Numero di certificato:\t12345678",          kRule};
     const qsizetype at = lines.indexOf(QStringLiteral("DICHIARA"));
     ASSERT_GT(at, 0);
     EXPECT_EQ(lines.mid(at, pension.size()), pension);
@@ -89,7 +102,11 @@ TEST_F(DelegaPrintTest, FilledPageRunsItsRowsInOrder)
 // page, none after the last row on the blank model.
 TEST_F(DelegaPrintTest, PensionRowsStandInTwoColumnsBetweenRules)
 {
-    struct Case { bool filled; QString values[3]; double gapBeforeRule; };
+    struct Case {
+        bool filled;
+        QString values[3];
+        double gapBeforeRule;
+    };
     const QString blank = spaced(24);
     const QList<Case> cases = {
         {true, {"Roma Eur", "VO", "12345678"}, 2 * lineHeight(12)},
@@ -137,11 +154,14 @@ TEST_F(DelegaPrintTest, LongPensionValuesAreNeverWrapped)
 
 TEST_F(DelegaPrintTest, EachOptionPairRewritesOnlyItsOwnParagraph)
 {
-    struct Case { const char *declarant, *delegate; QString opens, born, delegation, io; };
+    struct Case {
+        const char *declarant, *delegate;
+        QString opens, born, delegation, io;
+    };
     const QString sentence = QStringLiteral("al riguardo, ");
     const QList<Case> cases = {
-        {nullptr, nullptr, "Il/La sottoscritto/a ROSSI Maria, nato/a a Napoli", "nato/a a Milano", "il/la Sig./ra bianchi",
-         "Il/La sottoscritto/a"},
+        {nullptr, nullptr, "Il/La sottoscritto/a ROSSI Maria, nato/a a Napoli", "nato/a a Milano",
+         "il/la Sig./ra bianchi", "Il/La sottoscritto/a"},
         {"optFemmina", "FM", "La sottoscritta ROSSI Maria, nata a Napoli", "nato a Milano", "il Sig. bianchi",
          "La sottoscritta"},
         {"optMaschio", "FF", "Il sottoscritto ROSSI Maria, nato a Napoli", "nata a Milano", "la Sig.ra bianchi",
@@ -164,7 +184,11 @@ TEST_F(DelegaPrintTest, EachOptionPairRewritesOnlyItsOwnParagraph)
 
 TEST_F(DelegaPrintTest, DichiaraAndTheCloseHaveTheirOwnFontsOnEachPage)
 {
-    struct Case { bool filled; bool dichiaraBold; double consentPt; };
+    struct Case {
+        bool filled;
+        bool dichiaraBold;
+        double consentPt;
+    };
     for (const Case &c : {Case{true, false, 14}, Case{false, true, 10}}) {
         SCOPED_TRACE(c.filled ? "filled" : "blank");
         printLines(filled(), c.filled);
@@ -189,8 +213,12 @@ TEST_F(DelegaPrintTest, DichiaraAndTheCloseHaveTheirOwnFontsOnEachPage)
 // Unticked, the footnote rule follows the signature's empty lines directly.
 TEST_F(DelegaPrintTest, TheStampDutyLineFollowsTheSignatureOnlyWhenTicked)
 {
-    struct Case { bool filled; int gapLines; };
-    const QString stamp = QStringLiteral("Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.");
+    struct Case {
+        bool filled;
+        int gapLines;
+    };
+    const QString stamp =
+        QStringLiteral("Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.");
     for (const Case &c : {Case{true, 2}, Case{false, 1}}) {
         for (bool ticked : {true, false}) {
             SCOPED_TRACE(QString::fromLatin1("%1 %2").arg(c.filled).arg(ticked).toStdString());
@@ -219,7 +247,8 @@ TEST_F(DelegaPrintTest, BlankModelPrintsItsOwnLinesAndNoValue)
     const QStringList expected = {
         "Dichiarazione sostitutiva della certificazione di delega",
         "alla riscossione della pensione",
-        "(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di",
+        "(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in "
+        "materia di",
         "documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)",
         QString(96, QLatin1Char('_')),
         "Il/La sottoscritto/a" + b3 + dots(34) + b3 + dots(34) + ", nato/a a" + b3 + dots(38),
@@ -244,7 +273,8 @@ TEST_F(DelegaPrintTest, BlankModelPrintsItsOwnLinesAndNoValue)
             + " .",
         "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003, presta il suo "
         "consenso al trattamento",
-        "dei dati personali esclusivamente per le finalità e nell'ambito dello svolgimento delle operazioni per le quali "
+        "dei dati personali esclusivamente per le finalità e nell'ambito dello svolgimento delle operazioni per le "
+        "quali "
         "la presente",
         "dichiarazione viene resa.",
         "LUOGO E DATA:   " + QString(36, QLatin1Char('_')) + ", ______/______/____________ .",
@@ -278,9 +308,9 @@ TEST_F(DelegaPrintTest, FilledPageReachesARealPdfOnOnePage)
     EXPECT_EQ(pdfRow(raw, QStringLiteral("Categoria:")), QStringLiteral("Categoria: VO"));
     EXPECT_EQ(pdfRow(raw, QStringLiteral("Numero di certificato:")), QStringLiteral("Numero di certificato: 12345678"));
     const QString text = raw.simplified();
-    for (const char *part : {"Il/La sottoscritto/a ROSSI Maria, nato/a a Napoli", "la Sig.ra bianchi Luca nata a Milano il 03/04/1970",
-                             "codice fiscale: BNCLCU70D03F205X.", "Roma , 05/06/2026 .",
-                             "(firma per esteso e leggibile)", "temporanea dai pubblici uffici"})
+    for (const char *part : {"Il/La sottoscritto/a ROSSI Maria, nato/a a Napoli",
+                             "la Sig.ra bianchi Luca nata a Milano il 03/04/1970", "codice fiscale: BNCLCU70D03F205X.",
+                             "Roma , 05/06/2026 .", "(firma per esteso e leggibile)", "temporanea dai pubblici uffici"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 

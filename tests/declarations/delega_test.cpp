@@ -1,13 +1,12 @@
 // The pension-collection delegation: two sheet pages switched by text links,
 // an Enter ring on each page, the delegate's own sex options, and its page.
+#include "archive/model/archivefile.h"
 #include "declfixture.h"
-
+#include "import/findcity.h"
+#include "support/importdialog.h"
+#include "support/people.h"
 #include "toolkit/idioms.h"
 #include "toolkit/windownames.h"
-#include "archive/model/archivefile.h"
-#include "import/findcity.h"
-#include "support/people.h"
-#include "support/importdialog.h"
 
 #include <QCheckBox>
 
@@ -18,15 +17,15 @@ const QString kWindow = QStringLiteral("frmDelega");
 const QString kFirst = QStringLiteral("Picture1");
 const QString kSecond = QStringLiteral("picSeconda");
 
-const QStringList kRingOne = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv",
-                              "txtCAP", "txtVia", "txtNum", "txtCodFisc", "txtNomeMed01", "txtPrezzo01"};
-const QStringList kRingTwo = {"txtNomeMed02", "txtPrezzo02", "txtNomeMed03", "txtPrezzo04",
-                              "txtPrezzo03", "txtNomeMed04", "txtNomeMed06", "txtPrezzo05",
-                              "txtNomeMed05", "txtPrezzo06", "txtQua", "txtOggi"};
+const QStringList kRingOne = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",     "txtProv",
+                              "txtCAP",     "txtVia",  "txtNum",       "txtCodFisc",  "txtNomeMed01", "txtPrezzo01"};
+const QStringList kRingTwo = {"txtNomeMed02", "txtPrezzo02",  "txtNomeMed03", "txtPrezzo04",
+                              "txtPrezzo03",  "txtNomeMed04", "txtNomeMed06", "txtPrezzo05",
+                              "txtNomeMed05", "txtPrezzo06",  "txtQua",       "txtOggi"};
 
-const QString kDelegation = QStringLiteral(
-    "di delegare a riscuotere in suo nome e vece quanto dovuto in relazione alla medesima,  esonerando "
-    "l'INPS e l'ufficio pagatore da ogni responsabilità al riguardo, ");
+const QString kDelegation =
+    QStringLiteral("di delegare a riscuotere in suo nome e vece quanto dovuto in relazione alla medesima,  esonerando "
+                   "l'INPS e l'ufficio pagatore da ogni responsabilità al riguardo, ");
 
 class DelegaTest : public DeclarationTest
 {
@@ -124,7 +123,10 @@ TEST_F(DelegaTest, AnEmptyBoxOnPageTwoAsksAndCancelShowsPageOne)
 
 TEST_F(DelegaTest, TheDelegatesOptionsRewriteOnlyTheDelegationWording)
 {
-    struct Case { const char *option; QString sentence, born; };
+    struct Case {
+        const char *option;
+        QString sentence, born;
+    };
     const QList<Case> cases = {
         {nullptr, kDelegation + QStringLiteral("il/la Sig./ra"), QStringLiteral("nato/a a")},
         {"FM", kDelegation + QStringLiteral("il Sig."), QStringLiteral("nato a")},

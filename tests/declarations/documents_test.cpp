@@ -2,7 +2,6 @@
 // declaration, the expired document's box and the receiving office's
 // attestation have of their own.
 #include "declfixture.h"
-
 #include "platform/profilefile.h"
 
 #include <QPageLayout>
@@ -11,25 +10,33 @@
 namespace zp {
 namespace {
 
-const double kCm = 1440 / 2.54;   // twips
+const double kCm = 1440 / 2.54; // twips
 
 class DocumentsTest : public DeclarationTest
 {
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        return openWith(window, {{"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Pavia"},
-                                 {"txtDataNasc", "01/02/1960"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"},
-                                 {"txtCAP", "26900"}, {"txtVia", "via Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"},
-                                 {"txtOggi", "12/12/2026"}});
+        return openWith(window,
+                        {{"txtCognome", "rossi"},
+                         {"txtNome", "Mario"},
+                         {"txtLuogoNasc", "Pavia"},
+                         {"txtDataNasc", "01/02/1960"},
+                         {"txtCitta", "Lodi"},
+                         {"txtProv", "LO"},
+                         {"txtCAP", "26900"},
+                         {"txtVia", "via Roma"},
+                         {"txtNum", "3"},
+                         {"txtQua", "Lodi"},
+                         {"txtOggi", "12/12/2026"}});
     }
 };
 
 TEST_F(DocumentsTest, EachTypeKeepsItsAttachmentInItsOwnSection)
 {
     const QList<QPair<QString, QString>> cases = {
-        {"frmGenerica", "Dichiarazione Generica"}, {"frmNotorio", "Atto Notorio"},
-        {"frmConforme", "Copia Conforme"},         {"frmCumulo", "Dichiarazione Contestuale"},
+        {"frmGenerica", "Dichiarazione Generica"},   {"frmNotorio", "Atto Notorio"},
+        {"frmConforme", "Copia Conforme"},           {"frmCumulo", "Dichiarazione Contestuale"},
         {"frmDocument", "Certificazione Antimafia"}, {"frmRiceve", "Ufficio Ricevente"},
     };
     for (const auto &[window, section] : cases) {
@@ -73,16 +80,16 @@ TEST_F(DocumentsTest, NoWordingOfTheSheetHidesUnderABox)
 
 // --- the three typed statements ------------------------------------------------
 
-struct StatementCase
-{
+struct StatementCase {
     const char *window;
     const char *heading;
-    int dottedLines;           // the blank model's space for the statement
-    const char *lastLine;      // of both pages
+    int dottedLines;      // the blank model's space for the statement
+    const char *lastLine; // of both pages
 };
 const QList<StatementCase> kStatementCases = {
     {"frmGenerica", "DICHIARA", 5, "  temporanea dai pubblici uffici o dalla professione e arte\"."},
-    {"frmNotorio", "DICHIARA²", 7, "  sottoscrittore, all'ufficio competente via fax, tramite un incaricato, oppure a mezzo posta."},
+    {"frmNotorio", "DICHIARA²", 7,
+     "  sottoscrittore, all'ufficio competente via fax, tramite un incaricato, oppure a mezzo posta."},
     {"frmConforme", "DICHIARA²", 3, "  conservati dai privati."},
 };
 
@@ -166,7 +173,12 @@ TEST_F(DocumentsTest, TheCertifiedCopyPrintsItsOwnCentredLawLinesAndFixedSentenc
 
 TEST_F(DocumentsTest, TheCombinedDeclarationListsItsFactsOnSingleLinesWordedBySex)
 {
-    struct Case { const char *option; const char *io; const char *born; const char *citizen; };
+    struct Case {
+        const char *option;
+        const char *io;
+        const char *born;
+        const char *citizen;
+    };
     const QList<Case> cases = {
         {nullptr, "Il/La sottoscritto/a", "di essere nato/a a", "di essere cittadino/a italiano/a;"},
         {"optFemmina", "La sottoscritta", "di essere nata a", "di essere cittadina italiana;"},
@@ -202,7 +214,9 @@ TEST_F(DocumentsTest, TheCombinedDeclarationListsItsFactsOnSingleLinesWordedBySe
 
 TEST_F(DocumentsTest, TheExpiredDocumentsBoxIsPlacedInCentimetresFromThePrintableArea)
 {
-    struct Area { double w, h, left, bottom; };
+    struct Area {
+        double w, h, left, bottom;
+    };
     for (const Area &a : {Area{21, 28, 1, 26.5}, Area{19, 29, 2, 26}}) {
         SCOPED_TRACE(a.w);
         printer.area = QSizeF(a.w * kCm, a.h * kCm);
@@ -219,7 +233,11 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxIsPlacedInCentimetresFromThePrintabl
         EXPECT_NEAR(page.shapes[0].to.x(), 19 * kCm, 1e-6);
         EXPECT_NEAR(page.shapes[0].to.y(), 18 * kCm, 1e-6);
 
-        struct Row { const char *text; double y; double x; };   // x < 0: centred on 19.8 cm
+        struct Row {
+            const char *text;
+            double y;
+            double x;
+        }; // x < 0: centred on 19.8 cm
         const QList<Row> rows = {
             {"Dichiarazione sostitutiva della certificazione di validità", 18.3, -1},
             {"delle informazioni contenute in documento di identità scaduto", 18.8, -1},
@@ -227,7 +245,8 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxIsPlacedInCentimetresFromThePrintabl
             {"Il sottoscritto rossi Mario, nato a Pavia il 01/02/1960", 20.2, 0.3},
             {"e residente a Lodi (LO), CAP 26900, in via Roma n. 3", 20.7, 0.3},
             {"a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 in caso di "
-             "dichiarazioni", 21.2, 0.3},
+             "dichiarazioni",
+             21.2, 0.3},
             {"Il sottoscritto, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003, presta il suo",
              22.7, 0.3},
             {"svolgimento delle operazioni per le quali la presente dichiarazione viene resa.", 23.7, 0.3},
@@ -249,7 +268,7 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxIsPlacedInCentimetresFromThePrintabl
         EXPECT_FALSE(printer.last().lines().join('\n').contains(QStringLiteral("12/12/2026")));
         w->setTicked(QStringLiteral("chkBollo"), false);
         ASSERT_TRUE(w->printBlank());
-        EXPECT_EQ(printer.last().pages.at(0).texts.size(), 12);   // three centred lines, eight, the signature
+        EXPECT_EQ(printer.last().pages.at(0).texts.size(), 12); // three centred lines, eight, the signature
         closeWindow(w);
     }
 }
@@ -258,12 +277,15 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBlankBoxHasItsWritingRuns)
 {
     DeclarationWindow *w = openFilled(QStringLiteral("frmDocument"));
     const QStringList lines = printLines(w, false);
-    const QString declarant = lines.value(lines.indexOf(QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)")) + 1);
+    const QString declarant =
+        lines.value(lines.indexOf(QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)")) + 1);
     EXPECT_EQ(declarant.size(), 118);
-    EXPECT_EQ(declarant, QStringLiteral("Il/La sottoscritto/a _ _ _ _ _ _ _ _ _ _ _ _ _ _  nato/a a _ _ _ _ _ _ _ _ _ _  "
-                                        "( _ _ _ )  il  _ _ _ / _ _ _ / _ _ _ _"));
-    const PrintedText *residence = printedRun(QStringLiteral("e residente a  _ _ _ _ _ _ _ _ _ _ _ _ ( _ _ _ ),  CAP _ _ _ _ _ _   in  "
-                                                      "_ _ _ _ _ _ _ _ _ _ _ _ _ _ _  n. _ _ _ _ "));
+    EXPECT_EQ(declarant,
+              QStringLiteral("Il/La sottoscritto/a _ _ _ _ _ _ _ _ _ _ _ _ _ _  nato/a a _ _ _ _ _ _ _ _ _ _  "
+                             "( _ _ _ )  il  _ _ _ / _ _ _ / _ _ _ _"));
+    const PrintedText *residence =
+        printedRun(QStringLiteral("e residente a  _ _ _ _ _ _ _ _ _ _ _ _ ( _ _ _ ),  CAP _ _ _ _ _ _   in  "
+                                  "_ _ _ _ _ _ _ _ _ _ _ _ _ _ _  n. _ _ _ _ "));
     ASSERT_TRUE(residence);
     EXPECT_EQ(residence->text.size(), 115);
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("rossi")));
@@ -306,7 +328,7 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxLandsInItsCentimetrePlacesOnARealPdf
     same.setOutputFormat(QPrinter::PdfFormat);
     same.setPageSize(QPageSize(QPageSize::A4));
     const QRectF area = same.pageLayout().paintRect(QPageLayout::Point);
-    const double pt = 72 / 2.54;   // points per centimetre
+    const double pt = 72 / 2.54; // points per centimetre
     const double left = (21 - area.width() / pt) / 2 + 1;
 
     const QList<PdfWord> words = pdfWords(pdf);
@@ -413,10 +435,10 @@ TEST_F(DocumentsTest, TheStampDutyFrameHoldsTheReasonAndChoosesTheStampLine)
         const QStringList lines = printLines(w, true);
         return QStringList({lines.contains(due) ? due : QString(), lines.contains(exempt) ? exempt : QString()});
     };
-    EXPECT_EQ(stampLines(), QStringList({QString(), QString()}));   // neither chosen
+    EXPECT_EQ(stampLines(), QStringList({QString(), QString()})); // neither chosen
 
     w->control(QStringLiteral("txtNome"))->setFocus();
-    click(w, QStringLiteral("optBollo"));   // selects it and does nothing more
+    click(w, QStringLiteral("optBollo")); // selects it and does nothing more
     EXPECT_EQ(focusName(w), QStringLiteral("optBollo"));
     EXPECT_EQ(stampLines(), QStringList({due, QString()}));
 
@@ -439,8 +461,9 @@ TEST_F(DocumentsTest, TheAttestationPrintsTheTitleAndTheDocumentCentredAndItsOwn
     const QStringList lines = printLines(w, true);
     const qsizetype at = lines.indexOf(QStringLiteral("Sig. rossi VtxtNome"));
     ASSERT_GE(at, 0) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines.mid(at + 1, 3), QStringList({"identificato a mezzo di", "carta di identità n. AB1",
-                                                 "ha reso e sottoscritto in mia presenza la presente dichiarazione."}));
+    EXPECT_EQ(lines.mid(at + 1, 3),
+              QStringList({"identificato a mezzo di", "carta di identità n. AB1",
+                           "ha reso e sottoscritto in mia presenza la presente dichiarazione."}));
     const PrintedText *name = printedRun(QStringLiteral("Sig. rossi VtxtNome"));
     ASSERT_TRUE(name);
     EXPECT_TRUE(name->font.bold && name->font.underline && name->font.size == 12);
@@ -454,7 +477,8 @@ TEST_F(DocumentsTest, TheAttestationPrintsTheTitleAndTheDocumentCentredAndItsOwn
         QStringLiteral("ATTENZIONE: la presente attestazione deve essere stampata sul retro dell'autocertificazione.");
     ASSERT_EQ(fake.messages.size(), 2);
     EXPECT_EQ(fake.messages[0].text,
-              "Premere OK per dare inizio alla stampa dell'attestazione riservata all'ufficio ricevente.\r\n\r\n" + back);
+              "Premere OK per dare inizio alla stampa dell'attestazione riservata all'ufficio ricevente.\r\n\r\n"
+                  + back);
     EXPECT_EQ(fake.messages[1].text.split(QStringLiteral("\r\n\r\n")).first(),
               QStringLiteral("Per stampare l'attestazione riservata all'ufficio ricevente è necessario riempire il "
                              "modello in tutte le sue parti."));
@@ -464,13 +488,15 @@ TEST_F(DocumentsTest, TheAttestationPrintsTheTitleAndTheDocumentCentredAndItsOwn
     fake.printerFactory = nullptr;
     fake.answers = {MsgAnswer::Ok};
     click(w, QStringLiteral("lblStampa"));
-    EXPECT_EQ(fake.lastText(), QStringLiteral("Impossibile stampare il modello corrente.\r\n\r\nLa stampante potrebbe "
-                                              "non essere configurata correttamente."));
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Impossibile stampare il modello corrente.\r\n\r\nLa stampante potrebbe "
+                             "non essere configurata correttamente."));
 
     fake.printerFactory = printer.factory();
     const QStringList blank = printLines(w, false);
-    EXPECT_EQ(blank.last(), QStringLiteral("¹ Per gli atti esenti da imposta di bollo, indicare gli estremi "
-                                           "dell'esenzione nello spazio sottostante e apporre il timbro dell'ufficio."));
+    EXPECT_EQ(blank.last(),
+              QStringLiteral("¹ Per gli atti esenti da imposta di bollo, indicare gli estremi "
+                             "dell'esenzione nello spazio sottostante e apporre il timbro dell'ufficio."));
     EXPECT_TRUE(blank.contains(QStringLiteral("Sig./Sig.ra ") + QString(121, u'.')));
     EXPECT_FALSE(blank.join('\n').contains(QStringLiteral("rossi")));
 }

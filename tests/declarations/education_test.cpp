@@ -2,10 +2,9 @@
 // professional qualification, specialisation titles and military service
 // have of their own.
 #include "declfixture.h"
-
+#include "platform/profilefile.h"
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
-#include "platform/profilefile.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -16,8 +15,8 @@ namespace {
 const QString kConfirm = QStringLiteral("Zelvano Pro - Stampa Autocertificazione");
 const QString kMissing = QStringLiteral("Zelvano Pro - Dati insufficienti");
 const QString kPrintError = QStringLiteral("Zelvano Pro - Errore nella periferica di stampa");
-const QString kConsent = QStringLiteral(
-    "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
+const QString kConsent =
+    QStringLiteral("Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
 const QString kLaw1 = QStringLiteral("(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni "
                                      "legislative e regolamentari in materia di");
 const QString kLaw2 = QStringLiteral("documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)");
@@ -29,8 +28,8 @@ const QStringList kStatementTypes = {"frmStudio", "frmStudente", "frmEsami", "fr
 // The declarant and the place of writing; the date is today's.
 const QList<QPair<QString, QString>> kPerson = {
     {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtLuogoNasc", "Bari"}, {"txtDataNasc", "01/02/1970"},
-    {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"}, {"txtVia", "via Po"}, {"txtNum", "5"},
-    {"txtQua", "Roma"}};
+    {"txtCitta", "Roma"},    {"txtProv", "RM"},    {"txtCAP", "00100"},      {"txtVia", "via Po"},
+    {"txtNum", "5"},         {"txtQua", "Roma"}};
 
 class EducationTest : public DeclarationTest
 {
@@ -65,7 +64,9 @@ std::string joined(const QStringList &lines)
 
 TEST_F(EducationTest, EachTypeOpensFromItsListTextAndKeepsItsAttachmentInItsSection)
 {
-    struct Case { QString window, list, section; };
+    struct Case {
+        QString window, list, section;
+    };
     const QList<Case> cases = {
         {"frmStudio", " - Titolo di studio", "Titolo di Studio"},
         {"frmStudente", " - Stato di studente", "Stato di Studente"},
@@ -88,16 +89,31 @@ TEST_F(EducationTest, EachTypeOpensFromItsListTextAndKeepsItsAttachmentInItsSect
 TEST_F(EducationTest, StudentSheetStandsAtItsDesignPlaces)
 {
     // Left, top (and width, height where given) in twips on the sheet.
-    struct Place { const char *control; int x, y, w = 0, h = 0; };
+    struct Place {
+        const char *control;
+        int x, y, w = 0, h = 0;
+    };
     const QList<Place> places = {
-        {"lblTitolo", 510, 135}, {"Label35", 45, 480}, {"lblIo", 240, 1320}, {"lblNasc", 240, 1920},
-        {"lblRisiedi", 240, 2520}, {"lblIndi", 240, 3060}, {"Label21", 240, 3660}, {"Label13", 3405, 4200},
+        {"lblTitolo", 510, 135},
+        {"Label35", 45, 480},
+        {"lblIo", 240, 1320},
+        {"lblNasc", 240, 1920},
+        {"lblRisiedi", 240, 2520},
+        {"lblIndi", 240, 3060},
+        {"Label21", 240, 3660},
+        {"Label13", 3405, 4200},
         {"lblTieni", 7290, 5445},
-        {"txtCognome", 1920, 1200, 2535, 315}, {"txtNome", 4800, 1200, 2895, 285},
-        {"txtLuogoNasc", 1140, 1800, 3435, 300}, {"txtDataNasc", 5040, 1800, 1695, 285},
-        {"txtCitta", 1485, 2400, 3135, 285}, {"txtProv", 4965, 2400, 585, 285}, {"txtCAP", 6480, 2400, 975, 285},
-        {"txtVia", 2160, 3000, 3255, 285}, {"txtNum", 5880, 3000, 615, 300},
-        {"txtQua", 240, 5400, 2295, 285}, {"txtOggi", 2760, 5400, 1335, 300},
+        {"txtCognome", 1920, 1200, 2535, 315},
+        {"txtNome", 4800, 1200, 2895, 285},
+        {"txtLuogoNasc", 1140, 1800, 3435, 300},
+        {"txtDataNasc", 5040, 1800, 1695, 285},
+        {"txtCitta", 1485, 2400, 3135, 285},
+        {"txtProv", 4965, 2400, 585, 285},
+        {"txtCAP", 6480, 2400, 975, 285},
+        {"txtVia", 2160, 3000, 3255, 285},
+        {"txtNum", 5880, 3000, 615, 300},
+        {"txtQua", 240, 5400, 2295, 285},
+        {"txtOggi", 2760, 5400, 1335, 300},
     };
     DeclarationWindow *w = open(QStringLiteral("frmStudente"));
     for (const Place &p : places) {
@@ -115,10 +131,13 @@ TEST_F(EducationTest, EachStatementBoxHasItsOwnPlaceAndSize)
 {
     // Twips on the sheet; the education title's box is three lines high,
     // the military position a one-line list.
-    struct Case { QString window; QRect place; };
+    struct Case {
+        QString window;
+        QRect place;
+    };
     const QList<Case> cases = {
-        {"frmStudio", {240, 4440, 7515, 945}},  {"frmStudente", {240, 4620, 7515, 705}},
-        {"frmEsami", {240, 4680, 7515, 645}},   {"frmAbilita", {240, 4680, 7515, 645}},
+        {"frmStudio", {240, 4440, 7515, 945}},   {"frmStudente", {240, 4620, 7515, 705}},
+        {"frmEsami", {240, 4680, 7515, 645}},    {"frmAbilita", {240, 4680, 7515, 645}},
         {"frmAggiorna", {240, 4680, 7515, 645}}, {"frmLeva", {240, 4860, 7455, 405}},
     };
     for (const Case &c : cases) {
@@ -132,7 +151,10 @@ TEST_F(EducationTest, EachStatementBoxHasItsOwnPlaceAndSize)
 
 TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
 {
-    struct Case { QString window; QStringList title; };
+    struct Case {
+        QString window;
+        QStringList title;
+    };
     const QList<Case> cases = {
         {"frmStudio", {"Dichiarazione sostitutiva di certificazione del titolo di studio"}},
         {"frmStudente", {"Dichiarazione sostitutiva di certificazione dello stato di studente"}},
@@ -141,15 +163,16 @@ TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
         {"frmAggiorna",
          {"Dichiarazione sostitutiva della certificazione di possesso del titolo",
           "di specializzazione, abilitazione, formazione, aggiornamento, qualifica tecnica"}},
-        {"frmLeva", {"Dichiarazione sostitutiva della certificazione di posizione",
-                     "agli effetti degli obblighi militari"}},
+        {"frmLeva",
+         {"Dichiarazione sostitutiva della certificazione di posizione", "agli effetti degli obblighi militari"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
         for (bool filled : {true, false}) {
             const QStringList lines = printLines(w, filled);
-            EXPECT_EQ(joined(lines.mid(0, c.title.size() + 3)), joined(c.title + QStringList({kLaw1, kLaw2, underscores(96)})));
+            EXPECT_EQ(joined(lines.mid(0, c.title.size() + 3)),
+                      joined(c.title + QStringList({kLaw1, kLaw2, underscores(96)})));
             // Titles of one line at 16 pt, of two at 14 pt; all bold.
             const PrintedText *title = printedRun(c.title.first());
             ASSERT_TRUE(title);
@@ -166,7 +189,8 @@ TEST_F(EducationTest, EachPageOpensWithItsTitleAndTheArt46Header)
             } else {
                 // Centred, each line on its own width.
                 for (const QString &line : c.title)
-                    EXPECT_NEAR(printedRun(line)->pos.x() + printedRun(line)->width / 2, rule->pos.x() + rule->width / 2, 1)
+                    EXPECT_NEAR(printedRun(line)->pos.x() + printedRun(line)->width / 2,
+                                rule->pos.x() + rule->width / 2, 1)
                         << line.toStdString();
                 EXPECT_NEAR(law->pos.x() + law->width / 2, rule->pos.x() + rule->width / 2, 1);
             }
@@ -181,7 +205,11 @@ TEST_F(EducationTest, FilledPagesPrintTheStatementUnderItsLeadIn)
     // consent. A box's line is a printed line of its own, wrapped at the
     // margin; the appended blank and no-break space make one line more
     // after a box that ends with a line break.
-    struct Case { QString window; QString statement; QStringList declared; };
+    struct Case {
+        QString window;
+        QString statement;
+        QStringList declared;
+    };
     const QList<Case> cases = {
         {"frmStudio",
          "di essere in possesso del seguente titolo di studio: ... conseguito in data ... \npresso ...\n",
@@ -192,7 +220,8 @@ TEST_F(EducationTest, FilledPagesPrintTheStatementUnderItsLeadIn)
          "iscrizione e la scuola, istituto o facoltà).\n",
          {"di essere studente/ssa (indicare l'anno scolastico o accademico,", "l'anno di",
           "iscrizione e la scuola, istituto o facoltà).", "\u00A0"}},
-        {"frmEsami", "1. Esame: ..... data: ..... presso ..... ;\n2. Esame: ..... data: ..... presso ..... ;\n",
+        {"frmEsami",
+         "1. Esame: ..... data: ..... presso ..... ;\n2. Esame: ..... data: ..... presso ..... ;\n",
          {"di aver sostenuto i seguenti esami:", "1. Esame: ..... data: ..... presso ..... ;",
           "2. Esame: ..... data: ..... presso ..... ;", "\u00A0"}},
         {"frmAbilita", "", {"di possedere la seguente qualifica professionale:", "\u00A0"}},
@@ -202,16 +231,20 @@ TEST_F(EducationTest, FilledPagesPrintTheStatementUnderItsLeadIn)
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
         EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), c.statement);
-        EXPECT_EQ(declaredPart(printLines(w, true)), joined(QStringList({"DICHIARA"}) + c.declared + QStringList({kConsent})));
+        EXPECT_EQ(declaredPart(printLines(w, true)),
+                  joined(QStringList({"DICHIARA"}) + c.declared + QStringList({kConsent})));
 
         // Typed lines print as typed, blanks at their ends dropped and runs
         // of blanks made one; the surname alone is in capitals.
         w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("  Perito   chimico\nlaurea in Fisica  "));
         w->chooseOption(QStringLiteral("optFemmina"));
         const QStringList lines = printLines(w, true);
-        EXPECT_TRUE(QString::fromStdString(declaredPart(lines)).endsWith(
-            QStringLiteral("\nPerito chimico\nlaurea in Fisica") + kTail
-            + QStringLiteral("\nLa sottoscritta, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")))
+        EXPECT_TRUE(
+            QString::fromStdString(declaredPart(lines))
+                .endsWith(
+                    QStringLiteral("\nPerito chimico\nlaurea in Fisica") + kTail
+                    + QStringLiteral(
+                        "\nLa sottoscritta, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")))
             << declaredPart(lines);
         EXPECT_TRUE(lines.join(' ').contains(QStringLiteral("La sottoscritta ROSSI Mario, nata a Bari il 01/02/1970")));
         closeWindow(w);
@@ -260,22 +293,27 @@ TEST_F(EducationTest, StatementBoxesCountAsFilledUnlessBlankAndTakeAHundredLines
 TEST_F(EducationTest, BlankModelsPrintTheirOwnDottedLinesAndNotes)
 {
     const QString exam = "Esame: " + dots(50) + "   data: " + dots(21) + "  presso " + dots(32);
-    struct Case { QString window; QStringList declared; QString last; };
+    struct Case {
+        QString window;
+        QStringList declared;
+        QString last;
+    };
     const QList<Case> cases = {
         {"frmStudio",
          {" di essere in possesso del seguente titolo di studio: " + dots(65),
           dots(30) + " conseguito in data " + dots(23) + " presso il seguente istituto: " + dots(19), dots(144)},
          kPenaltyEnd},
-        {"frmStudente", {"di essere studente/ssa² " + dots(106), dots(141) + " ."},
+        {"frmStudente",
+         {"di essere studente/ssa² " + dots(106), dots(141) + " ."},
          "² Indicare l'anno scolastico o accademico, l'anno di iscrizione e la scuola, istituto o facoltà."},
         // The number at the margin, the examination line from column 5.
         {"frmEsami",
          {"di aver sostenuto i seguenti esami:", "1.\t" + exam + " ;", "2.\t" + exam + " ;", "3.\t" + exam + " ;",
           "4.\t" + exam + " ;", "5.\t" + exam + " ."},
          kPenaltyEnd},
-        {"frmAbilita", {"di possedere la seguente qualifica professionale:", dots(143), dots(141) + " ."},
-         kPenaltyEnd},
-        {"frmAggiorna", {"di essere in possesso del seguente titolo²:", dots(143), dots(141) + " ."},
+        {"frmAbilita", {"di possedere la seguente qualifica professionale:", dots(143), dots(141) + " ."}, kPenaltyEnd},
+        {"frmAggiorna",
+         {"di essere in possesso del seguente titolo²:", dots(143), dots(141) + " ."},
          "² Indicare il titolo di specializzazione, abilitazione, formazione, aggiornamento, qualifica tecnica."},
     };
     for (const Case &c : cases) {
@@ -311,42 +349,30 @@ TEST_F(EducationTest, EachPageSpacesItsCloseAsItsOwn)
     const QString stamp = QStringLiteral("Esente da imposta di bollo");
     const QString rule = underscores(96);
     const QString io = QStringLiteral("Il");
-    struct Case { const char *window; bool filled; QString from, to; int distance; };
+    struct Case {
+        const char *window;
+        bool filled;
+        QString from, to;
+        int distance;
+    };
     const QList<Case> cases = {
-        {"frmStudio", true, rule, io, k10 + 2 * k14},
-        {"frmStudio", true, viene, place, 3 * k14},
-        {"frmStudio", true, firma, stamp, 4 * k10},
-        {"frmStudio", false, viene, luogo, 3 * k14},
-        {"frmStudio", false, luogo, sign, 3 * k10},
-        {"frmStudio", false, firma, stamp, 3 * k10},
-        {"frmStudente", true, rule, io, k10 + k14},
-        {"frmStudente", true, viene, place, 2 * k14},
-        {"frmStudente", true, firma, stamp, 3 * k10},
-        {"frmStudente", false, viene, luogo, 3 * k14},
-        {"frmStudente", false, luogo, sign, 3 * k10},
-        {"frmStudente", false, firma, stamp, 3 * k10},
-        {"frmEsami", true, rule, io, 3 * k10},
-        {"frmEsami", true, viene, place, 3 * k14},
-        {"frmEsami", true, firma, stamp, 3 * k10},
-        {"frmEsami", false, viene, luogo, 2 * k14},
-        {"frmEsami", false, luogo, sign, 3 * k10},
-        {"frmEsami", false, firma, stamp, 2 * k10},
-        {"frmAbilita", true, rule, io, k10 + 2 * k14},
-        {"frmAbilita", true, viene, place, 3 * k14},
-        {"frmAbilita", true, firma, stamp, 4 * k10},
-        {"frmAbilita", false, viene, luogo, 3 * k14},
-        {"frmAbilita", false, luogo, sign, 5 * k10},
-        {"frmAbilita", false, firma, stamp, 2 * k10},
-        {"frmAggiorna", true, viene, place, 3 * k14},
-        {"frmAggiorna", true, firma, stamp, 3 * k10},
-        {"frmAggiorna", false, viene, luogo, 3 * k14},
-        {"frmAggiorna", false, luogo, sign, 4 * k10},
-        {"frmAggiorna", false, firma, stamp, 2 * k10},
-        {"frmLeva", true, viene, place, 3 * k14},
-        {"frmLeva", true, firma, stamp, 3 * k10},
-        {"frmLeva", false, viene, luogo, 2 * k14},
-        {"frmLeva", false, luogo, sign, 3 * k10},
-        {"frmLeva", false, firma, stamp, 3 * k10},
+        {"frmStudio", true, rule, io, k10 + 2 * k14},  {"frmStudio", true, viene, place, 3 * k14},
+        {"frmStudio", true, firma, stamp, 4 * k10},    {"frmStudio", false, viene, luogo, 3 * k14},
+        {"frmStudio", false, luogo, sign, 3 * k10},    {"frmStudio", false, firma, stamp, 3 * k10},
+        {"frmStudente", true, rule, io, k10 + k14},    {"frmStudente", true, viene, place, 2 * k14},
+        {"frmStudente", true, firma, stamp, 3 * k10},  {"frmStudente", false, viene, luogo, 3 * k14},
+        {"frmStudente", false, luogo, sign, 3 * k10},  {"frmStudente", false, firma, stamp, 3 * k10},
+        {"frmEsami", true, rule, io, 3 * k10},         {"frmEsami", true, viene, place, 3 * k14},
+        {"frmEsami", true, firma, stamp, 3 * k10},     {"frmEsami", false, viene, luogo, 2 * k14},
+        {"frmEsami", false, luogo, sign, 3 * k10},     {"frmEsami", false, firma, stamp, 2 * k10},
+        {"frmAbilita", true, rule, io, k10 + 2 * k14}, {"frmAbilita", true, viene, place, 3 * k14},
+        {"frmAbilita", true, firma, stamp, 4 * k10},   {"frmAbilita", false, viene, luogo, 3 * k14},
+        {"frmAbilita", false, luogo, sign, 5 * k10},   {"frmAbilita", false, firma, stamp, 2 * k10},
+        {"frmAggiorna", true, viene, place, 3 * k14},  {"frmAggiorna", true, firma, stamp, 3 * k10},
+        {"frmAggiorna", false, viene, luogo, 3 * k14}, {"frmAggiorna", false, luogo, sign, 4 * k10},
+        {"frmAggiorna", false, firma, stamp, 2 * k10}, {"frmLeva", true, viene, place, 3 * k14},
+        {"frmLeva", true, firma, stamp, 3 * k10},      {"frmLeva", false, viene, luogo, 2 * k14},
+        {"frmLeva", false, luogo, sign, 3 * k10},      {"frmLeva", false, firma, stamp, 3 * k10},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.filled ? " filled " : " blank ") + c.from.left(12).toStdString());
@@ -366,13 +392,17 @@ TEST_F(EducationTest, EnterAndTabFollowEachSheetsOrder)
     // the military position leads back to the given name, and its place and
     // date of writing keep the focus.
     const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
-                                   "txtProv", "txtCAP", "txtVia", "txtNum"};
+                                   "txtProv",    "txtCAP",  "txtVia",       "txtNum"};
     const QStringList tabOrder = declarant + QStringList{"txtCodFisc", "txtQua", "txtOggi"};
-    struct Case { QString window; QList<QStringList> enterWalks; QStringList enterStays; };
+    struct Case {
+        QString window;
+        QList<QStringList> enterWalks;
+        QStringList enterStays;
+    };
     QList<Case> cases;
     for (const QString &window : kStatementTypes)
-        cases.append({window, {declarant + QStringList{"txtCodFisc"}, {"txtQua", "txtOggi", "txtCognome"}},
-                      {"txtCodFisc"}});
+        cases.append(
+            {window, {declarant + QStringList{"txtCodFisc"}, {"txtQua", "txtOggi", "txtCognome"}}, {"txtCodFisc"}});
     cases.append({"frmLeva", {declarant + QStringList{"txtCodFisc", "txtNome"}}, {"txtQua", "txtOggi"}});
 
     for (const Case &c : cases) {
@@ -388,7 +418,8 @@ TEST_F(EducationTest, EnterAndTabFollowEachSheetsOrder)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_EQ(focusName(w), box);
             // A statement box gains a line; a one-line box is left alone.
-            EXPECT_EQ(w->text(box), box == QStringLiteral("txtCodFisc") ? QStringLiteral("ab\n") : QStringLiteral("ab"));
+            EXPECT_EQ(w->text(box),
+                      box == QStringLiteral("txtCodFisc") ? QStringLiteral("ab\n") : QStringLiteral("ab"));
         }
         closeWindow(w);
     }
@@ -396,7 +427,8 @@ TEST_F(EducationTest, EnterAndTabFollowEachSheetsOrder)
 
 TEST_F(EducationTest, MovesOverTheSanctionsAndTheStatementActAsOverTheSheet)
 {
-    for (const QString &window : {QStringLiteral("frmEsami"), QStringLiteral("frmAbilita"), QStringLiteral("frmAggiorna")}) {
+    for (const QString &window :
+         {QStringLiteral("frmEsami"), QStringLiteral("frmAbilita"), QStringLiteral("frmAggiorna")}) {
         for (const bool overBox : {false, true}) {
             SCOPED_TRACE(window.toStdString() + (overBox ? " statement" : " sanctions"));
             DeclarationWindow *w = open(window);
@@ -475,8 +507,8 @@ TEST_F(EducationTest, MilitaryPositionIsAnEditableListInAMasculineDeclaration)
     EXPECT_EQ(lines.value(lines.indexOf(underscores(96)) + 1),
               "Il sottoscritto   " + dots(33) + "   " + dots(33) + ", nato a   " + dots(37));
     EXPECT_EQ(declaredPart(lines),
-              joined({"DICHIARA", "di trovarsi, agli effetti degli obblighi militari, nella seguente posizione:",
-                      dots(141) + " .",
+              joined({"DICHIARA",
+                      "di trovarsi, agli effetti degli obblighi militari, nella seguente posizione:", dots(141) + " .",
                       "Il sottoscritto, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"}));
     EXPECT_EQ(lines.last(), kPenaltyEnd);
     closeWindow(w);

@@ -1,9 +1,8 @@
 // What the declarations of income, pensioner status, unemployment, housewife
 // status, contribution obligations and medicine purchase have of their own.
 #include "declfixture.h"
-
-#include "toolkit/idioms.h"
 #include "platform/profilefile.h"
+#include "toolkit/idioms.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -17,9 +16,9 @@ const QString kConsent = QStringLiteral(", a conoscenza dell'informativa di cui 
 
 // The declarant, the place and the date.
 const QList<QPair<QString, QString>> kDeclarant = {
-    {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"},
-    {"txtDataNasc", "07/08/1950"}, {"txtCitta", "Lodi"}, {"txtProv", "LO"}, {"txtCAP", "26900"},
-    {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}, {"txtOggi", "12/12/2026"}};
+    {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"}, {"txtDataNasc", "07/08/1950"},
+    {"txtCitta", "Lodi"},    {"txtProv", "LO"},    {"txtCAP", "26900"},       {"txtVia", "corso Roma"},
+    {"txtNum", "3"},         {"txtQua", "Lodi"},   {"txtOggi", "12/12/2026"}};
 
 class IncomeTest : public DeclarationTest
 {
@@ -47,7 +46,11 @@ QString declaresLine(const QStringList &lines)
 
 TEST_F(IncomeTest, EachTypeOpensWithItsStatementAndKeepsItsAttachmentInItsSection)
 {
-    struct Case { QString window, section; std::optional<QString> statement; bool sexOptions; };
+    struct Case {
+        QString window, section;
+        std::optional<QString> statement;
+        bool sexOptions;
+    };
     const QList<Case> cases = {
         {"frmReddito", "Situazione Reddituale", "(indicare l'importo annuale e l'anno di riferimento).\n", true},
         {"frmPensione", "Stato di Pensionato", "(indicare la categoria di pensione)\n", true},
@@ -65,8 +68,7 @@ TEST_F(IncomeTest, EachTypeOpensWithItsStatementAndKeepsItsAttachmentInItsSectio
         ASSERT_TRUE(w);
         if (c.statement) {
             EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), *c.statement);
-        }
-        else
+        } else
             EXPECT_FALSE(w->control(QStringLiteral("txtCodFisc")));
         EXPECT_EQ(w->control(QStringLiteral("frmSesso")) != nullptr, c.sexOptions);
         EXPECT_EQ(w->control(QStringLiteral("optFemmina")) != nullptr, c.sexOptions);
@@ -82,9 +84,10 @@ TEST_F(IncomeTest, TheStatementCountsAsFilledUntilVuotaOrBlanksEmptyIt)
         SCOPED_TRACE(window);
         DeclarationWindow *w = openFilled(QString::fromLatin1(window));
         // The design text is a statement like any other; so is a line break.
-        for (const auto &[statement, title] : QList<QPair<QString, QString>>{
-                 {w->text(QStringLiteral("txtCodFisc")), confirm}, {QStringLiteral("\n\n"), confirm},
-                 {QStringLiteral("   "), missing}}) {
+        for (const auto &[statement, title] :
+             QList<QPair<QString, QString>>{{w->text(QStringLiteral("txtCodFisc")), confirm},
+                                            {QStringLiteral("\n\n"), confirm},
+                                            {QStringLiteral("   "), missing}}) {
             w->setText(QStringLiteral("txtCodFisc"), statement);
             fake.answers = {MsgAnswer::Cancel};
             w->printCommand();
@@ -114,17 +117,27 @@ TEST_F(IncomeTest, EachStatementPrintsUnderDichiaraWithItsFootnotes)
                                                "l'indicazione dell'ammontare corrisposto.");
     const QString housewife =
         QStringLiteral("di svolgere esclusivamente l'attività di casalinga in ambito domestico a titolo gratuito.");
-    struct Page { QString declares; QStringList after; QString last; };
-    struct Case { QString window; std::optional<QString> statement; Page filled, blank; };
+    struct Page {
+        QString declares;
+        QStringList after;
+        QString last;
+    };
+    struct Case {
+        QString window;
+        std::optional<QString> statement;
+        Page filled, blank;
+    };
     const QList<Case> cases = {
         // The design text ends with a line break: the no-break space that
         // closes the paragraph stands alone on a line after it.
-        {"frmReddito", std::nullopt,
+        {"frmReddito",
+         std::nullopt,
          {"DICHIARA",
           {incomeLead1, incomeLead2, "(indicare l'importo annuale e l'anno di riferimento).", kNbsp},
           incomeNote},
          {"DICHIARA", {incomeLead1, incomeLead2, dots(143), dots(141) + " ."}, incomeNote}},
-        {"frmPensione", "Pensione di vecchiaia",
+        {"frmPensione",
+         "Pensione di vecchiaia",
          {"DICHIARA",
           {"di essere pensionato/a e di beneficiare della seguente categoria di",
            "pensione: Pensione di vecchiaia " + kNbsp},
@@ -132,14 +145,16 @@ TEST_F(IncomeTest, EachStatementPrintsUnderDichiaraWithItsFootnotes)
          {"DICHIARA",
           {"di essere pensionato/a e di beneficiare della seguente categoria di pensione² :", dots(143), dots(143)},
           "² Indicare la categoria di pensione."}},
-        {"frmDisoccup", std::nullopt,
+        {"frmDisoccup",
+         std::nullopt,
          {"DICHIARA", {"di essere in stato di disoccupazione dal ...", kNbsp}, kLastPenaltyLine},
-         {"DICHIARA²", {dots(143), dots(141) + " ."},
-          "² Indicare lo stato e la data di inizio di disoccupazione."}},
-        {"frmCasaling", std::nullopt,
+         {"DICHIARA²", {dots(143), dots(141) + " ."}, "² Indicare lo stato e la data di inizio di disoccupazione."}},
+        {"frmCasaling",
+         std::nullopt,
          {"DICHIARA", {housewife}, kLastPenaltyLine},
          {"DICHIARA", {housewife}, kLastPenaltyLine}},
-        {"frmAssolvo", "di aver assolto i contributi INPS per euro 1.200,00",
+        {"frmAssolvo",
+         "di aver assolto i contributi INPS per euro 1.200,00",
          {"DICHIARA²", {"di aver assolto i contributi INPS per euro 1.200,00 " + kNbsp}, assolvoNote},
          {"DICHIARA", {"di aver assolto² " + dots(118), dots(141) + " ."}, assolvoNote}},
     };
@@ -159,7 +174,11 @@ TEST_F(IncomeTest, EachStatementPrintsUnderDichiaraWithItsFootnotes)
 
 TEST_F(IncomeTest, PensionerOptionsRewriteTheStatementsOpeningInsideItsWrappedParagraph)
 {
-    struct Case { QString option; QString declarant; QString statementStart; };
+    struct Case {
+        QString option;
+        QString declarant;
+        QString statementStart;
+    };
     const QList<Case> cases = {
         {"", "Il/La sottoscritto/a VERDI Luisa, nato/a a Pavia", "di essere pensionato/a e di beneficiare"},
         {"optFemmina", "La sottoscritta VERDI Luisa, nata a Pavia", "di essere pensionata e di beneficiare"},
@@ -213,13 +232,14 @@ TEST_F(IncomeTest, TheHousewifesPagesSpeakOfHerWhateverIsTyped)
 
     const QStringList blank = printBlank(w);
     const QString b3 = QStringLiteral("   ");
-    EXPECT_TRUE(blank.contains(QStringLiteral("La sottoscritta") + b3 + dots(33) + b3 + dots(33) + ", nata a" + b3
-                               + dots(37)));
+    EXPECT_TRUE(
+        blank.contains(QStringLiteral("La sottoscritta") + b3 + dots(33) + b3 + dots(33) + ", nata a" + b3 + dots(37)));
     EXPECT_TRUE(blank.contains(QStringLiteral("La sottoscritta") + kConsent));
     for (const QStringList &page : {filled, blank}) {
         EXPECT_FALSE(page.join(' ').contains(QStringLiteral("sottoscritto")));
         EXPECT_FALSE(page.join(' ').contains(QStringLiteral("nato")));
-        EXPECT_EQ(page.value(0), QStringLiteral("Dichiarazione sostitutiva di certificazione dello stato di casalinga"));
+        EXPECT_EQ(page.value(0),
+                  QStringLiteral("Dichiarazione sostitutiva di certificazione dello stato di casalinga"));
     }
 }
 
@@ -245,10 +265,13 @@ TEST_F(IncomeTest, EachPageSpacesItsPlaceAndSignatureAsItsOwn)
     const QString signature = QStringLiteral("(firma per esteso e leggibile)");
     // Empty lines under: the filled place and date, the filled signature,
     // the blank "LUOGO E DATA:" line, the blank signature.
-    struct Case { QString window; int place, signed_, blankPlace, blankSigned; };
+    struct Case {
+        QString window;
+        int place, signed_, blankPlace, blankSigned;
+    };
     const QList<Case> cases = {
-        {"frmReddito", 1, 2, 2, 2}, {"frmPensione", 1, 2, 2, 2}, {"frmDisoccup", 2, 4, 3, 1},
-        {"frmCasaling", 2, 3, 4, 3}, {"frmAssolvo", 2, 2, 4, 1}, {"frmMedicine", 0, 2, 2, 2},
+        {"frmReddito", 1, 2, 2, 2},  {"frmPensione", 1, 2, 2, 2}, {"frmDisoccup", 2, 4, 3, 1},
+        {"frmCasaling", 2, 3, 4, 3}, {"frmAssolvo", 2, 2, 4, 1},  {"frmMedicine", 0, 2, 2, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
@@ -269,7 +292,7 @@ TEST_F(IncomeTest, EachPageSpacesItsPlaceAndSignatureAsItsOwn)
 TEST_F(IncomeTest, EnterAndTabFollowEachSheetsOrder)
 {
     const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
-                                   "txtProv", "txtCAP", "txtVia", "txtNum"};
+                                   "txtProv",    "txtCAP",  "txtVia",       "txtNum"};
     const QStringList writing = {"txtQua", "txtOggi"};
     const QStringList statement = declarant + QStringList{"txtCodFisc"};
     QStringList table;
@@ -277,10 +300,15 @@ TEST_F(IncomeTest, EnterAndTabFollowEachSheetsOrder)
         table << QStringLiteral("txtNomeMed0%1").arg(row) << QStringLiteral("txtPrezzo0%1").arg(row);
     table << "txtPrezzoTot";
 
-    struct Case { QString window; QStringList tabOrder; QList<QStringList> enterChains; };
+    struct Case {
+        QString window;
+        QStringList tabOrder;
+        QList<QStringList> enterChains;
+    };
     QList<Case> cases = {
         // Medicines: a ring on each page, the first never leading to the second.
-        {"frmMedicine", statement + table + writing,
+        {"frmMedicine",
+         statement + table + writing,
          {statement + QStringList{"txtCognome"}, table + writing + QStringList{"txtNomeMed01"}}},
         {"frmCasaling", declarant + writing, {declarant + writing + QStringList{"txtCognome"}}},
     };
@@ -320,8 +348,14 @@ const QString kMedicine = QStringLiteral("frmMedicine");
 const QString kFirst = QStringLiteral("Picture1");
 const QString kSecond = QStringLiteral("picSeconda");
 
-QString nameBox(int row) { return QStringLiteral("txtNomeMed0%1").arg(row); }
-QString priceBox(int row) { return QStringLiteral("txtPrezzo0%1").arg(row); }
+QString nameBox(int row)
+{
+    return QStringLiteral("txtNomeMed0%1").arg(row);
+}
+QString priceBox(int row)
+{
+    return QStringLiteral("txtPrezzo0%1").arg(row);
+}
 
 const PrintedText *run(const PrintedPage &page, const QString &text)
 {
@@ -333,20 +367,31 @@ const PrintedText *run(const PrintedPage &page, const QString &text)
 
 TEST_F(IncomeTest, MedicineRowsPrintOnlyWhenFilledInTheirOrderWithoutGaps)
 {
-    struct Row { int row; QString name, price; };
-    struct Case
-    {
+    struct Row {
+        int row;
+        QString name, price;
+    };
+    struct Case {
         QString label;
         QList<Row> rows;
-        QStringList printed;   // the lines between the heading and "TOTALE"
+        QStringList printed; // the lines between the heading and "TOTALE"
     };
     const QString longName = QStringLiteral("Sciroppo ") + QString(80, QLatin1Char('x'));
     const QList<Case> cases = {
         {"none", {{2, "  ", " "}}, {}},
-        {"rows 3 and 7", {{3, " Aspirina ", " 5,50 "}, {7, "Tachipirina", "3.20"}}, {"Aspirina\t5,50", "Tachipirina\t3.20"}},
+        {"rows 3 and 7",
+         {{3, " Aspirina ", " 5,50 "}, {7, "Tachipirina", "3.20"}},
+         {"Aspirina\t5,50", "Tachipirina\t3.20"}},
         {"name or price alone", {{1, "Garze", ""}, {8, "", "2,00"}}, {"Garze", "2,00"}},
-        {"every row", {{1, "a", "1"}, {2, "b", "2"}, {3, "c", "3"}, {4, "d", "4"}, {5, "e", "5"}, {6, "f", "6"},
-                       {7, "g", "7"}, {8, "h", "8"}},
+        {"every row",
+         {{1, "a", "1"},
+          {2, "b", "2"},
+          {3, "c", "3"},
+          {4, "d", "4"},
+          {5, "e", "5"},
+          {6, "f", "6"},
+          {7, "g", "7"},
+          {8, "h", "8"}},
          {"a\t1", "b\t2", "c\t3", "d\t4", "e\t5", "f\t6", "g\t7", "h\t8"}},
         // A name past the price column pushes its price to the next line.
         {"long name", {{4, longName, "9,90"}}, {longName, "9,90"}},
@@ -398,7 +443,8 @@ TEST_F(IncomeTest, MedicineBlankModelRulesEightRowsUnderTheHeading)
     const int heading = lines.indexOf(QStringLiteral("Nome Medicinale\tPrezzo in Euro"));
     ASSERT_GT(heading, 0);
     const QString ruled = QString(44, QLatin1Char('_')) + '\t' + QString(22, QLatin1Char('_'));
-    EXPECT_EQ(lines.mid(heading + 1, 9), QStringList(8, ruled) + QStringList{"TOTALE\t" + QString(22, QLatin1Char('_'))});
+    EXPECT_EQ(lines.mid(heading + 1, 9),
+              QStringList(8, ruled) + QStringList{"TOTALE\t" + QString(22, QLatin1Char('_'))});
     EXPECT_EQ(lines.value(heading - 1), QStringLiteral("a carico:"));
     // The first ruled row begins on the line under the heading, not after it.
     const PrintedPage &page = printer.last().pages.value(0);
@@ -519,7 +565,8 @@ TEST_F(IncomeTest, MedicineLinksShowThePointerOfTrovaAndAvvia)
         // The caption is set to the right of the link.
         const int advance = link->fontMetrics().horizontalAdvance(link->text());
         const QRect caption(link->width() - advance, 0, advance, link->height());
-        for (const QPoint at : {caption.center(), caption.topLeft() + QPoint(2, 2), caption.bottomRight() - QPoint(2, 2)}) {
+        for (const QPoint at :
+             {caption.center(), caption.topLeft() + QPoint(2, 2), caption.bottomRight() - QPoint(2, 2)}) {
             QWidget *under = w->childAt(w->mapFromGlobal(link->mapToGlobal(at)));
             ASSERT_TRUE(under);
             EXPECT_EQ(under, link) << under->objectName().toStdString();

@@ -1,13 +1,12 @@
 // What the declarations of existence in life, of a relative's death, of
 // civil-register data, of legal representation and of being a dependant
 // have of their own.
-#include "declfixture.h"
-
 #include "archive/model/archivefile.h"
+#include "declfixture.h"
 #include "import/findcity.h"
 #include "platform/profilefile.h"
-#include "support/people.h"
 #include "support/importdialog.h"
+#include "support/people.h"
 
 #include <QCheckBox>
 
@@ -19,10 +18,17 @@ class LifeDeathGuardianTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        return openWith(window, {
-            {"txtCognome", "verdi"}, {"txtNome", "Luisa"}, {"txtLuogoNasc", "Pavia"},
-            {"txtDataNasc", "07/08/1950"}, {"txtCitta", "Lodi"}, {"txtProv", "lo"}, {"txtCAP", "26900"},
-            {"txtVia", "corso Roma"}, {"txtNum", "3"}, {"txtQua", "Lodi"}});
+        return openWith(window,
+                        {{"txtCognome", "verdi"},
+                         {"txtNome", "Luisa"},
+                         {"txtLuogoNasc", "Pavia"},
+                         {"txtDataNasc", "07/08/1950"},
+                         {"txtCitta", "Lodi"},
+                         {"txtProv", "lo"},
+                         {"txtCAP", "26900"},
+                         {"txtVia", "corso Roma"},
+                         {"txtNum", "3"},
+                         {"txtQua", "Lodi"}});
     }
 };
 
@@ -35,10 +41,8 @@ std::string rows(const QStringList &lines)
 TEST_F(LifeDeathGuardianTest, EachTypeKeepsItsAttachmentInItsOwnSection)
 {
     const QList<QPair<QString, QString>> cases = {
-        {"frmVita", "Esistenza in Vita"},
-        {"frmMorte", "Decesso Parente"},
-        {"frmRegistri", "Registri Stato Civile"},
-        {"frmTutore", "Legale Rappresentante"},
+        {"frmVita", "Esistenza in Vita"},         {"frmMorte", "Decesso Parente"},
+        {"frmRegistri", "Registri Stato Civile"}, {"frmTutore", "Legale Rappresentante"},
         {"frmCarico", "Vivenza a Carico"},
     };
     for (const auto &[window, section] : cases) {
@@ -62,8 +66,9 @@ TEST_F(LifeDeathGuardianTest, ExistencePagesFollowTheDeclarantsWording)
     const int declares = lines.indexOf(QStringLiteral("DICHIARA"));
     ASSERT_GT(declares, 0);
     EXPECT_EQ(lines.value(declares + 1), QStringLiteral("la propria esistenza in vita."));
-    EXPECT_EQ(lines.value(declares + 2),
-              QStringLiteral("Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"));
+    EXPECT_EQ(
+        lines.value(declares + 2),
+        QStringLiteral("Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"));
 
     w->chooseOption(QStringLiteral("optFemmina"));
     all = printFilled(w).join(' ');
@@ -81,22 +86,40 @@ TEST_F(LifeDeathGuardianTest, TheDeceasedsOptionsTurnTheRelationIntoTheSameOfThe
 {
     const QStringList masculine = {"marito", "figlio", "padre", "nonno", "nipote"};
     const QStringList feminine = {"moglie", "figlia", "madre", "nonna", "nipote"};
-    struct Case { const char *before, *option, *after; };
+    struct Case {
+        const char *before, *option, *after;
+    };
     const QList<Case> cases = {
-        {"marito", "FF", "moglie"}, {"moglie", "FF", "moglie"}, {"figlio", "FF", "figlia"},
-        {"figlia", "FF", "figlia"}, {"padre", "FF", "madre"},   {"madre", "FF", "madre"},
-        {"nonno", "FF", "nonna"},   {"nonna", "FF", "nonna"},   {"nipote", "FF", "nipote"},
-        {"marito", "FM", "marito"}, {"moglie", "FM", "marito"}, {"figlio", "FM", "figlio"},
-        {"figlia", "FM", "figlio"}, {"padre", "FM", "padre"},   {"madre", "FM", "padre"},
-        {"nonno", "FM", "nonno"},   {"nonna", "FM", "nonno"},   {"nipote", "FM", "nipote"},
+        {"marito", "FF", "moglie"},
+        {"moglie", "FF", "moglie"},
+        {"figlio", "FF", "figlia"},
+        {"figlia", "FF", "figlia"},
+        {"padre", "FF", "madre"},
+        {"madre", "FF", "madre"},
+        {"nonno", "FF", "nonna"},
+        {"nonna", "FF", "nonna"},
+        {"nipote", "FF", "nipote"},
+        {"marito", "FM", "marito"},
+        {"moglie", "FM", "marito"},
+        {"figlio", "FM", "figlio"},
+        {"figlia", "FM", "figlio"},
+        {"padre", "FM", "padre"},
+        {"madre", "FM", "padre"},
+        {"nonno", "FM", "nonno"},
+        {"nonna", "FM", "nonno"},
+        {"nipote", "FM", "nipote"},
         // Anything but the nine words, exactly, is emptied.
-        {"zio", "FF", ""}, {"Padre", "FM", ""}, {" madre", "FF", ""}, {"nonno ", "FM", ""}, {"", "FF", ""},
+        {"zio", "FF", ""},
+        {"Padre", "FM", ""},
+        {" madre", "FF", ""},
+        {"nonno ", "FM", ""},
+        {"", "FF", ""},
     };
     DeclarationWindow *w = open(QStringLiteral("frmMorte"));
     auto *relation = qobject_cast<QComboBox *>(w->control(QStringLiteral("cboParente")));
     ASSERT_TRUE(relation);
-    EXPECT_EQ(comboItems(relation), QStringList({"marito", "moglie", "figlio", "figlia", "padre", "madre", "nonno",
-                                                 "nonna", "nipote"}));
+    EXPECT_EQ(comboItems(relation),
+              QStringList({"marito", "moglie", "figlio", "figlia", "padre", "madre", "nonno", "nonna", "nipote"}));
     EXPECT_EQ(relation->currentText(), QString());
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.before) + " " + c.option);
@@ -146,8 +169,8 @@ TEST_F(LifeDeathGuardianTest, DeathPagesCarryTheDeceasedsParagraphAndTheBlankNot
 {
     DeclarationWindow *w = openFilled(QStringLiteral("frmMorte"));
     const QList<QPair<QString, QString>> deceased = {
-        {"cboParente", "padre"}, {"txtCodFisc", "Carlo"}, {"txtNato", "Lodi"}, {"txtData", "01/01/1920"},
-        {"txtDataMorte", "02/02/2000"}, {"txtLuogoMorte", "Milano"}};
+        {"cboParente", "padre"},   {"txtCodFisc", "Carlo"},        {"txtNato", "Lodi"},
+        {"txtData", "01/01/1920"}, {"txtDataMorte", "02/02/2000"}, {"txtLuogoMorte", "Milano"}};
     for (const auto &[k, v] : deceased)
         w->setText(k, v);
     // Every field is required: an empty place of death asks for the blank model.
@@ -169,8 +192,10 @@ TEST_F(LifeDeathGuardianTest, DeathPagesCarryTheDeceasedsParagraphAndTheBlankNot
     w->chooseOption(QStringLiteral("FF"));
     lines = printFilled(w);
     declares = lines.indexOf(QStringLiteral("DICHIARA"));
-    EXPECT_TRUE(lines.mid(declares + 1, 2).join(' ').startsWith(QStringLiteral(
-        "che la madre di nome Carlo nata a Lodi il 01/01/1920 è morta in data 02/02/2000 a Milano.")));
+    EXPECT_TRUE(lines.mid(declares + 1, 2)
+                    .join(' ')
+                    .startsWith(QStringLiteral(
+                        "che la madre di nome Carlo nata a Lodi il 01/01/1920 è morta in data 02/02/2000 a Milano.")));
 
     lines = printBlank(w);
     EXPECT_EQ(lines.value(0), QStringLiteral("Dichiarazione sostitutiva della certificazione di decesso"));
@@ -178,7 +203,8 @@ TEST_F(LifeDeathGuardianTest, DeathPagesCarryTheDeceasedsParagraphAndTheBlankNot
     declares = lines.indexOf(QStringLiteral("DICHIARA"));
     EXPECT_TRUE(lines.value(declares + 1).startsWith(QStringLiteral("che il/la² ...")));
     EXPECT_TRUE(lines.value(declares + 3).startsWith(QStringLiteral("è morto/a a ...")));
-    EXPECT_EQ(lines.last(), QStringLiteral("² Indicare il rapporto di parentela del/la deceduto/a con il dichiarante."));
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("² Indicare il rapporto di parentela del/la deceduto/a con il dichiarante."));
 }
 
 TEST_F(LifeDeathGuardianTest, RegisterDataPrintsLineByLineAfterItsLeadIn)
@@ -186,8 +212,8 @@ TEST_F(LifeDeathGuardianTest, RegisterDataPrintsLineByLineAfterItsLeadIn)
     DeclarationWindow *w = openFilled(QStringLiteral("frmRegistri"));
     const QString leadIn =
         QStringLiteral("di essere a diretta conoscenza dei seguenti dati contenuti nei registri dello stato civile:");
-    const QString consent = QStringLiteral(
-        "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
+    const QString consent =
+        QStringLiteral("Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
 
     // The register data is required: empty or blanks ask for the blank
     // model, a lone line break counts as filled.
@@ -210,8 +236,9 @@ TEST_F(LifeDeathGuardianTest, RegisterDataPrintsLineByLineAfterItsLeadIn)
                QStringLiteral("atto di nascita n. 12, parte I, serie A, anno 1950, comune di Pavia, ufficio dello "
                               "stato civile\n\nannotazioni: nessuna"));
     QStringList lines = printFilled(w);
-    EXPECT_EQ(lines.mid(0, 2), QStringList({"Dichiarazione sostitutiva della certificazione di dati",
-                                            "contenuti nei registri dello stato civile"}));
+    EXPECT_EQ(lines.mid(0, 2),
+              QStringList({"Dichiarazione sostitutiva della certificazione di dati",
+                           "contenuti nei registri dello stato civile"}));
     int declares = lines.indexOf(QStringLiteral("DICHIARA"));
     ASSERT_GT(declares, 0);
     EXPECT_EQ(rows(lines.mid(declares, 6)),
@@ -244,13 +271,12 @@ TEST_F(LifeDeathGuardianTest, RegisterDataPrintsLineByLineAfterItsLeadIn)
 // and carries the note.
 TEST_F(LifeDeathGuardianTest, AStatementHintCountsAsFilledUntilVuota)
 {
-    struct Case
-    {
+    struct Case {
         QString window;
         QStringList title;
         QString hint;
-        QString tail;                // after the statement on the filled page
-        QStringList blankStatement;  // the blank model from "DICHIARA" to the consent
+        QString tail;               // after the statement on the filled page
+        QStringList blankStatement; // the blank model from "DICHIARA" to the consent
         QString note;
     };
     const QString dotted = QString(143, '.'), closing = QString(141, '.') + " .";
@@ -273,9 +299,7 @@ TEST_F(LifeDeathGuardianTest, AStatementHintCountsAsFilledUntilVuota)
     };
     const QString consent = QStringLiteral(" a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,");
     // Both pages open under the header's rule with two lines holding one blank.
-    auto underRule = [](const QStringList &lines) {
-        return rows(lines.mid(lines.indexOf(QString(96, '_')) + 1, 2));
-    };
+    auto underRule = [](const QStringList &lines) { return rows(lines.mid(lines.indexOf(QString(96, '_')) + 1, 2)); };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window.toStdString());
         DeclarationWindow *w = openFilled(c.window);
@@ -351,11 +375,16 @@ TEST_F(LifeDeathGuardianTest, ImportKeepsTheStatementTheDateAndTheOptions)
 TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
 {
     const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
-                                   "txtProv", "txtCAP", "txtVia", "txtNum"};
+                                   "txtProv",    "txtCAP",  "txtVia",       "txtNum"};
     const QStringList writing = {"txtQua", "txtOggi"};
     // A statement box takes Enter as a new line: its chain stops there and
     // another starts at the place of writing.
-    struct Case { QString window; QStringList tabOrder; QList<QStringList> enterChains; QString statement; };
+    struct Case {
+        QString window;
+        QStringList tabOrder;
+        QList<QStringList> enterChains;
+        QString statement;
+    };
     const QStringList stated = declarant + QStringList{"txtCodFisc"};
     const QList<QStringList> statementChains = {stated, {"txtQua", "txtOggi", "txtCognome"}};
     const QList<Case> cases = {
@@ -364,7 +393,8 @@ TEST_F(LifeDeathGuardianTest, EnterAndTabFollowEachSheetsOrder)
          declarant + QStringList{"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}
              + writing,
          {declarant + QStringList{"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}
-          + writing + QStringList{"txtCognome"}}, {}},
+          + writing + QStringList{"txtCognome"}},
+         {}},
         {"frmRegistri", stated + writing, statementChains, "txtCodFisc"},
         {"frmTutore", stated + writing, statementChains, "txtCodFisc"},
         {"frmCarico", stated + writing, statementChains, "txtCodFisc"},

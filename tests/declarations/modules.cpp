@@ -1,10 +1,9 @@
 // The declarations' tests find every declaration window and the windows below them registered.
-#include "support/windows.h"
-
 #include "archive/module.h"
 #include "declarations/catalogue/module.h"
 #include "declarations/window/module.h"
 #include "import/module.h"
+#include "support/windows.h"
 #include "toolkit/module.h"
 
 namespace zp {

@@ -35,7 +35,7 @@ TEST(PdfOutput, AFullPageReadsBackWithAccentsAndSuperscripts)
     EXPECT_TRUE(flat.contains("¹ 1° comma, art. 76")) << text.toStdString();
     EXPECT_TRUE(flat.contains("non più rispondenti a verità")) << text.toStdString();
     EXPECT_TRUE(flat.contains("Esente da imposta di bollo"));
-    EXPECT_EQ(text.count(QChar(0x0C)), 1);   // one page
+    EXPECT_EQ(text.count(QChar(0x0C)), 1); // one page
 }
 
 TEST(PdfOutput, PrintableAreaIsPortraitA4)
@@ -43,12 +43,12 @@ TEST(PdfOutput, PrintableAreaIsPortraitA4)
     QTemporaryDir dir;
     auto sink = openPdfPrinter(dir.filePath("x.pdf"));
     const QSizeF area = sink->printableArea();
-    EXPECT_GT(area.width(), 10000);          // A4 is 11906 x 16838 twips
+    EXPECT_GT(area.width(), 10000); // A4 is 11906 x 16838 twips
     EXPECT_LE(area.width(), 11906);
     EXPECT_GT(area.height(), area.width());
     // Times New Roman (its metric twin) at 10 pt: a realistic line and column.
     PrintFont f;
     f.size = 10;
     EXPECT_NEAR(sink->measure().lineHeight(f), 230, 40);
-    EXPECT_NEAR(sink->measure().averageCharWidth(f), 80, 3);   // the classic 0.40 em
+    EXPECT_NEAR(sink->measure().averageCharWidth(f), 80, 3); // the classic 0.40 em
 }

@@ -2,7 +2,6 @@
 // being bankrupt, anti-mafia, civil rights, the criminal-record position
 // and the vehicle-theft report have of their own.
 #include "declfixture.h"
-
 #include "platform/profilefile.h"
 
 #include <QCheckBox>
@@ -12,13 +11,13 @@ namespace {
 
 const QString kCertificate = QStringLiteral("Zelvano Pro - Dichiarazione sostitutiva di certificazione");
 const QString kAffidavit = QStringLiteral("Zelvano Pro - Dichiarazione sostitutiva dell'atto di notorietà");
-const QString kLaw46 = QStringLiteral(
-    "(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di");
-const QString kLaw47 = QStringLiteral(
-    "(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di");
+const QString kLaw46 = QStringLiteral("(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni "
+                                      "legislative e regolamentari in materia di");
+const QString kLaw47 = QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni "
+                                      "legislative e regolamentari in materia di");
 const QString kLaw47Short = QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)");
-const QString kLawSecond = QStringLiteral(
-    "documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)");
+const QString kLawSecond =
+    QStringLiteral("documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)");
 const QString kRule = QString(96, QLatin1Char('_'));
 const QString kSignature = QStringLiteral("(firma per esteso e leggibile)");
 const QString kStampDuty =
@@ -26,33 +25,46 @@ const QString kStampDuty =
 
 const QStringList kTheftBoxes = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"};
 
-QString dots(int n) { return QString(n, QLatin1Char('.')); }
+QString dots(int n)
+{
+    return QString(n, QLatin1Char('.'));
+}
 
 class PenalTest : public DeclarationTest
 {
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        DeclarationWindow *w = openWith(window, {
-            {"txtCognome", "neri"}, {"txtNome", "Paolo"}, {"txtLuogoNasc", "Bari"}, {"txtDataNasc", "09/10/1975"},
-            {"txtCitta", "Lecce"}, {"txtProv", "LE"}, {"txtCAP", "73100"}, {"txtVia", "via Trinchese"},
-            {"txtNum", "4"}, {"txtQua", "Lecce"}, {"txtOggi", "12/12/2026"}});
+        DeclarationWindow *w = openWith(window,
+                                        {{"txtCognome", "neri"},
+                                         {"txtNome", "Paolo"},
+                                         {"txtLuogoNasc", "Bari"},
+                                         {"txtDataNasc", "09/10/1975"},
+                                         {"txtCitta", "Lecce"},
+                                         {"txtProv", "LE"},
+                                         {"txtCAP", "73100"},
+                                         {"txtVia", "via Trinchese"},
+                                         {"txtNum", "4"},
+                                         {"txtQua", "Lecce"},
+                                         {"txtOggi", "12/12/2026"}});
         if (window == QStringLiteral("frmGiudizio"))
             w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("Lecce"));
         if (window == QStringLiteral("frmFurto"))
-            setTexts(w, {{"cboParente", "01/03/2026"}, {"txtCodFisc", "l'autovettura Fiat Panda"},
-                         {"txtNato", "AB123CD"}, {"txtData", "la Questura"}, {"txtDataMorte", "Lecce"},
-                         {"txtLuogoMorte", "02/03/2026"}});
+            setTexts(w,
+                     {{"cboParente", "01/03/2026"},
+                      {"txtCodFisc", "l'autovettura Fiat Panda"},
+                      {"txtNato", "AB123CD"},
+                      {"txtData", "la Questura"},
+                      {"txtDataMorte", "Lecce"},
+                      {"txtLuogoMorte", "02/03/2026"}});
         return w;
     }
 
     // The printed runs of the last page, top to bottom as printed.
     QList<PrintedText> runs() const { return printer.last().pages.value(0).texts; }
-
 };
 
-struct Identity
-{
+struct Identity {
     const char *window, *list, *section, *code;
     QString caption;
 };
@@ -94,8 +106,9 @@ TEST_F(PenalTest, EachTypeOpensFromItsEntryWithItsWordingAndKeepsItsSettings)
         fillAll(w);
         fake.answers = {MsgAnswer::Cancel};
         w->printCommand();
-        EXPECT_EQ(fake.lastTitle(), affidavit ? QStringLiteral("Zelvano Pro - Stampa Dichiarazione")
-                                              : QStringLiteral("Zelvano Pro - Stampa Autocertificazione"));
+        EXPECT_EQ(fake.lastTitle(),
+                  affidavit ? QStringLiteral("Zelvano Pro - Stampa Dichiarazione")
+                            : QStringLiteral("Zelvano Pro - Stampa Autocertificazione"));
 
         closeStoringBoxes(w, section);
     }
@@ -106,26 +119,42 @@ TEST_F(PenalTest, EachTypeOpensFromItsEntryWithItsWordingAndKeepsItsSettings)
 TEST_F(PenalTest, EachPageOpensWithItsTitleInItsStyleAndTheLawOfItsArticle)
 {
     constexpr int kPlain = 0, kCentre = -1;
-    struct Case { const char *window; double pt; QList<QPair<int, QString>> title; QStringList law; };
+    struct Case {
+        const char *window;
+        double pt;
+        QList<QPair<int, QString>> title;
+        QStringList law;
+    };
     const QList<Case> cases = {
-        {"frmPenale", 14, {{1, "Dichiarazione sostitutiva della certificazione di non aver riportato condanne penali"}},
+        {"frmPenale",
+         14,
+         {{1, "Dichiarazione sostitutiva della certificazione di non aver riportato condanne penali"}},
          {kLaw46, kLawSecond}},
-        {"frmPenale02", 14,
+        {"frmPenale02",
+         14,
          {{6, "Dichiarazione sostitutiva della certificazione di non essere a conoscenza"},
           {22, "di essere sottoposto a procedimenti penali"}},
          {kLaw46, kLawSecond}},
-        {"frmFallito", 14,
+        {"frmFallito",
+         14,
          {{9, "Dichiarazione sostitutiva della certificazione di non trovarsi in stato"},
           {3, "di liquidazione o di fallimento e di non aver presentato domanda di concordato"}},
          {kLaw46, kLawSecond}},
-        {"frmNoMafia", 14, {{kCentre, "Dichiarazione sostitutiva della certificazione antimafia"}}, {kLaw47, kLawSecond}},
-        {"frmPolitici", 14,
+        {"frmNoMafia",
+         14,
+         {{kCentre, "Dichiarazione sostitutiva della certificazione antimafia"}},
+         {kLaw47, kLawSecond}},
+        {"frmPolitici",
+         14,
          {{kPlain, "Dichiarazione sostitutiva della certificazione di godimento dei diritti civili e politici"}},
          {kLaw46, kLawSecond}},
-        {"frmGiudizio", 14,
-         {{kCentre, "Dichiarazione sostitutiva della certificazione di posizione"}, {kCentre, "nel casellario giudiziale"}},
+        {"frmGiudizio",
+         14,
+         {{kCentre, "Dichiarazione sostitutiva della certificazione di posizione"},
+          {kCentre, "nel casellario giudiziale"}},
          {kLaw47, kLawSecond}},
-        {"frmFurto", 16,
+        {"frmFurto",
+         16,
          {{kCentre, "Dichiarazione sostitutiva della certificazione"},
           {kCentre, "di aver reso denuncia di furto di veicolo"}},
          {kLaw47Short}},
@@ -142,9 +171,10 @@ TEST_F(PenalTest, EachPageOpensWithItsTitleInItsStyleAndTheLawOfItsArticle)
                 EXPECT_EQ(t[i].text, text);
                 EXPECT_EQ(t[i].font.size, c.pt);
                 EXPECT_TRUE(t[i].font.bold);
-                EXPECT_DOUBLE_EQ(t[i].pos.x(), at == kCentre  ? centred(text, c.pt)
-                                               : at == kPlain ? 600.0
-                                                              : column(at, c.pt));
+                EXPECT_DOUBLE_EQ(t[i].pos.x(),
+                                 at == kCentre      ? centred(text, c.pt)
+                                     : at == kPlain ? 600.0
+                                                    : column(at, c.pt));
             }
             const bool centredLaw = c.title.first().first == kCentre;
             for (int i = 0; i < c.law.size(); ++i) {
@@ -165,23 +195,24 @@ TEST_F(PenalTest, EachPageOpensWithItsTitleInItsStyleAndTheLawOfItsArticle)
 // consent, after the place and date, and after the signature.
 TEST_F(PenalTest, EachPageSpacesItsPassagesItsOwnWay)
 {
-    struct Gap { int lines; double pt; };
-    struct Case { const char *window; bool filled; Gap top, rule; int consent, place, signature; };
+    struct Gap {
+        int lines;
+        double pt;
+    };
+    struct Case {
+        const char *window;
+        bool filled;
+        Gap top, rule;
+        int consent, place, signature;
+    };
     const QList<Case> cases = {
-        {"frmPenale", true, {2, 14}, {2, 10}, 1, 2, 2},
-        {"frmPenale", false, {1, 14}, {2, 10}, 2, 3, 2},
-        {"frmPenale02", true, {2, 14}, {2, 10}, 2, 2, 2},
-        {"frmPenale02", false, {1, 14}, {2, 10}, 2, 3, 2},
-        {"frmFallito", true, {2, 14}, {3, 10}, 2, 2, 2},
-        {"frmFallito", false, {1, 14}, {3, 10}, 2, 3, 2},
-        {"frmNoMafia", true, {1, 14}, {2, 14}, 1, 2, 2},
-        {"frmNoMafia", false, {1, 14}, {2, 14}, 2, 3, 2},
-        {"frmPolitici", true, {2, 14}, {3, 10}, 2, 2, 6},
-        {"frmPolitici", false, {1, 14}, {3, 10}, 2, 4, 5},
-        {"frmGiudizio", true, {1, 14}, {2, 14}, 1, 1, 2},
-        {"frmGiudizio", false, {1, 14}, {2, 14}, 1, 2, 2},
-        {"frmFurto", true, {2, 16}, {3, 10}, 2, 2, 5},
-        {"frmFurto", false, {1, 16}, {2, 14}, 1, 3, 1},
+        {"frmPenale", true, {2, 14}, {2, 10}, 1, 2, 2},   {"frmPenale", false, {1, 14}, {2, 10}, 2, 3, 2},
+        {"frmPenale02", true, {2, 14}, {2, 10}, 2, 2, 2}, {"frmPenale02", false, {1, 14}, {2, 10}, 2, 3, 2},
+        {"frmFallito", true, {2, 14}, {3, 10}, 2, 2, 2},  {"frmFallito", false, {1, 14}, {3, 10}, 2, 3, 2},
+        {"frmNoMafia", true, {1, 14}, {2, 14}, 1, 2, 2},  {"frmNoMafia", false, {1, 14}, {2, 14}, 2, 3, 2},
+        {"frmPolitici", true, {2, 14}, {3, 10}, 2, 2, 6}, {"frmPolitici", false, {1, 14}, {3, 10}, 2, 4, 5},
+        {"frmGiudizio", true, {1, 14}, {2, 14}, 1, 1, 2}, {"frmGiudizio", false, {1, 14}, {2, 14}, 1, 2, 2},
+        {"frmFurto", true, {2, 16}, {3, 10}, 2, 2, 5},    {"frmFurto", false, {1, 16}, {2, 14}, 1, 3, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.filled ? " filled" : " blank"));
@@ -228,8 +259,9 @@ TEST_F(PenalTest, FixedStatementPagesPartTheDeclarantFromDichiaraAlike)
             while (at < t.size() && t[at].text != QStringLiteral("DICHIARA"))
                 ++at;
             ASSERT_TRUE(at > 0 && at < t.size());
-            EXPECT_EQ(t[at - 1].text, filled ? QStringLiteral("o uso di atti falsi¹,")
-                                             : QStringLiteral("di formazione o uso di atti falsi¹,"));
+            EXPECT_EQ(t[at - 1].text,
+                      filled ? QStringLiteral("o uso di atti falsi¹,")
+                             : QStringLiteral("di formazione o uso di atti falsi¹,"));
             EXPECT_DOUBLE_EQ(t[at].pos.y() - t[at - 1].pos.y(), (filled ? 3 : 2) * lineHeight(14));
             closeWindow(w);
         }
@@ -238,7 +270,10 @@ TEST_F(PenalTest, FixedStatementPagesPartTheDeclarantFromDichiaraAlike)
 
 TEST_F(PenalTest, FixedStatementsPrintAlikeWhateverTheOptions)
 {
-    struct Case { const char *window; QStringList statement; };
+    struct Case {
+        const char *window;
+        QStringList statement;
+    };
     const QList<Case> cases = {
         {"frmPenale",
          {"di non aver riportato condanne penali e di non essere destinatario di provvedimenti che",
@@ -260,11 +295,16 @@ TEST_F(PenalTest, FixedStatementsPrintAlikeWhateverTheOptions)
         DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
         // The sheet shows the statement whole, the pages cut it into lines.
         EXPECT_EQ(w->text(QStringLiteral("Label14")), c.statement.join(' '));
-        struct Print { const char *option; bool filled; QString opens, io; };
-        for (const Print &p : {Print{nullptr, true, "Il/La sottoscritto/a NERI Paolo, nato/a a Bari", "Il/La sottoscritto/a"},
-                               Print{"optFemmina", true, "La sottoscritta NERI Paolo, nata a Bari", "La sottoscritta"},
-                               Print{"optMaschio", true, "Il sottoscritto NERI Paolo, nato a Bari", "Il sottoscritto"},
-                               Print{"optMaschio", false, "Il/La sottoscritto/a   ....", "Il/La sottoscritto/a"}}) {
+        struct Print {
+            const char *option;
+            bool filled;
+            QString opens, io;
+        };
+        for (const Print &p :
+             {Print{nullptr, true, "Il/La sottoscritto/a NERI Paolo, nato/a a Bari", "Il/La sottoscritto/a"},
+              Print{"optFemmina", true, "La sottoscritta NERI Paolo, nata a Bari", "La sottoscritta"},
+              Print{"optMaschio", true, "Il sottoscritto NERI Paolo, nato a Bari", "Il sottoscritto"},
+              Print{"optMaschio", false, "Il/La sottoscritto/a   ....", "Il/La sottoscritto/a"}}) {
             SCOPED_TRACE(p.option ? p.option : "no option");
             if (p.option)
                 w->chooseOption(QString::fromLatin1(p.option));
@@ -284,8 +324,11 @@ TEST_F(PenalTest, FixedStatementsPrintAlikeWhateverTheOptions)
 TEST_F(PenalTest, OwnBoxesAreRequiredAndWalkedBetweenTheAddressAndThePlace)
 {
     const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
-                                   "txtProv", "txtCAP", "txtVia", "txtNum"};
-    struct Case { const char *window; QStringList own; };
+                                   "txtProv",    "txtCAP",  "txtVia",       "txtNum"};
+    struct Case {
+        const char *window;
+        QStringList own;
+    };
     const QList<Case> cases = {
         {"frmGiudizio", {"txtCodFisc"}},
         {"frmFurto", kTheftBoxes},
@@ -373,11 +416,12 @@ TEST_F(PenalTest, TheftStatementReadsItsBoxesAndTwoLabels)
         QStringLiteral("La sottoscritta, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"));
     ASSERT_GT(declares, 0);
     ASSERT_GT(consent, declares);
-    EXPECT_EQ(lines.mid(declares + 1, consent - declares - 1).join(' '),
-              QStringLiteral("di aver reso denuncia di furto avvenuto in data 01/03/2026 del seguente veicolo di sua "
-                             "proprietà: l'autovettura Fiat Panda bianca, targato AB123CD presso la Questura del Comune "
-                             "di Lecce in data 02/03/2026.")
-                  + kTail);
+    EXPECT_EQ(
+        lines.mid(declares + 1, consent - declares - 1).join(' '),
+        QStringLiteral("di aver reso denuncia di furto avvenuto in data 01/03/2026 del seguente veicolo di sua "
+                       "proprietà: l'autovettura Fiat Panda bianca, targato AB123CD presso la Questura del Comune "
+                       "di Lecce in data 02/03/2026.")
+            + kTail);
     EXPECT_FALSE(lines.join(' ').contains(QStringLiteral("² Indicare")));
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("  temporanea dai pubblici uffici")));
 
@@ -385,12 +429,12 @@ TEST_F(PenalTest, TheftStatementReadsItsBoxesAndTwoLabels)
     lines = printLines(w, false);
     const int blankDeclares = lines.indexOf(QStringLiteral("DICHIARA"));
     ASSERT_GT(blankDeclares, 0);
-    EXPECT_EQ(lines.mid(blankDeclares + 1, 5),
-              QStringList({"di aver reso denuncia di furto avvenuto in data " + day + " del seguente veicolo di sua",
-                           " proprietà: " + dots(126),
-                           "targato  " + dots(33) + "  presso²  " + dots(82),
-                           "del Comune di³  " + dots(66) + "  in data  " + day + " .",
-                           "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"}));
+    EXPECT_EQ(
+        lines.mid(blankDeclares + 1, 5),
+        QStringList({"di aver reso denuncia di furto avvenuto in data " + day + " del seguente veicolo di sua",
+                     " proprietà: " + dots(126), "targato  " + dots(33) + "  presso²  " + dots(82),
+                     "del Comune di³  " + dots(66) + "  in data  " + day + " .",
+                     "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"}));
     EXPECT_EQ(lines.mid(lines.size() - 2),
               QStringList({"² Indicare l'Autorità presso la quale è stata resa la denuncia.",
                            "³ Indicare il luogo presso cui ha sede l'Autorità."}));

@@ -32,7 +32,8 @@ TEST_F(PlaceBoxTest, PastedPlaceIsKeptOnOneLineOrRefused)
     QTest::keyClick(place, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(place->text(), QStringLiteral("Roma "));
     closeWindow(w);
-    EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")), QStringLiteral("Roma"));
+    EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
+              QStringLiteral("Roma"));
     EXPECT_EQ(fake.messages.size(), 1);
 }
 

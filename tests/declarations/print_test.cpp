@@ -1,7 +1,6 @@
 // The print command and the birth declaration's two pages.
-#include "declfixture.h"
-
 #include "declarations/catalogue/catalogue.h"
+#include "declfixture.h"
 
 #include <QCheckBox>
 
@@ -13,22 +12,28 @@ class PrintTest : public DeclarationTest
 protected:
     DeclarationWindow *filledBirth()
     {
-        return openWith(QStringLiteral("frmNascita"), {
-            {"txtCognome", "rossi"}, {"txtNome", "Mario"}, {"txtCitta", "Roma"}, {"txtProv", "RM"},
-            {"txtCAP", "00100"}, {"txtVia", "via Appia"}, {"txtNum", "12"}, {"txtLuogoNasc", "Napoli"},
-            {"txtDataNasc", "01/02/1970"}, {"txtQua", "Roma"}});
+        return openWith(QStringLiteral("frmNascita"),
+                        {{"txtCognome", "rossi"},
+                         {"txtNome", "Mario"},
+                         {"txtCitta", "Roma"},
+                         {"txtProv", "RM"},
+                         {"txtCAP", "00100"},
+                         {"txtVia", "via Appia"},
+                         {"txtNum", "12"},
+                         {"txtLuogoNasc", "Napoli"},
+                         {"txtDataNasc", "01/02/1970"},
+                         {"txtQua", "Roma"}});
     }
 
     QStringList printedLines() const { return printer.last().lines(); }
 };
 
-const QString kInsufficientCertificate = QStringLiteral(
-    "Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
-    "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
-    "Premere OK per stampare un modello in bianco da compilare a penna.");
-const QString kPrinterErrorCertificate = QStringLiteral(
-    "Impossibile stampare l'autocertificazione corrente.\r\n\r\n"
-    "La stampante potrebbe non essere configurata correttamente.");
+const QString kInsufficientCertificate =
+    QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
+                   "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
+                   "Premere OK per stampare un modello in bianco da compilare a penna.");
+const QString kPrinterErrorCertificate = QStringLiteral("Impossibile stampare l'autocertificazione corrente.\r\n\r\n"
+                                                        "La stampante potrebbe non essere configurata correttamente.");
 
 TEST_F(PrintTest, ABlanksOnlyFieldAsksForTheBlankModelAndOkPrintsItAtOnce)
 {
@@ -43,7 +48,8 @@ TEST_F(PrintTest, ABlanksOnlyFieldAsksForTheBlankModelAndOkPrintsItAtOnce)
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Information);
     EXPECT_EQ(fake.messages.last().buttons, MsgButtons::OkCancel);
     ASSERT_EQ(printer.documents.size(), 1);
-    EXPECT_TRUE(printedLines().contains(QStringLiteral("di dichiarazioni mendaci e di formazione o uso di atti falsi¹,")));
+    EXPECT_TRUE(
+        printedLines().contains(QStringLiteral("di dichiarazioni mendaci e di formazione o uso di atti falsi¹,")));
     EXPECT_FALSE(printedLines().join('\n').contains(QStringLiteral("ROSSI")));
 }
 
@@ -119,7 +125,8 @@ TEST_F(PrintTest, TheAffidavitFamilyHasItsOwnTexts)
     ASSERT_EQ(fake.messages.size(), 2);
     EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Dati insufficienti"));
     EXPECT_EQ(fake.messages[0].text,
-              QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è necessario riempire il modello in tutte le sue parti.\r\n\r\n"
+              QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è necessario riempire "
+                             "il modello in tutte le sue parti.\r\n\r\n"
                              "Premere Annulla se si desidera completare l'inserimento dei dati.\r\n\r\n"
                              "Premere OK per stampare un modello in bianco da compilare a penna."));
     EXPECT_EQ(fake.messages[1].text,
@@ -136,9 +143,11 @@ TEST_F(PrintTest, BirthFilledPageCarriesTheDeclarantTheFactAndThePlace)
     const QStringList lines = printedLines();
     const QString all = lines.join(' ');
     EXPECT_EQ(lines.value(0), QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita"));
-    EXPECT_TRUE(all.contains(QStringLiteral("Il sottoscritto ROSSI Mario, residente a Roma (RM), CAP 00100, in via Appia n. 12,")));
+    EXPECT_TRUE(all.contains(
+        QStringLiteral("Il sottoscritto ROSSI Mario, residente a Roma (RM), CAP 00100, in via Appia n. 12,")));
     EXPECT_TRUE(lines.contains(QStringLiteral("di essere nato a Napoli il 01/02/1970.")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Il sottoscritto, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("Il sottoscritto, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Roma, 12/12/2026.")));
     EXPECT_TRUE(all.contains(QStringLiteral("Esente da imposta di bollo")));
     const PrintedText *declares = printedRun(QStringLiteral("DICHIARA"), true);

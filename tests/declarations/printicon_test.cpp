@@ -1,6 +1,5 @@
 // The pressed "Stampa" icon moves by its type's own offset.
 #include "declfixture.h"
-
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
 
@@ -11,7 +10,10 @@ using PrintIconTest = DeclarationTest;
 
 TEST_F(PrintIconTest, PressedPrintIconMovesByItsTypesOffset)
 {
-    struct Case { const char *window; int right; };
+    struct Case {
+        const char *window;
+        int right;
+    };
     for (const Case &c : {Case{"frmPolitici", 10}, Case{"frmNascita", 20}}) {
         SCOPED_TRACE(c.window);
         DeclarationWindow *w = open(QString::fromLatin1(c.window));

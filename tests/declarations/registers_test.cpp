@@ -2,9 +2,8 @@
 // professional order or of associations, of a VAT number and of a tax code
 // have of their own.
 #include "declfixture.h"
-
-#include "toolkit/twips.h"
 #include "platform/profilefile.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 
@@ -24,10 +23,17 @@ class RegistersTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        return openWith(window, {
-            {"txtCognome", "neri"}, {"txtNome", "Paolo"}, {"txtLuogoNasc", "Asti"},
-            {"txtDataNasc", "05/06/1970"}, {"txtCitta", "Alba"}, {"txtProv", "CN"}, {"txtCAP", "12051"},
-            {"txtVia", "via Roma"}, {"txtNum", "8"}, {"txtQua", "Alba"}});
+        return openWith(window,
+                        {{"txtCognome", "neri"},
+                         {"txtNome", "Paolo"},
+                         {"txtLuogoNasc", "Asti"},
+                         {"txtDataNasc", "05/06/1970"},
+                         {"txtCitta", "Alba"},
+                         {"txtProv", "CN"},
+                         {"txtCAP", "12051"},
+                         {"txtVia", "via Roma"},
+                         {"txtNum", "8"},
+                         {"txtQua", "Alba"}});
     }
 };
 
@@ -37,7 +43,10 @@ protected:
 TEST_F(RegistersTest, EachSheetNamesAndPlacesItsOwnLabels)
 {
     const QString dashes22 = QStringList(22, QStringLiteral("-")).join(' ');
-    struct Case { QString window, label, text; QRect place; };
+    struct Case {
+        QString window, label, text;
+        QRect place;
+    };
     const QList<Case> cases = {
         {kAlbo, "Label24", QStringList(29, QStringLiteral("-")).join(' '), {1140, 2040, 3435, 195}},
         {kAlbo, "Label30", QStringList(14, QStringLiteral("-")).join(' '), {5040, 2040, 1635, 195}},
@@ -120,7 +129,11 @@ TEST_F(RegistersTest, SexOptionsRewriteTheLeadLineOfRegistersAndAssociations)
     const QString albo = QStringLiteral(" nei seguenti albi o elenchi tenuti dalla pubblica amministrazione:");
     const QString associa = QStringLiteral(" presso le seguenti associazioni o formazioni sociali:");
     const QString ordine = QStringLiteral("di appartenere al seguente ordine professionale:");
-    struct Case { QString window; const char *option; QString lead, neutral; };
+    struct Case {
+        QString window;
+        const char *option;
+        QString lead, neutral;
+    };
     const QList<Case> cases = {
         {kAlbo, nullptr, "di essere iscritto/a" + albo, "di essere iscritto/a" + albo},
         {kAlbo, "optMaschio", "di essere iscritto" + albo, "di essere iscritto/a" + albo},
@@ -152,10 +165,11 @@ TEST_F(RegistersTest, SexOptionsRewriteTheLeadLineOfRegistersAndAssociations)
         ASSERT_GT(declares, 0);
         EXPECT_EQ(filled.value(declares + 1), c.lead);
         const QString io = !c.option ? QStringLiteral("Il/La sottoscritto/a")
-                           : female == "a" ? QStringLiteral("La sottoscritta")
-                                            : QStringLiteral("Il sottoscritto");
+            : female == "a"          ? QStringLiteral("La sottoscritta")
+                                     : QStringLiteral("Il sottoscritto");
         EXPECT_TRUE(filled.join(' ').contains(io + QStringLiteral(" NERI Paolo, ")));
-        EXPECT_TRUE(filled.contains(io + QStringLiteral(", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")));
+        EXPECT_TRUE(filled.contains(
+            io + QStringLiteral(", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")));
 
         const QStringList blank = printLines(w, false);
         const qsizetype blankDeclares = blank.indexOf(QStringLiteral("DICHIARA"));
@@ -170,7 +184,9 @@ TEST_F(RegistersTest, SexOptionsRewriteTheLeadLineOfRegistersAndAssociations)
 // empties it for good.
 TEST_F(RegistersTest, TheStatementBoxPrintsItsDefaultAndCountsOnlyBlanksAsEmpty)
 {
-    struct Case { QString window, defaultStatement; };
+    struct Case {
+        QString window, defaultStatement;
+    };
     const QList<Case> cases = {
         {kAlbo, "(denominazione albo) dal (data di iscrizione)."},
         {kOrdine, "(denominazione ordine professionale)"},
@@ -236,14 +252,16 @@ TEST_F(RegistersTest, AStatementOfMoreThanAHundredLinesEndsInThePrinterErrorBox)
 TEST_F(RegistersTest, EnterWalksEachSheetInItsOrder)
 {
     const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
-                                   "txtProv", "txtCAP", "txtVia", "txtNum", "txtCodFisc"};
+                                   "txtProv",    "txtCAP",  "txtVia",       "txtNum",      "txtCodFisc"};
     const QStringList writing = {"txtQua", "txtOggi", "txtCognome"};
-    struct Case { QString window; QList<QStringList> chains; bool statementBox; };
+    struct Case {
+        QString window;
+        QList<QStringList> chains;
+        bool statementBox;
+    };
     const QList<Case> cases = {
-        {kAlbo, {declarant, writing}, true},
-        {kOrdine, {declarant, writing}, true},
-        {kAssocia, {declarant, writing}, true},
-        {kIva, {declarant + writing}, false},
+        {kAlbo, {declarant, writing}, true},      {kOrdine, {declarant, writing}, true},
+        {kAssocia, {declarant, writing}, true},   {kIva, {declarant + writing}, false},
         {kFiscale, {declarant + writing}, false},
     };
     for (const Case &c : cases) {
@@ -314,19 +332,15 @@ TEST_F(RegistersTest, TheNumberPrintsAsTypedOnALineOfItsOwn)
 // and below the signature. Counted in empty lines of the row's font.
 TEST_F(RegistersTest, EachPageKeepsItsOwnSpacing)
 {
-    struct Case
-    {
+    struct Case {
         QString window;
-        int filledAfterRule;      // tab-column headers only; -1: centred header
+        int filledAfterRule; // tab-column headers only; -1: centred header
         int filledBelowSignature;
         int blankAboveSignature, blankBelowSignature;
     };
     const QList<Case> cases = {
-        {kAlbo, 3, 3, 3, 1},
-        {kOrdine, 2, 2, 2, 2},
-        {kAssocia, 3, 3, 4, 1},
-        {kIva, -1, 2, 4, 2},
-        {kFiscale, -1, 2, 3, 3},
+        {kAlbo, 3, 3, 3, 1}, {kOrdine, 2, 2, 2, 2},   {kAssocia, 3, 3, 4, 1},
+        {kIva, -1, 2, 4, 2}, {kFiscale, -1, 2, 3, 3},
     };
     const QString rule96(96, QLatin1Char('_'));
     const QString signature(43, QLatin1Char('_'));
@@ -368,7 +382,10 @@ TEST_F(RegistersTest, BlankModelsOfTheStatementsLeaveDottedLines)
 {
     const QString rest = QString(141, QLatin1Char('.')) + QStringLiteral(" .");
     const QString full(143, QLatin1Char('.'));
-    struct Case { QString window; QStringList lines; };
+    struct Case {
+        QString window;
+        QStringList lines;
+    };
     const QList<Case> cases = {
         {kAlbo, {full, full, rest}},
         {kOrdine, {full, rest}},
@@ -382,8 +399,9 @@ TEST_F(RegistersTest, BlankModelsOfTheStatementsLeaveDottedLines)
         ASSERT_GT(declares, 0);
         EXPECT_EQ(lines.value(declares - 1), QStringLiteral("di formazione o uso di atti falsi¹,"));
         EXPECT_EQ(lines.mid(declares + 2, c.lines.size() + 1),
-                  c.lines + QStringList{"Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 "
-                                        "del D.Lgs. 196/2003,"});
+                  c.lines
+                      + QStringList{"Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 "
+                                    "del D.Lgs. 196/2003,"});
         EXPECT_FALSE(lines.join(' ').contains(QStringLiteral("NERI")));
         closeWindow(w);
     }
@@ -398,15 +416,16 @@ const QString kTemplate = QStringLiteral("1. Cognome, nome, data e luogo di nasc
 const QString kRule48(48, QLatin1Char('_'));
 // The company's closing statement and the consent, alike on both pages.
 const QStringList kClosingStatement = {
-        "Dichiara altresì che l'impresa gode del pieno e libero esercizio dei propri diritti, non è in stato di",
-        "liquidazione, fallimento o concordato preventivo, non ha in corso alcuna procedura prevista dalla legge",
-        "fallimentare e tali procedure non si sono verificate nel quinquennio antecedente la data odierna.",
-        "Dichiara, infine, che l'impresa non si trova  nelle situazioni di cui alle lettere c), d), e), f), g) dell'art. 18",
-        "del decreto legislativo 19 dicembre 1991, n. 406.",
-        "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,",
-        "presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e",
-        "nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione",
-        "viene resa.",
+    "Dichiara altresì che l'impresa gode del pieno e libero esercizio dei propri diritti, non è in stato di",
+    "liquidazione, fallimento o concordato preventivo, non ha in corso alcuna procedura prevista dalla legge",
+    "fallimentare e tali procedure non si sono verificate nel quinquennio antecedente la data odierna.",
+    "Dichiara, infine, che l'impresa non si trova  nelle situazioni di cui alle lettere c), d), e), f), g) dell'art. "
+    "18",
+    "del decreto legislativo 19 dicembre 1991, n. 406.",
+    "Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,",
+    "presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e",
+    "nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione",
+    "viene resa.",
 };
 
 class CommerciTest : public RegistersTest
@@ -416,12 +435,19 @@ protected:
     DeclarationWindow *openCompany(bool capitalCompany)
     {
         DeclarationWindow *w = openFilled(kCommerci);
-        const QList<QPair<QString, QString>> values = {
-            {"txtCodFisc", "procuratore"}, {"txtImpresa", "Alfa srl"}, {"txtSede", "Cuneo"},
-            {"txtNumIsc", "CN-123"}, {"txtDataIsc", "01/02/2003"}, {"txtForma", "s.r.l."},
-            {"txtCodIsc", "01234567890"}, {"txtSedeLeg", "Alba, via Roma 8"}, {"txtDataAtto", "atto del 2000"},
-            {"txtCapSoc", "10.000 euro"}, {"txtDura", "2050"},
-            {"txtSoci", "Neri Paolo, amministratore\nBianchi Ugo, socio"}, {"txtDirect", "Verdi Anna"}};
+        const QList<QPair<QString, QString>> values = {{"txtCodFisc", "procuratore"},
+                                                       {"txtImpresa", "Alfa srl"},
+                                                       {"txtSede", "Cuneo"},
+                                                       {"txtNumIsc", "CN-123"},
+                                                       {"txtDataIsc", "01/02/2003"},
+                                                       {"txtForma", "s.r.l."},
+                                                       {"txtCodIsc", "01234567890"},
+                                                       {"txtSedeLeg", "Alba, via Roma 8"},
+                                                       {"txtDataAtto", "atto del 2000"},
+                                                       {"txtCapSoc", "10.000 euro"},
+                                                       {"txtDura", "2050"},
+                                                       {"txtSoci", "Neri Paolo, amministratore\nBianchi Ugo, socio"},
+                                                       {"txtDirect", "Verdi Anna"}};
         setTexts(w, values);
         w->setTicked(QStringLiteral("chkSoc"), capitalCompany);
         return w;
@@ -476,8 +502,8 @@ TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
 TEST_F(CommerciTest, EnterRunsRoundEachPageOnItsOwn)
 {
     const QList<QStringList> chains = {
-        {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv", "txtCAP", "txtVia",
-         "txtNum", "txtCodFisc", "txtImpresa", "txtSede", "txtCognome"},
+        {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv", "txtCAP", "txtVia", "txtNum",
+         "txtCodFisc", "txtImpresa", "txtSede", "txtCognome"},
         {"txtQua", "txtOggi", "txtNumIsc"},
         {"txtNumIsc", "txtDataIsc", "txtForma", "txtCodIsc", "txtSedeLeg", "txtDataAtto", "txtCapSoc", "txtDura",
          "txtSoci"},
@@ -506,7 +532,11 @@ TEST_F(CommerciTest, ThePrintCommandTestsBothPagesAndCancelLeavesTheFocus)
         "Per stampare la dichiarazione sostitutiva dell'atto di notorietà è necessario riempire il modello in tutte "
         "le sue parti su entrambe le facciate.\r\n\r\nPremere Annulla se si desidera completare l'inserimento dei "
         "dati.\r\n\r\nPremere OK per stampare un modello in bianco da compilare a penna.");
-    struct Case { const char *empty; MsgAnswer answer; int blankPrints; };
+    struct Case {
+        const char *empty;
+        MsgAnswer answer;
+        int blankPrints;
+    };
     const QList<Case> cases = {
         {"txtCodFisc", MsgAnswer::Cancel, 0},
         {"txtOggi", MsgAnswer::Ok, 1},
@@ -550,9 +580,10 @@ TEST_F(CommerciTest, ThePrintCommandTestsBothPagesAndCancelLeavesTheFocus)
     fake.answers = {MsgAnswer::Ok};
     w->printCommand();
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Errore nella periferica di stampa"));
-    EXPECT_EQ(fake.lastText(), QStringLiteral("Impossibile stampare la dichiarazione sostitutiva dell'atto di "
-                                              "notorietà.\r\n\r\nAccertarsi che la stampante sia configurata "
-                                              "correttamente."));
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Impossibile stampare la dichiarazione sostitutiva dell'atto di "
+                             "notorietà.\r\n\r\nAccertarsi che la stampante sia configurata "
+                             "correttamente."));
     EXPECT_EQ(w->text(QStringLiteral("txtImpresa")), QStringLiteral("Alfa srl"));
 }
 
@@ -560,26 +591,29 @@ TEST_F(CommerciTest, ThePrintCommandTestsBothPagesAndCancelLeavesTheFocus)
 // capital company's rows only when its box is ticked.
 TEST_F(CommerciTest, CapitalCompanyRowsPrintOnlyWhenTickedAndThePageRunsOntoASecondSheet)
 {
-    const QStringList head = {"Numero di iscrizione:\tCN-123", "Data di iscrizione:\t01/02/2003",
-                              "Forma giuridica:\ts.r.l.", "Codice fiscale:\t01234567890",
+    const QStringList head = {"Numero di iscrizione:\tCN-123",  "Data di iscrizione:\t01/02/2003",
+                              "Forma giuridica:\ts.r.l.",       "Codice fiscale:\t01234567890",
                               "Sede legale:\tAlba, via Roma 8", kRule48};
     const QStringList capital = {"Estremi dell'atto di costituzione:\tatto del 2000", "Capitale sociale:\t10.000 euro",
                                  "Durata della società:\t2050", kRule48};
-    const QStringList tail = QStringList{
-        "Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel caso di",
-        "impresa individuale, nome del titolare:",
-        "Neri Paolo, amministratore",
-        "Bianchi Ugo, socio",
-        kRule48,
-        "Direttori tecnici:",
-        "Verdi Anna",
-        kRule48,
-    } + kClosingStatement + QStringList{
-        "Alba, 12/12/2026.",
-        QString(43, QLatin1Char('_')),
-        "(firma per esteso e leggibile)",
-        "Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.",
-    };
+    const QStringList tail =
+        QStringList{
+            "Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel caso di",
+            "impresa individuale, nome del titolare:",
+            "Neri Paolo, amministratore",
+            "Bianchi Ugo, socio",
+            kRule48,
+            "Direttori tecnici:",
+            "Verdi Anna",
+            kRule48,
+        }
+        + kClosingStatement
+        + QStringList{
+            "Alba, 12/12/2026.",
+            QString(43, QLatin1Char('_')),
+            "(firma per esteso e leggibile)",
+            "Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.",
+        };
     for (bool ticked : {false, true}) {
         SCOPED_TRACE(ticked ? "capital company" : "other company");
         DeclarationWindow *w = openCompany(ticked);
@@ -603,9 +637,10 @@ TEST_F(CommerciTest, CapitalCompanyRowsPrintOnlyWhenTickedAndThePageRunsOntoASec
         // Italic only where the page says so; the table's value at column 45.
         const QList<PrintedText> t = printedRuns();
         for (const PrintedText &run : t)
-            EXPECT_EQ(run.font.italic, run.text.startsWith(QStringLiteral("Rappresentanti legali"))
-                                           || run.text.startsWith(QStringLiteral("impresa individuale"))
-                                           || run.text == QStringLiteral("Direttori tecnici:"))
+            EXPECT_EQ(run.font.italic,
+                      run.text.startsWith(QStringLiteral("Rappresentanti legali"))
+                          || run.text.startsWith(QStringLiteral("impresa individuale"))
+                          || run.text == QStringLiteral("Direttori tecnici:"))
                 << run.text.toStdString();
         const qsizetype number = findRun(QStringLiteral("Numero di iscrizione:"));
         ASSERT_GE(number, 0);
@@ -621,48 +656,63 @@ TEST_F(CommerciTest, TheBlankModelPrintsEveryRowOverTwoSheets)
     const QString person = QStringLiteral(
         "Cognome: .............................   Nome: .............................   Nato a: "
         ".............................   Il ...../...../............   Qualifica ..........................   ");
-    QStringList expected = QStringList{
-        "Dichiarazione sostitutiva della certificazione di iscrizione",
-        "presso la Camera di Commercio",
-        "(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di",
-        "documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)",
-        QString(96, QLatin1Char('_')),
-        " ",
-        " ",
-        "Il/La sottoscritto/a   ...............................   ..............................., nato/a a   "
-        "......................................, prov. ..........,",
-        "il ......../......../............., e residente a   ......................................................, "
-        "prov. .........., CAP .............., in",
-        "via/piazza  ..........................................................   n. ............, a conoscenza delle "
-        "sanzioni previste dall'art. 76",
-        "del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti falsi¹,",
-        "DICHIARA²",
-        "in qualità di ........................................  dell'impresa "
-        "............................................................ che la stessa è",
-        "regolarmente iscritta nel Registro delle imprese istituito presso la Camera di Commercio, Industria,",
-        "Artigianato e Agricoltura di .............................................  come segue:",
-        "Numero di iscrizione:\t" + dotsRun,
-        "Data di iscrizione:\t" + dotsRun,
-        "Forma giuridica:\t" + dotsRun,
-        "Codice fiscale:\t" + dotsRun,
-        "Sede legale:\t" + dotsRun,
-        kRule48,
-        "Solo per le società di capitali:",
-        "Estremi dell'atto di costituzione:\t" + dotsRun,
-        "Capitale sociale:\t" + dotsRun,
-        "Durata della società:\t" + dotsRun,
-        kRule48,
-        "Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel caso di",
-        "impresa individuale, nome del titolare:",
-        person, person, person, person, person,
-        kRule48,
-        "Direttori tecnici:",
-        person, person, person, person, person,
-    } + kClosingStatement + QStringList{
-        "LUOGO E DATA:   " + QString(42, QLatin1Char('_')) + ", ______/______/____________ .",
-        QString(43, QLatin1Char('_')),
-        "(firma per esteso e leggibile)",
-    };
+    QStringList expected =
+        QStringList{
+            "Dichiarazione sostitutiva della certificazione di iscrizione",
+            "presso la Camera di Commercio",
+            "(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in "
+            "materia di",
+            "documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)",
+            QString(96, QLatin1Char('_')),
+            " ",
+            " ",
+            "Il/La sottoscritto/a   ...............................   ..............................., nato/a a   "
+            "......................................, prov. ..........,",
+            "il ......../......../............., e residente a   "
+            "......................................................, "
+            "prov. .........., CAP .............., in",
+            "via/piazza  ..........................................................   n. ............, a conoscenza "
+            "delle "
+            "sanzioni previste dall'art. 76",
+            "del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti "
+            "falsi¹,",
+            "DICHIARA²",
+            "in qualità di ........................................  dell'impresa "
+            "............................................................ che la stessa è",
+            "regolarmente iscritta nel Registro delle imprese istituito presso la Camera di Commercio, Industria,",
+            "Artigianato e Agricoltura di .............................................  come segue:",
+            "Numero di iscrizione:\t" + dotsRun,
+            "Data di iscrizione:\t" + dotsRun,
+            "Forma giuridica:\t" + dotsRun,
+            "Codice fiscale:\t" + dotsRun,
+            "Sede legale:\t" + dotsRun,
+            kRule48,
+            "Solo per le società di capitali:",
+            "Estremi dell'atto di costituzione:\t" + dotsRun,
+            "Capitale sociale:\t" + dotsRun,
+            "Durata della società:\t" + dotsRun,
+            kRule48,
+            "Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel caso di",
+            "impresa individuale, nome del titolare:",
+            person,
+            person,
+            person,
+            person,
+            person,
+            kRule48,
+            "Direttori tecnici:",
+            person,
+            person,
+            person,
+            person,
+            person,
+        }
+        + kClosingStatement
+        + QStringList{
+            "LUOGO E DATA:   " + QString(42, QLatin1Char('_')) + ", ______/______/____________ .",
+            QString(43, QLatin1Char('_')),
+            "(firma per esteso e leggibile)",
+        };
     for (bool stampDuty : {true, false}) {
         SCOPED_TRACE(stampDuty ? "stamp duty" : "no stamp duty");
         DeclarationWindow *w = openCompany(false);
@@ -707,9 +757,9 @@ TEST_F(CommerciTest, TheFilledPageReachesARealPdfOverTwoSheets)
     EXPECT_TRUE(first.simplified().contains(QStringLiteral("Il/La sottoscritto/a NERI Paolo, nato/a a Asti")));
     // Nothing printed twice, nothing lost: the close and the footnotes on the second sheet.
     const QString all = raw.simplified();
-    for (const char *part : {"in qualità di procuratore dell'impresa Alfa srl", "Durata della società: 2050",
-                             "Bianchi Ugo, socio", "Verdi Anna", "(firma per esteso e leggibile)",
-                             "temporanea dai pubblici uffici", "oppure a mezzo posta."})
+    for (const char *part :
+         {"in qualità di procuratore dell'impresa Alfa srl", "Durata della società: 2050", "Bianchi Ugo, socio",
+          "Verdi Anna", "(firma per esteso e leggibile)", "temporanea dai pubblici uffici", "oppure a mezzo posta."})
         EXPECT_EQ(all.count(QString::fromUtf8(part)), 1) << part;
     EXPECT_TRUE(pages[1].contains(QStringLiteral("oppure a mezzo posta.")));
     EXPECT_FALSE(first.contains(QStringLiteral("oppure a mezzo posta.")));
@@ -719,10 +769,12 @@ TEST_F(CommerciTest, TheFilledPageReachesARealPdfOverTwoSheets)
 // statement count as moves over the sheet: a pressed close icon closes.
 TEST_F(CommerciTest, MovesOverTheStatementsCloseAPressedCloseIcon)
 {
-    struct Case { QString window, page, control; };
+    struct Case {
+        QString window, page, control;
+    };
     const QList<Case> cases = {
         {kAlbo, kFirstPage, "txtCodFisc"}, {kOrdine, kFirstPage, "Label21"}, {kAssocia, kFirstPage, "txtCodFisc"},
-        {kCommerci, kSecond, "Label38"}, {kCommerci, kSecond, "picDue"},
+        {kCommerci, kSecond, "Label38"},   {kCommerci, kSecond, "picDue"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.window + " " + c.control).toStdString());

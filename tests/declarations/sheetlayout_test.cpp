@@ -15,10 +15,9 @@ namespace {
 
 using SheetLayoutTest = DeclarationTest;
 
-struct Item
-{
+struct Item {
     QString name;
-    QRect rect;   // on the page; a caption's inked text only
+    QRect rect; // on the page; a caption's inked text only
     QWidget *widget;
 };
 
@@ -43,7 +42,7 @@ QList<Item> pageItems(QWidget *page)
         QString name = c->objectName();
         if (auto *l = qobject_cast<QLabel *>(c)) {
             if (!l->pixmap().isNull())
-                continue;   // pictures may stand behind the wording
+                continue; // pictures may stand behind the wording
             if (l->text().trimmed().isEmpty() || isGuide(l))
                 continue;
             const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
@@ -53,7 +52,7 @@ QList<Item> pageItems(QWidget *page)
                 name = QLatin1Char('"') + l->text() + QLatin1Char('"');
         } else if (!qobject_cast<QLineEdit *>(c) && !qobject_cast<QAbstractScrollArea *>(c)
                    && !qobject_cast<QComboBox *>(c) && !qobject_cast<QAbstractButton *>(c)) {
-            continue;   // frames and panels hold the items, they are none
+            continue; // frames and panels hold the items, they are none
         }
         items.append({name, r, c});
     }

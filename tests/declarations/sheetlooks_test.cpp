@@ -1,10 +1,9 @@
 // Skeleton abilities the later declaration types use: a sheet without sex
 // options, boxes whose text sits right, underlined text links, and page
 // blocks that write the declarant's words themselves.
-#include "declfixture.h"
-
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/engine/blocks.h"
+#include "declfixture.h"
 #include "platform/printer.h"
 
 namespace zp {
@@ -23,8 +22,12 @@ DeclarationType plainType()
     amount.bordered = true;
     t.clearOrder << amount.name;
     t.pages << QStringLiteral("picSeconda");
-    PageLinkSpec link{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6780, 5820),
-                      .tooltip = {}, .showsPage = QStringLiteral("picSeconda"), .focusAfter = {},
+    PageLinkSpec link{.name = QStringLiteral("lblAvanti"),
+                      .onPage = kFirstPage,
+                      .place = QPoint(6780, 5820),
+                      .tooltip = {},
+                      .showsPage = QStringLiteral("picSeconda"),
+                      .focusAfter = {},
                       .caption = QStringLiteral("Avanti  >>"),
                       .look = {QStringLiteral("Arial"), 9.75, false, QColor(255, 0, 0), true}};
     t.pageLinks = {link};
@@ -59,12 +62,16 @@ TEST_F(SheetLooksTest, ATypeWithoutOptionsBuildsClearsAndPrints)
 TEST_F(SheetLooksTest, PageBlocksCanWriteTheDeclarantsWordsThemselves)
 {
     MapSource src;
-    src.texts = {{"lblIo", "Il/La sottoscritto/a"}, {"lblNasc", "nato/a a"}, {"txtCognome", "neri"},
-                 {"txtNome", "Ada"}, {"txtLuogoNasc", "Como"}};
+    src.texts = {{"lblIo", "Il/La sottoscritto/a"},
+                 {"lblNasc", "nato/a a"},
+                 {"txtCognome", "neri"},
+                 {"txtNome", "Ada"},
+                 {"txtLuogoNasc", "Como"}};
     const QString own = DeclarantParagraph("La sottoscritta", "nata a").evaluate(src);
     EXPECT_TRUE(own.startsWith(QStringLiteral("La sottoscritta NERI Ada, nata a Como il ")));
-    EXPECT_EQ(own.mid(own.indexOf(QStringLiteral(" il "))),
-              DeclarantParagraph().evaluate(src).mid(DeclarantParagraph().evaluate(src).indexOf(QStringLiteral(" il "))));
+    EXPECT_EQ(
+        own.mid(own.indexOf(QStringLiteral(" il "))),
+        DeclarantParagraph().evaluate(src).mid(DeclarantParagraph().evaluate(src).indexOf(QStringLiteral(" il "))));
 
     PrintRecorder recorder;
     auto lines = [&](const PageScript &s) {

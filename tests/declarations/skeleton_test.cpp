@@ -1,11 +1,10 @@
 // Skeleton features that the later declaration types build on: further
 // sheet pages with their switching pictures or text links, labels with a
 // look of their own and rectangles on a page.
+#include "declarations/catalogue/catalogue.h"
 #include "declfixture.h"
-
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
-#include "declarations/catalogue/catalogue.h"
 
 #include <QFontMetrics>
 
@@ -21,10 +20,26 @@ DeclarationType twoPageType()
     FieldSpec &f = t.field(QStringLiteral("txtNumIsc"), 240, 240, 2000, 285);
     f.page = QStringLiteral("picDue");
     f.bordered = true;
-    t.pageLinks.append({QStringLiteral("imgGoUp"), kFirstPage, QPoint(7440, 5700), QStringLiteral(" Avanti "),
-                        QStringLiteral("picDue"), QStringLiteral("txtNumIsc"), false, true, QString(), {}});
-    t.pageLinks.append({QStringLiteral("imgTorna"), QStringLiteral("picDue"), QPoint(60, 5700),
-                        QStringLiteral(" Indietro "), kFirstPage, QString(), true, false, QString(), {}});
+    t.pageLinks.append({QStringLiteral("imgGoUp"),
+                        kFirstPage,
+                        QPoint(7440, 5700),
+                        QStringLiteral(" Avanti "),
+                        QStringLiteral("picDue"),
+                        QStringLiteral("txtNumIsc"),
+                        false,
+                        true,
+                        QString(),
+                        {}});
+    t.pageLinks.append({QStringLiteral("imgTorna"),
+                        QStringLiteral("picDue"),
+                        QPoint(60, 5700),
+                        QStringLiteral(" Indietro "),
+                        kFirstPage,
+                        QString(),
+                        true,
+                        false,
+                        QString(),
+                        {}});
     t.clearOrder << QStringLiteral("txtNumIsc");
     t.clearShowsFirstPage = true;
     return t;
@@ -74,12 +89,21 @@ TEST_F(SkeletonTest, TextLinksSwitchThePagesWithTheirOwnCaptionFontAndColour)
     t.pages << QStringLiteral("picDue");
     t.field(QStringLiteral("txtAltro"), 240, 240, 2000, 285).page = QStringLiteral("picDue");
     const TextLook red{QStringLiteral("Courier New"), 12, true, QColor(255, 0, 0), std::nullopt};
-    t.pageLinks.append({.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = QPoint(6600, 5700), .tooltip = {},
-                        .showsPage = QStringLiteral("picDue"), .focusAfter = QStringLiteral("txtAltro"),
-                        .caption = QStringLiteral("Avanti  >>"), .look = red});
-    t.pageLinks.append({.name = QStringLiteral("lblIndietro"), .onPage = QStringLiteral("picDue"),
-                        .place = QPoint(6600, 5700), .tooltip = {}, .showsPage = kFirstPage,
-                        .focusAfter = QStringLiteral("txtCognome"), .caption = QStringLiteral("<<  Indietro"),
+    t.pageLinks.append({.name = QStringLiteral("lblAvanti"),
+                        .onPage = kFirstPage,
+                        .place = QPoint(6600, 5700),
+                        .tooltip = {},
+                        .showsPage = QStringLiteral("picDue"),
+                        .focusAfter = QStringLiteral("txtAltro"),
+                        .caption = QStringLiteral("Avanti  >>"),
+                        .look = red});
+    t.pageLinks.append({.name = QStringLiteral("lblIndietro"),
+                        .onPage = QStringLiteral("picDue"),
+                        .place = QPoint(6600, 5700),
+                        .tooltip = {},
+                        .showsPage = kFirstPage,
+                        .focusAfter = QStringLiteral("txtCognome"),
+                        .caption = QStringLiteral("<<  Indietro"),
                         .look = {}});
     DeclarationWindow w(t);
     w.show();
@@ -111,7 +135,10 @@ TEST_F(SkeletonTest, TextLinksSwitchThePagesWithTheirOwnCaptionFontAndColour)
 TEST_F(SkeletonTest, ALabelMayHaveItsOwnFontAndColourOverItsStyle)
 {
     DeclarationType t = birthDeclaration();
-    struct Case { QString name; TextLook look; };
+    struct Case {
+        QString name;
+        TextLook look;
+    };
     const QList<Case> cases = {
         {QStringLiteral("lblTutto"), {QStringLiteral("Courier New"), 14, false, QColor(0, 128, 0), std::nullopt}},
         {QStringLiteral("lblSoloPunti"), {QString(), 6, std::nullopt, QColor(), std::nullopt}},
@@ -160,9 +187,9 @@ TEST_F(SkeletonTest, RectanglesAreDrawnOnTheirOwnPage)
     const QRect r = twRect(150, 6000, 1500, 195);
     for (const auto &[image, colour] : {std::pair{first, QColor(0, 0, 255)}, std::pair{second, QColor(0, 0, 0)}}) {
         // Every corner and the middle of every edge; white inside and outside.
-        for (const QPoint &p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
-                                QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()),
-                                QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())})
+        for (const QPoint &p :
+             {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), QPoint(r.center().x(), r.top()),
+              QPoint(r.center().x(), r.bottom()), QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())})
             EXPECT_EQ(image.pixelColor(p), colour) << p.x() << "," << p.y();
         EXPECT_EQ(image.pixelColor(r.center()), QColor(Qt::white));
         EXPECT_EQ(image.pixelColor(r.bottomRight() + QPoint(2, 2)), QColor(Qt::white));

@@ -1,10 +1,9 @@
 // Skeleton abilities beyond the first declaration types: an option click
 // that turns a combo's text into another word, and pointer moves over a
 // multi-line box that count as moves over the sheet.
-#include "declfixture.h"
-
-#include "toolkit/idioms.h"
 #include "declarations/catalogue/catalogue.h"
+#include "declfixture.h"
+#include "toolkit/idioms.h"
 
 #include <QPointer>
 
@@ -27,10 +26,16 @@ DeclarationType shadeType()
     g.container = QStringLiteral("picTinta");
     g.place = QRect(240, 4600, 1560, 400);
     g.focusAfter.clear();
-    g.options = {{QStringLiteral("optChiaro"), QStringLiteral("chiaro"), QPoint(60, 60), {},
+    g.options = {{QStringLiteral("optChiaro"),
+                  QStringLiteral("chiaro"),
+                  QPoint(60, 60),
+                  {},
                   {{QStringLiteral("cboTinta"), {"rosa", "celeste"}}},
                   {{QStringLiteral("cboTinta"), {{"rosso", "rosa"}, {"blu", "celeste"}, {"rosa", "rosa"}}}}},
-                 {QStringLiteral("optScuro"), QStringLiteral("scuro"), QPoint(800, 60), {},
+                 {QStringLiteral("optScuro"),
+                  QStringLiteral("scuro"),
+                  QPoint(800, 60),
+                  {},
                   {{QStringLiteral("cboTinta"), {"rosso", "blu"}}},
                   {{QStringLiteral("cboTinta"), {{"rosa", "rosso"}, {"celeste", "blu"}, {"rosso", "rosso"}}}}}};
     t.optionGroups.append(g);
@@ -48,14 +53,14 @@ TEST_F(SkeletonExtrasTest, AnOptionClickTurnsTheComboTextByItsTable)
         QTest::mouseClick(w.control(QString::fromLatin1(option)), Qt::LeftButton, {}, QPoint(5, 5));
     };
 
-    struct Case { const char *before, *option, *after; };
+    struct Case {
+        const char *before, *option, *after;
+    };
     const QList<Case> cases = {
-        {"rosso", "optChiaro", "rosa"},   // a word of the other kind
-        {"rosa", "optChiaro", "rosa"},    // already of the chosen kind
-        {"celeste", "optScuro", "blu"},
-        {"", "optScuro", ""},
-        {"verde", "optChiaro", ""},       // typed, in no table
-        {"Rosso", "optChiaro", ""},       // the match is exact
+        {"rosso", "optChiaro", "rosa"},                                                   // a word of the other kind
+        {"rosa", "optChiaro", "rosa"},                                                    // already of the chosen kind
+        {"celeste", "optScuro", "blu"}, {"", "optScuro", ""}, {"verde", "optChiaro", ""}, // typed, in no table
+        {"Rosso", "optChiaro", ""},                                                       // the match is exact
         {"rosso ", "optChiaro", ""},
     };
     for (const Case &c : cases) {
@@ -65,8 +70,9 @@ TEST_F(SkeletonExtrasTest, AnOptionClickTurnsTheComboTextByItsTable)
         QTest::keyClicks(combo->lineEdit(), QString::fromUtf8(c.before));
         click(c.option);
         EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.after));
-        EXPECT_EQ(comboItems(combo), QByteArray(c.option) == "optChiaro" ? QStringList({"rosa", "celeste"})
-                                                                    : QStringList({"rosso", "blu"}));
+        EXPECT_EQ(comboItems(combo),
+                  QByteArray(c.option) == "optChiaro" ? QStringList({"rosa", "celeste"})
+                                                      : QStringList({"rosso", "blu"}));
     }
     // The group sends the focus nowhere; Vuota empties the text, not the list.
     EXPECT_EQ(focusName(&w), QStringLiteral("optChiaro"));

@@ -1,12 +1,10 @@
 // What a declaration type may have of its own as data: no stamp-duty box,
 // settings keys bound to boxes, a box inside an option frame, a focus of
 // its own per option and after Vuota, a confirmation of several paragraphs.
-#include "declfixture.h"
-
-#include "toolkit/twips.h"
-
 #include "declarations/catalogue/catalogue.h"
+#include "declfixture.h"
 #include "platform/profilefile.h"
+#include "toolkit/twips.h"
 
 namespace zp {
 namespace {
@@ -33,7 +31,7 @@ DeclarationType ownDataType()
                  {QStringLiteral("optB"), QStringLiteral("b"), QPoint(120, 540), {}},
                  {QStringLiteral("optC"), QStringLiteral("c"), QPoint(1200, 540), {}}};
     g.options[0].focusAfter = QStringLiteral("txtMotivo");
-    g.options[1].focusAfter = QString();   // the focus stays on the option
+    g.options[1].focusAfter = QString(); // the focus stays on the option
     FieldSpec &reason = t.field(QStringLiteral("txtMotivo"), 2400, 480, 1800, 285);
     reason.container = g.container;
     t.clearOrder << reason.name;
@@ -75,8 +73,9 @@ TEST_F(TypeOwnDataTest, OwnKeysAreReadAtOpeningAndWrittenAtClosingInTheirOrderEv
     // Keys created by the first closing stand in the order they were written:
     // the attachment, the own keys in their writing order, the place last.
     const QString ini = QString::fromLatin1(readProgramFile(QStringLiteral("ZelvanoPro.ini")));
-    const QStringList order = {"Allegato=", "[Prova]", "Secondo=Rossi Anna", "Primo=Ufficio anagrafe",
-                               "[Autocertificazioni]", "Luogo Stesura=Lodi"};
+    const QStringList order = {
+        "Allegato=",         "[Prova]", "Secondo=Rossi Anna", "Primo=Ufficio anagrafe", "[Autocertificazioni]",
+        "Luogo Stesura=Lodi"};
     qsizetype at = -1;
     for (const QString &piece : order) {
         const qsizetype next = ini.indexOf(piece);
@@ -105,7 +104,10 @@ TEST_F(TypeOwnDataTest, ABoxInsideAnOptionFrameAndAFocusPerOption)
     EXPECT_EQ(reason->pos(), QPoint(tw(2400), tw(480)));
     EXPECT_TRUE(reason->isVisible());
 
-    struct Case { const char *option; const char *focus; };
+    struct Case {
+        const char *option;
+        const char *focus;
+    };
     for (const Case &c : {Case{"optA", "txtMotivo"}, Case{"optB", "optB"}, Case{"optC", "txtCognome"},
                           Case{"optMaschio", "txtCognome"}}) {
         SCOPED_TRACE(c.option);

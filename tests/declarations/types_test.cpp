@@ -11,10 +11,17 @@ class TypesTest : public DeclarationTest
 protected:
     DeclarationWindow *openFilled(const QString &window)
     {
-        return openWith(window, {
-            {"txtCognome", "Bianchi"}, {"txtNome", "Anna"}, {"txtLuogoNasc", "Torino"},
-            {"txtDataNasc", "03/04/1980"}, {"txtCitta", "Roma"}, {"txtProv", "RM"}, {"txtCAP", "00100"},
-            {"txtVia", "via Appia"}, {"txtNum", "12"}, {"txtQua", "Roma"}});
+        return openWith(window,
+                        {{"txtCognome", "Bianchi"},
+                         {"txtNome", "Anna"},
+                         {"txtLuogoNasc", "Torino"},
+                         {"txtDataNasc", "03/04/1980"},
+                         {"txtCitta", "Roma"},
+                         {"txtProv", "RM"},
+                         {"txtCAP", "00100"},
+                         {"txtVia", "via Appia"},
+                         {"txtNum", "12"},
+                         {"txtQua", "Roma"}});
     }
 };
 
@@ -48,9 +55,13 @@ TEST_F(TypesTest, ChildOptionsAndDeclarantOptionsAreIndependent)
 
 TEST_F(TypesTest, ChildConsentLinesFollowTheChildOptions)
 {
-    const QString head = QStringLiteral("Il/La sottoscritto/a autorizza il trattamento dei propri dati personali e di quelli ");
+    const QString head =
+        QStringLiteral("Il/La sottoscritto/a autorizza il trattamento dei propri dati personali e di quelli ");
     const QString limited = QStringLiteral("limitatamente a quanto previsto dal D.Lgs. 196/2003.");
-    struct Case { const char *option; QString first, second; };
+    struct Case {
+        const char *option;
+        QString first, second;
+    };
     const QList<Case> cases = {
         {nullptr, head + QStringLiteral("del/la"), QStringLiteral("figlio/a ") + limited},
         {"FM", head + QStringLiteral("del figlio"), limited},
@@ -71,8 +82,8 @@ TEST_F(TypesTest, ChildConsentLinesFollowTheChildOptions)
         EXPECT_EQ(lines.filter(QStringLiteral("autorizza il trattamento")).size(), 1);
         // The child's paragraph, with the wording the pair chose.
         const QString child = c.option == nullptr ? QStringLiteral("che il/la figlio/a di nome Luca è nato/a a Milano")
-                              : QByteArray(c.option) == "FM" ? QStringLiteral("che il figlio di nome Luca è nato a Milano")
-                                                             : QStringLiteral("che la figlia di nome Luca è nata a Milano");
+            : QByteArray(c.option) == "FM"        ? QStringLiteral("che il figlio di nome Luca è nato a Milano")
+                                                  : QStringLiteral("che la figlia di nome Luca è nata a Milano");
         EXPECT_TRUE(lines.join(' ').contains(child + QStringLiteral(" il 05/06/2010.")));
         closeWindow(w);
     }
@@ -86,14 +97,18 @@ TEST_F(TypesTest, CitizenshipRewritesThreeLabelsAndCarriesItsFootnote)
     EXPECT_EQ(w->text(QStringLiteral("Label14")),
               QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di"));
     const QStringList filled = printFilled(w);
-    EXPECT_TRUE(filled.contains(QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di² Torino.")));
-    EXPECT_TRUE(filled.join(' ').contains(QStringLiteral("La sottoscritta BIANCHI Anna, nata a Torino il 03/04/1980, e residente a Roma (RM)")));
-    const QString note = QStringLiteral("² Per i residenti all'estero, se nati in Italia, indicare il comune di nascita; se nati all'estero, precisare a quale titolo siano cittadini");
+    EXPECT_TRUE(
+        filled.contains(QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di² Torino.")));
+    EXPECT_TRUE(filled.join(' ').contains(
+        QStringLiteral("La sottoscritta BIANCHI Anna, nata a Torino il 03/04/1980, e residente a Roma (RM)")));
+    const QString note = QStringLiteral("² Per i residenti all'estero, se nati in Italia, indicare il comune di "
+                                        "nascita; se nati all'estero, precisare a quale titolo siano cittadini");
     EXPECT_EQ(filled.value(filled.size() - 2), note);
     EXPECT_TRUE(filled.last().endsWith(QStringLiteral("italiani.")));
 
     const QStringList blank = printBlank(w);
-    EXPECT_TRUE(blank.contains(QStringLiteral("di essere cittadino/a italiano/a secondo le risultanze del comune di²")));
+    EXPECT_TRUE(
+        blank.contains(QStringLiteral("di essere cittadino/a italiano/a secondo le risultanze del comune di²")));
     EXPECT_TRUE(blank.contains(QString(145, QLatin1Char('.'))));
     EXPECT_EQ(blank.value(blank.size() - 2), note);
 }
@@ -114,9 +129,11 @@ TEST_F(TypesTest, ResidencePrintsTwoWrappedParagraphsUnderACentredHeader)
     ASSERT_GT(declares, 0);
     const QString before = lines.mid(0, declares).join(' ');
     const QString after = lines.mid(declares + 1).join(' ');
-    EXPECT_TRUE(before.contains(QStringLiteral("Il sottoscritto BIANCHI Anna, nato a Torino il 03/04/1980, a conoscenza delle sanzioni")));
+    EXPECT_TRUE(before.contains(
+        QStringLiteral("Il sottoscritto BIANCHI Anna, nato a Torino il 03/04/1980, a conoscenza delle sanzioni")));
     EXPECT_FALSE(before.contains(QStringLiteral("residente")));
-    EXPECT_TRUE(after.startsWith(QStringLiteral("di essere residente nel comune di Roma (RM), CAP 00100, al seguente indirizzo: via Appia n. 12.")));
+    EXPECT_TRUE(after.startsWith(QStringLiteral(
+        "di essere residente nel comune di Roma (RM), CAP 00100, al seguente indirizzo: via Appia n. 12.")));
     // Wrapped lines start 600 twips inside the printable area.
     const PrintedText *first = nullptr;
     for (const PrintedText &p : printer.last().pages.first().texts)
@@ -137,16 +154,18 @@ TEST_F(TypesTest, CivilStatusListFollowsTheOptionsWhileTheTextStays)
     ASSERT_TRUE(combo);
     EXPECT_EQ(combo->currentText(), QString());
     EXPECT_EQ(comboItems(combo).value(0), QStringLiteral("celibe/nubile."));
-    EXPECT_EQ(comboItems(combo).value(4), QStringLiteral("vedovo/a di (cognome e nome) dal (data della morte del coniuge)."));
+    EXPECT_EQ(comboItems(combo).value(4),
+              QStringLiteral("vedovo/a di (cognome e nome) dal (data della morte del coniuge)."));
 
     combo->setCurrentIndex(0);
     EXPECT_EQ(combo->currentText(), QStringLiteral("celibe/nubile."));
     w->chooseOption(QStringLiteral("optFemmina"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("celibe/nubile."));
-    EXPECT_EQ(comboItems(combo), QStringList({"nubile.", "coniugata con (cognome e nome) dal (data del matrimonio).",
-                                    "separata da (cognome e nome) dal (data della separazione).",
-                                    "divorziata da (cognome e nome) dal (data del divorzio).",
-                                    "vedova di (cognome e nome) dal (data della morte del coniuge)."}));
+    EXPECT_EQ(comboItems(combo),
+              QStringList({"nubile.", "coniugata con (cognome e nome) dal (data del matrimonio).",
+                           "separata da (cognome e nome) dal (data della separazione).",
+                           "divorziata da (cognome e nome) dal (data del divorzio).",
+                           "vedova di (cognome e nome) dal (data della morte del coniuge)."}));
     combo->setFocus();
     combo->lineEdit()->clear();
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("coniugato con Rossi Maria dal 1990"));
@@ -177,7 +196,7 @@ TEST_F(TypesTest, EnterAndTabFollowEachSheetsOrder)
     // the last back to the first, but for the family box, which takes Enter
     // as a new line.
     const QStringList declarant = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
-                                   "txtProv", "txtCAP", "txtVia", "txtNum"};
+                                   "txtProv",    "txtCAP",  "txtVia",       "txtNum"};
     const QStringList writing = {"txtQua", "txtOggi"};
     const QList<QPair<QString, QStringList>> cases = {
         {"frmFiglio", declarant + QStringList{"txtCodFisc", "txtNato", "txtData"} + writing},
@@ -226,7 +245,8 @@ TEST_F(TypesTest, FamilyListPrintsLineByLine)
 {
     DeclarationWindow *w = openFilled(QStringLiteral("frmFamiglia"));
     EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")),
-              QStringLiteral("1. Il dichiarante;\n2. (cognome e nome), (luogo e data di nascita), (rapporto di parentela);\n3. (come sopra); ecc."));
+              QStringLiteral("1. Il dichiarante;\n2. (cognome e nome), (luogo e data di nascita), (rapporto di "
+                             "parentela);\n3. (come sopra); ecc."));
     // The example counts as filled: straight to the confirmation.
     w->printCommand();
     ASSERT_EQ(fake.messages.size(), 1);
@@ -271,7 +291,9 @@ TEST_F(TypesTest, FamilyListPrintsLineByLine)
     // The blank model marks the line and ends with the note.
     const QStringList blank = printBlank(w);
     EXPECT_TRUE(blank.contains(QStringLiteral("che la famiglia convivente è così composta²:")));
-    EXPECT_EQ(blank.last(), QStringLiteral("² Indicare per ogni membro del nucleo familiare cognome, nome, luogo e data di nascita, parentela con il dichiarante."));
+    EXPECT_EQ(blank.last(),
+              QStringLiteral("² Indicare per ogni membro del nucleo familiare cognome, nome, luogo e data di nascita, "
+                             "parentela con il dichiarante."));
 }
 
 TEST_F(TypesTest, FamilyBoxTakesEnterAsANewLineAndTabLeavesIt)

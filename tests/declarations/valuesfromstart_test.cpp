@@ -1,16 +1,16 @@
 // A value the program writes into a box shows from its first character:
 // after an import, while browsing the archive, and for a setting read when
 // a window opens.
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
-#include "archive/model/archivefile.h"
 #include "archive/archivewindow.h"
+#include "archive/model/archivefile.h"
 #include "declarations/window/declarationwindow.h"
 #include "import/findcity.h"
 #include "platform/profilefile.h"
 #include "support/importdialog.h"
 #include "support/people.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QAction>
 #include <QComboBox>

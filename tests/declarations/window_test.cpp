@@ -1,14 +1,13 @@
 // The declaration window's own behaviour, on the birth declaration.
 #include "declfixture.h"
-
+#include "platform/profilefile.h"
 #include "toolkit/helpwindow.h"
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "platform/profilefile.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -30,7 +29,8 @@ TEST_F(WindowTest, OpensFromItsListTextWithTodayAndTheStoredSettings)
     EXPECT_EQ(w->text(QStringLiteral("txtOggi")), QStringLiteral("12/12/2026"));
     EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("C:\\doc\\atto.pdf"));
     EXPECT_EQ(w->text(QStringLiteral("txtQua")), QStringLiteral("Roma"));
-    EXPECT_EQ(w->text(QStringLiteral("lblTitolo")), QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita"));
+    EXPECT_EQ(w->text(QStringLiteral("lblTitolo")),
+              QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita"));
     EXPECT_TRUE(w->ticked(QStringLiteral("chkBollo")));
     EXPECT_FALSE(w->ticked(QStringLiteral("optMaschio")));
     EXPECT_FALSE(w->ticked(QStringLiteral("optFemmina")));
@@ -49,7 +49,8 @@ TEST_F(WindowTest, ClosingStoresAttachmentAndTheSharedPlaceAndShowsTheMainWindow
     ASSERT_TRUE(WindowRegistry::existing(windowname::kMain));
     EXPECT_TRUE(WindowRegistry::existing(windowname::kMain)->isVisible());
     EXPECT_EQ(readSetting(QStringLiteral("Nascita"), QStringLiteral("Allegato")), QStringLiteral("/tmp/allegato.odt"));
-    EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")), QStringLiteral("Milano"));
+    EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
+              QStringLiteral("Milano"));
 
     // The attachment comes back to its own type; the place to every type.
     w = open(QStringLiteral("frmNascita"));
@@ -104,15 +105,17 @@ TEST_F(WindowTest, TypingInTheAttachmentBoxOnlyShowsTheHint)
     EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), QStringLiteral("/tmp/x"));
     ASSERT_EQ(fake.messages.size(), 4);
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Attenzione :"));
-    EXPECT_EQ(fake.lastText(), QStringLiteral("Selezionare un file da allegare alla presente autocertificazione utilizzando il pulsante Trova."));
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral(
+                  "Selezionare un file da allegare alla presente autocertificazione utilizzando il pulsante Trova."));
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Information);
 }
 
 TEST_F(WindowTest, EnterFollowsTheChainAndLeadsBackToTheFirstBox)
 {
     DeclarationWindow *w = open(QStringLiteral("frmNascita"));
-    const QStringList chain = {"txtCognome", "txtNome", "txtCitta", "txtProv", "txtCAP", "txtVia",
-                               "txtNum", "txtLuogoNasc", "txtDataNasc", "txtQua", "txtOggi", "txtCognome"};
+    const QStringList chain = {"txtCognome", "txtNome",      "txtCitta",    "txtProv", "txtCAP",  "txtVia",
+                               "txtNum",     "txtLuogoNasc", "txtDataNasc", "txtQua",  "txtOggi", "txtCognome"};
     w->control(chain.first())->setFocus();
     for (int i = 1; i < chain.size(); ++i) {
         QTest::keyClick(w->focusWidget(), i % 2 ? Qt::Key_Return : Qt::Key_Enter);
@@ -231,7 +234,8 @@ TEST_F(WindowTest, HelpShowsTheDeclarationTopic)
     EXPECT_EQ(help->title(), QStringLiteral("Redazione di una dichiarazione sostitutiva di certificazione"));
     const QStringList paragraphs = help->text().split(QStringLiteral("\r\n\r\n"));
     ASSERT_EQ(paragraphs.size(), 11);
-    EXPECT_TRUE(paragraphs[8].startsWith(QStringLiteral("Se si vuole che in calce al testo dell'autocertificazione compaia la frase \"Esente da imposta di bollo")));
+    EXPECT_TRUE(paragraphs[8].startsWith(QStringLiteral(
+        "Se si vuole che in calce al testo dell'autocertificazione compaia la frase \"Esente da imposta di bollo")));
     EXPECT_TRUE(paragraphs[10].endsWith(QStringLiteral("la relativa casella risulterà già compilata.")));
 }
 

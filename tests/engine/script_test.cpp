@@ -34,9 +34,13 @@ protected:
     MapSource src;
 };
 
-QString rep(char c, int n) { return QString(n, QLatin1Char(c)); }
+QString rep(char c, int n)
+{
+    return QString(n, QLatin1Char(c));
+}
 
-const QString kArt46a = "(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di";
+const QString kArt46a = "(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
+                        "regolamentari in materia di";
 const QString kLawB = "documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)";
 
 } // namespace
@@ -49,7 +53,7 @@ TEST_F(ScriptTest, RunsRowsInOrderAndSendsThePageAtEndDoc)
         PageSetup(16, Bold),
         Tab(10, "Titolo"),
         Font(14, NotBold),
-        Line(cat(ctl("txtQua"), ", ", ctl("txtOggi"), ".")),   // untrimmed value
+        Line(cat(ctl("txtQua"), ", ", ctl("txtOggi"), ".")), // untrimmed value
         EndDoc(),
     };
     ASSERT_TRUE(printScript(script, src));
@@ -63,12 +67,20 @@ TEST_F(ScriptTest, RunsRowsInOrderAndSendsThePageAtEndDoc)
 
 TEST_F(ScriptTest, HeadersCarryTheLawLines)
 {
-    struct Case { Law law; QStringList lines; };
+    struct Case {
+        Law law;
+        QStringList lines;
+    };
     const Case cases[] = {
         {Law::Art46, {kArt46a, kLawB}},
-        {Law::Art47, {"(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di", kLawB}},
-        {Law::Art19And47, {"(art. 19 e art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia",
-                           "di documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)"}},
+        {Law::Art47,
+         {"(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in "
+          "materia di",
+          kLawB}},
+        {Law::Art19And47,
+         {"(art. 19 e art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
+          "regolamentari in materia",
+          "di documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)"}},
         {Law::Art47OneLine, {"(art. 47, d.p.r. 445 del 28 dicembre 2000)"}},
         {Law::Artt45And47OneLine, {"(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"}},
     };
@@ -98,14 +110,15 @@ TEST_F(ScriptTest, TitlesOfSeveralLinesAtColumnsAsPlainLinesOrCentred)
     const QStringList law46 = {kArt46a, kLawB, rep('_', 96)};
 
     // Each line at its own column, bold at the size in force, then the law lines.
-    EXPECT_EQ(run({Font(16, Bold), TitledHeader(Title{{12, "Prima riga del titolo"}, {19, "seconda riga"}}, Law::Art46)}),
-              QStringList({"Prima riga del titolo", "seconda riga"}) + law46);
+    EXPECT_EQ(
+        run({Font(16, Bold), TitledHeader(Title{{12, "Prima riga del titolo"}, {19, "seconda riga"}}, Law::Art46)}),
+        QStringList({"Prima riga del titolo", "seconda riga"}) + law46);
     const auto &t = rec.last().pages.at(0).texts;
     EXPECT_EQ(t[0].pos.x(), 600 + 11 * 160);
     EXPECT_EQ(t[1].pos.x(), 600 + 18 * 160);
     EXPECT_GT(t[1].pos.y(), t[0].pos.y());
     EXPECT_EQ(t[1].font, (PrintFont{"Times New Roman", 16, true}));
-    EXPECT_EQ(t[2].pos.x(), 600 + 4 * 100);   // the law line at column 5, 10 pt
+    EXPECT_EQ(t[2].pos.x(), 600 + 4 * 100); // the law line at column 5, 10 pt
 
     // A plain line goes on from where the line is, where a column would not.
     EXPECT_EQ(run({Font(14, Bold), Line("ab").noEnd(), TitledHeader(Title{"Titolo su una riga"}, Law::Art46)}),
@@ -115,8 +128,9 @@ TEST_F(ScriptTest, TitlesOfSeveralLinesAtColumnsAsPlainLinesOrCentred)
     EXPECT_EQ(rec.last().pages.at(0).texts[0].pos.x(), 600);
 
     // Centred lines, then the centred law header.
-    EXPECT_EQ(run({ScalePlain(), Font(14, Bold), TitledHeader(Title::centred({"Uno", "Due righe"}), Law::Art47OneLine)}),
-              QStringList({"Uno", "Due righe", "(art. 47, d.p.r. 445 del 28 dicembre 2000)", rep('_', 96)}));
+    EXPECT_EQ(
+        run({ScalePlain(), Font(14, Bold), TitledHeader(Title::centred({"Uno", "Due righe"}), Law::Art47OneLine)}),
+        QStringList({"Uno", "Due righe", "(art. 47, d.p.r. 445 del 28 dicembre 2000)", rep('_', 96)}));
     const auto &c = rec.last().pages.at(0).texts;
     EXPECT_EQ(c[0].pos.x(), (11000 - 3 * 140) / 2);
     EXPECT_EQ(c[1].pos.x(), (11000 - 9 * 140) / 2);
@@ -125,10 +139,17 @@ TEST_F(ScriptTest, TitlesOfSeveralLinesAtColumnsAsPlainLinesOrCentred)
 
 TEST_F(ScriptTest, DeclarantParagraphUpperCasesOnlyTheSurname)
 {
-    src.texts = {{"lblIo", "La sottoscritta"}, {"txtCognome", "rossi"}, {"txtNome", "anna "},
-                 {"lblNasc", "nata a"}, {"txtLuogoNasc", "Forlì"}, {"txtDataNasc", "1/2/1970"},
-                 {"txtCitta", "Città di Castello"}, {"txtProv", "PG"}, {"txtCAP", "06012"},
-                 {"txtVia", "via Roma"}, {"txtNum", "3"}};
+    src.texts = {{"lblIo", "La sottoscritta"},
+                 {"txtCognome", "rossi"},
+                 {"txtNome", "anna "},
+                 {"lblNasc", "nata a"},
+                 {"txtLuogoNasc", "Forlì"},
+                 {"txtDataNasc", "1/2/1970"},
+                 {"txtCitta", "Città di Castello"},
+                 {"txtProv", "PG"},
+                 {"txtCAP", "06012"},
+                 {"txtVia", "via Roma"},
+                 {"txtNum", "3"}};
     EXPECT_EQ(DeclarantParagraph().evaluate(src),
               "La sottoscritta ROSSI anna , nata a Forlì il 1/2/1970, e residente a Città di Castello (PG), "
               "CAP 06012, in via Roma n. 3, a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 "
@@ -138,16 +159,19 @@ TEST_F(ScriptTest, DeclarantParagraphUpperCasesOnlyTheSurname)
     EXPECT_TRUE(lines.join(' ').startsWith("La sottoscritta ROSSI anna , nata a Forlì"));
     EXPECT_TRUE(lines.join(' ').endsWith("uso di atti falsi¹,"));
     for (const PrintedText &t : rec.last().pages.at(0).texts)
-        EXPECT_EQ(t.pos.x(), 600);   // plain scale x = 600
+        EXPECT_EQ(t.pos.x(), 600); // plain scale x = 600
 }
 
 TEST_F(ScriptTest, BlankIntroConsentAndPlaceDate)
 {
     const QStringList intro = run({BlankIntro(), Line("#")});
     const QStringList expectIntro = {
-        "Il/La sottoscritto/a   ...............................   ..............................., nato/a a   ...................................",
-        "il ......./......./............, e residente a   ............................................., prov. .........., CAP ............,",
-        "in via/piazza   .......................................................   n.  ............, a conoscenza delle sanzioni",
+        "Il/La sottoscritto/a   ...............................   ..............................., nato/a a   "
+        "...................................",
+        "il ......./......./............, e residente a   ............................................., prov. "
+        ".........., CAP ............,",
+        "in via/piazza   .......................................................   n.  ............, a conoscenza "
+        "delle sanzioni",
         "previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e",
         "di formazione o uso di atti falsi¹,",
         "#"};
@@ -163,12 +187,13 @@ TEST_F(ScriptTest, BlankIntroConsentAndPlaceDate)
     src.texts["lblIo"] = "Il sottoscritto";
     const QStringList tail = {
         "presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e",
-        "nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione",
-        "viene resa."};
+        "nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione", "viene resa."};
     EXPECT_EQ(run({ConsentBlock(Form::Filled)}),
-              QStringList{"Il sottoscritto, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"} + tail);
+              QStringList{"Il sottoscritto, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"}
+                  + tail);
     EXPECT_EQ(run({ConsentBlock(Form::Blank)}),
-              QStringList{"Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"} + tail);
+              QStringList{"Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"}
+                  + tail);
 
     src.texts["txtQua"] = " Bari ";
     src.texts["txtOggi"] = "12/12/2026";
@@ -200,17 +225,24 @@ TEST_F(ScriptTest, SignatureStampDutyAndFootnotes)
 
     const QStringList footnotes = {
         rep('_', 27),
-        "¹ 1° comma, art. 76, d.p.r. 445/2000: \"Chiunque rilascia dichiarazioni mendaci, forma atti falsi o ne fa uso nei casi previsti dal",
+        "¹ 1° comma, art. 76, d.p.r. 445/2000: \"Chiunque rilascia dichiarazioni mendaci, forma atti falsi o ne fa uso "
+        "nei casi previsti dal",
         "  presente testo unico è punito ai sensi del codice penale e delle leggi speciali in materia\".",
-        "  2° comma, art. 76, d.p.r. 445/2000: \"L'esibizione di un atto contenente dati non più rispondenti a verità equivale ad uso di atto",
+        "  2° comma, art. 76, d.p.r. 445/2000: \"L'esibizione di un atto contenente dati non più rispondenti a verità "
+        "equivale ad uso di atto",
         "  falso\".",
-        "  3° comma, art. 76, d.p.r. 445/2000: \"Le dichiarazioni sostitutive rese ai sensi degli articoli 46 e 47 e le dichiarazioni rese per",
+        "  3° comma, art. 76, d.p.r. 445/2000: \"Le dichiarazioni sostitutive rese ai sensi degli articoli 46 e 47 e "
+        "le dichiarazioni rese per",
         "  conto delle persone indicate nell'articolo 4, comma 2, sono considerate come fatte a pubblico ufficiale\".",
-        "  4° comma, art. 76, d.p.r. 445/2000: \"Se i reati indicati nei commi 1, 2 e 3 sono commessi per ottenere la nomina ad un pubblico",
-        "  ufficio o l'autorizzazione all'esercizio di una professione o arte, il giudice, nei casi più gravi, può applicare l'interdizione",
+        "  4° comma, art. 76, d.p.r. 445/2000: \"Se i reati indicati nei commi 1, 2 e 3 sono commessi per ottenere la "
+        "nomina ad un pubblico",
+        "  ufficio o l'autorizzazione all'esercizio di una professione o arte, il giudice, nei casi più gravi, può "
+        "applicare l'interdizione",
         "  temporanea dai pubblici uffici o dalla professione e arte\".",
-        "² Ai sensi dell'art. 38, d.p.r. 445 del 28 dicembre 2000, la dichiarazione è sottoscritta dall'interessato in presenza del dipendente",
-        "  addetto ovvero sottoscritta e inviata unitamente a copia fotostatica, non autenticata, di un documento di identità del",
+        "² Ai sensi dell'art. 38, d.p.r. 445 del 28 dicembre 2000, la dichiarazione è sottoscritta dall'interessato in "
+        "presenza del dipendente",
+        "  addetto ovvero sottoscritta e inviata unitamente a copia fotostatica, non autenticata, di un documento di "
+        "identità del",
         "  sottoscrittore, all'ufficio competente via fax, tramite un incaricato, oppure a mezzo posta."};
     EXPECT_EQ(run({PenaltyFootnotes(), Art38Footnote()}), footnotes);
 }
@@ -258,9 +290,9 @@ TEST_F(ScriptTest, FilledRowsPrintAndCloseUp)
         rows.push_back(Line({tab(5, trim("txtNome" + n)), tab(74, trim("txtPrezzo" + n))})
                            .when(filled("txtNome" + n) || filled("txtPrezzo" + n)));
     rows.push_back(Line("TOTALE"));
-    src.texts = {{"txtNome1", "   "}, {"txtPrezzo1", ""},            // blanks only: empty
+    src.texts = {{"txtNome1", "   "},        {"txtPrezzo1", ""}, // blanks only: empty
                  {"txtNome2", " Aspirina "}, {"txtPrezzo2", "4,50"},
-                 {"txtNome3", ""}, {"txtPrezzo3", " 3.20"}};        // a price alone
+                 {"txtNome3", ""},           {"txtPrezzo3", " 3.20"}}; // a price alone
     EXPECT_EQ(run(rows), (QStringList{"Aspirina\t4,50", "3.20", "TOTALE"}));
     // A line break is something; a missing box is nothing.
     src.texts["txtNome4"] = "\r\n";
@@ -280,12 +312,8 @@ TEST_F(ScriptTest, SegmentsItalicAndTextWithoutLineEnd)
 {
     src.texts["txtSede"] = "  Milano  ";
     run({
-        Line({"Sede:", tab(50, trim("txtSede"))}),
-        Font(Italic),
-        Line("corsivo ").noEnd(),
-        Font(NotItalic),
-        Line("dritto"),
-        Tab(5, "x\r\ny"),   // after a line break: x = 0 of the next line
+        Line({"Sede:", tab(50, trim("txtSede"))}), Font(Italic), Line("corsivo ").noEnd(), Font(NotItalic),
+        Line("dritto"), Tab(5, "x\r\ny"), // after a line break: x = 0 of the next line
     });
     const auto &t = rec.last().pages.at(0).texts;
     ASSERT_EQ(t.size(), 6);
@@ -302,8 +330,8 @@ TEST_F(ScriptTest, SetupSwitchesOffEveryAttributeItDoesNotSwitchOn)
 {
     PrintRecorder own;
     Printer p(own.makeSink());
-    runScript({PageSetup(12, Bold), FontName("Arial"), Font(Italic | Underline | Strikethru),
-               TextColor(Qt::red), Line("prima")},
+    runScript({PageSetup(12, Bold), FontName("Arial"), Font(Italic | Underline | Strikethru), TextColor(Qt::red),
+               Line("prima")},
               p, src);
     runScript({PageSetup(14, Italic), Line("seconda"), EndDoc()}, p, src);
     const auto &t = own.last().pages.at(0).texts;
@@ -335,7 +363,7 @@ TEST_F(ScriptTest, CentimetrePlacementAndRectangles)
     EXPECT_NEAR(page.shapes[0].from.y(), 26.5 * cm, 1e-6);
     EXPECT_NEAR(page.shapes[0].to.x(), 19 * cm, 1e-6);
     EXPECT_NEAR(page.shapes[0].to.y(), 18 * cm, 1e-6);
-    EXPECT_NEAR(page.texts[0].pos.x(), (19.8 * cm - 600) / 2, 1e-6);   // "Titolo": 600 twips
+    EXPECT_NEAR(page.texts[0].pos.x(), (19.8 * cm - 600) / 2, 1e-6); // "Titolo": 600 twips
     EXPECT_NEAR(page.texts[0].pos.y(), 18.3 * cm, 1e-6);
     EXPECT_NEAR(page.texts[1].pos.x(), 1.3 * cm, 1e-6);
     EXPECT_NEAR(page.texts[1].pos.y(), 20.2 * cm, 1e-6);
@@ -351,21 +379,21 @@ TEST_F(ScriptTest, APageThatOverflowsContinuesOnPageTwo)
     EXPECT_EQ(rec.last().pages[0].lines().size(), 6);
     EXPECT_EQ(rec.last().pages[1].lines().size(), 7);
     EXPECT_EQ(rec.last().pages[1].texts.at(0).pos.y(), 0);
-    EXPECT_EQ(rec.last().lines().size(), 13);   // nothing lost
+    EXPECT_EQ(rec.last().lines().size(), 13); // nothing lost
 }
 
 TEST_F(ScriptTest, AFailureAnywherePrintsNothing)
 {
-    const PageScript tooManyPieces = {
-        PageSetup(14), Line("prima"), Wrap(QString("riga\r\n").repeated(100) + "ultima"), Line("dopo"), EndDoc()};
+    const PageScript tooManyPieces = {PageSetup(14), Line("prima"), Wrap(QString("riga\r\n").repeated(100) + "ultima"),
+                                      Line("dopo"), EndDoc()};
     EXPECT_FALSE(printScript(tooManyPieces, src));
     EXPECT_TRUE(rec.documents.isEmpty());
 
     const PageScript fine = {PageSetup(14), Line("prima"), EndDoc()};
-    rec.failOnPrint = true;   // the device fails
+    rec.failOnPrint = true; // the device fails
     EXPECT_FALSE(printScript(fine, src));
     EXPECT_TRUE(rec.documents.isEmpty());
 
-    fake.printerFactory = nullptr;   // no default printer
+    fake.printerFactory = nullptr; // no default printer
     EXPECT_FALSE(printScript(fine, src));
 }

@@ -2,6 +2,7 @@
 #include "support/people.h"
 
 #include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace zp;
@@ -52,16 +53,19 @@ TEST(CallerMap, CommonTenTrimmedInOrderWithTheTownTwice)
     const auto writes = importTexts(*findCallerMapping(QStringLiteral("KeepNascita")), person());
     const QList<QPair<QString, QString>> expected = {
         {"txtCognome", "Rossi"}, {"txtNome", "Anna"}, {"txtLuogoNasc", "Napoli"}, {"txtDataNasc", "01/02/1970"},
-        {"txtVia", "Via Roma"}, {"txtNum", "7"}, {"txtCitta", "Roma"}, {"txtQua", "Roma"},
-        {"txtProv", "RM"}, {"txtCAP", "00100"}};
+        {"txtVia", "Via Roma"},  {"txtNum", "7"},     {"txtCitta", "Roma"},       {"txtQua", "Roma"},
+        {"txtProv", "RM"},       {"txtCAP", "00100"}};
     EXPECT_EQ(writes, expected);
 }
 
 TEST(CallerMap, RowsThatAddOrInsertFields)
 {
-    struct Case { const char *code; QStringList order; };
-    const QStringList ten = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtVia", "txtNum", "txtCitta",
-                             "txtQua", "txtProv", "txtCAP"};
+    struct Case {
+        const char *code;
+        QStringList order;
+    };
+    const QStringList ten = {"txtCognome", "txtNome",  "txtLuogoNasc", "txtDataNasc", "txtVia",
+                             "txtNum",     "txtCitta", "txtQua",       "txtProv",     "txtCAP"};
     QStringList esami = ten;
     esami.insert(7, QStringLiteral("txtCodFisc"));
     QStringList delega = ten;

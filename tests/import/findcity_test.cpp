@@ -1,13 +1,13 @@
 #include "archive/archivelistbox.h"
 #include "archive/model/archivefile.h"
-#include "toolkit/idioms.h"
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "import/findcity.h"
 #include "platform/printer_recording.h"
 #include "support/child.h"
 #include "support/people.h"
 #include "support/testenv.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QFile>
 #include <QLabel>
@@ -36,8 +36,8 @@ class Caller : public QWidget
 public:
     Caller()
     {
-        for (const char *name : {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtVia", "txtNum",
-                                 "txtCitta", "txtQua", "txtProv", "txtCAP"}) {
+        for (const char *name : {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtVia", "txtNum", "txtCitta",
+                                 "txtQua", "txtProv", "txtCAP"}) {
             auto *e = new QLineEdit(this);
             e->setObjectName(QLatin1String(name));
             e->setText(QStringLiteral("typed"));
@@ -59,10 +59,10 @@ protected:
         ZpTest::SetUp();
         ArchiveFile f;
         ASSERT_TRUE(f.open());
-        f.append(fullPerson(QStringLiteral("Verdi"), QStringLiteral("Ugo"), QStringLiteral("Torino")));   // 1
+        f.append(fullPerson(QStringLiteral("Verdi"), QStringLiteral("Ugo"), QStringLiteral("Torino")));  // 1
         f.append(fullPerson(QStringLiteral("   "), QStringLiteral("Senza"), QStringLiteral("Cognome"))); // 2
-        f.append(fullPerson(QStringLiteral("Rossi"), QStringLiteral("Anna"), QStringLiteral("Roma")));    // 3
-        f.append(fullPerson(QStringLiteral("rossini"), QStringLiteral("Bea"), QString()));                 // 4
+        f.append(fullPerson(QStringLiteral("Rossi"), QStringLiteral("Anna"), QStringLiteral("Roma")));   // 3
+        f.append(fullPerson(QStringLiteral("rossini"), QStringLiteral("Bea"), QString()));               // 4
     }
     FindCity *open(const QString &code)
     {
@@ -84,7 +84,8 @@ TEST_F(ImportTest, ListsPersonsWithASurnameSortedWithoutCase)
 {
     FindCity *d = open(QStringLiteral("KeepNascita"));
     ASSERT_TRUE(d);
-    EXPECT_EQ(listTexts(list(d)), (QStringList{"Rossi Anna - Roma (Rec. 3)", "rossini Bea -  (Rec. 4)", "Verdi Ugo - Torino (Rec. 1)"}));
+    EXPECT_EQ(listTexts(list(d)),
+              (QStringList{"Rossi Anna - Roma (Rec. 3)", "rossini Bea -  (Rec. 4)", "Verdi Ugo - Torino (Rec. 1)"}));
     EXPECT_EQ(list(d)->selectedText(), QString());
     EXPECT_TRUE(child<QLabel>(d, "lblClick")->isHidden());
 }
@@ -117,8 +118,8 @@ TEST_F(ImportTest, TypeAheadThenEnterImportsTheCommonTen)
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("Rossi"));
     EXPECT_EQ(caller.text("txtQua"), QStringLiteral("Roma"));
-    EXPECT_EQ(caller.text("txtVia"), QString());  // a blank field erases what was typed
-    EXPECT_EQ(caller.text("txtCodFisc"), QString());  // not in this caller's row
+    EXPECT_EQ(caller.text("txtVia"), QString());     // a blank field erases what was typed
+    EXPECT_EQ(caller.text("txtCodFisc"), QString()); // not in this caller's row
 }
 
 TEST_F(ImportTest, DoubleClickAndHintImportTheSamePerson)
@@ -138,7 +139,7 @@ TEST_F(ImportTest, DoubleClickAndHintImportTheSamePerson)
         settle();
         EXPECT_TRUE(guard.isNull()) << way;
         EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("Verdi")) << way;
-        EXPECT_EQ(caller.text("txtCodFisc"), QStringLiteral("uno\ndue")) << way;  // the box shows its lines
+        EXPECT_EQ(caller.text("txtCodFisc"), QStringLiteral("uno\ndue")) << way; // the box shows its lines
     }
 }
 
@@ -157,7 +158,8 @@ TEST_F(ImportTest, HintReleasedElsewhereImportsNothing)
 
 TEST_F(ImportTest, NothingIsWrittenWithoutSelectionOrKnownCode)
 {
-    for (const QString &code : {QStringLiteral("KeepNascita"), QStringLiteral("keepnascita"), QStringLiteral("Sigla Form Chiamante")}) {
+    for (const QString &code :
+         {QStringLiteral("KeepNascita"), QStringLiteral("keepnascita"), QStringLiteral("Sigla Form Chiamante")}) {
         FindCity *d = open(code);
         if (code != QStringLiteral("KeepNascita"))
             list(d)->setCurrentRow(0);
@@ -173,8 +175,8 @@ TEST_F(ImportTest, NothingIsWrittenWithoutSelectionOrKnownCode)
 TEST_F(ImportTest, ChangedArchiveWritesNothingAndRebuildsTheList)
 {
     FindCity *d = open(QStringLiteral("KeepNascita"));
-    list(d)->setCurrentRow(0);  // Rossi, record 3
-    ASSERT_TRUE(ArchiveFile::removeRecord(1));  // Rossi is record 2 now
+    list(d)->setCurrentRow(0);                 // Rossi, record 3
+    ASSERT_TRUE(ArchiveFile::removeRecord(1)); // Rossi is record 2 now
     d->importSelected();
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));

@@ -1,8 +1,7 @@
 // The import's tests find its windows, the archive's and the toolkit's registered.
-#include "support/windows.h"
-
 #include "archive/module.h"
 #include "import/module.h"
+#include "support/windows.h"
 #include "toolkit/module.h"
 
 namespace zp {

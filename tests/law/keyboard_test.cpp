@@ -1,8 +1,5 @@
 // The law reader's article and structure windows work from the keyboard
 // alone.
-#include "toolkit/idioms.h"
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "law/articlewindow.h"
 #include "law/readerwindow.h"
 #include "law/statute.h"
@@ -10,12 +7,15 @@
 #include "law/structurewindow.h"
 #include "support/child.h"
 #include "support/testenv.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace zp;

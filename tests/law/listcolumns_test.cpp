@@ -36,9 +36,10 @@ TEST(ListColumns, SecondPartsShareTheStopBeyondTheWidestFirstPart)
     const QFontMetricsF fm(timesPixels(16));
     const int wide = qRound(fm.horizontalAdvance(QLatin1Char('W')));
     const int past = 31 / wide + 1; // that many W's pass the first stop
-    const QList<QList<int>> at = columnPartPositions(
-        {QStringLiteral("a\tb"), QString(past, u'W') + QStringLiteral("\tc\td"), QStringLiteral("no tab"), QStringLiteral("\te")},
-        fm, {30, 70});
+    const QList<QList<int>> at =
+        columnPartPositions({QStringLiteral("a\tb"), QString(past, u'W') + QStringLiteral("\tc\td"),
+                             QStringLiteral("no tab"), QStringLiteral("\te")},
+                            fm, {30, 70});
     ASSERT_EQ(at.size(), 4);
     EXPECT_EQ(at[0], (QList<int>{0, 70}));
     // A later TAB goes on from the column as usual.

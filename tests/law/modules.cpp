@@ -1,7 +1,6 @@
 // The law reader's tests find its windows and the toolkit's registered.
-#include "support/windows.h"
-
 #include "law/module.h"
+#include "support/windows.h"
 #include "toolkit/module.h"
 
 namespace zp {

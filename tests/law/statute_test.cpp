@@ -9,8 +9,7 @@ using namespace zp;
 
 namespace {
 
-struct Expected
-{
+struct Expected {
     int number;
     const char16_t *listTitle;
     const char16_t *windowTitle; // null: the list title
@@ -50,7 +49,8 @@ const Expected kExpected[] = {
     {29, u"Chiavi di cifratura della pubblica amministrazione", nullptr, 4, 896},
     {30, u"Modalità per la legalizzazione di firme", nullptr, 1, 314},
     {31, u"Atti non soggetti a legalizzazione", nullptr, 1, 413},
-    {32, u"Legalizzazione di firme di capi di scuole parificate o legalmente riconosciute", u"Legalizzazione di firme di capi di scuole legalmente riconosciute", 1, 244},
+    {32, u"Legalizzazione di firme di capi di scuole parificate o legalmente riconosciute",
+     u"Legalizzazione di firme di capi di scuole legalmente riconosciute", 1, 244},
     {33, u"Legalizzazione di firme di atti da e per l'estero", nullptr, 5, 1296},
     {34, u"Legalizzazione di fotografie", nullptr, 2, 440},
     {35, u"Documenti di identità e di riconoscimento", nullptr, 3, 714},
@@ -74,17 +74,20 @@ const Expected kExpected[] = {
     {53, u"Registrazione di protocollo", nullptr, 11, 0},
     {54, u"Informazioni annullate o modificate", nullptr, 2, 0},
     {55, u"Segnatura di protocollo", nullptr, 8, 0},
-    {56, u"Operazioni ed informazioni minime del sistema di gestione informatica dei documenti", u"Operazioni minime del sistema di gestione informatica dei documenti", 1, 0},
+    {56, u"Operazioni ed informazioni minime del sistema di gestione informatica dei documenti",
+     u"Operazioni minime del sistema di gestione informatica dei documenti", 1, 0},
     {57, u"Numero di protocollo", nullptr, 1, 0},
     {58, u"Funzioni di accesso ai documenti e alle informazioni del sistema", nullptr, 3, 0},
     {59, u"Accesso esterno", nullptr, 4, 0},
     {60, u"Accesso effettuato dalle pubbliche amministrazioni", nullptr, 5, 0},
-    {61, u"Servizio per la gestione informatica dei documenti, dei flussi documentali e degli archivi", u"Gestione informatica dei documenti, dei flussi documentali e degli archivi", 11, 0},
+    {61, u"Servizio per la gestione informatica dei documenti, dei flussi documentali e degli archivi",
+     u"Gestione informatica dei documenti, dei flussi documentali e degli archivi", 11, 0},
     {62, u"Procedure di salvataggio e conservazione delle informazioni del sistema", nullptr, 4, 0},
     {63, u"Registro di emergenza", nullptr, 5, 0},
     {64, u"Sistema di gestione dei flussi documentali", nullptr, 4, 0},
     {65, u"Requisiti del sistema per la gestione dei flussi documentali", nullptr, 5, 0},
-    {66, u"Specificazione delle informazioni previste dal sistema di gestione dei flussi documentali", u"Specificazione delle informazioni previste dal sistema", 1, 0},
+    {66, u"Specificazione delle informazioni previste dal sistema di gestione dei flussi documentali",
+     u"Specificazione delle informazioni previste dal sistema", 1, 0},
     {67, u"Trasferimento dei documenti all'archivio di deposito", nullptr, 3, 0},
     {68, u"Disposizioni per la conservazione degli archivi", nullptr, 3, 0},
     {69, u"Archivi storici", nullptr, 1, 0},
@@ -96,9 +99,13 @@ const Expected kExpected[] = {
     {75, u"Decadenza dai benefici", nullptr, 1, 0},
     {76, u"Norme penali", nullptr, 4, 0},
     {77, u"Norme abrogate", nullptr, 2, 0},
-    {78, u"Norme che rimangono in vigore", nullptr, 9, 0},};
+    {78, u"Norme che rimangono in vigore", nullptr, 9, 0},
+};
 
-QString str(const char16_t *s) { return s ? QString::fromUtf16(s) : QString(); }
+QString str(const char16_t *s)
+{
+    return s ? QString::fromUtf16(s) : QString();
+}
 
 // The statute file beside the project, as the build read it.
 QByteArray statuteFile()
@@ -121,18 +128,22 @@ TEST(Statute, SeventyEightEntriesInArticleOrderWithLabelTabAndTitle)
         EXPECT_EQ(articleListEntry(a), QStringLiteral("  Art. %1\t").arg(e.number) + str(e.listTitle));
         EXPECT_EQ(a.windowTitle, e.windowTitle ? str(e.windowTitle) : str(e.listTitle));
     }
-    EXPECT_EQ(articleListEntry(statute()[9]), QStringLiteral("  Art. 10\tForma ed efficacia del documento informatico"));
+    EXPECT_EQ(articleListEntry(statute()[9]),
+              QStringLiteral("  Art. 10\tForma ed efficacia del documento informatico"));
     EXPECT_EQ(articleCaption(7), QStringLiteral("Art. 7"));
 }
 
 TEST(Statute, ListIndexOpensItsArticleThroughItsGroup)
 {
     // (list index or -1, group, article or 0 for none)
-    struct Case { int index; int group; int article; };
+    struct Case {
+        int index;
+        int group;
+        int article;
+    };
     const Case cases[] = {
-        {-1, 0, 0},  {0, 1, 1},   {8, 1, 9},   {9, 1, 10},  {10, 2, 11}, {19, 2, 20}, {20, 3, 21},
-        {31, 4, 32}, {35, 4, 36}, {40, 5, 41}, {55, 6, 56}, {60, 7, 61}, {65, 7, 66}, {69, 7, 70},
-        {70, 8, 71}, {77, 8, 78},
+        {-1, 0, 0},  {0, 1, 1},   {8, 1, 9},   {9, 1, 10},  {10, 2, 11}, {19, 2, 20}, {20, 3, 21}, {31, 4, 32},
+        {35, 4, 36}, {40, 5, 41}, {55, 6, 56}, {60, 7, 61}, {65, 7, 66}, {69, 7, 70}, {70, 8, 71}, {77, 8, 78},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
@@ -204,7 +215,12 @@ TEST(Statute, HeldArticlesShowTheirRowsAndTheOthersTheNotice)
 
 TEST(Statute, UnsoundRowsLeaveTheirArticleWithoutWording)
 {
-    struct Case { const char *name; QByteArray rows; QList<int> held; int problems; };
+    struct Case {
+        const char *name;
+        QByteArray rows;
+        QList<int> held;
+        int problems;
+    };
     const QByteArray header = "article\tparagraph_index\ttext\n";
     const Case cases[] = {
         {"sound, CR LF lines, any order", header + "3\t2\tb\r\n3\t1\ta\r\n9\t1\tc\r\n", {3, 9}, 0},

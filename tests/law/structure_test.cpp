@@ -22,8 +22,9 @@ TEST(Structure, ChapterRowsAndTheFirstAndThirdOutlinesWhole)
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(chapterCaption(n), captions[n - 1]);
 
-    EXPECT_EQ(chapterOutline(1), QStringLiteral("CAPO I\r\nDEFINIZIONI E AMBITO DI APPLICAZIONE\r\n**********\r\n\r\n"
-                                                "( ARTT. DA 1 A 5 )"));
+    EXPECT_EQ(chapterOutline(1),
+              QStringLiteral("CAPO I\r\nDEFINIZIONI E AMBITO DI APPLICAZIONE\r\n**********\r\n\r\n"
+                             "( ARTT. DA 1 A 5 )"));
     EXPECT_EQ(chapterOutline(3),
               QStringLiteral("CAPO III\r\nSEMPLIFICAZIONE DELLA DOCUMENTAZIONE AMMINISTRATIVA\r\n**********\r\n\r\n"
                              "SEZIONE I\r\nISTANZE E DICHIARAZIONI DA PRESENTARE ALLA PUBBLICA AMMINISTRAZIONE\r\n"
@@ -32,7 +33,8 @@ TEST(Structure, ChapterRowsAndTheFirstAndThirdOutlinesWhole)
                              "SEZIONE III\r\nACQUISIZIONE DIRETTA DI DOCUMENTI\r\n( ARTT. DA 43 A 44 )\r\n\r\n"
                              "SEZIONE IV\r\nESIBIZIONE DI DOCUMENTO\r\n( ART. 45 )\r\n\r\n"
                              "SEZIONE V\r\nNORME IN MATERIA DI DICHIARAZIONI SOSTITUTIVE\r\n( ARTT. DA 46 A 49 )"));
-    EXPECT_EQ(chapterOutline(7), QStringLiteral("CAPO VII\r\nDISPOSIZIONI FINALI\r\n**********\r\n\r\n( ARTT. DA 77 A 78 )"));
+    EXPECT_EQ(chapterOutline(7),
+              QStringLiteral("CAPO VII\r\nDISPOSIZIONI FINALI\r\n**********\r\n\r\n( ARTT. DA 77 A 78 )"));
     EXPECT_TRUE(chapterOutline(0).isEmpty());
     EXPECT_TRUE(chapterOutline(8).isEmpty());
 }

@@ -1,7 +1,7 @@
-#include "toolkit/twips.h"
 #include "law/readerwindow.h"
 #include "law/statute.h"
 #include "law/tabbedtext.h"
+#include "toolkit/twips.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "municipalities/search.h"
 #include "support/qtprint.h"
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 using namespace zp;
 
@@ -14,21 +14,24 @@ namespace {
 
 QString block(int b, const char *key, const char *prov, int length, int column)
 {
-    return searchMunicipalityBlock(b, QString::fromUtf8(key), QString::fromUtf8(prov),
-                                   qint16(length), column);
+    return searchMunicipalityBlock(b, QString::fromUtf8(key), QString::fromUtf8(prov), qint16(length), column);
 }
 
 QString table(const QString &typed, const char *prov, int column)
 {
-    return searchMunicipalityTable(municipalitySearchKey(typed).key, QString::fromUtf8(prov),
-                                   column);
+    return searchMunicipalityTable(municipalitySearchKey(typed).key, QString::fromUtf8(prov), column);
 }
 
 } // namespace
 
 TEST(MunicipalityBlockSearch, LeadingPartLastMatchAndColumns)
 {
-    struct Case { int block; const char *key, *prov; int length, column; const char *want; };
+    struct Case {
+        int block;
+        const char *key, *prov;
+        int length, column;
+        const char *want;
+    };
     const Case cases[] = {
         // ALBA stands after ALBARETTODELLATORR: the whole short name finds itself.
         {1, "ALBA", "CN", 4, 1, "A124"},
@@ -85,7 +88,9 @@ TEST(MunicipalityBlockSearch, LeadingPartLastMatchAndColumns)
 
 TEST(MunicipalitySearchKey, CutsToEighteenThenNormalises)
 {
-    struct Case { const char *typed, *key; };
+    struct Case {
+        const char *typed, *key;
+    };
     const Case cases[] = {
         {"Alba", "ALBA"},
         {"Reggio nell'Emilia", "REGGIONELLEMILIA"},
@@ -108,7 +113,11 @@ TEST(MunicipalitySearchKey, CutsToEighteenThenNormalises)
 
 TEST(MunicipalityTableSearch, FirstBlockThatAnswersWins)
 {
-    struct Case { const char *typed, *prov; int column; const char *want; };
+    struct Case {
+        const char *typed, *prov;
+        int column;
+        const char *want;
+    };
     const Case cases[] = {
         {"Reggio nell'Emilia", "RE", 1, "H223"},
         {"Castagnole delle Lanze", "AT", 1, "C049"},
@@ -142,11 +151,11 @@ TEST(MunicipalityTableSearch, FirstBlockThatAnswersWins)
         {"Roma", "rm", 1, ""},
         // Within the 18 characters a key longer than the stored name fails.
         {"Castagnole delle L", "AT", 1, "C049"},
-        {"Castagnole delle Lanzetta", "AT", 1, "C049"}, // cut at 18 first
-        {"Abbadia San Salvatore", "SI", 1, "A006"},     // stored ABBADIASANSALVATOR
-        {"Acquanegra Cremonese", "CR", 1, "A039"},      // ACQUANEGRACREMONE
+        {"Castagnole delle Lanzetta", "AT", 1, "C049"},     // cut at 18 first
+        {"Abbadia San Salvatore", "SI", 1, "A006"},         // stored ABBADIASANSALVATOR
+        {"Acquanegra Cremonese", "CR", 1, "A039"},          // ACQUANEGRACREMONE
         {"Sotto il Monte Giovanni XXIII", "BG", 1, "I869"}, // stored SOTTOILMONTEGIOVA
-        {"SottoilMonteGiovanni", "BG", 1, ""},          // 18 letters, stored name has 17
+        {"SottoilMonteGiovanni", "BG", 1, ""},              // 18 letters, stored name has 17
     };
     for (const Case &c : cases)
         EXPECT_EQ(table(QString::fromUtf8(c.typed), c.prov, c.column), QString::fromUtf8(c.want))

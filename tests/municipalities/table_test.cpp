@@ -66,21 +66,37 @@ TEST(MunicipalityTable, KeepsEveryFixedValueInTableOrder)
 
 TEST(MunicipalityTable, BlocksHoldTheirRangeOfNames)
 {
-    struct B { const char *first, *last; int rows; };
+    struct B {
+        const char *first, *last;
+        int rows;
+    };
     const B expected[kMunicipalityBlockCount] = {
-        {"ABANOTERME", "ARDORE", 321},          {"ARENA", "BELVEGLIO", 320},
-        {"BELVI", "BROLO", 321},                {"BRONDELLO", "CANOSASANNITA", 320},
-        {"CANOSIO", "CASTAGNITO", 324},         {"CASTAGNOLEDELLELAN", "CELLADATI", 320},
-        {"CELLAMARE", "COGOLETO", 321},         {"COGOLLODELCENGIO", "CUTROFIANO", 320},
-        {"CUVEGLIO", "FONTAINEMORE", 325},      {"FOLGARIA", "GIGNOD", 320},
-        {"GILDONE", "ITTIRI", 325},             {"IVANOFRACENA", "LUSIGLIE", 320},
-        {"LUSON", "MERONE", 325},               {"MESAGNE", "MONTELLA", 320},
-        {"MONTELLO", "NOVALEDO", 321},          {"NOVALESA", "PAPUASIA", 319},
-        {"PARABIAGO", "PIZZALE", 324},          {"PIZZIGHETTONE", "QUART", 320},
-        {"QUARTO", "RONCADE", 327},             {"RONCADELLE", "SANGIOVANNIBIANCO", 319},
-        {"SANGIOVANNIDASSO", "SANTELENA", 323}, {"SANTELENA", "SEVESO", 320},
-        {"SEZZADIO", "TELTI", 326},             {"TELVEDISOPRA", "TURANIA", 321},
-        {"TURANOLODIGIANO", "VESIME", 286},     {"VESPOLATE", "ZUNGRI", 320},
+        {"ABANOTERME", "ARDORE", 321},
+        {"ARENA", "BELVEGLIO", 320},
+        {"BELVI", "BROLO", 321},
+        {"BRONDELLO", "CANOSASANNITA", 320},
+        {"CANOSIO", "CASTAGNITO", 324},
+        {"CASTAGNOLEDELLELAN", "CELLADATI", 320},
+        {"CELLAMARE", "COGOLETO", 321},
+        {"COGOLLODELCENGIO", "CUTROFIANO", 320},
+        {"CUVEGLIO", "FONTAINEMORE", 325},
+        {"FOLGARIA", "GIGNOD", 320},
+        {"GILDONE", "ITTIRI", 325},
+        {"IVANOFRACENA", "LUSIGLIE", 320},
+        {"LUSON", "MERONE", 325},
+        {"MESAGNE", "MONTELLA", 320},
+        {"MONTELLO", "NOVALEDO", 321},
+        {"NOVALESA", "PAPUASIA", 319},
+        {"PARABIAGO", "PIZZALE", 324},
+        {"PIZZIGHETTONE", "QUART", 320},
+        {"QUARTO", "RONCADE", 327},
+        {"RONCADELLE", "SANGIOVANNIBIANCO", 319},
+        {"SANGIOVANNIDASSO", "SANTELENA", 323},
+        {"SANTELENA", "SEVESO", 320},
+        {"SEZZADIO", "TELTI", 326},
+        {"TELVEDISOPRA", "TURANIA", 321},
+        {"TURANOLODIGIANO", "VESIME", 286},
+        {"VESPOLATE", "ZUNGRI", 320},
     };
     for (int b = 0; b < kMunicipalityBlockCount; ++b) {
         const MunicipalityBlockRows rows = kMunicipalityBlocks[b];
@@ -93,8 +109,8 @@ TEST(MunicipalityTable, BlocksHoldTheirRangeOfNames)
 
 TEST(MunicipalityTable, ValuesHaveTheirForms)
 {
-    const QRegularExpression name("^[A-Z]{2,28}`?$"), province("^[A-Z]{2}$"),
-        code("^[A-Z][0-9]{3}$"), postal("^[0-9]{5}$"), prefix("^0[0-9]{1,3}$");
+    const QRegularExpression name("^[A-Z]{2,28}`?$"), province("^[A-Z]{2}$"), code("^[A-Z][0-9]{3}$"),
+        postal("^[0-9]{5}$"), prefix("^0[0-9]{1,3}$");
     int foreign = 0, noPrefix = 0;
     for (const auto &block : kMunicipalityBlocks) {
         for (const MunicipalityRow &r : block) {

@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QTemporaryDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 

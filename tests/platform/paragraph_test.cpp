@@ -18,7 +18,7 @@ constexpr double kLine = 240;
 QStringList wrapped(const QString &text)
 {
     PrintRecorder rec;
-    rec.area.setHeight(1e7);   // one page, however long
+    rec.area.setHeight(1e7); // one page, however long
     Printer p(rec.makeSink());
     p.enterPlainScale();
     p.setFontSize(10);
@@ -35,25 +35,30 @@ QStringList wrapped(const QString &text)
             rows[row] = t.text;
         }
     }
-    rows.removeLast();   // the marker's row
+    rows.removeLast(); // the marker's row
     return rows;
 }
 
-QString rep(char c, int n) { return QString(n, QLatin1Char(c)); }
+QString rep(char c, int n)
+{
+    return QString(n, QLatin1Char(c));
+}
 
 } // namespace
 
 TEST(PopFirstWord, TakesTheFirstBlankSeparatedWord)
 {
-    struct Case { QString in, word, rest; };
+    struct Case {
+        QString in, word, rest;
+    };
     const Case cases[] = {
         {"", "", ""},
         {"   ", "", ""},
         {"abc", "abc", ""},
         {"  a   b  c ", "a", "b  c"},
-        {"a\tb c", "a\tb", "c"},                  // a tab is part of a word
-        {"a\u00A0b c", "a\u00A0b", "c"},          // so is a no-break space
-        {"a\rb c", "a\rb", "c"},                  // and a lone CR
+        {"a\tb c", "a\tb", "c"},         // a tab is part of a word
+        {"a\u00A0b c", "a\u00A0b", "c"}, // so is a no-break space
+        {"a\rb c", "a\rb", "c"},         // and a lone CR
     };
     for (const Case &c : cases) {
         QString text = c.in;
@@ -64,7 +69,11 @@ TEST(PopFirstWord, TakesTheFirstBlankSeparatedWord)
 
 TEST(PrintWrappedParagraph, CutsPiecesAndJoinsWords)
 {
-    struct Case { const char *what; QString in; QStringList rows; };
+    struct Case {
+        const char *what;
+        QString in;
+        QStringList rows;
+    };
     const QString x47 = rep('x', 47), y47 = rep('y', 47), x90 = rep('x', 90);
     const Case cases[] = {
         {"empty text", "", {""}},
@@ -96,25 +105,28 @@ TEST(PrintWrappedParagraph, HundredPiecesPrintAHundredAndFirstFailsBeforePrintin
     p.enterPlainScale();
     p.setFontSize(10);
     EXPECT_THROW(printWrappedParagraph(p, QString("a\r\n").repeated(100) + "b"), PrintError);
-    EXPECT_EQ(p.pageCount(), 0);   // not one line of it
+    EXPECT_EQ(p.pageCount(), 0); // not one line of it
 }
 
 TEST(PrintWrappedParagraph, LongTextsHaveNoPositionLimit)
 {
-    const QString longText = QString("parola ").repeated(6000);   // 42000 characters
+    const QString longText = QString("parola ").repeated(6000); // 42000 characters
     const QStringList rows = wrapped(longText);
     EXPECT_EQ(rows.join(' ').split(' ').size(), 6000);
 }
 
 TEST(PrintAligned, CentresOnTheScaleWidthRoundingHalfToEven)
 {
-    struct Case { QString text; double width; double x; };
+    struct Case {
+        QString text;
+        double width;
+        double x;
+    };
     const Case cases[] = {
-        {"A", 5001, 2999},
-        {"B", 5001.5, 2999},    // d 5998.5 -> 5998
-        {"C", 5000.5, 3000},    // d 5999.5 -> 6000
-        {"D", 5002.5, 2999},    // d 5997.5 -> 5998
-        {"E", 11003, -1},       // wider than the page: d -3 -> -1
+        {"A", 5001, 2999},   {"B", 5001.5, 2999}, // d 5998.5 -> 5998
+        {"C", 5000.5, 3000},                      // d 5999.5 -> 6000
+        {"D", 5002.5, 2999},                      // d 5997.5 -> 5998
+        {"E", 11003, -1},                         // wider than the page: d -3 -> -1
     };
     PrintRecorder rec;
     rec.metrics.widthOverride = [&](const PrintFont &, const QString &t) {
@@ -132,6 +144,6 @@ TEST(PrintAligned, CentresOnTheScaleWidthRoundingHalfToEven)
     ASSERT_EQ(texts.size(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(texts[i].pos.x(), cases[i].x) << cases[i].text.toStdString();
-        EXPECT_EQ(texts[i].pos.y(), i * 12 * 24.0);   // each centred text ends its line
+        EXPECT_EQ(texts[i].pos.y(), i * 12 * 24.0); // each centred text ends its line
     }
 }

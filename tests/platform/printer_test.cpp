@@ -9,8 +9,7 @@ using namespace zp;
 
 namespace {
 
-struct PrinterFixture : ::testing::Test
-{
+struct PrinterFixture : ::testing::Test {
     PrintRecorder rec;
     Printer p{rec.makeSink()};
 
@@ -18,7 +17,7 @@ struct PrinterFixture : ::testing::Test
     {
         p.setPortrait();
         p.enterPageScale();
-        p.setFontSize(10);   // 100 twips a character and a column, 240 a line
+        p.setFontSize(10); // 100 twips a character and a column, 240 a line
     }
     const PrintedPage &page() { return rec.last().pages.at(0); }
 };
@@ -27,14 +26,14 @@ struct PrinterFixture : ::testing::Test
 
 TEST_F(PrinterFixture, LinesTabColumnsAndTextWithoutLineEnd)
 {
-    p.print("uno");                  // page scale: x = 0 lies 600 inside
-    p.printAt(5, "cinque");          // column 5: 4 columns to the right
+    p.print("uno");         // page scale: x = 0 lies 600 inside
+    p.printAt(5, "cinque"); // column 5: 4 columns to the right
     p.print("ab", false);
-    p.print("cd", false);            // continues the line
-    p.printAt(2, "due");             // column 2 already passed: next line
+    p.print("cd", false); // continues the line
+    p.printAt(2, "due");  // column 2 already passed: next line
     p.enterPlainScale();
     p.print("bordo");
-    p.print("");                     // an empty line: not in lines()
+    p.print(""); // an empty line: not in lines()
     p.endDoc();
 
     const auto &t = page().texts;
@@ -50,10 +49,10 @@ TEST_F(PrinterFixture, LinesTabColumnsAndTextWithoutLineEnd)
 
 TEST_F(PrinterFixture, CrLfInsideTextEndsLinesAndEmptyTextIsAnEmptyLine)
 {
-    p.printAt(3, "abc\r\n\r\n");     // one line, then two empty lines
+    p.printAt(3, "abc\r\n\r\n"); // one line, then two empty lines
     p.print("");
     p.setFontSize(20);
-    p.print("x\r\ny");               // after the break: x = 0, same font
+    p.print("x\r\ny"); // after the break: x = 0, same font
     p.endDoc();
 
     const auto &t = page().texts;
@@ -92,7 +91,7 @@ TEST_F(PrinterFixture, TextWidthAndScales)
     p.print("cm");
     p.drawRectangle(1, 1, 2, 3);
     p.drawLine(0, 0, 1, 0);
-    p.drawPicture(QImage(89, 97, QImage::Format_RGB32), 0.5, 0.5);   // 96 dpi: 15 twips a pixel
+    p.drawPicture(QImage(89, 97, QImage::Format_RGB32), 0.5, 0.5); // 96 dpi: 15 twips a pixel
     p.endDoc();
     EXPECT_NEAR(page().texts.at(0).pos.x(), 1440 / 2.54, 1e-9);
     EXPECT_NEAR(page().texts.at(0).pos.y(), 2 * 1440 / 2.54, 1e-9);
@@ -122,7 +121,7 @@ TEST(PrinterDevice, NoDocumentReachesTheSinkUntilEndDocAndNoneAfterAFailure)
     {
         Printer p(rec.makeSink());
         p.print("dropped");
-    }   // never ended: dropped
+    } // never ended: dropped
     EXPECT_TRUE(rec.documents.isEmpty());
 
     rec.failOnPrint = true;

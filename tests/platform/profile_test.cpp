@@ -9,7 +9,8 @@ using namespace zp;
 
 TEST(ProgramFolderRule, OneSeparatorBetweenFolderAndName)
 {
-    EXPECT_EQ(joinFolderFile(QStringLiteral("/opt/zp"), QStringLiteral("ZelvanoPro.ini")), QStringLiteral("/opt/zp/ZelvanoPro.ini"));
+    EXPECT_EQ(joinFolderFile(QStringLiteral("/opt/zp"), QStringLiteral("ZelvanoPro.ini")),
+              QStringLiteral("/opt/zp/ZelvanoPro.ini"));
     EXPECT_EQ(joinFolderFile(QStringLiteral("/"), QStringLiteral("ZelvanoPro.ini")), QStringLiteral("/ZelvanoPro.ini"));
     EXPECT_EQ(joinFolderFile(QStringLiteral("C:\\"), QStringLiteral("a.ini")), QStringLiteral("C:\\a.ini"));
 }
@@ -31,9 +32,11 @@ TEST_F(ProfileTest, MissingFileSectionOrKeyReadsEmpty)
 
 TEST_F(ProfileTest, NamesMatchWithoutCaseValuesComeBackWhole)
 {
-    writeProgramFile(QStringLiteral("ZelvanoPro.ini"),
-                     "garbage line\r\n[ Autocertificazioni ]\r\n Luogo Stesura =  Roma \r\n[Uninstall]\r\nSettings= ab \r\n");
-    EXPECT_EQ(file().read(QStringLiteral("autocertificazioni"), QStringLiteral("LUOGO STESURA")), QStringLiteral("  Roma "));
+    writeProgramFile(
+        QStringLiteral("ZelvanoPro.ini"),
+        "garbage line\r\n[ Autocertificazioni ]\r\n Luogo Stesura =  Roma \r\n[Uninstall]\r\nSettings= ab \r\n");
+    EXPECT_EQ(file().read(QStringLiteral("autocertificazioni"), QStringLiteral("LUOGO STESURA")),
+              QStringLiteral("  Roma "));
     EXPECT_EQ(file().read(QStringLiteral("Uninstall"), QStringLiteral("Settings")), QStringLiteral(" ab "));
     EXPECT_EQ(file().read(QStringLiteral("Autocertificazioni"), QStringLiteral("LuogoStesura")), QString());
 }
@@ -44,11 +47,14 @@ TEST_F(ProfileTest, WritesKeepEveryOtherLineByteForByte)
     writeProgramFile(QStringLiteral("ZelvanoPro.ini"), before);
     ASSERT_TRUE(file().write(QStringLiteral("NASCITA"), QStringLiteral("allegato"), QStringLiteral("/c")));
     ASSERT_TRUE(file().write(QStringLiteral("Nascita"), QStringLiteral("Nuovo"), QStringLiteral("1")));
-    ASSERT_TRUE(file().write(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Città")));
+    ASSERT_TRUE(
+        file().write(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Città")));
     const QByteArray after = readProgramFile(QStringLiteral("ZelvanoPro.ini"));
-    EXPECT_EQ(after, QByteArray("; comment\r\ngarbage\n[Nascita]\r\nAllegato=/c\r\nNuovo=1\r\n\r\n[Post-It]\r\nAppunto=x\r\n"
-                                "[Autocertificazioni]\r\nLuogo Stesura=Citt\xE0\r\n"));
-    EXPECT_EQ(file().read(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")), QStringLiteral("Città"));
+    EXPECT_EQ(after,
+              QByteArray("; comment\r\ngarbage\n[Nascita]\r\nAllegato=/c\r\nNuovo=1\r\n\r\n[Post-It]\r\nAppunto=x\r\n"
+                         "[Autocertificazioni]\r\nLuogo Stesura=Citt\xE0\r\n"));
+    EXPECT_EQ(file().read(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
+              QStringLiteral("Città"));
 }
 
 TEST_F(ProfileTest, ValueReadBackEqualsValueWritten)
@@ -62,8 +68,10 @@ TEST_F(ProfileTest, ValueReadBackEqualsValueWritten)
 
 TEST_F(ProfileTest, LineBreakInValueAddsNoLines)
 {
-    ASSERT_TRUE(file().write(QStringLiteral("Post-It"), QStringLiteral("Appunto"), QStringLiteral("uno\r\n[Uninstall]\nSettings=x")));
-    EXPECT_EQ(file().read(QStringLiteral("Post-It"), QStringLiteral("Appunto")), QStringLiteral("uno [Uninstall] Settings=x"));
+    ASSERT_TRUE(file().write(QStringLiteral("Post-It"), QStringLiteral("Appunto"),
+                             QStringLiteral("uno\r\n[Uninstall]\nSettings=x")));
+    EXPECT_EQ(file().read(QStringLiteral("Post-It"), QStringLiteral("Appunto")),
+              QStringLiteral("uno [Uninstall] Settings=x"));
     EXPECT_EQ(file().read(QStringLiteral("Uninstall"), QStringLiteral("Settings")), QString());
     EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")).count('\n'), 2);
 }
@@ -79,6 +87,8 @@ TEST_F(ProfileTest, FailedWriteLeavesOldFileWhole)
 
 TEST_F(ProfileTest, SettingsAreWrittenTrimmed)
 {
-    ASSERT_TRUE(writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("  Roma  ")));
-    EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")), QStringLiteral("Roma"));
+    ASSERT_TRUE(writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"),
+                             QStringLiteral("  Roma  ")));
+    EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
+              QStringLiteral("Roma"));
 }

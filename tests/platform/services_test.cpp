@@ -23,7 +23,9 @@ TEST(ServicesSeam, FakeStandsOverTheProgramsOwnUntilRemoved)
 // every other filter, is handed on as the program wrote it.
 TEST(ServicesSeam, AllFilesFilterListsNamesWithoutADot)
 {
-    const struct { const char *given, *listed; } cases[] = {
+    const struct {
+        const char *given, *listed;
+    } cases[] = {
         {"Tutti i file (*.*)", "Tutti i file (*)"},
         {"Archivio (*.bkp)", "Archivio (*.bkp)"},
         {"Testi (*.txt *.*);;Tutti i file (*.*)", "Testi (*.txt *);;Tutti i file (*)"},

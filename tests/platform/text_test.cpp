@@ -15,7 +15,7 @@ TEST(Cp1252, EveryByteRoundTrips)
     EXPECT_EQ(toCp1252(text, &ok), all);
     EXPECT_TRUE(ok);
     EXPECT_EQ(text.at(0x80), QChar(0x20AC));
-    EXPECT_EQ(text.at(0xE8), QChar(0xE8));  // è
+    EXPECT_EQ(text.at(0xE8), QChar(0xE8)); // è
 }
 
 TEST(Cp1252, UnmappedCharacterBecomesQuestionMark)
@@ -43,7 +43,10 @@ TEST(TextRules, UpperAnsi)
 TEST(TextRules, OneLineTextAndUnstorableCharacters)
 {
     EXPECT_EQ(oneLineText(QStringLiteral("a\r\nb\rc\nd\te")), QStringLiteral("a b c d e"));
-    EXPECT_EQ(oneLineText(QString::fromLatin1("\x01" "a\x1B\x7F" "b\x81\x9D")), QStringLiteral("ab"));
+    EXPECT_EQ(oneLineText(QString::fromLatin1("\x01"
+                                              "a\x1B\x7F"
+                                              "b\x81\x9D")),
+              QStringLiteral("ab"));
     EXPECT_EQ(oneLineText(u"x\u2028y\u2029z\u0085"_qs), QStringLiteral("x y z "));
     EXPECT_EQ(oneLineText(u"Città € “sì” \u00A0"_qs), u"Città € “sì” \u00A0"_qs);
     // An emoji is one character, named once, never split into its halves.

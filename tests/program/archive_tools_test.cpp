@@ -1,9 +1,9 @@
 // The archive window's tool buttons open the tools' windows with the box's text.
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "archive/archivefixture.h"
 #include "archive/archivewindow.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "backup/backupoperation.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -11,9 +11,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include <sys/stat.h>
-
 #include <optional>
+#include <sys/stat.h>
 #include <tuple>
 
 using namespace zp;
@@ -34,10 +33,10 @@ protected:
         // A stand-in main window: the wizard only needs it shown.
         if (!realMainWindow)
             WindowRegistry::add(windowname::kMain, [] {
-            auto *w = new QWidget;
-            w->setObjectName(windowname::kMain);
-            return w;
-        });
+                auto *w = new QWidget;
+                w->setObjectName(windowname::kMain);
+                return w;
+            });
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("copie")));
         copies = dir.filePath(QStringLiteral("copie"));
     }
@@ -72,13 +71,10 @@ protected:
         QAbstractButton *b = button(w, name);
         ASSERT_TRUE(b);
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-        settle();   // as the event loop would before the next click
+        settle(); // as the event loop would before the next click
     }
 
-    static QString text(QWidget *w, const char *name)
-    {
-        return controlText(w, QString::fromLatin1(name));
-    }
+    static QString text(QWidget *w, const char *name) { return controlText(w, QString::fromLatin1(name)); }
 
     static bool visible(QWidget *w, const char *name)
     {
@@ -189,9 +185,7 @@ TEST_F(WizardTest, StartPageChoiceMovesAndOpensTheLastChosenPage)
     button(start, "cmdAvanti")->click();
     EXPECT_EQ(live(windowname::kBackupStart), start);
 
-    auto colour = [&](const char *name) {
-        return button(start, name)->palette().color(QPalette::WindowText);
-    };
+    auto colour = [&](const char *name) { return button(start, name)->palette().color(QPalette::WindowText); };
     click(start, "optBakZlv");
     EXPECT_EQ(colour("optBakZlv"), QColor(0xFF, 0, 0));
     click(start, "optRipIni");
@@ -211,7 +205,11 @@ TEST_F(WizardTest, StartPageChoiceMovesAndOpensTheLastChosenPage)
 
 TEST_F(WizardTest, EachOptionOpensItsPageAndChiudiReturnsToTheMainWindow)
 {
-    struct Case { const char *option; QString page; const char *caption; };
+    struct Case {
+        const char *option;
+        QString page;
+        const char *caption;
+    };
     const Case cases[] = {
         {"optBakZlv", windowname::kBackupArchive, "Zelvano Pro - Backup di ARCHIVIO.ZLV"},
         {"optBakIni", windowname::kBackupSettings, "Zelvano Pro - Backup di ZELVANOPRO.INI"},
@@ -242,10 +240,13 @@ TEST_F(WizardTest, EachOptionOpensItsPageAndChiudiReturnsToTheMainWindow)
 
 TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
 {
-    const QString tail = QStringLiteral(
-        "\r\n\r\nPer effettuare il backup è necessario selezionare la cartella dove si vuole salvare "
-        "la copia di sicurezza del file, dopodiché fare clic sul pulsante Avanti.");
-    struct Case { int length; const char *shown; };
+    const QString tail =
+        QStringLiteral("\r\n\r\nPer effettuare il backup è necessario selezionare la cartella dove si vuole salvare "
+                       "la copia di sicurezza del file, dopodiché fare clic sul pulsante Avanti.");
+    struct Case {
+        int length;
+        const char *shown;
+    };
     const Case cases[] = {
         {-1, "Il file ARCHIVIO.ZLV misura 0 byte e contiene 0 record."},
         {0, "Il file ARCHIVIO.ZLV misura 0 byte e contiene 0 record."},
@@ -307,16 +308,16 @@ TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
     EXPECT_FALSE(visible(page, "imgDex"));
 
     click(page, "cmdEffettua");
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
-                                             QStringLiteral("La copia del file ARCHIVIO.ZLV è stata effettuata con successo."),
-                                             MsgIcon::Information));
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage(
+        QStringLiteral("Zelvano Pro - Salvataggio terminato"),
+        QStringLiteral("La copia del file ARCHIVIO.ZLV è stata effettuata con successo."), MsgIcon::Information));
     EXPECT_EQ(readFile(copyPath("Archivio.bkp")), QByteArray(5342, 'a'));
     EXPECT_TRUE(visible(page, "imgSin"));
     EXPECT_TRUE(enabled(page, "cmdEffettua"));
 
-    const QString question = QStringLiteral(
-        "ATTENZIONE: nella cartella di destinazione specificata è già presente una copia di "
-        "backup del file ARCHIVIO.ZLV.\r\n\r\nSi vuole sovrascrivere la copia esistente?");
+    const QString question =
+        QStringLiteral("ATTENZIONE: nella cartella di destinazione specificata è già presente una copia di "
+                       "backup del file ARCHIVIO.ZLV.\r\n\r\nSi vuole sovrascrivere la copia esistente?");
     writeProgramFile("Archivio.zlv", QByteArray(10684, 'b'));
 
     // No: the old copy stays and nothing more is said.
@@ -344,23 +345,19 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
     writeProgramFile("ZelvanoPro.ini", "[Post-It]\r\nAppunto=latte\r\n");
     const QString protectedFolder = dir.filePath(QStringLiteral("protetta"));
     const QString goneFolder = dir.filePath(QStringLiteral("sparita"));
-    struct Case
-    {
+    struct Case {
         const char *what;
         QString folder;
         std::function<void()> before;
         QString reason;
     };
     const QList<Case> cases = {
-        {"missing folder", goneFolder,
-         [&] { QDir(dir.path()).rmdir(QStringLiteral("sparita")); },
+        {"missing folder", goneFolder, [&] { QDir(dir.path()).rmdir(QStringLiteral("sparita")); },
          QStringLiteral("Accertarsi che il percorso della cartella di destinazione sia valido.")},
-        {"read-only folder", protectedFolder,
-         [&] { ::chmod(QFile::encodeName(protectedFolder).constData(), 0555); },
+        {"read-only folder", protectedFolder, [&] { ::chmod(QFile::encodeName(protectedFolder).constData(), 0555); },
          QStringLiteral("Accertarsi che la cartella e il file di destinazione non siano protetti "
                         "dalla scrittura.")},
-        {"missing source", copies,
-         [&] { QFile::remove(programFile("ZelvanoPro.ini")); },
+        {"missing source", copies, [&] { QFile::remove(programFile("ZelvanoPro.ini")); },
          QStringLiteral("Il file ZELVANOPRO.INI non è presente nella cartella di Zelvano Pro.")},
     };
     for (const Case &c : cases) {
@@ -437,10 +434,10 @@ TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
                              "(dimensione: 16026 byte; totale record: 3) presente nel seguente "
                              "percorso:"));
 
-    const QString warning = QStringLiteral(
-        "ULTIMO AVVISO: si sta per sovrascrivere il file di archivio attualmente in uso con la "
-        "copia di backup selezionata.\r\n\r\nSi vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
-        "esistente?");
+    const QString warning =
+        QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file di archivio attualmente in uso con la "
+                       "copia di backup selezionata.\r\n\r\nSi vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
+                       "esistente?");
     fake.answers << MsgAnswer::No;
     click(page, "cmdEffettua");
     ASSERT_NO_FATAL_FAILURE(expectQuestion(QStringLiteral("Zelvano Pro - Conferma ripristino"), warning));
@@ -471,8 +468,7 @@ TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
     fake.openFileAnswers << copyPath("altro.bkp");
     click(page, "cmdCambia");
     EXPECT_TRUE(enabled(page, "cmdEffettua"));
-    EXPECT_TRUE(text(page, "lblInfo02").contains(
-        QStringLiteral("(dimensione: 8013 byte; totale record: 1,5)")));
+    EXPECT_TRUE(text(page, "lblInfo02").contains(QStringLiteral("(dimensione: 8013 byte; totale record: 1,5)")));
 }
 
 TEST_F(WizardTest, SettingsRestoreWithAndWithoutAFileInUse)
@@ -512,10 +508,14 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
     const QByteArray inUse(5342, 'u');
     writeFile(copyPath("buona.bkp"), QByteArray(100, 'b'));
     const QByteArray archivePath = QFile::encodeName(programFile("Archivio.zlv"));
-    struct Case { const char *what; QString choice; mode_t mode; QString reason; };
+    struct Case {
+        const char *what;
+        QString choice;
+        mode_t mode;
+        QString reason;
+    };
     const QList<Case> cases = {
-        {"missing copy", copyPath("nonesiste.bkp"), 0644,
-         QStringLiteral("Il file di backup selezionato non esiste.")},
+        {"missing copy", copyPath("nonesiste.bkp"), 0644, QStringLiteral("Il file di backup selezionato non esiste.")},
         {"same file", programFile("Archivio.zlv"), 0644,
          QStringLiteral("Il file di backup selezionato è il file attualmente in uso.")},
         {"write-protected archive", copyPath("buona.bkp"), 0444,
@@ -607,7 +607,8 @@ TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
         EXPECT_TRUE(mainShown());
     };
 
-    for (auto [option, page] : {std::pair{"optBakZlv", windowname::kBackupArchive}, {"optBakIni", windowname::kBackupSettings}}) {
+    for (auto [option, page] :
+         {std::pair{"optBakZlv", windowname::kBackupArchive}, {"optBakIni", windowname::kBackupSettings}}) {
         QWidget *w = fromMain(option, page);
         ASSERT_TRUE(w) << page.toStdString();
         toStepTwo(w, copies);

@@ -1,16 +1,15 @@
 // Qt's own inline completion of editable combo boxes would finish what the
 // user types into a listed entry ("1" becoming "10"). No combo of the program
 // has it: a box that completes does so by a rule of the program's own.
-#include "toolkit/registry.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
 
 #include <QComboBox>
 
 using namespace zp;
 
 class ComboCompletionTest : public ZpTest
-{
-};
+{ };
 
 TEST_F(ComboCompletionTest, NoEditableComboOfAnyWindowUsesQtCompletion)
 {

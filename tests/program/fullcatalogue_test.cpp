@@ -1,14 +1,13 @@
 // The main list and the catalogue match one to one: every entry of the
 // list opens a declaration window of the catalogue, and every type of the
 // catalogue has its entry.
-#include "support/child.h"
-#include "support/testenv.h"
-
-#include "shell/mainwindow.h"
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/window/declarationwindow.h"
+#include "shell/mainwindow.h"
+#include "support/child.h"
+#include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QListWidget>
 #include <QSet>
@@ -27,7 +26,7 @@ TEST_F(FullCatalogueTest, EveryEntryOfTheMainListOpensADeclarationOfTheCatalogue
 
     const QStringList entries = mainListTexts();
     ASSERT_EQ(entries.size(), kTypes);
-    QHash<QString, QString> windowOf;   // list text -> window
+    QHash<QString, QString> windowOf; // list text -> window
     for (const DeclarationType &t : types) {
         EXPECT_TRUE(entries.contains(t.listText)) << "no entry for " << t.windowName.toStdString();
         EXPECT_FALSE(windowOf.contains(t.listText)) << "two types for " << t.listText.toStdString();

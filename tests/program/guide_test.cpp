@@ -1,10 +1,10 @@
 // The user guide holds the topic of every module the program registers.
-#include "toolkit/helpprint.h"
-#include "toolkit/helptopics.h"
 #include "platform/printer.h"
 #include "platform/widgets/qtprintsink.h"
 #include "support/pdftext.h"
 #include "support/testenv.h"
+#include "toolkit/helpprint.h"
+#include "toolkit/helptopics.h"
 
 using namespace zp;
 
@@ -19,12 +19,12 @@ TEST_F(ZpTest, GuideListsTheTopicOfEveryModule)
     QStringList titles;
     for (const HelpTopic &t : registeredHelpTopics())
         titles << t.title;
-    for (const char *title : {"Uno sguardo a Zelvano Pro © Quirvanda", "Gestione password di accesso",
-                              "Redazione di una dichiarazione sostitutiva di certificazione",
-                              "Gestione dell'Archivio Dati", "Copia di sicurezza dei dati",
-                              "Calcolo e controllo del codice fiscale", "Controllo del numero di partita IVA",
-                              "Controllo del numero di carta di credito", "Euroconvertitore",
-                              "Calcolo dell'età anagrafica"})
+    for (const char *title :
+         {"Uno sguardo a Zelvano Pro © Quirvanda", "Gestione password di accesso",
+          "Redazione di una dichiarazione sostitutiva di certificazione", "Gestione dell'Archivio Dati",
+          "Copia di sicurezza dei dati", "Calcolo e controllo del codice fiscale",
+          "Controllo del numero di partita IVA", "Controllo del numero di carta di credito", "Euroconvertitore",
+          "Calcolo dell'età anagrafica"})
         EXPECT_TRUE(titles.contains(QString::fromUtf8(title))) << title;
 }
 

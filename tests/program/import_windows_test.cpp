@@ -1,12 +1,12 @@
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "archive/model/archivefile.h"
 #include "declarations/window/declarationwindow.h"
 #include "import/callermap.h"
 #include "import/findcity.h"
+#include "support/importdialog.h"
 #include "support/people.h"
 #include "support/testenv.h"
-#include "support/importdialog.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +19,10 @@ using namespace zp;
 // mapping writes exists in the window that asks with its code.
 TEST_F(ZpTest, EveryCallerMappingFitsItsWindow)
 {
-    struct Caller { QString window; QString code; };
+    struct Caller {
+        QString window;
+        QString code;
+    };
     QList<Caller> callers;
     for (const QString &text : DeclarationRegistry::listTexts()) {
         const QString name = DeclarationRegistry::windowFor(text);

@@ -1,6 +1,3 @@
-#include "toolkit/idioms.h"
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "law/articlewindow.h"
 #include "law/readerwindow.h"
 #include "law/statute.h"
@@ -8,6 +5,9 @@
 #include "law/structurewindow.h"
 #include "support/child.h"
 #include "support/testenv.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -149,7 +149,12 @@ TEST_F(ReaderTest, EdgeCasesOfOpening)
     ReaderWindow *r = openFromMain();
     ASSERT_TRUE(r);
     // How the entry is opened: by a double-click or by a click on the hint.
-    struct Case { int index; bool byHint; const char *caption; const char16_t *title; };
+    struct Case {
+        int index;
+        bool byHint;
+        const char *caption;
+        const char16_t *title;
+    };
     const Case cases[] = {
         {9, false, "Art. 10", u"Forma ed efficacia del documento informatico"},
         {10, true, "Art. 11", u"Contratti stipulati con strumenti informatici o per via telematica"},
@@ -226,14 +231,16 @@ TEST_F(ReaderTest, CopyingAnArticle)
     ASSERT_TRUE(article());
     EXPECT_EQ(child(article(), "imgCopia")->toolTip(), QStringLiteral(" Copia "));
     QTest::mouseClick(child(article(), "imgCopia"), Qt::LeftButton);
-    EXPECT_EQ(fake.clipboard, QStringLiteral("Art. 27\r\nCertificazione delle chiavi\r\n\r\n")
-                                  + statute()[26].paragraphs.join(QStringLiteral("\r\n\r\n")));
+    EXPECT_EQ(fake.clipboard,
+              QStringLiteral("Art. 27\r\nCertificazione delle chiavi\r\n\r\n")
+                  + statute()[26].paragraphs.join(QStringLiteral("\r\n\r\n")));
     EXPECT_EQ(fake.clipboard.count(QStringLiteral("\r\n\r\n")), 8);
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.messages[0].title, QStringLiteral("Copia effettuata con successo"));
-    EXPECT_EQ(fake.messages[0].text,
-              QStringLiteral("Il testo relativo all'art. 27 è stato copiato negli Appunti di Windows con successo.\r\n\r\n"
-                             "E' ora possibile incollarlo in un qualsiasi programma di videoscrittura."));
+    EXPECT_EQ(
+        fake.messages[0].text,
+        QStringLiteral("Il testo relativo all'art. 27 è stato copiato negli Appunti di Windows con successo.\r\n\r\n"
+                       "E' ora possibile incollarlo in un qualsiasi programma di videoscrittura."));
     EXPECT_EQ(fake.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(fake.messages[0].buttons, MsgButtons::Ok);
     // The window stays open after copying.
@@ -245,7 +252,7 @@ namespace {
 class RefusingClipboard : public FakeServices
 {
 public:
-    void setClipboardText(const QString &) override {}
+    void setClipboardText(const QString &) override { }
 };
 } // namespace
 
@@ -257,7 +264,15 @@ TEST_F(ReaderTest, ACopyTheClipboardRefusesIsNotConfirmed)
     RefusingClipboard refusing;
     refusing.clipboard = QStringLiteral("prima");
     setServices(&refusing);
-    struct Restore { FakeServices &back; ~Restore() { WindowRegistry::closeAll(); settle(); setServices(&back); } } restore{fake};
+    struct Restore {
+        FakeServices &back;
+        ~Restore()
+        {
+            WindowRegistry::closeAll();
+            settle();
+            setServices(&back);
+        }
+    } restore{fake};
     ReaderWindow *r = openFromMain();
     ASSERT_TRUE(r);
     doubleClickEntry(list(r), 11);
@@ -297,7 +312,11 @@ TEST_F(ReaderTest, TheBannerShowsTheStructureAndEachChapterItsOutline)
 
     // Rows chosen by the left button on a label, the right one on a bullet,
     // and the same row twice.
-    struct Pick { int chapter; bool image; Qt::MouseButton button; };
+    struct Pick {
+        int chapter;
+        bool image;
+        Qt::MouseButton button;
+    };
     const Pick picks[] = {{1, false, Qt::LeftButton}, {2, true, Qt::RightButton}, {3, false, Qt::RightButton},
                           {4, true, Qt::LeftButton},  {5, false, Qt::LeftButton}, {6, true, Qt::MiddleButton},
                           {7, false, Qt::LeftButton}, {7, true, Qt::LeftButton},  {2, false, Qt::LeftButton}};

@@ -1,16 +1,16 @@
-#include "toolkit/helptopics.h"
-#include "toolkit/helpwindow.h"
-#include "shell/mainwindow.h"
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "modules.h"
+#include "shell/mainwindow.h"
 #include "support/child.h"
 #include "support/testenv.h"
+#include "toolkit/helptopics.h"
+#include "toolkit/helpwindow.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, AnimationShowsFramesTwoToEightThenStops)
 {
     MainWindow *w = openMain();
     ASSERT_TRUE(w);
-    child<QTimer>(w, "tmrFade")->stop();  // driven by hand here
+    child<QTimer>(w, "tmrFade")->stop(); // driven by hand here
     EXPECT_EQ(w->shownFrame(), 1);
     const int expected[] = {2, 3, 4, 5, 6, 7, 8, 8};
     for (int tick = 1; tick <= 8; ++tick) {
@@ -220,11 +220,13 @@ TEST_F(MainWindowTest, HelpShowsTheNineParagraphTopic)
     const QStringList paragraphs = help->text().split(QStringLiteral("\r\n\r\n"));
     ASSERT_EQ(paragraphs.size(), 9);
     EXPECT_TRUE(paragraphs[0].startsWith(QStringLiteral("Zelvano Pro fornisce i modelli")));
-    EXPECT_TRUE(paragraphs[5].contains(QStringLiteral("la parola chiave \"sigillomaestro\" scritta senza le virgolette.")));
-    EXPECT_TRUE(paragraphs[8].endsWith(QStringLiteral("calcolare l'età di una persona con relativo giorno di nascita.")));
+    EXPECT_TRUE(
+        paragraphs[5].contains(QStringLiteral("la parola chiave \"sigillomaestro\" scritta senza le virgolette.")));
+    EXPECT_TRUE(
+        paragraphs[8].endsWith(QStringLiteral("calcolare l'età di una persona con relativo giorno di nascita.")));
     for (const QString &p : paragraphs)
         EXPECT_FALSE(p.contains(QLatin1Char('\n')));
-    EXPECT_TRUE(w->isVisible());  // the help opens over the main window
+    EXPECT_TRUE(w->isVisible()); // the help opens over the main window
 }
 
 TEST_F(MainWindowTest, AboutAndLogoOpenOverTheMainWindow)
@@ -295,13 +297,12 @@ TEST_F(MainWindowTest, EveryEntryIsTheKeyOfItsDeclarationWindow)
     // The window each list entry opens, entry by entry, for the declarations
     // built so far; each registers itself under the very same list text.
     const char *windows[] = {
-        "frmMedicine", "frmOrdine", "frmAssolvo", "frmRiceve", "frmCumulo", "frmCitizen",
-        "frmConforme", "frmRegistri", "frmMorte", "frmDelega", "frmFurto", "frmPenale",
-        "frmPenale02", "frmFallito", "frmNotorio", "frmGenerica", "frmNoMafia", "frmEsami",
-        "frmVita", "frmPolitici", "frmCommerci", "frmAlbo", "frmAssocia", "frmNascita",
-        "frmFiglio", "frmLeva", "frmGiudizio", "frmFiscale", "frmIva", "frmAbilita",
-        "frmTutore", "frmCarico", "frmResidenz", "frmReddito", "frmCasaling", "frmStatoCiv",
-        "frmDisoccup", "frmFamiglia", "frmPensione", "frmStudente", "frmAggiorna", "frmStudio",
+        "frmMedicine", "frmOrdine",   "frmAssolvo",  "frmRiceve",   "frmCumulo",   "frmCitizen",  "frmConforme",
+        "frmRegistri", "frmMorte",    "frmDelega",   "frmFurto",    "frmPenale",   "frmPenale02", "frmFallito",
+        "frmNotorio",  "frmGenerica", "frmNoMafia",  "frmEsami",    "frmVita",     "frmPolitici", "frmCommerci",
+        "frmAlbo",     "frmAssocia",  "frmNascita",  "frmFiglio",   "frmLeva",     "frmGiudizio", "frmFiscale",
+        "frmIva",      "frmAbilita",  "frmTutore",   "frmCarico",   "frmResidenz", "frmReddito",  "frmCasaling",
+        "frmStatoCiv", "frmDisoccup", "frmFamiglia", "frmPensione", "frmStudente", "frmAggiorna", "frmStudio",
         "frmDocument",
     };
     const QStringList texts = mainListTexts();

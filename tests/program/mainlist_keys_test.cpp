@@ -2,9 +2,9 @@
 // double-click does.
 #include "shell/mainwindow.h"
 #include "support/child.h"
+#include "support/testenv.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
-#include "support/testenv.h"
 
 #include <QListWidget>
 #include <QTest>

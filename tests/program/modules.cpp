@@ -1,7 +1,7 @@
 // The program-wide tests find every module's windows registered, as the program does.
-#include "support/windows.h"
-
 #include "modules.h"
+
+#include "support/windows.h"
 
 namespace zp {
 

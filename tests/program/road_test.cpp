@@ -1,12 +1,11 @@
 // From the main window to each declaration window and back.
-#include "support/child.h"
-#include "support/testenv.h"
-
-#include "shell/mainwindow.h"
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/window/declarationwindow.h"
+#include "shell/mainwindow.h"
+#include "support/child.h"
+#include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QListWidget>
 #include <QTest>

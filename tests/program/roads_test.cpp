@@ -1,7 +1,7 @@
 // The roads between the main window, the launcher, the tools and the
 // archive window, on the real windows of every module.
-#include "tools/toolstest.h"
 #include "toolkit/windownames.h"
+#include "tools/toolstest.h"
 
 #include <QPushButton>
 
@@ -71,7 +71,11 @@ TEST_F(RoadsTest, ArchiveOpensTheChecksWithItsValues)
     QWidget *archive = WindowRegistry::show(windowname::kArchive);
     settle();
     ASSERT_NE(archive, nullptr);
-    struct Road { const char *button, *box, *value; QString tool; const char *toolBox; };
+    struct Road {
+        const char *button, *box, *value;
+        QString tool;
+        const char *toolBox;
+    };
     const Road roads[] = {
         {"cmdCheckCF", "txtCodFisc", "rssmra80a01h501u", windowname::kTaxCodeCheck, "txtCarta"},
         {"cmdCheckIva", "txtIVA", "01234560017", windowname::kVatCheck, "txtIva"},
@@ -97,5 +101,6 @@ TEST_F(RoadsTest, ArchiveOpensTheChecksWithItsValues)
     QWidget *vat = live(windowname::kVatCheck);
     ASSERT_NE(vat, nullptr);
     QTest::mouseClick(child(vat, "cmdCalcolaIva"), Qt::LeftButton);
-    EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Torino."));
+    EXPECT_EQ(fake.lastText(),
+              QString::fromUtf8("Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Torino."));
 }

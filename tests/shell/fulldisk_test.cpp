@@ -1,16 +1,16 @@
 // Writes that run out of room, or meet an I/O error or the death of their
 // process at any step, leave the settings file and the password store whole,
 // and say so.
-#include "shell/passwordchange.h"
 #include "password/passwordstore.h"
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/profilefile.h"
+#include "shell/passwordchange.h"
 #include "support/child.h"
 #include "support/filesizelimit.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,8 +52,10 @@ TEST_F(FullDiskTest, SettingsWriteThatDoesNotFitChangesNothing)
     // Nothing is left behind beside it either.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZelvanoPro.ini")});
     // With room again the same write goes through.
-    EXPECT_TRUE(writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Milano")));
-    EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")), QStringLiteral("Milano"));
+    EXPECT_TRUE(
+        writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Milano")));
+    EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
+              QStringLiteral("Milano"));
 }
 
 TEST_F(FullDiskTest, PasswordChangeThatDoesNotFitShowsItsFailureAndKeepsTheOldPassword)
@@ -85,8 +87,7 @@ TEST_F(FullDiskTest, PasswordChangeThatDoesNotFitShowsItsFailureAndKeepsTheOldPa
 // clears what a dead writer left beside it.
 TEST_F(FullDiskTest, FailureAtEachFileCallLeavesTheSettingsAndTheStoreOldOrNew)
 {
-    struct Target
-    {
+    struct Target {
         QString name;
         std::function<bool()> write;
     };
@@ -95,8 +96,7 @@ TEST_F(FullDiskTest, FailureAtEachFileCallLeavesTheSettingsAndTheStoreOldOrNew)
          [] { return writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), "Milano"); }},
         {QStringLiteral("unins000.dll"), [] { return writeStoredPassword(storedFormOf(QStringLiteral("nuova"))); }},
     };
-    const struct
-    {
+    const struct {
         const char *what;
         io::Fault kind;
         int error;
@@ -131,7 +131,9 @@ TEST_F(FullDiskTest, FailureAtEachFileCallLeavesTheSettingsAndTheStoreOldOrNew)
                 if (hit && fault.kind != io::Fault::ShortWrite) {
                     EXPECT_FALSE(reported) << where;
                 }
-                { const FileLock next(programFile(target.name)); }
+                {
+                    const FileLock next(programFile(target.name));
+                }
                 EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{target.name}) << where;
                 if (!hit)
                     break;

@@ -4,22 +4,22 @@
 #include "archive/model/archiverecord.h"
 #include "password/passwordstore.h"
 #include "platform/fileio.h"
-#include "shell/passwordchange.h"
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "platform/filelock.h"
 #include "platform/profilefile.h"
+#include "shell/passwordchange.h"
 #include "support/child.h"
 #include "support/testenv.h"
 #include "support/workers.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 #include <cerrno>
@@ -55,7 +55,8 @@ TEST_F(InstancesTest, TwoInstancesWritingSettingsLoseNoKey)
             const QString key = QLatin1String(prefix) + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
             ASSERT_EQ(readSetting(QStringLiteral("Prove"), key), key);
         }
-    EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")), QStringLiteral("Roma"));
+    EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
+              QStringLiteral("Roma"));
 }
 
 TEST_F(InstancesTest, SettingsWriteWhileAnotherInstanceWritesFailsAndChangesNothing)
@@ -94,7 +95,7 @@ TEST_F(InstancesTest, LockFileIsOpenToEveryUserWhateverTheUmask)
     {
         const FileLock lock(settingsPath());
         ASSERT_TRUE(lock.isLocked());
-        struct stat st {};
+        struct stat st { };
         ASSERT_EQ(::stat(QFile::encodeName(FileLock::lockPathOf(settingsPath())).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0666u);
     }
@@ -107,8 +108,7 @@ TEST_F(InstancesTest, LockFileInTheWayStopsTheChangeAndIsNamed)
 {
     writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("vecchio"));
     const QString lock = FileLock::lockPathOf(settingsPath());
-    const struct
-    {
+    const struct {
         const char *what;
         std::function<void()> plant;
         QString reason;
@@ -116,7 +116,7 @@ TEST_F(InstancesTest, LockFileInTheWayStopsTheChangeAndIsNamed)
         {"another user's file",
          [&] {
              writeProgramFile(QStringLiteral("ZelvanoPro.ini.lock"), {});
-             io::armFault(1, io::Fault::Error, EACCES);   // what opening it does for another user
+             io::armFault(1, io::Fault::Error, EACCES); // what opening it does for another user
          },
          " non può essere aperto: appartiene a un altro utente. Se nessun'altra copia di Zelvano Pro è in uso, "
          "eliminarlo e riprovare."},
@@ -127,7 +127,8 @@ TEST_F(InstancesTest, LockFileInTheWayStopsTheChangeAndIsNamed)
     for (const auto &c : cases) {
         const QByteArray before = readProgramFile(QStringLiteral("ZelvanoPro.ini"));
         c.plant();
-        EXPECT_FALSE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("nuovo"))) << c.what;
+        EXPECT_FALSE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("nuovo")))
+            << c.what;
         io::disarm();
         const QString problem = FileLock::lastProblem();
         EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(lock))) << problem.toStdString();
@@ -180,7 +181,8 @@ TEST_F(InstancesTest, LockFileOtherUsersCannotOpenKeepsTheirInstanceOut)
     ASSERT_EQ(::fchmod(fd, 0600), 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     EXPECT_EQ(otherUserAppends(), 1) << "held by the older instance";
-    EXPECT_TRUE(said.contains(QStringLiteral("Il file di blocco ") + QString::fromLocal8Bit(lock))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Il file di blocco ") + QString::fromLocal8Bit(lock)))
+        << said.toStdString();
     ::close(fd);
     EXPECT_EQ(otherUserAppends(), 1) << "left behind";
     EXPECT_EQ(records(), 1);

@@ -1,11 +1,13 @@
-#include "shell/login.h"
-#include "shell/passwordchange.h"
 #include "password/passwordstore.h"
-#include "toolkit/registry.h"
 #include "password/scrambler.h"
 #include "platform/profilefile.h"
+#include "shell/login.h"
+#include "shell/passwordchange.h"
 #include "support/child.h"
 #include "support/testenv.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +15,9 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+
 #include <array>
 #include <memory>
-#include "toolkit/idioms.h"
-#include "toolkit/windownames.h"
 #include <unistd.h>
 
 using namespace zp;
@@ -26,14 +27,14 @@ TEST(Scrambler, EveryPrintableCharacterRoundTripsUnderSeveralKeys)
     QString all;
     for (int c = 32; c <= 126; ++c)
         all.append(QChar(c));
-    for (const QString &key : {QString(), QStringLiteral("A"), QStringLiteral("SIGILLOMAESTRO"),
-                              QStringLiteral(" X Y "), all}) {
+    for (const QString &key :
+         {QString(), QStringLiteral("A"), QStringLiteral("SIGILLOMAESTRO"), QStringLiteral(" X Y "), all}) {
         const QString s = scramblePassword(key, all);
         ASSERT_EQ(s.size(), all.size());
         for (QChar c : s)
             EXPECT_TRUE(c.unicode() >= 32 && c.unicode() <= 126);
         EXPECT_EQ(unscramblePassword(key, s), all) << key.toStdString();
-        EXPECT_EQ(scramblePassword(key, all), s);  // pure: same every call
+        EXPECT_EQ(scramblePassword(key, all), s); // pure: same every call
     }
     EXPECT_EQ(scramblePassword(QStringLiteral("K"), QString()), QString());
     EXPECT_EQ(computeScrambleSeed(QString()), 0);
@@ -107,7 +108,7 @@ TEST_F(LoginTest, WrongPasswordIsRefusedAndTheBoxEmptied)
     EXPECT_FALSE(child(w, "cmdAccedi")->isEnabled());
     type(w, QStringLiteral("   "));
     EXPECT_FALSE(child(w, "cmdAccedi")->isEnabled());
-    QTest::keyClick(child<QLineEdit>(w, "txtPW"), Qt::Key_Return);  // blank: nothing happens
+    QTest::keyClick(child<QLineEdit>(w, "txtPW"), Qt::Key_Return); // blank: nothing happens
     EXPECT_TRUE(fake.messages.isEmpty());
     type(w, QStringLiteral("sbagliata"));
     EXPECT_TRUE(child(w, "cmdAccedi")->isEnabled());
@@ -127,7 +128,10 @@ TEST_F(LoginTest, RightPasswordInAnyCaseOpensTheMainWindow)
     // Shared, not a local: the registry keeps the factory after the test, and a
     // later closing window may show the main window again.
     auto mainShown = std::make_shared<bool>(false);
-    WindowRegistry::add(windowname::kMain, [mainShown] { *mainShown = true; return new QWidget; });
+    WindowRegistry::add(windowname::kMain, [mainShown] {
+        *mainShown = true;
+        return new QWidget;
+    });
     LoginWindow *w = login();
     ASSERT_TRUE(w);
     QPointer<LoginWindow> guard(w);
@@ -136,7 +140,7 @@ TEST_F(LoginTest, RightPasswordInAnyCaseOpensTheMainWindow)
     settle();
     EXPECT_TRUE(*mainShown);
     EXPECT_TRUE(fake.messages.isEmpty());
-    EXPECT_TRUE(guard.isNull());  // closed and gone
+    EXPECT_TRUE(guard.isNull()); // closed and gone
 }
 
 TEST_F(LoginTest, HelpIconBlinksTenSwapsThenStops)
@@ -194,7 +198,11 @@ TEST_F(PasswordChangeTest, ChecksRunInOrder)
 {
     installDefaultStore();
     const QByteArray before = readProgramFile(QStringLiteral("unins000.dll"));
-    struct Case { const char *old, *neu, *confirm, *title; bool staysOpen; const char *focus; };
+    struct Case {
+        const char *old, *neu, *confirm, *title;
+        bool staysOpen;
+        const char *focus;
+    };
     const std::string longOne(256, 'x');
     const Case cases[] = {
         {"sigillomaestro", "nuovapassword", "NUOVAPASSWORD", "Aggiornamento non consentito", true, "txtNewPW"},
@@ -235,7 +243,9 @@ TEST_F(PasswordChangeTest, MismatchEmptiesBothNewBoxes)
     EXPECT_EQ(child<QLineEdit>(w, "txtNewPW")->text(), QString());
     EXPECT_EQ(child<QLineEdit>(w, "txtConfirmNew")->text(), QString());
     EXPECT_FALSE(child(w, "cmdOK")->isEnabled());
-    EXPECT_EQ(fake.lastText(), QStringLiteral("Attenzione: il valore immesso nella casella di conferma non coincide con quello della nuova password.\r\n\r\nSi prega di digitare nuovamente entrambi i valori."));
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Attenzione: il valore immesso nella casella di conferma non coincide con quello della "
+                             "nuova password.\r\n\r\nSi prega di digitare nuovamente entrambi i valori."));
 }
 
 TEST_F(PasswordChangeTest, SuccessfulChangeLetsOnlyTheNewPasswordIn)

@@ -1,7 +1,6 @@
 // The shell's tests find its windows and the toolkit's registered.
-#include "support/windows.h"
-
 #include "shell/module.h"
+#include "support/windows.h"
 #include "toolkit/module.h"
 
 namespace zp {

@@ -1,9 +1,9 @@
 #include "shell/aboutwindow.h"
+#include "support/child.h"
+#include "support/testenv.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
-#include "support/child.h"
-#include "support/testenv.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -49,7 +49,13 @@ TEST_F(AboutWindowTest, HoverTable)
     EXPECT_EQ(textColour(child(w, "lblSitoWeb")), black);
     QWidget *frame = child(w, "fraConnect");
     QWidget *banner = child(w, "imgStemma");
-    struct Step { const char *over; QWidget *widget; QPoint at; QColor email; QColor web; };
+    struct Step {
+        const char *over;
+        QWidget *widget;
+        QPoint at;
+        QColor email;
+        QColor web;
+    };
     const QPoint corner(2, 2);
     const Step steps[] = {
         {"imgEmail", child(w, "imgEmail"), corner, red, black},
@@ -77,7 +83,11 @@ TEST_F(AboutWindowTest, HoverTable)
 TEST_F(AboutWindowTest, EmailLinksCloseTheWindowAndPrepareTheMessage)
 {
     registerMailWindow();
-    struct Case { const char *link; QString address; QString subject; };
+    struct Case {
+        const char *link;
+        QString address;
+        QString subject;
+    };
     const Case cases[] = {
         {"imgEmail", AboutContacts::firstEmail, QStringLiteral("Zelvano Pro 1.0 (Quirvanda)")},
         {"lblEmail", AboutContacts::secondEmail, QStringLiteral("Zelvano Pro 5.0 (Quirvanda)")},
@@ -110,8 +120,10 @@ TEST_F(AboutWindowTest, EmailLinkWithoutAnEmailWindowReportsIt)
     settle();
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro 1.0 - Invio e-mail fallito"));
-    EXPECT_EQ(fake.lastText(),
-              QStringLiteral("Non è stato possibile individuare il software predefinito per la gestione della posta elettronica."));
+    EXPECT_EQ(
+        fake.lastText(),
+        QStringLiteral(
+            "Non è stato possibile individuare il software predefinito per la gestione della posta elettronica."));
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
     EXPECT_FALSE(WindowRegistry::existing(windowname::kAbout));
 }
@@ -127,7 +139,7 @@ TEST_F(AboutWindowTest, WebLinksOpenTheSiteAndTheWindowStays)
     EXPECT_EQ(fake.openedUrls, QStringList({AboutContacts::webAddress, AboutContacts::webAddress}));
     EXPECT_EQ(WindowRegistry::existing(windowname::kAbout), w);
     EXPECT_TRUE(w->isVisible());
-    fake.desktopSucceeds = false;  // a failing browser is passed over silently
+    fake.desktopSucceeds = false; // a failing browser is passed over silently
     QTest::mouseClick(child(w, "imgWeb"), Qt::LeftButton);
     EXPECT_TRUE(fake.messages.isEmpty());
 }

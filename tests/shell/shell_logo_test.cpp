@@ -1,9 +1,9 @@
 #include "shell/logoeffects.h"
 #include "shell/logowindow.h"
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "support/child.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,9 +41,9 @@ TEST(LogoEffects, DissolveEndsWithTheSourceOverTheBackground)
     background.fill(qRgb(0xC0, 0xC0, 0xC0));
 
     Dissolve d(source, background, qRgb(0, 0, 0), 7);
-    EXPECT_EQ(d.current(), background);  // starts from the window's background
+    EXPECT_EQ(d.current(), background); // starts from the window's background
     const QImage &f = d.finished();
-    EXPECT_EQ(f.pixel(0, 0), qRgb(0xC0, 0xC0, 0xC0));  // black lets the background through
+    EXPECT_EQ(f.pixel(0, 0), qRgb(0xC0, 0xC0, 0xC0)); // black lets the background through
     EXPECT_EQ(f.pixel(1, 1), qRgb(10, 20, 30));
     EXPECT_EQ(f.pixel(4, 2), qRgb(255, 255, 255));
 
@@ -88,7 +88,7 @@ TEST_F(LogoWindowTest, DissolveRunsOnceAtTheFourthTick)
     EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("4"));
     EXPECT_TRUE(w->dissolveRunning());
     EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!w->dissolveRunning(), 3000);  // about one second
+    QTRY_VERIFY_WITH_TIMEOUT(!w->dissolveRunning(), 3000); // about one second
     EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("4"));
 }
 

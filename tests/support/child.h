@@ -2,8 +2,8 @@
 // Reaching a window's controls by their names, as the tests do: a window
 // keeps its children to itself.
 #include <QObject>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@
 namespace zp {
 
 // There is no control of that name and type: the test cannot go on.
-struct MissingChild : std::runtime_error
-{
+struct MissingChild : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -26,7 +25,7 @@ T *child(const QObject *window, const QString &name)
     if (T *c = window ? window->findChild<T *>(name) : nullptr)
         return c;
     const std::string what = "no " + std::string(T::staticMetaObject.className()) + " named '" + name.toStdString()
-                             + "' in " + (window ? "'" + window->objectName().toStdString() + "'" : "no window");
+        + "' in " + (window ? "'" + window->objectName().toStdString() + "'" : "no window");
     ADD_FAILURE() << what;
     throw MissingChild(what);
 }

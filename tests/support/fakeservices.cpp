@@ -6,8 +6,8 @@
 
 namespace zp {
 
-MsgAnswer FakeServices::message(const QString &title, const QString &text, MsgIcon icon,
-                                MsgButtons buttons, std::optional<MsgAnswer> defaultAnswer)
+MsgAnswer FakeServices::message(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,
+                                std::optional<MsgAnswer> defaultAnswer)
 {
     messages.append({title, text, icon, buttons});
     if (onMessage)
@@ -18,10 +18,13 @@ MsgAnswer FakeServices::message(const QString &title, const QString &text, MsgIc
         return *defaultAnswer;
     switch (buttons) {
     case MsgButtons::Ok:
-    case MsgButtons::OkCancel: return MsgAnswer::Ok;
+    case MsgButtons::OkCancel:
+        return MsgAnswer::Ok;
     case MsgButtons::YesNo:
-    case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
-    case MsgButtons::RetryCancel: return MsgAnswer::Retry;
+    case MsgButtons::YesNoCancel:
+        return MsgAnswer::Yes;
+    case MsgButtons::RetryCancel:
+        return MsgAnswer::Retry;
     }
     return MsgAnswer::Ok;
 }

@@ -10,8 +10,7 @@
 
 namespace zp {
 
-struct RecordedMessage
-{
+struct RecordedMessage {
     QString title;
     QString text;
     MsgIcon icon;
@@ -29,13 +28,13 @@ public:
     std::function<void(const RecordedMessage &)> onMessage;
     int beeps = 0;
 
-    QStringList openFileAnswers;   // consumed by chooseOpenFile; "" when empty
-    QStringList folderAnswers;     // consumed by chooseFolder; "" when empty
+    QStringList openFileAnswers; // consumed by chooseOpenFile; "" when empty
+    QStringList folderAnswers;   // consumed by chooseFolder; "" when empty
     QStringList chooserTitles;
 
-    QStringList openedFiles;       // every path handed to openFile
-    QStringList openedUrls;        // every link handed to openUrl
-    bool desktopSucceeds = true;   // openFile also fails for a missing file
+    QStringList openedFiles;     // every path handed to openFile
+    QStringList openedUrls;      // every link handed to openUrl
+    bool desktopSucceeds = true; // openFile also fails for a missing file
 
     QString clipboard;
     QDateTime clock{QDate(2026, 12, 12), QTime(10, 30, 0)};
@@ -46,8 +45,8 @@ public:
 
     int quitCalls = 0;
 
-    MsgAnswer message(const QString &title, const QString &text, MsgIcon icon,
-                      MsgButtons buttons, std::optional<MsgAnswer> defaultAnswer) override;
+    MsgAnswer message(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,
+                      std::optional<MsgAnswer> defaultAnswer) override;
     void beep() override { ++beeps; }
     QString chooseOpenFile(const QString &title, const QString &folder, const QString &filter) override;
     QString chooseFolder(const QString &title, const QString &folder) override;

@@ -1,10 +1,10 @@
 #pragma once
 // Drives the import dialog a window opened: the person chosen as a user would.
-#include "toolkit/registry.h"
-#include "toolkit/windownames.h"
 #include "import/findcity.h"
 #include "support/child.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QLabel>
 #include <QLineEdit>

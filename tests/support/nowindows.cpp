@@ -3,7 +3,9 @@
 
 namespace zp {
 
-void setUpTestModules() {}
-void tearDownTestModules() {}
+void setUpTestModules()
+{ }
+void tearDownTestModules()
+{ }
 
 } // namespace zp

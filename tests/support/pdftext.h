@@ -10,7 +10,10 @@
 namespace zp {
 
 // The pdftotext tool, or "" when it is not installed.
-inline QString pdftotext() { return QStandardPaths::findExecutable(QStringLiteral("pdftotext")); }
+inline QString pdftotext()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+}
 
 // The output of pdftotext with these arguments before the file; "" when
 // the file cannot be read.
@@ -45,15 +48,14 @@ inline QString pdfRow(const QString &text, const QString &start)
 
 // The words of a PDF file with their boxes, in points; none when it cannot
 // be read.
-struct PdfWord
-{
+struct PdfWord {
     QString text;
     double xMin, yMin, xMax;
 };
 inline QList<PdfWord> pdfWords(const QString &pdf)
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
     QList<PdfWord> words;
     for (const auto &m : re.globalMatch(runPdftotext({QStringLiteral("-bbox")}, pdf)))
         words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});

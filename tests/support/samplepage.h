@@ -16,10 +16,10 @@ inline PageScript filledPage()
 inline MapSource filledWindow()
 {
     MapSource s;
-    s.texts = {{"lblIo", "La sottoscritta"}, {"txtCognome", "Corsetti"}, {"txtNome", "Lucia"},
-               {"lblNasc", "di essere nata a"}, {"txtLuogoNasc", "Forlì"}, {"txtDataNasc", "05/03/1970"},
-               {"txtCitta", "Città di Castello"}, {"txtProv", "PG"}, {"txtCAP", "06012"},
-               {"txtVia", "via Niccolò Vitelli"}, {"txtNum", "12"}, {"txtQua", "Perugia"},
+    s.texts = {{"lblIo", "La sottoscritta"},      {"txtCognome", "Corsetti"}, {"txtNome", "Lucia"},
+               {"lblNasc", "di essere nata a"},   {"txtLuogoNasc", "Forlì"},  {"txtDataNasc", "05/03/1970"},
+               {"txtCitta", "Città di Castello"}, {"txtProv", "PG"},          {"txtCAP", "06012"},
+               {"txtVia", "via Niccolò Vitelli"}, {"txtNum", "12"},           {"txtQua", "Perugia"},
                {"txtOggi", "12/12/2026"}};
     s.ticks = {{"chkBollo", true}};
     return s;

@@ -3,8 +3,8 @@
 #include "modules.h"
 #include "password/passwordstore.h"
 #include "platform/filelock.h"
-#include "toolkit/registry.h"
 #include "platform/programfolder.h"
+#include "toolkit/registry.h"
 
 #include <QApplication>
 #include <QCoreApplication>

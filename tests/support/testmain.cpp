@@ -3,6 +3,7 @@
 #include "platform/widgets/qtservices.h"
 
 #include <QApplication>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)

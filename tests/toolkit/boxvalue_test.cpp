@@ -1,8 +1,8 @@
 // One way to read and write any box: through its editor's user property, a
 // label through its text, the caret left at the start after a program write.
+#include "support/testenv.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
-#include "support/testenv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +28,12 @@ TEST_F(ZpTest, BoxValueWritesAndReadsEveryKindOfBox)
     auto *label = new QLabel(&win);
     // The markup stays text: a rich box takes and gives plain text.
     const QString longText = QStringLiteral("Via Roma 1\nscala B, interno 12 <b>non grassetto</b>");
-    struct Case { const char *name; QWidget *box; QString value; std::function<int()> caret; };
+    struct Case {
+        const char *name;
+        QWidget *box;
+        QString value;
+        std::function<int()> caret;
+    };
     const Case cases[] = {
         {"line", line, longText.section(QLatin1Char('\n'), 0, 0) + QString(60, QLatin1Char('x')),
          [&] { return line->cursorPosition(); }},

@@ -1,8 +1,8 @@
 // The label that acts on a left click, the container kept centred, and the
 // fitted picture font.
+#include "support/testenv.h"
 #include "toolkit/drawing.h"
 #include "toolkit/idioms.h"
-#include "support/testenv.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -1,13 +1,13 @@
+#include "platform/printer.h"
+#include "platform/printer_recording.h"
+#include "support/child.h"
+#include "support/testenv.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helpprint.h"
 #include "toolkit/helpwindow.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
-#include "platform/printer.h"
-#include "platform/printer_recording.h"
-#include "support/child.h"
-#include "support/testenv.h"
 
 #include <QTest>
 
@@ -77,7 +77,8 @@ TEST_F(HelpPrintTest, ShortTopicPrintsTitleTextAndRuleOnOnePage)
     ASSERT_EQ(recorder.documents.size(), 1);
     const PrintedDocument &doc = recorder.last();
     ASSERT_EQ(doc.pages.size(), 1);
-    EXPECT_EQ(visible(doc.lines()), QStringList({QStringLiteral("Titolo breve"), QStringLiteral("Una riga sola."), kRule}));
+    EXPECT_EQ(visible(doc.lines()),
+              QStringList({QStringLiteral("Titolo breve"), QStringLiteral("Una riga sola."), kRule}));
 
     const QList<PrintedText> &t = doc.pages[0].texts;
     auto find = [&t](const QString &text) {
@@ -94,7 +95,7 @@ TEST_F(HelpPrintTest, ShortTopicPrintsTitleTextAndRuleOnOnePage)
     EXPECT_DOUBLE_EQ(title.pos.y(), 3 * 240);
     const PrintedText text = find(QStringLiteral("Una riga sola."));
     EXPECT_FALSE(text.font.bold);
-    EXPECT_DOUBLE_EQ(text.pos.x(), 600);   // the left margin
+    EXPECT_DOUBLE_EQ(text.pos.x(), 600); // the left margin
     EXPECT_DOUBLE_EQ(text.pos.y(), 5 * 240);
     const PrintedText rule = find(kRule);
     EXPECT_EQ(rule.font.size, 6);
@@ -169,7 +170,7 @@ TEST_F(HelpPrintTest, NoPrinterGivesItsOneMessage)
 {
     fake.printerFactory = nullptr;
     printTopic(QStringLiteral("T"), {QStringLiteral("x")});
-    ASSERT_EQ(fake.messages.size(), 2);  // the question, then the failure
+    ASSERT_EQ(fake.messages.size(), 2); // the question, then the failure
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Attenzione!"));
     EXPECT_EQ(fake.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di stampa."));
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
@@ -212,8 +213,9 @@ TEST_F(HelpPrintTest, TextBoxRefusesEmptyTextAndMarginsWithoutRoom)
 TEST_F(HelpPrintTest, GuideHasEveryTopicFromANewPage)
 {
     Printer p(recorder.makeSink());
-    composeHelpGuide(p, {{QStringLiteral("Primo"), {QStringLiteral("uno")}},
-                         {QStringLiteral("Secondo"), {QStringLiteral("due"), QStringLiteral("tre")}}});
+    composeHelpGuide(p,
+                     {{QStringLiteral("Primo"), {QStringLiteral("uno")}},
+                      {QStringLiteral("Secondo"), {QStringLiteral("due"), QStringLiteral("tre")}}});
     ASSERT_EQ(recorder.documents.size(), 1);
     const PrintedDocument &doc = recorder.last();
     ASSERT_EQ(doc.pages.size(), 2);
@@ -221,4 +223,3 @@ TEST_F(HelpPrintTest, GuideHasEveryTopicFromANewPage)
     EXPECT_EQ(visible(doc.pages[1].lines()),
               QStringList({QStringLiteral("Secondo"), QStringLiteral("due"), QStringLiteral("tre"), kRule}));
 }
-

@@ -1,11 +1,11 @@
+#include "support/child.h"
+#include "support/testenv.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helpprint.h"
 #include "toolkit/helpwindow.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
-#include "support/child.h"
-#include "support/testenv.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,17 +21,15 @@ namespace {
 class HelpWindowTest : public ZpTest
 {
 protected:
-    HelpWindow *help() const
-    {
-        return qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
-    }
+    HelpWindow *help() const { return qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp)); }
 };
 
 } // namespace
 
 TEST_F(HelpWindowTest, HandOffReplacesTheWholeTopic)
 {
-    showHelp(QStringLiteral("Primo argomento"), {QStringLiteral("Uno."), QStringLiteral("Due.\r\n- riga"), QStringLiteral("Tre.")});
+    showHelp(QStringLiteral("Primo argomento"),
+             {QStringLiteral("Uno."), QStringLiteral("Due.\r\n- riga"), QStringLiteral("Tre.")});
     settle();
     HelpWindow *h = help();
     ASSERT_TRUE(h);
@@ -114,7 +112,7 @@ TEST_F(HelpWindowTest, MissingGuideGivesItsMessageAndTheWindowStays)
     HelpWindow *h = help();
     for (QWidget *link : {child(h, "lblPDF"), child(h, "imgPDF")}) {
         fake.messages.clear();
-        QTest::mousePress(link, Qt::RightButton);  // any button
+        QTest::mousePress(link, Qt::RightButton); // any button
         EXPECT_EQ(textColour(child(h, "lblPDF")), kLinkHighlight);
         QTest::mouseRelease(link, Qt::RightButton);
         ASSERT_EQ(fake.messages.size(), 1);
@@ -141,22 +139,37 @@ TEST_F(HelpWindowTest, PresentGuideGoesToTheDesktop)
 namespace {
 
 // Ten units a character: widths are easy to reason about.
-double tenEach(const QString &s) { return 10.0 * s.size(); }
+double tenEach(const QString &s)
+{
+    return 10.0 * s.size();
+}
 
 } // namespace
 
 TEST(HelpPrintLines, PieceAndRest)
 {
-    struct Case { const char *what; QString line; double width; QString piece; QString rest; };
+    struct Case {
+        const char *what;
+        QString line;
+        double width;
+        QString piece;
+        QString rest;
+    };
     const Case cases[] = {
         {"fits whole", QStringLiteral("abc def"), 100, QStringLiteral("abc def"), QString()},
-        {"after the last whole word", QStringLiteral("aaa bbb ccc"), 70, QStringLiteral("aaa bbb "), QStringLiteral("ccc")},
-        {"next line has no leading blanks", QStringLiteral("aa    bb"), 30, QStringLiteral("aa  "), QStringLiteral("bb")},
-        {"tab before a too wide word", QStringLiteral("aa\tbbbbbbbbbbbb c"), 50, QStringLiteral("aa\t"), QStringLiteral("bbbbbbbbbbbb c")},
-        {"no tab breaks past the last blank", QStringLiteral("ab cd\tef"), 70, QStringLiteral("ab "), QStringLiteral("cd\tef")},
-        {"a tab with no blank after is no break", QStringLiteral("ab\tcdefghij"), 60, QStringLiteral("ab\tcde"), QStringLiteral("fghij")},
+        {"after the last whole word", QStringLiteral("aaa bbb ccc"), 70, QStringLiteral("aaa bbb "),
+         QStringLiteral("ccc")},
+        {"next line has no leading blanks", QStringLiteral("aa    bb"), 30, QStringLiteral("aa  "),
+         QStringLiteral("bb")},
+        {"tab before a too wide word", QStringLiteral("aa\tbbbbbbbbbbbb c"), 50, QStringLiteral("aa\t"),
+         QStringLiteral("bbbbbbbbbbbb c")},
+        {"no tab breaks past the last blank", QStringLiteral("ab cd\tef"), 70, QStringLiteral("ab "),
+         QStringLiteral("cd\tef")},
+        {"a tab with no blank after is no break", QStringLiteral("ab\tcdefghij"), 60, QStringLiteral("ab\tcde"),
+         QStringLiteral("fghij")},
         {"tab then a word that fits", QStringLiteral("aa\tbb cc"), 55, QStringLiteral("aa\tbb "), QStringLiteral("cc")},
-        {"word wider than the line is cut", QStringLiteral("abcdefghij xy"), 35, QStringLiteral("abc"), QStringLiteral("defghij xy")},
+        {"word wider than the line is cut", QStringLiteral("abcdefghij xy"), 35, QStringLiteral("abc"),
+         QStringLiteral("defghij xy")},
         {"at least one character", QStringLiteral("abc"), 5, QStringLiteral("a"), QStringLiteral("bc")},
     };
     for (const Case &c : cases) {
@@ -169,7 +182,8 @@ TEST(HelpPrintLines, PieceAndRest)
 
 TEST(HelpPrintLines, EveryCharacterPrintedOnceAndTheLoopEnds)
 {
-    const QString line = QStringLiteral("uno\tduequattrocinquesei sette  otto\t\tnove supercalifragilistichespiralidoso x");
+    const QString line =
+        QStringLiteral("uno\tduequattrocinquesei sette  otto\t\tnove supercalifragilistichespiralidoso x");
     for (double width : {5.0, 35.0, 60.0, 120.0}) {
         QString rest = line;
         QString printed;
@@ -189,4 +203,3 @@ TEST(HelpPrintLines, EveryCharacterPrintedOnceAndTheLoopEnds)
         EXPECT_EQ(a, b) << width;
     }
 }
-

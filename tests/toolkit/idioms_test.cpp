@@ -1,7 +1,7 @@
-#include "toolkit/idioms.h"
-#include "toolkit/twips.h"
-#include "toolkit/registry.h"
 #include "support/testenv.h"
+#include "toolkit/idioms.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,8 +12,11 @@
 using namespace zp;
 
 namespace {
-QColor base(QWidget *w) { return w->palette().color(QPalette::Base); }
+QColor base(QWidget *w)
+{
+    return w->palette().color(QPalette::Base);
 }
+} // namespace
 
 TEST_F(ZpTest, FocusHighlightLeavesExactlyOneYellowBox)
 {
@@ -33,8 +36,8 @@ TEST_F(ZpTest, FocusHighlightLeavesExactlyOneYellowBox)
     EXPECT_TRUE(b->hasFocus());
     EXPECT_EQ(base(a), QColor(Qt::white));
     EXPECT_EQ(base(b), kFocusColour);
-    QTest::keyClick(b, Qt::Key_Enter);   // keypad Enter too
-    QTest::keyClick(c, Qt::Key_Return);  // the ring closes
+    QTest::keyClick(b, Qt::Key_Enter);  // keypad Enter too
+    QTest::keyClick(c, Qt::Key_Return); // the ring closes
     EXPECT_TRUE(a->hasFocus());
     int yellow = 0;
     for (auto *e : {a, b, c})
@@ -91,8 +94,15 @@ TEST_F(ZpTest, CaptionHoverWritesColourOnlyOnChange)
     int paletteChanges = 0;
     struct Counter : QObject {
         int *n;
-        explicit Counter(int *count) : n(count) {}
-        bool eventFilter(QObject *, QEvent *e) override { if (e->type() == QEvent::PaletteChange) ++*n; return false; }
+        explicit Counter(int *count)
+            : n(count)
+        { }
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::PaletteChange)
+                ++*n;
+            return false;
+        }
     } counter(&paletteChanges);
     cap1->installEventFilter(&counter);
     for (int i = 0; i < 5; ++i)
@@ -112,7 +122,7 @@ TEST_F(ZpTest, ClosedWindowIsNotHandedOutAgainBeforeItIsDeleted)
     QWidget *first = WindowRegistry::show(QStringLiteral("frmProva"));
     ASSERT_TRUE(first);
     EXPECT_EQ(WindowRegistry::instance(QStringLiteral("frmProva")), first);
-    first->close();  // deleted later, at the next turn of the event loop
+    first->close(); // deleted later, at the next turn of the event loop
     EXPECT_EQ(WindowRegistry::existing(QStringLiteral("frmProva")), nullptr);
     QWidget *second = WindowRegistry::show(QStringLiteral("frmProva"));
     EXPECT_NE(second, first);

@@ -1,7 +1,7 @@
 // Picture buttons the keyboard can reach: Tab stops on them, a dotted frame
 // shows the focus, Enter and the space bar work them as a click does.
-#include "toolkit/idioms.h"
 #include "support/testenv.h"
+#include "toolkit/idioms.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -11,8 +11,7 @@ using namespace zp;
 
 namespace {
 
-struct Form
-{
+struct Form {
     QWidget window;
     QLineEdit *box = new QLineEdit(&window);
     PictureButton *button = new PictureButton(&window, PictureButton::Press::None);
@@ -58,9 +57,13 @@ TEST_F(ZpTest, KeyboardReachablePictureButtonTakesTabAndWorksWithEnterAndSpace)
     QTest::keyClick(f.box, Qt::Key_Tab);
     ASSERT_TRUE(f.button->hasFocus());
     EXPECT_TRUE(framed(f.button));
-    const struct { Qt::Key key; Qt::KeyboardModifiers mods; int clicks; } cases[] = {
-        {Qt::Key_Return, {}, 1}, {Qt::Key_Enter, Qt::KeypadModifier, 1}, {Qt::Key_Space, {}, 1},
-        {Qt::Key_A, {}, 0}, {Qt::Key_Return, Qt::ControlModifier, 0}, {Qt::Key_Space, Qt::AltModifier, 0},
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int clicks;
+    } cases[] = {
+        {Qt::Key_Return, {}, 1}, {Qt::Key_Enter, Qt::KeypadModifier, 1},   {Qt::Key_Space, {}, 1},
+        {Qt::Key_A, {}, 0},      {Qt::Key_Return, Qt::ControlModifier, 0}, {Qt::Key_Space, Qt::AltModifier, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.key));

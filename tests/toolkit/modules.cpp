@@ -1,6 +1,5 @@
 // The toolkit's tests find its help window registered.
 #include "support/windows.h"
-
 #include "toolkit/module.h"
 
 namespace zp {

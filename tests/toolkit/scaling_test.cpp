@@ -1,7 +1,7 @@
+#include "support/testenv.h"
 #include "toolkit/idioms.h"
 #include "toolkit/scaling.h"
 #include "toolkit/twips.h"
-#include "support/testenv.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -18,8 +18,7 @@ namespace {
 // A small form of the main window's design size: a band holding a label of
 // its own font, a nested panel whose label inherits the panel's font, and a
 // list box.
-struct Form
-{
+struct Form {
     QWidget form;
     QWidget *band;
     QLabel *label;
@@ -46,11 +45,14 @@ struct Form
         inherits->setGeometry(10, 20, 100, 30);
         list = new QListWidget(&form);
         list->setGeometry(100, 420, 480, 150);
-        new QTimer(&form);  // not a control: scaling passes it by
+        new QTimer(&form); // not a control: scaling passes it by
     }
 };
 
-int scaledInt(int v, double f) { return int(std::lround(v * f)); }
+int scaledInt(int v, double f)
+{
+    return int(std::lround(v * f));
+}
 
 } // namespace
 
@@ -61,16 +63,20 @@ TEST(Scaling, SizesAndFontStepFollowTheScreen)
         Form f;
         const QSize w0 = f.form.size();
         scaleFormToScreen(&f.form, screen);
-        const QSize w1(int(double(screen.width()) * w0.width() / 800), int(double(screen.height()) * w0.height() / 600));
+        const QSize w1(int(double(screen.width()) * w0.width() / 800),
+                       int(double(screen.height()) * w0.height() / 600));
         EXPECT_EQ(f.form.size(), w1);
         const double fx = double(w1.width()) / w0.width();
         const double fy = double(w1.height()) / w0.height();
         EXPECT_NEAR(fx, screen.width() / 800.0, 0.002);
 
-        EXPECT_EQ(f.label->geometry(), QRect(scaledInt(300, fx), scaledInt(12, fy), scaledInt(197, fx), scaledInt(13, fy)));
-        EXPECT_EQ(f.inherits->geometry(), QRect(scaledInt(10, fx), scaledInt(20, fy), scaledInt(100, fx), scaledInt(30, fy)));
+        EXPECT_EQ(f.label->geometry(),
+                  QRect(scaledInt(300, fx), scaledInt(12, fy), scaledInt(197, fx), scaledInt(13, fy)));
+        EXPECT_EQ(f.inherits->geometry(),
+                  QRect(scaledInt(10, fx), scaledInt(20, fy), scaledInt(100, fx), scaledInt(30, fy)));
         EXPECT_EQ(f.band->geometry(), QRect(0, scaledInt(136, fy), scaledInt(792, fx), scaledInt(266, fy)));
-        EXPECT_EQ(f.list->geometry(), QRect(scaledInt(100, fx), scaledInt(420, fy), scaledInt(480, fx), scaledInt(150, fy)));
+        EXPECT_EQ(f.list->geometry(),
+                  QRect(scaledInt(100, fx), scaledInt(420, fy), scaledInt(480, fx), scaledInt(150, fy)));
 
         // The width factor is added to the design size in points, once, also
         // for a control whose font came from its container.
@@ -87,7 +93,7 @@ TEST(Scaling, PixelFontsGrowByTheSamePoints)
     form.setFixedSize(792, 573);
     auto *l = new QLabel(&form);
     QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(ptToPx(8.25));  // 11 px at 96 dpi
+    f.setPixelSize(ptToPx(8.25)); // 11 px at 96 dpi
     l->setFont(f);
     scaleFormToScreen(&form, QSize(1024, 768));
     // 8.25 pt + 1.28 pt = 9.53 pt, 12.7 px.
@@ -123,19 +129,19 @@ TEST(Scaling, OneLineLabelKeepsItsTextWhole)
     scaleFormToScreen(&form, QSize(800, 600));
     EXPECT_LE(tight->heightForWidth(tight->width()), tight->height());
     EXPECT_EQ(tight->font().pixelSize(), ptToPx(8.25));
-    EXPECT_EQ(roomy->font().pixelSize(), 12);   // 9.25 pt
+    EXPECT_EQ(roomy->font().pixelSize(), 12); // 9.25 pt
 }
 
 // The frame a window manager adds is counted: a window never reaches past the
 // available area, and one larger than it becomes smaller.
 TEST(Placement, FrameStaysInsideTheAvailableArea)
 {
-    const QRect area(0, 24, 800, 576);   // a panel at the top
-    const struct { QRect frame, inside; } cases[] = {
-        {{100, 100, 300, 200}, {100, 100, 300, 200}},
-        {{4, -3, 800, 606}, {0, 24, 800, 576}},
-        {{-20, 500, 300, 200}, {0, 400, 300, 200}},
-        {{700, 30, 300, 200}, {500, 30, 300, 200}},
+    const QRect area(0, 24, 800, 576); // a panel at the top
+    const struct {
+        QRect frame, inside;
+    } cases[] = {
+        {{100, 100, 300, 200}, {100, 100, 300, 200}}, {{4, -3, 800, 606}, {0, 24, 800, 576}},
+        {{-20, 500, 300, 200}, {0, 400, 300, 200}},   {{700, 30, 300, 200}, {500, 30, 300, 200}},
         {{0, 0, 1000, 100}, {0, 24, 800, 100}},
     };
     for (const auto &c : cases)
@@ -166,7 +172,8 @@ TEST(Placement, CentringAndShowingKeepTheWindowOnScreen)
     centreOnScreen(&sized);
     const QRect area = sized.screen()->availableGeometry();
     const QSize outer = sized.size().grownBy(frameMargins(&sized));
-    EXPECT_EQ(sized.pos(), area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2));
+    EXPECT_EQ(sized.pos(),
+              area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2));
     auto *big = new QWidget;
     big->setAttribute(Qt::WA_DeleteOnClose);
     big->setFixedSize(area.width() + 50, area.height() + 40);

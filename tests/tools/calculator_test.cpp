@@ -1,7 +1,3 @@
-#include "toolstest.h"
-
-#include "toolkit/idioms.h"
-#include "toolkit/windownames.h"
 #include "archive/model/archivefile.h"
 #include "archive/model/archiverecord.h"
 #include "import/findcity.h"
@@ -10,7 +6,10 @@
 #include "platform/widgets/qtprintsink.h"
 #include "support/importdialog.h"
 #include "support/people.h"
+#include "toolkit/idioms.h"
+#include "toolkit/windownames.h"
 #include "tools/calculator.h"
+#include "toolstest.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -223,7 +222,8 @@ TEST_F(CalculatorTest, CopyWithAndWithoutACode)
     calculateRossi();
     QTest::mouseClick(child<PictureButton>(w, "imgCopia"), Qt::LeftButton);
     EXPECT_EQ(fake.clipboard, "RSSMRA80A01H501U");
-    EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il codice fiscale corrente è stato copiato negli Appunti di Windows con successo."));
+    EXPECT_EQ(fake.lastText(),
+              QString::fromUtf8("Il codice fiscale corrente è stato copiato negli Appunti di Windows con successo."));
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro");
 }
 
@@ -314,14 +314,24 @@ TEST_F(CalculatorTest, PrintedCardPositions)
     ASSERT_EQ(page.pictures.size(), 1);
     EXPECT_TRUE(near(page.pictures[0].rect.left(), 2.0) && near(page.pictures[0].rect.top(), 1.35));
 
-    struct Expect { const char *text; double x, y; bool bold; double size; };
+    struct Expect {
+        const char *text;
+        double x, y;
+        bool bold;
+        double size;
+    };
     const Expect expected[] = {
         {"RSSMRA70C05H501X", 6.7, 2.35, true, 18},
-        {"Cognome :", 6.7, 4.35, true, 10}, {"Rossi", 10.7, 4.35, false, 10},
-        {"Nome :", 6.7, 5.85, true, 10}, {"Mario", 10.7, 5.85, false, 10},
-        {"Luogo di nascita :", 6.7, 7.35, true, 10}, {"Roma RM", 10.7, 7.35, false, 10},
-        {"Data di nascita :", 6.7, 8.85, true, 10}, {"5/3/70", 10.7, 8.85, false, 10},
-        {"Sesso :", 6.7, 10.35, true, 10}, {"M", 10.7, 10.35, false, 10},
+        {"Cognome :", 6.7, 4.35, true, 10},
+        {"Rossi", 10.7, 4.35, false, 10},
+        {"Nome :", 6.7, 5.85, true, 10},
+        {"Mario", 10.7, 5.85, false, 10},
+        {"Luogo di nascita :", 6.7, 7.35, true, 10},
+        {"Roma RM", 10.7, 7.35, false, 10},
+        {"Data di nascita :", 6.7, 8.85, true, 10},
+        {"5/3/70", 10.7, 8.85, false, 10},
+        {"Sesso :", 6.7, 10.35, true, 10},
+        {"M", 10.7, 10.35, false, 10},
         {"Il CAP del Comune di nascita è 00100.", 2.0, 11.85, false, 10},
     };
     ASSERT_EQ(page.texts.size(), int(std::size(expected)));
@@ -329,7 +339,8 @@ TEST_F(CalculatorTest, PrintedCardPositions)
         const PrintedText &t = page.texts[i];
         const Expect &e = expected[i];
         EXPECT_EQ(t.text, QString::fromUtf8(e.text));
-        EXPECT_TRUE(near(t.pos.x(), e.x) && near(t.pos.y(), e.y)) << e.text << " at " << t.pos.x() / cm << ", " << t.pos.y() / cm;
+        EXPECT_TRUE(near(t.pos.x(), e.x) && near(t.pos.y(), e.y))
+            << e.text << " at " << t.pos.x() / cm << ", " << t.pos.y() / cm;
         EXPECT_EQ(t.font.name, "Arial");
         EXPECT_EQ(t.font.bold, e.bold) << e.text;
         EXPECT_EQ(t.font.size, e.size);
@@ -341,7 +352,7 @@ TEST_F(CalculatorTest, PrintingWithoutAPrinterSaysSo)
     calculateRossi();
     const int before = int(fake.messages.size());
     QTest::mouseClick(child<QPushButton>(w, "cmdStampa"), Qt::LeftButton); // no printer factory: no printer
-    ASSERT_EQ(fake.messages.size(), before + 2);       // the question, then the failure
+    ASSERT_EQ(fake.messages.size(), before + 2);                           // the question, then the failure
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Operazione non eseguibile"));
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
     EXPECT_EQ(fake.beeps, 1);
@@ -353,7 +364,12 @@ TEST(TaxCodeCardPdf, ReadsBack)
     const QString pdf = dir.filePath("tesserino.pdf");
     {
         Printer printer(openPdfPrinter(pdf));
-        TaxCodeCard card{"RSSMRA80A01H501U", "Rossi", "Mario", "Roma RM", "01/01/1980", "M",
+        TaxCodeCard card{"RSSMRA80A01H501U",
+                         "Rossi",
+                         "Mario",
+                         "Roma RM",
+                         "01/01/1980",
+                         "M",
                          QString::fromUtf8("Il CAP del Comune di nascita è 00100 e il suo prefisso telefonico è 06."),
                          QImage(89, 97, QImage::Format_RGB32)};
         card.emblem.fill(Qt::gray);

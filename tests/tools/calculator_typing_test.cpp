@@ -1,17 +1,15 @@
 // The day and month boxes of the tax-code calculator keep exactly what is
 // typed: no listed entry is completed into them.
-#include "toolstest.h"
-
-#include "tools/calculator.h"
 #include "toolkit/windownames.h"
+#include "tools/calculator.h"
+#include "toolstest.h"
 
 #include <QComboBox>
 
 using namespace zp;
 
 class CalculatorTypingTest : public ZpTest
-{
-};
+{ };
 
 TEST_F(CalculatorTypingTest, DayAndMonthKeepWhatIsTypedAndTheCodeFollowsIt)
 {
@@ -26,7 +24,7 @@ TEST_F(CalculatorTypingTest, DayAndMonthKeepWhatIsTypedAndTheCodeFollowsIt)
     child<QComboBox>(w, "txtProv")->setEditText("RM");
     child<QLineEdit>(w, "txtAnno")->setText("1980");
     for (QComboBox *box : {child<QComboBox>(w, "txtGiorno"), child<QComboBox>(w, "txtMese")}) {
-        box->setFocus();   // empties the placeholder
+        box->setFocus(); // empties the placeholder
         settle();
         QTest::keyClicks(QApplication::focusWidget(), "1");
         EXPECT_EQ(box->currentText(), "1") << box->objectName().toStdString();

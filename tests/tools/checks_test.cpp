@@ -28,8 +28,7 @@ TEST(TaxCodeCheck, ACharacterOfNoKindAddsNothing)
 
 TEST(TaxCodeCheck, MaskingReplacesEveryForbiddenCharacter)
 {
-    EXPECT_EQ(maskForbiddenCharacters(QStringLiteral("RSS MRA-80è.A0(1)")),
-              QStringLiteral("RSS*MRA*80**A0*1*"));
+    EXPECT_EQ(maskForbiddenCharacters(QStringLiteral("RSS MRA-80è.A0(1)")), QStringLiteral("RSS*MRA*80**A0*1*"));
     EXPECT_EQ(maskForbiddenCharacters(QStringLiteral("ÈABC123")), QStringLiteral("ÈABC123"));
     EXPECT_TRUE(hasForbiddenCharacter(QStringLiteral("AB*")));
     EXPECT_FALSE(hasForbiddenCharacter(QStringLiteral("ABC")));
@@ -37,7 +36,11 @@ TEST(TaxCodeCheck, MaskingReplacesEveryForbiddenCharacter)
 
 TEST(VatCheck, Verdicts)
 {
-    struct Case { const char *number; VatVerdict::Kind kind; const char *office; };
+    struct Case {
+        const char *number;
+        VatVerdict::Kind kind;
+        const char *office;
+    };
     const Case cases[] = {
         {"01234560017", VatVerdict::Right, "Torino"},
         {"01234560018", VatVerdict::WrongCheckDigit, ""},
@@ -68,7 +71,11 @@ TEST(VatCheck, OfficeTable)
 
 TEST(CardCheck, LuhnAndCardType)
 {
-    struct Case { const char *number; bool luhn; const char *type; };
+    struct Case {
+        const char *number;
+        bool luhn;
+        const char *type;
+    };
     const Case cases[] = {
         {"4000000000000002", true, "Visa"},
         {"4000000000000003", false, nullptr},

@@ -1,7 +1,6 @@
-#include "toolstest.h"
-
 #include "toolkit/idioms.h"
 #include "toolkit/windownames.h"
+#include "toolstest.h"
 
 #include <QPushButton>
 
@@ -70,7 +69,8 @@ TEST_F(CheckWindowTest, CopyWithAndWithoutANumber)
     open(windowname::kTaxCodeCheck, "txtCarta");
     fake.clipboard = "before";
     QTest::mouseClick(child(window, "imgCopia"), Qt::LeftButton);
-    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessun numero di codice fiscale corrente.");
+    EXPECT_EQ(fake.lastText(),
+              "Impossibile copiare negli Appunti di Windows. Nessun numero di codice fiscale corrente.");
     EXPECT_EQ(fake.lastTitle(), "Attenzione: Operazione non applicabile");
     EXPECT_EQ(fake.clipboard, "before");
     typeText(edit, "RSSMRA80A01H501V"); // a wrong code is copied all the same
@@ -96,11 +96,17 @@ TEST_F(CheckWindowTest, VatNumberVerdicts)
     pressEnter(edit);
     EXPECT_EQ(fake.lastText(), "Il numero di partita IVA deve essere costituito da 11 cifre.");
 
-    struct Case { const char *number; const char *text; MsgIcon icon; };
+    struct Case {
+        const char *number;
+        const char *text;
+        MsgIcon icon;
+    };
     const Case cases[] = {
-        {"01234560017", "Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Torino.", MsgIcon::Information},
+        {"01234560017", "Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Torino.",
+         MsgIcon::Information},
         {"01234560018", "ATTENZIONE: Numero di partita IVA SBAGLIATO!", MsgIcon::Exclamation},
-        {"00000001206", "Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Bologna 2.", MsgIcon::Information},
+        {"00000001206", "Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Bologna 2.",
+         MsgIcon::Information},
         {"12345671031", "ATTENZIONE: Numero di partita IVA SBAGLIATO !", MsgIcon::Exclamation},
     };
     for (const Case &c : cases) {
@@ -130,7 +136,8 @@ TEST_F(CheckWindowTest, AValueWrittenInWithBlanksCanStillBeEditedByTyping)
 {
     // Only the pasted part is held to the typing rule: the blank the archive
     // wrote in stays, and typed digits and Backspace work around it.
-    for (const auto &[name, box] : {std::pair{windowname::kVatCheck, "txtIva"}, std::pair{windowname::kCardCheck, "txtCarta"}}) {
+    for (const auto &[name, box] :
+         {std::pair{windowname::kVatCheck, "txtIva"}, std::pair{windowname::kCardCheck, "txtCarta"}}) {
         open(name, box, "0123 45");
         edit->setFocus();
         edit->end(false);
@@ -152,14 +159,19 @@ TEST_F(CheckWindowTest, CardVerdicts)
 {
     open(windowname::kCardCheck, "txtCarta");
     pressEnter(edit);
-    EXPECT_EQ(fake.lastText(), "ATTENZIONE: Inserire un numero di carta di credito prima di premere il pulsante di convalida.");
+    EXPECT_EQ(fake.lastText(),
+              "ATTENZIONE: Inserire un numero di carta di credito prima di premere il pulsante di convalida.");
     EXPECT_EQ(fake.lastTitle(), "Convalida non eseguibile");
     typeText(edit, " -");
     EXPECT_EQ(edit->text(), "");
-    EXPECT_EQ(fake.lastText(), "Inserire il numero della carta di credito digitando solo caratteri numerici senza spazi o trattini.");
+    EXPECT_EQ(fake.lastText(),
+              "Inserire il numero della carta di credito digitando solo caratteri numerici senza spazi o trattini.");
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Information);
 
-    struct Case { const char *number; const char *text; };
+    struct Case {
+        const char *number;
+        const char *text;
+    };
     const Case cases[] = {
         {"4000000000000002", "NUMERO VALIDO.\r\n\r\nLa carta di credito è del tipo Visa."},
         {"4000000000000003", "ATTENZIONE: Numero di carta di credito NON valido."},

@@ -7,7 +7,10 @@ using namespace zp;
 
 TEST(EuroConverter, LireToEuroRoundsHalvesUpToTheCent)
 {
-    struct Case { const char *lire; const char *euro; };
+    struct Case {
+        const char *lire;
+        const char *euro;
+    };
     const Case cases[] = {
         {"1000", "0,52 euro"},
         {"100000", "51,65 euro"}, // 51,645696... : the half goes up
@@ -53,8 +56,7 @@ TEST(EuroConverter, Bounds)
 TEST(AgeCalculator, ReadsTheFourFormsAndRefusesImpossibleDates)
 {
     const QDate d(1968, 5, 31);
-    for (const char *t : {"31/05/1968", "31-05-1968", "31 maggio 1968", "31 mag. 1968",
-                          " 31 Maggio 1968 ", "31/5/68"})
+    for (const char *t : {"31/05/1968", "31-05-1968", "31 maggio 1968", "31 mag. 1968", " 31 Maggio 1968 ", "31/5/68"})
         EXPECT_EQ(readBirthDate(QString::fromLatin1(t)), d) << t;
     for (const char *t : {"31/02/1968", "", "31/05", "abc", "32/01/2000", "31/13/1968", "31 maggi0 1968"})
         EXPECT_FALSE(readBirthDate(QString::fromLatin1(t)).has_value()) << t;
@@ -62,7 +64,11 @@ TEST(AgeCalculator, ReadsTheFourFormsAndRefusesImpossibleDates)
 
 TEST(AgeCalculator, Ages)
 {
-    struct Case { QDate birth, today; Age::Kind kind; int y, m, d; };
+    struct Case {
+        QDate birth, today;
+        Age::Kind kind;
+        int y, m, d;
+    };
     const Case cases[] = {
         {{2000, 1, 31}, {2024, 3, 1}, Age::Done, 24, 1, 0},
         {{2024, 3, 10}, {2024, 3, 10}, Age::Done, 0, 0, 0},

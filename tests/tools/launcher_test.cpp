@@ -1,7 +1,6 @@
-#include "toolstest.h"
-
-#include "tools/toolwindow.h"
 #include "toolkit/windownames.h"
+#include "tools/toolwindow.h"
+#include "toolstest.h"
 
 #include <QLabel>
 
@@ -63,8 +62,9 @@ TEST_F(LauncherTest, OpensWithNormalIconsAndHiddenPressedOnes)
 TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
 {
     const QList<QPair<QString, QString>> tools = {
-        {"imgIva01", windowname::kVatCheck}, {"logoCarta", windowname::kCardCheck}, {"imgEta01", windowname::kAge},
-        {"imgEuro01", windowname::kEuro}, {"logoPostit", windowname::kPostIt}, {"imgFisc01", windowname::kTaxCodeCalculator}};
+        {"imgIva01", windowname::kVatCheck}, {"logoCarta", windowname::kCardCheck},
+        {"imgEta01", windowname::kAge},      {"imgEuro01", windowname::kEuro},
+        {"logoPostit", windowname::kPostIt}, {"imgFisc01", windowname::kTaxCodeCalculator}};
     for (const auto &[control, window] : tools) {
         if (!WindowRegistry::has(window))
             continue; // a tool of a later step
@@ -116,7 +116,8 @@ TEST_F(LauncherTest, ClosingTheLauncherShowsTheMainWindow)
 
 TEST_F(LauncherTest, ChecksOpenedFromTheArchiveDoNotBringTheLauncher)
 {
-    for (const QString &name : {windowname::kTaxCodeCheck, windowname::kVatCheck, windowname::kCardCheck, windowname::kAge}) {
+    for (const QString &name :
+         {windowname::kTaxCodeCheck, windowname::kVatCheck, windowname::kCardCheck, windowname::kAge}) {
         if (!WindowRegistry::has(name))
             continue;
         QWidget *tool = WindowRegistry::instance(name);

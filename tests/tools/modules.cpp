@@ -1,8 +1,7 @@
 // The tools' tests find their windows and those below them registered.
-#include "support/windows.h"
-
 #include "archive/module.h"
 #include "import/module.h"
+#include "support/windows.h"
 #include "toolkit/module.h"
 #include "tools/module.h"
 

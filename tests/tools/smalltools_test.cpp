@@ -1,11 +1,10 @@
-#include "toolstest.h"
-
+#include "platform/profilefile.h"
 #include "toolkit/idioms.h"
 #include "toolkit/windownames.h"
-#include "platform/profilefile.h"
 #include "tools/agewindow.h"
 #include "tools/eurowindow.h"
 #include "tools/postit.h"
+#include "toolstest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,18 +33,24 @@ protected:
 
 TEST_F(EuroTest, ConvertsBothWays)
 {
-    struct Case { bool toLire; const char *typed; const char *result; };
+    struct Case {
+        bool toLire;
+        const char *typed;
+        const char *result;
+    };
     const Case cases[] = {
-        {false, "1000", "0,52 euro"}, {false, "100000", "51,65 euro"}, {false, "10", "0,01 euro"},
-        {false, "1936,27", "1,00 euro"}, {true, "1", "1936,27 lire"}, {true, "0", "0 lire"},
+        {false, "1000", "0,52 euro"},    {false, "100000", "51,65 euro"}, {false, "10", "0,01 euro"},
+        {false, "1936,27", "1,00 euro"}, {true, "1", "1936,27 lire"},     {true, "0", "0 lire"},
         {true, "10", "19362,7 lire"},
     };
     for (const Case &c : cases) {
         QLineEdit *box = c.toLire ? child<QLineEdit>(w, "Text1") : child<QLineEdit>(w, "Text2");
         box->clear();
         typeText(box, c.typed);
-        if (c.toLire) pressEnter(box);
-        else QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+        if (c.toLire)
+            pressEnter(box);
+        else
+            QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
         EXPECT_EQ((c.toLire ? child<QLabel>(w, "Label1") : child<QLabel>(w, "Label2"))->text(), c.result) << c.typed;
     }
     EXPECT_TRUE(fake.messages.isEmpty());
@@ -72,7 +77,8 @@ TEST_F(EuroTest, KeyRulesAndComma)
 TEST_F(EuroTest, MessagesResetAndCopy)
 {
     pressEnter(child<QLineEdit>(w, "Text1"));
-    EXPECT_EQ(fake.lastText(), "E' necessario immettere un valore in Euro nella casella di testo prima di premere questo pulsante.");
+    EXPECT_EQ(fake.lastText(),
+              "E' necessario immettere un valore in Euro nella casella di testo prima di premere questo pulsante.");
     typeText(child<QLineEdit>(w, "Text2"), "922337203685001");
     pressEnter(child<QLineEdit>(w, "Text2"));
     EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il valore immesso non può essere superiore a 922337203685000."));
@@ -84,7 +90,9 @@ TEST_F(EuroTest, MessagesResetAndCopy)
 
     QTest::mouseClick(child(w, "imgCopyEuro"), Qt::LeftButton);
     EXPECT_EQ(fake.clipboard, "476347412130,02 euro");
-    EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il risultato della conversione in Euro è stato copiato negli Appunti di Windows con successo."));
+    EXPECT_EQ(fake.lastText(),
+              QString::fromUtf8(
+                  "Il risultato della conversione in Euro è stato copiato negli Appunti di Windows con successo."));
     typeText(child<QLineEdit>(w, "Text2"), "1");
     EXPECT_EQ(child<QLabel>(w, "Label2")->text(), "Risultato in Euro");
     QTest::mouseClick(child(w, "imgCopyEuro"), Qt::LeftButton);
@@ -109,7 +117,7 @@ protected:
     QStringList values() const
     {
         QStringList v;
-        for (int i = 1; i <= 7; ++i)   // Label1 .. Label7
+        for (int i = 1; i <= 7; ++i) // Label1 .. Label7
             v << child<QLabel>(w, QStringLiteral("Label%1").arg(i))->text();
         return v;
     }
@@ -153,7 +161,10 @@ TEST_F(AgeTest, ComputesAndRefreshesWithTheClock)
 
 TEST_F(AgeTest, RefusesFutureAndUnreadableDates)
 {
-    struct Case { const char *date; const char *line; };
+    struct Case {
+        const char *date;
+        const char *line;
+    };
     const Case cases[] = {
         {"01/01/2027", "L'anno specificato è posteriore a quello corrente."},
         {"13/12/2026", "Il giorno specificato è posteriore a quello corrente."},
@@ -167,7 +178,8 @@ TEST_F(AgeTest, RefusesFutureAndUnreadableDates)
         EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive()) << c.date;
         if (c.line) {
             EXPECT_EQ(fake.lastTitle(), "Attenzione: data di nascita non valida");
-            EXPECT_EQ(fake.lastText(), QString::fromUtf8(c.line) + "\r\n\r\nSi prega di inserire una data anteriore a quella odierna.");
+            EXPECT_EQ(fake.lastText(),
+                      QString::fromUtf8(c.line) + "\r\n\r\nSi prega di inserire una data anteriore a quella odierna.");
         } else {
             EXPECT_EQ(fake.lastText(), QString::fromUtf8("La data di nascita inserita non è valida."));
             EXPECT_EQ(values(), QStringList(7, "--"));
@@ -218,14 +230,16 @@ TEST_F(PostItTest, NoteIsSavedTrimmedAndReadBack)
     w->close();
     settle();
     EXPECT_EQ(readSetting("Post-It", "Appunto"), "comprare il pane");
-    EXPECT_TRUE(WindowRegistry::existing(windowname::kTools) && WindowRegistry::existing(windowname::kTools)->isVisible());
+    EXPECT_TRUE(WindowRegistry::existing(windowname::kTools)
+                && WindowRegistry::existing(windowname::kTools)->isVisible());
 
     w = open();
     EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText(), "comprare il pane");
     QTest::mouseClick(child(w, "imgNuovo"), Qt::LeftButton);
     w->close();
     settle();
-    EXPECT_TRUE(readProgramFile("ZelvanoPro.ini").contains("Appunto=\r\n") || readProgramFile("ZelvanoPro.ini").contains("Appunto=\n"));
+    EXPECT_TRUE(readProgramFile("ZelvanoPro.ini").contains("Appunto=\r\n")
+                || readProgramFile("ZelvanoPro.ini").contains("Appunto=\n"));
 }
 
 TEST_F(PostItTest, LimitAndPastedLineBreaks)

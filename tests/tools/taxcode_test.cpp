@@ -9,12 +9,11 @@ using namespace zp;
 
 namespace {
 
-TaxCodeInput person(const char *surname, const char *name, const char *sex, const char *day,
-                    const char *month, const char *year, const char *place, const char *prov)
+TaxCodeInput person(const char *surname, const char *name, const char *sex, const char *day, const char *month,
+                    const char *year, const char *place, const char *prov)
 {
-    return TaxCodeInput{QString::fromUtf8(surname), QString::fromUtf8(name),
-                        QString::fromUtf8(sex),     QString::fromUtf8(place),
-                        QString::fromUtf8(prov),    QString::fromUtf8(day),
+    return TaxCodeInput{QString::fromUtf8(surname), QString::fromUtf8(name), QString::fromUtf8(sex),
+                        QString::fromUtf8(place),   QString::fromUtf8(prov), QString::fromUtf8(day),
                         QString::fromUtf8(month),   QString::fromUtf8(year)};
 }
 
@@ -28,32 +27,30 @@ QString sentence(const char *postal, const char *prefix)
 
 TEST(TaxCode, WorkedCodes)
 {
-    struct Case { TaxCodeInput in; const char *code; QString sentence; };
+    struct Case {
+        TaxCodeInput in;
+        const char *code;
+        QString sentence;
+    };
     const Case cases[] = {
-        {person("Rossi", "Mario", "M", "01", "01", "1980", "Roma", "RM"), "RSSMRA80A01H501U",
-         sentence("00100", "06")},
+        {person("Rossi", "Mario", "M", "01", "01", "1980", "Roma", "RM"), "RSSMRA80A01H501U", sentence("00100", "06")},
         {person("De Luca", "Eva", "F", "05", "06", "1975", "Milano", "MI"), "DLCVEA75H45F205C",
          sentence("20100", "02")},
         // A foreign state: a full code with its Z code, and no sentence.
-        {person("Bianchi", "Anna", "F", "12", "3", "1990", "Singapore", "EE"), "BNCNNA90C52Z230R",
-         QString()},
+        {person("Bianchi", "Anna", "F", "12", "3", "1990", "Singapore", "EE"), "BNCNNA90C52Z230R", QString()},
         // Short surname padded, vowels of the whole given name, day 31 in February,
         // an accented place folded.
-        {person("Li", "Elio", "M", "31", "2", "2000", "Forlì", "FO"), "LIXLEI00B31D704U",
-         sentence("47100", "0543")},
+        {person("Li", "Elio", "M", "31", "2", "2000", "Forlì", "FO"), "LIXLEI00B31D704U", sentence("47100", "0543")},
         // Ò folded; four consonants take the 1st, 3rd and 4th; three-digit year;
         // lower-case province.
-        {person("Bò", "Gianfranco", "M", "5", "6", "198", "roma", "rm"), "BOXGFR98H05H501Y",
-         sentence("00100", "06")},
+        {person("Bò", "Gianfranco", "M", "5", "6", "198", "roma", "rm"), "BOXGFR98H05H501Y", sentence("00100", "06")},
         {person("Verdi", "Giovanni", "M", "1", "1", "1913", "Brescia", "BS"), "VRDGNN13A01B157W",
          sentence("25100", "030")},
         {person("D'Angelo", "Ugo", "F", "31", "12", "2001", "Torino", "TO"), "DNGGUO01T71L219C",
          sentence("10100", "011")},
         // Unknown place, or a known one under another province: "####" and "*****".
-        {person("Rossi", "Mario", "M", "1", "1", "1980", "Atlantide", "RM"),
-         "RSSMRA80A01####*****", QString()},
-        {person("Rossi", "Mario", "M", "1", "1", "1980", "Roma", "MI"), "RSSMRA80A01####*****",
-         QString()},
+        {person("Rossi", "Mario", "M", "1", "1", "1980", "Atlantide", "RM"), "RSSMRA80A01####*****", QString()},
+        {person("Rossi", "Mario", "M", "1", "1", "1980", "Roma", "MI"), "RSSMRA80A01####*****", QString()},
         // A letter the rule does not fold stays and spoils the shape of the code.
         {person("Çelik", "Nicolò", "M", "20", "8", "1985", "Forlì", "FO"), "ÇLKNCL85M20D704*****",
          sentence("47100", "0543")},
@@ -69,14 +66,14 @@ TEST(TaxCode, WorkedCodes)
 
 TEST(TaxCode, SurnameAndGivenNameParts)
 {
-    struct Case { const char *text, *surname, *given; };
+    struct Case {
+        const char *text, *surname, *given;
+    };
     const Case cases[] = {
-        {"De Luca", "DLC", "DLC"},      {"Bò", "BOX", "BOX"},
-        {"D'Angelo", "DNG", "DGL"},     {"Gianfranco", "GNF", "GFR"},
-        {"Ugo", "GUO", "GUO"},          {"Eva", "VEA", "VEA"},
-        {"Li", "LIX", "LIX"},           {"O", "OXX", "OXX"},
-        {"Maria Grazia", "MRG", "MGR"}, {" rè-mì. ", "RME", "RME"},
-        {"---", "", ""},                {"Al2", "L2A", "L2A"}, // digits are taken by both scans
+        {"De Luca", "DLC", "DLC"},    {"Bò", "BOX", "BOX"},  {"D'Angelo", "DNG", "DGL"},
+        {"Gianfranco", "GNF", "GFR"}, {"Ugo", "GUO", "GUO"}, {"Eva", "VEA", "VEA"},
+        {"Li", "LIX", "LIX"},         {"O", "OXX", "OXX"},   {"Maria Grazia", "MRG", "MGR"},
+        {" rè-mì. ", "RME", "RME"},   {"---", "", ""},       {"Al2", "L2A", "L2A"}, // digits are taken by both scans
     };
     for (const Case &c : cases) {
         EXPECT_EQ(surnamePart(QString::fromUtf8(c.text)), QString::fromUtf8(c.surname)) << c.text;
@@ -91,7 +88,9 @@ TEST(TaxCode, SurnameAndGivenNameParts)
 
 TEST(TaxCode, DayPartAndYearPart)
 {
-    struct Case { const char *sex, *day, *month, *year, *dayPart, *code; };
+    struct Case {
+        const char *sex, *day, *month, *year, *dayPart, *code;
+    };
     const Case cases[] = {
         {"F", "5", "6", "1980", "45", "RSSMRA80H45H501"},
         {"M", "5", "06", "1980", "05", "RSSMRA80H05H501"},
@@ -99,8 +98,7 @@ TEST(TaxCode, DayPartAndYearPart)
         {"F", "31", "2", "198", "71", "RSSMRA98B71H501"},
     };
     for (const Case &c : cases) {
-        const TaxCodeResult r =
-            computeTaxCode(person("Rossi", "Mario", c.sex, c.day, c.month, c.year, "Roma", "RM"));
+        const TaxCodeResult r = computeTaxCode(person("Rossi", "Mario", c.sex, c.day, c.month, c.year, "Roma", "RM"));
         EXPECT_EQ(r.dayPart, QString::fromUtf8(c.dayPart)) << c.day;
         ASSERT_TRUE(r.code.has_value());
         EXPECT_EQ(r.code->left(15), QString::fromUtf8(c.code)) << c.day;
@@ -110,14 +108,16 @@ TEST(TaxCode, DayPartAndYearPart)
 TEST(TaxCode, ValidationStepsInOrder)
 {
     const QString missing = "Zelvano Pro - Dati mancanti", wrong = "Zelvano Pro - Dati inesatti";
-    struct Case { TaxCodeInput in; QString title; const char *text, *focus; };
+    struct Case {
+        TaxCodeInput in;
+        QString title;
+        const char *text, *focus;
+    };
     const Case cases[] = {
-        {person("  ", "", "", "", "", "", "", ""), missing, "Non è stato immesso il COGNOME.",
-         "txtCognome"},
-        {person("Rossi", " ", "", "", "", "", "", ""), missing, "Non è stato immesso il NOME.",
-         "txtNome"},
-        {person("Rossi", "Mario", "", "", "", "", " ", ""), missing,
-         "Non è stato immesso il COMUNE DI NASCITA.", "txtComune"},
+        {person("  ", "", "", "", "", "", "", ""), missing, "Non è stato immesso il COGNOME.", "txtCognome"},
+        {person("Rossi", " ", "", "", "", "", "", ""), missing, "Non è stato immesso il NOME.", "txtNome"},
+        {person("Rossi", "Mario", "", "", "", "", " ", ""), missing, "Non è stato immesso il COMUNE DI NASCITA.",
+         "txtComune"},
         {person("Rossi", "Mario", "", "", "", "", "Roma", "  "), missing,
          "Non è stata immessa la sigla della PROVINCIA del Comune di nascita.", "txtProv"},
         {person("Rossi", "Mario", "", "GG", "", "", "Roma", "RM"), wrong,
@@ -140,8 +140,8 @@ TEST(TaxCode, ValidationStepsInOrder)
          "L'anno di nascita non è stato indicato correttamente.", "txtAnno"},
         {person("Rossi", "Mario", "", "1", "1", "8", "Roma", "RM"), wrong,
          "Utilizzare da due a quattro cifre per indicare l'anno di nascita.", "txtAnno"},
-        {person("Rossi", "Mario", " ", "1", "1", "80", "Roma", "RM"), missing,
-         "Il sesso non è stato indicato.", "txtSesso"},
+        {person("Rossi", "Mario", " ", "1", "1", "80", "Roma", "RM"), missing, "Il sesso non è stato indicato.",
+         "txtSesso"},
     };
     for (const Case &c : cases) {
         const TaxCodeResult r = computeTaxCode(c.in);
@@ -164,8 +164,7 @@ TEST(TaxCode, LateStopsKeepWhatWasWritten)
     EXPECT_EQ(r.dayPart, "45");
     EXPECT_FALSE(r.code || r.sentence);
     ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_EQ(r.messages[0].text,
-              "Nome della Provincia errato. E' necessario immettere la sigla corretta.");
+    EXPECT_EQ(r.messages[0].text, "Nome della Provincia errato. E' necessario immettere la sigla corretta.");
     EXPECT_EQ(r.messages[0].title, "Zelvano Pro - Dati inesatti");
     EXPECT_EQ(r.messages[0].focus, "txtProv");
 
@@ -175,8 +174,9 @@ TEST(TaxCode, LateStopsKeepWhatWasWritten)
     EXPECT_EQ(r.code, "MRA80A01H501*****");
     EXPECT_FALSE(r.sentence);
     ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_EQ(r.messages[0].text, "Per ottenere il codice fiscale è necessario immettere tutti i "
-                                  "dati nelle apposite caselle.");
+    EXPECT_EQ(r.messages[0].text,
+              "Per ottenere il codice fiscale è necessario immettere tutti i "
+              "dati nelle apposite caselle.");
     EXPECT_EQ(r.messages[0].title, "Zelvano Pro - Dati mancanti");
     EXPECT_EQ(r.messages[0].focus, "");
 
@@ -201,12 +201,14 @@ TEST(TaxCode, LateStopsKeepWhatWasWritten)
 
 TEST(TaxCode, CheckCharacter)
 {
-    struct Case { const char *text, *check; };
+    struct Case {
+        const char *text, *check;
+    };
     const Case cases[] = {
-        {"RSSMRA80A01H501", "U"},   {"rssmra80a01h501", "U"}, // upper-cased first
-        {"DLCVEA75H45F205", "C"},   {"XXXXXX00A00A000", "T"},
-        {"ZZZZZZ99T71Z999", "L"},   {"RSSMRA80A01H501UXYZ", "U"}, // only the first 15 count
-        {"RSSMRA80A01LMNP", "T"},   // letters in 13-15 are converted too
+        {"RSSMRA80A01H501", "U"},     {"rssmra80a01h501", "U"}, // upper-cased first
+        {"DLCVEA75H45F205", "C"},     {"XXXXXX00A00A000", "T"},
+        {"ZZZZZZ99T71Z999", "L"},     {"RSSMRA80A01H501UXYZ", "U"}, // only the first 15 count
+        {"RSSMRA80A01LMNP", "T"},                                   // letters in 13-15 are converted too
         {"RSSMRA80A01####", "*****"}, {"RSSMR180A01H501", "*****"},
         {"RSSMRA8XA01H501", "*****"}, {"RSSMRA800A1H501", "*****"},
         {"RSSMRA80A011501", "*****"}, {"RSSMRÀ80A01H501", "*****"},
@@ -214,8 +216,7 @@ TEST(TaxCode, CheckCharacter)
         {"RSSMRA80A01H50#", "*****"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(computeCheckCharacter(QString::fromUtf8(c.text)), QString::fromUtf8(c.check))
-            << c.text;
+        EXPECT_EQ(computeCheckCharacter(QString::fromUtf8(c.text)), QString::fromUtf8(c.check)) << c.text;
 }
 
 TEST(TaxCode, PlaceLookups)

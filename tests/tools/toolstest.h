@@ -2,8 +2,8 @@
 // Helpers of the tool-window tests: typing characters as the keyboard
 // would, and finding a window's controls by name.
 #include "support/child.h"
-#include "toolkit/registry.h"
 #include "support/testenv.h"
+#include "toolkit/registry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,14 +19,20 @@ inline void typeText(QWidget *w, const QString &text)
     for (QChar c : text) {
         int key = Qt::Key_unknown;
         const QChar up = c.toUpper();
-        if (up >= u'A' && up <= u'Z') key = Qt::Key_A + (up.unicode() - u'A');
-        else if (c >= u'0' && c <= u'9') key = Qt::Key_0 + (c.unicode() - u'0');
-        else if (c == u' ') key = Qt::Key_Space;
+        if (up >= u'A' && up <= u'Z')
+            key = Qt::Key_A + (up.unicode() - u'A');
+        else if (c >= u'0' && c <= u'9')
+            key = Qt::Key_0 + (c.unicode() - u'0');
+        else if (c == u' ')
+            key = Qt::Key_Space;
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key(key), QString(c), Qt::NoModifier);
     }
 }
 
-inline void pressEnter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
+inline void pressEnter(QWidget *w)
+{
+    QTest::keyClick(w, Qt::Key_Return);
+}
 
 // Pastes text as the user would (an edit, not a write by the program).
 inline void pasteInto(QLineEdit *box, const QString &text)

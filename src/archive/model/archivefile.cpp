@@ -51,7 +51,7 @@ constexpr qint64 kJournalLength = 4 + 4 + 8 + L + 8;
 
 quint64 checksum(const char *data, qint64 size)
 {
-    quint64 h = 14695981039346656037ull;   // FNV-1a
+    quint64 h = 14695981039346656037ull; // FNV-1a
     for (qint64 i = 0; i < size; ++i)
         h = (h ^ quint8(data[i])) * 1099511628211ull;
     return h;
@@ -75,7 +75,7 @@ bool parseJournal(const QByteArray &j, int *k, qint64 *archiveLength, QByteArray
 {
     if (j.size() != kJournalLength || !j.startsWith(QByteArray(kJournalMagic, 4))
         || qFromLittleEndian<quint64>(j.constData() + kJournalLength - 8)
-               != checksum(j.constData(), kJournalLength - 8))
+            != checksum(j.constData(), kJournalLength - 8))
         return false;
     *k = int(qFromLittleEndian<quint32>(j.constData() + 4));
     *archiveLength = qint64(qFromLittleEndian<quint64>(j.constData() + 8));
@@ -85,7 +85,7 @@ bool parseJournal(const QByteArray &j, int *k, qint64 *archiveLength, QByteArray
 
 qint64 lengthOnDisk(int fd)
 {
-    struct stat st {};
+    struct stat st { };
     return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : qint64(-1);
 }
 
@@ -110,7 +110,7 @@ bool writeJournal(int k, qint64 archiveLength, const QByteArray &old)
 bool dropJournal()
 {
     return (io::unlink(QFile::encodeName(ArchiveFile::journalPath())) || errno == ENOENT)
-           && io::syncFolder(io::folderOf(ArchiveFile::path()));
+        && io::syncFolder(io::folderOf(ArchiveFile::path()));
 }
 
 } // namespace
@@ -301,7 +301,7 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
     const int n = count();
     if (!file_.seek(0))
         return false;
-    constexpr int kBigBlock = 512;   // about 2.7 MB
+    constexpr int kBigBlock = 512; // about 2.7 MB
     QByteArray block(qsizetype(std::min(kBigBlock, std::max(n, 1))) * L, Qt::Uninitialized);
     int k = 1;
     while (k <= n) {
@@ -351,7 +351,7 @@ bool ArchiveFile::removeFile()
 {
     const FileLock lock(path());
     return lock.isLocked() && recover() && QFileInfo::exists(path()) && !isProtected()
-           && io::unlink(QFile::encodeName(path())) && io::syncFolder(io::folderOf(path()));
+        && io::unlink(QFile::encodeName(path())) && io::syncFolder(io::folderOf(path()));
 }
 
 std::optional<qint64> ArchiveFile::length()

@@ -24,9 +24,9 @@ public:
     ArchiveFile(const ArchiveFile &) = delete;
     ArchiveFile &operator=(const ArchiveFile &) = delete;
 
-    static QString path();       // Archivio.zlv
-    static QString tempPath();   // Archivio.tmp
-    static QString journalPath();   // Archivio.zlv-journal
+    static QString path();        // Archivio.zlv
+    static QString tempPath();    // Archivio.tmp
+    static QString journalPath(); // Archivio.zlv-journal
     // The archive is marked read-only: it can be browsed, not changed.
     static bool isProtected();
 

@@ -19,8 +19,7 @@ using F = ArchiveField;
 
 namespace {
 
-struct PhoneKind
-{
+struct PhoneKind {
     F field;
     const char *tag;
 };
@@ -28,11 +27,15 @@ struct PhoneKind
 PhoneKind phoneKind(ListKind kind)
 {
     switch (kind) {
-    case ListKind::Home: return {F::HomePhone, " - Tel. Casa: "};
-    case ListKind::Office: return {F::OfficePhone, " - Tel. Uff.: "};
-    case ListKind::Fax: return {F::Fax, " - Fax: "};
+    case ListKind::Home:
+        return {F::HomePhone, " - Tel. Casa: "};
+    case ListKind::Office:
+        return {F::OfficePhone, " - Tel. Uff.: "};
+    case ListKind::Fax:
+        return {F::Fax, " - Fax: "};
     case ListKind::Mobile:
-    case ListKind::Default: break;
+    case ListKind::Default:
+        break;
     }
     return {F::MobilePhone, " - Tel. Cell.: "};
 }
@@ -41,8 +44,7 @@ PhoneKind phoneKind(ListKind kind)
 // fields an entry shows, each entry in one piece: a list of many thousand
 // persons reads nothing else. Blanks are bytes 0x20 only, so trimming the
 // bytes trims the text.
-struct Piece
-{
+struct Piece {
     const char *begin;
     const char *end;
 };
@@ -75,9 +77,8 @@ QString joined(std::initializer_list<std::variant<Piece, QLatin1StringView>> par
 {
     qsizetype size = 0;
     for (const auto &part : parts)
-        size += std::holds_alternative<Piece>(part)
-                    ? std::get<Piece>(part).end - std::get<Piece>(part).begin
-                    : std::get<QLatin1StringView>(part).size();
+        size += std::holds_alternative<Piece>(part) ? std::get<Piece>(part).end - std::get<Piece>(part).begin
+                                                    : std::get<QLatin1StringView>(part).size();
     QString out(size, Qt::Uninitialized);
     char16_t *to = reinterpret_cast<char16_t *>(out.data());
     const char16_t *chars = cp1252Chars();
@@ -195,11 +196,10 @@ void sortListEntries(QStringList &entries)
     // orders it as the units do, with its first four units in one integer
     // that settles most comparisons without reaching the bytes.
     constexpr int kHeadUnits = 4;
-    struct Key
-    {
+    struct Key {
         quint64 head;
         quint64 start;
-        quint32 length;   // in units
+        quint32 length; // in units
         quint32 position;
     };
     qsizetype total = 0;
@@ -351,11 +351,10 @@ ListEntries readSortedListEntries(ListKind kind)
     // first 16 folded characters, as ranks, go into two integers that settle
     // most comparisons; the order is that of sortListEntries.
     const std::array<unsigned char, 256> &rank = foldedRanks();
-    struct Key
-    {
+    struct Key {
         quint64 hi;
         quint64 lo;
-        quint32 start;   // grows with the file order: breaks ties as the stable sort does
+        quint32 start; // grows with the file order: breaks ties as the stable sort does
         quint32 length;
     };
     ListEntries out;
@@ -426,8 +425,7 @@ ListEntries readSortedListEntries(ListKind kind)
     return out;
 }
 
-std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QString &text,
-                                                 ListKind kind)
+std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QString &text, ListKind kind)
 {
     // An entry of the default list ends with its own record number, so
     // record n is the only one that can give it: read it straight.

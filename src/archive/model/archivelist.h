@@ -37,8 +37,7 @@ void sortListEntries(QStringList &entries);
 class ListEntries
 {
 public:
-    struct Span
-    {
+    struct Span {
         quint32 start;
         quint32 length;
     };
@@ -54,8 +53,7 @@ public:
 // readListEntries and sortListEntries in one pass over the stored bytes.
 ListEntries readSortedListEntries(ListKind kind);
 
-struct FoundRecord
-{
+struct FoundRecord {
     int number;
     ArchiveRecord record;
 };

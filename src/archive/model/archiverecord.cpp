@@ -106,7 +106,9 @@ QString shownField(const QByteArray &bytes)
     return trimBlanks(fromCp1252(bytes));
 }
 
-ArchiveRecord::ArchiveRecord() : bytes_(kArchiveRecordLength, ' ') {}
+ArchiveRecord::ArchiveRecord()
+    : bytes_(kArchiveRecordLength, ' ')
+{ }
 
 ArchiveRecord ArchiveRecord::fromBytes(const QByteArray &bytes)
 {

@@ -10,28 +10,65 @@
 namespace zp {
 
 enum class ArchiveField {
-    Surname, GivenName, ProfessionalOrder, Company, BirthPlace, BirthDate, Street,
-    HouseNumber, Town, Province, PostCode, Country, TaxCode, VatNumber, HomePhone,
-    OfficePhone, Fax, MobilePhone, Email, WebPage, MaritalStatus, FamilyStatus,
-    EducationTitle, MilitaryService, PublicRegisters, Associations, PensionCategory,
-    Notes, ExamsPassed, PensionOffice, PensionCertificateNumber,
-    ProfessionalQualifications, IdCardNumber, IdCardIssuer, IdCardIssueDate,
-    IdCardExpiryDate, OtherDocTypeAndNumber, OtherDocIssuer, OtherDocIssueDate,
-    OtherDocExpiryDate, DrivingLicenceNumber, DrivingLicenceIssuer,
-    DrivingLicenceIssueDate, DrivingLicenceExpiryDate, CreditCardNumber,
-    CreditCardType, CreditCardExpiry, AttachedFile
+    Surname,
+    GivenName,
+    ProfessionalOrder,
+    Company,
+    BirthPlace,
+    BirthDate,
+    Street,
+    HouseNumber,
+    Town,
+    Province,
+    PostCode,
+    Country,
+    TaxCode,
+    VatNumber,
+    HomePhone,
+    OfficePhone,
+    Fax,
+    MobilePhone,
+    Email,
+    WebPage,
+    MaritalStatus,
+    FamilyStatus,
+    EducationTitle,
+    MilitaryService,
+    PublicRegisters,
+    Associations,
+    PensionCategory,
+    Notes,
+    ExamsPassed,
+    PensionOffice,
+    PensionCertificateNumber,
+    ProfessionalQualifications,
+    IdCardNumber,
+    IdCardIssuer,
+    IdCardIssueDate,
+    IdCardExpiryDate,
+    OtherDocTypeAndNumber,
+    OtherDocIssuer,
+    OtherDocIssueDate,
+    OtherDocExpiryDate,
+    DrivingLicenceNumber,
+    DrivingLicenceIssuer,
+    DrivingLicenceIssueDate,
+    DrivingLicenceExpiryDate,
+    CreditCardNumber,
+    CreditCardType,
+    CreditCardExpiry,
+    AttachedFile
 };
 
 constexpr int kArchiveFieldCount = 48;
 constexpr int kArchiveRecordLength = 5342;
 
-struct ArchiveFieldInfo
-{
+struct ArchiveFieldInfo {
     ArchiveField field;
     int offset;
     int width;
-    const char *control;   // the box of the archive window that shows it
-    bool multiLine;        // holds CR LF line breaks
+    const char *control; // the box of the archive window that shows it
+    bool multiLine;      // holds CR LF line breaks
 };
 
 // The 48 fields in record order.
@@ -48,7 +85,7 @@ QString shownField(const QByteArray &bytes);
 class ArchiveRecord
 {
 public:
-    ArchiveRecord();   // every field blank
+    ArchiveRecord(); // every field blank
     // Exactly kArchiveRecordLength bytes; anything else gives a blank record.
     static ArchiveRecord fromBytes(const QByteArray &bytes);
 

@@ -18,13 +18,12 @@ DeclarationType qualificationDeclaration()
     const QString lead = QStringLiteral("di possedere la seguente qualifica professionale:");
     education::statementSheet(t, {.top = {.twoLineTitle = true}, .lead = lead, .movesOverBox = true});
 
-    const Title title = Title::centred(
-        {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
-         QStringLiteral("di qualifica professionale posseduta")});
-    t.filled = education::filledPage(title, {Line(ctl("Label14")), Wrap(ctl("txtCodFisc"), true)},
-                                     {page::filledClose(3)});
-    t.blank = education::blankPage(title, {Line(lead), Line(dots(143)), Line(dots(141) + " .")},
-                                   {page::blankClose(4, 1)});
+    const Title title = Title::centred({QStringLiteral("Dichiarazione sostitutiva della certificazione"),
+                                        QStringLiteral("di qualifica professionale posseduta")});
+    t.filled =
+        education::filledPage(title, {Line(ctl("Label14")), Wrap(ctl("txtCodFisc"), true)}, {page::filledClose(3)});
+    t.blank =
+        education::blankPage(title, {Line(lead), Line(dots(143)), Line(dots(141) + " .")}, {page::blankClose(4, 1)});
     return t;
 }
 

@@ -16,9 +16,10 @@ DeclarationType specialisationDeclaration()
     t.section = QStringLiteral("Titoli di Specializzazione");
     t.callerCode = QStringLiteral("KeepAggiorna");
 
-    education::statementSheet(t, {.top = {.twoLineTitle = true},
-                                  .lead = QStringLiteral("di essere in possesso del seguente titolo:"),
-                                  .movesOverBox = true});
+    education::statementSheet(t,
+                              {.top = {.twoLineTitle = true},
+                               .lead = QStringLiteral("di essere in possesso del seguente titolo:"),
+                               .movesOverBox = true});
 
     const Title title = Title::centred(
         {QStringLiteral("Dichiarazione sostitutiva della certificazione di possesso del titolo"),
@@ -29,7 +30,8 @@ DeclarationType specialisationDeclaration()
     t.blank = education::blankPage(
         title, {Line("di essere in possesso del seguente titolo²:"), Line(dots(143)), Line(dots(141) + " .")},
         {page::blankClose(3, 1),
-         Line("² Indicare il titolo di specializzazione, abilitazione, formazione, aggiornamento, qualifica tecnica.")});
+         Line(
+             "² Indicare il titolo di specializzazione, abilitazione, formazione, aggiornamento, qualifica tecnica.")});
     return t;
 }
 

@@ -32,10 +32,12 @@ DeclarationType registerEnrolmentDeclaration()
     sheet::declares(t, 4140);
     const QString registers = QStringLiteral(" nei seguenti albi o elenchi tenuti dalla pubblica amministrazione:");
     const QString neutral = QStringLiteral("di essere iscritto/a") + registers;
-    fact::statementRows(t, {.lead = neutral, .leadWidth = 7140,
-                            .text = QStringLiteral("(denominazione albo) dal (data di iscrizione)."),
-                            .leadMasculine = QStringLiteral("di essere iscritto") + registers,
-                            .leadFeminine = QStringLiteral("di essere iscritta") + registers});
+    fact::statementRows(t,
+                        {.lead = neutral,
+                         .leadWidth = 7140,
+                         .text = QStringLiteral("(denominazione albo) dal (data di iscrizione)."),
+                         .leadMasculine = QStringLiteral("di essere iscritto") + registers,
+                         .leadFeminine = QStringLiteral("di essere iscritta") + registers});
 
     const Title title{{8, "Dichiarazione sostitutiva della certificazione di iscrizione"},
                       {10, "in albi o elenchi tenuti dalla pubblica amministrazione"}};

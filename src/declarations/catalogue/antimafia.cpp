@@ -17,12 +17,13 @@ DeclarationType antiMafiaDeclaration()
 
     t.header(0, 180, kLawArt47Sheet, 540, 1080, true);
     fixed::declaration(
-        t, {.title = Title::centred({t.title}),
-            .statement = {"che nei propri confronti non è stata applicata con provvedimento definitivo nessuna misura",
-                          "di prevenzione e che pertanto non sussistono le cause di divieto, di decadenza o di",
-                          "sospensione previste dall'articolo 10 della legge n. 575 del 31 maggio 1965."},
-            .law = Law::Art47,
-            .gapAfterConsent = 1});
+        t,
+        {.title = Title::centred({t.title}),
+         .statement = {"che nei propri confronti non è stata applicata con provvedimento definitivo nessuna misura",
+                       "di prevenzione e che pertanto non sussistono le cause di divieto, di decadenza o di",
+                       "sospensione previste dall'articolo 10 della legge n. 575 del 31 maggio 1965."},
+         .law = Law::Art47,
+         .gapAfterConsent = 1});
     return t;
 }
 

@@ -27,10 +27,12 @@ DeclarationType associationDeclaration()
     const QString lead = QStringLiteral(" presso le seguenti associazioni o formazioni sociali:");
     const QString neutral = QStringLiteral("di essere iscritto/a") + lead;
     fact::statementRows(
-        t, {.lead = neutral, .leadWidth = 6045,
-            .text = QStringLiteral("(denominazione dell'associazione o formazione sociale) dal (data di iscrizione)."),
-            .leadMasculine = QStringLiteral("di essere iscritto") + lead,
-            .leadFeminine = QStringLiteral("di essere iscritta") + lead});
+        t,
+        {.lead = neutral,
+         .leadWidth = 6045,
+         .text = QStringLiteral("(denominazione dell'associazione o formazione sociale) dal (data di iscrizione)."),
+         .leadMasculine = QStringLiteral("di essere iscritto") + lead,
+         .leadFeminine = QStringLiteral("di essere iscritta") + lead});
 
     const Title title{{9, "Dichiarazione sostitutiva della certificazione di iscrizione"},
                       {10, "presso associazioni o formazioni sociali di qualsiasi tipo"}};

@@ -18,16 +18,22 @@ DeclarationType contributionsDeclaration()
     t.callerCode = QStringLiteral("KeepAssolvo");
 
     sheet::twoLineHeader(t, 660, 1110);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
-                             .residenceAt = {.provinceWidth = 600, .close = 5580, .capText = 5950, .cap = 6435,
-                                             .capShift = -15, .end = 7455}});
+    sheet::declarantRows(
+        t,
+        {.name = 1200,
+         .birth = 1800,
+         .residence = 2400,
+         .address = 3000,
+         .residenceAt = {
+             .provinceWidth = 600, .close = 5580, .capText = 5950, .cap = 6435, .capShift = -15, .end = 7455}});
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4200);
     // Enter in the statement starts a new line; Tab leads on to the place.
-    sheet::statementRows(t, {.box = QRect(240, 4620, 7515, 705),
-                             .text = QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici "
-                                                    "obblighi contributivi con l'indicazione dell'ammontare "
-                                                    "corrisposto).")});
+    sheet::statementRows(t,
+                         {.box = QRect(240, 4620, 7515, 705),
+                          .text = QStringLiteral("di aver assolto...(dichiarare l'assolvimento di specifici "
+                                                 "obblighi contributivi con l'indicazione dell'ammontare "
+                                                 "corrisposto).")});
 
     const Title title{{7, "Dichiarazione sostitutiva della certificazione di assolvimento"},
                       {21, "di specifici obblighi contributivi"}};
@@ -35,12 +41,9 @@ DeclarationType contributionsDeclaration()
                            "dell'ammontare corrisposto.";
 
     t.filled = {
-        PageSetup(16, Bold),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
-        page::declaresNoted(),
-        page::statementThenClose(ctl("txtCodFisc"), true, 2),
-        Line(footnote),
-        EndDoc(),
+        PageSetup(16, Bold),   page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        page::declaresNoted(), page::statementThenClose(ctl("txtCodFisc"), true, 2),
+        Line(footnote),        EndDoc(),
     };
 
     t.blank = {

@@ -18,19 +18,24 @@ DeclarationType dependantDeclaration()
 
     // Narrow enough that the title breaks where the printed one does.
     sheet::centredTwoLineHeader(t, 555, 1020, 5420);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
-                             .residenceAt = {.provinceWidth = 675, .close = 5640, .cap = 6480, .end = 7500}});
+    sheet::declarantRows(t,
+                         {.name = 1200,
+                          .birth = 1800,
+                          .residence = 2400,
+                          .address = 3000,
+                          .residenceAt = {.provinceWidth = 675, .close = 5640, .cap = 6480, .end = 7500}});
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4080);
 
     // Enter in the statement starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
-    sheet::statementRows(t, {.box = QRect(240, 4440, 7515, 885),
-                             .text = QStringLiteral("di vivere a carico di (specificare le generalità e l'indirizzo "
-                                                    "della persona di cui si è a carico).")});
+    sheet::statementRows(t,
+                         {.box = QRect(240, 4440, 7515, 885),
+                          .text = QStringLiteral("di vivere a carico di (specificare le generalità e l'indirizzo "
+                                                 "della persona di cui si è a carico).")});
 
-    const Title title = Title::centred({"Dichiarazione sostitutiva della certificazione della qualità",
-                                       "di vivenza a carico"});
+    const Title title =
+        Title::centred({"Dichiarazione sostitutiva della certificazione della qualità", "di vivenza a carico"});
     // Under the title two lines holding one blank each, on both pages.
     t.filled = {
         PageSetup(14, Bold, Scale::Plain),

@@ -22,17 +22,28 @@ DeclarationType housewifeDeclaration()
 
     // With no options' frame in the corner the title and the reference take
     // the sheet's whole width.
-    t.header(0, 180, QStringLiteral("(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni "
-                                    "legislative e regolamentari in materia di documentazione amministrativa - "
-                                    "G.U. n. 42 del 20 feb. 2001)"),
+    t.header(0, 180,
+             QStringLiteral("(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni "
+                            "legislative e regolamentari in materia di documentazione amministrativa - "
+                            "G.U. n. 42 del 20 feb. 2001)"),
              540, 1080, true);
     for (LabelSpec &l : t.labels)
         l.place = QRect(120, l.place.y(), 7815, l.place.height());
-    sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240,
-                             .nameAt = {.caption = io, .surname = 1620, .surnameWidth = 2775, .name = 4740},
-                             .birthAt = {.caption = QStringLiteral("nata a"), .place = 1020, .placeWidth = 3555},
-                             .residenceAt = {.city = 1500, .open = 4740, .province = 4980, .provinceWidth = 555,
-                                             .close = 5640, .capText = 5900, .cap = 6360, .end = 7380}});
+    sheet::declarantRows(t,
+                         {.name = 1200,
+                          .birth = 1860,
+                          .residence = 2520,
+                          .address = 3240,
+                          .nameAt = {.caption = io, .surname = 1620, .surnameWidth = 2775, .name = 4740},
+                          .birthAt = {.caption = QStringLiteral("nata a"), .place = 1020, .placeWidth = 3555},
+                          .residenceAt = {.city = 1500,
+                                          .open = 4740,
+                                          .province = 4980,
+                                          .provinceWidth = 555,
+                                          .close = 5640,
+                                          .capText = 5900,
+                                          .cap = 6360,
+                                          .end = 7380}});
     sheet::sanctions(t, 3840);
     sheet::declares(t, 4380);
     t.label(QStringLiteral("Label14"), statement, 240, 4860);

@@ -25,8 +25,8 @@ DeclarationType criminalRecordDeclaration()
     t.callerCode = QStringLiteral("KeepGiudizio");
 
     const QString first = QStringLiteral("che nel casellario giudiziale presso la Procura della Repubblica di");
-    const QString second = QStringLiteral(
-        "al proprio nominativo non risultano iscritte condanne penali o altri provvedimenti che");
+    const QString second =
+        QStringLiteral("al proprio nominativo non risultano iscritte condanne penali o altri provvedimenti che");
     const QString third = QStringLiteral("comportino l'incapacità di contrattare con la pubblica amministrazione.");
 
     sheet::twoLineHeader(t, 660, 930, true, QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)"));
@@ -42,8 +42,8 @@ DeclarationType criminalRecordDeclaration()
     sheet::usualLists(t, {kSeat});
     sheet::sexOptions(t);
 
-    const Title title = Title::centred({"Dichiarazione sostitutiva della certificazione di posizione",
-                                        "nel casellario giudiziale"});
+    const Title title =
+        Title::centred({"Dichiarazione sostitutiva della certificazione di posizione", "nel casellario giudiziale"});
     t.filled = {
         PageSetup(14, Bold, Scale::Plain),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47),

@@ -6,20 +6,20 @@
 
 namespace zp {
 
-DeclarationType birthDeclaration();          // frmNascita
-DeclarationType childBirthDeclaration();     // frmFiglio
-DeclarationType citizenshipDeclaration();    // frmCitizen
-DeclarationType residenceDeclaration();      // frmResidenz
-DeclarationType civilStatusDeclaration();    // frmStatoCiv
-DeclarationType familyStatusDeclaration();   // frmFamiglia
+DeclarationType birthDeclaration();        // frmNascita
+DeclarationType childBirthDeclaration();   // frmFiglio
+DeclarationType citizenshipDeclaration();  // frmCitizen
+DeclarationType residenceDeclaration();    // frmResidenz
+DeclarationType civilStatusDeclaration();  // frmStatoCiv
+DeclarationType familyStatusDeclaration(); // frmFamiglia
 
 // Life, death, registers, guardianship; tax burden, pension delegation.
-DeclarationType existenceDeclaration();      // frmVita
-DeclarationType deathDeclaration();          // frmMorte
-DeclarationType civilRegisterDeclaration();  // frmRegistri
-DeclarationType guardianshipDeclaration();   // frmTutore
-DeclarationType dependantDeclaration();      // frmCarico
-DeclarationType pensionDelegation();         // frmDelega
+DeclarationType existenceDeclaration();     // frmVita
+DeclarationType deathDeclaration();         // frmMorte
+DeclarationType civilRegisterDeclaration(); // frmRegistri
+DeclarationType guardianshipDeclaration();  // frmTutore
+DeclarationType dependantDeclaration();     // frmCarico
+DeclarationType pensionDelegation();        // frmDelega
 
 // Criminal record, bankruptcy, anti-mafia, civil rights; judgements, theft.
 DeclarationType noConvictionsDeclaration();  // frmPenale
@@ -47,20 +47,20 @@ DeclarationType vatNumberDeclaration();         // frmIva
 DeclarationType taxCodeDeclaration();           // frmFiscale
 
 // Income, pension, unemployment, housewife, contributions, medicines.
-DeclarationType incomeDeclaration();         // frmReddito
-DeclarationType pensionerDeclaration();      // frmPensione
-DeclarationType unemploymentDeclaration();   // frmDisoccup
-DeclarationType housewifeDeclaration();      // frmCasaling
-DeclarationType contributionsDeclaration();  // frmAssolvo
-DeclarationType medicineDeclaration();       // frmMedicine
+DeclarationType incomeDeclaration();        // frmReddito
+DeclarationType pensionerDeclaration();     // frmPensione
+DeclarationType unemploymentDeclaration();  // frmDisoccup
+DeclarationType housewifeDeclaration();     // frmCasaling
+DeclarationType contributionsDeclaration(); // frmAssolvo
+DeclarationType medicineDeclaration();      // frmMedicine
 
 // Certified copy, expired document, generic declarations, receiving office.
-DeclarationType genericCertificateDeclaration();   // frmGenerica
-DeclarationType genericAffidavitDeclaration();     // frmNotorio
-DeclarationType certifiedCopyDeclaration();        // frmConforme
-DeclarationType combinedDeclaration();             // frmCumulo
-DeclarationType expiredDocumentDeclaration();      // frmDocument
-DeclarationType receivingOfficeAttestation();      // frmRiceve
+DeclarationType genericCertificateDeclaration(); // frmGenerica
+DeclarationType genericAffidavitDeclaration();   // frmNotorio
+DeclarationType certifiedCopyDeclaration();      // frmConforme
+DeclarationType combinedDeclaration();           // frmCumulo
+DeclarationType expiredDocumentDeclaration();    // frmDocument
+DeclarationType receivingOfficeAttestation();    // frmRiceve
 
 // Every type of the catalogue, in the order they are registered.
 QList<DeclarationType> allDeclarationTypes();

@@ -17,8 +17,13 @@ DeclarationType citizenshipDeclaration()
 
     t.header(0, 180, kLawArt46Sheet, 540, 1080, true);
 
-    sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240, .drop = 120,
-                             .birthAt = {.place = 1320, .placeWidth = 3255}});
+    sheet::declarantRows(t,
+                         {.name = 1200,
+                          .birth = 1860,
+                          .residence = 2520,
+                          .address = 3240,
+                          .drop = 120,
+                          .birthAt = {.place = 1320, .placeWidth = 3255}});
     sheet::sanctions(t, 3900);
     sheet::declares(t, 4380);
 
@@ -31,15 +36,19 @@ DeclarationType citizenshipDeclaration()
     sheet::usualLists(t, {"txtCodFisc"});
     OptionGroupSpec &sex = sheet::sexOptions(t);
     sex.options[0].captions.append(
-        {QStringLiteral("Label14"), QStringLiteral("di essere cittadino italiano secondo le risultanze del comune di")});
+        {QStringLiteral("Label14"),
+         QStringLiteral("di essere cittadino italiano secondo le risultanze del comune di")});
     sex.options[1].captions.append(
-        {QStringLiteral("Label14"), QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di")});
+        {QStringLiteral("Label14"),
+         QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di")});
 
-    const Step footnote = Block(QStringLiteral("footnote2"), {
-        Line("² Per i residenti all'estero, se nati in Italia, indicare il comune di nascita; se nati all'estero, "
-             "precisare a quale titolo siano cittadini"),
-        Line("  italiani."),
-    });
+    const Step footnote = Block(
+        QStringLiteral("footnote2"),
+        {
+            Line("² Per i residenti all'estero, se nati in Italia, indicare il comune di nascita; se nati all'estero, "
+                 "precisare a quale titolo siano cittadini"),
+            Line("  italiani."),
+        });
 
     t.filled = {
         PageSetup(16, Bold),

@@ -25,8 +25,8 @@ const QString kStatement = QStringLiteral(
 
 // The first page's and the second page's own boxes, in their Enter order.
 const QStringList kPageOneOwn = {"txtCodFisc", "txtImpresa", "txtSede"};
-const QStringList kPageTwo = {"txtNumIsc", "txtDataIsc", "txtForma", "txtCodIsc", "txtSedeLeg",
-                              "txtDataAtto", "txtCapSoc", "txtDura", "txtSoci", "txtDirect"};
+const QStringList kPageTwo = {"txtNumIsc",   "txtDataIsc", "txtForma", "txtCodIsc", "txtSedeLeg",
+                              "txtDataAtto", "txtCapSoc",  "txtDura",  "txtSoci",   "txtDirect"};
 
 FieldSpec &ownBox(sheet::PageBuilder &page, const char *name, int x, int y, int w)
 {
@@ -115,18 +115,31 @@ void pageTwo(DeclarationType &t)
 
     // No full stop after the date on this page.
     sheet::placeDateRow(t, {.y = 5100, .page = kSecond, .fullStop = false});
-    sheet::writtenGuide(t, QStringLiteral("txtQua"), QStringLiteral("Label36"), sheet::dashes(19) + QStringLiteral(" ,"));
+    sheet::writtenGuide(t, QStringLiteral("txtQua"), QStringLiteral("Label36"),
+                        sheet::dashes(19) + QStringLiteral(" ,"));
     sheet::writtenGuide(t, QStringLiteral("txtOggi"), QStringLiteral("Label31"), sheet::dashes(12));
 }
 
 void pageLinks(DeclarationType &t)
 {
-    PageLinkSpec ahead{.name = QStringLiteral("imgGoUp"), .onPage = kFirstPage, .place = QPoint(7440, 5700),
-                       .tooltip = QStringLiteral(" Avanti "), .showsPage = kSecond,
-                       .focusAfter = QStringLiteral("txtNumIsc"), .caption = {}, .look = {}};
-    PageLinkSpec back{.name = QStringLiteral("imgTorna"), .onPage = kSecond, .place = QPoint(60, 5700),
-                      .tooltip = QStringLiteral(" Indietro "), .showsPage = kFirstPage, .focusAfter = {},
-                      .onRelease = true, .forward = false, .caption = {}, .look = {}};
+    PageLinkSpec ahead{.name = QStringLiteral("imgGoUp"),
+                       .onPage = kFirstPage,
+                       .place = QPoint(7440, 5700),
+                       .tooltip = QStringLiteral(" Avanti "),
+                       .showsPage = kSecond,
+                       .focusAfter = QStringLiteral("txtNumIsc"),
+                       .caption = {},
+                       .look = {}};
+    PageLinkSpec back{.name = QStringLiteral("imgTorna"),
+                      .onPage = kSecond,
+                      .place = QPoint(60, 5700),
+                      .tooltip = QStringLiteral(" Indietro "),
+                      .showsPage = kFirstPage,
+                      .focusAfter = {},
+                      .onRelease = true,
+                      .forward = false,
+                      .caption = {},
+                      .look = {}};
     t.pageLinks = {ahead, back};
 }
 
@@ -154,35 +167,44 @@ PageScript filledPage()
                  "Commercio, Industria, Artigianato e Agricoltura di ",
                  ctl("txtSede"), " come segue:")),
         Gap(1),
-        tableRow("Numero di iscrizione:", ctl("txtNumIsc")), Gap(1),
-        tableRow("Data di iscrizione:", ctl("txtDataIsc")), Gap(1),
-        tableRow("Forma giuridica:", ctl("txtForma")), Gap(1),
-        tableRow("Codice fiscale:", ctl("txtCodIsc")), Gap(1),
+        tableRow("Numero di iscrizione:", ctl("txtNumIsc")),
+        Gap(1),
+        tableRow("Data di iscrizione:", ctl("txtDataIsc")),
+        Gap(1),
+        tableRow("Forma giuridica:", ctl("txtForma")),
+        Gap(1),
+        tableRow("Codice fiscale:", ctl("txtCodIsc")),
+        Gap(1),
         tableRow("Sede legale:", ctl("txtSedeLeg")),
-        Line(rule), Gap(1),
+        Line(rule),
+        Gap(1),
         Block(QStringLiteral("CapitalCompany"),
               {tableRow("Estremi dell'atto di costituzione:", ctl("txtDataAtto")), Gap(1),
                tableRow("Capitale sociale:", ctl("txtCapSoc")), Gap(1),
-               tableRow("Durata della società:", ctl("txtDura")),
-               Line(rule), Gap(1)})
+               tableRow("Durata della società:", ctl("txtDura")), Line(rule), Gap(1)})
             .when(ticked(kSoc)),
         italic("Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel "
                "caso di"),
         italic("impresa individuale, nome del titolare:"),
-        ScalePlain(), Gap(1),
+        ScalePlain(),
+        Gap(1),
         Wrap(ctl("txtSoci")),
-        Tab(2, rule), Gap(1),
+        Tab(2, rule),
+        Gap(1),
         italic("Direttori tecnici:"),
-        ScalePlain(), Gap(1),
+        ScalePlain(),
+        Gap(1),
         Wrap(ctl("txtDirect")),
-        Tab(2, rule), Gap(1),
+        Tab(2, rule),
+        Gap(1),
         Line("Dichiara altresì che l'impresa gode del pieno e libero esercizio dei propri diritti, non è in stato di"),
         Line("liquidazione, fallimento o concordato preventivo, non ha in corso alcuna procedura prevista dalla legge"),
         Line("fallimentare e tali procedure non si sono verificate nel quinquennio antecedente la data odierna."),
         Gap(1),
         Line("Dichiara, infine, che l'impresa non si trova  nelle situazioni di cui alle lettere c), d), e), f), g) "
              "dell'art. 18"),
-        Line("del decreto legislativo 19 dicembre 1991, n. 406."), Gap(1),
+        Line("del decreto legislativo 19 dicembre 1991, n. 406."),
+        Gap(1),
         page::filledClose(2, 2, 1),
         Art38Footnote(),
         EndDoc(),
@@ -200,7 +222,8 @@ PageScript blankPage()
         PageSetup(14, Bold, Scale::Plain),
         page::blankOpening(kTitle, 0, Law::Art47),
         Font(12),
-        Line(" "), Line(" "),
+        Line(" "),
+        Line(" "),
         Line("Il/La sottoscritto/a   ...............................   ..............................., nato/a a   "
              "......................................, prov. ..........,"),
         Gap(1),
@@ -220,28 +243,59 @@ PageScript blankPage()
         Gap(1),
         Line("regolarmente iscritta nel Registro delle imprese istituito presso la Camera di Commercio, Industria,"),
         Gap(1),
-        Line("Artigianato e Agricoltura di .............................................  come segue:"), Gap(1),
-        tableRow("Numero di iscrizione:", run), Gap(1),
-        tableRow("Data di iscrizione:", run), Gap(1),
-        tableRow("Forma giuridica:", run), Gap(1),
-        tableRow("Codice fiscale:", run), Gap(1),
+        Line("Artigianato e Agricoltura di .............................................  come segue:"),
+        Gap(1),
+        tableRow("Numero di iscrizione:", run),
+        Gap(1),
+        tableRow("Data di iscrizione:", run),
+        Gap(1),
+        tableRow("Forma giuridica:", run),
+        Gap(1),
+        tableRow("Codice fiscale:", run),
+        Gap(1),
         tableRow("Sede legale:", run),
-        Line(rule), Gap(1),
-        italic("Solo per le società di capitali:"), Gap(1),
-        tableRow("Estremi dell'atto di costituzione:", run), Gap(1),
-        tableRow("Capitale sociale:", run), Gap(1),
+        Line(rule),
+        Gap(1),
+        italic("Solo per le società di capitali:"),
+        Gap(1),
+        tableRow("Estremi dell'atto di costituzione:", run),
+        Gap(1),
+        tableRow("Capitale sociale:", run),
+        Gap(1),
         tableRow("Durata della società:", run),
-        Line(rule), Gap(1),
+        Line(rule),
+        Gap(1),
         italic("Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel "
                "caso di"),
-        italic("impresa individuale, nome del titolare:"), Gap(1),
+        italic("impresa individuale, nome del titolare:"),
+        Gap(1),
         Font(10),
-        person, Gap(1), person, Gap(1), person, Gap(1), person, Gap(1), person, Gap(1),
+        person,
+        Gap(1),
+        person,
+        Gap(1),
+        person,
+        Gap(1),
+        person,
+        Gap(1),
+        person,
+        Gap(1),
         Font(12),
-        Line(rule), Gap(1),
-        italic("Direttori tecnici:"), Gap(1),
+        Line(rule),
+        Gap(1),
+        italic("Direttori tecnici:"),
+        Gap(1),
         Font(10),
-        person, Gap(1), person, Gap(1), person, Gap(1), person, Gap(1), person, Gap(2),
+        person,
+        Gap(1),
+        person,
+        Gap(1),
+        person,
+        Gap(1),
+        person,
+        Gap(1),
+        person,
+        Gap(2),
         Font(12),
         Line("Dichiara altresì che l'impresa gode del pieno e libero esercizio dei propri diritti, non è in stato di"),
         Gap(1),
@@ -252,7 +306,8 @@ PageScript blankPage()
         Line("Dichiara, infine, che l'impresa non si trova  nelle situazioni di cui alle lettere c), d), e), f), g) "
              "dell'art. 18"),
         Gap(1),
-        Line("del decreto legislativo 19 dicembre 1991, n. 406."), Gap(2),
+        Line("del decreto legislativo 19 dicembre 1991, n. 406."),
+        Gap(2),
         Font(14),
         page::blankClose(3, 2, 1),
         Art38Footnote(),
@@ -267,8 +322,8 @@ DeclarationType chamberOfCommerceDeclaration()
     DeclarationType t;
     t.windowName = QStringLiteral("frmCommerci");
     t.listText = QStringLiteral(" - Iscrizione alla Camera di Commercio");
-    t.title = QStringLiteral(
-        "Dichiarazione sostitutiva della certificazione di iscrizione presso la Camera di Commercio");
+    t.title =
+        QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione presso la Camera di Commercio");
     t.section = QStringLiteral("Camera di Commercio");
     t.callerCode = QStringLiteral("KeepCommerci");
     t.wording = Wording::affidavit();

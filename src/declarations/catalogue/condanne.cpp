@@ -17,12 +17,13 @@ DeclarationType noConvictionsDeclaration()
 
     sheet::twoLineHeader(t, 660, 1110);
     fixed::declaration(
-        t, {.title = {{1, t.title}},
-            .statement = {"di non aver riportato condanne penali e di non essere destinatario di provvedimenti che",
-                          "riguardino l'applicazione di misure di prevenzione, di decisioni civili e di provvedimenti",
-                          "amministrativi iscritti nel casellario giudiziale ai sensi della vigente normativa."},
-            .gapAfterRule = 2,
-            .gapAfterConsent = 1});
+        t,
+        {.title = {{1, t.title}},
+         .statement = {"di non aver riportato condanne penali e di non essere destinatario di provvedimenti che",
+                       "riguardino l'applicazione di misure di prevenzione, di decisioni civili e di provvedimenti",
+                       "amministrativi iscritti nel casellario giudiziale ai sensi della vigente normativa."},
+         .gapAfterRule = 2,
+         .gapAfterConsent = 1});
     return t;
 }
 

@@ -8,7 +8,8 @@
 namespace zp {
 namespace {
 
-const char *const kCopyLine1 = "che la copia dell'atto, documento, pubblicazione o titolo sotto indicato ed allegato alla";
+const char *const kCopyLine1 =
+    "che la copia dell'atto, documento, pubblicazione o titolo sotto indicato ed allegato alla";
 const char *const kCopyLine2 = "presente dichiarazione è conforme all'originale:";
 
 // Note ² continued: what the declaration may cover.
@@ -40,12 +41,13 @@ DeclarationType certifiedCopyDeclaration()
     t.section = QStringLiteral("Copia Conforme");
     t.callerCode = QStringLiteral("KeepConforme");
 
-    sheet::statementSheet(t, {.law = QStringLiteral("(art. 19 e art. 47, d.p.r. 445 del 28 dicembre 2000)"),
-                              .boxHeight = 645,
-                              .lead = QStringLiteral("che la copia dell'atto, documento, pubblicazione o titolo sotto "
-                                                     "indicato ed allegato alla presente dichiarazione è conforme "
-                                                     "all'originale:"),
-                              .twoLineTitle = true});
+    sheet::statementSheet(t,
+                          {.law = QStringLiteral("(art. 19 e art. 47, d.p.r. 445 del 28 dicembre 2000)"),
+                           .boxHeight = 645,
+                           .lead = QStringLiteral("che la copia dell'atto, documento, pubblicazione o titolo sotto "
+                                                  "indicato ed allegato alla presente dichiarazione è conforme "
+                                                  "all'originale:"),
+                           .twoLineTitle = true});
 
     const Title title = Title::centred({QStringLiteral("Dichiarazione sostitutiva della certificazione di conformità"),
                                         QStringLiteral("di copia di documento all'originale")});

@@ -22,18 +22,30 @@ DeclarationType combinedDeclaration()
     sheet::sanctions(t, 1800);
     sheet::declares(t, 2280);
     sheet::birthRow(t, {2700, 2760},
-                    {.caption = QStringLiteral("di essere nato/a a"), .place = 1680, .placeWidth = 2895,
+                    {.caption = QStringLiteral("di essere nato/a a"),
+                     .place = 1680,
+                     .placeWidth = 2895,
                      .end = QStringLiteral(";")});
     sheet::residenceRow(t, {3300, 3360},
-                        {.caption = QStringLiteral("di essere residente nel comune di"), .city = 3000,
-                         .open = 5880, .province = 6060, .provinceWidth = 570, .close = 6720, .postcode = false,
+                        {.caption = QStringLiteral("di essere residente nel comune di"),
+                         .city = 3000,
+                         .open = 5880,
+                         .province = 6060,
+                         .provinceWidth = 570,
+                         .close = 6720,
+                         .postcode = false,
                          .cityWidth = 2760});
     t.text(QStringLiteral("CAP"), 240, 3960);
     t.field(QStringLiteral("txtCAP"), 600, 3900, 975, 285);
     t.text(QStringLiteral(","), 1620, 3960);
     sheet::addressRow(t, {3900, 3960},
-                      {.label = 1800, .street = 3480, .n = 6180, .number = 6480, .end = QStringLiteral(";"),
-                       .endX = 7140, .streetWidth = 2595});
+                      {.label = 1800,
+                       .street = 3480,
+                       .n = 6180,
+                       .number = 6480,
+                       .end = QStringLiteral(";"),
+                       .endX = 7140,
+                       .streetWidth = 2595});
     t.label(QStringLiteral("lblCittadino"), QStringLiteral("di essere cittadino/a italiano/a;"), 240, 4560);
     t.label(QStringLiteral("lblPolitici"), QStringLiteral("di godere dei diritti civili e politici."), 240, 4860);
     sheet::placeDateRow(t);
@@ -46,13 +58,13 @@ DeclarationType combinedDeclaration()
     const Title title{{6, t.title}};
     t.filled = {
         PageSetup(16, Bold),
-        page::filledOpening(title, cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), kAwareOfSanctions,
-                                       kWrapTail)),
+        page::filledOpening(
+            title, cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), kAwareOfSanctions, kWrapTail)),
         DichiaraLine(),
         Line(cat(ctl("lblNasc"), " ", ctl("txtLuogoNasc"), " il ", ctl("txtDataNasc"), ";")),
         Gap(1),
-        Line(cat("di essere residente nel comune di ", ctl("txtCitta"), " (", ctl("txtProv"), "), CAP ",
-                 ctl("txtCAP"), ",")),
+        Line(cat("di essere residente nel comune di ", ctl("txtCitta"), " (", ctl("txtProv"), "), CAP ", ctl("txtCAP"),
+                 ",")),
         Line(cat("al seguente indirizzo: ", ctl("txtVia"), " n. ", ctl("txtNum"), ";")),
         Gap(1),
         Line(ctl("lblCittadino")),

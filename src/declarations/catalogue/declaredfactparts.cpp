@@ -4,12 +4,13 @@ namespace zp::fact {
 
 void statementRows(DeclarationType &t, const StatementRows &s)
 {
-    sheet::statementRows(t, {.text = s.text,
-                             .lead = s.lead,
-                             .leadPlace = QRect(240, 4440, s.leadWidth, 195),
-                             .leadMasculine = s.leadMasculine,
-                             .leadFeminine = s.leadFeminine,
-                             .hover = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")}});
+    sheet::statementRows(t,
+                         {.text = s.text,
+                          .lead = s.lead,
+                          .leadPlace = QRect(240, 4440, s.leadWidth, 195),
+                          .leadMasculine = s.leadMasculine,
+                          .leadFeminine = s.leadFeminine,
+                          .hover = {QStringLiteral("txtCodFisc"), QStringLiteral("Label21")}});
 }
 
 PageScript statementFilled(const Title &title, int gapBelowSignature, std::optional<int> gapAfterRule)
@@ -18,7 +19,8 @@ PageScript statementFilled(const Title &title, int gapBelowSignature, std::optio
         PageSetup(16, Bold),
         page::filledOpening(title, DeclarantParagraph(), Law::Art46, gapAfterRule),
         DichiaraLine(),
-        Line(ctl("Label14")), Gap(1),
+        Line(ctl("Label14")),
+        Gap(1),
         Wrap(ctl("txtCodFisc")),
         Gap(1),
         page::filledClose(gapBelowSignature),
@@ -32,7 +34,8 @@ PageScript statementBlank(const Title &title, const QString &lead, int fullLines
     return {
         PageSetup(16, Bold),
         page::blankDeclarant(page::blankOpening(title, 2)),
-        Line(lead), Gap(1),
+        Line(lead),
+        Gap(1),
         page::dottedStatement(fullLines + 1, 1),
         page::blankClose(gapAboveSignature, gapBelowSignature),
         EndDoc(),
@@ -44,9 +47,14 @@ namespace {
 void numberSheet(DeclarationType &t, const Number &s)
 {
     sheet::wrappedHeader(t, s.titlePlace, 600, 1080, true);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240, .drop = 120,
-                             .birthAt = {.place = 1320, .placeWidth = 3255, .endX = 6720},
-                             .residenceAt = {.cap = s.cap}});
+    sheet::declarantRows(t,
+                         {.name = 1200,
+                          .birth = 1860,
+                          .residence = 2520,
+                          .address = 3240,
+                          .drop = 120,
+                          .birthAt = {.place = 1320, .placeWidth = 3255, .endX = 6720},
+                          .residenceAt = {.cap = s.cap}});
     sheet::sanctions(t, 3960);
     sheet::declares(t, 4500);
     t.label(QStringLiteral("Label14"), s.lead, 240, 4980, s.leadWidth, 195);
@@ -68,8 +76,11 @@ PageScript numberFilled(const QStringList &title, const QString &lead)
         PageSetup(14, Bold, Scale::Plain),
         page::filledCentredOpening(Title::centred(title)),
         DichiaraLine(),
-        Line(lead), Gap(1),
-        Font(18), Tab(25, ctl("txtCodFisc")), Gap(1),
+        Line(lead),
+        Gap(1),
+        Font(18),
+        Tab(25, ctl("txtCodFisc")),
+        Gap(1),
         Font(14),
         page::filledClose(2),
         EndDoc(),
@@ -81,8 +92,11 @@ PageScript numberBlank(const QStringList &title, const QString &lead, int gapAbo
     return {
         PageSetup(14, Bold, Scale::Plain),
         page::blankDeclarant(page::blankCentredOpening(Title::centred(title))),
-        Line(lead), Gap(1),
-        Font(18), Tab(18, page::spacedMarks(20)), Gap(1),
+        Line(lead),
+        Gap(1),
+        Font(18),
+        Tab(18, page::spacedMarks(20)),
+        Gap(1),
         Font(14),
         page::blankClose(gapAboveSignature, gapBelowSignature),
         EndDoc(),

@@ -13,20 +13,18 @@ namespace zp::fact {
 // bordered multi-line box holding `text` at opening and the place-and-date
 // row; the lists of a statement sheet, the sex options and the pointer
 // over the box and the sanctions.
-struct StatementRows
-{
-    QString lead;                // Label14 at opening (neutral)
+struct StatementRows {
+    QString lead; // Label14 at opening (neutral)
     int leadWidth = 7140;
-    QString text;                // the box at opening
-    QString leadMasculine{};     // empty: the lead stays as it is
+    QString text;            // the box at opening
+    QString leadMasculine{}; // empty: the lead stays as it is
     QString leadFeminine{};
 };
 void statementRows(DeclarationType &t, const StatementRows &s);
 
 // Filled page: the tab-column title, the declarant, "DICHIARA", Label14 on
 // one line, the statement wrapped, and the close.
-PageScript statementFilled(const Title &title, int gapBelowSignature,
-                           std::optional<int> gapAfterRule = std::nullopt);
+PageScript statementFilled(const Title &title, int gapBelowSignature, std::optional<int> gapAfterRule = std::nullopt);
 // Blank model: the neutral lead, `fullLines` dotted lines and a last one
 // ending in " .", and the close.
 PageScript statementBlank(const Title &title, const QString &lead, int fullLines, int gapAboveSignature,
@@ -39,14 +37,13 @@ PageScript statementBlank(const Title &title, const QString &lead, int fullLines
 // declarant, "DICHIARA", the lead and the number as typed at 18 pt, and
 // the close; the blank model has twenty spaced underscores for the number
 // by hand.
-struct Number
-{
+struct Number {
     QRect titlePlace;
-    int cap = 6420;              // the postcode box's left edge
+    int cap = 6420; // the postcode box's left edge
     QString lead;
     int leadWidth = 4440;
-    int placeHeight = 285;       // the place-of-writing box's height
-    QStringList printedTitle;    // the pages' two title lines
+    int placeHeight = 285;    // the place-of-writing box's height
+    QStringList printedTitle; // the pages' two title lines
     int blankGapAboveSignature = 3;
     int blankGapBelowSignature = 3;
 };

@@ -13,9 +13,9 @@ using page::spacedMarks;
 
 const QString kSecond = QStringLiteral("picSeconda");
 
-const QString kDelegation = QStringLiteral(
-    "di delegare a riscuotere in suo nome e vece quanto dovuto in relazione alla medesima,  esonerando "
-    "l'INPS e l'ufficio pagatore da ogni responsabilità al riguardo, ");
+const QString kDelegation =
+    QStringLiteral("di delegare a riscuotere in suo nome e vece quanto dovuto in relazione alla medesima,  esonerando "
+                   "l'INPS e l'ufficio pagatore da ogni responsabilità al riguardo, ");
 
 // A label printed from tab column 5 and its value from column 50.
 constexpr TwoColumns twoColumns{5, 50};
@@ -39,7 +39,10 @@ void pageOne(DeclarationType &t)
     sheet::declares(t, 3720);
 
     t.label(QStringLiteral("lblDic01"), QStringLiteral("essendo titolare della seguente pensione:"), 240, 4140);
-    struct Pension { const char *box, *hint, *hintText; int x, w; };
+    struct Pension {
+        const char *box, *hint, *hintText;
+        int x, w;
+    };
     for (const Pension &p : {Pension{"txtCodFisc", "lblDic02", "(sede)", 240, 2415},
                              Pension{"txtNomeMed01", "lblDic03", "(categoria)", 2880, 2415},
                              Pension{"txtPrezzo01", "lblDic04", "(numero di certificato)", 5520, 2295}}) {
@@ -95,10 +98,15 @@ void pageTwo(DeclarationType &t)
     delegate.place = QRect(5280, 3300, 1575, 435);
     delegate.focusAfter = QStringLiteral("txtNomeMed02");
     const QString sentenceName = QStringLiteral("lblNomeMed"), born = QStringLiteral("lblNato");
-    delegate.options = {{QStringLiteral("FM"), QStringLiteral("M"), QPoint(120, 90),
-                         {{sentenceName, kDelegation + QStringLiteral("il Sig.")}, {born, QStringLiteral("nato a")}}},
-                        {QStringLiteral("FF"), QStringLiteral("F"), QPoint(900, 90),
-                         {{sentenceName, kDelegation + QStringLiteral("la Sig.ra")}, {born, QStringLiteral("nata a")}}}};
+    delegate.options = {
+        {QStringLiteral("FM"),
+         QStringLiteral("M"),
+         QPoint(120, 90),
+         {{sentenceName, kDelegation + QStringLiteral("il Sig.")}, {born, QStringLiteral("nato a")}}},
+        {QStringLiteral("FF"),
+         QStringLiteral("F"),
+         QPoint(900, 90),
+         {{sentenceName, kDelegation + QStringLiteral("la Sig.ra")}, {born, QStringLiteral("nata a")}}}};
     t.optionGroups.append(delegate);
 
     sheet::placeDateRow(t, {.y = 4440, .page = kSecond});
@@ -114,21 +122,35 @@ PageScript filledPage()
     return {
         PageSetup(14, Bold, Scale::Plain),
         opening(),
-        ScalePlain(), Font(14, NotBold), Gap(1),
+        ScalePlain(),
+        Font(14, NotBold),
+        Gap(1),
         Wrap(DeclarantParagraph()),
         page::declaresCentred(),
-        ScalePage(), Font(14), Gap(1),
+        ScalePage(),
+        Font(14),
+        Gap(1),
         Line("essendo titolare della seguente pensione:"),
         Font(12),
-        Line(underscores(80)), Gap(1),
-        twoColumns("Sede:", trim("txtCodFisc")), Gap(1),
-        twoColumns("Categoria:", trim("txtNomeMed01")), Gap(1),
-        twoColumns("Numero di certificato:", trim("txtPrezzo01")), Gap(1),
         Line(underscores(80)),
-        ScalePlain(), Font(14), Gap(1),
+        Gap(1),
+        twoColumns("Sede:", trim("txtCodFisc")),
+        Gap(1),
+        twoColumns("Categoria:", trim("txtNomeMed01")),
+        Gap(1),
+        twoColumns("Numero di certificato:", trim("txtPrezzo01")),
+        Gap(1),
+        Line(underscores(80)),
+        ScalePlain(),
+        Font(14),
+        Gap(1),
         Wrap(delegate),
-        ScalePage(), Font(12), Gap(1), Font(14),
-        ConsentBlock(Form::Filled), Gap(2),
+        ScalePage(),
+        Font(12),
+        Gap(1),
+        Font(14),
+        ConsentBlock(Form::Filled),
+        Gap(2),
         Font(10),
         page::filledSignOff(2, 0),
         EndDoc(),
@@ -142,11 +164,16 @@ PageScript blankPage()
         PageSetup(14, Bold, Scale::Plain),
         opening(),
         page::blankDeclarantAt12(),
-        Font(12, NotBold), ScalePage(), Gap(1),
+        Font(12, NotBold),
+        ScalePage(),
+        Gap(1),
         Line("essendo titolare della seguente pensione:"),
-        Line(underscores(80)), Gap(1),
-        twoColumns("Sede:", blank24), Gap(1),
-        twoColumns("Categoria:", blank24), Gap(1),
+        Line(underscores(80)),
+        Gap(1),
+        twoColumns("Sede:", blank24),
+        Gap(1),
+        twoColumns("Categoria:", blank24),
+        Gap(1),
         twoColumns("Numero di certificato:", blank24),
         Line(underscores(80)),
         Gap(1),
@@ -154,15 +181,15 @@ PageScript blankPage()
         Gap(1),
         Line("l'INPS e l'ufficio pagatore da ogni responsabilità al riguardo, il/la Sig./ra"),
         Gap(1),
-        Line("cognome:  " + spacedMarks(12) + "   nome: " + spacedMarks(12) + "   nato/a a  "
-             + spacedMarks(14)),
+        Line("cognome:  " + spacedMarks(12) + "   nome: " + spacedMarks(12) + "   nato/a a  " + spacedMarks(14)),
         Gap(1),
         Line("il " + spacedMarks(3) + " / " + spacedMarks(3) + " / " + spacedMarks(5) + "   e residente in via "
              + spacedMarks(22) + "   n. " + spacedMarks(6)),
         Gap(1),
         Line("città:  " + spacedMarks(14) + "   prov. " + spacedMarks(4) + "   CAP " + spacedMarks(6)
              + " , codice fiscale " + spacedMarks(11) + " ."),
-        Font(10), Gap(1),
+        Font(10),
+        Gap(1),
         page::blankCloseAt10(1, 1),
         EndDoc(),
     };
@@ -175,23 +202,27 @@ DeclarationType pensionDelegation()
     DeclarationType t;
     t.windowName = QStringLiteral("frmDelega");
     t.listText = QStringLiteral(" - Delega alla riscossione della pensione");
-    t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di delega alla riscossione della pensione");
+    t.title =
+        QStringLiteral("Dichiarazione sostitutiva della certificazione di delega alla riscossione della pensione");
     t.section = QStringLiteral("Delega Pensione");
     t.callerCode = QStringLiteral("KeepDelega");
     t.pages << kSecond;
 
     pageOne(t);
     pageTwo(t);
-    sheet::textLinks(t, {.second = kSecond, .ahead = QPoint(6780, 5760), .back = QPoint(6600, 5760),
-                         .aheadFocus = QStringLiteral("txtNomeMed02"),
-                         .look = {QStringLiteral("Arial"), 9.75, true, QColor(255, 0, 0), std::nullopt}});
+    sheet::textLinks(t,
+                     {.second = kSecond,
+                      .ahead = QPoint(6780, 5760),
+                      .back = QPoint(6600, 5760),
+                      .aheadFocus = QStringLiteral("txtNomeMed02"),
+                      .look = {QStringLiteral("Arial"), 9.75, true, QColor(255, 0, 0), std::nullopt}});
     sheet::sexOptions(t);
     t.hoverSurfaces = {QStringLiteral("imgLogo")};
 
     const QStringList first = sheet::declarantFields() + QStringList{"txtCodFisc", "txtNomeMed01", "txtPrezzo01"};
-    const QStringList second = {"txtNomeMed02", "txtPrezzo02", "txtNomeMed03", "txtPrezzo04",
+    const QStringList second = {"txtNomeMed02", "txtPrezzo02",  "txtNomeMed03", "txtPrezzo04",
                                 "txtPrezzo03",  "txtNomeMed04", "txtNomeMed06", "txtPrezzo05",
-                                "txtNomeMed05", "txtPrezzo06", "txtQua",       "txtOggi"};
+                                "txtNomeMed05", "txtPrezzo06",  "txtQua",       "txtOggi"};
     sheet::twoPageLists(t, first, second);
     t.required = first + second;
     t.clearOrder = sheet::clearOrder({"txtCodFisc", "txtNomeMed01", "txtNomeMed02", "txtNomeMed03", "txtNomeMed04",

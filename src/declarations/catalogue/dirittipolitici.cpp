@@ -12,18 +12,19 @@ DeclarationType civilRightsDeclaration()
     DeclarationType t;
     t.windowName = QStringLiteral("frmPolitici");
     t.listText = QStringLiteral(" - Godimento dei diritti civili e politici");
-    t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di godimento dei diritti civili e politici");
+    t.title =
+        QStringLiteral("Dichiarazione sostitutiva della certificazione di godimento dei diritti civili e politici");
     t.section = QStringLiteral("Diritti Politici");
     t.callerCode = QStringLiteral("KeepPolitici");
     t.printIconShiftRight = 10;
 
     sheet::twoLineHeader(t, 660, 1110);
-    fixed::declaration(
-        t, {.title = {t.title},
-            .statement = {"di godere dei diritti civili e politici."},
-            .gapBelowSignature = 6,
-            .blankGapAboveSignature = 4,
-            .blankGapBelowSignature = 5});
+    fixed::declaration(t,
+                       {.title = {t.title},
+                        .statement = {"di godere dei diritti civili e politici."},
+                        .gapBelowSignature = 6,
+                        .blankGapAboveSignature = 4,
+                        .blankGapBelowSignature = 5});
     return t;
 }
 

@@ -17,16 +17,21 @@ DeclarationType unemploymentDeclaration()
     t.callerCode = QStringLiteral("KeepDisoccup");
 
     sheet::twoLineHeader(t, 660, 1110, true);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
-                             .residenceAt = {.close = 5640, .capText = 5940, .cap = 6420, .capWidth = 1035,
-                                             .end = 7500}});
+    sheet::declarantRows(t,
+                         {.name = 1200,
+                          .birth = 1800,
+                          .residence = 2400,
+                          .address = 3000,
+                          .residenceAt = {.close = 5640, .capText = 5940, .cap = 6420, .capWidth = 1035, .end = 7500}});
     sheet::sanctions(t, 3600);
     sheet::declares(t, 4200);
     // Enter in the statement starts a new line; Tab leads on to the place.
-    sheet::statementRows(t, {.box = QRect(240, 4620, 7515, 705),
-                             .text = QStringLiteral("di essere in stato di disoccupazione dal ...\n")});
+    sheet::statementRows(
+        t,
+        {.box = QRect(240, 4620, 7515, 705), .text = QStringLiteral("di essere in stato di disoccupazione dal ...\n")});
 
-    const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione", "dello stato di disoccupazione"});
+    const Title title =
+        Title::centred({"Dichiarazione sostitutiva di certificazione", "dello stato di disoccupazione"});
 
     t.filled = {
         PageSetup(16, Bold | NotStrikethru, Scale::Plain),

@@ -69,10 +69,15 @@ DeclarationType expiredDocumentDeclaration()
     t.wording.confirm.append(kOnPhotocopy);
 
     sheet::twoLineHeader(t, 660, 1080, false, QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"));
-    sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240,
-                             .birthAt = {.place = 1320, .placeWidth = 3255},
-                             .residenceAt = {.province = 4920, .provinceWidth = 675, .close = 5640,
-                                             .capText = 6060, .cap = 6540, .end = 7560}});
+    sheet::declarantRows(
+        t,
+        {.name = 1200,
+         .birth = 1860,
+         .residence = 2520,
+         .address = 3240,
+         .birthAt = {.place = 1320, .placeWidth = 3255},
+         .residenceAt = {
+             .province = 4920, .provinceWidth = 675, .close = 5640, .capText = 6060, .cap = 6540, .end = 7560}});
     sheet::sanctions(t, 3840);
     sheet::declares(t, 4380);
     LabelSpec &statement = t.label(QStringLiteral("Label14"),
@@ -90,8 +95,9 @@ DeclarationType expiredDocumentDeclaration()
                            trim("txtLuogoNasc"), " il ", trim("txtDataNasc")),
                        cat("e residente a ", trim("txtCitta"), " (", trim("txtProv"), "), CAP ", trim("txtCAP"),
                            ", in ", trim("txtVia"), " n. ", trim("txtNum")),
-                       cat(ctl("lblIo"), ", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003, "
-                                         "presta il suo"));
+                       cat(ctl("lblIo"),
+                           ", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003, "
+                           "presta il suo"));
     using page::spacedMarks;
     const QString u3 = spacedMarks(3), u4 = spacedMarks(4);
     t.blank = boxPage(QStringLiteral("Il/La sottoscritto/a ") + spacedMarks(14) + "  nato/a a " + spacedMarks(10)

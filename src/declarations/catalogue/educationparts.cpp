@@ -50,10 +50,16 @@ void sheetTop(DeclarationType &t, const Top &top)
         name.caption = QStringLiteral("Il sottoscritto");
         birth.caption = QStringLiteral("nato a");
     }
-    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000, .drop = 120,
-                             .nameAt = name, .birthAt = birth,
-                             .residenceAt = {.city = 1485, .province = 4965, .provinceWidth = 585, .cap = 6480,
-                                             .end = 7500}});
+    sheet::declarantRows(
+        t,
+        {.name = 1200,
+         .birth = 1800,
+         .residence = 2400,
+         .address = 3000,
+         .drop = 120,
+         .nameAt = name,
+         .birthAt = birth,
+         .residenceAt = {.city = 1485, .province = 4965, .provinceWidth = 585, .cap = 6480, .end = 7500}});
     // The address's wording stands a little higher than the other rows'.
     moveLabel(t, QStringLiteral("lblIndi"), 240, 3060);
     sheet::sanctions(t, 3660);
@@ -71,13 +77,14 @@ void statementSheet(DeclarationType &t, const Sheet &s)
 {
     sheetTop(t, s.top);
     const QStringList overBox = {QStringLiteral("Label21"), QStringLiteral("txtCodFisc")};
-    sheet::statementRows(t, {.box = s.box,
-                             .text = s.text,
-                             .bordered = false,
-                             .lead = s.lead,
-                             .leadPlace = QRect(s.box.x(), s.box.y() - 240, 0, 0),
-                             .placeY = s.placeY,
-                             .hover = s.movesOverBox ? overBox : QStringList()});
+    sheet::statementRows(t,
+                         {.box = s.box,
+                          .text = s.text,
+                          .bordered = false,
+                          .lead = s.lead,
+                          .leadPlace = QRect(s.box.x(), s.box.y() - 240, 0, 0),
+                          .placeY = s.placeY,
+                          .hover = s.movesOverBox ? overBox : QStringList()});
 }
 
 PageScript filledPage(const Title &title, const std::vector<Step> &declared, const std::vector<Step> &close,

@@ -13,8 +13,7 @@ namespace zp::education {
 // over two centred lines) with the art. 46 reference and the rule, the
 // declarant's four rows, the sanctions and "DICHIARA" at `declaresY`.
 // Masculine: the wording of a sheet that has no sex options.
-struct Top
-{
+struct Top {
     bool twoLineTitle = false;
     int declaresY = 4140;
     bool masculine = false;
@@ -27,8 +26,7 @@ FieldSpec &statement(DeclarationType &t, const QRect &place, const QString &lead
 // A whole sheet whose statement is a multi-line box that takes Enter as a
 // new line: the top, the box holding `text` at opening, the place-and-date
 // row, the usual lists and the sex options.
-struct Sheet
-{
+struct Sheet {
     Top top{};
     QString lead{};
     QRect box{240, 4680, 7515, 645};

@@ -16,14 +16,15 @@ DeclarationType examinationsDeclaration()
     t.callerCode = QStringLiteral("KeepEsami");
 
     const QString lead = QStringLiteral("di aver sostenuto i seguenti esami:");
-    education::statementSheet(t, {.lead = lead,
-                                  .text = QStringLiteral("1. Esame: ..... data: ..... presso ..... ;\n"
-                                                         "2. Esame: ..... data: ..... presso ..... ;\n"),
-                                  .movesOverBox = true});
+    education::statementSheet(t,
+                              {.lead = lead,
+                               .text = QStringLiteral("1. Esame: ..... data: ..... presso ..... ;\n"
+                                                      "2. Esame: ..... data: ..... presso ..... ;\n"),
+                               .movesOverBox = true});
 
     const Title title{{4, t.title}};
-    t.filled = education::filledPage(title, {Line(ctl("Label14")), Wrap(ctl("txtCodFisc"), true)},
-                                     {page::filledClose(2)}, 2);
+    t.filled =
+        education::filledPage(title, {Line(ctl("Label14")), Wrap(ctl("txtCodFisc"), true)}, {page::filledClose(2)}, 2);
 
     // The number at the margin, the examination from column 5.
     const QString exam = "Esame: " + dots(50) + "   data: " + dots(21) + "  presso " + dots(32);

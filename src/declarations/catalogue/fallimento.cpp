@@ -19,11 +19,11 @@ DeclarationType notBankruptDeclaration()
 
     sheet::twoLineHeader(t, 660, 1110, true);
     fixed::declaration(
-        t, {.title = {{9, "Dichiarazione sostitutiva della certificazione di non trovarsi in stato"},
-                      {3, "di liquidazione o di fallimento e di non aver presentato domanda di concordato"}},
-            .statement = {
-                "di non trovarsi in stato di liquidazione o di fallimento e di non aver presentato domanda",
-                "di concordato."}});
+        t,
+        {.title = {{9, "Dichiarazione sostitutiva della certificazione di non trovarsi in stato"},
+                   {3, "di liquidazione o di fallimento e di non aver presentato domanda di concordato"}},
+         .statement = {"di non trovarsi in stato di liquidazione o di fallimento e di non aver presentato domanda",
+                       "di concordato."}});
     return t;
 }
 

@@ -18,20 +18,25 @@ DeclarationType familyStatusDeclaration()
 
     t.header(0, 120, kLawArt46Sheet, 495, 1020, true);
 
-    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
-                             .residenceAt = {.provinceWidth = 675, .close = 5640, .capText = 5980, .cap = 6480,
-                                             .end = 7500}});
+    sheet::declarantRows(
+        t,
+        {.name = 1200,
+         .birth = 1800,
+         .residence = 2400,
+         .address = 3000,
+         .residenceAt = {.provinceWidth = 675, .close = 5640, .capText = 5980, .cap = 6480, .end = 7500}});
     sheet::sanctions(t, 3660);
     sheet::declares(t, 4140);
 
     // Enter in the family box starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
     sheet::statementRows(
-        t, {.text = QStringLiteral("1. Il dichiarante;\n"
-                                   "2. (cognome e nome), (luogo e data di nascita), (rapporto di parentela);\n"
-                                   "3. (come sopra); ecc."),
-            .lead = QStringLiteral("che la famiglia convivente è così composta:"),
-            .leadPlace = QRect(240, 4440, 0, 0)});
+        t,
+        {.text = QStringLiteral("1. Il dichiarante;\n"
+                                "2. (cognome e nome), (luogo e data di nascita), (rapporto di parentela);\n"
+                                "3. (come sopra); ecc."),
+         .lead = QStringLiteral("che la famiglia convivente è così composta:"),
+         .leadPlace = QRect(240, 4440, 0, 0)});
 
     t.filled = {
         PageSetup(16, Bold | NotStrikethru, Scale::Plain),

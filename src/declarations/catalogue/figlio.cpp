@@ -18,8 +18,13 @@ DeclarationType childBirthDeclaration()
 
     t.header(600, 120, kLawArt46Sheet, 480, 1020);
 
-    sheet::declarantRows(t, {.name = 1140, .birth = 1680, .residence = 2220, .address = 2760,
-                             .birthAt = {.place = 1200, .placeWidth = 3255, .il = 4680}, .addressAt = {.n = 5640}});
+    sheet::declarantRows(t,
+                         {.name = 1140,
+                          .birth = 1680,
+                          .residence = 2220,
+                          .address = 2760,
+                          .birthAt = {.place = 1200, .placeWidth = 3255, .il = 4680},
+                          .addressAt = {.n = 5640}});
     sheet::sanctions(t, 3360);
 
     // The child's option pair at the left margin, an arrow between them
@@ -28,10 +33,14 @@ DeclarationType childBirthDeclaration()
     child.container = QStringLiteral("Picture3");
     child.place = QRect(240, 3780, 1560, 495);
     child.focusAfter = QStringLiteral("txtCodFisc");
-    child.options = {{QStringLiteral("FM"), QStringLiteral("M"), QPoint(60, 120),
+    child.options = {{QStringLiteral("FM"),
+                      QStringLiteral("M"),
+                      QPoint(60, 120),
                       {{QStringLiteral("Label14"), QStringLiteral("che il figlio di nome")},
                        {QStringLiteral("lblNato"), QStringLiteral("è nato a")}}},
-                     {QStringLiteral("FF"), QStringLiteral("F"), QPoint(1080, 120),
+                     {QStringLiteral("FF"),
+                      QStringLiteral("F"),
+                      QPoint(1080, 120),
                       {{QStringLiteral("Label14"), QStringLiteral("che la figlia di nome")},
                        {QStringLiteral("lblNato"), QStringLiteral("è nata a")}}}};
     t.pictures.append({QStringLiteral("Image1"), kFirstPage, QRect(540, 0, 480, 480), QStringLiteral("Picture3")});
@@ -68,7 +77,8 @@ DeclarationType childBirthDeclaration()
         Line(cat(ctl("lblIo"), " autorizza il trattamento dei propri dati personali e di quelli del figlio")).when(son),
         Line(limited).when(son),
         Gap(2).when(son),
-        Line(cat(ctl("lblIo"), " autorizza il trattamento dei propri dati personali e di quelli della figlia")).when(daughter),
+        Line(cat(ctl("lblIo"), " autorizza il trattamento dei propri dati personali e di quelli della figlia"))
+            .when(daughter),
         Line(limited).when(daughter),
         Gap(2).when(daughter),
         Line(cat(ctl("lblIo"), " autorizza il trattamento dei propri dati personali e di quelli del/la")).when(neither),

@@ -14,12 +14,13 @@ DeclarationType taxCodeDeclaration()
     t.section = QStringLiteral("Possesso Codice Fiscale");
     t.callerCode = QStringLiteral("KeepFiscale");
 
-    fact::numberDeclaration(t, {.titlePlace = QRect(135, 90, 6825, 480),
-                                .cap = 6360,
-                                .lead = QStringLiteral("che il numero del proprio codice fiscale è il seguente:"),
-                                .leadWidth = 4575,
-                                .printedTitle = {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
-                                                 QStringLiteral("di possesso e numero del codice fiscale")}});
+    fact::numberDeclaration(t,
+                            {.titlePlace = QRect(135, 90, 6825, 480),
+                             .cap = 6360,
+                             .lead = QStringLiteral("che il numero del proprio codice fiscale è il seguente:"),
+                             .leadWidth = 4575,
+                             .printedTitle = {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
+                                              QStringLiteral("di possesso e numero del codice fiscale")}});
     return t;
 }
 

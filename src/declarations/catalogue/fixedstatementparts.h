@@ -15,14 +15,13 @@ namespace zp::fixed {
 // room to spread; a longer one wraps on the sheet and the rows close up to
 // make room for it. The pages print the statement a line each; their empty
 // lines are counted where each page has them.
-struct Pages
-{
-    Title title;                 // centred: the page keeps the plain scale down to the paragraph
-    QStringList statement;       // one printed line each
+struct Pages {
+    Title title;           // centred: the page keeps the plain scale down to the paragraph
+    QStringList statement; // one printed line each
     Law law = Law::Art46;
-    int gapAfterRule = 3;        // under the header's rule, both pages (tab-column titles)
-    int gapAfterConsent = 2;     // filled page, after "viene resa."
-    int gapBelowSignature = 2;   // filled page
+    int gapAfterRule = 3;      // under the header's rule, both pages (tab-column titles)
+    int gapAfterConsent = 2;   // filled page, after "viene resa."
+    int gapBelowSignature = 2; // filled page
     int blankGapAboveSignature = 3;
     int blankGapBelowSignature = 2;
 };

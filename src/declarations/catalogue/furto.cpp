@@ -13,7 +13,8 @@ DeclarationType vehicleTheftDeclaration()
     DeclarationType t;
     t.windowName = QStringLiteral("frmFurto");
     t.listText = QStringLiteral(" - Di aver reso denuncia di furto di veicolo");
-    t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di aver reso denuncia di furto di veicolo");
+    t.title =
+        QStringLiteral("Dichiarazione sostitutiva della certificazione di aver reso denuncia di furto di veicolo");
     t.section = QStringLiteral("Furto veicolo");
     t.callerCode = QStringLiteral("KeepFurto");
 
@@ -39,13 +40,14 @@ DeclarationType vehicleTheftDeclaration()
     sheet::placeDateRow(t);
 
     sheet::usualLists(
-        t, {.tab = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"},
-            .cleared = {"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte", "cboParente"},
-            .required = {"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}});
+        t,
+        {.tab = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"},
+         .cleared = {"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte", "cboParente"},
+         .required = {"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}});
     sheet::sexOptions(t);
 
-    const Title title = Title::centred({"Dichiarazione sostitutiva della certificazione",
-                                        "di aver reso denuncia di furto di veicolo"});
+    const Title title =
+        Title::centred({"Dichiarazione sostitutiva della certificazione", "di aver reso denuncia di furto di veicolo"});
     const Content theft =
         cat(ctl("lblChe"), " ", ctl("cboParente"), " del seguente veicolo di sua proprietà: ", ctl("txtCodFisc"),
             ", targato ", ctl("txtNato"), " presso ", ctl("txtData"), " ", ctl("lblDataMorte"), " ",

@@ -55,12 +55,9 @@ DeclarationType genericAffidavitDeclaration()
 
     const Title title{{2, t.title}};
     t.filled = {
-        PageSetup(16, Bold),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47, 2),
-        page::declaresNoted(),
-        page::statementThenClose(kStatement, false, 2),
-        Art38Footnote(),
-        EndDoc(),
+        PageSetup(16, Bold),   page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47, 2),
+        page::declaresNoted(), page::statementThenClose(kStatement, false, 2),
+        Art38Footnote(),       EndDoc(),
     };
 
     t.blank = {

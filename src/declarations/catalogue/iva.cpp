@@ -14,13 +14,14 @@ DeclarationType vatNumberDeclaration()
     t.section = QStringLiteral("Possesso Partita IVA");
     t.callerCode = QStringLiteral("KeepIva");
 
-    fact::numberDeclaration(t, {.titlePlace = QRect(225, 90, 6645, 480),
-                                .lead = QStringLiteral("che il numero della propria partita IVA è il seguente:"),
-                                .placeHeight = 315,
-                                .printedTitle = {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
-                                                 QStringLiteral("di possesso e numero della partita IVA")},
-                                .blankGapAboveSignature = 4,
-                                .blankGapBelowSignature = 2});
+    fact::numberDeclaration(t,
+                            {.titlePlace = QRect(225, 90, 6645, 480),
+                             .lead = QStringLiteral("che il numero della propria partita IVA è il seguente:"),
+                             .placeHeight = 315,
+                             .printedTitle = {QStringLiteral("Dichiarazione sostitutiva della certificazione"),
+                                              QStringLiteral("di possesso e numero della partita IVA")},
+                             .blankGapAboveSignature = 4,
+                             .blankGapBelowSignature = 2});
     // This sheet's guide under the date ends in a wider gap.
     sheet::writtenGuide(t, QStringLiteral("txtOggi"), QStringLiteral("Label31"),
                         sheet::dashes(10) + QStringLiteral("  -"), QRect(2760, 5640, 1335, 195));

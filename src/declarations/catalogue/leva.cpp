@@ -44,10 +44,10 @@ DeclarationType militaryServiceDeclaration()
                                         QStringLiteral("agli effetti degli obblighi militari")});
     // The position as it stands, on one line.
     t.filled = education::filledPage(title, {Line(lead), Line(ctl("txtCodFisc"))}, {page::filledClose(2)});
-    t.blank = education::blankPage(
-        title, {Line(lead), Line(dots(141) + " .")},
-        {ConsentBlock(Content("Il sottoscritto")), Gap(1), page::blankSignOff(2, 2)},
-        BlankIntro("Il sottoscritto   " + dots(33) + "   " + dots(33) + ", nato a   " + dots(37)));
+    t.blank =
+        education::blankPage(title, {Line(lead), Line(dots(141) + " .")},
+                             {ConsentBlock(Content("Il sottoscritto")), Gap(1), page::blankSignOff(2, 2)},
+                             BlankIntro("Il sottoscritto   " + dots(33) + "   " + dots(33) + ", nato a   " + dots(37)));
     return t;
 }
 

@@ -14,19 +14,29 @@ namespace {
 const QString kSecond = QStringLiteral("picSeconda");
 constexpr int kRows = 8;
 
-QString nameBox(int row) { return QStringLiteral("txtNomeMed%1").arg(row, 2, 10, QLatin1Char('0')); }
-QString priceBox(int row) { return QStringLiteral("txtPrezzo%1").arg(row, 2, 10, QLatin1Char('0')); }
+QString nameBox(int row)
+{
+    return QStringLiteral("txtNomeMed%1").arg(row, 2, 10, QLatin1Char('0'));
+}
+QString priceBox(int row)
+{
+    return QStringLiteral("txtPrezzo%1").arg(row, 2, 10, QLatin1Char('0'));
+}
 
 void pageOne(DeclarationType &t)
 {
     sheet::twoLineHeader(t, 660, 1110, true);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240,
-                             .birthAt = {.place = 1320, .placeWidth = 3255},
-                             .residenceAt = {.capText = 5880, .cap = 6360, .end = 7380}});
+    sheet::declarantRows(t,
+                         {.name = 1200,
+                          .birth = 1860,
+                          .residence = 2520,
+                          .address = 3240,
+                          .birthAt = {.place = 1320, .placeWidth = 3255},
+                          .residenceAt = {.capText = 5880, .cap = 6360, .end = 7380}});
     sheet::sanctions(t, 3840);
     sheet::declares(t, 4380);
-    t.label(QStringLiteral("lblDic01"), QStringLiteral("ai fini della detrazione dall'imposta sul reddito dovuta per l'anno"),
-            240, 4920);
+    t.label(QStringLiteral("lblDic01"),
+            QStringLiteral("ai fini della detrazione dall'imposta sul reddito dovuta per l'anno"), 240, 4920);
     t.field(QStringLiteral("txtCodFisc"), 5820, 4860, 1155, 315);
     t.label(QStringLiteral("lblDic02"), QStringLiteral("di aver"), 7080, 4920);
     t.label(QStringLiteral("lblDic03"),
@@ -42,8 +52,8 @@ void pageTwo(DeclarationType &t)
 
     const TextLook heads{QStringLiteral("Verdana"), 9.75, true, QColor(0, 0, 255), std::nullopt};
     for (const auto &[name, caption, x, y] :
-         {std::tuple{"lblNomeMed", "Nome Medicinale", 480, 780}, std::tuple{"lblPrezzoMed", "Prezzo in Euro", 5400, 780},
-          std::tuple{"lblTotale", "TOTALE", 480, 4500}}) {
+         {std::tuple{"lblNomeMed", "Nome Medicinale", 480, 780},
+          std::tuple{"lblPrezzoMed", "Prezzo in Euro", 5400, 780}, std::tuple{"lblTotale", "TOTALE", 480, 4500}}) {
         second.label(QString::fromLatin1(name), QString::fromLatin1(caption), x, y).look = heads;
     }
 
@@ -66,15 +76,15 @@ void pageTwo(DeclarationType &t)
 // One medicine row, name at column 5 and price at column 74.
 constexpr TwoColumns twoColumns{5, 74};
 
-const Title kTitle = Title::centred({"Dichiarazione sostitutiva della certificazione di acquisto medicinali",
-                                     "senza obbligo di prescrizione medica"});
+const Title kTitle = Title::centred(
+    {"Dichiarazione sostitutiva della certificazione di acquisto medicinali", "senza obbligo di prescrizione medica"});
 
 PageScript filledPage()
 {
     PageScript rows;
     for (int row = 1; row <= kRows; ++row)
-        rows.push_back(twoColumns(trim(nameBox(row)), trim(priceBox(row)))
-                           .when(filled(nameBox(row)) || filled(priceBox(row))));
+        rows.push_back(
+            twoColumns(trim(nameBox(row)), trim(priceBox(row))).when(filled(nameBox(row)) || filled(priceBox(row))));
 
     PageScript page = {
         PageSetup(14, Bold, Scale::Plain),
@@ -84,22 +94,28 @@ PageScript filledPage()
         Gap(1),
         Wrap(DeclarantParagraph(), true),
         page::declaresCentred(),
-        Font(10), Gap(1), Font(14),
+        Font(10),
+        Gap(1),
+        Font(14),
         Wrap(cat(ctl("lblDic01"), " ", ctl("txtCodFisc"), " ", ctl("lblDic02"), " ", ctl("lblDic03"), " ",
                  ctl("lblDic04")),
              true),
         Font(12),
         Gap(1),
-        Tab(5, underscores(76)), Gap(1),
+        Tab(5, underscores(76)),
+        Gap(1),
         Font(Underline),
-        twoColumns("Nome Medicinale", "Prezzo in Euro"), Gap(1),
+        twoColumns("Nome Medicinale", "Prezzo in Euro"),
+        Gap(1),
         Font(NotUnderline),
         Block(QStringLiteral("MedicineRows"), rows),
         Gap(1),
         twoColumns("TOTALE", trim("txtPrezzoTot")),
-        Tab(5, underscores(76)), Gap(1),
+        Tab(5, underscores(76)),
+        Gap(1),
         Font(14),
-        ConsentBlock(Form::Filled), Gap(1),
+        ConsentBlock(Form::Filled),
+        Gap(1),
         Font(10),
         page::filledSignOff(2, 0),
         EndDoc(),
@@ -118,21 +134,25 @@ PageScript blankPage()
         Gap(1),
         TitledHeader(kTitle, Law::Art46),
         page::blankDeclarantAt12(),
-        ScalePage(), Font(12, NotBold), Gap(1),
+        ScalePage(),
+        Font(12, NotBold),
+        Gap(1),
         Line("ai fini della detrazione dall'imposta sul reddito dovuta per l'anno  " + dots(14)
              + "  di aver acquistato i seguenti"),
         Gap(1),
         Line("medicinali senza obbligo di prescrizione medica, necessari per l'uso proprio e dei familiari "
              "fiscalmente"),
         Gap(1),
-        Line("a carico:"), Gap(1),
+        Line("a carico:"),
+        Gap(1),
         Font(Underline),
         // The first ruled row's column 5 lies behind the heading: it begins
         // on the next line.
         twoColumns("Nome Medicinale", "Prezzo in Euro").noEnd(),
         Font(NotUnderline),
         Block(QStringLiteral("MedicineRows"), rows),
-        twoColumns("TOTALE", underscores(22)), Gap(1),
+        twoColumns("TOTALE", underscores(22)),
+        Gap(1),
         page::blankCloseAt10(2, 2),
         EndDoc(),
     };
@@ -154,11 +174,18 @@ DeclarationType medicineDeclaration()
     pageOne(t);
     pageTwo(t);
     // Both links end at the table's right edge, their text set to the right.
-    sheet::textLinks(t, {.second = kSecond, .ahead = QPoint(6000, 5820), .back = QPoint(6000, 5880),
-                         .aheadFocus = nameBox(1),
-                         .look = {.family = QStringLiteral("MS Sans Serif"), .pt = 9.75, .bold = false,
-                                  .colour = QColor(255, 0, 0), .underline = true},
-                         .width = 1695, .align = Qt::AlignRight});
+    sheet::textLinks(t,
+                     {.second = kSecond,
+                      .ahead = QPoint(6000, 5820),
+                      .back = QPoint(6000, 5880),
+                      .aheadFocus = nameBox(1),
+                      .look = {.family = QStringLiteral("MS Sans Serif"),
+                               .pt = 9.75,
+                               .bold = false,
+                               .colour = QColor(255, 0, 0),
+                               .underline = true},
+                      .width = 1695,
+                      .align = Qt::AlignRight});
     sheet::sexOptions(t);
     t.hoverSurfaces = {QStringLiteral("imgLogo")};
 
@@ -170,7 +197,9 @@ DeclarationType medicineDeclaration()
         table << nameBox(row);
     for (int row = 1; row <= kRows; ++row)
         table << priceBox(row);
-    second << "txtPrezzoTot" << "txtQua" << "txtOggi";
+    second << "txtPrezzoTot"
+           << "txtQua"
+           << "txtOggi";
     sheet::twoPageLists(t, first, second);
     t.required = sheet::requiredFields({"txtCodFisc", "txtPrezzoTot"});
     t.clearOrder = sheet::clearOrder(QStringList{"txtCodFisc"} + table + QStringList{"txtPrezzoTot"});

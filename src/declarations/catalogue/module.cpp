@@ -1,8 +1,8 @@
 #include "declarations/catalogue/module.h"
 
-#include "toolkit/registry.h"
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/window/declarationwindow.h"
+#include "toolkit/registry.h"
 
 namespace zp {
 namespace {
@@ -12,8 +12,12 @@ using Builder = DeclarationType (*)();
 // Every type, in the order they are registered. A type is built when its
 // window opens: none is kept between windows.
 constexpr Builder kBuilders[] = {
-    &birthDeclaration, &childBirthDeclaration, &citizenshipDeclaration, &residenceDeclaration,
-    &civilStatusDeclaration, &familyStatusDeclaration,
+    &birthDeclaration,
+    &childBirthDeclaration,
+    &citizenshipDeclaration,
+    &residenceDeclaration,
+    &civilStatusDeclaration,
+    &familyStatusDeclaration,
 
     &existenceDeclaration,
     &deathDeclaration,
@@ -23,8 +27,13 @@ constexpr Builder kBuilders[] = {
     &pensionDelegation,
 
     // criminal record ... theft
-    &noConvictionsDeclaration, &noProceedingsDeclaration, &notBankruptDeclaration, &antiMafiaDeclaration,
-    &civilRightsDeclaration, &criminalRecordDeclaration, &vehicleTheftDeclaration,
+    &noConvictionsDeclaration,
+    &noProceedingsDeclaration,
+    &notBankruptDeclaration,
+    &antiMafiaDeclaration,
+    &civilRightsDeclaration,
+    &criminalRecordDeclaration,
+    &vehicleTheftDeclaration,
 
     // education ... military service
     &educationTitleDeclaration,
@@ -51,8 +60,12 @@ constexpr Builder kBuilders[] = {
     &medicineDeclaration,
 
     // certified copy ... receiving office
-    &genericCertificateDeclaration, &genericAffidavitDeclaration, &certifiedCopyDeclaration,
-    &combinedDeclaration, &expiredDocumentDeclaration, &receivingOfficeAttestation,
+    &genericCertificateDeclaration,
+    &genericAffidavitDeclaration,
+    &certifiedCopyDeclaration,
+    &combinedDeclaration,
+    &expiredDocumentDeclaration,
+    &receivingOfficeAttestation,
 };
 
 } // namespace

@@ -54,9 +54,13 @@ DeclarationType deathDeclaration()
     t.callerCode = QStringLiteral("KeepMorte");
 
     sheet::twoLineHeader(t, 660, 1110);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1740, .residence = 2280, .address = 2820,
-                             .birthAt = {.place = 1320, .placeWidth = 3255},
-                             .residenceAt = {.provinceWidth = 675, .close = 5640}});
+    sheet::declarantRows(t,
+                         {.name = 1200,
+                          .birth = 1740,
+                          .residence = 2280,
+                          .address = 2820,
+                          .birthAt = {.place = 1320, .placeWidth = 3255},
+                          .residenceAt = {.provinceWidth = 675, .close = 5640}});
 
     // The deceased's option pair at the left margin, on the row of "DICHIARA".
     OptionGroupSpec deceased;
@@ -64,13 +68,17 @@ DeclarationType deathDeclaration()
     deceased.place = QRect(240, 3300, 1560, 495);
     deceased.focusAfter.clear();
     deceased.options = {
-        {QStringLiteral("FM"), QStringLiteral("M"), QPoint(60, 120),
+        {QStringLiteral("FM"),
+         QStringLiteral("M"),
+         QPoint(60, 120),
          {{QStringLiteral("lblChe"), QStringLiteral("che il")},
           {QStringLiteral("lblNato"), QStringLiteral("nato a")},
           {QStringLiteral("lblDataMorte"), QStringLiteral("è morto in data")}},
          {{kRelation, relations(true)}},
          {{kRelation, toSex(true)}}},
-        {QStringLiteral("FF"), QStringLiteral("F"), QPoint(1080, 120),
+        {QStringLiteral("FF"),
+         QStringLiteral("F"),
+         QPoint(1080, 120),
          {{QStringLiteral("lblChe"), QStringLiteral("che la")},
           {QStringLiteral("lblNato"), QStringLiteral("nata a")},
           {QStringLiteral("lblDataMorte"), QStringLiteral("è morta in data")}},
@@ -100,9 +108,10 @@ DeclarationType deathDeclaration()
     sheet::placeDateRow(t);
 
     sheet::usualLists(
-        t, {.tab = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"},
-            .cleared = {"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte", "cboParente"},
-            .required = {"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}});
+        t,
+        {.tab = {"cboParente", "txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"},
+         .cleared = {"txtCodFisc", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte", "cboParente"},
+         .required = {"txtCodFisc", "cboParente", "txtNato", "txtData", "txtDataMorte", "txtLuogoMorte"}});
     sheet::sexOptions(t);
     t.optionGroups.append(deceased);
 

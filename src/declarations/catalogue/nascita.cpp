@@ -19,15 +19,27 @@ DeclarationType birthDeclaration()
     t.header(945, 120, kLawArt46Sheet, 480, 1080);
     sheet::nameRow(t, {1200, 1260});
     sheet::residenceRow(t, {1860, 1920},
-                        {.caption = QStringLiteral("residente a"), .city = 1380, .open = 4620, .province = 4860,
-                         .provinceShift = -15, .close = 5520, .cap = 6480, .end = 7500});
+                        {.caption = QStringLiteral("residente a"),
+                         .city = 1380,
+                         .open = 4620,
+                         .province = 4860,
+                         .provinceShift = -15,
+                         .close = 5520,
+                         .cap = 6480,
+                         .end = 7500});
     sheet::addressRow(t, {2520, 2580}, {.street = 2220, .n = 5700, .number = 6120, .endX = 6780});
     sheet::sanctions(t, 3360);
     sheet::declares(t, 3900, 3405);
     // The birth data are the declared fact, under "DICHIARA".
     sheet::birthRow(t, {4380, 4440},
-                    {.caption = QStringLiteral("di essere nato/a a"), .place = 1980, .placeWidth = 3255, .il = 5460,
-                     .date = 5940, .dateShift = -15, .end = QStringLiteral("."), .endX = 7680});
+                    {.caption = QStringLiteral("di essere nato/a a"),
+                     .place = 1980,
+                     .placeWidth = 3255,
+                     .il = 5460,
+                     .date = 5940,
+                     .dateShift = -15,
+                     .end = QStringLiteral("."),
+                     .endX = 7680});
     sheet::placeDateRow(t, {.placeWidth = 2310, .placeHeight = 315});
 
     // The tab order is the Enter chain, in the order of the sheet; it is

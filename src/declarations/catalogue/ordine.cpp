@@ -31,8 +31,8 @@ DeclarationType professionalOrderDeclaration()
     sheet::placeLabel(t, QStringLiteral("Label13"), QRect(3405, 4140, 1245, 285));
     const QString member = QStringLiteral("di appartenere al seguente ordine professionale:");
     // The line break after the placeholder is part of the text at opening.
-    fact::statementRows(t, {.lead = member, .leadWidth = 4125,
-                            .text = QStringLiteral("(denominazione ordine professionale)\r\n")});
+    fact::statementRows(
+        t, {.lead = member, .leadWidth = 4125, .text = QStringLiteral("(denominazione ordine professionale)\r\n")});
 
     const Title title{{6, "Dichiarazione sostitutiva della certificazione di appartenenza"},
                       {26, "a ordini professionali"}};

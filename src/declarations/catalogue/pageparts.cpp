@@ -60,14 +60,15 @@ Step filledClose(int gapBelowSignature, int gapBelowPlace, int gapAfterConsent)
 
 Step filledSignOff(int gapBelowSignature, int gapBelowPlace)
 {
-    return Block(QStringLiteral("FilledSignOff"), {PlaceDateLine(Form::Filled), Gap(gapBelowPlace), Font(10), SignatureBlock(),
-                                                   Gap(gapBelowSignature), StampDutyLine(), PenaltyFootnotes()});
+    return Block(QStringLiteral("FilledSignOff"),
+                 {PlaceDateLine(Form::Filled), Gap(gapBelowPlace), Font(10), SignatureBlock(), Gap(gapBelowSignature),
+                  StampDutyLine(), PenaltyFootnotes()});
 }
 
 Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsent)
 {
-    return Block(QStringLiteral("BlankClose"), {ConsentBlock(Form::Blank), Gap(gapAfterConsent),
-                                                blankSignOff(gapAboveSignature, gapBelowSignature)});
+    return Block(QStringLiteral("BlankClose"),
+                 {ConsentBlock(Form::Blank), Gap(gapAfterConsent), blankSignOff(gapAboveSignature, gapBelowSignature)});
 }
 
 Step blankSignOff(int gapAboveSignature, int gapBelowSignature, int placeUnderscores)
@@ -85,17 +86,17 @@ Step blankIntroAt12()
         {Line("Il/La sottoscritto/a" + b3 + dots(34) + b3 + dots(34) + ", nato/a a" + b3 + dots(38)), Gap(1),
          Line("il " + dots(8) + "/" + dots(8) + "/" + dots(13) + ", e residente a" + b3 + dots(48) + ", prov. "
               + dots(12) + ", CAP " + dots(15) + ","),
+         Gap(1), Line("in via/piazza" + b3 + dots(63) + b3 + "n.  " + dots(13) + ", a conoscenza delle sanzioni"),
          Gap(1),
-         Line("in via/piazza" + b3 + dots(63) + b3 + "n.  " + dots(13) + ", a conoscenza delle sanzioni"), Gap(1),
          Line("previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di"),
          Gap(1), Line("formazione o uso di atti falsi¹,")});
 }
 
 Step blankDeclarantAt12()
 {
-    return Block(QStringLiteral("BlankDeclarantAt12"), {ScalePage(), Font(12, NotBold), Gap(1), blankIntroAt12(),
-                                                        ScalePlain(), Font(14, Bold | NotUnderline),
-                                                        Centre("DICHIARA")});
+    return Block(QStringLiteral("BlankDeclarantAt12"),
+                 {ScalePage(), Font(12, NotBold), Gap(1), blankIntroAt12(), ScalePlain(), Font(14, Bold | NotUnderline),
+                  Centre("DICHIARA")});
 }
 
 Step blankConsentAt10()
@@ -110,8 +111,8 @@ Step blankConsentAt10()
 
 Step blankCloseAt10(int gapAfterConsent, int gapBelowSignature)
 {
-    return Block(QStringLiteral("BlankCloseAt10"), {Font(10), blankConsentAt10(), Gap(gapAfterConsent),
-                                                    blankSignOff(2, gapBelowSignature, 36)});
+    return Block(QStringLiteral("BlankCloseAt10"),
+                 {Font(10), blankConsentAt10(), Gap(gapAfterConsent), blankSignOff(2, gapBelowSignature, 36)});
 }
 
 Step declaresCentred()

@@ -74,8 +74,7 @@ Step declaresNoted();
 // plain scale down to the paragraph: one empty line, the titles and the
 // CentredHeader, then at 14 pt two lines holding one blank each, the
 // paragraph and two empty lines.
-Step filledCentredOpening(const Title &title, const Content &declarant = DeclarantParagraph(),
-                          Law law = Law::Art46);
+Step filledCentredOpening(const Title &title, const Content &declarant = DeclarantParagraph(), Law law = Law::Art46);
 
 // Filled page after "DICHIARA": the statement wrapped (with the wrap tail
 // where asked), one empty line, then the close from the consent on.

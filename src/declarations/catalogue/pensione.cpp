@@ -18,24 +18,29 @@ DeclarationType pensionerDeclaration()
     t.callerCode = QStringLiteral("KeepPensione");
 
     sheet::twoLineHeader(t, 660, 1110, true);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
-                             .residenceAt = {.province = 4995, .provinceWidth = 555, .close = 5640, .capText = 5980,
-                                             .cap = 6480, .end = 7500}});
+    sheet::declarantRows(
+        t,
+        {.name = 1200,
+         .birth = 1800,
+         .residence = 2400,
+         .address = 3000,
+         .residenceAt = {
+             .province = 4995, .provinceWidth = 555, .close = 5640, .capText = 5980, .cap = 6480, .end = 7500}});
     sheet::sanctions(t, 3660);
     sheet::declares(t, 4140);
     // Enter in the category box starts a new line; Tab leads on to the place.
     sheet::statementRows(
-        t, {.box = QRect(225, 4770, 7530, 555),
-            .text = QStringLiteral("(indicare la categoria di pensione)\n"),
-            .lead = QStringLiteral("di essere pensionato/a e di beneficiare della seguente categoria di pensione:"),
-            .leadPlace = QRect(240, 4500, 0, 0),
-            .leadMasculine =
-                QStringLiteral("di essere pensionato e di beneficiare della seguente categoria di pensione:"),
-            .leadFeminine =
-                QStringLiteral("di essere pensionata e di beneficiare della seguente categoria di pensione:")});
+        t,
+        {.box = QRect(225, 4770, 7530, 555),
+         .text = QStringLiteral("(indicare la categoria di pensione)\n"),
+         .lead = QStringLiteral("di essere pensionato/a e di beneficiare della seguente categoria di pensione:"),
+         .leadPlace = QRect(240, 4500, 0, 0),
+         .leadMasculine = QStringLiteral("di essere pensionato e di beneficiare della seguente categoria di pensione:"),
+         .leadFeminine =
+             QStringLiteral("di essere pensionata e di beneficiare della seguente categoria di pensione:")});
 
-    const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione dello stato di pensionato",
-                                        "e della categoria di pensione"});
+    const Title title = Title::centred(
+        {"Dichiarazione sostitutiva di certificazione dello stato di pensionato", "e della categoria di pensione"});
 
     t.filled = {
         PageSetup(14, Bold | NotStrikethru, Scale::Plain),

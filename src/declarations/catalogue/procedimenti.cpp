@@ -18,11 +18,11 @@ DeclarationType noProceedingsDeclaration()
     t.callerCode = QStringLiteral("KeepPenale02");
 
     sheet::twoLineHeader(t, 660, 1110);
-    fixed::declaration(
-        t, {.title = {{6, "Dichiarazione sostitutiva della certificazione di non essere a conoscenza"},
-                      {22, "di essere sottoposto a procedimenti penali"}},
-            .statement = {"di non essere a conoscenza di essere sottoposto a procedimenti penali."},
-            .gapAfterRule = 2});
+    fixed::declaration(t,
+                       {.title = {{6, "Dichiarazione sostitutiva della certificazione di non essere a conoscenza"},
+                                  {22, "di essere sottoposto a procedimenti penali"}},
+                        .statement = {"di non essere a conoscenza di essere sottoposto a procedimenti penali."},
+                        .gapAfterRule = 2});
     return t;
 }
 

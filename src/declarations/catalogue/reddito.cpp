@@ -18,18 +18,23 @@ DeclarationType incomeDeclaration()
     t.callerCode = QStringLiteral("KeepReddito");
 
     sheet::twoLineHeader(t, 660, 1110, true);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
-                             .residenceAt = {.provinceWidth = 675, .close = 5640, .capText = 5980, .cap = 6480,
-                                             .end = 7500}});
+    sheet::declarantRows(
+        t,
+        {.name = 1200,
+         .birth = 1800,
+         .residence = 2400,
+         .address = 3000,
+         .residenceAt = {.provinceWidth = 675, .close = 5640, .capText = 5980, .cap = 6480, .end = 7500}});
     sheet::sanctions(t, 3660);
     sheet::declares(t, 4140);
     // Enter in the income box starts a new line; Tab leads on to the place.
-    sheet::statementRows(t, {.text = QStringLiteral("(indicare l'importo annuale e l'anno di riferimento).\n"),
-                             .lead = QStringLiteral("di essere nella seguente situazione reddituale o economica:"),
-                             .leadPlace = QRect(240, 4440, 0, 0)});
+    sheet::statementRows(t,
+                         {.text = QStringLiteral("(indicare l'importo annuale e l'anno di riferimento).\n"),
+                          .lead = QStringLiteral("di essere nella seguente situazione reddituale o economica:"),
+                          .leadPlace = QRect(240, 4440, 0, 0)});
 
-    const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione",
-                                        "della situazione reddituale o economica"});
+    const Title title =
+        Title::centred({"Dichiarazione sostitutiva di certificazione", "della situazione reddituale o economica"});
     const char *lead1 = "che la propria situazione reddituale o economica, anche ai fini della concessione dei";
     const char *lead2 = "benefici di qualsiasi tipo previsti da leggi speciali, è la seguente²:";
     const char *footnote = "² Indicare l'importo annuale e l'anno di riferimento.";

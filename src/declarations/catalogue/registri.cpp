@@ -18,8 +18,12 @@ DeclarationType civilRegisterDeclaration()
     t.callerCode = QStringLiteral("KeepRegistri");
 
     sheet::twoLineHeader(t, 660, 1110);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1800, .residence = 2400, .address = 3000,
-                             .residenceAt = {.provinceWidth = 555, .cap = 6480, .end = 7500}});
+    sheet::declarantRows(t,
+                         {.name = 1200,
+                          .birth = 1800,
+                          .residence = 2400,
+                          .address = 3000,
+                          .residenceAt = {.provinceWidth = 555, .cap = 6480, .end = 7500}});
     sheet::sanctions(t, 3540);
     sheet::declares(t, 4020);
 
@@ -27,10 +31,11 @@ DeclarationType civilRegisterDeclaration()
         QStringLiteral("di essere a diretta conoscenza dei seguenti dati contenuti nei registri dello stato civile:");
     // Enter in the register data starts a new line: the chain stops there
     // and Tab leads on to the place of writing.
-    sheet::statementRows(t, {.box = QRect(240, 4620, 7515, 705),
-                             .lead = leadIn,
-                             .leadName = QStringLiteral("lblReg"),
-                             .leadPlace = QRect(240, 4380, 7410, 195)});
+    sheet::statementRows(t,
+                         {.box = QRect(240, 4620, 7515, 705),
+                          .lead = leadIn,
+                          .leadName = QStringLiteral("lblReg"),
+                          .leadPlace = QRect(240, 4380, 7410, 195)});
 
     const Title title{{12, "Dichiarazione sostitutiva della certificazione di dati"},
                       {19, "contenuti nei registri dello stato civile"}};

@@ -25,14 +25,23 @@ DeclarationType residenceDeclaration()
     // The residence is the declared fact: the town on a row of its own,
     // the postal code opening the address row.
     sheet::residenceRow(t, {3780, 3840},
-                        {.caption = QStringLiteral("di essere residente nel comune di"), .city = 3300, .open = 6600,
-                         .province = 6840, .close = 7500, .postcode = false});
+                        {.caption = QStringLiteral("di essere residente nel comune di"),
+                         .city = 3300,
+                         .open = 6600,
+                         .province = 6840,
+                         .close = 7500,
+                         .postcode = false});
     t.text(QStringLiteral("CAP"), 240, 4500);
     t.field(QStringLiteral("txtCAP"), 660, 4440, 855, 315);
     t.text(QStringLiteral(","), 1560, 4500);
     sheet::addressRow(t, {4440, 4500},
-                      {.label = 1740, .street = 3540, .n = 6840, .number = 7140, .numberWidth = 495,
-                       .end = QStringLiteral("."), .endX = 7680});
+                      {.label = 1740,
+                       .street = 3540,
+                       .n = 6840,
+                       .number = 7140,
+                       .numberWidth = 495,
+                       .end = QStringLiteral("."),
+                       .endX = 7680});
     sheet::placeDateRow(t, {.placeHeight = 315});
 
     sheet::usualLists(t);
@@ -42,9 +51,9 @@ DeclarationType residenceDeclaration()
 
     const Content declarantParagraph = cat(page::declarantName(), ctl("lblNasc"), " ", ctl("txtLuogoNasc"), " il ",
                                            ctl("txtDataNasc"), page::kAwareOfSanctions);
-    const Content residence = cat("di essere residente nel comune di ", ctl("txtCitta"), " (", ctl("txtProv"),
-                                  "), CAP ", ctl("txtCAP"), ", al seguente indirizzo: ", ctl("txtVia"), " n. ",
-                                  ctl("txtNum"), ".");
+    const Content residence =
+        cat("di essere residente nel comune di ", ctl("txtCitta"), " (", ctl("txtProv"), "), CAP ", ctl("txtCAP"),
+            ", al seguente indirizzo: ", ctl("txtVia"), " n. ", ctl("txtNum"), ".");
 
     t.filled = {
         PageSetup(16, Bold, Scale::Plain),

@@ -23,8 +23,9 @@ const char *const kStamp = "(Marca da bollo vigente annullata con timbro dell'uf
 // A line centred in 12 pt bold underlined, between the page's 14 pt lines.
 Step centredValue(const Content &value)
 {
-    return Block(QStringLiteral("CentredValue"), {ScalePlain(), Font(12, Bold | Underline), Gap(1), Centre(value),
-                                                  Font(NotUnderline), ScalePage(), Font(14, NotBold), Gap(1)});
+    return Block(QStringLiteral("CentredValue"),
+                 {ScalePlain(), Font(12, Bold | Underline), Gap(1), Centre(value), Font(NotUnderline), ScalePage(),
+                  Font(14, NotBold), Gap(1)});
 }
 
 // Under the office's heading: the dashed line where it goes, its caption
@@ -58,10 +59,14 @@ void buildSheet(DeclarationType &t)
     OptionGroupSpec &who = t.optionGroups.emplace_back();
     who.container = QStringLiteral("Picture3");
     who.place = QRect(6840, 180, 1080, 375);
-    who.options = {{QStringLiteral("FM"), QStringLiteral("M"), QPoint(60, 60),
+    who.options = {{QStringLiteral("FM"),
+                    QStringLiteral("M"),
+                    QPoint(60, 60),
                     {{QStringLiteral("lblIo"), QStringLiteral("Sig.")},
                      {QStringLiteral("lblNasc"), QStringLiteral("identificato a mezzo di")}}},
-                   {QStringLiteral("FF"), QStringLiteral("F"), QPoint(600, 60),
+                   {QStringLiteral("FF"),
+                    QStringLiteral("F"),
+                    QPoint(600, 60),
                     {{QStringLiteral("lblIo"), QStringLiteral("Sig.ra")},
                      {QStringLiteral("lblNasc"), QStringLiteral("identificata a mezzo di")}}}};
 
@@ -80,16 +85,16 @@ void buildSheet(DeclarationType &t)
     t.label(QStringLiteral("lblNasc"), QStringLiteral("identificato/a a mezzo di"), 240, 2460);
     t.field(QStringLiteral("txtLuogoNasc"), 2520, 2400, 5040, 300,
             QStringLiteral("(tipo documento, numero, data e luogo di rilascio)"));
-    t.label(QStringLiteral("lblRisiedi"), QStringLiteral("ha reso e sottoscritto in mia presenza la presente dichiarazione."),
-            240, 3060);
+    t.label(QStringLiteral("lblRisiedi"),
+            QStringLiteral("ha reso e sottoscritto in mia presenza la presente dichiarazione."), 240, 3060);
 
     t.field(QStringLiteral("txtQua"), 225, 3690, 2205, 285, QStringLiteral("(luogo)")).guideEnd = QStringLiteral(",");
     t.field(QStringLiteral("txtOggi"), 2715, 3690, 1335, 300, QStringLiteral("(data)"));
     t.text(QStringLiteral("."), 4095, 3750);
     LabelSpec &official = t.label(QStringLiteral("Label14"), QStringLiteral("IL FUNZIONARIO"), 5130, 3750, 2670, 195);
     official.align = Qt::AlignHCenter | Qt::AlignTop;
-    for (const auto &[name, y, hint] : {std::tuple{"txtCitta", 4050, "(qualifica)"},
-                                        std::tuple{"txtNum", 4905, "(cognome e nome)"}}) {
+    for (const auto &[name, y, hint] :
+         {std::tuple{"txtCitta", 4050, "(qualifica)"}, std::tuple{"txtNum", 4905, "(cognome e nome)"}}) {
         t.field(QString::fromLatin1(name), 5130, y, 2670, 285, QString::fromLatin1(hint)).guide = false;
     }
     t.signature(5820);
@@ -99,8 +104,10 @@ void buildSheet(DeclarationType &t)
     stamp.title = QStringLiteral("Selezionare un'opzione :");
     stamp.place = QRect(180, 4545, 4740, 1260);
     stamp.focusAfter.clear();
-    stamp.options = {{QStringLiteral("optBollo"), QStringLiteral(" Dichiarazione soggetta a imposta di bollo."),
-                      QPoint(120, 330), {}},
+    stamp.options = {{QStringLiteral("optBollo"),
+                      QStringLiteral(" Dichiarazione soggetta a imposta di bollo."),
+                      QPoint(120, 330),
+                      {}},
                      {QStringLiteral("optEsente"), QStringLiteral(" Esente da bollo in quanto"), QPoint(120, 780), {}}};
     stamp.options[1].focusAfter = QStringLiteral("txtDataNasc");
     FieldSpec &reason = t.field(QStringLiteral("txtDataNasc"), 2655, 765, 1965, 285);
@@ -135,13 +142,13 @@ DeclarationType receivingOfficeAttestation()
 
     buildSheet(t);
 
-    t.tabOrder({"txtVia", "txtCognome", "txtNome", "txtLuogoNasc", "txtQua", "txtOggi", "txtCitta", "txtNum",
-                "txtDataNasc"});
+    t.tabOrder(
+        {"txtVia", "txtCognome", "txtNome", "txtLuogoNasc", "txtQua", "txtOggi", "txtCitta", "txtNum", "txtDataNasc"});
     t.enterNext = {{"txtVia", "txtCognome"},   {"txtCognome", "txtNome"}, {"txtNome", "txtLuogoNasc"},
                    {"txtLuogoNasc", "txtQua"}, {"txtQua", "txtOggi"},     {"txtOggi", "txtCitta"},
                    {"txtCitta", "txtNum"},     {"txtNum", "txtCognome"},  {"txtDataNasc", "txtCognome"}};
-    t.clearOrder = {"txtCognome", "txtNome", "txtCitta", "txtVia", "txtNum", "txtLuogoNasc", "txtDataNasc", "txtQua",
-                    "txtOggi"};
+    t.clearOrder = {"txtCognome",   "txtNome",     "txtCitta", "txtVia", "txtNum",
+                    "txtLuogoNasc", "txtDataNasc", "txtQua",   "txtOggi"};
     t.focusAfterClear = QStringLiteral("txtVia");
     t.required = {"txtCognome", "txtNome", "txtLuogoNasc", "txtCitta", "txtVia", "txtNum", "txtQua", "txtOggi"};
 

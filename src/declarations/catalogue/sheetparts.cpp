@@ -29,7 +29,8 @@ void birthRow(DeclarationType &t, Row y, const BirthPlaces &at)
     t.label(QStringLiteral("lblNasc"), at.caption, 240, y.text);
     t.field(QStringLiteral("txtLuogoNasc"), at.place, y.box, at.placeWidth, 300, QStringLiteral("(luogo di nascita)"));
     t.text(QStringLiteral("il"), at.il, y.text);
-    t.field(QStringLiteral("txtDataNasc"), at.date, y.box + at.dateShift, 1695, 285, QStringLiteral("(data di nascita)"));
+    t.field(QStringLiteral("txtDataNasc"), at.date, y.box + at.dateShift, 1695, 285,
+            QStringLiteral("(data di nascita)"));
     t.text(at.end, at.endX, y.text);
 }
 
@@ -83,8 +84,8 @@ void sanctions(DeclarationType &t, int y)
 
 void declares(DeclarationType &t, int y, int x)
 {
-    LabelSpec &l = t.label(QStringLiteral("Label13"), QStringLiteral("DICHIARA"), x < 0 ? 120 : x, y,
-                           x < 0 ? 7815 : 0, x < 0 ? 300 : 0);
+    LabelSpec &l = t.label(QStringLiteral("Label13"), QStringLiteral("DICHIARA"), x < 0 ? 120 : x, y, x < 0 ? 7815 : 0,
+                           x < 0 ? 300 : 0);
     l.style = LabelStyle::Heading;
     if (x < 0)
         l.align = Qt::AlignHCenter | Qt::AlignTop;
@@ -100,8 +101,8 @@ OptionGroupSpec &sexOptions(DeclarationType &t, const QString &bornMasculine, co
 
 QStringList declarantFields()
 {
-    return {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta", "txtProv", "txtCAP", "txtVia",
-            "txtNum"};
+    return {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc", "txtCitta",
+            "txtProv",    "txtCAP",  "txtVia",       "txtNum"};
 }
 
 QStringList usualOrder(const QStringList &own)
@@ -111,9 +112,9 @@ QStringList usualOrder(const QStringList &own)
 
 QStringList clearOrder(const QStringList &own)
 {
-    return QStringList{"txtCognome", "txtNome", "txtCitta", "txtProv", "txtCAP", "txtVia", "txtNum",
-                       "txtLuogoNasc", "txtDataNasc", "txtQua", "txtOggi"}
-           + own;
+    return QStringList{"txtCognome", "txtNome",      "txtCitta",    "txtProv", "txtCAP", "txtVia",
+                       "txtNum",     "txtLuogoNasc", "txtDataNasc", "txtQua",  "txtOggi"}
+    + own;
 }
 
 QStringList requiredFields(const QStringList &own)
@@ -145,12 +146,26 @@ void twoPageLists(DeclarationType &t, const QStringList &first, const QStringLis
 
 void textLinks(DeclarationType &t, const TextLinks &l)
 {
-    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"), .onPage = kFirstPage, .place = l.ahead, .tooltip = {},
-                       .showsPage = l.second, .focusAfter = l.aheadFocus, .caption = QStringLiteral("Avanti  >>"),
-                       .look = l.look, .width = l.width, .align = l.align};
-    PageLinkSpec back{.name = QStringLiteral("lblIndietro"), .onPage = l.second, .place = l.back, .tooltip = {},
-                      .showsPage = kFirstPage, .focusAfter = QStringLiteral("txtCognome"),
-                      .caption = QStringLiteral("<<  Indietro"), .look = l.look, .width = l.width, .align = l.align};
+    PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"),
+                       .onPage = kFirstPage,
+                       .place = l.ahead,
+                       .tooltip = {},
+                       .showsPage = l.second,
+                       .focusAfter = l.aheadFocus,
+                       .caption = QStringLiteral("Avanti  >>"),
+                       .look = l.look,
+                       .width = l.width,
+                       .align = l.align};
+    PageLinkSpec back{.name = QStringLiteral("lblIndietro"),
+                      .onPage = l.second,
+                      .place = l.back,
+                      .tooltip = {},
+                      .showsPage = kFirstPage,
+                      .focusAfter = QStringLiteral("txtCognome"),
+                      .caption = QStringLiteral("<<  Indietro"),
+                      .look = l.look,
+                      .width = l.width,
+                      .align = l.align};
     t.pageLinks = {ahead, back};
 }
 
@@ -165,20 +180,22 @@ void statementLists(DeclarationType &t, const QStringList &own)
 
 void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred, const QString &law)
 {
-    wrappedHeader(t, {.place = centred ? QRect(120, 120, 6900, 480) : QRect(240, 120, 6720, 480),
-                      .lawY = lawY,
-                      .ruleY = ruleY,
-                      .centred = centred,
-                      .law = law});
+    wrappedHeader(t,
+                  {.place = centred ? QRect(120, 120, 6900, 480) : QRect(240, 120, 6720, 480),
+                   .lawY = lawY,
+                   .ruleY = ruleY,
+                   .centred = centred,
+                   .law = law});
 }
 
 void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth, int titleY, const QString &law)
 {
-    wrappedHeader(t, {.place = QRect(120 + (6900 - titleWidth) / 2, titleY, titleWidth, 495),
-                      .lawY = lawY,
-                      .ruleY = ruleY,
-                      .centred = true,
-                      .law = law});
+    wrappedHeader(t,
+                  {.place = QRect(120 + (6900 - titleWidth) / 2, titleY, titleWidth, 495),
+                   .lawY = lawY,
+                   .ruleY = ruleY,
+                   .centred = true,
+                   .law = law});
 }
 
 void statementSheet(DeclarationType &t, const StatementSheet &s)
@@ -188,26 +205,31 @@ void statementSheet(DeclarationType &t, const StatementSheet &s)
     else
         t.header(600, 180, s.law, 540, 1050);
 
-    declarantRows(t, {.name = 1140, .birth = 1680, .residence = 2220, .address = 2760,
-                      .birthAt = {.place = 1320, .placeWidth = 3255},
-                      .residenceAt = {.provinceWidth = 675, .close = 5640}});
+    declarantRows(t,
+                  {.name = 1140,
+                   .birth = 1680,
+                   .residence = 2220,
+                   .address = 2760,
+                   .birthAt = {.place = 1320, .placeWidth = 3255},
+                   .residenceAt = {.provinceWidth = 675, .close = 5640}});
     sanctions(t, 3300);
     declares(t, 3720);
     const int y = s.lead.isEmpty() ? 4080 : 4470;
-    statementRows(t, {.box = QRect(240, y, 7515, s.boxHeight),
-                      .bordered = false,
-                      .lead = s.lead,
-                      .leadName = QStringLiteral("Label42"),
-                      .leadPlace = QRect(240, 4035, 7560, 420),
-                      .leadWrap = true,
-                      .placeY = y + s.boxHeight + 255});
+    statementRows(t,
+                  {.box = QRect(240, y, 7515, s.boxHeight),
+                   .bordered = false,
+                   .lead = s.lead,
+                   .leadName = QStringLiteral("Label42"),
+                   .leadPlace = QRect(240, 4035, 7560, 420),
+                   .leadWrap = true,
+                   .placeY = y + s.boxHeight + 255});
 }
 
 void wrappedHeader(DeclarationType &t, const Header &h)
 {
     const Qt::Alignment across = h.centred ? Qt::AlignHCenter : Qt::AlignLeft;
-    LabelSpec &title = t.label(QStringLiteral("lblTitolo"), t.title, h.place.x(), h.place.y(), h.place.width(),
-                               h.place.height());
+    LabelSpec &title =
+        t.label(QStringLiteral("lblTitolo"), t.title, h.place.x(), h.place.y(), h.place.width(), h.place.height());
     title.style = LabelStyle::Title;
     title.wrap = true;
     title.align = across | Qt::AlignTop;
@@ -220,8 +242,14 @@ void wrappedHeader(DeclarationType &t, const Header &h)
 
 void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred, const QString &law)
 {
-    wrappedHeader(t, {.place = place, .lawY = lawY, .ruleY = ruleY, .centred = centred, .law = law,
-                      .ruleLeft = 240, .ruleRight = 7800});
+    wrappedHeader(t,
+                  {.place = place,
+                   .lawY = lawY,
+                   .ruleY = ruleY,
+                   .centred = centred,
+                   .law = law,
+                   .ruleLeft = 240,
+                   .ruleRight = 7800});
 }
 
 FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &place)

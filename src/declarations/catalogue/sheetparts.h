@@ -12,7 +12,10 @@ namespace zp::sheet {
 class PageBuilder
 {
 public:
-    PageBuilder(DeclarationType &t, const QString &page) : t_(t), page_(page) {}
+    PageBuilder(DeclarationType &t, const QString &page)
+        : t_(t)
+        , page_(page)
+    { }
 
     FieldSpec &field(const QString &name, int x, int y, int w, int h, const QString &hint = QString());
     LabelSpec &label(const QString &name, const QString &text, int x, int y, int w = 0, int h = 0);
@@ -27,15 +30,13 @@ private:
 
 // Where a row stands: the top of its boxes, and the top of the wording
 // beside them (a little lower).
-struct Row
-{
+struct Row {
     int box = 0;
     int text = 0;
 };
 
 // lblIo "Il/La sottoscritto/a", txtCognome, txtNome and a comma.
-struct NamePlaces
-{
+struct NamePlaces {
     QString caption = QStringLiteral("Il/La sottoscritto/a");
     int surname = 1920;
     int surnameWidth = 2535;
@@ -44,14 +45,13 @@ struct NamePlaces
 void nameRow(DeclarationType &t, Row y, const NamePlaces &at = {});
 
 // lblNasc, txtLuogoNasc, "il", txtDataNasc and the closing mark.
-struct BirthPlaces
-{
+struct BirthPlaces {
     QString caption = QStringLiteral("nato/a a");
     int place = 1140;
     int placeWidth = 3435;
     int il = 4740;
     int date = 5040;
-    int dateShift = 0;           // the date box's top against the row's
+    int dateShift = 0; // the date box's top against the row's
     QString end = QStringLiteral(",");
     int endX = 6780;
 };
@@ -59,28 +59,26 @@ void birthRow(DeclarationType &t, Row y, const BirthPlaces &at = {});
 
 // lblRisiedi, txtCitta, "(", txtProv, ")  ," and, unless left out, "CAP",
 // txtCAP and a comma.
-struct ResidencePlaces
-{
+struct ResidencePlaces {
     QString caption = QStringLiteral("e residente a");
     int city = 1440;
     int open = 4680;
     int province = 4920;
     int provinceWidth = 615;
-    int provinceShift = 0;       // the province box's top against the row's
+    int provinceShift = 0; // the province box's top against the row's
     int close = 5580;
     bool postcode = true;
     int capText = 5940;
     int cap = 6420;
     int capWidth = 975;
-    int capShift = 0;            // the postcode box's top against the row's
+    int capShift = 0; // the postcode box's top against the row's
     int end = 7440;
     int cityWidth = 3135;
 };
 void residenceRow(DeclarationType &t, Row y, const ResidencePlaces &at = {});
 
 // lblIndi "al seguente indirizzo:", txtVia, "n.", txtNum and the closing mark.
-struct AddressPlaces
-{
+struct AddressPlaces {
     int label = 240;
     int street = 2160;
     int n = 5580;
@@ -94,8 +92,7 @@ void addressRow(DeclarationType &t, Row y, const AddressPlaces &at = {});
 
 // The declarant's four rows in their usual order: name, birth, residence,
 // address. Each row's wording stands `drop` twips below its boxes.
-struct DeclarantRows
-{
+struct DeclarantRows {
     int name = 0;
     int birth = 0;
     int residence = 0;
@@ -110,14 +107,13 @@ void declarantRows(DeclarationType &t, const DeclarantRows &at);
 
 // The last row: txtQua (guide ending in ","), txtOggi and "." at the left,
 // the signature over "(FIRMA)" at the right.
-struct PlaceDatePlaces
-{
+struct PlaceDatePlaces {
     int y = 5400;
     int placeWidth = 2295;
     int placeHeight = 285;
     QString page = kFirstPage;
-    int shift = 0;               // the row's left edge against the usual
-    bool fullStop = true;        // the "." after the date
+    int shift = 0;        // the row's left edge against the usual
+    bool fullStop = true; // the "." after the date
 };
 void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at = {});
 
@@ -146,11 +142,10 @@ QStringList requiredFields(const QStringList &own = {});
 void usualLists(DeclarationType &t, const QStringList &own = {});
 // The type's own boxes in an order for each list, where Vuota and the print
 // command take them otherwise than the tab order does.
-struct OwnOrders
-{
-    QStringList tab;             // the tab order and the Enter ring
-    QStringList cleared;         // what Vuota empties
-    QStringList required;        // what the print command tests
+struct OwnOrders {
+    QStringList tab;      // the tab order and the Enter ring
+    QStringList cleared;  // what Vuota empties
+    QStringList required; // what the print command tests
 };
 void usualLists(DeclarationType &t, const OwnOrders &own);
 
@@ -163,8 +158,7 @@ void twoPageLists(DeclarationType &t, const QStringList &first, const QStringLis
 // the first page shows `second` with the focus in `aheadFocus`;
 // lblIndietro "<<  Indietro" on it shows the first page again, the focus
 // in the surname.
-struct TextLinks
-{
+struct TextLinks {
     QString second;
     QPoint ahead;
     QPoint back;
@@ -185,8 +179,7 @@ void statementLists(DeclarationType &t, const QStringList &own = {QStringLiteral
 // The title wrapped over two lines left of the sex options' frame, for a
 // title too long for one; the art. 46 reference and the rule under it.
 // Centred, the title and the reference stand centred over the sheet.
-void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false,
-                   const QString &law = kLawArt46Sheet);
+void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false, const QString &law = kLawArt46Sheet);
 // The title wrapped over two centred lines from `titleY`, the art. 46
 // reference centred under it and the rule. A narrower title breaks its
 // lines earlier.
@@ -200,8 +193,7 @@ void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidt
 // statement after the address in the tab order, tested and cleared last;
 // Enter runs from the surname into the statement and from the place of
 // writing to the date and back to the surname. The sex options.
-struct StatementSheet
-{
+struct StatementSheet {
     QString law{};
     int boxHeight = 945;
     QString lead{};
@@ -212,8 +204,7 @@ void statementSheet(DeclarationType &t, const StatementSheet &s);
 // The title wrapped within `place` (left-aligned or centred), the law
 // reference under it at `lawY` and the rule at `ruleY`, from `ruleLeft` to
 // `ruleRight`. Every wrapped title of the sheets is this header.
-struct Header
-{
+struct Header {
     QRect place;
     int lawY = 0;
     int ruleY = 0;
@@ -237,10 +228,9 @@ FieldSpec &statementBox(DeclarationType &t, const QString &text, const QRect &pl
 // options when both forms are given), the statement box, the
 // place-and-date row, the lists of a statement sheet and the sex options,
 // which it returns for a type to add its own captions.
-struct StatementRows
-{
+struct StatementRows {
     QRect box = QRect(240, 4680, 7515, 645);
-    QString text{};              // the box at opening
+    QString text{}; // the box at opening
     bool bordered = true;
     QString lead{};
     QString leadName = QStringLiteral("Label14");
@@ -249,7 +239,7 @@ struct StatementRows
     QString leadMasculine{};
     QString leadFeminine{};
     int placeY = 5400;
-    QStringList hover{};         // pointer moves over these act as over the sheet
+    QStringList hover{}; // pointer moves over these act as over the sheet
 };
 OptionGroupSpec &statementRows(DeclarationType &t, const StatementRows &s);
 

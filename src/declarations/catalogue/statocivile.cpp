@@ -12,8 +12,9 @@ namespace {
 QStringList statusList(const QString &o, const QString &a)
 {
     // o / a: the masculine and feminine endings ("o/a" at load).
-    return {o == QLatin1String("o") ? QStringLiteral("celibe.")
-            : o == QLatin1String("a") ? QStringLiteral("nubile.") : QStringLiteral("celibe/nubile."),
+    return {o == QLatin1String("o")       ? QStringLiteral("celibe.")
+                : o == QLatin1String("a") ? QStringLiteral("nubile.")
+                                          : QStringLiteral("celibe/nubile."),
             QStringLiteral("coniugat%1 con (cognome e nome) dal (data del matrimonio).").arg(a),
             QStringLiteral("separat%1 da (cognome e nome) dal (data della separazione).").arg(a),
             QStringLiteral("divorziat%1 da (cognome e nome) dal (data del divorzio).").arg(a),
@@ -33,8 +34,12 @@ DeclarationType civilStatusDeclaration()
 
     t.header(0, 180, kLawArt46Sheet, 540, 1080, true);
 
-    sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240,
-                             .birthAt = {.place = 1320, .placeWidth = 3255}});
+    sheet::declarantRows(t,
+                         {.name = 1200,
+                          .birth = 1860,
+                          .residence = 2520,
+                          .address = 3240,
+                          .birthAt = {.place = 1320, .placeWidth = 3255}});
     sheet::sanctions(t, 3900);
     sheet::declares(t, 4380);
 

@@ -16,15 +16,15 @@ DeclarationType studentStatusDeclaration()
     t.callerCode = QStringLiteral("KeepStudente");
 
     education::statementSheet(
-        t, {.top = {.declaresY = 4200},
-            .box = {240, 4620, 7515, 705},
-            .text = QStringLiteral("di essere studente/ssa (indicare l'anno scolastico o accademico, l'anno di \n"
-                                   "iscrizione e la scuola, istituto o facoltà).\n")});
+        t,
+        {.top = {.declaresY = 4200},
+         .box = {240, 4620, 7515, 705},
+         .text = QStringLiteral("di essere studente/ssa (indicare l'anno scolastico o accademico, l'anno di \n"
+                                "iscrizione e la scuola, istituto o facoltà).\n")});
     t.label(QStringLiteral("lblTieni"), QString(), 7290, 5445);
 
     const Title title = Title::centred({t.title});
-    t.filled = education::filledPage(title, {Wrap(ctl("txtCodFisc"), true)},
-                                     {page::filledClose(2, 2, 1)}, 1);
+    t.filled = education::filledPage(title, {Wrap(ctl("txtCodFisc"), true)}, {page::filledClose(2, 2, 1)}, 1);
     t.blank = education::blankPage(
         title, {Line("di essere studente/ssa² " + dots(106)), Line(dots(141) + " .")},
         {page::blankClose(2, 2),

@@ -17,10 +17,11 @@ DeclarationType educationTitleDeclaration()
 
     // The box about three lines high: the title, the date and the institute.
     education::statementSheet(
-        t, {.box = {240, 4440, 7515, 945},
-            .text = QStringLiteral("di essere in possesso del seguente titolo di studio: ... conseguito in data ... \n"
-                                   "presso ...\n"),
-            .placeY = 5460});
+        t,
+        {.box = {240, 4440, 7515, 945},
+         .text = QStringLiteral("di essere in possesso del seguente titolo di studio: ... conseguito in data ... \n"
+                                "presso ...\n"),
+         .placeY = 5460});
 
     const Title title = Title::centred({t.title});
     t.filled = education::filledPage(title, {Wrap(ctl("txtCodFisc"), true)}, {page::filledClose(3)});

@@ -18,21 +18,26 @@ DeclarationType guardianshipDeclaration()
     t.callerCode = QStringLiteral("KeepTutore");
 
     sheet::centredTwoLineHeader(t, 555, 990);
-    sheet::declarantRows(t, {.name = 1080, .birth = 1680, .residence = 2280, .address = 2880,
-                             .residenceAt = {.provinceWidth = 675, .close = 5640, .cap = 6480, .end = 7500}});
+    sheet::declarantRows(t,
+                         {.name = 1080,
+                          .birth = 1680,
+                          .residence = 2280,
+                          .address = 2880,
+                          .residenceAt = {.provinceWidth = 675, .close = 5640, .cap = 6480, .end = 7500}});
     sheet::sanctions(t, 3480);
     sheet::declares(t, 3960);
 
     // Enter in the statement starts a new line: the chain stops there and
     // Tab leads on to the place of writing.
-    sheet::statementRows(t, {.box = QRect(240, 4380, 7515, 945),
-                             .text = QStringLiteral("di essere... (indicare la qualità di legale rappresentante di "
-                                                    "persone fisiche o giuridiche, di tutore, di curatore e "
-                                                    "simili).")});
+    sheet::statementRows(t,
+                         {.box = QRect(240, 4380, 7515, 945),
+                          .text = QStringLiteral("di essere... (indicare la qualità di legale rappresentante di "
+                                                 "persone fisiche o giuridiche, di tutore, di curatore e "
+                                                 "simili).")});
 
     const Title title = Title::centred({"Dichiarazione sostitutiva di certificazione della qualità di legale "
-                                       "rappresentante",
-                                       "di persone fisiche o giuridiche, di tutore, di curatore e simili"});
+                                        "rappresentante",
+                                        "di persone fisiche o giuridiche, di tutore, di curatore e simili"});
     // Under the title two lines holding one blank each, on both pages.
     t.filled = {
         PageSetup(14, Bold, Scale::Plain),

@@ -16,9 +16,14 @@ DeclarationType existenceDeclaration()
     t.callerCode = QStringLiteral("KeepVita");
 
     t.header(600, 180, kLawArt46Sheet, 540, 1080);
-    sheet::declarantRows(t, {.name = 1200, .birth = 1860, .residence = 2520, .address = 3240,
-                             .birthAt = {.place = 1320, .placeWidth = 3255},
-                             .residenceAt = {.province = 4995, .provinceWidth = 570, .close = 5640, .cap = 6480, .end = 7500}});
+    sheet::declarantRows(
+        t,
+        {.name = 1200,
+         .birth = 1860,
+         .residence = 2520,
+         .address = 3240,
+         .birthAt = {.place = 1320, .placeWidth = 3255},
+         .residenceAt = {.province = 4995, .provinceWidth = 570, .close = 5640, .cap = 6480, .end = 7500}});
     sheet::sanctions(t, 3840);
     sheet::declares(t, 4380);
     t.label(QStringLiteral("Label14"), QStringLiteral("la propria esistenza in vita."), 240, 4860);

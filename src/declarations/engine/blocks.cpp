@@ -6,8 +6,8 @@ QStringList lawLines(Law law)
 {
     const QString tail = QStringLiteral(
         ", d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e regolamentari in materia di");
-    const QString second = QStringLiteral(
-        "documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)");
+    const QString second =
+        QStringLiteral("documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)");
     switch (law) {
     case Law::Art46:
         return {QStringLiteral("(art. 46") + tail, second};
@@ -75,10 +75,9 @@ Content DeclarantParagraph()
 
 Content DeclarantParagraph(const Content &declarant, const Content &born)
 {
-    return cat(declarant, " ", upper("txtCognome"), " ", ctl("txtNome"), ", ", born, " ",
-               ctl("txtLuogoNasc"), " il ", ctl("txtDataNasc"), ", e residente a ", ctl("txtCitta"),
-               " (", ctl("txtProv"), "), CAP ", ctl("txtCAP"), ", in ", ctl("txtVia"), " n. ",
-               ctl("txtNum"), kAwareOfSanctions);
+    return cat(declarant, " ", upper("txtCognome"), " ", ctl("txtNome"), ", ", born, " ", ctl("txtLuogoNasc"), " il ",
+               ctl("txtDataNasc"), ", e residente a ", ctl("txtCitta"), " (", ctl("txtProv"), "), CAP ", ctl("txtCAP"),
+               ", in ", ctl("txtVia"), " n. ", ctl("txtNum"), kAwareOfSanctions);
 }
 
 Step DichiaraLine(const QString &text)
@@ -95,8 +94,8 @@ Step BlankIntro()
 Step BlankIntro(const QString &l1)
 {
     const QString b3 = QStringLiteral("   ");
-    const QString l2 = "il " + dots(7) + "/" + dots(7) + "/" + dots(12) + ", e residente a" + b3 + dots(45)
-                       + ", prov. " + dots(10) + ", CAP " + dots(12) + ",";
+    const QString l2 = "il " + dots(7) + "/" + dots(7) + "/" + dots(12) + ", e residente a" + b3 + dots(45) + ", prov. "
+        + dots(10) + ", CAP " + dots(12) + ",";
     const QString l3 = "in via/piazza" + b3 + dots(55) + b3 + "n.  " + dots(12) + ", a conoscenza delle sanzioni";
     return Block(QStringLiteral("BlankIntro"),
                  {Line(l1), Gap(1), Line(l2), Gap(1), Line(l3), Gap(1),
@@ -124,7 +123,7 @@ Step PlaceDateLine(Form form, int placeUnderscores)
     if (form == Form::Filled)
         return Block(QStringLiteral("PlaceDateLine"), {Line(cat(ctl("txtQua"), ", ", ctl("txtOggi"), "."))});
     const QString line = "LUOGO E DATA:   " + underscores(placeUnderscores) + ", " + underscores(6) + "/"
-                         + underscores(6) + "/" + underscores(12) + " .";
+        + underscores(6) + "/" + underscores(12) + " .";
     return Block(QStringLiteral("PlaceDateLine"), {Tab(1, line)});
 }
 
@@ -163,8 +162,9 @@ Step PenaltyFootnotes()
          Line("  falso" + q + "."),
          Line("  3° comma, art. 76, d.p.r. 445/2000: " + q
               + "Le dichiarazioni sostitutive rese ai sensi degli articoli 46 e 47 e le dichiarazioni rese per"),
-         Line("  conto delle persone indicate nell'articolo 4, comma 2, sono considerate come fatte a pubblico ufficiale"
-              + q + "."),
+         Line(
+             "  conto delle persone indicate nell'articolo 4, comma 2, sono considerate come fatte a pubblico ufficiale"
+             + q + "."),
          Line("  4° comma, art. 76, d.p.r. 445/2000: " + q
               + "Se i reati indicati nei commi 1, 2 e 3 sono commessi per ottenere la nomina ad un pubblico"),
          Line("  ufficio o l'autorizzazione all'esercizio di una professione o arte, il giudice, nei casi più gravi, "

@@ -29,26 +29,36 @@ inline const QString kAwareOfSanctions = QStringLiteral(
 
 // One line of a page title: at its tab column or, with none, a plain line
 // from where the line is (the margin after an ended line).
-struct TitleLine
-{
+struct TitleLine {
     std::optional<int> column;
     QString text;
-    TitleLine(const QString &plain) : text(plain) {}
-    TitleLine(const char *utf8) : text(QString::fromUtf8(utf8)) {}
-    TitleLine(int col, const QString &t) : column(col), text(t) {}
-    TitleLine(int col, const char *utf8) : column(col), text(QString::fromUtf8(utf8)) {}
+    TitleLine(const QString &plain)
+        : text(plain)
+    { }
+    TitleLine(const char *utf8)
+        : text(QString::fromUtf8(utf8))
+    { }
+    TitleLine(int col, const QString &t)
+        : column(col)
+        , text(t)
+    { }
+    TitleLine(int col, const char *utf8)
+        : column(col)
+        , text(QString::fromUtf8(utf8))
+    { }
 };
 
 // A page title of one or more lines, printed in the font in force:
 //   Title{{12, "Dichiarazione ... di dati"}, {19, "contenuti nei registri ..."}}
 //   Title{"Dichiarazione ... politici"}                 // a plain line
 //   Title::centred({"Dichiarazione ... qualità", "di vivenza a carico"})
-struct Title
-{
+struct Title {
     std::vector<TitleLine> lines;
-    bool isCentred = false;   // every line centred; the plain scale must be in force
+    bool isCentred = false; // every line centred; the plain scale must be in force
 
-    Title(std::initializer_list<TitleLine> l) : lines(l) {}
+    Title(std::initializer_list<TitleLine> l)
+        : lines(l)
+    { }
     static Title centred(const QStringList &lines);
 };
 

@@ -27,8 +27,12 @@ QString Content::evaluate(const ScriptSource &source) const
     for (const ContentPart &p : parts_) {
         QString v;
         switch (p.kind) {
-        case ContentPart::Literal: v = p.text; break;
-        case ContentPart::Control: v = source.text(p.text); break;
+        case ContentPart::Literal:
+            v = p.text;
+            break;
+        case ContentPart::Control:
+            v = source.text(p.text);
+            break;
         }
         if (p.trim)
             v = trimBlanks(v);
@@ -59,11 +63,23 @@ ContentPart trim(ContentPart part)
     return part;
 }
 
-ContentPart upper(const QString &control) { return upper(ctl(control)); }
-ContentPart trim(const QString &control) { return trim(ctl(control)); }
+ContentPart upper(const QString &control)
+{
+    return upper(ctl(control));
+}
+ContentPart trim(const QString &control)
+{
+    return trim(ctl(control));
+}
 
-QString underscores(int n) { return QString(n, u'_'); }
-QString dots(int n) { return QString(n, u'.'); }
+QString underscores(int n)
+{
+    return QString(n, u'_');
+}
+QString dots(int n)
+{
+    return QString(n, u'.');
+}
 
 // --- conditions ---------------------------------------------------------------
 
@@ -96,29 +112,58 @@ Condition operator||(const Condition &a, const Condition &b)
 
 double Coord::evaluate(const Printer &printer, double textWidth) const
 {
-    return k + perWidth * printer.scaleWidth() + perHeight * printer.scaleHeight()
-           + perText * textWidth;
+    return k + perWidth * printer.scaleWidth() + perHeight * printer.scaleHeight() + perText * textWidth;
 }
 
-Coord scaleWidthTerm() { Coord c; c.perWidth = 1; return c; }
-Coord scaleHeightTerm() { Coord c; c.perHeight = 1; return c; }
-Coord textWidthTerm() { Coord c; c.perText = 1; return c; }
+Coord scaleWidthTerm()
+{
+    Coord c;
+    c.perWidth = 1;
+    return c;
+}
+Coord scaleHeightTerm()
+{
+    Coord c;
+    c.perHeight = 1;
+    return c;
+}
+Coord textWidthTerm()
+{
+    Coord c;
+    c.perText = 1;
+    return c;
+}
 
 Coord operator+(Coord a, Coord b)
 {
-    a.k += b.k; a.perWidth += b.perWidth; a.perHeight += b.perHeight; a.perText += b.perText;
+    a.k += b.k;
+    a.perWidth += b.perWidth;
+    a.perHeight += b.perHeight;
+    a.perText += b.perText;
     return a;
 }
 
 Coord operator*(Coord a, double f)
 {
-    a.k *= f; a.perWidth *= f; a.perHeight *= f; a.perText *= f;
+    a.k *= f;
+    a.perWidth *= f;
+    a.perHeight *= f;
+    a.perText *= f;
     return a;
 }
 
-Coord operator*(double f, Coord a) { return a * f; }
-Coord operator-(Coord a, Coord b) { return a + b * -1.0; }
-Coord operator/(Coord a, double f) { return a * (1.0 / f); }
+Coord operator*(double f, Coord a)
+{
+    return a * f;
+}
+Coord operator-(Coord a, Coord b)
+{
+    return a + b * -1.0;
+}
+Coord operator/(Coord a, double f)
+{
+    return a * (1.0 / f);
+}
 
 // --- steps --------------------------------------------------------------------
 
@@ -162,7 +207,10 @@ Step Font(double size, Attr attrs)
     return s;
 }
 
-Step Font(Attr attrs) { return Font(0, attrs); }
+Step Font(Attr attrs)
+{
+    return Font(0, attrs);
+}
 
 Step FontName(const QString &name)
 {
@@ -178,8 +226,14 @@ Step TextColor(const QColor &color)
     return s;
 }
 
-Step ScalePage() { return make(Step::ScalePage); }
-Step ScalePlain() { return make(Step::ScalePlain); }
+Step ScalePage()
+{
+    return make(Step::ScalePage);
+}
+Step ScalePlain()
+{
+    return make(Step::ScalePlain);
+}
 
 Step Gap(int n)
 {
@@ -257,7 +311,10 @@ Step Rect(Coord x1, Coord y1, Coord x2, Coord y2)
     return s;
 }
 
-Step EndDoc() { return make(Step::EndDoc); }
+Step EndDoc()
+{
+    return make(Step::EndDoc);
+}
 
 // --- interpreter --------------------------------------------------------------
 
@@ -265,22 +322,36 @@ namespace {
 
 void applyAttrs(Printer &p, Attr a)
 {
-    if (has(a, Attr::Bold)) p.setBold(true);
-    if (has(a, Attr::NotBold)) p.setBold(false);
-    if (has(a, Attr::Italic)) p.setItalic(true);
-    if (has(a, Attr::NotItalic)) p.setItalic(false);
-    if (has(a, Attr::Underline)) p.setUnderline(true);
-    if (has(a, Attr::NotUnderline)) p.setUnderline(false);
-    if (has(a, Attr::Strikethru)) p.setStrikethru(true);
-    if (has(a, Attr::NotStrikethru)) p.setStrikethru(false);
+    if (has(a, Attr::Bold))
+        p.setBold(true);
+    if (has(a, Attr::NotBold))
+        p.setBold(false);
+    if (has(a, Attr::Italic))
+        p.setItalic(true);
+    if (has(a, Attr::NotItalic))
+        p.setItalic(false);
+    if (has(a, Attr::Underline))
+        p.setUnderline(true);
+    if (has(a, Attr::NotUnderline))
+        p.setUnderline(false);
+    if (has(a, Attr::Strikethru))
+        p.setStrikethru(true);
+    if (has(a, Attr::NotStrikethru))
+        p.setStrikethru(false);
 }
 
 void enter(Printer &p, Scale scale)
 {
     switch (scale) {
-    case Scale::Page: p.enterPageScale(); break;
-    case Scale::Plain: p.enterPlainScale(); break;
-    case Scale::Centimetres: p.setScaleMode(Printer::ScaleMode::Centimetres); break;
+    case Scale::Page:
+        p.enterPageScale();
+        break;
+    case Scale::Plain:
+        p.enterPlainScale();
+        break;
+    case Scale::Centimetres:
+        p.setScaleMode(Printer::ScaleMode::Centimetres);
+        break;
     }
 }
 
@@ -292,7 +363,7 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src)
     case Step::Setup: {
         p.setPortrait();
         enter(p, s.scale);
-        PrintFont f;   // Times New Roman, every attribute off
+        PrintFont f; // Times New Roman, every attribute off
         f.size = s.size;
         f.bold = has(s.attrs, Attr::Bold);
         f.italic = has(s.attrs, Attr::Italic);
@@ -311,8 +382,12 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src)
         if (s.color)
             p.setColor(*s.color);
         break;
-    case Step::ScalePage: p.enterPageScale(); break;
-    case Step::ScalePlain: p.enterPlainScale(); break;
+    case Step::ScalePage:
+        p.enterPageScale();
+        break;
+    case Step::ScalePlain:
+        p.enterPlainScale();
+        break;
     case Step::Gap:
         for (int i = 0; i < s.count; ++i)
             p.newLine();
@@ -326,7 +401,9 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src)
             p.print(seg.content.evaluate(src), last && s.endLine);
         }
         break;
-    case Step::Centre: printAligned(p, s.content.evaluate(src)); break;
+    case Step::Centre:
+        printAligned(p, s.content.evaluate(src));
+        break;
     case Step::Wrap:
         p.enterPlainScale();
         printWrappedParagraph(p, s.content.evaluate(src));
@@ -345,10 +422,11 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src)
         break;
     }
     case Step::Rect:
-        p.drawRectangle(s.x.evaluate(p, 0), s.y.evaluate(p, 0), s.x2.evaluate(p, 0),
-                        s.y2.evaluate(p, 0));
+        p.drawRectangle(s.x.evaluate(p, 0), s.y.evaluate(p, 0), s.x2.evaluate(p, 0), s.y2.evaluate(p, 0));
         break;
-    case Step::EndDoc: p.endDoc(); break;
+    case Step::EndDoc:
+        p.endDoc();
+        break;
     }
 }
 
@@ -367,7 +445,7 @@ bool printScript(const PageScript &script, const ScriptSource &source)
         runScript(script, printer, source);
         return true;
     } catch (const std::exception &) {
-        return false;   // PrintError or any other failure: the document was dropped
+        return false; // PrintError or any other failure: the document was dropped
     }
 }
 

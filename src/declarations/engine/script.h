@@ -61,13 +61,12 @@ public:
 
 // --- content ------------------------------------------------------------------
 
-struct ContentPart
-{
+struct ContentPart {
     enum Kind { Literal, Control };
     Kind kind = Literal;
-    QString text;          // the literal, or the control's name
-    bool upper = false;    // capitals (of the ANSI code page)
-    bool trim = false;     // blanks off both ends
+    QString text;       // the literal, or the control's name
+    bool upper = false; // capitals (of the ANSI code page)
+    bool trim = false;  // blanks off both ends
 };
 
 // A text made of parts joined without separators.
@@ -75,7 +74,9 @@ class Content
 {
 public:
     Content() = default;
-    Content(const char *utf8) : Content(QString::fromUtf8(utf8)) {}
+    Content(const char *utf8)
+        : Content(QString::fromUtf8(utf8))
+    { }
     Content(const QString &literal);
     Content(const ContentPart &part) { parts_.push_back(part); }
 
@@ -97,7 +98,7 @@ ContentPart upper(ContentPart part);
 ContentPart trim(ContentPart part);
 
 // Joins parts: cat(ctl("lblIo"), " ", upper("txtCognome")).
-template<typename... Parts>
+template <typename... Parts>
 Content cat(const Parts &...parts)
 {
     Content c;
@@ -115,8 +116,7 @@ inline const QString kWrapTail = QStringLiteral(" \u00A0");
 
 // --- conditions ---------------------------------------------------------------
 
-struct Condition
-{
+struct Condition {
     std::function<bool(const ScriptSource &)> test;
     bool operator()(const ScriptSource &s) const { return !test || test(s); }
 };
@@ -132,11 +132,12 @@ Condition operator||(const Condition &a, const Condition &b);
 // A coordinate computed when its row runs, as a linear form of the printer's
 // ScaleWidth, ScaleHeight and the width of the row's own text:
 // (21 - scaleWidthTerm()) / 2 + 1, (19.8 - textWidthTerm()) / 2.
-struct Coord
-{
+struct Coord {
     double k = 0, perWidth = 0, perHeight = 0, perText = 0;
     Coord() = default;
-    Coord(double v) : k(v) {}
+    Coord(double v)
+        : k(v)
+    { }
     double evaluate(const Printer &printer, double textWidth) const;
 };
 Coord scaleWidthTerm();
@@ -153,13 +154,23 @@ Coord operator/(Coord a, double f);
 // Font attributes to switch on or off.
 enum class Attr : unsigned {
     None = 0,
-    Bold = 1, NotBold = 2,
-    Italic = 4, NotItalic = 8,
-    Underline = 16, NotUnderline = 32,
-    Strikethru = 64, NotStrikethru = 128,
+    Bold = 1,
+    NotBold = 2,
+    Italic = 4,
+    NotItalic = 8,
+    Underline = 16,
+    NotUnderline = 32,
+    Strikethru = 64,
+    NotStrikethru = 128,
 };
-constexpr Attr operator|(Attr a, Attr b) { return Attr(unsigned(a) | unsigned(b)); }
-constexpr bool has(Attr set, Attr a) { return (unsigned(set) & unsigned(a)) != 0; }
+constexpr Attr operator|(Attr a, Attr b)
+{
+    return Attr(unsigned(a) | unsigned(b));
+}
+constexpr bool has(Attr set, Attr a)
+{
+    return (unsigned(set) & unsigned(a)) != 0;
+}
 constexpr Attr Bold = Attr::Bold;
 constexpr Attr NotBold = Attr::NotBold;
 constexpr Attr Italic = Attr::Italic;
@@ -173,34 +184,46 @@ enum class Scale { Page, Plain, Centimetres };
 
 // One piece of a printed line: from tab column `column` when given (a column
 // the line has passed is taken on the next line), else where the line is.
-struct Segment
-{
+struct Segment {
     std::optional<int> column;
     Content content;
-    Segment(const Content &c) : content(c) {}
-    Segment(const char *utf8) : content(utf8) {}
-    Segment(const QString &s) : content(s) {}
-    Segment(const ContentPart &p) : content(p) {}
-    Segment(int col, const Content &c) : column(col), content(c) {}
+    Segment(const Content &c)
+        : content(c)
+    { }
+    Segment(const char *utf8)
+        : content(utf8)
+    { }
+    Segment(const QString &s)
+        : content(s)
+    { }
+    Segment(const ContentPart &p)
+        : content(p)
+    { }
+    Segment(int col, const Content &c)
+        : column(col)
+        , content(c)
+    { }
 };
-inline Segment tab(int column, const Content &c) { return Segment(column, c); }
-
-struct Step
+inline Segment tab(int column, const Content &c)
 {
+    return Segment(column, c);
+}
+
+struct Step {
     enum Kind { Setup, Font, ScalePage, ScalePlain, Gap, Line, Centre, Wrap, Block, Place, Rect, EndDoc };
     Kind kind = Line;
-    std::vector<Segment> segments;     // Line (Tab is a Line whose segment has a column)
-    bool endLine = true;               // Line, Place: end the line after the text
-    Content content;                   // Centre, Wrap, Place
-    int count = 0;                     // Gap
-    double size = 0;                   // Setup, Font (0: unchanged)
-    Attr attrs = Attr::None;           // Setup, Font
-    QString name;                      // Font name; Block name
-    std::optional<QColor> color;       // Font
-    Scale scale = Scale::Page;         // Setup
-    Coord x, y, x2, y2;                // Place, Rect
-    std::vector<Step> steps;           // Block
-    Condition condition;               // empty: always
+    std::vector<Segment> segments; // Line (Tab is a Line whose segment has a column)
+    bool endLine = true;           // Line, Place: end the line after the text
+    Content content;               // Centre, Wrap, Place
+    int count = 0;                 // Gap
+    double size = 0;               // Setup, Font (0: unchanged)
+    Attr attrs = Attr::None;       // Setup, Font
+    QString name;                  // Font name; Block name
+    std::optional<QColor> color;   // Font
+    Scale scale = Scale::Page;     // Setup
+    Coord x, y, x2, y2;            // Place, Rect
+    std::vector<Step> steps;       // Block
+    Condition condition;           // empty: always
 
     // The row runs only when `c` holds.
     Step when(const Condition &c) const;
@@ -233,8 +256,7 @@ Step Tab(int column, const Content &content);
 // left text from tab column `first`, the right one from `second`.
 //   constexpr TwoColumns row{5, 45};
 //   row("Sede legale:", ctl("txtSedeLeg")),
-struct TwoColumns
-{
+struct TwoColumns {
     int first = 0;
     int second = 0;
     Step operator()(const Content &left, const Content &right) const;

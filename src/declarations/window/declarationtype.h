@@ -3,9 +3,9 @@
 // build its sheet, wire its keys and options, test its required fields and
 // print its two pages. The catalogue holds one of these per type; the
 // window holds no per-type code.
-#include "toolkit/helptopics.h"
 #include "declarations/engine/script.h"
 #include "declarations/window/wording.h"
+#include "toolkit/helptopics.h"
 
 #include <QColor>
 #include <QList>
@@ -29,54 +29,51 @@ enum class FieldKind {
     Check,     // check box read by the pages
 };
 
-struct FieldSpec
-{
+struct FieldSpec {
     QString name;
     FieldKind kind = FieldKind::Line;
-    QRect place;                 // twips, on its page
+    QRect place; // twips, on its page
     QString page = kFirstPage;
-    QString hint;                // small caption in parentheses under the box
-    bool guide = true;           // dotted guide under a single-line box
-    QString guideEnd;            // text that ends the guide ("," or ".")
-    QString guideName;           // the guide label's name, where the sheet names it
-    int typedLimit = 0;          // characters the user may type; 0: no limit
+    QString hint;       // small caption in parentheses under the box
+    bool guide = true;  // dotted guide under a single-line box
+    QString guideEnd;   // text that ends the guide ("," or ".")
+    QString guideName;  // the guide label's name, where the sheet names it
+    int typedLimit = 0; // characters the user may type; 0: no limit
     bool capitalsWhileTyping = false;
-    QString text;                // at opening (a check box's caption)
-    QStringList items;           // a combo's list at opening
-    bool checked = false;        // a check box at opening
-    bool bordered = false;       // the sheet's boxes are borderless
+    QString text;                        // at opening (a check box's caption)
+    QStringList items;                   // a combo's list at opening
+    bool checked = false;                // a check box at opening
+    bool bordered = false;               // the sheet's boxes are borderless
     Qt::Alignment align = Qt::AlignLeft; // a single-line box's text
     QString fontFamily = QStringLiteral("Times New Roman");
     double fontPt = 12;
-    QColor colour;               // text colour; invalid: black
-    QString container;           // an option group's frame it stands in; "": its page
+    QColor colour;     // text colour; invalid: black
+    QString container; // an option group's frame it stands in; "": its page
 };
 
 enum class LabelStyle {
-    Wording,  // the sheet's wording between the boxes
-    Title,    // lblTitolo
-    Law,      // the law reference under the title
-    Heading,  // "DICHIARA"
-    Hint,     // "(cognome)" under a box
-    Guide,    // the dotted guide under a box
+    Wording, // the sheet's wording between the boxes
+    Title,   // lblTitolo
+    Law,     // the law reference under the title
+    Heading, // "DICHIARA"
+    Hint,    // "(cognome)" under a box
+    Guide,   // the dotted guide under a box
 };
 
 // A font and colour of a label's own, over those of its style: what is
 // left unset keeps the style's.
-struct TextLook
-{
+struct TextLook {
     QString family;
-    double pt = 0;               // 0: the style's size
+    double pt = 0; // 0: the style's size
     std::optional<bool> bold;
-    QColor colour;               // invalid: the style's colour
+    QColor colour; // invalid: the style's colour
     std::optional<bool> underline;
 };
 
-struct LabelSpec
-{
-    QString name;                // may be empty for fixed punctuation
+struct LabelSpec {
+    QString name; // may be empty for fixed punctuation
     QString text;
-    QRect place;                 // twips; width/height 0: sized to the text
+    QRect place; // twips; width/height 0: sized to the text
     QString page = kFirstPage;
     LabelStyle style = LabelStyle::Wording;
     bool wrap = false;
@@ -84,41 +81,37 @@ struct LabelSpec
     TextLook look;
 };
 
-struct RuleSpec
-{
+struct RuleSpec {
     QString page = kFirstPage;
-    QPoint from, to;             // twips
+    QPoint from, to; // twips
     QColor colour{0, 0, 255};
 };
 
 // A rectangle outline drawn on a sheet page, framing a group of rows.
-struct RectangleSpec
-{
+struct RectangleSpec {
     QString page = kFirstPage;
-    QRect place;                 // twips
+    QRect place; // twips
     QColor colour{0, 0, 0};
 };
 
 // A picture on the sheet that only shows (the child's arrow).
-struct PictureSpec
-{
+struct PictureSpec {
     QString name;
     QString page = kFirstPage;
     QRect place;
-    QString container;           // an option group's container, or "" for the page
+    QString container; // an option group's container, or "" for the page
 };
 
 // Old word -> new word.
 using WordTable = QList<QPair<QString, QString>>;
 
 // One option of a group, and what choosing it writes.
-struct OptionSpec
-{
+struct OptionSpec {
     QString name;
     QString caption;
-    QPoint place;                                 // twips, in the group's container
-    QList<QPair<QString, QString>> captions;      // label -> caption, written in order
-    QList<QPair<QString, QStringList>> lists{};   // combo -> list refilled, its text kept
+    QPoint place;                               // twips, in the group's container
+    QList<QPair<QString, QString>> captions;    // label -> caption, written in order
+    QList<QPair<QString, QStringList>> lists{}; // combo -> list refilled, its text kept
     // combo -> its text, as it stood before the click, turned into the new
     // word of the table; a text that matches no old word exactly (case and
     // blanks included) is emptied. Runs after the list refill.
@@ -130,11 +123,10 @@ struct OptionSpec
 // A group of options (the declarant's sex, a second person's sex). Neither
 // option is chosen at opening; the labels keep their design wording until
 // one is.
-struct OptionGroupSpec
-{
-    QString container;           // "frmSesso" (a frame) or "Picture3" (a picture box)
-    QString title;               // the frame's caption; "" for a plain box
-    QRect place;                 // twips, on its page
+struct OptionGroupSpec {
+    QString container; // "frmSesso" (a frame) or "Picture3" (a picture box)
+    QString title;     // the frame's caption; "" for a plain box
+    QRect place;       // twips, on its page
     QString page = kFirstPage;
     QList<OptionSpec> options;
     QString focusAfter = QStringLiteral("txtCognome");
@@ -142,26 +134,24 @@ struct OptionGroupSpec
 
 // A further sheet page and the links that switch to and from it: an arrow
 // picture, or a text label when it has a caption.
-struct PageLinkSpec
-{
-    QString name;                // the picture or label, e.g. "imgGoUp"
-    QString onPage;              // where the picture stands
-    QPoint place;                // twips
+struct PageLinkSpec {
+    QString name;   // the picture or label, e.g. "imgGoUp"
+    QString onPage; // where the picture stands
+    QPoint place;   // twips
     QString tooltip;
     QString showsPage;
-    QString focusAfter;          // "" sets no focus
-    bool onRelease = false;      // acts on release of any button, not on click
-    bool forward = true;         // the picture's arrow
-    QString caption;             // a text link's caption ("" for a picture)
-    TextLook look;               // a text link's font and colour
-    int width = 0;               // a text link's width in twips; 0: sized to its text
+    QString focusAfter;                  // "" sets no focus
+    bool onRelease = false;              // acts on release of any button, not on click
+    bool forward = true;                 // the picture's arrow
+    QString caption;                     // a text link's caption ("" for a picture)
+    TextLook look;                       // a text link's font and colour
+    int width = 0;                       // a text link's width in twips; 0: sized to its text
     Qt::Alignment align = Qt::AlignLeft; // a text link's caption within that width
 };
 
 // A settings key of the type's own, bound to a box: read into it when the
 // window opens, written back from it, trimmed, when it closes.
-struct SettingKey
-{
+struct SettingKey {
     QString section;
     QString key;
     QString box;
@@ -170,17 +160,16 @@ struct SettingKey
 // The help page every declaration type shows unless it has its own.
 HelpTopic declarationHelpTopic();
 
-struct DeclarationType
-{
+struct DeclarationType {
     // Identity.
     QString windowName;
     QString listText;
     Wording wording = Wording::certificate();
-    QString title;               // lblTitolo, also the printed title
-    QString section;             // settings section of the key "Allegato"
-    QString callerCode;          // written into the import dialog's lblMemory
+    QString title;      // lblTitolo, also the printed title
+    QString section;    // settings section of the key "Allegato"
+    QString callerCode; // written into the import dialog's lblMemory
     HelpTopic help = declarationHelpTopic();
-    bool stampDutyBox = true;    // the desk's chkBollo " Esente da bollo"
+    bool stampDutyBox = true; // the desk's chkBollo " Esente da bollo"
     // Read in this order after "Allegato" and the place of writing.
     QList<SettingKey> ownSettings;
     // The own keys by name in the order they are written, after "Allegato"
@@ -189,7 +178,7 @@ struct DeclarationType
 
     // The sheet.
     QStringList pages{kFirstPage};
-    QList<FieldSpec> fields;     // in tab order
+    QList<FieldSpec> fields; // in tab order
     QList<LabelSpec> labels;
     QList<RuleSpec> rules;
     QList<RectangleSpec> rectangles;
@@ -207,7 +196,7 @@ struct DeclarationType
     QStringList clearOrder;
     bool clearShowsFirstPage = false;
     QString focusAfterClear = QStringLiteral("txtCognome");
-    QStringList required;        // in test order
+    QStringList required; // in test order
     // Where Cancel in the insufficient-data box puts the focus, after
     // showing its page; "" leaves the focus and the page as they are.
     QString focusAfterCancel = QStringLiteral("txtCognome");
@@ -223,8 +212,7 @@ struct DeclarationType
     void rule(int x1, int y1, int x2, int y2, const QString &page = kFirstPage);
     RectangleSpec &rectangle(int x, int y, int w, int h, const QString &page = kFirstPage);
     // The title, the law reference under it and the blue rule.
-    void header(int titleX, int titleY, const QString &law, int lawY, int ruleY,
-                bool centred = false);
+    void header(int titleX, int titleY, const QString &law, int lawY, int ruleY, bool centred = false);
     // The declarant's sex options in the frame at the top right of the sheet.
     OptionGroupSpec &sexOptions(const QList<QPair<QString, QString>> &masculine,
                                 const QList<QPair<QString, QString>> &feminine);
@@ -242,14 +230,14 @@ struct DeclarationType
 };
 
 // The wording labels every sheet shares.
-inline const QString kLawArt46Sheet = QStringLiteral(
-    "(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
-    "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
-inline const QString kLawArt47Sheet = QStringLiteral(
-    "(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
-    "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
-inline const QString kSanctionsSheet = QStringLiteral(
-    "a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel "
-    "caso di dichiarazioni mendaci e di formazione o uso di atti falsi");
+inline const QString kLawArt46Sheet =
+    QStringLiteral("(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
+                   "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
+inline const QString kLawArt47Sheet =
+    QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
+                   "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
+inline const QString kSanctionsSheet =
+    QStringLiteral("a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel "
+                   "caso di dichiarazioni mendaci e di formazione o uso di atti falsi");
 
 } // namespace zp

@@ -1,17 +1,17 @@
 #include "declarations/window/declarationwindow.h"
 
+#include "declarations/window/pictures.h"
+#include "import/findcity.h"
+#include "platform/profilefile.h"
+#include "platform/services.h"
+#include "platform/text.h"
 #include "toolkit/attachment.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/modal.h"
 #include "toolkit/registry.h"
-#include "import/findcity.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "declarations/window/pictures.h"
-#include "platform/profilefile.h"
-#include "platform/services.h"
-#include "platform/text.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -39,12 +39,18 @@ const QString kMainWindow = windowname::kMain;
 QFont labelFont(LabelStyle style)
 {
     switch (style) {
-    case LabelStyle::Title: return designFont(QStringLiteral("Arial"), 10, true);
-    case LabelStyle::Law: return designFont(QStringLiteral("Arial"), 6.75);
-    case LabelStyle::Heading: return designFont(QStringLiteral("Arial"), 12, true);
-    case LabelStyle::Hint: return designFont(QStringLiteral("Arial"), 6.75);
-    case LabelStyle::Guide: return designFont(QStringLiteral("Arial"), 8.25);
-    case LabelStyle::Wording: break;
+    case LabelStyle::Title:
+        return designFont(QStringLiteral("Arial"), 10, true);
+    case LabelStyle::Law:
+        return designFont(QStringLiteral("Arial"), 6.75);
+    case LabelStyle::Heading:
+        return designFont(QStringLiteral("Arial"), 12, true);
+    case LabelStyle::Hint:
+        return designFont(QStringLiteral("Arial"), 6.75);
+    case LabelStyle::Guide:
+        return designFont(QStringLiteral("Arial"), 8.25);
+    case LabelStyle::Wording:
+        break;
     }
     return designFont(QStringLiteral("Arial"), 8.25, true);
 }
@@ -67,7 +73,11 @@ QFont lookFont(QFont f, const TextLook &look)
 class SheetPage : public QWidget
 {
 public:
-    explicit SheetPage(QWidget *parent) : QWidget(parent) { fillGround(this, Qt::white); }
+    explicit SheetPage(QWidget *parent)
+        : QWidget(parent)
+    {
+        fillGround(this, Qt::white);
+    }
     QList<RuleSpec> rules;
     QList<RectangleSpec> rectangles;
 
@@ -93,7 +103,11 @@ protected:
 class Desk : public QWidget
 {
 public:
-    explicit Desk(QWidget *parent) : QWidget(parent) { fillGround(this, QColor(192, 192, 192)); }
+    explicit Desk(QWidget *parent)
+        : QWidget(parent)
+    {
+        fillGround(this, QColor(192, 192, 192));
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -113,7 +127,10 @@ protected:
 class TypedLimit : public QValidator
 {
 public:
-    TypedLimit(QLineEdit *box, int limit) : QValidator(box), limit_(limit), before_(box->text().size())
+    TypedLimit(QLineEdit *box, int limit)
+        : QValidator(box)
+        , limit_(limit)
+        , before_(box->text().size())
     {
         // The box reports a change only after it was validated, so this
         // holds the length before the edit being validated.
@@ -168,8 +185,8 @@ QLabel *makeLabel(QWidget *page, const LabelSpec &l)
     else if (l.style == LabelStyle::Title)
         setTextColour(label, QColor(0, 0, 128));
     if (l.place.width() > 0) {
-        label->setGeometry(twRect(l.place.x(), l.place.y(), l.place.width(),
-                                  l.place.height() > 0 ? l.place.height() : 195));
+        label->setGeometry(
+            twRect(l.place.x(), l.place.y(), l.place.width(), l.place.height() > 0 ? l.place.height() : 195));
     } else {
         label->move(tw(l.place.x()), tw(l.place.y()));
         label->adjustSize();
@@ -224,10 +241,18 @@ QWidget *makeBox(QWidget *page, const FieldSpec &f)
 {
     QWidget *w = nullptr;
     switch (f.kind) {
-    case FieldKind::Line: w = makeLineBox(page, f); break;
-    case FieldKind::MultiLine: w = makeMultiLineBox(page, f); break;
-    case FieldKind::Combo: w = makeComboBox(page, f); break;
-    case FieldKind::Check: w = makeCheckBox(page, f); break;
+    case FieldKind::Line:
+        w = makeLineBox(page, f);
+        break;
+    case FieldKind::MultiLine:
+        w = makeMultiLineBox(page, f);
+        break;
+    case FieldKind::Combo:
+        w = makeComboBox(page, f);
+        break;
+    case FieldKind::Check:
+        w = makeCheckBox(page, f);
+        break;
     }
     w->setObjectName(f.name);
     w->setFont(designFont(f.fontFamily, f.fontPt));
@@ -316,7 +341,8 @@ QString translated(const QString &word, const WordTable &words)
 } // namespace
 
 DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
-    : QWidget(parent), type_(std::move(type))
+    : QWidget(parent)
+    , type_(std::move(type))
 {
     setObjectName(type_.windowName);
     setWindowTitle(type_.wording.caption);
@@ -336,12 +362,12 @@ DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
     wireKeys();
 
     hover_ = new CaptionHoverGroup(this);
-    for (const auto &[caption, icon] : QList<QPair<QString, QString>>{
-             {QStringLiteral("lblDati"), QStringLiteral("picDati")},
-             {QStringLiteral("lblStampa"), QStringLiteral("picStampa")},
-             {QStringLiteral("lblVuota"), QStringLiteral("picVuota")},
-             {QStringLiteral("lblGuida"), QStringLiteral("picGuida")},
-             {QStringLiteral("lblClose"), QStringLiteral("picClose01")}})
+    for (const auto &[caption, icon] :
+         QList<QPair<QString, QString>>{{QStringLiteral("lblDati"), QStringLiteral("picDati")},
+                                        {QStringLiteral("lblStampa"), QStringLiteral("picStampa")},
+                                        {QStringLiteral("lblVuota"), QStringLiteral("picVuota")},
+                                        {QStringLiteral("lblGuida"), QStringLiteral("picGuida")},
+                                        {QStringLiteral("lblClose"), QStringLiteral("picClose01")}})
         hover_->addMember(qobject_cast<QLabel *>(controls_.value(caption)), {controls_.value(icon)});
     surfaces_ = {this, desk_, controls_.value(QStringLiteral("picControlli"))};
     for (const QString &page : type_.pages)
@@ -540,14 +566,13 @@ void DeclarationWindow::buildToolbar()
     placeTw(panel, 8550, 225, 2130, 5820);
     controls_.insert(panel->objectName(), panel);
 
-    struct Tool
-    {
+    struct Tool {
         QString icon, caption, text;
         int top;
         QRect captionPlace;
         QPixmap picture;
         void (DeclarationWindow::*action)();
-        int shiftRight = 20;     // twips the pressed icon moves right
+        int shiftRight = 20; // twips the pressed icon moves right
     };
     const QList<Tool> tools = {
         {QStringLiteral("picDati"), QStringLiteral("lblDati"), QStringLiteral("Importa Dati"), 180,
@@ -601,8 +626,8 @@ void DeclarationWindow::buildToolbar()
     pressedClose->hide();
     close02_ = pressedClose;
     controls_.insert(close02_->objectName(), close02_);
-    PictureButton *closeCaption = makeCaption(QStringLiteral("lblClose"), QStringLiteral("Chiudi"),
-                                              QRect(735, 5445, 615, 195));
+    PictureButton *closeCaption =
+        makeCaption(QStringLiteral("lblClose"), QStringLiteral("Chiudi"), QRect(735, 5445, 615, 195));
     closeCaption_ = closeCaption;
     connect(close01_, &PictureButton::pressed, this, &DeclarationWindow::pressClose);
     connect(close01_, &PictureButton::clicked, this, &DeclarationWindow::closeByIcon);
@@ -731,8 +756,7 @@ bool DeclarationWindow::eventFilter(QObject *o, QEvent *e)
             closeByIcon();
             return true;
         }
-        if (e->type() == QEvent::MouseMove && close02_->isVisible()
-            && surfaces_.contains(qobject_cast<QWidget *>(o))) {
+        if (e->type() == QEvent::MouseMove && close02_->isVisible() && surfaces_.contains(qobject_cast<QWidget *>(o))) {
             closeByIcon();
             return true;
         }
@@ -742,8 +766,10 @@ bool DeclarationWindow::eventFilter(QObject *o, QEvent *e)
         if (o == attachment_) {
             if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
                 return false;
-            info(QStringLiteral("Zelvano Pro - Attenzione :"),
-                 QStringLiteral("Selezionare un file da allegare alla presente autocertificazione utilizzando il pulsante Trova."));
+            info(
+                QStringLiteral("Zelvano Pro - Attenzione :"),
+                QStringLiteral(
+                    "Selezionare un file da allegare alla presente autocertificazione utilizzando il pulsante Trova."));
             return true;
         }
         if (auto *box = qobject_cast<QWidget *>(o); box && typingRules_.contains(box))
@@ -756,8 +782,8 @@ bool DeclarationWindow::typedKey(QWidget *box, QKeyEvent *k)
 {
     auto *edit = qobject_cast<QLineEdit *>(box);
     const FieldSpec *rule = typingRules_.value(box);
-    if (!edit || !rule || k->text().size() != 1 || k->text().at(0).unicode() < 32
-        || k->text().at(0).unicode() == 127 || (k->modifiers() & Qt::ControlModifier))
+    if (!edit || !rule || k->text().size() != 1 || k->text().at(0).unicode() < 32 || k->text().at(0).unicode() == 127
+        || (k->modifiers() & Qt::ControlModifier))
         return false;
     // The limit binds typing only: an import writes its value whole.
     if (rule->typedLimit > 0 && edit->text().size() - edit->selectedText().size() >= rule->typedLimit)

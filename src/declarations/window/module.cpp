@@ -1,7 +1,7 @@
 #include "declarations/window/module.h"
 
-#include "toolkit/helptopics.h"
 #include "declarations/window/declarationtype.h"
+#include "toolkit/helptopics.h"
 
 namespace zp {
 

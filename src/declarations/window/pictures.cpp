@@ -13,8 +13,7 @@ namespace {
 
 // A w x h picture on `ground`, drawn by `draw` with antialiasing, turned
 // half round when asked.
-QPixmap drawn(int w, int h, const QColor &ground, const std::function<void(QPainter &)> &draw,
-              bool turned = false)
+QPixmap drawn(int w, int h, const QColor &ground, const std::function<void(QPainter &)> &draw, bool turned = false)
 {
     return paintedPicture(QSize(w, h), ground, [&](QPainter &g) {
         if (turned) {
@@ -65,14 +64,14 @@ QPixmap importIcon()
     return icon([](QPainter &g) {
         g.setPen(QPen(Qt::black, 1));
         g.setBrush(QColor(255, 224, 160));
-        g.drawRect(3, 8, 18, 22);                   // a record card
+        g.drawRect(3, 8, 18, 22); // a record card
         g.setPen(QPen(QColor(96, 96, 96), 1));
         for (int y = 13; y < 28; y += 4)
             g.drawLine(6, y, 18, y);
         g.setPen(Qt::NoPen);
-        g.setBrush(QColor(0, 128, 0));              // the arrow into the sheet
-        g.drawPolygon(QPolygon({QPoint(20, 2), QPoint(27, 2), QPoint(27, 12), QPoint(31, 12),
-                                QPoint(23, 21), QPoint(16, 12), QPoint(20, 12)}));
+        g.setBrush(QColor(0, 128, 0)); // the arrow into the sheet
+        g.drawPolygon(QPolygon({QPoint(20, 2), QPoint(27, 2), QPoint(27, 12), QPoint(31, 12), QPoint(23, 21),
+                                QPoint(16, 12), QPoint(20, 12)}));
     });
 }
 
@@ -81,11 +80,11 @@ QPixmap printIcon()
     return icon([](QPainter &g) {
         g.setPen(QPen(Qt::black, 1));
         g.setBrush(Qt::white);
-        g.drawRect(8, 2, 16, 12);                   // paper
+        g.drawRect(8, 2, 16, 12); // paper
         g.setBrush(QColor(160, 160, 176));
-        g.drawRoundedRect(2, 12, 28, 12, 2, 2);     // body
+        g.drawRoundedRect(2, 12, 28, 12, 2, 2); // body
         g.setBrush(Qt::white);
-        g.drawRect(7, 20, 18, 10);                  // printed sheet
+        g.drawRect(7, 20, 18, 10); // printed sheet
         g.setPen(QColor(0, 0, 160));
         g.drawLine(10, 24, 22, 24);
         g.drawLine(10, 27, 19, 27);
@@ -100,11 +99,11 @@ QPixmap clearIcon()
     return icon([](QPainter &g) {
         g.setPen(QPen(Qt::black, 1));
         g.setBrush(Qt::white);
-        g.drawRect(4, 2, 20, 27);                   // an empty sheet
+        g.drawRect(4, 2, 20, 27); // an empty sheet
         g.save();
         g.translate(20, 20);
         g.rotate(-35);
-        g.setBrush(QColor(230, 80, 110));           // and an eraser on it
+        g.setBrush(QColor(230, 80, 110)); // and an eraser on it
         g.drawRoundedRect(-6, -4, 14, 9, 2, 2);
         g.setBrush(QColor(80, 120, 220));
         g.drawRoundedRect(-6, -4, 5, 9, 2, 2);
@@ -141,10 +140,10 @@ QPixmap buttonFace(const QString &word, bool open)
 {
     return drawn(142, 34, QColor(224, 224, 224), [&word, open](QPainter &g) {
         g.setPen(QPen(Qt::black, 1));
-        if (open) {                                 // a small play sign: launch
+        if (open) { // a small play sign: launch
             g.setBrush(QColor(0, 160, 0));
             g.drawPolygon(QPolygon({QPoint(12, 8), QPoint(28, 17), QPoint(12, 26)}));
-        } else {                                    // a magnifier: find
+        } else { // a magnifier: find
             g.setBrush(Qt::white);
             g.drawEllipse(9, 6, 14, 14);
             g.setPen(QPen(QColor(96, 64, 0), 3));
@@ -158,24 +157,28 @@ QPixmap buttonFace(const QString &word, bool open)
 
 QPixmap arrow(bool down)
 {
-    return icon([](QPainter &g) {
-        g.setPen(QPen(QColor(128, 0, 0), 1));
-        g.setBrush(QColor(220, 0, 0));
-        g.drawPolygon(QPolygon({QPoint(11, 2), QPoint(21, 2), QPoint(21, 17), QPoint(29, 17),
-                                QPoint(16, 30), QPoint(3, 17), QPoint(11, 17)}));
-    }, !down);
+    return icon(
+        [](QPainter &g) {
+            g.setPen(QPen(QColor(128, 0, 0), 1));
+            g.setBrush(QColor(220, 0, 0));
+            g.drawPolygon(QPolygon({QPoint(11, 2), QPoint(21, 2), QPoint(21, 17), QPoint(29, 17), QPoint(16, 30),
+                                    QPoint(3, 17), QPoint(11, 17)}));
+        },
+        !down);
 }
 
 QPixmap pageArrow(bool forward)
 {
-    return icon([](QPainter &g) {
-        g.setPen(QPen(QColor(0, 0, 96), 1));
-        g.setBrush(QColor(0, 96, 224));
-        g.drawEllipse(1, 1, 30, 30);
-        g.setBrush(Qt::white);
-        g.drawPolygon(QPolygon({QPoint(8, 12), QPoint(17, 12), QPoint(17, 6), QPoint(26, 16),
-                                QPoint(17, 26), QPoint(17, 20), QPoint(8, 20)}));
-    }, !forward);
+    return icon(
+        [](QPainter &g) {
+            g.setPen(QPen(QColor(0, 0, 96), 1));
+            g.setBrush(QColor(0, 96, 224));
+            g.drawEllipse(1, 1, 30, 30);
+            g.setBrush(Qt::white);
+            g.drawPolygon(QPolygon({QPoint(8, 12), QPoint(17, 12), QPoint(17, 6), QPoint(26, 16), QPoint(17, 26),
+                                    QPoint(17, 20), QPoint(8, 20)}));
+        },
+        !forward);
 }
 
 } // namespace zp::declpictures

@@ -14,8 +14,9 @@ Wording Wording::certificate()
     Wording w;
     w.caption = QStringLiteral("Zelvano Pro - Dichiarazione sostitutiva di certificazione");
     w.insufficientTitle = QStringLiteral("Zelvano Pro - Dati insufficienti");
-    w.insufficient = {QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti."),
-                      kCancelToComplete, kOkForBlank};
+    w.insufficient = {
+        QStringLiteral("Per stampare l'autocertificazione è necessario riempire il modello in tutte le sue parti."),
+        kCancelToComplete, kOkForBlank};
     w.confirmTitle = QStringLiteral("Zelvano Pro - Stampa Autocertificazione");
     w.confirm = {QStringLiteral("Premere OK per dare inizio alla stampa.")};
     w.errorTitle = QStringLiteral("Zelvano Pro - Errore nella periferica di stampa");
@@ -27,7 +28,8 @@ Wording Wording::affidavit()
 {
     Wording w = certificate();
     w.caption = QStringLiteral("Zelvano Pro - Dichiarazione sostitutiva dell'atto di notorietà");
-    w.insufficient[0] = QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è necessario riempire il modello in tutte le sue parti.");
+    w.insufficient[0] = QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è necessario "
+                                       "riempire il modello in tutte le sue parti.");
     w.confirmTitle = QStringLiteral("Zelvano Pro - Stampa Dichiarazione");
     w.error[0] = QStringLiteral("Impossibile stampare la dichiarazione sostitutiva dell'atto di notorietà.");
     return w;

@@ -7,15 +7,14 @@
 
 namespace zp {
 
-struct Wording
-{
+struct Wording {
     QString caption;
     QString insufficientTitle;
-    QStringList insufficient;   // paragraphs of the insufficient-data box
+    QStringList insufficient; // paragraphs of the insufficient-data box
     QString confirmTitle;
-    QStringList confirm;        // paragraphs of the print confirmation
+    QStringList confirm; // paragraphs of the print confirmation
     QString errorTitle;
-    QStringList error;          // paragraphs of the printer-error box
+    QStringList error; // paragraphs of the printer-error box
 
     // Declarations in lieu of a certificate (art. 46).
     static Wording certificate();

@@ -49,16 +49,20 @@ std::string fontKey(const PrintFont &f)
 class QtMeasure : public FontMeasure
 {
 public:
-    struct Entry
-    {
-        explicit Entry(const QFontMetricsF &m) : metrics(m) { std::fill(std::begin(latin), std::end(latin), -1.0); }
+    struct Entry {
+        explicit Entry(const QFontMetricsF &m)
+            : metrics(m)
+        {
+            std::fill(std::begin(latin), std::end(latin), -1.0);
+        }
         QFontMetricsF metrics;
-        double latin[256];            // advances in pixels; -1 until measured
+        double latin[256]; // advances in pixels; -1 until measured
         QHash<char16_t, double> other;
         double average = -1;
     };
 
-    explicit QtMeasure(QPaintDevice *device) : device_(device)
+    explicit QtMeasure(QPaintDevice *device)
+        : device_(device)
     {
         twipsPerPixel_ = 1440.0 / device->logicalDpiY();
     }
@@ -105,18 +109,15 @@ public:
         }
         return pixelsToTwips(px);
     }
-    double lineHeight(const PrintFont &font) const override
-    {
-        return pixelsToTwips(metrics(font).lineSpacing());
-    }
+    double lineHeight(const PrintFont &font) const override { return pixelsToTwips(metrics(font).lineSpacing()); }
     // The classic average character width: lower-case letters and the blank
     // weighted by their frequency in text. The pages' tab columns were laid
     // out with it; Qt's own average counts every glyph of the font and comes
     // out about a third wider for the Times and Arial twins.
     double averageCharWidth(const PrintFont &font) const override
     {
-        static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                        56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2, 166};
+        static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                        56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
         Entry &e = entry(font);
         if (e.average < 0) {
             double sum = weights[26] * e.metrics.horizontalAdvance(QChar(u' '));
@@ -130,7 +131,7 @@ public:
 private:
     QPaintDevice *device_;
     double twipsPerPixel_ = 1;
-    mutable std::unordered_map<std::string, Entry> cache_;   // stable addresses
+    mutable std::unordered_map<std::string, Entry> cache_; // stable addresses
     mutable PrintFont lastFont_;
     mutable Entry *last_ = nullptr;
 };
@@ -139,7 +140,8 @@ class QtPrinterSink : public PrintSink
 {
 public:
     explicit QtPrinterSink(std::unique_ptr<QPrinter> printer)
-        : printer_(std::move(printer)), measure_(printer_.get())
+        : printer_(std::move(printer))
+        , measure_(printer_.get())
     {
         printer_->setPageOrientation(QPageLayout::Portrait);
     }

@@ -9,8 +9,8 @@ namespace zp {
 class QtServices : public Services
 {
 public:
-    MsgAnswer message(const QString &title, const QString &text, MsgIcon icon,
-                      MsgButtons buttons, std::optional<MsgAnswer> defaultAnswer) override;
+    MsgAnswer message(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,
+                      std::optional<MsgAnswer> defaultAnswer) override;
     void beep() override;
     QString chooseOpenFile(const QString &title, const QString &folder, const QString &filter) override;
     QString chooseFolder(const QString &title, const QString &folder) override;

@@ -20,8 +20,14 @@ bool isConsonantLetter(QChar c)
     return c >= u'A' && c <= u'Z' && !isVowel(c);
 }
 
-bool isLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isLetter(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Day, month and year come through digit-only boxes; a pasted text with
 // anything else is refused by the step that asks for the value, so it never
@@ -120,8 +126,7 @@ PlaceLookup lookup(const QString &place, const QString &province, int column)
     const MunicipalitySearchKey key = municipalitySearchKey(place);
     const QString prov = upperAnsi(province);
     PlaceLookup r;
-    r.provinceRefused = !prov.isEmpty()
-                        && !(prov.size() == 2 && isLetter(prov[0]) && isLetter(prov[1]));
+    r.provinceRefused = !prov.isEmpty() && !(prov.size() == 2 && isLetter(prov[0]) && isLetter(prov[1]));
     r.value = searchMunicipalityTable(key.key, prov, column);
     return r;
 }
@@ -158,8 +163,7 @@ std::optional<TaxCodeMessage> validateTaxCodeInput(const TaxCodeInput &in)
     if (trimBlanks(in.givenName).isEmpty())
         return message(kMissing, QStringLiteral("Non è stato immesso il NOME."), "txtNome");
     if (trimBlanks(in.place).isEmpty())
-        return message(kMissing, QStringLiteral("Non è stato immesso il COMUNE DI NASCITA."),
-                       "txtComune");
+        return message(kMissing, QStringLiteral("Non è stato immesso il COMUNE DI NASCITA."), "txtComune");
     if (trimBlanks(in.province).isEmpty())
         return message(kMissing,
                        QStringLiteral("Non è stata immessa la sigla della PROVINCIA del Comune "
@@ -168,33 +172,23 @@ std::optional<TaxCodeMessage> validateTaxCodeInput(const TaxCodeInput &in)
 
     const QString day = trimBlanks(in.day);
     if (day.isEmpty() || day == u"GG" || !onlyDigits(in.day))
-        return message(kWrong,
-                       QStringLiteral("Il giorno di nascita non è stato indicato correttamente."),
-                       "txtGiorno");
+        return message(kWrong, QStringLiteral("Il giorno di nascita non è stato indicato correttamente."), "txtGiorno");
     if (numberOf(in.day) > 31)
-        return message(kWrong, QStringLiteral("Il giorno di nascita non può essere superiore a 31."),
-                       "txtGiorno");
+        return message(kWrong, QStringLiteral("Il giorno di nascita non può essere superiore a 31."), "txtGiorno");
     if (numberOf(in.day) < 1)
-        return message(kWrong, QStringLiteral("Il giorno di nascita non può essere inferiore a 1."),
-                       "txtGiorno");
+        return message(kWrong, QStringLiteral("Il giorno di nascita non può essere inferiore a 1."), "txtGiorno");
 
     const QString month = trimBlanks(in.month);
     if (month.isEmpty() || month == u"MM" || !onlyDigits(in.month))
-        return message(kWrong,
-                       QStringLiteral("Il mese di nascita non è stato indicato correttamente."),
-                       "txtMese");
+        return message(kWrong, QStringLiteral("Il mese di nascita non è stato indicato correttamente."), "txtMese");
     if (numberOf(in.month) > 12)
-        return message(kWrong, QStringLiteral("Il mese di nascita non può essere superiore a 12."),
-                       "txtMese");
+        return message(kWrong, QStringLiteral("Il mese di nascita non può essere superiore a 12."), "txtMese");
     if (numberOf(in.month) < 1)
-        return message(kWrong, QStringLiteral("Il mese di nascita non può essere inferiore a 1."),
-                       "txtMese");
+        return message(kWrong, QStringLiteral("Il mese di nascita non può essere inferiore a 1."), "txtMese");
 
     const QString year = trimBlanks(in.year);
     if (year.isEmpty() || year == u"ANNO" || !onlyDigits(in.year))
-        return message(kWrong,
-                       QStringLiteral("L'anno di nascita non è stato indicato correttamente."),
-                       "txtAnno");
+        return message(kWrong, QStringLiteral("L'anno di nascita non è stato indicato correttamente."), "txtAnno");
     if (in.year.size() < 2)
         return message(kWrong,
                        QStringLiteral("Utilizzare da due a quattro cifre per indicare l'anno di "
@@ -218,8 +212,7 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in)
     const QString surname = stripped(in.surname);
     const QString givenName = stripped(in.givenName);
 
-    QString dayPart = trimBlanks(upperAnsi(in.sex)) == u"F" ? QString::number(numberOf(in.day) + 40)
-                                                           : in.day;
+    QString dayPart = trimBlanks(upperAnsi(in.sex)) == u"F" ? QString::number(numberOf(in.day) + 40) : in.day;
     if (dayPart.size() == 1)
         dayPart.prepend(u'0');
     r.dayPart = dayPart;
@@ -235,14 +228,12 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in)
         return r;
     }
 
-    QString cadastral =
-        searchMunicipalityTable(municipalitySearchKey(in.place).key, province, ColumnCode);
+    QString cadastral = searchMunicipalityTable(municipalitySearchKey(in.place).key, province, ColumnCode);
     if (cadastral.isEmpty())
         cadastral = QStringLiteral("####");
 
-    const QString composed = surnamePartOfStripped(surname) + givenNamePartOfStripped(givenName)
-                             + in.year.right(2) + monthLetter(numberOf(in.month)) + dayPart
-                             + cadastral;
+    const QString composed = surnamePartOfStripped(surname) + givenNamePartOfStripped(givenName) + in.year.right(2)
+        + monthLetter(numberOf(in.month)) + dayPart + cadastral;
     r.code = composed + computeCheckCharacter(composed);
 
     if (surname.isEmpty() || givenName.isEmpty()) {
@@ -271,9 +262,7 @@ QString computeCheckCharacter(const QString &first15)
     int sum = 0;
     for (int i = 0; i < 15; ++i) {
         const QChar c = t[i];
-        const bool fits = shape[i] == 'L' ? isLetter(c)
-                          : shape[i] == 'D' ? isDigit(c)
-                                            : isLetter(c) || isDigit(c);
+        const bool fits = shape[i] == 'L' ? isLetter(c) : shape[i] == 'D' ? isDigit(c) : isLetter(c) || isDigit(c);
         if (!fits)
             return QStringLiteral("*****");
         // Positions count from 1: odd places use the odd table.
@@ -295,8 +284,7 @@ PlaceLookup lookupPhonePrefix(const QString &place, const QString &province)
 TaxCodeMessage provinceLookupMessage()
 {
     return TaxCodeMessage{QStringLiteral("Zelvano Pro 5.0"),
-                          QStringLiteral("Inserire le due lettere relative alla Provincia."),
-                          MsgIcon::None, QString()};
+                          QStringLiteral("Inserire le due lettere relative alla Provincia."), MsgIcon::None, QString()};
 }
 
 QString placeSentence(const QString &postal, const QString &prefix)
@@ -304,7 +292,7 @@ QString placeSentence(const QString &postal, const QString &prefix)
     if (trimBlanks(postal).isEmpty())
         return QString();
     return QStringLiteral("Il CAP del Comune di nascita è ") + postal
-           + QStringLiteral(" e il suo prefisso telefonico è ") + prefix + u'.';
+        + QStringLiteral(" e il suo prefisso telefonico è ") + prefix + u'.';
 }
 
 } // namespace zp

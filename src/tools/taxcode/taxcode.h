@@ -13,8 +13,7 @@
 namespace zp {
 
 // The calculator's eight fields as the user left them.
-struct TaxCodeInput
-{
+struct TaxCodeInput {
     QString surname;   // txtCognome
     QString givenName; // txtNome
     QString sex;       // txtSesso: "M", "F" or empty
@@ -27,8 +26,7 @@ struct TaxCodeInput
 
 // A message box to show; afterwards the focus goes to the control named
 // `focus` (an objectName), unless it is empty.
-struct TaxCodeMessage
-{
+struct TaxCodeMessage {
     QString title;
     QString text;
     MsgIcon icon = MsgIcon::Information;
@@ -39,12 +37,11 @@ struct TaxCodeMessage
 // set (lblGiorno, lblCodice, lblRisulta), then shows the messages in order
 // (each with OK only) and moves the focus as the last message says. A
 // validation failure sets no label and carries one message.
-struct TaxCodeResult
-{
-    bool validated = false;            // the hourglass covers the rest
-    std::optional<QString> dayPart;    // lblGiorno
-    std::optional<QString> code;       // lblCodice
-    std::optional<QString> sentence;   // lblRisulta
+struct TaxCodeResult {
+    bool validated = false;          // the hourglass covers the rest
+    std::optional<QString> dayPart;  // lblGiorno
+    std::optional<QString> code;     // lblCodice
+    std::optional<QString> sentence; // lblRisulta
     QList<TaxCodeMessage> messages;
 };
 
@@ -72,8 +69,7 @@ QString monthLetter(int month); // "" outside 1..12
 // as the window's fields hold them. `provinceRefused` says that the plain
 // province message (provinceLookupMessage) is due: a province that is not
 // empty and not two letters A-Z. The search runs with it all the same.
-struct PlaceLookup
-{
+struct PlaceLookup {
     QString value;
     bool provinceRefused = false;
 };
