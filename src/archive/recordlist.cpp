@@ -31,6 +31,14 @@ QFont verdana825()
     return verdana(8.25);
 }
 
+// The captions under the print and close icons.
+QFont captionFont()
+{
+    QFont f = verdana825();
+    f.setUnderline(true);
+    return f;
+}
+
 QLabel *textLabel(QWidget *parent, const char *name, const QString &text, const QColor &colour, const QFont &font,
                   int x, int y, int w, int h)
 {
@@ -60,6 +68,18 @@ RecordListWindow::RecordListWindow(QWidget *parent)
     trackMouse(this);
     installEventFilter(this);
 
+    buildHeader();
+    buildPhoneIcons();
+    buildSearch();
+    buildPrint();
+    buildClose();
+    connectCommands();
+    load();
+}
+
+// The logo, the call to choose an icon and the frame around the icons.
+void RecordListWindow::buildHeader()
+{
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(archiveIcon(ArchiveIcon::Logo, tw(5850), tw(1590)));
@@ -71,7 +91,11 @@ RecordListWindow::RecordListWindow(QWidget *parent)
     shape5->setAttribute(Qt::WA_TransparentForMouseEvents);
     setBorder(shape5, QColor(255, 255, 0));
     placeTw(shape5, 360, 1965, 6015, 975);
+}
 
+// The four phone-list icons, each with its green frame shown on hover.
+void RecordListWindow::buildPhoneIcons()
+{
     const struct {
         const char *icon, *frame;
         ArchiveIcon art;
@@ -109,7 +133,11 @@ RecordListWindow::RecordListWindow(QWidget *parent)
             }
         });
     }
+}
 
+// The surname search box, the list and the double-click hint.
+void RecordListWindow::buildSearch()
+{
     textLabel(this, "Label3", QStringLiteral("Digitare le prime lettere del COGNOME nel riquadro sottostante:"),
               QColor(0, 255, 255), arial975(), 360, 3045, 6015, 375);
     search_ = new QLineEdit(this);
@@ -130,20 +158,25 @@ RecordListWindow::RecordListWindow(QWidget *parent)
     hint_->hide();
     trackMouse(hint_);
     hint_->installEventFilter(this);
+}
 
+void RecordListWindow::buildPrint()
+{
     print_ = new PictureButton(this);
     print_->setObjectName(QStringLiteral("Picture2"));
     print_->setPixmaps(archiveIcon(ArchiveIcon::Print, tw(480)));
     print_->setDesignGeometryTw(360, 5580, 480, 480);
-    QFont caption = verdana825();
-    caption.setUnderline(true);
-    printCaption_ = textLabel(this, "Label2", QStringLiteral("Stampa"), Qt::white, caption, 270, 6075, 675, 195);
+    printCaption_ = textLabel(this, "Label2", QStringLiteral("Stampa"), Qt::white, captionFont(), 270, 6075, 675, 195);
     printCaption_->setCursor(Qt::PointingHandCursor);
     printCaption_->hide();
     printCaption_->installEventFilter(this);
     connect(print_, &PictureButton::clicked, this, &RecordListWindow::printList);
     connect(print_, &PictureButton::hovered, printCaption_, &QWidget::show);
+}
 
+// The close icon, its pressed face and its caption.
+void RecordListWindow::buildClose()
+{
     close_ = new QLabel(this);
     close_->setObjectName(QStringLiteral("Picture1"));
     close_->setPixmap(archiveIcon(ArchiveIcon::Close, tw(480)));
@@ -159,17 +192,23 @@ RecordListWindow::RecordListWindow(QWidget *parent)
     closePressed_->hide();
     trackMouse(closePressed_);
     closePressed_->installEventFilter(this);
-    closeCaption_ = textLabel(this, "Label1", QStringLiteral("Chiudi"), Qt::white, caption, 5850, 6075, 555, 195);
+    closeCaption_ = textLabel(this, "Label1", QStringLiteral("Chiudi"), Qt::white, captionFont(), 5850, 6075, 555, 195);
     closeCaption_->setCursor(Qt::PointingHandCursor);
     closeCaption_->hide();
     closeCaption_->installEventFilter(this);
+}
 
+void RecordListWindow::connectCommands()
+{
     connect(list_, &ArchiveListBox::entrySelectionChanged, hint_, &QWidget::show);
     connect(list_, &QAbstractItemView::doubleClicked, this, [this] { pickSelected(); });
     connect(search_, &QLineEdit::textChanged, this, [this] { surnameTypeAhead(search_, list_, hint_); });
     onEnter(search_, [this] { pickSelected(); });
+}
 
-    // Load: centred on the screen, the default list.
+// Centred on the screen, the default list.
+void RecordListWindow::load()
+{
     if (QScreen *s = QApplication::primaryScreen()) {
         const QRect r = s->geometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);

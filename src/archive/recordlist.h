@@ -33,6 +33,13 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void buildHeader();
+    void buildPhoneIcons();
+    void buildSearch();
+    void buildPrint();
+    void buildClose();
+    void connectCommands();
+    void load();
     void surfaceMoved();
     void pressClose();
 
