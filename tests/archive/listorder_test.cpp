@@ -6,6 +6,7 @@
 // the same.
 #include "archive/archivelistbox.h"
 #include "archive/model/archivelist.h"
+#include "support/people.h"
 #include "support/testenv.h"
 
 #include <QFile>
@@ -190,6 +191,22 @@ TEST_F(ListOrder, SearchSelectsTheFirstEntryFromTheTop)
             EXPECT_EQ(firstEntryStartingWith(&list, p), expected);
         }
     }
+}
+
+// A small archive whose entries run to the fields' full width: the list's
+// buffer grows to hold them whole, however few records there are.
+TEST_F(ZpTest, FullWidthListEntriesOfASmallArchiveAreHeldWhole)
+{
+    const QString a(30, u'A'), b(30, u'B'), c(30, u'C');
+    writeProgramFile("Archivio.zlv", person(a, b, c, QString(20, u'1')).bytes());
+    const QString entry = a + QStringLiteral(" ") + b + QStringLiteral(" - ") + c + QStringLiteral(" (Rec. 1)");
+    const ListEntries home = readSortedListEntries(ListKind::Home);
+    const ListEntries all = readSortedListEntries(ListKind::Default);
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all.at(0), entry);
+    EXPECT_EQ(all.bytes.size(), entry.size());
+    ASSERT_EQ(home.size(), 1);
+    EXPECT_EQ(home.at(0), a + QStringLiteral(" ") + b + QStringLiteral(" - Tel. Casa: ") + QString(20, u'1'));
 }
 
 } // namespace

@@ -375,7 +375,7 @@ ListEntries readSortedListEntries(ListKind kind)
             if (kind == ListKind::Default ? s.begin == s.end : l.begin == l.end)
                 return true;
             if (used + kLongestEntry > out.bytes.size())
-                out.bytes.resize(out.bytes.size() * 2);
+                out.bytes.resize(std::max(out.bytes.size() * 2, used + kLongestEntry));
             char *const begin = out.bytes.data() + used;
             char *to = put(begin, s);
             *to++ = ' ';
