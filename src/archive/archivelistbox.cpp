@@ -123,16 +123,6 @@ int firstStartingWith(int count, const At &at, const QString &text)
 
 } // namespace
 
-int firstEntryStartingWith(const QStringList &entries, const QString &text)
-{
-    // The entries stand in the order of sortListEntries, that is of
-    // QString::compare without regard to case; the entries that begin with
-    // `text` by the same compare follow one another there, and the first of
-    // them is the first entry not before `text`.
-    return firstStartingWith(
-        int(entries.size()), [&entries](int i) -> const QString & { return entries[i]; }, text);
-}
-
 int firstEntryStartingWith(const ArchiveListBox *list, const QString &text)
 {
     return firstStartingWith(

@@ -181,77 +181,11 @@ QStringList readListEntries(ListKind kind)
 
 void sortListEntries(QStringList &entries)
 {
-    // The order of QString::compare without regard to case, stable. That
-    // compare folds each UTF-16 unit on its own (a pair of surrogates
-    // together): the folded texts are made once here, so each of the
-    // n log n comparisons is a plain one. A text with a surrogate, which no
-    // archive text holds, takes the compare itself.
-    static const std::array<char16_t, 256> latin1Folded = [] {
-        std::array<char16_t, 256> t{};
-        for (int c = 0; c < 256; ++c)
-            t[c] = QChar(char16_t(c)).toCaseFolded().unicode();
-        return t;
-    }();
-    // Each folded text is kept as big-endian bytes, so that a byte compare
-    // orders it as the units do, with its first four units in one integer
-    // that settles most comparisons without reaching the bytes.
-    constexpr int kHeadUnits = 4;
-    struct Key {
-        quint64 head;
-        quint64 start;
-        quint32 length; // in units
-        quint32 position;
-    };
-    qsizetype total = 0;
-    for (const QString &e : entries)
-        total += e.size();
-    std::vector<unsigned char> bytes(size_t(total) * 2);
-    unsigned char *out = bytes.data();
-    std::vector<Key> keys;
-    keys.reserve(size_t(entries.size()));
-    for (const QString &e : entries) {
-        Key k{0, quint64(out - bytes.data()), quint32(e.size()), quint32(keys.size())};
-        int unit = 0;
-        for (QChar c : e) {
-            if (c.isSurrogate()) {
-                std::stable_sort(entries.begin(), entries.end(), [](const QString &a, const QString &b) {
-                    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-                });
-                return;
-            }
-            const char16_t u = c.unicode() < 256 ? latin1Folded[c.unicode()] : c.toCaseFolded().unicode();
-            *out++ = static_cast<unsigned char>(u >> 8);
-            *out++ = static_cast<unsigned char>(u & 0xFF);
-            if (unit < kHeadUnits) {
-                k.head |= quint64(u) << (48 - 16 * unit);
-                ++unit;
-            }
-        }
-        keys.push_back(k);
-    }
-    // Equal texts keep their file order: the position breaks ties, which
-    // gives the stable order without the merge's extra moves.
-    const unsigned char *base = bytes.data();
-    std::sort(keys.begin(), keys.end(), [base](const Key &a, const Key &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        // The heads are equal: so are the first units of both, as far as
-        // both reach.
-        const quint32 common = std::min(a.length, b.length);
-        if (common > quint32(kHeadUnits)) {
-            const size_t skip = 2 * kHeadUnits;
-            if (const int c = std::memcmp(base + a.start + skip, base + b.start + skip, 2 * size_t(common) - skip))
-                return c < 0;
-        }
-        if (a.length != b.length)
-            return a.length < b.length;
-        return a.position < b.position;
+    // The list reads its entries through readSortedListEntries; this is the
+    // order it keeps, written plainly.
+    std::stable_sort(entries.begin(), entries.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
-    QStringList sorted;
-    sorted.reserve(entries.size());
-    for (const Key &k : keys)
-        sorted.append(std::move(entries[k.position]));
-    entries = std::move(sorted);
 }
 
 namespace {
