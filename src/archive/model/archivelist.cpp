@@ -49,15 +49,26 @@ struct Piece {
     const char *end;
 };
 
+// The field's bytes without the blanks around them, skipped eight at a time.
+Piece trimmed(const char *record, const ArchiveFieldInfo &i)
+{
+    constexpr quint64 kBlanks = 0x2020202020202020ull;
+    const char *begin = record + i.offset;
+    const char *end = begin + i.width;
+    for (quint64 w; end - begin >= 8 && (std::memcpy(&w, end - 8, 8), w == kBlanks);)
+        end -= 8;
+    while (end > begin && end[-1] == ' ')
+        --end;
+    for (quint64 w; end - begin >= 8 && (std::memcpy(&w, begin, 8), w == kBlanks);)
+        begin += 8;
+    while (begin < end && *begin == ' ')
+        ++begin;
+    return {begin, end};
+}
+
 Piece trimmedAt(const char *record, F f)
 {
-    const ArchiveFieldInfo &i = fieldInfo(f);
-    Piece p{record + i.offset, record + i.offset + i.width};
-    while (p.begin < p.end && *p.begin == ' ')
-        ++p.begin;
-    while (p.end > p.begin && p.end[-1] == ' ')
-        --p.end;
-    return p;
+    return trimmed(record, fieldInfo(f));
 }
 
 // The characters of the 256 bytes, as fromCp1252 gives them.
@@ -209,23 +220,6 @@ const std::array<unsigned char, 256> &foldedRanks()
         return r;
     }();
     return ranks;
-}
-
-// trimmedAt, eight blanks at a time.
-Piece trimmed(const char *record, const ArchiveFieldInfo &i)
-{
-    constexpr quint64 kBlanks = 0x2020202020202020ull;
-    const char *begin = record + i.offset;
-    const char *end = begin + i.width;
-    for (quint64 w; end - begin >= 8 && (std::memcpy(&w, end - 8, 8), w == kBlanks);)
-        end -= 8;
-    while (end > begin && end[-1] == ' ')
-        --end;
-    for (quint64 w; end - begin >= 8 && (std::memcpy(&w, begin, 8), w == kBlanks);)
-        begin += 8;
-    while (begin < end && *begin == ' ')
-        ++begin;
-    return {begin, end};
 }
 
 char *put(char *to, Piece p)
