@@ -40,6 +40,6 @@ clang: deps
 clean:
 	@scripts/clean.sh $(BUILD) $(BUILD)-clang
 
-# One look for every source; the generated municipality slices keep the generator's.
+# One look for every source.
 format:
-	git ls-files '*.cpp' '*.h' | grep -v '^src/municipalities/slice' | xargs clang-format -i
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -8,6 +8,7 @@
 #include "law/module.h"
 #include "shell/module.h"
 #include "toolkit/module.h"
+#include "toolkit/registry.h"
 #include "tools/module.h"
 
 namespace zp {
@@ -16,14 +17,18 @@ void registerAllModules()
 {
     registerToolkitModule();
     registerShellModule();
-    registerDeclarationWindowModule();
-    registerArchiveModule();
-    registerImportModule();
-    registerToolsModule();
-    registerBackupModule();
-    registerLawModule();
-    // Defers its registrations (see registerLater): last.
-    registerCatalogueModule();
+    // The login window needs none of the others: they register, in this
+    // order, when a window or declaration they hold is first asked for.
+    registerLater([] {
+        registerDeclarationWindowModule();
+        registerArchiveModule();
+        registerImportModule();
+        registerToolsModule();
+        registerBackupModule();
+        registerLawModule();
+        // Defers its registrations (see registerLater): last.
+        registerCatalogueModule();
+    });
 }
 
 } // namespace zp

@@ -1,5 +1,6 @@
 // Linked into a program to time its start: when the first top-level window
-// is exposed and painted, prints the resident memory in kB and ends the
+// is exposed and painted, prints the resident memory in kB (and copies the
+// memory map to the file named by ZP_BENCH_SMAPS, if set) and ends the
 // process at once.
 #include <QCoreApplication>
 #include <QEvent>
@@ -30,6 +31,14 @@ public:
 private:
     bool seen_ = false;
 
+    // Where the memory goes, mapping by mapping (/proc/self/smaps).
+    static void copyMemoryMap(const QString &path)
+    {
+        QFile from(QStringLiteral("/proc/self/smaps")), to(path);
+        if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly))
+            to.write(from.readAll());
+    }
+
     static void report()
     {
         QFile status(QStringLiteral("/proc/self/status"));
@@ -38,6 +47,8 @@ private:
             for (const QByteArray &line : status.readAll().split('\n'))
                 if (line.startsWith("VmRSS:"))
                     rss = line.mid(6).trimmed().split(' ').first().toLong();
+        if (qEnvironmentVariableIsSet("ZP_BENCH_SMAPS"))
+            copyMemoryMap(qEnvironmentVariable("ZP_BENCH_SMAPS"));
         std::printf("%ld\n", rss);
         std::fflush(stdout);
         ::_exit(0);

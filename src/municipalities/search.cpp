@@ -55,7 +55,8 @@ namespace {
 
 bool rowMatches(const MunicipalityRow &row, std::string_view key, std::string_view province, int length)
 {
-    return row.province == province && row.name.substr(0, std::min<size_t>(size_t(length), row.name.size())) == key;
+    return row.province() == province
+        && row.name().substr(0, std::min<size_t>(size_t(length), row.name().size())) == key;
 }
 
 // The rows hold ASCII only, so a text with any other character can match no
@@ -86,7 +87,7 @@ struct ProvinceIndex {
             for (size_t i = 0; i < rows.size(); ++i)
                 o[i] = uint16_t(i);
             std::stable_sort(o.begin(), o.end(),
-                             [&](uint16_t x, uint16_t y) { return rows[x].province < rows[y].province; });
+                             [&](uint16_t x, uint16_t y) { return rows[x].province() < rows[y].province(); });
         }
     }
 };
@@ -99,18 +100,18 @@ const ProvinceIndex &provinceIndex()
 
 QString answer(const MunicipalityRow *row, int column)
 {
-    if (!row || row->code.empty())
+    if (!row || row->code().empty())
         return QString();
     std::string_view v;
     switch (column) {
     case ColumnCode:
-        v = row->code;
+        v = row->code();
         break;
     case ColumnPostal:
-        v = row->postal;
+        v = row->postal();
         break;
     case ColumnPrefix:
-        v = row->prefix;
+        v = row->prefix();
         break;
     default:
         return QString();
@@ -141,9 +142,9 @@ const MunicipalityRow *lastMatchingRow(int block, std::string_view key, std::str
     const auto &order = provinceIndex().order[block - 1];
     const auto [from, to] = std::equal_range(order.begin(), order.end(), province, [&](auto a, auto b) {
         if constexpr (std::is_same_v<decltype(a), std::string_view>)
-            return a < rows[b].province;
+            return a < rows[b].province();
         else
-            return rows[a].province < b;
+            return rows[a].province() < b;
     });
     // Table order within the province: the last match is the first one
     // found walking backwards.

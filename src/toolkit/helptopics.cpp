@@ -1,6 +1,7 @@
 #include "toolkit/helptopics.h"
 
 #include "password/passwordstore.h"
+#include "toolkit/registry.h"
 
 namespace zp {
 namespace {
@@ -28,6 +29,7 @@ void registerHelpTopic(const HelpTopic &topic)
 
 QList<HelpTopic> registeredHelpTopics()
 {
+    completeRegistrations();
     return topics();
 }
 

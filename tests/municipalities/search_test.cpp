@@ -169,8 +169,8 @@ TEST(MunicipalityIndex, SameAnswerAsPlainScanForEveryKeyAndLeadingPart)
     std::set<std::pair<std::string, std::string>> keys;
     for (const auto &rows : kMunicipalityBlocks)
         for (const MunicipalityRow &r : rows)
-            for (size_t n = 0; n <= r.name.size(); ++n)
-                keys.emplace(std::string(r.name.substr(0, n)), std::string(r.province));
+            for (size_t n = 0; n <= r.name().size(); ++n)
+                keys.emplace(std::string(r.name().substr(0, n)), std::string(r.province()));
     keys.emplace("ALBA", "XX");
     keys.emplace("ALBA", "cn");
     keys.emplace("", "");

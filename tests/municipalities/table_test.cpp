@@ -1,7 +1,6 @@
-// The municipality rows: every fixed value kept, the block layout, the forms
-// of the values.
+// The municipality rows: the data file held whole, the block layout, the
+// forms of the values.
 #include "municipalities/rows.h"
-#include "support/testenv.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -28,40 +27,33 @@ int totalRows()
 
 } // namespace
 
-// The fixture lists every row (block, row, name, province) and each value the
-// table must keep; "?" marks a value taken from the published lists.
-TEST(MunicipalityTable, KeepsEveryFixedValueInTableOrder)
+// The table holds the shared data file's rows, every one in its place with
+// its five values, and nothing more.
+TEST(MunicipalityTable, HoldsEveryRowOfTheDataFileInTableOrder)
 {
-    QFile f(sourceDir() + "/tests/municipalities/stated_values.tsv");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    int lines = 0, values = 0;
+    QFile f(QStringLiteral(ZP_MUNICIPALITIES_TSV));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << ZP_MUNICIPALITIES_TSV;
+    f.readLine(); // the header
+    int lines = 0, stated = 0;
     while (!f.atEnd()) {
-        const QString line = QString::fromLatin1(f.readLine()).chopped(1);
-        if (line.startsWith('#'))
-            continue;
-        const QStringList c = line.split('\t');
-        ASSERT_EQ(c.size(), 7) << line.toStdString();
+        const QStringList c = QString::fromLatin1(f.readLine()).chopped(1).split('\t');
+        ASSERT_GE(c.size(), 10);
         const int block = c[0].toInt(), row = c[1].toInt();
         ASSERT_GE(block, 1);
         ASSERT_LE(block, kMunicipalityBlockCount);
         const MunicipalityBlockRows rows = kMunicipalityBlocks[block - 1];
         ASSERT_GE(row, 1);
-        ASSERT_LE(row, int(rows.size())) << line.toStdString();
+        ASSERT_LE(row, int(rows.size())) << block << " " << row;
         const MunicipalityRow &r = rows[row - 1];
-        const QString where = QStringLiteral("block %1 row %2").arg(block).arg(row);
-        EXPECT_EQ(str(r.name), c[2]) << where.toStdString();
-        EXPECT_EQ(str(r.province), c[3]) << where.toStdString();
-        const std::string_view held[3] = {r.code, r.postal, r.prefix};
-        for (int i = 0; i < 3; ++i) {
-            if (c[4 + i] == "?")
-                continue;
-            EXPECT_EQ(str(held[i]), c[4 + i]) << where.toStdString() << " value " << i;
-            ++values;
-        }
+        const std::string_view held[5] = {r.name(), r.province(), r.code(), r.postal(), r.prefix()};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(str(held[i]), c[2 + i]) << "block " << block << " row " << row << " value " << i;
+        for (int i = 7; i < 10; ++i)
+            stated += c[i] == QLatin1String("spec");
         ++lines;
     }
     EXPECT_EQ(lines, totalRows()); // no row more, no row less
-    EXPECT_GT(values, 10000);      // the fixture really fixes values
+    EXPECT_GT(stated, 10000);      // the file is the one whose values were given with the table
 }
 
 TEST(MunicipalityTable, BlocksHoldTheirRangeOfNames)
@@ -101,8 +93,8 @@ TEST(MunicipalityTable, BlocksHoldTheirRangeOfNames)
     for (int b = 0; b < kMunicipalityBlockCount; ++b) {
         const MunicipalityBlockRows rows = kMunicipalityBlocks[b];
         ASSERT_EQ(int(rows.size()), expected[b].rows) << "block " << b + 1;
-        EXPECT_EQ(rows.front().name, expected[b].first) << "block " << b + 1;
-        EXPECT_EQ(rows.back().name, expected[b].last) << "block " << b + 1;
+        EXPECT_EQ(rows.front().name(), expected[b].first) << "block " << b + 1;
+        EXPECT_EQ(rows.back().name(), expected[b].last) << "block " << b + 1;
     }
     EXPECT_EQ(totalRows(), 8328);
 }
@@ -114,22 +106,22 @@ TEST(MunicipalityTable, ValuesHaveTheirForms)
     int foreign = 0, noPrefix = 0;
     for (const auto &block : kMunicipalityBlocks) {
         for (const MunicipalityRow &r : block) {
-            const std::string where(r.name);
-            EXPECT_TRUE(name.match(str(r.name)).hasMatch()) << where;
-            EXPECT_TRUE(province.match(str(r.province)).hasMatch()) << where;
-            EXPECT_TRUE(code.match(str(r.code)).hasMatch()) << where;
-            if (r.province == "EE") {
+            const std::string where(r.name());
+            EXPECT_TRUE(name.match(str(r.name())).hasMatch()) << where;
+            EXPECT_TRUE(province.match(str(r.province())).hasMatch()) << where;
+            EXPECT_TRUE(code.match(str(r.code())).hasMatch()) << where;
+            if (r.province() == "EE") {
                 ++foreign;
-                EXPECT_EQ(r.code[0], 'Z') << where;
-                EXPECT_TRUE(r.postal.empty() && r.prefix.empty()) << where;
+                EXPECT_EQ(r.code()[0], 'Z') << where;
+                EXPECT_TRUE(r.postal().empty() && r.prefix().empty()) << where;
                 continue;
             }
-            EXPECT_NE(r.code[0], 'Z') << where;
-            EXPECT_TRUE(postal.match(str(r.postal)).hasMatch()) << where;
-            if (r.prefix.empty())
+            EXPECT_NE(r.code()[0], 'Z') << where;
+            EXPECT_TRUE(postal.match(str(r.postal())).hasMatch()) << where;
+            if (r.prefix().empty())
                 ++noPrefix;
             else
-                EXPECT_TRUE(prefix.match(str(r.prefix)).hasMatch()) << where;
+                EXPECT_TRUE(prefix.match(str(r.prefix())).hasMatch()) << where;
         }
     }
     EXPECT_EQ(foreign, 221);
