@@ -37,7 +37,7 @@ using F = ArchiveField;
 
 const QString kTitleNew = QStringLiteral("Zelvano Pro - Inserimento nuova scheda");
 const QString kTitleOpen = QStringLiteral("Zelvano Pro - Archivio Dati");
-const QColor kRest = QColor(Qt::white); // the platform's text-box background
+const QColor kRest(0xFF, 0xFF, 0xFF); // the platform's text-box background
 
 // The second paragraph of a failed change: what is wrong with the lock
 // file when that stopped it, else the command's own advice.

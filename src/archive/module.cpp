@@ -13,7 +13,7 @@ void registerArchiveModule()
     WindowRegistry::add(windowname::kArchive, [] { return new ArchiveWindow; });
     WindowRegistry::add(windowname::kRecordList, [] { return new RecordListWindow; });
     WindowRegistry::add(windowname::kEmail, [] { return new EmailWindow; });
-    registerHelpTopic(archiveHelpTopic());
+    registerHelpTopic(archiveHelpTopic);
 }
 
 } // namespace zp

@@ -10,7 +10,7 @@ namespace zp {
 
 void registerBackupModule()
 {
-    registerHelpTopic(backupHelpTopic());
+    registerHelpTopic(backupHelpTopic);
     WindowRegistry::add(windowname::kBackupStart, [] { return new BackupStartPage; });
     for (const BackupOperation *op : {&BackupOperation::archiveBackup(), &BackupOperation::settingsBackup(),
                                       &BackupOperation::archiveRestore(), &BackupOperation::settingsRestore()}) {

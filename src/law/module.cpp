@@ -10,7 +10,7 @@ namespace zp {
 
 void registerLawModule()
 {
-    registerHelpTopic(lawHelpTopic());
+    registerHelpTopic(lawHelpTopic);
     WindowRegistry::add(windowname::kLaw, [] { return new ReaderWindow; });
     WindowRegistry::add(windowname::kLawArticles, [] { return new ArticleWindow; });
     WindowRegistry::add(windowname::kLawStructure, [] { return new StructureWindow; });

@@ -70,7 +70,7 @@ private:
         if (font != font_ || entries != entries_) {
             font_ = font;
             entries_ = entries;
-            at_ = columnPartPositions(entries, fm, tabStopPixels(fm, kArticleListTabStops));
+            at_ = columnPartPositions(entries, fm, tabStopPixels(fm, articleListTabStops()));
         }
         return at_.value(index.row(), {0});
     }

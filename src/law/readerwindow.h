@@ -17,7 +17,10 @@ namespace zp {
 HelpTopic lawHelpTopic();
 
 // The tab stops of the article list, in dialog units.
-inline const QList<int> kArticleListTabStops = {20, 50};
+inline QList<int> articleListTabStops()
+{
+    return {20, 50};
+}
 
 class ReaderWindow : public QWidget
 {

@@ -7,6 +7,14 @@
 #include "toolkit/windownames.h"
 
 namespace zp {
+namespace {
+
+HelpTopic passwordHelpTopic()
+{
+    return {passwordHelpTitle(), passwordHelpParagraphs()};
+}
+
+} // namespace
 
 // Main window, logo and about windows.
 void registerShellWindows()
@@ -15,8 +23,8 @@ void registerShellWindows()
     WindowRegistry::add(windowname::kLogo, [] { return new LogoWindow; });
     WindowRegistry::add(windowname::kAbout, [] { return new AboutWindow; });
     // The user guide opens with the shell's topics.
-    registerHelpTopic(mainWindowHelpTopic());
-    registerHelpTopic({passwordHelpTitle(), passwordHelpParagraphs()});
+    registerHelpTopic(mainWindowHelpTopic);
+    registerHelpTopic(passwordHelpTopic);
 }
 
 } // namespace zp

@@ -3,12 +3,14 @@
 #include "password/passwordstore.h"
 #include "toolkit/registry.h"
 
+#include <algorithm>
+
 namespace zp {
 namespace {
 
-QList<HelpTopic> &topics()
+QList<HelpTopicMaker> &topics()
 {
-    static QList<HelpTopic> t;
+    static QList<HelpTopicMaker> t;
     return t;
 }
 
@@ -19,18 +21,24 @@ QString joinHelpParagraphs(const QStringList &paragraphs)
     return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }
 
-void registerHelpTopic(const HelpTopic &topic)
+void registerHelpTopic(HelpTopicMaker make)
 {
-    for (const HelpTopic &t : topics())
-        if (t.title == topic.title)
-            return;
-    topics().append(topic);
+    if (!topics().contains(make))
+        topics().append(make);
 }
 
 QList<HelpTopic> registeredHelpTopics()
 {
     completeRegistrations();
-    return topics();
+    QList<HelpTopic> made;
+    for (HelpTopicMaker make : topics()) {
+        HelpTopic topic = make();
+        const bool seen =
+            std::any_of(made.cbegin(), made.cend(), [&](const HelpTopic &t) { return t.title == topic.title; });
+        if (!seen)
+            made.append(std::move(topic));
+    }
+    return made;
 }
 
 void resetHelpTopics()

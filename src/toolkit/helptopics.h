@@ -17,8 +17,10 @@ struct HelpTopic {
 QString joinHelpParagraphs(const QStringList &paragraphs);
 
 // The topics of the user guide, in the order they were registered; a title
-// registered twice keeps its first paragraphs.
-void registerHelpTopic(const HelpTopic &topic);
+// registered twice keeps its first paragraphs. A topic is made only when the
+// topics are asked for, not when it is registered.
+using HelpTopicMaker = HelpTopic (*)();
+void registerHelpTopic(HelpTopicMaker make);
 QList<HelpTopic> registeredHelpTopics();
 void resetHelpTopics();
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/drawing.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,28 +33,62 @@ void paintTurtle(QPainter &p, const QRectF &r, int pose)
     const double step = (pose % 2 ? 0.06 : -0.06) * s;
     p.setPen(QPen(QColor(0x1B, 0x5E, 0x20), std::max(1.0, s / 60)));
     p.setBrush(kSkin);
-    // legs
+    // Legs, head and tail, then the outlines and seams, each one path:
+    // painted in one go, where a shape at a time costs a round each.
+    QPainterPath skin;
     for (int sx : {-1, 1})
         for (int sy : {-1, 1}) {
             const double off = (sx * sy > 0 ? step : -step);
-            p.drawEllipse(QPointF(c.x() + sx * 0.36 * s + off, c.y() + sy * 0.3 * s), 0.12 * s, 0.09 * s);
+            skin.addEllipse(QPointF(c.x() + sx * 0.36 * s + off, c.y() + sy * 0.3 * s), 0.12 * s, 0.09 * s);
         }
-    // head and tail
-    p.drawEllipse(QPointF(c.x() + 0.62 * s, c.y()), 0.14 * s, 0.11 * s);
-    p.drawEllipse(QPointF(c.x() - 0.55 * s, c.y()), 0.06 * s, 0.04 * s);
-    // shell
+    skin.addEllipse(QPointF(c.x() + 0.62 * s, c.y()), 0.14 * s, 0.11 * s);
+    skin.addEllipse(QPointF(c.x() - 0.55 * s, c.y()), 0.06 * s, 0.04 * s);
+    p.drawPath(skin);
+    // The shell: its gradient filled without smoothing, many times cheaper
+    // than smoothed, under its smoothed outline, which hides the rough edge.
     QRadialGradient g(c, 0.5 * s);
     g.setColorAt(0, kShellLight);
     g.setColorAt(1, kShell);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(c, 0.5 * s, 0.38 * s);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, 0.18 * s, 0.14 * s);
+    p.restore();
+    // The shell's six seams, every 60 degrees: cosine and sine as the maths
+    // library gives them, written out so that the first window's picture
+    // does not bring in its trigonometry and tables.
+    static constexpr double cosines[6] = {1.0,  0.5000000000000001,  -0.4999999999999998,
+                                          -1.0, -0.5000000000000004, 0.5000000000000001};
+    static constexpr double sines[6] = {
+        0.0, 0.8660254037844386, 0.8660254037844387, 1.2246467991473532e-16, -0.8660254037844384, -0.8660254037844386};
+    QPainterPath seams;
+    seams.addEllipse(c, 0.5 * s, 0.38 * s);
+    seams.addEllipse(c, 0.18 * s, 0.14 * s);
     for (int i = 0; i < 6; ++i) {
-        const double a = i * M_PI / 3;
-        p.drawLine(QPointF(c.x() + 0.18 * s * std::cos(a), c.y() + 0.14 * s * std::sin(a)),
-                   QPointF(c.x() + 0.5 * s * std::cos(a), c.y() + 0.38 * s * std::sin(a)));
+        seams.moveTo(c.x() + 0.18 * s * cosines[i], c.y() + 0.14 * s * sines[i]);
+        seams.lineTo(c.x() + 0.5 * s * cosines[i], c.y() + 0.38 * s * sines[i]);
     }
+    p.strokePath(seams, p.pen());
+    p.restore();
+}
+
+// `text` in `box` at `font`, or scaled down to the box's width when wider:
+// one font whatever the fit, where trying smaller sizes would load a font
+// for each (the login window's banners are drawn before it first shows).
+void drawShrunkToFit(QPainter &p, const QRectF &box, int flags, const QString &text, const QFont &font)
+{
+    p.setFont(font);
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (advance <= box.width()) {
+        p.drawText(box, flags, text);
+        return;
+    }
+    const double s = box.width() / advance;
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(s, s);
+    p.drawText(QRectF(0, 0, box.width() / s, box.height() / s), flags, text);
     p.restore();
 }
 
@@ -94,14 +129,12 @@ QPixmap drawBanner(QSize size, const QString &subtitle, const QColor &back)
         paintTurtle(p, QRectF(6, h * 0.1, h * 1.3, h * 0.8), 0);
         p.setPen(Qt::white);
         const QRectF text(h * 1.5, 0, size.width() - h * 1.6, subtitle.isEmpty() ? h : h * 0.62);
-        p.setFont(fittedFont(kVerdana, QStringLiteral("Zelvano Pro"), text.width(),
-                             int(h * (subtitle.isEmpty() ? 0.5 : 0.42)), true));
-        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Zelvano Pro"));
+        drawShrunkToFit(p, text, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Zelvano Pro"),
+                        uiFont(int(h * (subtitle.isEmpty() ? 0.5 : 0.42)), true));
         if (!subtitle.isEmpty()) {
             p.setPen(QColor(0xFF, 0xFF, 0x80));
-            p.setFont(fittedFont(kVerdana, subtitle, text.width(), int(h * 0.2), false));
-            p.drawText(QRectF(h * 1.5, h * 0.6, size.width() - h * 1.6, h * 0.35), Qt::AlignTop | Qt::AlignLeft,
-                       subtitle);
+            drawShrunkToFit(p, QRectF(h * 1.5, h * 0.6, size.width() - h * 1.6, h * 0.35), Qt::AlignTop | Qt::AlignLeft,
+                            subtitle, uiFont(int(h * 0.2)));
         }
     });
 }

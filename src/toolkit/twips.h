@@ -26,7 +26,7 @@ inline void placeTw(QWidget *w, int x, int y, int width, int height)
 }
 
 // A colour written &HBBGGRR.
-inline QColor bgr(unsigned value)
+constexpr QColor bgr(unsigned value)
 {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }

@@ -151,8 +151,8 @@ void showHelpTopic(const HelpTopic &topic)
 
 void registerToolHelpTopics()
 {
-    for (const HelpTopic &t : {taxCodeHelpTopic(), vatHelpTopic(), cardHelpTopic(), euroHelpTopic(), ageHelpTopic()})
-        registerHelpTopic(t);
+    for (HelpTopicMaker make : {taxCodeHelpTopic, vatHelpTopic, cardHelpTopic, euroHelpTopic, ageHelpTopic})
+        registerHelpTopic(make);
 }
 
 } // namespace zp

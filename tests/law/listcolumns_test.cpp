@@ -58,7 +58,7 @@ TEST(ListColumns, ArticleTitlesLineUpAtEveryFittedSize)
     for (int px = 12; px <= 28; ++px) {
         SCOPED_TRACE(px);
         const QFontMetricsF fm(timesPixels(px));
-        const QList<int> stops = tabStopPixels(fm, kArticleListTabStops);
+        const QList<int> stops = tabStopPixels(fm, articleListTabStops());
         const QList<QList<int>> at = columnPartPositions(entries, fm, stops);
         ASSERT_EQ(at.size(), kArticleCount);
         for (int i = 0; i < kArticleCount; ++i) {
@@ -76,7 +76,7 @@ TEST_F(ZpTest, ReaderDrawsNoTitleBeforeTheTitleColumn)
     r.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
     const QFontMetricsF fm(list->font());
-    const QList<int> stops = tabStopPixels(fm, kArticleListTabStops);
+    const QList<int> stops = tabStopPixels(fm, articleListTabStops());
     const QImage shot = list->viewport()->grab().toImage();
     const QColor text = list->palette().color(QPalette::Text);
     auto inked = [&](int x, int y) {

@@ -29,7 +29,7 @@ TEST(TabbedText, EveryArticleTitleLinesUpAtTheSecondStop)
     for (const double points : {11.25, 12.25, 14.0}) {
         SCOPED_TRACE(points);
         const QFontMetricsF fm(designFont(QStringLiteral("Times New Roman"), points));
-        const QList<int> stops = tabStopPixels(fm, kArticleListTabStops);
+        const QList<int> stops = tabStopPixels(fm, articleListTabStops());
         ASSERT_EQ(stops.size(), 2);
         EXPECT_LT(stops[0], stops[1]);
         for (const StatuteArticle &a : statute())

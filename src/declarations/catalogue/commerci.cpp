@@ -24,9 +24,16 @@ const QString kStatement = QStringLiteral(
     "decreto legislativo 19 dicembre 1991, n. 406.");
 
 // The first page's and the second page's own boxes, in their Enter order.
-const QStringList kPageOneOwn = {"txtCodFisc", "txtImpresa", "txtSede"};
-const QStringList kPageTwo = {"txtNumIsc",   "txtDataIsc", "txtForma", "txtCodIsc", "txtSedeLeg",
-                              "txtDataAtto", "txtCapSoc",  "txtDura",  "txtSoci",   "txtDirect"};
+QStringList pageOneOwnBoxes()
+{
+    return {"txtCodFisc", "txtImpresa", "txtSede"};
+}
+
+QStringList pageTwoBoxes()
+{
+    return {"txtNumIsc",   "txtDataIsc", "txtForma", "txtCodIsc", "txtSedeLeg",
+            "txtDataAtto", "txtCapSoc",  "txtDura",  "txtSoci",   "txtDirect"};
+}
 
 FieldSpec &ownBox(sheet::PageBuilder &page, const char *name, int x, int y, int w)
 {
@@ -151,15 +158,18 @@ Step italic(const char *text)
     return Block(QStringLiteral("Italic"), {Font(Italic), Line(text), Font(NotItalic)});
 }
 
-const Title kTitle = Title::centred({QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione"),
-                                     QStringLiteral("presso la Camera di Commercio")});
+Title title()
+{
+    return Title::centred({QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione"),
+                           QStringLiteral("presso la Camera di Commercio")});
+}
 
 PageScript filledPage()
 {
     const QString rule = underscores(48);
     return {
         PageSetup(14, Bold, Scale::Plain),
-        page::filledCentredOpening(kTitle, DeclarantParagraph(), Law::Art47),
+        page::filledCentredOpening(title(), DeclarantParagraph(), Law::Art47),
         page::declaresNoted(),
         Font(12),
         Wrap(cat("in qualità di ", ctl("txtCodFisc"), " dell'impresa ", ctl("txtImpresa"),
@@ -220,7 +230,7 @@ PageScript blankPage()
                              "..........................   ");
     return {
         PageSetup(14, Bold, Scale::Plain),
-        page::blankOpening(kTitle, 0, Law::Art47),
+        page::blankOpening(title(), 0, Law::Art47),
         Font(12),
         Line(" "),
         Line(" "),
@@ -339,17 +349,18 @@ DeclarationType chamberOfCommerceDeclaration()
     sheet::sexOptions(t);
     t.hoverSurfaces = {QStringLiteral("Label38")};
 
-    const QStringList pageOneChain = sheet::declarantFields() + kPageOneOwn;
+    const QStringList ownBoxes = pageOneOwnBoxes(), secondPage = pageTwoBoxes();
+    const QStringList pageOneChain = sheet::declarantFields() + ownBoxes;
     const QStringList writing = {"txtQua", "txtOggi"};
-    t.tabOrder(pageOneChain + kPageTwo + writing);
+    t.tabOrder(pageOneChain + secondPage + writing);
     t.enterChain(pageOneChain);
-    t.enterChain(kPageTwo.mid(0, kPageTwo.indexOf(QStringLiteral("txtSoci")) + 1), false);
-    t.enterChain(writing + QStringList{kPageTwo.first()}, false);
-    t.clearOrder = sheet::clearOrder(kPageOneOwn + kPageTwo);
+    t.enterChain(secondPage.mid(0, secondPage.indexOf(QStringLiteral("txtSoci")) + 1), false);
+    t.enterChain(writing + QStringList{secondPage.first()}, false);
+    t.clearOrder = sheet::clearOrder(ownBoxes + secondPage);
     t.clearShowsFirstPage = true;
     // The data of both pages in two stages, one box for both: a single
     // list in the same order answers alike.
-    t.required = sheet::requiredFields({QStringLiteral("txtCodFisc")}) + kPageOneOwn.mid(1) + kPageTwo;
+    t.required = sheet::requiredFields({QStringLiteral("txtCodFisc")}) + ownBoxes.mid(1) + secondPage;
     // Cancel leaves the user where he is, on either page.
     t.focusAfterCancel.clear();
 

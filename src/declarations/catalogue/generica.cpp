@@ -7,7 +7,10 @@
 namespace zp {
 namespace {
 
-const Content kStatement = cat(ctl("txtCodFisc"), kWrapTail);
+Content statement()
+{
+    return cat(ctl("txtCodFisc"), kWrapTail);
+}
 
 } // namespace
 
@@ -27,7 +30,7 @@ DeclarationType genericCertificateDeclaration()
         PageSetup(16, Bold),
         page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art46, 2),
         DichiaraLine(),
-        page::statementThenClose(kStatement, false, 2, 2, 1),
+        page::statementThenClose(statement(), false, 2, 2, 1),
         EndDoc(),
     };
 
@@ -56,7 +59,7 @@ DeclarationType genericAffidavitDeclaration()
     const Title title{{2, t.title}};
     t.filled = {
         PageSetup(16, Bold),   page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47, 2),
-        page::declaresNoted(), page::statementThenClose(kStatement, false, 2),
+        page::declaresNoted(), page::statementThenClose(statement(), false, 2),
         Art38Footnote(),       EndDoc(),
     };
 

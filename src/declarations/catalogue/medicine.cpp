@@ -76,8 +76,11 @@ void pageTwo(DeclarationType &t)
 // One medicine row, name at column 5 and price at column 74.
 constexpr TwoColumns twoColumns{5, 74};
 
-const Title kTitle = Title::centred(
-    {"Dichiarazione sostitutiva della certificazione di acquisto medicinali", "senza obbligo di prescrizione medica"});
+Title title()
+{
+    return Title::centred({"Dichiarazione sostitutiva della certificazione di acquisto medicinali",
+                           "senza obbligo di prescrizione medica"});
+}
 
 PageScript filledPage()
 {
@@ -89,7 +92,7 @@ PageScript filledPage()
     PageScript page = {
         PageSetup(14, Bold, Scale::Plain),
         Gap(1),
-        TitledHeader(kTitle, Law::Art46),
+        TitledHeader(title(), Law::Art46),
         Font(14, NotBold),
         Gap(1),
         Wrap(DeclarantParagraph(), true),
@@ -132,7 +135,7 @@ PageScript blankPage()
     return {
         PageSetup(14, Bold, Scale::Plain),
         Gap(1),
-        TitledHeader(kTitle, Law::Art46),
+        TitledHeader(title(), Law::Art46),
         page::blankDeclarantAt12(),
         ScalePage(),
         Font(12, NotBold),

@@ -14,17 +14,15 @@ namespace {
 const QString kRelation = QStringLiteral("cboParente");
 
 // The relations in pairs of the same degree: masculine, feminine.
-const QList<QPair<QString, QString>> kRelationPairs = {
-    {QStringLiteral("marito"), QStringLiteral("moglie")}, {QStringLiteral("figlio"), QStringLiteral("figlia")},
-    {QStringLiteral("padre"), QStringLiteral("madre")},   {QStringLiteral("nonno"), QStringLiteral("nonna")},
-    {QStringLiteral("nipote"), QStringLiteral("nipote")},
+constexpr std::pair<const char *, const char *> kRelationPairs[] = {
+    {"marito", "moglie"}, {"figlio", "figlia"}, {"padre", "madre"}, {"nonno", "nonna"}, {"nipote", "nipote"},
 };
 
 QStringList relations(bool masculine)
 {
     QStringList l;
     for (const auto &[m, f] : kRelationPairs)
-        l << (masculine ? m : f);
+        l << QString::fromLatin1(masculine ? m : f);
     return l;
 }
 
@@ -32,7 +30,8 @@ QStringList relations(bool masculine)
 WordTable toSex(bool masculine)
 {
     WordTable t;
-    for (const auto &[m, f] : kRelationPairs) {
+    for (const auto &[masc, fem] : kRelationPairs) {
+        const QString m = QString::fromLatin1(masc), f = QString::fromLatin1(fem);
         const QString to = masculine ? m : f;
         t << qMakePair(m, to);
         if (f != m)

@@ -34,7 +34,6 @@ namespace {
 const QString kPlaceSection = QStringLiteral("Autocertificazioni");
 const QString kPlaceKey = QStringLiteral("Luogo Stesura");
 const QString kAttachmentKey = QStringLiteral("Allegato");
-const QString kMainWindow = windowname::kMain;
 
 QFont labelFont(LabelStyle style)
 {
@@ -715,7 +714,7 @@ void DeclarationWindow::closeEvent(QCloseEvent *e)
                     writeOwn(k);
         writeSetting(kPlaceSection, kPlaceKey, text(QStringLiteral("txtQua")));
         // The main window comes back before this one goes.
-        WindowRegistry::show(kMainWindow);
+        WindowRegistry::show(windowname::kMain);
     }
     e->accept();
 }

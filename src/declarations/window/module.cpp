@@ -8,7 +8,7 @@ namespace zp {
 // Every declaration window shows the same topic; the guide prints it once.
 void registerDeclarationWindowModule()
 {
-    registerHelpTopic(declarationHelpTopic());
+    registerHelpTopic(declarationHelpTopic);
 }
 
 } // namespace zp
