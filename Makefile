@@ -23,7 +23,7 @@ configure: deps
 	@$(call SET_WERROR,$(BUILD))
 
 program: configure
-	cmake --build $(BUILD) -j $(JOBS) --target zelvano zp_guide
+	cmake --build $(BUILD) -j $(JOBS) --target zelvano zp_print zp_guide
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

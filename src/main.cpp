@@ -13,7 +13,7 @@ int main(int argc, char **argv)
     zp::useItalian(app);
     zp::installQtServices();
     zp::registerAllModules();
-    if (!zp::WindowRegistry::show(zp::windowname::kLogin))
+    if (!zp::WindowRegistry::show(zp::windowname::login()))
         return 1;
     return QApplication::exec();
 }

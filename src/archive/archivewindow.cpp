@@ -356,7 +356,7 @@ HelpTopic archiveHelpTopic()
 ArchiveWindow::ArchiveWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    setObjectName(windowname::kArchive);
+    setObjectName(windowname::archive());
     setWindowTitle(kTitleOpen);
     build();
     buildMenus();
@@ -595,13 +595,13 @@ void ArchiveWindow::connectCommands()
         if (s.picture)
             connect(picture(s.name), &PictureButton::clicked, this, [this, f = s.field] { dialNumber(f); });
     connect(button("cmdCalcolaEta"), &QPushButton::clicked, this,
-            [this] { openTool(windowname::kAge, QStringLiteral("ff"), F::BirthDate); });
+            [this] { openTool(windowname::age(), QStringLiteral("ff"), F::BirthDate); });
     connect(button("cmdCheckCF"), &QPushButton::clicked, this,
-            [this] { openTool(windowname::kTaxCodeCheck, QStringLiteral("txtCarta"), F::TaxCode); });
+            [this] { openTool(windowname::taxCodeCheck(), QStringLiteral("txtCarta"), F::TaxCode); });
     connect(button("cmdCheckIva"), &QPushButton::clicked, this,
-            [this] { openTool(windowname::kVatCheck, QStringLiteral("txtIva"), F::VatNumber); });
+            [this] { openTool(windowname::vatCheck(), QStringLiteral("txtIva"), F::VatNumber); });
     connect(button("cmdCheckCreditp"), &QPushButton::clicked, this,
-            [this] { openTool(windowname::kCardCheck, QStringLiteral("txtCarta"), F::CreditCardNumber); });
+            [this] { openTool(windowname::cardCheck(), QStringLiteral("txtCarta"), F::CreditCardNumber); });
 }
 
 void ArchiveWindow::buildMenus()
@@ -692,7 +692,7 @@ bool ArchiveWindow::eventFilter(QObject *o, QEvent *e)
 void ArchiveWindow::closeEvent(QCloseEvent *e)
 {
     // The main window comes back first, so the program never has no window.
-    WindowRegistry::show(windowname::kMain);
+    WindowRegistry::show(windowname::main());
     e->accept();
 }
 
@@ -1024,7 +1024,7 @@ void ArchiveWindow::openEmail()
         boxes_.value(F::Email)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    QWidget *mail = WindowRegistry::instance(windowname::kEmail);
+    QWidget *mail = WindowRegistry::instance(windowname::email());
     if (!mail || !setControlText(mail, QStringLiteral("txtIndirizzo"), address)) {
         critical(QStringLiteral("Zelvano Pro - Invio e-mail fallito"),
                  QStringLiteral("Non è stato possibile individuare il software predefinito per la gestione "
@@ -1061,7 +1061,7 @@ void ArchiveWindow::openTool(const QString &window, const QString &input, Archiv
 
 void ArchiveWindow::showRecordList()
 {
-    if (QWidget *list = WindowRegistry::instance(windowname::kRecordList))
+    if (QWidget *list = WindowRegistry::instance(windowname::recordList()))
         showModal(list);
 }
 
@@ -1073,7 +1073,7 @@ void ArchiveWindow::showArchiveHelp()
 
 void ArchiveWindow::showAbout()
 {
-    if (QWidget *about = WindowRegistry::instance(windowname::kAbout))
+    if (QWidget *about = WindowRegistry::instance(windowname::about()))
         showModal(about);
 }
 

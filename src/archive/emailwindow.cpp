@@ -19,7 +19,7 @@ namespace zp {
 EmailWindow::EmailWindow(QWidget *parent)
     : QWidget(parent, kFixedDialogFlags)
 {
-    setObjectName(windowname::kEmail);
+    setObjectName(windowname::email());
     setWindowTitle(QStringLiteral("Invio e-mail"));
     setFixedSize(tw(6600), tw(4770));
     fillBackground(this, bgr(0xC0C0C0));

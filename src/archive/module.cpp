@@ -10,9 +10,9 @@ namespace zp {
 
 void registerArchiveModule()
 {
-    WindowRegistry::add(windowname::kArchive, [] { return new ArchiveWindow; });
-    WindowRegistry::add(windowname::kRecordList, [] { return new RecordListWindow; });
-    WindowRegistry::add(windowname::kEmail, [] { return new EmailWindow; });
+    WindowRegistry::add(windowname::archive(), [] { return new ArchiveWindow; });
+    WindowRegistry::add(windowname::recordList(), [] { return new RecordListWindow; });
+    WindowRegistry::add(windowname::email(), [] { return new EmailWindow; });
     registerHelpTopic(archiveHelpTopic);
 }
 

@@ -61,7 +61,7 @@ void setBorder(QFrame *f, const QColor &c)
 RecordListWindow::RecordListWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(windowname::kRecordList);
+    setObjectName(windowname::recordList());
     setWindowTitle(QStringLiteral("Zelvano Pro - Ricerca scheda"));
     setFixedSize(tw(6750), tw(6510));
     fillBackground(this, Qt::black);
@@ -256,7 +256,7 @@ void RecordListWindow::pickSelected()
                     QStringLiteral("La scheda selezionata non è più presente in archivio."));
         return;
     }
-    if (auto *archiveWindow = qobject_cast<ArchiveWindow *>(WindowRegistry::existing(windowname::kArchive)))
+    if (auto *archiveWindow = qobject_cast<ArchiveWindow *>(WindowRegistry::existing(windowname::archive())))
         archiveWindow->showStoredRecord(found->number, found->record);
     close();
 }

@@ -42,7 +42,7 @@ BackupOperation backupPage(const QString &window, const QString &file, const QSt
     op.questionTitle = QStringLiteral("Zelvano Pro - File di backup esistente");
     op.question = QStringLiteral("ATTENZIONE: nella cartella di destinazione specificata è già "
                                  "presente una copia di backup del file ")
-        + shown + QStringLiteral(".") + kParagraphBreak + QStringLiteral("Si vuole sovrascrivere la copia esistente?");
+        + shown + QStringLiteral(".") + paragraphBreak() + QStringLiteral("Si vuole sovrascrivere la copia esistente?");
     op.successTitle = QStringLiteral("Zelvano Pro - Salvataggio terminato");
     op.success = QStringLiteral("La copia del file ") + shown + QStringLiteral(" è stata effettuata con successo.");
     return op;
@@ -116,7 +116,7 @@ public:
 const BackupOperation &BackupOperation::archiveBackup()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = backupPage(windowname::kBackupArchive, kArchive, QStringLiteral("Archivio.bkp"),
+        BackupOperation o = backupPage(windowname::backupArchive(), kArchive, QStringLiteral("Archivio.bkp"),
                                        QStringLiteral("ARCHIVIO.ZLV"), QStringLiteral("Backup di Archivio.zlv"));
         o.countsRecords = true;
         return o;
@@ -127,7 +127,7 @@ const BackupOperation &BackupOperation::archiveBackup()
 const BackupOperation &BackupOperation::settingsBackup()
 {
     static const BackupOperation op =
-        backupPage(windowname::kBackupSettings, kSettings, QStringLiteral("ZelvanoPro.bck"),
+        backupPage(windowname::backupSettings(), kSettings, QStringLiteral("ZelvanoPro.bck"),
                    QStringLiteral("ZELVANOPRO.INI"), QStringLiteral("Backup di ZelvanoPro.ini"));
     return op;
 }
@@ -135,13 +135,13 @@ const BackupOperation &BackupOperation::settingsBackup()
 const BackupOperation &BackupOperation::archiveRestore()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = restorePage(windowname::kRestoreArchive, kArchive, QStringLiteral("ARCHIVIO.ZLV"),
+        BackupOperation o = restorePage(windowname::restoreArchive(), kArchive, QStringLiteral("ARCHIVIO.ZLV"),
                                         QStringLiteral("Ripristino di Archivio.zlv"),
                                         QStringLiteral("Backup Archivio.zlv (*.bkp)"), QStringLiteral(".BKP"));
         o.countsRecords = true;
         o.question = QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file di archivio "
                                     "attualmente in uso con la copia di backup selezionata.")
-            + kParagraphBreak
+            + paragraphBreak()
             + QStringLiteral("Si vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
                              "esistente?");
         return o;
@@ -152,13 +152,13 @@ const BackupOperation &BackupOperation::archiveRestore()
 const BackupOperation &BackupOperation::settingsRestore()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = restorePage(windowname::kRestoreSettings, kSettings, QStringLiteral("ZELVANOPRO.INI"),
+        BackupOperation o = restorePage(windowname::restoreSettings(), kSettings, QStringLiteral("ZELVANOPRO.INI"),
                                         QStringLiteral("Ripristino di ZelvanoPro.ini"),
                                         QStringLiteral("Backup ZelvanoPro.ini (*.bck)"), QStringLiteral(".BCK"));
         o.question = QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file "
                                     "ZELVANOPRO.INI attualmente in uso con la copia di backup "
                                     "selezionata.")
-            + kParagraphBreak + QStringLiteral("Si vuole proprio sovrascrivere il file esistente?");
+            + paragraphBreak() + QStringLiteral("Si vuole proprio sovrascrivere il file esistente?");
         return o;
     }();
     return op;
@@ -185,7 +185,7 @@ QString BackupOperation::sizeText() const
         + QStringLiteral(" byte");
     if (countsRecords)
         s += QStringLiteral(" e contiene ") + number(BackupFiles::recordCount(length)) + QStringLiteral(" record");
-    return s + QStringLiteral(".") + kParagraphBreak
+    return s + QStringLiteral(".") + paragraphBreak()
         + QStringLiteral("Per effettuare il backup è necessario selezionare la cartella dove "
                          "si vuole salvare la copia di sicurezza del file, dopodiché fare clic "
                          "sul pulsante Avanti.");
@@ -264,7 +264,7 @@ QString BackupOperation::failureText(const CopyResult &result) const
     }
     return (backup ? QStringLiteral("Impossibile effettuare il backup.")
                    : QStringLiteral("Impossibile effettuare il ripristino."))
-        + kParagraphBreak + reason;
+        + paragraphBreak() + reason;
 }
 
 bool BackupOperation::carryOut(const QString &selection) const
@@ -316,7 +316,7 @@ bool BackupOperation::carryOut(const QString &selection) const
         exclamation(failureTitle(),
                     (backup ? QStringLiteral("Impossibile effettuare il backup.")
                             : QStringLiteral("Impossibile effettuare il ripristino."))
-                        + kParagraphBreak + lockProblem);
+                        + paragraphBreak() + lockProblem);
         return false;
     }
     if (!result.ok())

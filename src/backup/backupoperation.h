@@ -65,6 +65,9 @@ struct BackupOperation {
 };
 
 // The paragraph break inside labels and message texts.
-inline const QString kParagraphBreak = QStringLiteral("\r\n\r\n");
+inline QString paragraphBreak()
+{
+    return QStringLiteral("\r\n\r\n");
+}
 
 } // namespace zp

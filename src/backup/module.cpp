@@ -11,7 +11,7 @@ namespace zp {
 void registerBackupModule()
 {
     registerHelpTopic(backupHelpTopic);
-    WindowRegistry::add(windowname::kBackupStart, [] { return new BackupStartPage; });
+    WindowRegistry::add(windowname::backupStart(), [] { return new BackupStartPage; });
     for (const BackupOperation *op : {&BackupOperation::archiveBackup(), &BackupOperation::settingsBackup(),
                                       &BackupOperation::archiveRestore(), &BackupOperation::settingsRestore()}) {
         WindowRegistry::add(op->windowName, [op] { return new BackupOperationPage(*op); });

@@ -29,16 +29,16 @@ struct Option {
 const QList<Option> &options()
 {
     static const QList<Option> list = {
-        {"optBakZlv", windowname::kBackupArchive,
+        {"optBakZlv", windowname::backupArchive(),
          QStringLiteral("Effettua il backup del file ARCHIVIO.ZLV contenente le schede salvate "
                         "nell'Archivio Dati.")},
-        {"optBakIni", windowname::kBackupSettings,
+        {"optBakIni", windowname::backupSettings(),
          QStringLiteral("Effettua il backup del file ZELVANOPRO.INI contenente i percorsi dei "
                         "file associati ai modelli delle autocertificazioni, l'ultimo messaggio "
                         "inserito nel post-it ed altre informazioni.")},
-        {"optRipZlv", windowname::kRestoreArchive,
+        {"optRipZlv", windowname::restoreArchive(),
          QStringLiteral("Ripristina una copia di backup del file ARCHIVIO.ZLV.")},
-        {"optRipIni", windowname::kRestoreSettings,
+        {"optRipIni", windowname::restoreSettings(),
          QStringLiteral("Ripristina una copia di backup del file ZELVANO.INI.")},
     };
     return list;

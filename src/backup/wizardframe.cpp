@@ -68,7 +68,7 @@ QWidget *WizardFrame::makePanel(const QString &name, const QColor &background)
 
 void WizardFrame::leaveToMain()
 {
-    handOver(windowname::kMain);
+    handOver(windowname::main());
 }
 
 void WizardFrame::handOver(const QString &window)
@@ -85,7 +85,7 @@ void WizardFrame::closeEvent(QCloseEvent *event)
     // with "Chiudi", so the program never ends up without a window.
     if (!leaving_ && (event->spontaneous() || !otherWindowShown(this))) {
         leaving_ = true;
-        WindowRegistry::show(windowname::kMain);
+        WindowRegistry::show(windowname::main());
     }
     event->accept();
 }

@@ -37,7 +37,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 
 void openImportDialog(QWidget *caller, const QString &callerCode)
 {
-    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::instance(windowname::kFindCity));
+    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::instance(windowname::findCity()));
     if (!dlg)
         return;
     dlg->setCaller(caller);
@@ -48,7 +48,7 @@ void openImportDialog(QWidget *caller, const QString &callerCode)
 FindCity::FindCity(QWidget *parent)
     : QWidget(parent, Qt::Dialog)
 {
-    setObjectName(windowname::kFindCity);
+    setObjectName(windowname::findCity());
     setWindowTitle(QStringLiteral("Zelvano Pro - Ricerca scheda"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(7050), tw(5355));

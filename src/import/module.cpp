@@ -8,7 +8,7 @@ namespace zp {
 
 void registerImportModule()
 {
-    WindowRegistry::add(windowname::kFindCity, [] { return new FindCity; });
+    WindowRegistry::add(windowname::findCity(), [] { return new FindCity; });
 }
 
 } // namespace zp

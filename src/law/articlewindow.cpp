@@ -16,7 +16,7 @@ namespace zp {
 ArticleWindow::ArticleWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(windowname::kLawArticles);
+    setObjectName(windowname::lawArticles());
     setWindowTitle(QStringLiteral("Testo Unico del 20 febbraio 2001"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(9000), tw(7485));
@@ -101,9 +101,9 @@ void ArticleWindow::copyArticle()
     services().setClipboardText(*copied);
     // The confirmation only when the clipboard really holds the article.
     if (services().clipboardText() == *copied)
-        info(kCopyDoneTitle, articleCopyDoneText(lblArt->text()));
+        info(copyDoneTitle(), articleCopyDoneText(lblArt->text()));
     else
-        exclamation(kCopyFailedTitle, articleCopyFailedText(lblArt->text()));
+        exclamation(copyFailedTitle(), articleCopyFailedText(lblArt->text()));
 }
 
 } // namespace zp

@@ -11,9 +11,9 @@ namespace zp {
 void registerLawModule()
 {
     registerHelpTopic(lawHelpTopic);
-    WindowRegistry::add(windowname::kLaw, [] { return new ReaderWindow; });
-    WindowRegistry::add(windowname::kLawArticles, [] { return new ArticleWindow; });
-    WindowRegistry::add(windowname::kLawStructure, [] { return new StructureWindow; });
+    WindowRegistry::add(windowname::law(), [] { return new ReaderWindow; });
+    WindowRegistry::add(windowname::lawArticles(), [] { return new ArticleWindow; });
+    WindowRegistry::add(windowname::lawStructure(), [] { return new StructureWindow; });
 }
 
 } // namespace zp

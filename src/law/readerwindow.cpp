@@ -116,7 +116,7 @@ HelpTopic lawHelpTopic()
 ReaderWindow::ReaderWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(windowname::kLaw);
+    setObjectName(windowname::law());
     setWindowTitle(QStringLiteral("Normativa sull'autocertificazione: Testo Unico del 20 febbraio 2001"));
     resize(tw(12000), tw(8595));
     fillBackground(this, bgr(0xC0C0C0));
@@ -168,7 +168,7 @@ ReaderWindow::ReaderWindow(QWidget *parent)
     });
     connect(lstArticoli, &QListWidget::itemDoubleClicked, this, &ReaderWindow::openSelected);
     connect(cmdLogo, &QPushButton::clicked, this,
-            [] { showModal(WindowRegistry::instance(windowname::kLawStructure)); });
+            [] { showModal(WindowRegistry::instance(windowname::lawStructure())); });
     connect(cmdGuida, &QPushButton::clicked, this, [] {
         const HelpTopic t = lawHelpTopic();
         showHelp(t.title, t.paragraphs);
@@ -208,7 +208,7 @@ void ReaderWindow::showArticleGroup(int group)
     const std::optional<int> n = articleInGroup(group, entry);
     if (!n)
         return;
-    auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(windowname::kLawArticles));
+    auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(windowname::lawArticles()));
     if (!w)
         return;
     const StatuteArticle &a = statute().at(*n - 1);
@@ -219,7 +219,7 @@ void ReaderWindow::showArticleGroup(int group)
 void ReaderWindow::closeEvent(QCloseEvent *e)
 {
     // The main window comes back first, so the program never has no window.
-    WindowRegistry::show(windowname::kMain);
+    WindowRegistry::show(windowname::main());
     e->accept();
 }
 

@@ -195,7 +195,7 @@ QString articleListEntry(const StatuteArticle &a)
 
 QString articleText(const StatuteArticle &a)
 {
-    return a.paragraphs.isEmpty() ? kMissingWording : a.paragraphs.join(kParagraphSeparator);
+    return a.paragraphs.isEmpty() ? missingWording() : a.paragraphs.join(paragraphSeparator());
 }
 
 int articleGroupForIndex(int index)
@@ -233,9 +233,9 @@ std::optional<int> articleInGroup(int group, const QString &entry)
 std::optional<QString> articleClipboardText(const QString &caption, const QString &title, const QString &text)
 {
     const QString body = trimBlanks(text);
-    if (body.isEmpty() || body == kMissingWording)
+    if (body.isEmpty() || body == missingWording())
         return std::nullopt;
-    return trimBlanks(caption) + QStringLiteral("\r\n") + trimBlanks(title) + kParagraphSeparator + body;
+    return trimBlanks(caption) + QStringLiteral("\r\n") + trimBlanks(title) + paragraphSeparator() + body;
 }
 
 QString articleCopyDoneText(const QString &caption)

@@ -15,11 +15,17 @@ namespace zp {
 inline constexpr int kArticleCount = 78;
 
 // Between two paragraphs of an article: one empty line.
-inline const QString kParagraphSeparator = QStringLiteral("\r\n\r\n");
+inline QString paragraphSeparator()
+{
+    return QStringLiteral("\r\n\r\n");
+}
 
 // What the article window shows for an article whose wording the program
 // does not hold.
-inline const QString kMissingWording = QStringLiteral("Il testo di questo articolo non è incluso nel programma.");
+inline QString missingWording()
+{
+    return QStringLiteral("Il testo di questo articolo non è incluso nel programma.");
+}
 
 struct StatuteArticle {
     int number = 0;
@@ -66,9 +72,15 @@ QList<int> articlesOfGroup(int group);
 // CR LF CR LF, text, each without the blanks at its ends; none when the
 // text is blank or is the missing-wording notice.
 std::optional<QString> articleClipboardText(const QString &caption, const QString &title, const QString &text);
-inline const QString kCopyDoneTitle = QStringLiteral("Copia effettuata con successo");
+inline QString copyDoneTitle()
+{
+    return QStringLiteral("Copia effettuata con successo");
+}
 QString articleCopyDoneText(const QString &caption);
-inline const QString kCopyFailedTitle = QStringLiteral("Copia non riuscita");
+inline QString copyFailedTitle()
+{
+    return QStringLiteral("Copia non riuscita");
+}
 QString articleCopyFailedText(const QString &caption);
 
 } // namespace zp

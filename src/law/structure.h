@@ -8,8 +8,10 @@ namespace zp {
 inline constexpr int kChapterCount = 7;
 
 // What the outline box holds before a chapter is chosen.
-inline const QString kOutlinePrompt =
-    QStringLiteral("FARE CLIC SU UNO DEI CAPI\r\nPER VISUALIZZARE L'ARTICOLATO CORRISPONDENTE\r\n");
+inline QString outlinePrompt()
+{
+    return QStringLiteral("FARE CLIC SU UNO DEI CAPI\r\nPER VISUALIZZARE L'ARTICOLATO CORRISPONDENTE\r\n");
+}
 
 // The row caption of chapter 1..7 ("CAPO I :  Definizioni e ambito di applicazione").
 QString chapterCaption(int chapter);

@@ -23,7 +23,7 @@ const QColor kPanel = bgr(0xC0FFFF);
 StructureWindow::StructureWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(windowname::kLawStructure);
+    setObjectName(windowname::lawStructure());
     setWindowTitle(QStringLiteral("Struttura del Testo Unico del 20 febbraio 2001"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(9840), tw(7275));
@@ -98,7 +98,7 @@ StructureWindow::StructureWindow(QWidget *parent)
     QTextOption centred = txtCapi->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     txtCapi->document()->setDefaultTextOption(centred);
-    setOutline(kOutlinePrompt);
+    setOutline(outlinePrompt());
 
     cmdChiudi = new PictureButton(this, PictureButton::Press::None);
     cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));

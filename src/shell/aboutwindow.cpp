@@ -32,7 +32,7 @@ QLabel *picture(QWidget *parent, const char *name, int x, int y, int w, int h)
 AboutWindow::AboutWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(windowname::kAbout);
+    setObjectName(windowname::about());
     setWindowTitle(QStringLiteral("Informazioni su Zelvano Pro 5.0 © Quirvanda"));
     setFixedSize(tw(8400), tw(7935));
     fillBackground(this, bgr(0xC0C0C0));
@@ -117,7 +117,7 @@ AboutWindow::AboutWindow(QWidget *parent)
 void AboutWindow::sendEmail(const QString &address, const QString &subject)
 {
     close();
-    QWidget *mail = WindowRegistry::instance(windowname::kEmail);
+    QWidget *mail = WindowRegistry::instance(windowname::email());
     if (!mail || !setControlText(mail, QStringLiteral("txtIndirizzo"), address)
         || !setControlText(mail, QStringLiteral("txtOggetto"), subject)) {
         critical(QStringLiteral("Zelvano Pro 1.0 - Invio e-mail fallito"),

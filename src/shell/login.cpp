@@ -34,21 +34,20 @@ QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = QSt
 LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(windowname::kLogin);
+    setObjectName(windowname::login());
     setWindowTitle(QStringLiteral("Zelvano Pro - Accesso"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(5655), tw(5745));
     fillBackground(this, bgr(0xC0C0C0));
 
-    auto *cmdLogo = new PictureBox(this);
+    // The banners are painted with the window, not kept as pictures.
+    auto *cmdLogo = new BannerBox(QString(), this);
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
     cmdLogo->setGeometry(twRect(240, 210, 5175, 735));
-    cmdLogo->setPicture(bannerPicture(cmdLogo->size()));
     cmdLogo->setEnabled(false);
-    auto *cmdInfo = new PictureBox(this);
+    auto *cmdInfo = new BannerBox(QStringLiteral("Accesso riservato agli utenti autorizzati"), this);
     cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
     cmdInfo->setGeometry(twRect(240, 1110, 5175, 1515));
-    cmdInfo->setPicture(bannerPicture(cmdInfo->size(), QStringLiteral("Accesso riservato agli utenti autorizzati")));
     cmdInfo->setEnabled(false);
 
     picContainer = new QWidget(this);
@@ -134,7 +133,7 @@ void LoginWindow::check()
     txtPW->setText(upperAnsi(trimBlanks(txtPW->text())));
     lblPwClear->setText(unscramblePassword(txtPW->text(), lblPwDark->text()));
     if (txtPW->text() == lblPwClear->text()) {
-        showInstead(this, windowname::kMain);
+        showInstead(this, windowname::main());
         return;
     }
     info(QStringLiteral("Accesso negato"), QStringLiteral("Password errata."));
@@ -170,18 +169,18 @@ void LoginWindow::showHelpTopic()
 
 void LoginWindow::openPasswordChange()
 {
-    showInstead(this, windowname::kPasswordChange);
+    showInstead(this, windowname::passwordChange());
 }
 
 void registerLoginWindows()
 {
-    WindowRegistry::add(windowname::kLogin, []() -> QWidget * {
+    WindowRegistry::add(windowname::login(), []() -> QWidget * {
         QString stored;
         if (!loadStoreOrEnd(&stored))
             return nullptr;
         return new LoginWindow(stored);
     });
-    WindowRegistry::add(windowname::kPasswordChange, []() -> QWidget * {
+    WindowRegistry::add(windowname::passwordChange(), []() -> QWidget * {
         QString stored;
         if (!loadStoreOrEnd(&stored))
             return nullptr;

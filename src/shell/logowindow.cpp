@@ -52,7 +52,7 @@ private:
 LogoWindow::LogoWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(windowname::kLogo);
+    setObjectName(windowname::logo());
     setWindowTitle(QStringLiteral("Zelvano Pro - Quirvanda"));
     setFixedSize(tw(7170), tw(5430));
     fillBackground(this, bgr(0xC0C0C0));

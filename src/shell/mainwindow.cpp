@@ -88,7 +88,7 @@ QStringList mainListTexts()
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(windowname::kMain);
+    setObjectName(windowname::main());
     setWindowTitle(QStringLiteral("Zelvano Pro 5.0 © Quirvanda"));
     setFixedSize(tw(11880), tw(8595));
     buildTopBand();
@@ -187,16 +187,16 @@ void MainWindow::connectControls()
     connect(lstCert, &QListWidget::itemDoubleClicked, this, &MainWindow::openSelected);
     // Enter opens the selected declaration as a double-click does.
     lstCert->installEventFilter(this);
-    connect(cmdArchivio, &QPushButton::clicked, this, [this] { openModule(windowname::kArchive); });
-    connect(cmdBackup, &QPushButton::clicked, this, [this] { openModule(windowname::kBackupStart); });
-    connect(cmdNormativa, &QPushButton::clicked, this, [this] { openModule(windowname::kLaw); });
-    connect(cmdAggiunte, &QPushButton::clicked, this, [this] { openModule(windowname::kTools); });
+    connect(cmdArchivio, &QPushButton::clicked, this, [this] { openModule(windowname::archive()); });
+    connect(cmdBackup, &QPushButton::clicked, this, [this] { openModule(windowname::backupStart()); });
+    connect(cmdNormativa, &QPushButton::clicked, this, [this] { openModule(windowname::law()); });
+    connect(cmdAggiunte, &QPushButton::clicked, this, [this] { openModule(windowname::tools()); });
     connect(cmdGuida, &QPushButton::clicked, this, [] {
         const HelpTopic t = mainWindowHelpTopic();
         showHelp(t.title, t.paragraphs);
     });
-    connect(cmdInfo, &QPushButton::clicked, this, [] { showModal(WindowRegistry::instance(windowname::kAbout)); });
-    connect(cmdLogo, &QPushButton::clicked, this, [] { showModal(WindowRegistry::instance(windowname::kLogo)); });
+    connect(cmdInfo, &QPushButton::clicked, this, [] { showModal(WindowRegistry::instance(windowname::about())); });
+    connect(cmdLogo, &QPushButton::clicked, this, [] { showModal(WindowRegistry::instance(windowname::logo())); });
     connect(cmdEsci, &QPushButton::clicked, this, [this] {
         close();
         services().quit();

@@ -63,7 +63,7 @@ PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &
 PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(windowname::kPasswordChange);
+    setObjectName(windowname::passwordChange());
     setWindowTitle(QStringLiteral(" Cambia password"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(6705), tw(3555));
@@ -222,7 +222,7 @@ void PasswordChangeWindow::change()
 void PasswordChangeWindow::closeEvent(QCloseEvent *e)
 {
     // The login window comes back, reading the store afresh.
-    WindowRegistry::show(windowname::kLogin);
+    WindowRegistry::show(windowname::login());
     e->accept();
 }
 

@@ -19,9 +19,9 @@ HelpTopic passwordHelpTopic()
 // Main window, logo and about windows.
 void registerShellWindows()
 {
-    WindowRegistry::add(windowname::kMain, [] { return new MainWindow; });
-    WindowRegistry::add(windowname::kLogo, [] { return new LogoWindow; });
-    WindowRegistry::add(windowname::kAbout, [] { return new AboutWindow; });
+    WindowRegistry::add(windowname::main(), [] { return new MainWindow; });
+    WindowRegistry::add(windowname::logo(), [] { return new LogoWindow; });
+    WindowRegistry::add(windowname::about(), [] { return new AboutWindow; });
     // The user guide opens with the shell's topics.
     registerHelpTopic(mainWindowHelpTopic);
     registerHelpTopic(passwordHelpTopic);

@@ -10,7 +10,7 @@ namespace zp {
 
 void showHelp(const QString &title, const QStringList &paragraphs)
 {
-    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::instance(windowname::kHelp));
+    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::instance(windowname::help()));
     if (!help)
         return;
     help->setTopic(title, joinHelpParagraphs(paragraphs));

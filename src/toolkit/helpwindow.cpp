@@ -36,7 +36,7 @@ void setColours(QWidget *w, const QColor &text, const QColor &back)
 HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(windowname::kHelp);
+    setObjectName(windowname::help());
     setWindowTitle(QStringLiteral(" Guida in linea"));
     setFixedSize(tw(8805), tw(7335));
     setColours(this, Qt::black, bgr(0xE0E0E0));

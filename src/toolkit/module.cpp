@@ -8,7 +8,7 @@ namespace zp {
 
 void registerToolkitModule()
 {
-    WindowRegistry::add(windowname::kHelp, [] { return new HelpWindow; });
+    WindowRegistry::add(windowname::help(), [] { return new HelpWindow; });
 }
 
 } // namespace zp

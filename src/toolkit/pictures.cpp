@@ -8,15 +8,21 @@
 
 namespace zp {
 
-void PictureBox::paintEvent(QPaintEvent *)
+namespace {
+
+const QColor kBannerBack(0xC0, 0xC0, 0xC0);
+
+} // namespace
+
+void BannerBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawPixmap(rect(), pm_);
+    paintBanner(p, size(), subtitle_, kBannerBack);
 }
 
 QPixmap bannerPicture(QSize size, const QString &subtitle)
 {
-    return drawBanner(size, subtitle, QColor(0xC0, 0xC0, 0xC0));
+    return drawBanner(size, subtitle, kBannerBack);
 }
 
 QPixmap helpIcon(QSize size, bool lit)

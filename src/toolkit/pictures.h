@@ -7,26 +7,22 @@
 
 namespace zp {
 
-// A picture that always draws in full colour, enabled or not (a disabled
-// banner must not look greyed out).
-class PictureBox : public QWidget
+// The banner of bannerPicture, painted whenever the box is painted rather
+// than kept as a picture, and always in full colour, enabled or not (a
+// disabled banner must not look greyed out).
+class BannerBox : public QWidget
 {
 public:
-    explicit PictureBox(QWidget *parent = nullptr)
+    explicit BannerBox(const QString &subtitle, QWidget *parent = nullptr)
         : QWidget(parent)
+        , subtitle_(subtitle)
     { }
-    void setPicture(const QPixmap &pm)
-    {
-        pm_ = pm;
-        update();
-    }
-    const QPixmap &picture() const { return pm_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QPixmap pm_;
+    QString subtitle_;
 };
 
 // A banner with the product name on a blue gradient.

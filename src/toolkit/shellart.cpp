@@ -1,6 +1,7 @@
 #include "toolkit/shellart.h"
 
 #include "toolkit/drawing.h"
+#include "toolkit/twips.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -73,23 +74,43 @@ void paintTurtle(QPainter &p, const QRectF &r, int pose)
     p.restore();
 }
 
-// `text` in `box` at `font`, or scaled down to the box's width when wider:
-// one font whatever the fit, where trying smaller sizes would load a font
-// for each (the login window's banners are drawn before it first shows).
-void drawShrunkToFit(QPainter &p, const QRectF &box, int flags, const QString &text, const QFont &font)
+// The pictures' texts are drawn from few fonts, each loaded at one size and
+// scaled: a picture of any size then costs no font of its own. Bold text
+// comes from the banner title's font; the subtitle from the font the
+// windows' own captions use.
+constexpr int kTitlePixels = 24;
+
+QFont titleFont()
 {
-    p.setFont(font);
+    return uiFont(kTitlePixels, true);
+}
+
+// `text` in `box` in `font` scaled to `pixels`, or further down to the box's
+// width when wider.
+void drawScaledText(QPainter &p, const QRectF &box, int flags, const QString &text, const QFont &font, double pixels)
+{
     const double advance = QFontMetricsF(font).horizontalAdvance(text);
-    if (advance <= box.width()) {
+    const double s = std::min(pixels / font.pixelSize(), box.width() / advance);
+    p.setFont(font);
+    if (s == 1) {
         p.drawText(box, flags, text);
         return;
     }
-    const double s = box.width() / advance;
     p.save();
     p.translate(box.topLeft());
     p.scale(s, s);
     p.drawText(QRectF(0, 0, box.width() / s, box.height() / s), flags, text);
     p.restore();
+}
+
+// Fills `r` with `brush` in bands of a few rows: Qt hands a fill of many
+// rows to worker threads, whose start-up costs more than the fill of a
+// picture this size.
+void fillInBands(QPainter &p, const QRect &r, const QBrush &brush)
+{
+    constexpr int kBand = 48;
+    for (int y = r.top(); y <= r.bottom(); y += kBand)
+        p.fillRect(QRect(r.left(), y, r.width(), std::min(kBand, r.bottom() + 1 - y)), brush);
 }
 
 // The whole picture, `top` fading into `bottom`.
@@ -118,25 +139,32 @@ void paintSheet(QPainter &p, const QRectF &r, double angle)
 
 } // namespace
 
+void paintBanner(QPainter &p, QSize size, const QString &subtitle, const QColor &back)
+{
+    p.save();
+    p.fillRect(QRect(QPoint(0, 0), size), back);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, size.width(), 0);
+    g.setColorAt(0, kNavy);
+    g.setColorAt(1, QColor(0x3A, 0x5F, 0xC8));
+    fillInBands(p, QRect(QPoint(0, 0), size).adjusted(2, 2, -2, -2), g);
+    const int h = size.height();
+    paintTurtle(p, QRectF(6, h * 0.1, h * 1.3, h * 0.8), 0);
+    p.setPen(Qt::white);
+    const QRectF text(h * 1.5, 0, size.width() - h * 1.6, subtitle.isEmpty() ? h : h * 0.62);
+    drawScaledText(p, text, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Zelvano Pro"), titleFont(),
+                   int(h * (subtitle.isEmpty() ? 0.5 : 0.42)));
+    if (!subtitle.isEmpty()) {
+        p.setPen(QColor(0xFF, 0xFF, 0x80));
+        drawScaledText(p, QRectF(h * 1.5, h * 0.6, size.width() - h * 1.6, h * 0.35), Qt::AlignTop | Qt::AlignLeft,
+                       subtitle, verdana(8.25), int(h * 0.2));
+    }
+    p.restore();
+}
+
 QPixmap drawBanner(QSize size, const QString &subtitle, const QColor &back)
 {
-    return paintedPicture(size, back, [&](QPainter &p) {
-        QLinearGradient g(0, 0, size.width(), 0);
-        g.setColorAt(0, kNavy);
-        g.setColorAt(1, QColor(0x3A, 0x5F, 0xC8));
-        p.fillRect(QRect(QPoint(0, 0), size).adjusted(2, 2, -2, -2), g);
-        const int h = size.height();
-        paintTurtle(p, QRectF(6, h * 0.1, h * 1.3, h * 0.8), 0);
-        p.setPen(Qt::white);
-        const QRectF text(h * 1.5, 0, size.width() - h * 1.6, subtitle.isEmpty() ? h : h * 0.62);
-        drawShrunkToFit(p, text, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Zelvano Pro"),
-                        uiFont(int(h * (subtitle.isEmpty() ? 0.5 : 0.42)), true));
-        if (!subtitle.isEmpty()) {
-            p.setPen(QColor(0xFF, 0xFF, 0x80));
-            drawShrunkToFit(p, QRectF(h * 1.5, h * 0.6, size.width() - h * 1.6, h * 0.35), Qt::AlignTop | Qt::AlignLeft,
-                            subtitle, uiFont(int(h * 0.2)));
-        }
-    });
+    return paintedPicture(size, back, [&](QPainter &p) { paintBanner(p, size, subtitle, back); });
 }
 
 QPixmap drawLogoMark(QSize size, const QColor &back, int pose)
@@ -234,8 +262,7 @@ QPixmap drawIcon(SmallIcon kind, QSize size)
             p.setBrush(back);
             p.drawEllipse(r);
             p.setPen(Qt::white);
-            p.setFont(uiFont(int(h * 0.7), true));
-            p.drawText(r, Qt::AlignCenter, text);
+            drawScaledText(p, r, Qt::AlignCenter, text, titleFont(), int(h * 0.7));
         };
         switch (kind) {
         case SmallIcon::Info:

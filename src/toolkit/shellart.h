@@ -8,6 +8,8 @@ namespace zp {
 
 // A banner with the product name and a subtitle.
 QPixmap drawBanner(QSize size, const QString &subtitle, const QColor &back);
+// The same, painted straight onto `p` from (0, 0).
+void paintBanner(QPainter &p, QSize size, const QString &subtitle, const QColor &back);
 // The turtle mark of the program, on `back`.
 QPixmap drawLogoMark(QSize size, const QColor &back, int pose = 0);
 // One frame (1..8) of the main window's animation.

@@ -8,41 +8,119 @@
 namespace zp::windowname {
 
 // Shell
-inline const QString kLogin = QStringLiteral("frmPassword");
-inline const QString kPasswordChange = QStringLiteral("frmCambiaPW");
-inline const QString kMain = QStringLiteral("frmZelvanoPro");
-inline const QString kHelp = QStringLiteral("frmHelpForm");
-inline const QString kLogo = QStringLiteral("frmSplash");
-inline const QString kAbout = QStringLiteral("frmInfoFatture");
+inline QString login()
+{
+    return QStringLiteral("frmPassword");
+}
+inline QString passwordChange()
+{
+    return QStringLiteral("frmCambiaPW");
+}
+inline QString main()
+{
+    return QStringLiteral("frmZelvanoPro");
+}
+inline QString help()
+{
+    return QStringLiteral("frmHelpForm");
+}
+inline QString logo()
+{
+    return QStringLiteral("frmSplash");
+}
+inline QString about()
+{
+    return QStringLiteral("frmInfoFatture");
+}
 
 // Archive
-inline const QString kArchive = QStringLiteral("frmArchivio");
-inline const QString kRecordList = QStringLiteral("Elenco");
-inline const QString kEmail = QStringLiteral("frmEmail");
+inline QString archive()
+{
+    return QStringLiteral("frmArchivio");
+}
+inline QString recordList()
+{
+    return QStringLiteral("Elenco");
+}
+inline QString email()
+{
+    return QStringLiteral("frmEmail");
+}
 
 // Backup wizard: the start page and its four operations
-inline const QString kBackupStart = QStringLiteral("frmBackup00");
-inline const QString kBackupArchive = QStringLiteral("frmBackup01");
-inline const QString kBackupSettings = QStringLiteral("frmBackup02");
-inline const QString kRestoreArchive = QStringLiteral("frmBackup03");
-inline const QString kRestoreSettings = QStringLiteral("frmBackup04");
+inline QString backupStart()
+{
+    return QStringLiteral("frmBackup00");
+}
+inline QString backupArchive()
+{
+    return QStringLiteral("frmBackup01");
+}
+inline QString backupSettings()
+{
+    return QStringLiteral("frmBackup02");
+}
+inline QString restoreArchive()
+{
+    return QStringLiteral("frmBackup03");
+}
+inline QString restoreSettings()
+{
+    return QStringLiteral("frmBackup04");
+}
 
 // Law reader
-inline const QString kLaw = QStringLiteral("frmNorme");
-inline const QString kLawArticles = QStringLiteral("frmArticoli");
-inline const QString kLawStructure = QStringLiteral("frmStruttura");
+inline QString law()
+{
+    return QStringLiteral("frmNorme");
+}
+inline QString lawArticles()
+{
+    return QStringLiteral("frmArticoli");
+}
+inline QString lawStructure()
+{
+    return QStringLiteral("frmStruttura");
+}
 
 // Tools
-inline const QString kTools = QStringLiteral("frmAggiunte");
-inline const QString kTaxCodeCheck = QStringLiteral("frmCF");
-inline const QString kVatCheck = QStringLiteral("frmCalcIva");
-inline const QString kCardCheck = QStringLiteral("frmCarta");
-inline const QString kEuro = QStringLiteral("frmEuro");
-inline const QString kAge = QStringLiteral("frmCalcolaEta");
-inline const QString kTaxCodeCalculator = QStringLiteral("frmSpsPql");
-inline const QString kPostIt = QStringLiteral("frmPostIt");
+inline QString tools()
+{
+    return QStringLiteral("frmAggiunte");
+}
+inline QString taxCodeCheck()
+{
+    return QStringLiteral("frmCF");
+}
+inline QString vatCheck()
+{
+    return QStringLiteral("frmCalcIva");
+}
+inline QString cardCheck()
+{
+    return QStringLiteral("frmCarta");
+}
+inline QString euro()
+{
+    return QStringLiteral("frmEuro");
+}
+inline QString age()
+{
+    return QStringLiteral("frmCalcolaEta");
+}
+inline QString taxCodeCalculator()
+{
+    return QStringLiteral("frmSpsPql");
+}
+inline QString postIt()
+{
+    return QStringLiteral("frmPostIt");
+}
 
 // Import
-inline const QString kFindCity = QStringLiteral("FindCity");
+inline QString findCity()
+{
+    return QStringLiteral("FindCity");
+}
 
 } // namespace zp::windowname

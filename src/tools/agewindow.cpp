@@ -17,7 +17,7 @@ namespace zp {
 AgeWindow::AgeWindow(QWidget *parent)
     : ToolWindow(QStringLiteral(" Calcola età"), Return::ByKeep, parent)
 {
-    setObjectName(windowname::kAge);
+    setObjectName(windowname::age());
     setFixedSize(tw(6240), tw(5280));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgr(0xE0E0E0));

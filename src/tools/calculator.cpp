@@ -106,7 +106,7 @@ QStringList TaxCodeCalculator::provinceCodes()
 TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     : ToolWindow(QStringLiteral("Calcola codice fiscale"), Return::ByKeep, parent)
 {
-    setObjectName(windowname::kTaxCodeCalculator);
+    setObjectName(windowname::taxCodeCalculator());
     setFixedSize(tw(5880), tw(5250));
     QWidget *pic = buildSurface();
     buildHeader(pic);

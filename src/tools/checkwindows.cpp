@@ -139,7 +139,7 @@ bool allDigits(const QString &t)
 QWidget *makeTaxCodeCheckWindow()
 {
     CheckWindowSetup s;
-    s.windowName = windowname::kTaxCodeCheck;
+    s.windowName = windowname::taxCodeCheck();
     s.caption = QStringLiteral("Controllo codice fiscale");
     s.rule = ToolWindow::Return::Never;
     s.boxName = QStringLiteral("txtCarta");
@@ -178,7 +178,7 @@ QWidget *makeTaxCodeCheckWindow()
 QWidget *makeVatCheckWindow()
 {
     CheckWindowSetup s;
-    s.windowName = windowname::kVatCheck;
+    s.windowName = windowname::vatCheck();
     s.caption = QStringLiteral("Controllo partita IVA");
     s.boxName = QStringLiteral("txtIva");
     s.maxTyped = 11;
@@ -232,7 +232,7 @@ QWidget *makeVatCheckWindow()
 QWidget *makeCardCheckWindow()
 {
     CheckWindowSetup s;
-    s.windowName = windowname::kCardCheck;
+    s.windowName = windowname::cardCheck();
     s.caption = QStringLiteral("Controllo carta di credito");
     s.boxName = QStringLiteral("txtCarta");
     s.buttonName = QStringLiteral("cmdCheckCard");

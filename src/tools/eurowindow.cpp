@@ -43,7 +43,7 @@ struct EuroWindow::Pane {
 EuroWindow::EuroWindow(QWidget *parent)
     : ToolWindow(QStringLiteral("Euroconvertitore"), Return::ByKeep, parent)
 {
-    setObjectName(windowname::kEuro);
+    setObjectName(windowname::euro());
     setFixedSize(tw(8100), tw(4440));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, bgr(0xC0C0C0));

@@ -37,7 +37,7 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
     : QWidget(parent)
     , tile_(launcherTile())
 {
-    setObjectName(windowname::kTools);
+    setObjectName(windowname::tools());
     setWindowTitle(QStringLiteral("Zelvano Pro - Aggiunte"));
     fillBackground(this, bgr(0xC00000));
     setMinimumSize(200, 150);
@@ -59,13 +59,13 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
         captionPicture(QStringLiteral("Selezionare un applicativo :"), imgInfo->size(), QColor(255, 255, 0), 14));
 
     addTool(0, QStringLiteral("Fisc"), QStringLiteral("Codice Fiscale"), int(ToolIcon::TaxCode),
-            windowname::kTaxCodeCalculator, true);
-    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), int(ToolIcon::Vat), windowname::kVatCheck, true);
-    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), int(ToolIcon::Card), windowname::kCardCheck,
-            true);
-    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), int(ToolIcon::Euro), windowname::kEuro, true);
-    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), int(ToolIcon::Age), windowname::kAge, true);
-    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), int(ToolIcon::PostIt), windowname::kPostIt, false);
+            windowname::taxCodeCalculator(), true);
+    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), int(ToolIcon::Vat), windowname::vatCheck(), true);
+    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), int(ToolIcon::Card),
+            windowname::cardCheck(), true);
+    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), int(ToolIcon::Euro), windowname::euro(), true);
+    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), int(ToolIcon::Age), windowname::age(), true);
+    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), int(ToolIcon::PostIt), windowname::postIt(), false);
 
     auto *cmdGuida = new PictureButton(picContainer, PictureButton::Press::None);
     cmdGuida->setObjectName(QStringLiteral("cmdGuida"));
@@ -119,7 +119,7 @@ void ToolsLauncher::addTool(int index, const QString &key, const QString &captio
         connect(b, &PictureButton::pressed, this, [this, pressed] {
             pressed->show();
             pressed->raise();
-            lblMemo->setText(kKeepApplet);
+            lblMemo->setText(keepApplet());
         });
         connect(b, &PictureButton::released, this,
                 [this, pressed, window, setsKeep] { openTool(pressed, window, setsKeep); });
@@ -135,7 +135,7 @@ void ToolsLauncher::openTool(QLabel *pressedIcon, const QString &window, bool se
         return;
     }
     if (setsKeep)
-        setControlText(tool, QStringLiteral("lblKeep"), kKeepApplet);
+        setControlText(tool, QStringLiteral("lblKeep"), keepApplet());
     showInstead(this, window);
 }
 
@@ -150,7 +150,7 @@ void ToolsLauncher::paintEvent(QPaintEvent *)
 void ToolsLauncher::closeEvent(QCloseEvent *e)
 {
     if (trimBlanks(lblMemo->text()) == kBack)
-        WindowRegistry::show(windowname::kMain);
+        WindowRegistry::show(windowname::main());
     QWidget::closeEvent(e);
 }
 

@@ -14,14 +14,14 @@ namespace zp {
 
 void registerToolsModule()
 {
-    WindowRegistry::add(windowname::kTools, [] { return new ToolsLauncher; });
-    WindowRegistry::add(windowname::kTaxCodeCheck, makeTaxCodeCheckWindow);
-    WindowRegistry::add(windowname::kVatCheck, makeVatCheckWindow);
-    WindowRegistry::add(windowname::kCardCheck, makeCardCheckWindow);
-    WindowRegistry::add(windowname::kEuro, [] { return new EuroWindow; });
-    WindowRegistry::add(windowname::kAge, [] { return new AgeWindow; });
-    WindowRegistry::add(windowname::kTaxCodeCalculator, [] { return new TaxCodeCalculator; });
-    WindowRegistry::add(windowname::kPostIt, [] { return new PostItWindow; });
+    WindowRegistry::add(windowname::tools(), [] { return new ToolsLauncher; });
+    WindowRegistry::add(windowname::taxCodeCheck(), makeTaxCodeCheckWindow);
+    WindowRegistry::add(windowname::vatCheck(), makeVatCheckWindow);
+    WindowRegistry::add(windowname::cardCheck(), makeCardCheckWindow);
+    WindowRegistry::add(windowname::euro(), [] { return new EuroWindow; });
+    WindowRegistry::add(windowname::age(), [] { return new AgeWindow; });
+    WindowRegistry::add(windowname::taxCodeCalculator(), [] { return new TaxCodeCalculator; });
+    WindowRegistry::add(windowname::postIt(), [] { return new PostItWindow; });
     registerToolHelpTopics();
 }
 

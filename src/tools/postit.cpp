@@ -24,7 +24,7 @@ const QString kKey = QStringLiteral("Appunto");
 PostItWindow::PostItWindow(QWidget *parent)
     : ToolWindow(QStringLiteral("Post-It"), Return::Always, parent)
 {
-    setObjectName(windowname::kPostIt);
+    setObjectName(windowname::postIt());
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setCentredOnShow(false); // it places itself
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);

@@ -22,7 +22,7 @@ ToolWindow::ToolWindow(const QString &caption, Return rule, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     if (rule == Return::ByKeep) {
-        lblKeep = new QLabel(kKeepDesign, this);
+        lblKeep = new QLabel(keepDesign(), this);
         lblKeep->setObjectName(QStringLiteral("lblKeep"));
         lblKeep->hide();
     }
@@ -39,10 +39,11 @@ void ToolWindow::showEvent(QShowEvent *e)
 
 void ToolWindow::closeEvent(QCloseEvent *e)
 {
-    const bool back = rule_ == Return::Always || (rule_ == Return::ByKeep && lblKeep && lblKeep->text() == kKeepApplet);
+    const bool back =
+        rule_ == Return::Always || (rule_ == Return::ByKeep && lblKeep && lblKeep->text() == keepApplet());
     // The launcher first, so the program always keeps a window.
     if (back)
-        WindowRegistry::show(windowname::kTools);
+        WindowRegistry::show(windowname::tools());
     QDialog::closeEvent(e);
 }
 

@@ -18,8 +18,14 @@ class QPushButton;
 
 namespace zp {
 
-inline const QString kKeepDesign = QStringLiteral("Keep");
-inline const QString kKeepApplet = QStringLiteral("Applet");
+inline QString keepDesign()
+{
+    return QStringLiteral("Keep");
+}
+inline QString keepApplet()
+{
+    return QStringLiteral("Applet");
+}
 
 // A tool window. Its hidden label `lblKeep` reads "Keep" unless the
 // launcher wrote "Applet" into it before showing the tool; with "Applet" the

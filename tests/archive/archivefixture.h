@@ -22,7 +22,7 @@ protected:
 
     ArchiveWindow *open()
     {
-        auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
+        auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
         EXPECT_TRUE(w);
         if (w)
             w->activateWindow();
@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
+        w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
         w->showPage(ArchiveWindow::Recapiti);
         settle();
     }

@@ -278,7 +278,7 @@ TEST_F(ArchiveWindowTest, ClosingShowsTheMainWindowAndReopensEmpty)
     // Shared, not a local: closing the windows after the test shows the main
     // window again.
     auto mainShown = std::make_shared<bool>(false);
-    WindowRegistry::add(windowname::kMain, [mainShown] {
+    WindowRegistry::add(windowname::main(), [mainShown] {
         *mainShown = true;
         return new QWidget;
     });
@@ -288,7 +288,7 @@ TEST_F(ArchiveWindowTest, ClosingShowsTheMainWindowAndReopensEmpty)
     trigger(w, "mnuChiudi");
     settle();
     EXPECT_TRUE(*mainShown);
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kArchive));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::archive()));
     w = open();
     EXPECT_EQ(pos(w), "");
     EXPECT_EQ(w->boxText(F::Surname), "");

@@ -123,7 +123,7 @@ TEST_F(ContactsTest, EmailWindowGetsTheTrimmedAddressAndSends)
     EXPECT_EQ(fake.lastText(), "Specificare l'indirizzo e-mail del destinatario prima di premere questo pulsante.");
     w->setBoxText(F::Email, "  a@b.it ");
     click("cmdEmail");
-    QWidget *mail = WindowRegistry::existing(windowname::kEmail);
+    QWidget *mail = WindowRegistry::existing(windowname::email());
     ASSERT_TRUE(mail);
     EXPECT_TRUE(mail->isVisible());
     EXPECT_EQ(controlText(mail, "txtIndirizzo"), "a@b.it");
@@ -142,14 +142,14 @@ TEST_F(ContactsTest, EmailWindowGetsTheTrimmedAddressAndSends)
     QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
     EXPECT_EQ(fake.lastTitle(), "Invio e-mail fallito");
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
-    EXPECT_TRUE(WindowRegistry::existing(windowname::kEmail));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::email()));
     EXPECT_EQ(controlText(mail, "txtOggetto"), "A&B");
 
     fake.desktopSucceeds = true;
     QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
     settle();
     EXPECT_EQ(fake.openedUrls.last(), "mailto:a@b.it?Subject=A%26B&Body=ciao");
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kEmail));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::email()));
 }
 
 TEST_F(ContactsTest, Attachment)

@@ -25,7 +25,7 @@ TEST_F(MenuShortcutsTest, MenuKeysWinOverTheFocusedBoxsEditingKeys)
     writeProgramFile("Archivio.zlv",
                      person("Primo", "Anna").bytes() + person("Secondo", "Bruno").bytes()
                          + person("Terzo", "Carla").bytes());
-    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
+    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
     ASSERT_TRUE(w);
     QApplication::setActiveWindow(w);
     settle();
@@ -60,7 +60,7 @@ TEST_F(MenuShortcutsTest, MenuKeysWinOverTheFocusedBoxsEditingKeys)
 // given that key still gets it.
 TEST_F(MenuShortcutsTest, AMenuItemOnABoxsOwnKeyGetsTheKey)
 {
-    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
+    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
     ASSERT_TRUE(w);
     QApplication::setActiveWindow(w);
     settle();

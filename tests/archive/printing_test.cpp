@@ -133,7 +133,7 @@ TEST_F(PrintingTest, LongSheetContinuesOnANewPage)
 
 TEST_F(PrintingTest, WindowPrintsWhatTheBoxesHold)
 {
-    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
+    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
     w->setBoxText(F::Surname, "  Rossi");
     w->setBoxText(F::TaxCode, "RSSMRA");
     w->findChild<QAction *>("mnuStampa")->trigger();

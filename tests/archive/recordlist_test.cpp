@@ -48,8 +48,8 @@ protected:
         for (const auto &r : rs)
             b += r.bytes();
         writeProgramFile("Archivio.zlv", b);
-        archive = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
-        list = qobject_cast<RecordListWindow *>(WindowRegistry::show(windowname::kRecordList));
+        archive = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
+        list = qobject_cast<RecordListWindow *>(WindowRegistry::show(windowname::recordList()));
         settle();
     }
     ArchiveListBox *box() { return list->findChild<ArchiveListBox *>("List1"); }
@@ -108,7 +108,7 @@ TEST_F(RecordListTest, PickFillsTheArchiveWindowAndCloses)
     QTest::keyClicks(search(), "Rossi M");
     QTest::keyClick(search(), Qt::Key_Return);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kRecordList));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::recordList()));
     for (const auto &info : archiveFields()) {
         SCOPED_TRACE(info.control);
         const QString expect = info.field == F::Surname ? "Rossi"
@@ -152,7 +152,7 @@ TEST_F(RecordListTest, PhoneListAndPick)
     EXPECT_EQ(archive->windowTitle(), "Zelvano Pro - Scheda corrente: Senza ");
 
     // Two records give the same phone entry: the lower one loads.
-    list = qobject_cast<RecordListWindow *>(WindowRegistry::show(windowname::kRecordList));
+    list = qobject_cast<RecordListWindow *>(WindowRegistry::show(windowname::recordList()));
     list->buildPhoneList(ListKind::Home);
     select("Bianchi Luca - Tel. Casa: 333");
     list->pickSelected();
@@ -171,7 +171,7 @@ TEST_F(RecordListTest, PickThatFindsNothingOrCannotOpenChangesNothing)
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
     EXPECT_EQ(archive->boxText(F::Surname), "typed");
-    EXPECT_TRUE(WindowRegistry::existing(windowname::kRecordList));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::recordList()));
 
     QFile::remove(programFile("Archivio.zlv"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("Archivio.zlv"));
@@ -202,10 +202,10 @@ TEST_F(RecordListTest, CloseIconClosesAtTheNextMove)
     QWidget *closeIcon = list->findChild<QWidget *>("Picture1");
     QTest::mousePress(closeIcon, Qt::LeftButton);
     EXPECT_TRUE(list->findChild<QWidget *>("Picture3")->isVisible());
-    EXPECT_TRUE(WindowRegistry::existing(windowname::kRecordList));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::recordList()));
     QTest::mouseMove(list->findChild<QWidget *>("Picture3"), QPoint(5, 5));
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kRecordList));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::recordList()));
 }
 
 TEST_F(RecordListTest, PrintCaptionPressesMoveTheIconAndReleasePutsItBack)
@@ -227,7 +227,7 @@ TEST_F(RecordListTest, OpenedByTheArchiveWindowsFindCommand)
     list->close();
     settle();
     archive->findChild<QAction *>("mnuTrova")->trigger();
-    QWidget *w = WindowRegistry::existing(windowname::kRecordList);
+    QWidget *w = WindowRegistry::existing(windowname::recordList());
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
 }

@@ -18,7 +18,7 @@ class ScaledButtonsTest : public ZpTest
 
 TEST_F(ScaledButtonsTest, ButtonsOfAWindowScaledBy1Point6ActOnTheFirstClickAndStayInPlace)
 {
-    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
+    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
     ASSERT_TRUE(w);
     settle();
     scaleFormToScreen(w, QSize(1280, 960));

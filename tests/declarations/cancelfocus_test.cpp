@@ -31,10 +31,10 @@ TEST_F(CancelFocusTest, CancelPutsTheFocusWhereTheTypeSays)
         QString expectedPage;
     };
     const QList<Case> cases = {
-        {"default", std::nullopt, "txtCognome", kFirstPage},
+        {"default", std::nullopt, "txtCognome", firstPage()},
         {"own field on the other page", QStringLiteral("txtNumIsc"), "txtNumIsc", kSecond},
-        {"own field on the shown page", QStringLiteral("txtQua"), "txtQua", kFirstPage},
-        {"nowhere", QString(), "txtNome", kFirstPage},
+        {"own field on the shown page", QStringLiteral("txtQua"), "txtQua", firstPage()},
+        {"nowhere", QString(), "txtNome", firstPage()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,7 +28,7 @@ TEST_F(CloseIconTest, AClickWithoutMovingClosesTheWindow)
         settle();
         EXPECT_TRUE(closed(QStringLiteral("frmNascita")));
         EXPECT_TRUE(alive.isNull() || !alive->isVisible());
-        WindowRegistry::close(windowname::kMain);
+        WindowRegistry::close(windowname::main());
         settle();
     }
 }

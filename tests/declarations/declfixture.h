@@ -46,9 +46,9 @@ protected:
         ZpTest::SetUp();
         fake.printerFactory = printer.factory();
         // The main window that a closing declaration window shows again.
-        WindowRegistry::add(windowname::kMain, [] {
+        WindowRegistry::add(windowname::main(), [] {
             auto *w = new QWidget;
-            w->setObjectName(windowname::kMain);
+            w->setObjectName(windowname::main());
             return w;
         });
     }

@@ -206,7 +206,7 @@ TEST_F(DelegaTest, AMoveOverPageTwoOrTheLogoClosesThePressedCloseIcon)
         QTest::mousePress(w->control(QStringLiteral("picClose01")), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseMove(w->control(QString::fromLatin1(surface)), QPoint(4, 4));
         ASSERT_TRUE(closed(kWindow));
-        WindowRegistry::close(windowname::kMain);
+        WindowRegistry::close(windowname::main());
         settle();
     }
 }

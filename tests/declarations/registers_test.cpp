@@ -88,7 +88,7 @@ TEST_F(RegistersTest, EachSheetNamesAndPlacesItsOwnLabels)
 TEST_F(RegistersTest, OnlyTheChamberOfCommerceSheetLeavesOutTheFullStopAfterTheDate)
 {
     const QList<std::tuple<QString, QString, bool>> cases = {
-        {"frmCommerci", "picDue", false}, {kIva, kFirstPage, true}, {kAlbo, kFirstPage, true}};
+        {"frmCommerci", "picDue", false}, {kIva, firstPage(), true}, {kAlbo, firstPage(), true}};
     for (const auto &[window, page, fullStop] : cases) {
         SCOPED_TRACE(window.toStdString());
         DeclarationWindow *w = open(window);
@@ -458,7 +458,7 @@ TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
 {
     DeclarationWindow *w = open(kCommerci);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Zelvano Pro - Dichiarazione sostitutiva dell'atto di notorietà"));
-    EXPECT_EQ(w->currentPage(), kFirstPage);
+    EXPECT_EQ(w->currentPage(), firstPage());
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
     EXPECT_EQ(comboItems(w, QStringLiteral("txtCodFisc")),
               QStringList({"titolare", "legale rappresentante", "procuratore", "altro (specificare)"}));
@@ -475,7 +475,7 @@ TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
     EXPECT_EQ(focusName(w), QStringLiteral("txtNumIsc"));
     QTest::mousePress(w->control(QStringLiteral("imgTorna")), Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseRelease(w->control(QStringLiteral("imgTorna")), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(w->currentPage(), kFirstPage);
+    EXPECT_EQ(w->currentPage(), firstPage());
 
     // Vuota from the second page: every box empty, templates and deed
     // included, the first page back; the tick and the list stay.
@@ -483,7 +483,7 @@ TEST_F(CommerciTest, OpensOnThePersonsPageWithItsListTemplatesAndDeed)
     w->setTicked(QStringLiteral("chkSoc"), true);
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("socio accomandatario"));
     w->clear();
-    EXPECT_EQ(w->currentPage(), kFirstPage);
+    EXPECT_EQ(w->currentPage(), firstPage());
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
     for (const FieldSpec &f : w->type().fields)
         if (f.kind != FieldKind::Check) {
@@ -773,8 +773,8 @@ TEST_F(CommerciTest, MovesOverTheStatementsCloseAPressedCloseIcon)
         QString window, page, control;
     };
     const QList<Case> cases = {
-        {kAlbo, kFirstPage, "txtCodFisc"}, {kOrdine, kFirstPage, "Label21"}, {kAssocia, kFirstPage, "txtCodFisc"},
-        {kCommerci, kSecond, "Label38"},   {kCommerci, kSecond, "picDue"},
+        {kAlbo, firstPage(), "txtCodFisc"}, {kOrdine, firstPage(), "Label21"}, {kAssocia, firstPage(), "txtCodFisc"},
+        {kCommerci, kSecond, "Label38"},    {kCommerci, kSecond, "picDue"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.window + " " + c.control).toStdString());

@@ -23,7 +23,7 @@ DeclarationType plainType()
     t.clearOrder << amount.name;
     t.pages << QStringLiteral("picSeconda");
     PageLinkSpec link{.name = QStringLiteral("lblAvanti"),
-                      .onPage = kFirstPage,
+                      .onPage = firstPage(),
                       .place = QPoint(6780, 5820),
                       .tooltip = {},
                       .showsPage = QStringLiteral("picSeconda"),

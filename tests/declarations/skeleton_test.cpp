@@ -21,7 +21,7 @@ DeclarationType twoPageType()
     f.page = QStringLiteral("picDue");
     f.bordered = true;
     t.pageLinks.append({QStringLiteral("imgGoUp"),
-                        kFirstPage,
+                        firstPage(),
                         QPoint(7440, 5700),
                         QStringLiteral(" Avanti "),
                         QStringLiteral("picDue"),
@@ -34,7 +34,7 @@ DeclarationType twoPageType()
                         QStringLiteral("picDue"),
                         QPoint(60, 5700),
                         QStringLiteral(" Indietro "),
-                        kFirstPage,
+                        firstPage(),
                         QString(),
                         true,
                         false,
@@ -51,7 +51,7 @@ TEST_F(SkeletonTest, PicturesSwitchTheSheetPagesAndVuotaBringsTheFirstBack)
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    EXPECT_EQ(w->currentPage(), kFirstPage);
+    EXPECT_EQ(w->currentPage(), firstPage());
     EXPECT_TRUE(w->control(QStringLiteral("picDue"))->isHidden());
 
     click(w, QStringLiteral("imgGoUp"));
@@ -62,13 +62,13 @@ TEST_F(SkeletonTest, PicturesSwitchTheSheetPagesAndVuotaBringsTheFirstBack)
     // Back on the release of any button, setting no focus.
     QTest::mousePress(w->control(QStringLiteral("imgTorna")), Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseRelease(w->control(QStringLiteral("imgTorna")), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(w->currentPage(), kFirstPage);
+    EXPECT_EQ(w->currentPage(), firstPage());
 
     // A field of the hidden page is written all the same.
     w->setText(QStringLiteral("txtNumIsc"), QStringLiteral("123"));
     click(w, QStringLiteral("imgGoUp"));
     w->clear();
-    EXPECT_EQ(w->currentPage(), kFirstPage);
+    EXPECT_EQ(w->currentPage(), firstPage());
     EXPECT_EQ(w->text(QStringLiteral("txtNumIsc")), QString());
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
 
@@ -76,7 +76,7 @@ TEST_F(SkeletonTest, PicturesSwitchTheSheetPagesAndVuotaBringsTheFirstBack)
     click(w, QStringLiteral("imgGoUp"));
     fake.answers = {MsgAnswer::Cancel};
     w->printCommand();
-    EXPECT_EQ(w->currentPage(), kFirstPage);
+    EXPECT_EQ(w->currentPage(), firstPage());
     EXPECT_EQ(focusName(w), QStringLiteral("txtCognome"));
 
     w->close();
@@ -90,7 +90,7 @@ TEST_F(SkeletonTest, TextLinksSwitchThePagesWithTheirOwnCaptionFontAndColour)
     t.field(QStringLiteral("txtAltro"), 240, 240, 2000, 285).page = QStringLiteral("picDue");
     const TextLook red{QStringLiteral("Courier New"), 12, true, QColor(255, 0, 0), std::nullopt};
     t.pageLinks.append({.name = QStringLiteral("lblAvanti"),
-                        .onPage = kFirstPage,
+                        .onPage = firstPage(),
                         .place = QPoint(6600, 5700),
                         .tooltip = {},
                         .showsPage = QStringLiteral("picDue"),
@@ -101,7 +101,7 @@ TEST_F(SkeletonTest, TextLinksSwitchThePagesWithTheirOwnCaptionFontAndColour)
                         .onPage = QStringLiteral("picDue"),
                         .place = QPoint(6600, 5700),
                         .tooltip = {},
-                        .showsPage = kFirstPage,
+                        .showsPage = firstPage(),
                         .focusAfter = QStringLiteral("txtCognome"),
                         .caption = QStringLiteral("<<  Indietro"),
                         .look = {}});
@@ -128,7 +128,7 @@ TEST_F(SkeletonTest, TextLinksSwitchThePagesWithTheirOwnCaptionFontAndColour)
     EXPECT_EQ(w.currentPage(), QStringLiteral("picDue"));
     EXPECT_EQ(focusName(&w), QStringLiteral("txtAltro"));
     QTest::mouseClick(back, Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_EQ(w.currentPage(), kFirstPage);
+    EXPECT_EQ(w.currentPage(), firstPage());
     EXPECT_EQ(focusName(&w), QStringLiteral("txtCognome"));
 }
 
@@ -181,8 +181,8 @@ TEST_F(SkeletonTest, RectanglesAreDrawnOnTheirOwnPage)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.showPage(QStringLiteral("picDue"));
     const QImage second = w.control(QStringLiteral("picDue"))->grab().toImage();
-    w.showPage(kFirstPage);
-    const QImage first = w.control(kFirstPage)->grab().toImage();
+    w.showPage(firstPage());
+    const QImage first = w.control(firstPage())->grab().toImage();
 
     const QRect r = twRect(150, 6000, 1500, 195);
     for (const auto &[image, colour] : {std::pair{first, QColor(0, 0, 255)}, std::pair{second, QColor(0, 0, 0)}}) {

@@ -60,7 +60,7 @@ TEST_F(ZpTest, ValuesWrittenByTheProgramShowFromTheirFirstCharacter)
     settle();
 
     // Browsing the archive.
-    auto *archive = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::kArchive));
+    auto *archive = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
     ASSERT_TRUE(archive);
     archive->findChild<QAction *>("mnuPrimo")->trigger();
     EXPECT_EQ(archive->boxText(ArchiveField::Surname), kLong.left(30));

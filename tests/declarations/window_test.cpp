@@ -46,8 +46,8 @@ TEST_F(WindowTest, ClosingStoresAttachmentAndTheSharedPlaceAndShowsTheMainWindow
     w->chooseAttachedFile();
     w->setText(QStringLiteral("txtQua"), QStringLiteral("  Milano "));
     closeWindow(w);
-    ASSERT_TRUE(WindowRegistry::existing(windowname::kMain));
-    EXPECT_TRUE(WindowRegistry::existing(windowname::kMain)->isVisible());
+    ASSERT_TRUE(WindowRegistry::existing(windowname::main()));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::main())->isVisible());
     EXPECT_EQ(readSetting(QStringLiteral("Nascita"), QStringLiteral("Allegato")), QStringLiteral("/tmp/allegato.odt"));
     EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
               QStringLiteral("Milano"));
@@ -228,7 +228,7 @@ TEST_F(WindowTest, HelpShowsTheDeclarationTopic)
     DeclarationWindow *w = open(QStringLiteral("frmNascita"));
     click(w, QStringLiteral("lblGuida"));
     settle();
-    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
+    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::help()));
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->title(), QStringLiteral("Redazione di una dichiarazione sostitutiva di certificazione"));
@@ -246,14 +246,14 @@ TEST_F(WindowTest, ImportHandsTheCallerCodeToTheImportDialog)
     w->importPerson();
     EXPECT_TRUE(fake.messages.isEmpty());
 
-    WindowRegistry::add(windowname::kFindCity, [] {
+    WindowRegistry::add(windowname::findCity(), [] {
         auto *d = new QWidget;
         auto *memory = new QLabel(d);
         memory->setObjectName(QStringLiteral("lblMemory"));
         return d;
     });
     QTest::mouseClick(w->control(QStringLiteral("picDati")), Qt::LeftButton);
-    QWidget *dialog = WindowRegistry::existing(windowname::kFindCity);
+    QWidget *dialog = WindowRegistry::existing(windowname::findCity());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(controlText(dialog, QStringLiteral("lblMemory")), QStringLiteral("KeepNascita"));
     EXPECT_TRUE(dialog->isVisible());
@@ -302,8 +302,8 @@ TEST_F(WindowTest, CloseIconClosesInEveryWayItMay)
         ASSERT_TRUE(closed(QStringLiteral("frmNascita")));
         EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
                   QStringLiteral("Luogo") + QString::number(int(way)));
-        EXPECT_TRUE(WindowRegistry::existing(windowname::kMain)->isVisible());
-        WindowRegistry::close(windowname::kMain);
+        EXPECT_TRUE(WindowRegistry::existing(windowname::main())->isVisible());
+        WindowRegistry::close(windowname::main());
         settle();
     }
 }

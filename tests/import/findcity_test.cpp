@@ -67,7 +67,7 @@ protected:
     FindCity *open(const QString &code)
     {
         openImportDialog(&caller, code);
-        auto *d = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::kFindCity));
+        auto *d = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::findCity()));
         if (d)
             QApplication::setActiveWindow(d);
         return d;

@@ -42,7 +42,7 @@ TEST_F(ZpTest, ArticleIsCopiedAndClosedFromTheKeyboard)
     if (held < 0) {
         GTEST_SKIP() << "no article wording in this build";
     }
-    auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(windowname::kLawArticles));
+    auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(windowname::lawArticles()));
     ASSERT_TRUE(w);
     const StatuteArticle &a = statute().at(held - 1);
     w->setArticle(articleCaption(a.number), a.windowTitle, articleText(a));
@@ -61,12 +61,12 @@ TEST_F(ZpTest, ArticleIsCopiedAndClosedFromTheKeyboard)
     EXPECT_EQ(tabUntil(w, closeIcon), closeIcon);
     QTest::keyClick(closeIcon, Qt::Key_Space);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kLawArticles) && w->isVisible());
+    EXPECT_FALSE(WindowRegistry::existing(windowname::lawArticles()) && w->isVisible());
 }
 
 TEST_F(ZpTest, StructureChaptersAreChosenAndTheWindowClosedFromTheKeyboard)
 {
-    auto *w = qobject_cast<StructureWindow *>(WindowRegistry::instance(windowname::kLawStructure));
+    auto *w = qobject_cast<StructureWindow *>(WindowRegistry::instance(windowname::lawStructure()));
     ASSERT_TRUE(w);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -98,7 +98,7 @@ TEST_F(ZpTest, StructureChaptersAreChosenAndTheWindowClosedFromTheKeyboard)
     EXPECT_EQ(tabUntil(w, closeIcon), closeIcon);
     QTest::keyClick(closeIcon, Qt::Key_Return);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kLawStructure) && w->isVisible());
+    EXPECT_FALSE(WindowRegistry::existing(windowname::lawStructure()) && w->isVisible());
 }
 
 TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
@@ -123,13 +123,13 @@ TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
     // Enter on the list itself opens nothing.
     QTest::keyClick(list, Qt::Key_Return);
     settle();
-    auto *a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::kLawArticles));
+    auto *a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::lawArticles()));
     EXPECT_FALSE(a && a->isVisible());
     QTest::keyClick(list, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), hint);
     QTest::keyClick(hint, Qt::Key_Return);
     settle();
-    a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::kLawArticles));
+    a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::lawArticles()));
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(child<QLabel>(a, "lblArt")->text(), articleCaption(chosen + 1));
@@ -144,13 +144,13 @@ TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
 
 TEST_F(ZpTest, ReaderButtonsWorkWithEnter)
 {
-    auto *r = qobject_cast<ReaderWindow *>(WindowRegistry::show(windowname::kLaw));
+    auto *r = qobject_cast<ReaderWindow *>(WindowRegistry::show(windowname::law()));
     ASSERT_TRUE(r);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
     child(r, "cmdLogo")->setFocus();
     QTest::keyClick(child(r, "cmdLogo"), Qt::Key_Return);
     settle();
-    QWidget *structure = WindowRegistry::existing(windowname::kLawStructure);
+    QWidget *structure = WindowRegistry::existing(windowname::lawStructure());
     ASSERT_TRUE(structure);
     EXPECT_TRUE(structure->isVisible());
     structure->close();
@@ -158,5 +158,5 @@ TEST_F(ZpTest, ReaderButtonsWorkWithEnter)
     child(r, "cmdEsci")->setFocus();
     QTest::keyClick(child(r, "cmdEsci"), Qt::Key_Enter, Qt::KeypadModifier);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kLaw));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::law()));
 }

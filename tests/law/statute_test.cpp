@@ -185,7 +185,7 @@ TEST(Statute, HeldArticlesShowTheirRowsAndTheOthersTheNotice)
         const QString text = articleText(a);
         if (!rows.contains(a.number)) {
             EXPECT_TRUE(a.paragraphs.isEmpty());
-            EXPECT_EQ(text, kMissingWording);
+            EXPECT_EQ(text, missingWording());
             continue;
         }
         EXPECT_EQ(a.paragraphs, rows.value(a.number));
@@ -242,7 +242,7 @@ TEST(Statute, UnsoundRowsLeaveTheirArticleWithoutWording)
     EXPECT_EQ(parseStatuteRows(header + "3\t2\tb\n3\t1\ta\n").value(3), (QStringList{"a", "b"}));
     // Without any rows every article shows the notice.
     for (const StatuteArticle &a : buildStatute(QByteArray()))
-        EXPECT_EQ(articleText(a), kMissingWording);
+        EXPECT_EQ(articleText(a), missingWording());
 }
 
 TEST(Statute, CopiedTextAndMessage)
@@ -251,9 +251,9 @@ TEST(Statute, CopiedTextAndMessage)
                                    QStringLiteral("  1. Primo.\r\n\r\n2. Secondo.  ")),
               QStringLiteral("Art. 21\r\nAutenticazione delle sottoscrizioni\r\n\r\n1. Primo.\r\n\r\n2. Secondo."));
     EXPECT_FALSE(articleClipboardText(QStringLiteral("Art. 1"), QStringLiteral("Definizioni"), QStringLiteral("   ")));
-    EXPECT_FALSE(articleClipboardText(QStringLiteral("Art. 1"), QStringLiteral("Definizioni"), kMissingWording));
+    EXPECT_FALSE(articleClipboardText(QStringLiteral("Art. 1"), QStringLiteral("Definizioni"), missingWording()));
     EXPECT_EQ(articleCopyDoneText(QStringLiteral(" Art. 21 ")),
               QStringLiteral("Il testo relativo all'art. 21 è stato copiato negli Appunti di Windows con successo."
                              "\r\n\r\nE' ora possibile incollarlo in un qualsiasi programma di videoscrittura."));
-    EXPECT_EQ(kCopyDoneTitle, QStringLiteral("Copia effettuata con successo"));
+    EXPECT_EQ(copyDoneTitle(), QStringLiteral("Copia effettuata con successo"));
 }

@@ -19,7 +19,7 @@ TEST_F(ArchiveToolsTest, ToolButtonsHandTheUntrimmedBox)
     w->showPage(ArchiveWindow::Anagrafe);
     w->setBoxText(F::TaxCode, "RSSMRA70A01H501S");
     click("cmdCheckCF");
-    QWidget *cf = WindowRegistry::existing(windowname::kTaxCodeCheck);
+    QWidget *cf = WindowRegistry::existing(windowname::taxCodeCheck());
     ASSERT_TRUE(cf);
     EXPECT_TRUE(cf->isVisible());
     EXPECT_EQ(controlText(cf, "txtCarta"), "RSSMRA70A01H501S");
@@ -27,12 +27,12 @@ TEST_F(ArchiveToolsTest, ToolButtonsHandTheUntrimmedBox)
 
     w->setBoxText(F::VatNumber, " 0123456789");
     click("cmdCheckIva");
-    ASSERT_TRUE(WindowRegistry::existing(windowname::kVatCheck));
-    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::kVatCheck), "txtIva"), " 0123456789");
-    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::kVatCheck), "lblKeep"), "Keep");
+    ASSERT_TRUE(WindowRegistry::existing(windowname::vatCheck()));
+    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::vatCheck()), "txtIva"), " 0123456789");
+    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::vatCheck()), "lblKeep"), "Keep");
 
     // A tool that is not part of the program does nothing.
-    WindowRegistry::add(windowname::kAge, [] { return nullptr; });
+    WindowRegistry::add(windowname::age(), [] { return nullptr; });
     click("cmdCalcolaEta");
     EXPECT_TRUE(fake.messages.isEmpty());
 }

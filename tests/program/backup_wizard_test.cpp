@@ -32,9 +32,9 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         // A stand-in main window: the wizard only needs it shown.
         if (!realMainWindow)
-            WindowRegistry::add(windowname::kMain, [] {
+            WindowRegistry::add(windowname::main(), [] {
                 auto *w = new QWidget;
-                w->setObjectName(windowname::kMain);
+                w->setObjectName(windowname::main());
                 return w;
             });
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("copie")));
@@ -55,7 +55,7 @@ protected:
 
     static bool mainShown()
     {
-        QWidget *m = live(windowname::kMain);
+        QWidget *m = live(windowname::main());
         return m && m->isVisible();
     }
 
@@ -92,7 +92,7 @@ protected:
     // Opens the wizard, picks an option and goes to its page.
     QWidget *openPage(const char *option, const QString &page)
     {
-        QWidget *start = WindowRegistry::show(windowname::kBackupStart);
+        QWidget *start = WindowRegistry::show(windowname::backupStart());
         EXPECT_TRUE(start);
         if (!start)
             return nullptr;
@@ -172,7 +172,7 @@ protected:
 
 TEST_F(WizardTest, StartPageChoiceMovesAndOpensTheLastChosenPage)
 {
-    QWidget *start = WindowRegistry::show(windowname::kBackupStart);
+    QWidget *start = WindowRegistry::show(windowname::backupStart());
     ASSERT_TRUE(start);
     EXPECT_EQ(start->windowTitle(), QStringLiteral("Zelvano Pro - Gestione Backup"));
     EXPECT_EQ(start->size(), QSize(631, 457));
@@ -183,7 +183,7 @@ TEST_F(WizardTest, StartPageChoiceMovesAndOpensTheLastChosenPage)
 
     // "Avanti >>" does nothing while no option is chosen.
     button(start, "cmdAvanti")->click();
-    EXPECT_EQ(live(windowname::kBackupStart), start);
+    EXPECT_EQ(live(windowname::backupStart()), start);
 
     auto colour = [&](const char *name) { return button(start, name)->palette().color(QPalette::WindowText); };
     click(start, "optBakZlv");
@@ -195,11 +195,11 @@ TEST_F(WizardTest, StartPageChoiceMovesAndOpensTheLastChosenPage)
     EXPECT_TRUE(visible(start, "imgDex"));
 
     click(start, "cmdAvanti");
-    QWidget *page = live(windowname::kRestoreSettings);
+    QWidget *page = live(windowname::restoreSettings());
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->windowTitle(), QStringLiteral("Zelvano Pro - Ripristino di ZELVANOPRO.INI"));
-    EXPECT_FALSE(live(windowname::kBackupStart));
+    EXPECT_FALSE(live(windowname::backupStart()));
     EXPECT_FALSE(mainShown());
 }
 
@@ -211,10 +211,10 @@ TEST_F(WizardTest, EachOptionOpensItsPageAndChiudiReturnsToTheMainWindow)
         const char *caption;
     };
     const Case cases[] = {
-        {"optBakZlv", windowname::kBackupArchive, "Zelvano Pro - Backup di ARCHIVIO.ZLV"},
-        {"optBakIni", windowname::kBackupSettings, "Zelvano Pro - Backup di ZELVANOPRO.INI"},
-        {"optRipZlv", windowname::kRestoreArchive, "Zelvano Pro - Ripristino di ARCHIVIO.ZLV"},
-        {"optRipIni", windowname::kRestoreSettings, "Zelvano Pro - Ripristino di ZELVANOPRO.INI"},
+        {"optBakZlv", windowname::backupArchive(), "Zelvano Pro - Backup di ARCHIVIO.ZLV"},
+        {"optBakIni", windowname::backupSettings(), "Zelvano Pro - Backup di ZELVANOPRO.INI"},
+        {"optRipZlv", windowname::restoreArchive(), "Zelvano Pro - Ripristino di ARCHIVIO.ZLV"},
+        {"optRipIni", windowname::restoreSettings(), "Zelvano Pro - Ripristino di ZELVANOPRO.INI"},
     };
     for (const Case &c : cases) {
         QWidget *page = openPage(c.option, c.page);
@@ -228,13 +228,13 @@ TEST_F(WizardTest, EachOptionOpensItsPageAndChiudiReturnsToTheMainWindow)
         click(page, "cmdEsci");
         EXPECT_FALSE(live(c.page)) << c.page.toStdString();
         EXPECT_TRUE(mainShown()) << c.page.toStdString();
-        WindowRegistry::close(windowname::kMain);
+        WindowRegistry::close(windowname::main());
         settle();
     }
 
-    QWidget *start = WindowRegistry::show(windowname::kBackupStart);
+    QWidget *start = WindowRegistry::show(windowname::backupStart());
     click(start, "cmdEsci");
-    EXPECT_FALSE(live(windowname::kBackupStart));
+    EXPECT_FALSE(live(windowname::backupStart()));
     EXPECT_TRUE(mainShown());
 }
 
@@ -257,7 +257,7 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
         QFile::remove(programFile("Archivio.zlv"));
         if (c.length >= 0)
             writeProgramFile("Archivio.zlv", QByteArray(c.length, ' '));
-        QWidget *page = WindowRegistry::show(windowname::kBackupArchive);
+        QWidget *page = WindowRegistry::show(windowname::backupArchive());
         EXPECT_EQ(text(page, "lblInfo01"), QString::fromUtf8(c.shown) + tail) << c.length;
         // Opened the way the archive always is: a missing one is left empty.
         EXPECT_TRUE(QFile::exists(programFile("Archivio.zlv"))) << c.length;
@@ -266,7 +266,7 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
         settle();
     }
 
-    QWidget *settings = WindowRegistry::show(windowname::kBackupSettings);
+    QWidget *settings = WindowRegistry::show(windowname::backupSettings());
     EXPECT_EQ(text(settings, "lblInfo01"), QStringLiteral("Il file ZELVANOPRO.INI misura 0 byte.") + tail);
     EXPECT_FALSE(QFile::exists(programFile("ZelvanoPro.ini")));
     settings->close();
@@ -274,7 +274,7 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
 
     // With no archive, the page leaves an empty one, which a backup then copies.
     QFile::remove(programFile("Archivio.zlv"));
-    QWidget *page = openPage("optBakZlv", windowname::kBackupArchive);
+    QWidget *page = openPage("optBakZlv", windowname::backupArchive());
     ASSERT_TRUE(page);
     toStepTwo(page, copies);
     fake.messages.clear();
@@ -288,7 +288,7 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
 TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
 {
     writeProgramFile("Archivio.zlv", QByteArray(5342, 'a'));
-    QWidget *page = openPage("optBakZlv", windowname::kBackupArchive);
+    QWidget *page = openPage("optBakZlv", windowname::backupArchive());
     ASSERT_TRUE(page);
 
     fake.folderAnswers << copies;
@@ -363,7 +363,7 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QDir(dir.path()).mkpath(c.folder);
-        QWidget *page = openPage("optBakIni", windowname::kBackupSettings);
+        QWidget *page = openPage("optBakIni", windowname::backupSettings());
         ASSERT_TRUE(page) << c.what;
         toStepTwo(page, c.folder);
         c.before();
@@ -384,7 +384,7 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
 
 TEST_F(WizardTest, CancelledChoosersTakeTheSelectionBack)
 {
-    QWidget *page = openPage("optBakZlv", windowname::kBackupArchive);
+    QWidget *page = openPage("optBakZlv", windowname::backupArchive());
     ASSERT_TRUE(page);
     fake.folderAnswers << copies << QString();
     click(page, "cmdSelect");
@@ -408,7 +408,7 @@ TEST_F(WizardTest, CancelledChoosersTakeTheSelectionBack)
     click(page, "cmdEsci");
     EXPECT_TRUE(mainShown());
     EXPECT_TRUE(QDir(copies).isEmpty());
-    page = openPage("optBakZlv", windowname::kBackupArchive);
+    page = openPage("optBakZlv", windowname::backupArchive());
     ASSERT_TRUE(page);
     EXPECT_TRUE(visible(page, "picContainer01"));
     EXPECT_EQ(text(page, "lblCartella"), kNoFolder);
@@ -421,7 +421,7 @@ TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
     writeProgramFile("Archivio.zlv", inUse);
     writeFile(copyPath("Archivio.bkp"), copy);
 
-    QWidget *page = openPage("optRipZlv", windowname::kRestoreArchive);
+    QWidget *page = openPage("optRipZlv", windowname::restoreArchive());
     ASSERT_TRUE(page);
     EXPECT_EQ(text(page, "lblCartella"), kNoCopy);
     toStepTwo(page, copyPath("Archivio.bkp"));
@@ -477,7 +477,7 @@ TEST_F(WizardTest, SettingsRestoreWithAndWithoutAFileInUse)
     writeFile(copyPath("ZelvanoPro.bck"), saved);
 
     // No settings file yet: no question, the copy is made.
-    QWidget *page = openPage("optRipIni", windowname::kRestoreSettings);
+    QWidget *page = openPage("optRipIni", windowname::restoreSettings());
     ASSERT_TRUE(page);
     toStepTwo(page, copyPath("ZelvanoPro.bck"));
     EXPECT_EQ(text(page, "lblInfo02"),
@@ -527,7 +527,7 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
         ::chmod(archivePath.constData(), 0644);
         writeProgramFile("Archivio.zlv", inUse);
         ::chmod(archivePath.constData(), c.mode);
-        QWidget *page = openPage("optRipZlv", windowname::kRestoreArchive);
+        QWidget *page = openPage("optRipZlv", windowname::restoreArchive());
         ASSERT_TRUE(page);
         toStepTwo(page, c.choice);
         EXPECT_FALSE(QFile::exists(copyPath("nonesiste.bkp"))) << c.what;
@@ -545,39 +545,39 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
 
 TEST_F(WizardTest, ClosedAnyOtherWayTheWizardStillLeavesForTheMainWindow)
 {
-    for (const QString &name : {windowname::kBackupStart, windowname::kBackupSettings}) {
+    for (const QString &name : {windowname::backupStart(), windowname::backupSettings()}) {
         QWidget *w = WindowRegistry::show(name);
         ASSERT_TRUE(w);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->windowHandle()->close();
         EXPECT_FALSE(live(name)) << name.toStdString();
         EXPECT_TRUE(mainShown()) << name.toStdString();
-        WindowRegistry::close(windowname::kMain);
+        WindowRegistry::close(windowname::main());
         settle();
     }
     // With another window on screen a page closed by the program just goes.
     QWidget *other = new QWidget;
     other->setAttribute(Qt::WA_DeleteOnClose);
     other->show();
-    WindowRegistry::show(windowname::kRestoreArchive);
-    WindowRegistry::close(windowname::kRestoreArchive);
-    EXPECT_FALSE(live(windowname::kRestoreArchive));
+    WindowRegistry::show(windowname::restoreArchive());
+    WindowRegistry::close(windowname::restoreArchive());
+    EXPECT_FALSE(live(windowname::restoreArchive()));
     EXPECT_FALSE(mainShown());
     other->close();
 }
 
 TEST_F(WizardTest, HelpShowsTheWizardTopic)
 {
-    QWidget *start = WindowRegistry::show(windowname::kBackupStart);
+    QWidget *start = WindowRegistry::show(windowname::backupStart());
     auto *guida = start->findChild<QWidget *>(QStringLiteral("imgGuida"));
     ASSERT_TRUE(guida);
     EXPECT_EQ(guida->toolTip(), QStringLiteral(" Guida "));
     QTest::mouseClick(guida, Qt::LeftButton, {}, guida->rect().center());
-    QWidget *help = live(windowname::kHelp);
+    QWidget *help = live(windowname::help());
     ASSERT_TRUE(help);
     EXPECT_EQ(text(help, "lblTitolo"), QStringLiteral("Copia di sicurezza dei dati"));
     EXPECT_TRUE(text(help, "txtTesto").contains(QStringLiteral(".BKP")));
-    EXPECT_EQ(live(windowname::kBackupStart), start);
+    EXPECT_EQ(live(windowname::backupStart()), start);
 }
 
 TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
@@ -588,13 +588,13 @@ TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
     writeProgramFile("ZelvanoPro.ini", settings);
 
     auto fromMain = [&](const char *option, const QString &page) -> QWidget * {
-        QWidget *main = WindowRegistry::show(windowname::kMain);
+        QWidget *main = WindowRegistry::show(windowname::main());
         EXPECT_TRUE(main);
         if (!main)
             return nullptr;
         click(main, "cmdBackup");
-        EXPECT_FALSE(live(windowname::kMain));
-        QWidget *start = live(windowname::kBackupStart);
+        EXPECT_FALSE(live(windowname::main()));
+        QWidget *start = live(windowname::backupStart());
         EXPECT_TRUE(start && start->isVisible());
         if (!start)
             return nullptr;
@@ -608,7 +608,7 @@ TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
     };
 
     for (auto [option, page] :
-         {std::pair{"optBakZlv", windowname::kBackupArchive}, {"optBakIni", windowname::kBackupSettings}}) {
+         {std::pair{"optBakZlv", windowname::backupArchive()}, {"optBakIni", windowname::backupSettings()}}) {
         QWidget *w = fromMain(option, page);
         ASSERT_TRUE(w) << page.toStdString();
         toStepTwo(w, copies);
@@ -621,8 +621,8 @@ TEST_F(WizardFromMainTest, BackupAndRestoreFromTheMainWindow)
 
     writeProgramFile("Archivio.zlv", QByteArray(5342, 'z'));
     writeProgramFile("ZelvanoPro.ini", "[Post-It]\r\nAppunto=\r\n");
-    for (auto [option, page, copy] : {std::tuple{"optRipZlv", windowname::kRestoreArchive, "Archivio.bkp"},
-                                      {"optRipIni", windowname::kRestoreSettings, "ZelvanoPro.bck"}}) {
+    for (auto [option, page, copy] : {std::tuple{"optRipZlv", windowname::restoreArchive(), "Archivio.bkp"},
+                                      {"optRipIni", windowname::restoreSettings(), "ZelvanoPro.bck"}}) {
         QWidget *w = fromMain(option, page);
         ASSERT_TRUE(w) << page.toStdString();
         toStepTwo(w, copyPath(QString::fromLatin1(copy)));

@@ -34,7 +34,7 @@ TEST_F(FullCatalogueTest, EveryEntryOfTheMainListOpensADeclarationOfTheCatalogue
     }
     EXPECT_EQ(windowOf.size(), kTypes);
 
-    const QString main = windowname::kMain;
+    const QString main = windowname::main();
     QSet<QString> opened;
     for (int row = 0; row < entries.size(); ++row) {
         SCOPED_TRACE(entries.at(row).toStdString());

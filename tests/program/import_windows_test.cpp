@@ -30,8 +30,8 @@ TEST_F(ZpTest, EveryCallerMappingFitsItsWindow)
         ASSERT_TRUE(w) << name.toStdString();
         callers.append({name, w->type().callerCode});
     }
-    if (WindowRegistry::has(windowname::kTaxCodeCalculator))
-        callers.append({windowname::kTaxCodeCalculator, QStringLiteral("KeepCalcCF")});
+    if (WindowRegistry::has(windowname::taxCodeCalculator()))
+        callers.append({windowname::taxCodeCalculator(), QStringLiteral("KeepCalcCF")});
     ASSERT_FALSE(callers.isEmpty());
     for (const Caller &c : callers) {
         const CallerMapping *m = findCallerMapping(c.code);

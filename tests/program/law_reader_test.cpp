@@ -29,7 +29,7 @@ protected:
     // The reader as the main window's "Normativa" button opens it.
     ReaderWindow *openFromMain()
     {
-        QWidget *main = WindowRegistry::show(windowname::kMain);
+        QWidget *main = WindowRegistry::show(windowname::main());
         settle();
         auto *button = main ? main->findChild<QPushButton *>(QStringLiteral("cmdNormativa")) : nullptr;
         EXPECT_TRUE(button);
@@ -37,7 +37,7 @@ protected:
             return nullptr;
         QTest::mouseClick(button, Qt::LeftButton);
         settle();
-        return qobject_cast<ReaderWindow *>(WindowRegistry::existing(windowname::kLaw));
+        return qobject_cast<ReaderWindow *>(WindowRegistry::existing(windowname::law()));
     }
 
     static QPoint entryPoint(QListWidget *l, int row)
@@ -69,7 +69,7 @@ protected:
 
     static ArticleWindow *article()
     {
-        return qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::kLawArticles));
+        return qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::lawArticles()));
     }
     static void closeArticle()
     {
@@ -85,7 +85,7 @@ TEST_F(ReaderTest, OpensInPlaceOfTheMainWindowAndBringsItBackFresh)
 {
     ReaderWindow *r = openFromMain();
     ASSERT_TRUE(r);
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::main()));
     EXPECT_TRUE(r->isVisible());
     EXPECT_TRUE(r->isMaximized());
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Normativa sull'autocertificazione: Testo Unico del 20 febbraio 2001"));
@@ -109,8 +109,8 @@ TEST_F(ReaderTest, OpensInPlaceOfTheMainWindowAndBringsItBackFresh)
 
     QTest::mouseClick(child(r, "cmdEsci"), Qt::LeftButton);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kLaw));
-    QWidget *main = WindowRegistry::existing(windowname::kMain);
+    EXPECT_FALSE(WindowRegistry::existing(windowname::law()));
+    QWidget *main = WindowRegistry::existing(windowname::main());
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->isVisible());
 
@@ -121,7 +121,7 @@ TEST_F(ReaderTest, OpensInPlaceOfTheMainWindowAndBringsItBackFresh)
     // The title-bar close brings the main window back too.
     r->close();
     settle();
-    EXPECT_TRUE(WindowRegistry::existing(windowname::kMain));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::main()));
 }
 
 TEST_F(ReaderTest, EveryEntryOpensItsArticle)
@@ -292,7 +292,7 @@ TEST_F(ReaderTest, TheBannerShowsTheStructureAndEachChapterItsOutline)
     ASSERT_TRUE(r);
     QTest::mouseClick(child(r, "cmdLogo"), Qt::LeftButton);
     settle();
-    auto *s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
+    auto *s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::lawStructure()));
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Struttura del Testo Unico del 20 febbraio 2001"));
@@ -334,13 +334,13 @@ TEST_F(ReaderTest, TheBannerShowsTheStructureAndEachChapterItsOutline)
 
     QTest::mouseClick(child(s, "cmdChiudi"), Qt::LeftButton);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kLawStructure));
-    EXPECT_EQ(WindowRegistry::existing(windowname::kLaw), r);
+    EXPECT_FALSE(WindowRegistry::existing(windowname::lawStructure()));
+    EXPECT_EQ(WindowRegistry::existing(windowname::law()), r);
 
     // Each opening starts afresh.
     QTest::mouseClick(child(r, "cmdLogo"), Qt::LeftButton);
     settle();
-    s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
+    s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::lawStructure()));
     ASSERT_TRUE(s);
     EXPECT_EQ(colours(), QList<QColor>(7, blue));
     EXPECT_TRUE(s->outlineText().startsWith(QStringLiteral("FARE CLIC")));
@@ -354,7 +354,7 @@ TEST_F(ReaderTest, HelpAndTheCentredPanel)
     EXPECT_EQ(child(r, "cmdEsci")->toolTip(), QStringLiteral(" Chiudi "));
     QTest::mouseClick(child(r, "cmdGuida"), Qt::LeftButton);
     settle();
-    QWidget *help = WindowRegistry::existing(windowname::kHelp);
+    QWidget *help = WindowRegistry::existing(windowname::help());
     ASSERT_TRUE(help);
     EXPECT_EQ(controlText(help, QStringLiteral("lblTitolo")), QStringLiteral("Normativa sull'autocertificazione"));
     EXPECT_EQ(lawHelpTopic().paragraphs.size(), 4);
@@ -388,7 +388,7 @@ TEST_F(ReaderTest, ClosesAfterAnArticleAndTheStructureAfterAChapterWithAFocusedL
 
     QTest::mouseClick(child(r, "cmdLogo"), Qt::LeftButton);
     settle();
-    QPointer<StructureWindow> s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::kLawStructure));
+    QPointer<StructureWindow> s = qobject_cast<StructureWindow *>(WindowRegistry::existing(windowname::lawStructure()));
     ASSERT_TRUE(s);
     s->activateWindow();
     QTest::mouseClick(chapterRow(s, 3), Qt::LeftButton, {}, chapterRow(s, 3)->rect().center());
@@ -410,7 +410,7 @@ TEST_F(ReaderTest, ClosesAfterAnArticleAndTheStructureAfterAChapterWithAFocusedL
     QTest::mouseClick(child(r, "cmdEsci"), Qt::LeftButton);
     settle();
     EXPECT_FALSE(gone);
-    EXPECT_TRUE(WindowRegistry::existing(windowname::kMain));
+    EXPECT_TRUE(WindowRegistry::existing(windowname::main()));
 
     // On a desktop the focus may not have left a closed window when it is
     // deleted. A window held inside another, which stays active, is deleted

@@ -24,7 +24,7 @@ class MainWindowTest : public ZpTest
 protected:
     MainWindow *openMain()
     {
-        auto *w = qobject_cast<MainWindow *>(WindowRegistry::show(windowname::kMain));
+        auto *w = qobject_cast<MainWindow *>(WindowRegistry::show(windowname::main()));
         settle();
         return w;
     }
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, DoubleClickOpensEveryRegisteredEntryAndClosesTheMainWindo
         QWidget *opened = WindowRegistry::existing(QStringLiteral("frmStandIn%1").arg(i));
         ASSERT_TRUE(opened);
         EXPECT_TRUE(opened->isVisible());
-        EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
+        EXPECT_FALSE(WindowRegistry::existing(windowname::main()));
         opened->close();
         settle();
     }
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, EntriesWithoutAWindowDoNothing)
     for (const QString &text : {QStringLiteral(" - Residenza"), QStringLiteral(" - Stato di famiglia")}) {
         doubleClickRow(w, int(mainListTexts().indexOf(text)));
         settle();
-        EXPECT_EQ(WindowRegistry::existing(windowname::kMain), w);
+        EXPECT_EQ(WindowRegistry::existing(windowname::main()), w);
         EXPECT_TRUE(w->isVisible());
     }
     EXPECT_FALSE(WindowRegistry::existing(QStringLiteral("frmNascita")));
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, PromptTurnsToHintAndOpensTheSelectedEntry)
     // Before any selection the prompt does nothing.
     QTest::mouseClick(child<QLabel>(w, "lblInfo"), Qt::LeftButton);
     settle();
-    EXPECT_EQ(WindowRegistry::existing(windowname::kMain), w);
+    EXPECT_EQ(WindowRegistry::existing(windowname::main()), w);
 
     const int row = int(mainListTexts().indexOf(QStringLiteral(" - Nascita")));
     QListWidget *l = child<QListWidget>(w, "lstCert");
@@ -134,16 +134,16 @@ TEST_F(MainWindowTest, PromptTurnsToHintAndOpensTheSelectedEntry)
     QTest::mouseClick(child<QLabel>(w, "lblInfo"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(WindowRegistry::existing(QStringLiteral("frmNascita")));
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::main()));
 }
 
 TEST_F(MainWindowTest, ModuleButtonsLeaveExactlyTheModuleOpen)
 {
     const QList<std::pair<const char *, QString>> buttons = {
-        {"cmdArchivio", windowname::kArchive},
-        {"cmdBackup", windowname::kBackupStart},
-        {"cmdNormativa", windowname::kLaw},
-        {"cmdAggiunte", windowname::kTools},
+        {"cmdArchivio", windowname::archive()},
+        {"cmdBackup", windowname::backupStart()},
+        {"cmdNormativa", windowname::law()},
+        {"cmdAggiunte", windowname::tools()},
     };
     for (const auto &[button, module] : buttons) {
         SCOPED_TRACE(button);
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, ModuleButtonsLeaveExactlyTheModuleOpen)
             MainWindow *w = openMain();
             QTest::mouseClick(w->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
             settle();
-            EXPECT_EQ(WindowRegistry::existing(windowname::kMain), w);
+            EXPECT_EQ(WindowRegistry::existing(windowname::main()), w);
             w->close();
             settle();
         }
@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, HelpShowsTheNineParagraphTopic)
     MainWindow *w = openMain();
     QTest::mouseClick(child<QPushButton>(w, "cmdGuida"), Qt::LeftButton);
     settle();
-    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
+    auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::help()));
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->title(), QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda"));
@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, AboutAndLogoOpenOverTheMainWindow)
     QTest::mouseClick(child<QPushButton>(w, "cmdInfo"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(w, "cmdLogo"), Qt::LeftButton);
     settle();
-    for (const QString &name : {windowname::kAbout, windowname::kLogo}) {
+    for (const QString &name : {windowname::about(), windowname::logo()}) {
         QWidget *shown = WindowRegistry::existing(name);
         ASSERT_TRUE(shown) << name.toStdString();
         EXPECT_TRUE(shown->isVisible()) << name.toStdString();
@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheProgram)
     MainWindow *w = openMain();
     QTest::mouseClick(child<QPushButton>(w, "cmdEsci"), Qt::LeftButton);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kMain));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::main()));
     EXPECT_EQ(fake.quitCalls, 1);
 }
 
@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
     protected:
         void closeEvent(QCloseEvent *e) override
         {
-            WindowRegistry::show(windowname::kMain);
+            WindowRegistry::show(windowname::main());
             QWidget::closeEvent(e);
         }
     };
@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
     EXPECT_FALSE(firstAlive);
     WindowRegistry::existing(QStringLiteral("frmNascita"))->close();
     settle();
-    auto *again = qobject_cast<MainWindow *>(WindowRegistry::existing(windowname::kMain));
+    auto *again = qobject_cast<MainWindow *>(WindowRegistry::existing(windowname::main()));
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(child<QLabel>(again, "lblInfo")->text(), QStringLiteral("Selezionare un'autocertificazione :"));

@@ -13,7 +13,7 @@ using namespace zp;
 
 TEST_F(ZpTest, EnterOnTheMainListOpensTheSelectedDeclaration)
 {
-    const QString main = windowname::kMain;
+    const QString main = windowname::main();
     auto *m = qobject_cast<MainWindow *>(WindowRegistry::show(main));
     ASSERT_TRUE(m);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m));

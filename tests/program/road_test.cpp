@@ -17,7 +17,7 @@ using RoadTest = ZpTest;
 
 TEST_F(RoadTest, EveryTypeOpensFromTheMainListAndClosesBackToIt)
 {
-    const QString main = windowname::kMain;
+    const QString main = windowname::main();
     for (const DeclarationType &t : allDeclarationTypes()) {
         SCOPED_TRACE(t.windowName.toStdString());
         auto *m = qobject_cast<MainWindow *>(WindowRegistry::show(main));

@@ -30,24 +30,24 @@ protected:
 
 TEST_F(RoadsTest, MainWindowLauncherToolAndBack)
 {
-    QWidget *main = WindowRegistry::show(windowname::kMain);
+    QWidget *main = WindowRegistry::show(windowname::main());
     settle();
     ASSERT_NE(main, nullptr);
     QTest::mouseClick(child(main, "cmdAggiunte"), Qt::LeftButton);
     settle();
-    QWidget *launcher = live(windowname::kTools);
+    QWidget *launcher = live(windowname::tools());
     ASSERT_NE(launcher, nullptr);
-    EXPECT_EQ(live(windowname::kMain), nullptr);
+    EXPECT_EQ(live(windowname::main()), nullptr);
 
     for (const char *icon : {"imgEta01", "imgFisc01", "imgEuro01", "imgIva01", "imgCarta01", "imgPostit01"}) {
-        launcher = live(windowname::kTools);
+        launcher = live(windowname::tools());
         ASSERT_NE(launcher, nullptr) << icon;
         QWidget *c = child(launcher, icon);
         QTest::mousePress(c, Qt::LeftButton);
         QTest::mouseRelease(c, Qt::LeftButton);
         EXPECT_GE(visibleWindows(), 1);
         settle();
-        EXPECT_EQ(live(windowname::kTools), nullptr) << icon;
+        EXPECT_EQ(live(windowname::tools()), nullptr) << icon;
         EXPECT_EQ(visibleWindows(), 1) << icon; // the tool alone
         QWidget *tool = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -57,18 +57,18 @@ TEST_F(RoadsTest, MainWindowLauncherToolAndBack)
         tool->close();
         EXPECT_GE(visibleWindows(), 1);
         settle();
-        EXPECT_NE(live(windowname::kTools), nullptr) << icon;
+        EXPECT_NE(live(windowname::tools()), nullptr) << icon;
         EXPECT_EQ(visibleWindows(), 1) << icon;
     }
-    QTest::mouseClick(child(live(windowname::kTools), "cmdEsci"), Qt::LeftButton);
+    QTest::mouseClick(child(live(windowname::tools()), "cmdEsci"), Qt::LeftButton);
     settle();
-    EXPECT_NE(live(windowname::kMain), nullptr);
+    EXPECT_NE(live(windowname::main()), nullptr);
     EXPECT_EQ(fake.quitCalls, 0);
 }
 
 TEST_F(RoadsTest, ArchiveOpensTheChecksWithItsValues)
 {
-    QWidget *archive = WindowRegistry::show(windowname::kArchive);
+    QWidget *archive = WindowRegistry::show(windowname::archive());
     settle();
     ASSERT_NE(archive, nullptr);
     struct Road {
@@ -77,10 +77,10 @@ TEST_F(RoadsTest, ArchiveOpensTheChecksWithItsValues)
         const char *toolBox;
     };
     const Road roads[] = {
-        {"cmdCheckCF", "txtCodFisc", "rssmra80a01h501u", windowname::kTaxCodeCheck, "txtCarta"},
-        {"cmdCheckIva", "txtIVA", "01234560017", windowname::kVatCheck, "txtIva"},
-        {"cmdCheckCreditp", "txtNumCredit", "4000000000000002", windowname::kCardCheck, "txtCarta"},
-        {"cmdCalcolaEta", "txtDataNasc", "31/05/1968", windowname::kAge, "ff"},
+        {"cmdCheckCF", "txtCodFisc", "rssmra80a01h501u", windowname::taxCodeCheck(), "txtCarta"},
+        {"cmdCheckIva", "txtIVA", "01234560017", windowname::vatCheck(), "txtIva"},
+        {"cmdCheckCreditp", "txtNumCredit", "4000000000000002", windowname::cardCheck(), "txtCarta"},
+        {"cmdCalcolaEta", "txtDataNasc", "31/05/1968", windowname::age(), "ff"},
     };
     for (const Road &r : roads) {
         setControlText(archive, r.box, r.value);
@@ -91,14 +91,14 @@ TEST_F(RoadsTest, ArchiveOpensTheChecksWithItsValues)
         EXPECT_EQ(controlText(tool, r.toolBox), r.value) << r.tool.toStdString();
         tool->close();
         settle();
-        EXPECT_EQ(live(windowname::kTools), nullptr) << r.tool.toStdString();
-        EXPECT_NE(live(windowname::kArchive), nullptr) << r.tool.toStdString();
+        EXPECT_EQ(live(windowname::tools()), nullptr) << r.tool.toStdString();
+        EXPECT_NE(live(windowname::archive()), nullptr) << r.tool.toStdString();
     }
     // The value arrives as the tool's own change handling sees it.
     setControlText(archive, "txtIVA", "01234560017");
     QTest::mouseClick(child(archive, "cmdCheckIva"), Qt::LeftButton);
     settle();
-    QWidget *vat = live(windowname::kVatCheck);
+    QWidget *vat = live(windowname::vatCheck());
     ASSERT_NE(vat, nullptr);
     QTest::mouseClick(child(vat, "cmdCalcolaIva"), Qt::LeftButton);
     EXPECT_EQ(fake.lastText(),

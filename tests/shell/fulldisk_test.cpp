@@ -63,7 +63,7 @@ TEST_F(FullDiskTest, PasswordChangeThatDoesNotFitShowsItsFailureAndKeepsTheOldPa
     installDefaultStore();
     const QByteArray before = readProgramFile(QStringLiteral("unins000.dll"));
     ASSERT_FALSE(before.isEmpty());
-    auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::kPasswordChange));
+    auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::passwordChange()));
     ASSERT_TRUE(w);
     QPointer<PasswordChangeWindow> guard(w);
     child<QLineEdit>(w, "txtOldPW")->setText(QString::fromLatin1(kDefaultPassword));

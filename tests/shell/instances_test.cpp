@@ -74,7 +74,7 @@ TEST_F(InstancesTest, PasswordChangeWhileAnotherInstanceWritesTheStoreShowsItsFa
 {
     installDefaultStore();
     const QByteArray before = readProgramFile(QStringLiteral("unins000.dll"));
-    auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::kPasswordChange));
+    auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::passwordChange()));
     ASSERT_TRUE(w);
     child<QLineEdit>(w, "txtOldPW")->setText(QString::fromLatin1(kDefaultPassword));
     child<QLineEdit>(w, "txtNewPW")->setText(QStringLiteral("nuovapassword"));

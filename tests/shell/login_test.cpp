@@ -69,7 +69,7 @@ class LoginTest : public ZpTest
 protected:
     LoginWindow *login()
     {
-        auto *w = qobject_cast<LoginWindow *>(WindowRegistry::show(windowname::kLogin));
+        auto *w = qobject_cast<LoginWindow *>(WindowRegistry::show(windowname::login()));
         if (w) {
             QApplication::setActiveWindow(w);
             child<QLineEdit>(w, "txtPW")->setFocus();
@@ -128,7 +128,7 @@ TEST_F(LoginTest, RightPasswordInAnyCaseOpensTheMainWindow)
     // Shared, not a local: the registry keeps the factory after the test, and a
     // later closing window may show the main window again.
     auto mainShown = std::make_shared<bool>(false);
-    WindowRegistry::add(windowname::kMain, [mainShown] {
+    WindowRegistry::add(windowname::main(), [mainShown] {
         *mainShown = true;
         return new QWidget;
     });
@@ -166,7 +166,7 @@ class PasswordChangeTest : public LoginTest
 protected:
     PasswordChangeWindow *change()
     {
-        auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::kPasswordChange));
+        auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::passwordChange()));
         if (w)
             QApplication::setActiveWindow(w);
         return w;
@@ -260,7 +260,7 @@ TEST_F(PasswordChangeTest, SuccessfulChangeLetsOnlyTheNewPasswordIn)
     EXPECT_EQ(fake.lastText(), QStringLiteral("Password aggiornata con successo."));
     EXPECT_TRUE(guard.isNull());
     // The login window is back and reads the new store.
-    auto *login = qobject_cast<LoginWindow *>(WindowRegistry::existing(windowname::kLogin));
+    auto *login = qobject_cast<LoginWindow *>(WindowRegistry::existing(windowname::login()));
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->isVisible());
     const QString stored = readStoredPassword();

@@ -20,14 +20,14 @@ class AboutWindowTest : public ZpTest
 protected:
     AboutWindow *open()
     {
-        auto *w = qobject_cast<AboutWindow *>(WindowRegistry::show(windowname::kAbout));
+        auto *w = qobject_cast<AboutWindow *>(WindowRegistry::show(windowname::about()));
         settle();
         return w;
     }
     // An e-mail window with its two boxes.
     static void registerMailWindow()
     {
-        WindowRegistry::add(windowname::kEmail, [] {
+        WindowRegistry::add(windowname::email(), [] {
             auto *w = new QWidget;
             auto *to = new QLineEdit(w);
             to->setObjectName(QStringLiteral("txtIndirizzo"));
@@ -99,8 +99,8 @@ TEST_F(AboutWindowTest, EmailLinksCloseTheWindowAndPrepareTheMessage)
         QTest::mousePress(link, Qt::LeftButton);
         QTest::mouseRelease(link, Qt::LeftButton);
         settle();
-        EXPECT_FALSE(WindowRegistry::existing(windowname::kAbout));
-        QWidget *mail = WindowRegistry::existing(windowname::kEmail);
+        EXPECT_FALSE(WindowRegistry::existing(windowname::about()));
+        QWidget *mail = WindowRegistry::existing(windowname::email());
         ASSERT_TRUE(mail);
         EXPECT_TRUE(mail->isVisible());
         EXPECT_EQ(controlText(mail, QStringLiteral("txtIndirizzo")), c.address);
@@ -113,8 +113,8 @@ TEST_F(AboutWindowTest, EmailLinksCloseTheWindowAndPrepareTheMessage)
 
 TEST_F(AboutWindowTest, EmailLinkWithoutAnEmailWindowReportsIt)
 {
-    if (WindowRegistry::has(windowname::kEmail))
-        WindowRegistry::add(windowname::kEmail, [] { return static_cast<QWidget *>(nullptr); });
+    if (WindowRegistry::has(windowname::email()))
+        WindowRegistry::add(windowname::email(), [] { return static_cast<QWidget *>(nullptr); });
     AboutWindow *w = open();
     QTest::mouseClick(child(w, "imgEmail"), Qt::LeftButton);
     settle();
@@ -125,7 +125,7 @@ TEST_F(AboutWindowTest, EmailLinkWithoutAnEmailWindowReportsIt)
         QStringLiteral(
             "Non è stato possibile individuare il software predefinito per la gestione della posta elettronica."));
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kAbout));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::about()));
 }
 
 TEST_F(AboutWindowTest, WebLinksOpenTheSiteAndTheWindowStays)
@@ -137,7 +137,7 @@ TEST_F(AboutWindowTest, WebLinksOpenTheSiteAndTheWindowStays)
     QTest::mouseClick(child(w, "lblSitoWeb"), Qt::RightButton);
     settle();
     EXPECT_EQ(fake.openedUrls, QStringList({AboutContacts::webAddress, AboutContacts::webAddress}));
-    EXPECT_EQ(WindowRegistry::existing(windowname::kAbout), w);
+    EXPECT_EQ(WindowRegistry::existing(windowname::about()), w);
     EXPECT_TRUE(w->isVisible());
     fake.desktopSucceeds = false; // a failing browser is passed over silently
     QTest::mouseClick(child(w, "imgWeb"), Qt::LeftButton);

@@ -63,7 +63,7 @@ class LogoWindowTest : public ZpTest
 protected:
     LogoWindow *open()
     {
-        auto *w = qobject_cast<LogoWindow *>(WindowRegistry::show(windowname::kLogo));
+        auto *w = qobject_cast<LogoWindow *>(WindowRegistry::show(windowname::logo()));
         settle();
         return w;
     }
@@ -106,7 +106,7 @@ TEST_F(LogoWindowTest, ClosingEarlyMeansNoDissolveAndReopeningStartsOver)
     w->tick();
     QTest::mouseClick(child(w, "cmdChiudi"), Qt::LeftButton);
     settle();
-    EXPECT_FALSE(WindowRegistry::existing(windowname::kLogo));
+    EXPECT_FALSE(WindowRegistry::existing(windowname::logo()));
     w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));

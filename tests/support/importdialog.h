@@ -19,7 +19,7 @@ namespace zp {
 // must then be gone.
 inline void chooseInImport(const QString &code, const QString &start)
 {
-    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::kFindCity));
+    auto *dlg = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::findCity()));
     ASSERT_TRUE(dlg) << "no import dialog";
     if (!code.isEmpty()) {
         EXPECT_EQ(child<QLabel>(dlg, "lblMemory")->text(), code);
@@ -27,7 +27,7 @@ inline void chooseInImport(const QString &code, const QString &start)
     QTest::keyClicks(child<QLineEdit>(dlg, "Text1"), start);
     QTest::keyClick(child<QLineEdit>(dlg, "Text1"), Qt::Key_Return);
     settle();
-    ASSERT_EQ(WindowRegistry::existing(windowname::kFindCity), nullptr) << "the import dialog stays";
+    ASSERT_EQ(WindowRegistry::existing(windowname::findCity()), nullptr) << "the import dialog stays";
 }
 
 } // namespace zp

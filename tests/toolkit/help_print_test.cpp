@@ -30,7 +30,7 @@ protected:
     {
         showHelp(title, paragraphs);
         settle();
-        auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp));
+        auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::help()));
         ASSERT_TRUE(help);
         QTest::mouseClick(child(help, "cmdStampa"), Qt::LeftButton);
     }

@@ -21,7 +21,7 @@ namespace {
 class HelpWindowTest : public ZpTest
 {
 protected:
-    HelpWindow *help() const { return qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::kHelp)); }
+    HelpWindow *help() const { return qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::help())); }
 };
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = static_cast<TaxCodeCalculator *>(WindowRegistry::show(windowname::kTaxCodeCalculator));
+        w = static_cast<TaxCodeCalculator *>(WindowRegistry::show(windowname::taxCodeCalculator()));
         settle();
     }
 
@@ -268,14 +268,14 @@ TEST_F(CalculatorTest, ClosingReturnsToTheLauncherOnlyWhenOpenedFromIt)
 {
     w->close();
     settle();
-    EXPECT_EQ(WindowRegistry::existing(windowname::kTools), nullptr);
-    QWidget *again = WindowRegistry::instance(windowname::kTaxCodeCalculator);
+    EXPECT_EQ(WindowRegistry::existing(windowname::tools()), nullptr);
+    QWidget *again = WindowRegistry::instance(windowname::taxCodeCalculator());
     setControlText(again, "lblKeep", "Applet");
     again->show();
     again->close();
     settle();
-    ASSERT_NE(WindowRegistry::existing(windowname::kTools), nullptr);
-    EXPECT_TRUE(WindowRegistry::existing(windowname::kTools)->isVisible());
+    ASSERT_NE(WindowRegistry::existing(windowname::tools()), nullptr);
+    EXPECT_TRUE(WindowRegistry::existing(windowname::tools())->isVisible());
 }
 
 TEST_F(CalculatorTest, PrintedCardPositions)

@@ -13,7 +13,7 @@ class CalculatorTypingTest : public ZpTest
 
 TEST_F(CalculatorTypingTest, DayAndMonthKeepWhatIsTypedAndTheCodeFollowsIt)
 {
-    auto *w = static_cast<TaxCodeCalculator *>(WindowRegistry::show(windowname::kTaxCodeCalculator));
+    auto *w = static_cast<TaxCodeCalculator *>(WindowRegistry::show(windowname::taxCodeCalculator()));
     ASSERT_TRUE(w);
     QApplication::setActiveWindow(w);
     settle();

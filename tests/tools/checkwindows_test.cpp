@@ -29,7 +29,7 @@ protected:
 
 TEST_F(CheckWindowTest, TaxCodeVerdicts)
 {
-    open(windowname::kTaxCodeCheck, "txtCarta");
+    open(windowname::taxCodeCheck(), "txtCarta");
     auto *button = child<QPushButton>(window, "cmdCheckCard");
     EXPECT_FALSE(button->isEnabled());
     pressEnter(edit); // Enter checks even with the button disabled
@@ -52,7 +52,7 @@ TEST_F(CheckWindowTest, TaxCodeVerdicts)
 
 TEST_F(CheckWindowTest, TaxCodeFromTheArchiveKeepsItsCaseAndForbiddenCharactersAreMasked)
 {
-    open(windowname::kTaxCodeCheck, "txtCarta", "rssmra80a01h501u");
+    open(windowname::taxCodeCheck(), "txtCarta", "rssmra80a01h501u");
     EXPECT_EQ(edit->text(), "rssmra80a01h501u");
     EXPECT_TRUE(child<QPushButton>(window, "cmdCheckCard")->isEnabled());
     QTest::mouseClick(child(window, "imgLogo"), Qt::LeftButton);
@@ -66,7 +66,7 @@ TEST_F(CheckWindowTest, TaxCodeFromTheArchiveKeepsItsCaseAndForbiddenCharactersA
 
 TEST_F(CheckWindowTest, CopyWithAndWithoutANumber)
 {
-    open(windowname::kTaxCodeCheck, "txtCarta");
+    open(windowname::taxCodeCheck(), "txtCarta");
     fake.clipboard = "before";
     QTest::mouseClick(child(window, "imgCopia"), Qt::LeftButton);
     EXPECT_EQ(fake.lastText(),
@@ -83,7 +83,7 @@ TEST_F(CheckWindowTest, CopyWithAndWithoutANumber)
 
 TEST_F(CheckWindowTest, VatNumberVerdicts)
 {
-    open(windowname::kVatCheck, "txtIva");
+    open(windowname::vatCheck(), "txtIva");
     pressEnter(edit);
     EXPECT_EQ(fake.lastText(), QString::fromUtf8("Non è stato specificato alcun valore."));
     typeText(edit, "a- ");
@@ -121,7 +121,7 @@ TEST_F(CheckWindowTest, VatNumberVerdicts)
 
 TEST_F(CheckWindowTest, VatNumberPastedWithLettersIsRefused)
 {
-    open(windowname::kVatCheck, "txtIva");
+    open(windowname::vatCheck(), "txtIva");
     typeText(edit, "0123");
     pasteInto(edit, "01234A60017");
     EXPECT_EQ(edit->text(), "0123");
@@ -137,7 +137,7 @@ TEST_F(CheckWindowTest, AValueWrittenInWithBlanksCanStillBeEditedByTyping)
     // Only the pasted part is held to the typing rule: the blank the archive
     // wrote in stays, and typed digits and Backspace work around it.
     for (const auto &[name, box] :
-         {std::pair{windowname::kVatCheck, "txtIva"}, std::pair{windowname::kCardCheck, "txtCarta"}}) {
+         {std::pair{windowname::vatCheck(), "txtIva"}, std::pair{windowname::cardCheck(), "txtCarta"}}) {
         open(name, box, "0123 45");
         edit->setFocus();
         edit->end(false);
@@ -157,7 +157,7 @@ TEST_F(CheckWindowTest, AValueWrittenInWithBlanksCanStillBeEditedByTyping)
 
 TEST_F(CheckWindowTest, CardVerdicts)
 {
-    open(windowname::kCardCheck, "txtCarta");
+    open(windowname::cardCheck(), "txtCarta");
     pressEnter(edit);
     EXPECT_EQ(fake.lastText(),
               "ATTENZIONE: Inserire un numero di carta di credito prima di premere il pulsante di convalida.");

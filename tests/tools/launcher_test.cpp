@@ -15,12 +15,12 @@ protected:
     {
         ZpTest::SetUp();
         // The main window belongs to the shell; a plain stand-in will do.
-        WindowRegistry::add(windowname::kMain, [] { return new QWidget; });
+        WindowRegistry::add(windowname::main(), [] { return new QWidget; });
     }
 
     QWidget *openLauncher()
     {
-        QWidget *w = WindowRegistry::show(windowname::kTools);
+        QWidget *w = WindowRegistry::show(windowname::tools());
         settle();
         return w;
     }
@@ -62,9 +62,9 @@ TEST_F(LauncherTest, OpensWithNormalIconsAndHiddenPressedOnes)
 TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
 {
     const QList<QPair<QString, QString>> tools = {
-        {"imgIva01", windowname::kVatCheck}, {"logoCarta", windowname::kCardCheck},
-        {"imgEta01", windowname::kAge},      {"imgEuro01", windowname::kEuro},
-        {"logoPostit", windowname::kPostIt}, {"imgFisc01", windowname::kTaxCodeCalculator}};
+        {"imgIva01", windowname::vatCheck()}, {"logoCarta", windowname::cardCheck()},
+        {"imgEta01", windowname::age()},      {"imgEuro01", windowname::euro()},
+        {"logoPostit", windowname::postIt()}, {"imgFisc01", windowname::taxCodeCalculator()}};
     for (const auto &[control, window] : tools) {
         if (!WindowRegistry::has(window))
             continue; // a tool of a later step
@@ -82,20 +82,20 @@ TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
         QTest::mouseRelease(c, Qt::RightButton, {}, QPoint(-300, -300));
         settle();
         EXPECT_TRUE(visible(window)) << window.toStdString();
-        EXPECT_FALSE(visible(windowname::kTools)) << window.toStdString();
-        EXPECT_FALSE(visible(windowname::kMain));
+        EXPECT_FALSE(visible(windowname::tools())) << window.toStdString();
+        EXPECT_FALSE(visible(windowname::main()));
         QWidget *tool = WindowRegistry::existing(window);
-        if (window != windowname::kPostIt) {
+        if (window != windowname::postIt()) {
             EXPECT_EQ(controlText(tool, "lblKeep"), "Applet");
         }
         tool->close();
         settle();
-        EXPECT_TRUE(visible(windowname::kTools)) << window.toStdString();
-        EXPECT_EQ(controlText(WindowRegistry::existing(windowname::kTools), "lblMemo"), "Indietro");
-        EXPECT_FALSE(visible(windowname::kMain));
-        WindowRegistry::close(windowname::kTools);
+        EXPECT_TRUE(visible(windowname::tools())) << window.toStdString();
+        EXPECT_EQ(controlText(WindowRegistry::existing(windowname::tools()), "lblMemo"), "Indietro");
+        EXPECT_FALSE(visible(windowname::main()));
+        WindowRegistry::close(windowname::tools());
         settle();
-        WindowRegistry::close(windowname::kMain);
+        WindowRegistry::close(windowname::main());
         settle();
     }
 }
@@ -105,26 +105,26 @@ TEST_F(LauncherTest, ClosingTheLauncherShowsTheMainWindow)
     QWidget *l = openLauncher();
     QTest::mouseClick(child(l, "cmdEsci"), Qt::LeftButton);
     settle();
-    EXPECT_FALSE(visible(windowname::kTools));
-    EXPECT_TRUE(visible(windowname::kMain));
-    WindowRegistry::close(windowname::kMain);
+    EXPECT_FALSE(visible(windowname::tools()));
+    EXPECT_TRUE(visible(windowname::main()));
+    WindowRegistry::close(windowname::main());
     settle();
     openLauncher()->close(); // the close box takes the same path
     settle();
-    EXPECT_TRUE(visible(windowname::kMain));
+    EXPECT_TRUE(visible(windowname::main()));
 }
 
 TEST_F(LauncherTest, ChecksOpenedFromTheArchiveDoNotBringTheLauncher)
 {
     for (const QString &name :
-         {windowname::kTaxCodeCheck, windowname::kVatCheck, windowname::kCardCheck, windowname::kAge}) {
+         {windowname::taxCodeCheck(), windowname::vatCheck(), windowname::cardCheck(), windowname::age()}) {
         if (!WindowRegistry::has(name))
             continue;
         QWidget *tool = WindowRegistry::instance(name);
-        EXPECT_EQ(controlText(tool, "lblKeep"), name == windowname::kTaxCodeCheck ? "" : "Keep");
+        EXPECT_EQ(controlText(tool, "lblKeep"), name == windowname::taxCodeCheck() ? "" : "Keep");
         tool->show();
         tool->close();
         settle();
-        EXPECT_FALSE(visible(windowname::kTools)) << name.toStdString();
+        EXPECT_FALSE(visible(windowname::tools())) << name.toStdString();
     }
 }

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = static_cast<EuroWindow *>(WindowRegistry::show(windowname::kEuro));
+        w = static_cast<EuroWindow *>(WindowRegistry::show(windowname::euro()));
         settle();
     }
     EuroWindow *w = nullptr;
@@ -111,7 +111,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = static_cast<AgeWindow *>(WindowRegistry::show(windowname::kAge));
+        w = static_cast<AgeWindow *>(WindowRegistry::show(windowname::age()));
         settle();
     }
     QStringList values() const
@@ -209,7 +209,7 @@ class PostItTest : public ZpTest
 protected:
     PostItWindow *open()
     {
-        auto *w = static_cast<PostItWindow *>(WindowRegistry::show(windowname::kPostIt));
+        auto *w = static_cast<PostItWindow *>(WindowRegistry::show(windowname::postIt()));
         settle();
         return w;
     }
@@ -230,8 +230,8 @@ TEST_F(PostItTest, NoteIsSavedTrimmedAndReadBack)
     w->close();
     settle();
     EXPECT_EQ(readSetting("Post-It", "Appunto"), "comprare il pane");
-    EXPECT_TRUE(WindowRegistry::existing(windowname::kTools)
-                && WindowRegistry::existing(windowname::kTools)->isVisible());
+    EXPECT_TRUE(WindowRegistry::existing(windowname::tools())
+                && WindowRegistry::existing(windowname::tools())->isVisible());
 
     w = open();
     EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText(), "comprare il pane");

@@ -15,7 +15,7 @@ DeclarationType antiMafiaDeclaration()
     t.section = QStringLiteral("Certificazione Antimafia");
     t.callerCode = QStringLiteral("KeepMafia");
 
-    t.header(0, 180, kLawArt47Sheet, 540, 1080, true);
+    t.header(0, 180, lawArt47Sheet(), 540, 1080, true);
     fixed::declaration(
         t,
         {.title = Title::centred({t.title}),

@@ -41,7 +41,7 @@ DeclarationType contributionsDeclaration()
                            "dell'ammontare corrisposto.";
 
     t.filled = {
-        PageSetup(16, Bold),   page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        PageSetup(16, Bold),   page::filledOpening(title, cat(DeclarantParagraph(), wrapTail())),
         page::declaresNoted(), page::statementThenClose(ctl("txtCodFisc"), true, 2),
         Line(footnote),        EndDoc(),
     };

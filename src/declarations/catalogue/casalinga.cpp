@@ -55,7 +55,7 @@ DeclarationType housewifeDeclaration()
 
     t.filled = {
         PageSetup(16, Bold | NotStrikethru, Scale::Plain),
-        page::filledOpening(title, cat(DeclarantParagraph(io, "nata a"), kWrapTail)),
+        page::filledOpening(title, cat(DeclarantParagraph(io, "nata a"), wrapTail())),
         DichiaraLine(),
         Line(statement),
         Gap(1),

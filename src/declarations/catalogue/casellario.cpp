@@ -46,7 +46,7 @@ DeclarationType criminalRecordDeclaration()
         Title::centred({"Dichiarazione sostitutiva della certificazione di posizione", "nel casellario giudiziale"});
     t.filled = {
         PageSetup(14, Bold, Scale::Plain),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47),
+        page::filledOpening(title, cat(DeclarantParagraph(), wrapTail()), Law::Art47),
         page::declaresNoted(),
         page::statementThenClose(cat(first, " ", ctl(kSeat), " ", second, " ", third), true, 2, 1, 1),
         Art38Footnote(),

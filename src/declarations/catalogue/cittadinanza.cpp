@@ -15,7 +15,7 @@ DeclarationType citizenshipDeclaration()
     t.section = QStringLiteral("Cittadinanza");
     t.callerCode = QStringLiteral("KeepCitizen");
 
-    t.header(0, 180, kLawArt46Sheet, 540, 1080, true);
+    t.header(0, 180, lawArt46Sheet(), 540, 1080, true);
 
     sheet::declarantRows(t,
                          {.name = 1200,

@@ -52,7 +52,7 @@ void pageOne(DeclarationType &t)
     sheet::sanctions(t, 3300);
     sheet::declares(t, 3780);
 
-    sheet::PageBuilder first(t, kFirstPage);
+    sheet::PageBuilder first(t, firstPage());
     first.label(QStringLiteral("Label42"), QStringLiteral("in qualità di"), 240, 4200);
     FieldSpec &capacity = ownBox(first, "txtCodFisc", 1260, 4140, 2535);
     capacity.kind = FieldKind::Combo;
@@ -130,7 +130,7 @@ void pageTwo(DeclarationType &t)
 void pageLinks(DeclarationType &t)
 {
     PageLinkSpec ahead{.name = QStringLiteral("imgGoUp"),
-                       .onPage = kFirstPage,
+                       .onPage = firstPage(),
                        .place = QPoint(7440, 5700),
                        .tooltip = QStringLiteral(" Avanti "),
                        .showsPage = kSecond,
@@ -141,7 +141,7 @@ void pageLinks(DeclarationType &t)
                       .onPage = kSecond,
                       .place = QPoint(60, 5700),
                       .tooltip = QStringLiteral(" Indietro "),
-                      .showsPage = kFirstPage,
+                      .showsPage = firstPage(),
                       .focusAfter = {},
                       .onRelease = true,
                       .forward = false,

@@ -53,12 +53,12 @@ DeclarationType certifiedCopyDeclaration()
                                         QStringLiteral("di copia di documento all'originale")});
     t.filled = {
         PageSetup(14, Bold, Scale::Plain),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art19And47),
+        page::filledOpening(title, cat(DeclarantParagraph(), wrapTail()), Law::Art19And47),
         page::declaresNoted(),
         Line(kCopyLine1),
         Line(kCopyLine2),
         Gap(1),
-        page::statementThenClose(cat(ctl("txtCodFisc"), kWrapTail), false, 1, 1, 1),
+        page::statementThenClose(cat(ctl("txtCodFisc"), wrapTail()), false, 1, 1, 1),
         Art38Footnote(),
         copiesNote(),
         EndDoc(),

@@ -17,7 +17,7 @@ DeclarationType combinedDeclaration()
     t.section = QStringLiteral("Dichiarazione Contestuale");
     t.callerCode = QStringLiteral("KeepCumulo");
 
-    t.header(600, 180, kLawArt46Sheet, 540, 1080);
+    t.header(600, 180, lawArt46Sheet(), 540, 1080);
     sheet::nameRow(t, {1200, 1260});
     sheet::sanctions(t, 1800);
     sheet::declares(t, 2280);
@@ -59,7 +59,7 @@ DeclarationType combinedDeclaration()
     t.filled = {
         PageSetup(16, Bold),
         page::filledOpening(
-            title, cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), kAwareOfSanctions, kWrapTail)),
+            title, cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"), awareOfSanctions(), wrapTail())),
         DichiaraLine(),
         Line(cat(ctl("lblNasc"), " ", ctl("txtLuogoNasc"), " il ", ctl("txtDataNasc"), ";")),
         Gap(1),

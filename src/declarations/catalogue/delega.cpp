@@ -32,7 +32,7 @@ Step opening()
 
 void pageOne(DeclarationType &t)
 {
-    sheet::centredTwoLineHeader(t, 585, 1020, 6900, 60, kLawArt47Sheet);
+    sheet::centredTwoLineHeader(t, 585, 1020, 6900, 60, lawArt47Sheet());
 
     sheet::declarantRows(t, {.name = 1140, .birth = 1680, .residence = 2220, .address = 2760});
     sheet::sanctions(t, 3300);

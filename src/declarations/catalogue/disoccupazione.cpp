@@ -35,7 +35,7 @@ DeclarationType unemploymentDeclaration()
 
     t.filled = {
         PageSetup(16, Bold | NotStrikethru, Scale::Plain),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        page::filledOpening(title, cat(DeclarantParagraph(), wrapTail())),
         page::declaresBare(),
         page::statementThenClose(ctl("txtCodFisc"), true, 4),
         EndDoc(),

@@ -39,7 +39,7 @@ void sheetTop(DeclarationType &t, const Top &top)
     if (top.twoLineTitle) {
         sheet::centredTwoLineHeader(t, 600, 1080, 6900, 90);
     } else {
-        t.header(510, 135, kLawArt46Sheet, 480, 1080, true);
+        t.header(510, 135, lawArt46Sheet(), 480, 1080, true);
         // The title and the reference keep the header's right edges.
         moveLabel(t, QStringLiteral("lblTitolo"), 510, 135);
         moveLabel(t, QStringLiteral("Label35"), 45, 480);
@@ -91,7 +91,7 @@ PageScript filledPage(const Title &title, const std::vector<Step> &declared, con
                       std::optional<int> gapAfterRule)
 {
     PageScript page{pageSetup(title),
-                    page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art46, gapAfterRule),
+                    page::filledOpening(title, cat(DeclarantParagraph(), wrapTail()), Law::Art46, gapAfterRule),
                     DichiaraLine()};
     spaced(page, declared);
     append(page, close);

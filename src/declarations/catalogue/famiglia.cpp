@@ -16,7 +16,7 @@ DeclarationType familyStatusDeclaration()
     t.section = QStringLiteral("Stato di Famiglia");
     t.callerCode = QStringLiteral("KeepFamiglia");
 
-    t.header(0, 120, kLawArt46Sheet, 495, 1020, true);
+    t.header(0, 120, lawArt46Sheet(), 495, 1020, true);
 
     sheet::declarantRows(
         t,

@@ -16,7 +16,7 @@ DeclarationType childBirthDeclaration()
     t.section = QStringLiteral("Nascita del Figlio");
     t.callerCode = QStringLiteral("KeepFiglio");
 
-    t.header(600, 120, kLawArt46Sheet, 480, 1020);
+    t.header(600, 120, lawArt46Sheet(), 480, 1020);
 
     sheet::declarantRows(t,
                          {.name = 1140,
@@ -43,7 +43,7 @@ DeclarationType childBirthDeclaration()
                       QPoint(1080, 120),
                       {{QStringLiteral("Label14"), QStringLiteral("che la figlia di nome")},
                        {QStringLiteral("lblNato"), QStringLiteral("è nata a")}}}};
-    t.pictures.append({QStringLiteral("Image1"), kFirstPage, QRect(540, 0, 480, 480), QStringLiteral("Picture3")});
+    t.pictures.append({QStringLiteral("Image1"), firstPage(), QRect(540, 0, 480, 480), QStringLiteral("Picture3")});
     sheet::declares(t, 3840);
 
     t.label(QStringLiteral("Label14"), QStringLiteral("che il/la figlio/a di nome"), 240, 4440);

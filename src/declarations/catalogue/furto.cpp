@@ -58,7 +58,7 @@ DeclarationType vehicleTheftDeclaration()
         TitledHeader(title, Law::Art47OneLine),
         Gap(3),
         Font(14),
-        Wrap(cat(DeclarantParagraph(), kWrapTail)),
+        Wrap(cat(DeclarantParagraph(), wrapTail())),
         ScalePage(),
         Gap(2),
         DichiaraLine(),

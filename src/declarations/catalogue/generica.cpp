@@ -9,7 +9,7 @@ namespace {
 
 Content statement()
 {
-    return cat(ctl("txtCodFisc"), kWrapTail);
+    return cat(ctl("txtCodFisc"), wrapTail());
 }
 
 } // namespace
@@ -23,12 +23,12 @@ DeclarationType genericCertificateDeclaration()
     t.section = QStringLiteral("Dichiarazione Generica");
     t.callerCode = QStringLiteral("KeepGenerica");
 
-    sheet::statementSheet(t, {.law = kLawArt46Sheet});
+    sheet::statementSheet(t, {.law = lawArt46Sheet()});
 
     const Title title{{6, t.title}};
     t.filled = {
         PageSetup(16, Bold),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art46, 2),
+        page::filledOpening(title, cat(DeclarantParagraph(), wrapTail()), Law::Art46, 2),
         DichiaraLine(),
         page::statementThenClose(statement(), false, 2, 2, 1),
         EndDoc(),
@@ -58,7 +58,7 @@ DeclarationType genericAffidavitDeclaration()
 
     const Title title{{2, t.title}};
     t.filled = {
-        PageSetup(16, Bold),   page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art47, 2),
+        PageSetup(16, Bold),   page::filledOpening(title, cat(DeclarantParagraph(), wrapTail()), Law::Art47, 2),
         page::declaresNoted(), page::statementThenClose(statement(), false, 2),
         Art38Footnote(),       EndDoc(),
     };

@@ -84,7 +84,7 @@ DeclarationType deathDeclaration()
          {{kRelation, relations(false)}},
          {{kRelation, toSex(false)}}},
     };
-    t.pictures.append({QStringLiteral("Image1"), kFirstPage, QRect(540, 0, 480, 480), QStringLiteral("Picture3")});
+    t.pictures.append({QStringLiteral("Image1"), firstPage(), QRect(540, 0, 480, 480), QStringLiteral("Picture3")});
     sheet::declares(t, 3360);
 
     t.label(QStringLiteral("lblChe"), QStringLiteral("che il/la"), 240, 3960);
@@ -118,7 +118,7 @@ DeclarationType deathDeclaration()
                       {17, "del coniuge, dell'ascendente o discendente"}};
     t.filled = {
         PageSetup(16, Bold),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        page::filledOpening(title, cat(DeclarantParagraph(), wrapTail())),
         DichiaraLine(),
         Wrap(cat(ctl("lblChe"), " ", ctl("cboParente"), " di nome ", ctl("txtCodFisc"), " ", ctl("lblNato"), " ",
                  ctl("txtNato"), " il ", ctl("txtData"), " ", ctl("lblDataMorte"), " ", ctl("txtDataMorte"), " a ",

@@ -16,7 +16,7 @@ DeclarationType birthDeclaration()
     t.section = QStringLiteral("Nascita");
     t.callerCode = QStringLiteral("KeepNascita");
 
-    t.header(945, 120, kLawArt46Sheet, 480, 1080);
+    t.header(945, 120, lawArt46Sheet(), 480, 1080);
     sheet::nameRow(t, {1200, 1260});
     sheet::residenceRow(t, {1860, 1920},
                         {.caption = QStringLiteral("residente a"),
@@ -53,7 +53,7 @@ DeclarationType birthDeclaration()
 
     const Content declarantParagraph =
         cat(page::declarantName(), "residente a ", ctl("txtCitta"), " (", ctl("txtProv"), "), CAP ", ctl("txtCAP"),
-            ", in ", ctl("txtVia"), " n. ", ctl("txtNum"), page::kAwareOfSanctions);
+            ", in ", ctl("txtVia"), " n. ", ctl("txtNum"), page::awareOfSanctions());
 
     t.filled = {
         PageSetup(16, Bold),

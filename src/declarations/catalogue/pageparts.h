@@ -105,6 +105,6 @@ QString spacedMarks(int n, QChar mark = u'_');
 // lblIo, the surname in capitals, the given name and ", ".
 Content declarantName();
 // The close of every declarant's paragraph, after its last datum.
-using zp::kAwareOfSanctions;
+using zp::awareOfSanctions;
 
 } // namespace zp::page

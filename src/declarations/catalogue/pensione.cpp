@@ -44,7 +44,7 @@ DeclarationType pensionerDeclaration()
 
     t.filled = {
         PageSetup(14, Bold | NotStrikethru, Scale::Plain),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        page::filledOpening(title, cat(DeclarantParagraph(), wrapTail())),
         page::declaresBare(),
         page::statementThenClose(cat(ctl("Label14"), " ", ctl("txtCodFisc")), true, 2, 1),
         EndDoc(),

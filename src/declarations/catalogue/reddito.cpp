@@ -41,7 +41,7 @@ DeclarationType incomeDeclaration()
 
     t.filled = {
         PageSetup(16, Bold, Scale::Plain),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art46, 1),
+        page::filledOpening(title, cat(DeclarantParagraph(), wrapTail()), Law::Art46, 1),
         DichiaraLine(),
         Line(lead1),
         Line(lead2),

@@ -41,7 +41,7 @@ DeclarationType civilRegisterDeclaration()
                       {19, "contenuti nei registri dello stato civile"}};
     t.filled = {
         PageSetup(16, Bold),
-        page::filledOpening(title, cat(DeclarantParagraph(), kWrapTail), Law::Art46, 2),
+        page::filledOpening(title, cat(DeclarantParagraph(), wrapTail()), Law::Art46, 2),
         DichiaraLine(),
         Line(leadIn),
         Gap(1),

@@ -16,7 +16,7 @@ DeclarationType residenceDeclaration()
     t.section = QStringLiteral("Residenza");
     t.callerCode = QStringLiteral("KeepResidenz");
 
-    t.header(810, 135, kLawArt46Sheet, 480, 1080);
+    t.header(810, 135, lawArt46Sheet(), 480, 1080);
 
     sheet::nameRow(t, {1260, 1320});
     sheet::birthRow(t, {1920, 1980}, {.place = 1200, .placeWidth = 3255, .il = 4680});
@@ -50,7 +50,7 @@ DeclarationType residenceDeclaration()
     sex.options[1].place = QPoint(120, 525);
 
     const Content declarantParagraph = cat(page::declarantName(), ctl("lblNasc"), " ", ctl("txtLuogoNasc"), " il ",
-                                           ctl("txtDataNasc"), page::kAwareOfSanctions);
+                                           ctl("txtDataNasc"), page::awareOfSanctions());
     const Content residence =
         cat("di essere residente nel comune di ", ctl("txtCitta"), " (", ctl("txtProv"), "), CAP ", ctl("txtCAP"),
             ", al seguente indirizzo: ", ctl("txtVia"), " n. ", ctl("txtNum"), ".");

@@ -78,7 +78,7 @@ void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at)
 
 void sanctions(DeclarationType &t, int y)
 {
-    LabelSpec &l = t.label(QStringLiteral("Label21"), kSanctionsSheet, 240, y, 7560, 420);
+    LabelSpec &l = t.label(QStringLiteral("Label21"), sanctionsSheet(), 240, y, 7560, 420);
     l.wrap = true;
 }
 
@@ -147,7 +147,7 @@ void twoPageLists(DeclarationType &t, const QStringList &first, const QStringLis
 void textLinks(DeclarationType &t, const TextLinks &l)
 {
     PageLinkSpec ahead{.name = QStringLiteral("lblAvanti"),
-                       .onPage = kFirstPage,
+                       .onPage = firstPage(),
                        .place = l.ahead,
                        .tooltip = {},
                        .showsPage = l.second,
@@ -160,7 +160,7 @@ void textLinks(DeclarationType &t, const TextLinks &l)
                       .onPage = l.second,
                       .place = l.back,
                       .tooltip = {},
-                      .showsPage = kFirstPage,
+                      .showsPage = firstPage(),
                       .focusAfter = QStringLiteral("txtCognome"),
                       .caption = QStringLiteral("<<  Indietro"),
                       .look = l.look,
@@ -306,7 +306,7 @@ LabelSpec &writtenGuide(DeclarationType &t, const QString &field, const QString 
                         const QRect &place)
 {
     QRect at = place;
-    QString page = kFirstPage;
+    QString page = firstPage();
     for (FieldSpec &f : t.fields) {
         if (f.name != field)
             continue;

@@ -111,7 +111,7 @@ struct PlaceDatePlaces {
     int y = 5400;
     int placeWidth = 2295;
     int placeHeight = 285;
-    QString page = kFirstPage;
+    QString page = firstPage();
     int shift = 0;        // the row's left edge against the usual
     bool fullStop = true; // the "." after the date
 };
@@ -179,12 +179,12 @@ void statementLists(DeclarationType &t, const QStringList &own = {QStringLiteral
 // The title wrapped over two lines left of the sex options' frame, for a
 // title too long for one; the art. 46 reference and the rule under it.
 // Centred, the title and the reference stand centred over the sheet.
-void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false, const QString &law = kLawArt46Sheet);
+void twoLineHeader(DeclarationType &t, int lawY, int ruleY, bool centred = false, const QString &law = lawArt46Sheet());
 // The title wrapped over two centred lines from `titleY`, the art. 46
 // reference centred under it and the rule. A narrower title breaks its
 // lines earlier.
 void centredTwoLineHeader(DeclarationType &t, int lawY, int ruleY, int titleWidth = 6900, int titleY = 60,
-                          const QString &law = kLawArt46Sheet);
+                          const QString &law = lawArt46Sheet());
 
 // The sheet of a declaration whose statement is typed: title, law line and
 // rule, the declarant's four rows, the sanctions, "DICHIARA", `lead` (a
@@ -209,14 +209,14 @@ struct Header {
     int lawY = 0;
     int ruleY = 0;
     bool centred = false;
-    QString law = kLawArt46Sheet;
+    QString law = lawArt46Sheet();
     int ruleLeft = 120;
     int ruleRight = 7935;
 };
 void wrappedHeader(DeclarationType &t, const Header &h);
 // The same with a rule a little shorter at both ends.
 void wrappedHeader(DeclarationType &t, const QRect &place, int lawY, int ruleY, bool centred = false,
-                   const QString &law = kLawArt46Sheet);
+                   const QString &law = lawArt46Sheet());
 
 // The sheet's own statement: a bordered multi-line box across the sheet
 // under its lead line, holding `text` at opening; Enter there adds a line.

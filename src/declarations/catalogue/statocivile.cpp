@@ -32,7 +32,7 @@ DeclarationType civilStatusDeclaration()
     t.section = QStringLiteral("Stato Civile");
     t.callerCode = QStringLiteral("KeepStatoCiv");
 
-    t.header(0, 180, kLawArt46Sheet, 540, 1080, true);
+    t.header(0, 180, lawArt46Sheet(), 540, 1080, true);
 
     sheet::declarantRows(t,
                          {.name = 1200,

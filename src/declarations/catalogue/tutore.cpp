@@ -41,7 +41,7 @@ DeclarationType guardianshipDeclaration()
     // Under the title two lines holding one blank each, on both pages.
     t.filled = {
         PageSetup(14, Bold, Scale::Plain),
-        page::filledCentredOpening(title, cat(DeclarantParagraph(), kWrapTail)),
+        page::filledCentredOpening(title, cat(DeclarantParagraph(), wrapTail())),
         DichiaraLine(),
         page::statementThenClose(ctl("txtCodFisc"), true, 2),
         EndDoc(),

@@ -15,7 +15,7 @@ DeclarationType existenceDeclaration()
     t.section = QStringLiteral("Esistenza in Vita");
     t.callerCode = QStringLiteral("KeepVita");
 
-    t.header(600, 180, kLawArt46Sheet, 540, 1080);
+    t.header(600, 180, lawArt46Sheet(), 540, 1080);
     sheet::declarantRows(
         t,
         {.name = 1200,
@@ -34,7 +34,7 @@ DeclarationType existenceDeclaration()
 
     t.filled = {
         PageSetup(16, Bold),
-        page::filledOpening(Title{{6, t.title}}, cat(DeclarantParagraph(), kWrapTail), Law::Art46, 2),
+        page::filledOpening(Title{{6, t.title}}, cat(DeclarantParagraph(), wrapTail()), Law::Art46, 2),
         DichiaraLine(),
         Line("la propria esistenza in vita."),
         Gap(1),

@@ -77,7 +77,7 @@ Content DeclarantParagraph(const Content &declarant, const Content &born)
 {
     return cat(declarant, " ", upper("txtCognome"), " ", ctl("txtNome"), ", ", born, " ", ctl("txtLuogoNasc"), " il ",
                ctl("txtDataNasc"), ", e residente a ", ctl("txtCitta"), " (", ctl("txtProv"), "), CAP ", ctl("txtCAP"),
-               ", in ", ctl("txtVia"), " n. ", ctl("txtNum"), kAwareOfSanctions);
+               ", in ", ctl("txtVia"), " n. ", ctl("txtNum"), awareOfSanctions());
 }
 
 Step DichiaraLine(const QString &text)
@@ -150,7 +150,7 @@ Step StampDutyPlace(Coord x, Coord y)
 
 Step PenaltyFootnotes()
 {
-    const QString q = kQuote;
+    const QString q = quoteMark();
     return Block(
         QStringLiteral("PenaltyFootnotes"),
         {Line(underscores(27)),

@@ -23,9 +23,12 @@ QStringList lawLines(Law law);
 enum class Form { Filled, Blank };
 
 // The close of every declarant's paragraph, after its last datum.
-inline const QString kAwareOfSanctions = QStringLiteral(
-    ", a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di "
-    "dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
+inline QString awareOfSanctions()
+{
+    return QStringLiteral(
+        ", a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di "
+        "dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
+}
 
 // One line of a page title: at its tab column or, with none, a plain line
 // from where the line is (the margin after an ended line).

@@ -280,7 +280,7 @@ Step Wrap(const Content &content, bool withTail)
     Step s = make(Step::Wrap);
     s.content = content;
     if (withTail)
-        s.content += Content(kWrapTail);
+        s.content += Content(wrapTail());
     return s;
 }
 

@@ -109,10 +109,16 @@ Content cat(const Parts &...parts)
 // n underscores / n dots, and the printed double quotation mark.
 QString underscores(int n);
 QString dots(int n);
-inline const QString kQuote = QStringLiteral("\"");
+inline QString quoteMark()
+{
+    return QStringLiteral("\"");
+}
 // What a wrapped step of the later declaration pages appends to its text:
 // a blank and a no-break space.
-inline const QString kWrapTail = QStringLiteral(" \u00A0");
+inline QString wrapTail()
+{
+    return QStringLiteral(" \u00A0");
+}
 
 // --- conditions ---------------------------------------------------------------
 
@@ -264,7 +270,7 @@ struct TwoColumns {
 // Centred by printAligned(); the plain scale must be in force.
 Step Centre(const Content &content);
 // The text, exactly, by printWrappedParagraph(), entering the plain scale
-// before and the page scale after. withTail appends kWrapTail.
+// before and the page scale after. withTail appends wrapTail().
 Step Wrap(const Content &content, bool withTail = false);
 // A named group of rows, run in place.
 Step Block(const QString &name, std::vector<Step> steps);

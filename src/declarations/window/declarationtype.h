@@ -20,7 +20,10 @@
 namespace zp {
 
 // The page that every type's sheet starts on.
-inline const QString kFirstPage = QStringLiteral("Picture1");
+inline QString firstPage()
+{
+    return QStringLiteral("Picture1");
+}
 
 enum class FieldKind {
     Line,      // single-line box
@@ -33,7 +36,7 @@ struct FieldSpec {
     QString name;
     FieldKind kind = FieldKind::Line;
     QRect place; // twips, on its page
-    QString page = kFirstPage;
+    QString page = firstPage();
     QString hint;       // small caption in parentheses under the box
     bool guide = true;  // dotted guide under a single-line box
     QString guideEnd;   // text that ends the guide ("," or ".")
@@ -74,7 +77,7 @@ struct LabelSpec {
     QString name; // may be empty for fixed punctuation
     QString text;
     QRect place; // twips; width/height 0: sized to the text
-    QString page = kFirstPage;
+    QString page = firstPage();
     LabelStyle style = LabelStyle::Wording;
     bool wrap = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
@@ -82,14 +85,14 @@ struct LabelSpec {
 };
 
 struct RuleSpec {
-    QString page = kFirstPage;
+    QString page = firstPage();
     QPoint from, to; // twips
     QColor colour{0, 0, 255};
 };
 
 // A rectangle outline drawn on a sheet page, framing a group of rows.
 struct RectangleSpec {
-    QString page = kFirstPage;
+    QString page = firstPage();
     QRect place; // twips
     QColor colour{0, 0, 0};
 };
@@ -97,7 +100,7 @@ struct RectangleSpec {
 // A picture on the sheet that only shows (the child's arrow).
 struct PictureSpec {
     QString name;
-    QString page = kFirstPage;
+    QString page = firstPage();
     QRect place;
     QString container; // an option group's container, or "" for the page
 };
@@ -127,7 +130,7 @@ struct OptionGroupSpec {
     QString container; // "frmSesso" (a frame) or "Picture3" (a picture box)
     QString title;     // the frame's caption; "" for a plain box
     QRect place;       // twips, on its page
-    QString page = kFirstPage;
+    QString page = firstPage();
     QList<OptionSpec> options;
     QString focusAfter = QStringLiteral("txtCognome");
 };
@@ -177,7 +180,7 @@ struct DeclarationType {
     QStringList ownSettingsWriteOrder;
 
     // The sheet.
-    QStringList pages{kFirstPage};
+    QStringList pages{firstPage()};
     QList<FieldSpec> fields; // in tab order
     QList<LabelSpec> labels;
     QList<RuleSpec> rules;
@@ -209,15 +212,15 @@ struct DeclarationType {
     FieldSpec &field(const QString &name, int x, int y, int w, int h, const QString &hint = QString());
     LabelSpec &label(const QString &name, const QString &text, int x, int y, int w = 0, int h = 0);
     LabelSpec &text(const QString &text, int x, int y) { return label(QString(), text, x, y); }
-    void rule(int x1, int y1, int x2, int y2, const QString &page = kFirstPage);
-    RectangleSpec &rectangle(int x, int y, int w, int h, const QString &page = kFirstPage);
+    void rule(int x1, int y1, int x2, int y2, const QString &page = firstPage());
+    RectangleSpec &rectangle(int x, int y, int w, int h, const QString &page = firstPage());
     // The title, the law reference under it and the blue rule.
     void header(int titleX, int titleY, const QString &law, int lawY, int ruleY, bool centred = false);
     // The declarant's sex options in the frame at the top right of the sheet.
     OptionGroupSpec &sexOptions(const QList<QPair<QString, QString>> &masculine,
                                 const QList<QPair<QString, QString>> &feminine);
     // The signature rule at the right of the last row, over "(FIRMA)".
-    void signature(int y, const QString &page = kFirstPage);
+    void signature(int y, const QString &page = firstPage());
     // A single-line box for a province: two typed characters, a to z in capitals.
     FieldSpec &provinceField(int x, int y, int w, int h);
     // Enter moves along `order`; with `ring` the last leads to the first.
@@ -230,14 +233,20 @@ struct DeclarationType {
 };
 
 // The wording labels every sheet shares.
-inline const QString kLawArt46Sheet =
-    QStringLiteral("(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
-                   "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
-inline const QString kLawArt47Sheet =
-    QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
-                   "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
-inline const QString kSanctionsSheet =
-    QStringLiteral("a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel "
-                   "caso di dichiarazioni mendaci e di formazione o uso di atti falsi");
+inline QString lawArt46Sheet()
+{
+    return QStringLiteral("(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
+                          "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
+}
+inline QString lawArt47Sheet()
+{
+    return QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
+                          "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
+}
+inline QString sanctionsSheet()
+{
+    return QStringLiteral("a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel "
+                          "caso di dichiarazioni mendaci e di formazione o uso di atti falsi");
+}
 
 } // namespace zp

@@ -714,7 +714,7 @@ void DeclarationWindow::closeEvent(QCloseEvent *e)
                     writeOwn(k);
         writeSetting(kPlaceSection, kPlaceKey, text(QStringLiteral("txtQua")));
         // The main window comes back before this one goes.
-        WindowRegistry::show(windowname::kMain);
+        WindowRegistry::show(windowname::main());
     }
     e->accept();
 }

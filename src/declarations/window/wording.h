@@ -23,11 +23,11 @@ struct Wording {
 
     // Paragraphs are parted by an empty line, CR LF CR LF as in every
     // message of the program.
-    QString insufficientText() const { return insufficient.join(kParagraphBreak); }
-    QString errorText() const { return error.join(kParagraphBreak); }
-    QString confirmText() const { return confirm.join(kParagraphBreak); }
+    QString insufficientText() const { return insufficient.join(paragraphBreak()); }
+    QString errorText() const { return error.join(paragraphBreak()); }
+    QString confirmText() const { return confirm.join(paragraphBreak()); }
 
-    static inline const QString kParagraphBreak = QStringLiteral("\r\n\r\n");
+    static QString paragraphBreak() { return QStringLiteral("\r\n\r\n"); }
 };
 
 } // namespace zp

@@ -15,4 +15,7 @@ std::unique_ptr<PrintSink> openSystemPrinter();
 // the system printer; used by tests that read the output back.
 std::unique_ptr<PrintSink> openPdfPrinter(const QString &path);
 
+// Both load the print module on first use and throw PrintError when it
+// cannot be loaded.
+
 } // namespace zp

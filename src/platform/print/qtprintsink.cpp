@@ -1,4 +1,7 @@
-#include "platform/widgets/qtprintsink.h"
+// The print sinks over QPrinter, built as a module of their own (see
+// platform/widgets/qtprintsink.h): the program loads Qt's print support only
+// when it first prints.
+#include "platform/printsink.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -204,7 +207,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<PrintSink> openSystemPrinter()
+} // namespace zp
+
+// The module's two entries; the caller owns the sink.
+extern "C" Q_DECL_EXPORT zp::PrintSink *zpOpenSystemPrinter()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
@@ -212,16 +218,14 @@ std::unique_ptr<PrintSink> openSystemPrinter()
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid())
         return nullptr;
-    return std::make_unique<QtPrinterSink>(std::move(printer));
+    return new zp::QtPrinterSink(std::move(printer));
 }
 
-std::unique_ptr<PrintSink> openPdfPrinter(const QString &path)
+extern "C" Q_DECL_EXPORT zp::PrintSink *zpOpenPdfPrinter(const QString &path)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
     printer->setPageSize(QPageSize(QPageSize::A4));
-    return std::make_unique<QtPrinterSink>(std::move(printer));
+    return new zp::QtPrinterSink(std::move(printer));
 }
-
-} // namespace zp
