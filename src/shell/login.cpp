@@ -38,6 +38,9 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     setWindowTitle(QStringLiteral("Zelvano Pro - Accesso"));
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(5655), tw(5745));
+    // The window's own font, so that no control is first laid out in the
+    // platform's (a font the window would load for nothing).
+    setFont(verdana(8.25));
     fillBackground(this, bgr(0xC0C0C0));
 
     // The banners are painted with the window, not kept as pictures.
@@ -68,6 +71,7 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     txtPW->setObjectName(QStringLiteral("txtPW"));
     txtPW->setGeometry(twRect(900, 720, 2895, 360));
     txtPW->setEchoMode(QLineEdit::Password);
+    txtPW->setFont(verdana(9.75)); // the bullets at the size of the design's
     addFocusHighlight(txtPW, Qt::white);
 
     cmdAccedi = new QPushButton(QStringLiteral("Entra"), picContainer);
