@@ -326,8 +326,9 @@ ListEntries readSortedListEntries(ListKind kind)
             used += length;
             return true;
         });
+        // Not squeezed: the pages past the end were never touched, so they
+        // take no memory, where a squeeze copies the whole list.
         out.bytes.truncate(used);
-        out.bytes.squeeze();
     }
     const char *base = out.bytes.constData();
     std::sort(keys.begin(), keys.end(), [base, &rank](const Key &a, const Key &b) {
