@@ -20,6 +20,11 @@ inline QRect twRect(int x, int y, int w, int h)
     return QRect(tw(x), tw(y), tw(w), tw(h));
 }
 
+inline QRect twRect(const QRect &twips)
+{
+    return twRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 inline void placeTw(QWidget *w, int x, int y, int width, int height)
 {
     w->setGeometry(twRect(x, y, width, height));

@@ -34,7 +34,7 @@ TEST(MunicipalityTable, HoldsEveryRowOfTheDataFileInTableOrder)
     QFile f(QStringLiteral(ZP_MUNICIPALITIES_TSV));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << ZP_MUNICIPALITIES_TSV;
     f.readLine(); // the header
-    int lines = 0, stated = 0;
+    int lines = 0, given = 0;
     while (!f.atEnd()) {
         const QStringList c = QString::fromLatin1(f.readLine()).chopped(1).split('\t');
         ASSERT_GE(c.size(), 10);
@@ -48,12 +48,14 @@ TEST(MunicipalityTable, HoldsEveryRowOfTheDataFileInTableOrder)
         const std::string_view held[5] = {r.name(), r.province(), r.code(), r.postal(), r.prefix()};
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(str(held[i]), c[2 + i]) << "block " << block << " row " << row << " value " << i;
+        // Where each value came from: most were given with the table, the
+        // rest read from the published lists.
         for (int i = 7; i < 10; ++i)
-            stated += c[i] == QLatin1String("spec");
+            given += c[i] != QLatin1String("list");
         ++lines;
     }
     EXPECT_EQ(lines, totalRows()); // no row more, no row less
-    EXPECT_GT(stated, 10000);      // the file is the one whose values were given with the table
+    EXPECT_GT(given, 10000);       // the file is the one whose values were given with the table
 }
 
 TEST(MunicipalityTable, BlocksHoldTheirRangeOfNames)

@@ -2,6 +2,7 @@
 #include "shell/mainwindow.h"
 #include "support/child.h"
 #include "support/testenv.h"
+#include "support/windows.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/helpwindow.h"
 #include "toolkit/registry.h"
@@ -22,12 +23,7 @@ namespace {
 class MainWindowTest : public ZpTest
 {
 protected:
-    MainWindow *openMain()
-    {
-        auto *w = qobject_cast<MainWindow *>(WindowRegistry::show(windowname::main()));
-        settle();
-        return w;
-    }
+    MainWindow *openMain() { return showWindow<MainWindow>(windowname::main()); }
     // A stand-in module window registered under `name`.
     static void registerStandIn(const QString &name)
     {

@@ -1,6 +1,7 @@
 #include "shell/aboutwindow.h"
 #include "support/child.h"
 #include "support/testenv.h"
+#include "support/windows.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
@@ -18,12 +19,7 @@ namespace {
 class AboutWindowTest : public ZpTest
 {
 protected:
-    AboutWindow *open()
-    {
-        auto *w = qobject_cast<AboutWindow *>(WindowRegistry::show(windowname::about()));
-        settle();
-        return w;
-    }
+    AboutWindow *open() { return showWindow<AboutWindow>(windowname::about()); }
     // An e-mail window with its two boxes.
     static void registerMailWindow()
     {

@@ -2,6 +2,7 @@
 #include "shell/logowindow.h"
 #include "support/child.h"
 #include "support/testenv.h"
+#include "support/windows.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 
@@ -61,12 +62,7 @@ namespace {
 class LogoWindowTest : public ZpTest
 {
 protected:
-    LogoWindow *open()
-    {
-        auto *w = qobject_cast<LogoWindow *>(WindowRegistry::show(windowname::logo()));
-        settle();
-        return w;
-    }
+    LogoWindow *open() { return showWindow<LogoWindow>(windowname::logo()); }
 };
 
 } // namespace

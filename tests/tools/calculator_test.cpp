@@ -6,6 +6,7 @@
 #include "platform/widgets/qtprintsink.h"
 #include "support/importdialog.h"
 #include "support/people.h"
+#include "support/windows.h"
 #include "toolkit/idioms.h"
 #include "toolkit/windownames.h"
 #include "tools/calculator.h"
@@ -26,8 +27,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = static_cast<TaxCodeCalculator *>(WindowRegistry::show(windowname::taxCodeCalculator()));
-        settle();
+        w = showWindow<TaxCodeCalculator>(windowname::taxCodeCalculator());
     }
 
     void fillRossi()

@@ -1,4 +1,5 @@
 #include "platform/profilefile.h"
+#include "support/windows.h"
 #include "toolkit/idioms.h"
 #include "toolkit/windownames.h"
 #include "tools/agewindow.h"
@@ -23,8 +24,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = static_cast<EuroWindow *>(WindowRegistry::show(windowname::euro()));
-        settle();
+        w = showWindow<EuroWindow>(windowname::euro());
     }
     EuroWindow *w = nullptr;
 };
@@ -111,8 +111,7 @@ protected:
     void SetUp() override
     {
         ZpTest::SetUp();
-        w = static_cast<AgeWindow *>(WindowRegistry::show(windowname::age()));
-        settle();
+        w = showWindow<AgeWindow>(windowname::age());
     }
     QStringList values() const
     {
@@ -207,12 +206,7 @@ namespace {
 class PostItTest : public ZpTest
 {
 protected:
-    PostItWindow *open()
-    {
-        auto *w = static_cast<PostItWindow *>(WindowRegistry::show(windowname::postIt()));
-        settle();
-        return w;
-    }
+    PostItWindow *open() { return showWindow<PostItWindow>(windowname::postIt()); }
 };
 
 } // namespace

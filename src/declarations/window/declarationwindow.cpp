@@ -92,7 +92,7 @@ protected:
         for (const RectangleSpec &r : rectangles) {
             p.setPen(QPen(r.colour, 1));
             // The outline lies inside the place, its right and bottom edges included.
-            const QRect px = twRect(r.place.x(), r.place.y(), r.place.width(), r.place.height());
+            const QRect px = twRect(r.place);
             p.drawRect(px.adjusted(0, 0, -1, -1));
         }
     }
@@ -257,7 +257,7 @@ QWidget *makeBox(QWidget *page, const FieldSpec &f)
     w->setFont(designFont(f.fontFamily, f.fontPt));
     if (f.colour.isValid())
         setTextColour(w, f.colour);
-    w->setGeometry(twRect(f.place.x(), f.place.y(), f.place.width(), f.place.height()));
+    w->setGeometry(twRect(f.place));
     return w;
 }
 
@@ -268,7 +268,7 @@ QWidget *makeOptionFrame(QWidget *page, const OptionGroupSpec &g)
     box->setObjectName(g.container);
     fillGround(box, Qt::white);
     box->setFont(labelFont(LabelStyle::Wording));
-    box->setGeometry(twRect(g.place.x(), g.place.y(), g.place.width(), g.place.height()));
+    box->setGeometry(twRect(g.place));
     return box;
 }
 
@@ -512,7 +512,7 @@ void DeclarationWindow::moveIntoFrame(const FieldSpec &f)
     if (!box || !frame)
         return;
     box->setParent(frame);
-    box->setGeometry(twRect(f.place.x(), f.place.y(), f.place.width(), f.place.height()));
+    box->setGeometry(twRect(f.place));
     box->show();
 }
 
@@ -524,7 +524,7 @@ void DeclarationWindow::addPicture(const PictureSpec &p)
     auto *img = new QLabel(parent);
     img->setObjectName(p.name);
     img->setPixmap(declpictures::arrow(true));
-    img->setGeometry(twRect(p.place.x(), p.place.y(), p.place.width(), p.place.height()));
+    img->setGeometry(twRect(p.place));
     controls_.insert(p.name, img);
 }
 
