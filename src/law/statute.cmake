@@ -1,14 +1,17 @@
-# The wording of the articles comes from the shared data folder beside the
-# project and is built into the program; without the file the program
-# still builds and shows every article without its wording.
-set(ZP_STATUTE_TSV "${CMAKE_SOURCE_DIR}/../shared/data/statute.tsv" CACHE FILEPATH
-    "Statute rows built into the law reader")
+# The wording of the articles is the law's text, not the program's: it is
+# not kept in the repository. A build given the statute file
+# (-DZP_STATUTE_TSV=/path/to/statute.tsv, or make STATUTE=...) carries it;
+# any other build shows every article without its wording.
+set(ZP_STATUTE_TSV "" CACHE FILEPATH "Statute rows built into the law reader (none when empty)")
 set(zp_statute_out "${CMAKE_BINARY_DIR}/generated/law/statuterows.cpp")
 set(zp_statute_script "${CMAKE_CURRENT_LIST_DIR}/embed_statute.cmake")
-if(EXISTS "${ZP_STATUTE_TSV}")
+if(ZP_STATUTE_TSV AND NOT EXISTS "${ZP_STATUTE_TSV}")
+  message(FATAL_ERROR "No statute file at ${ZP_STATUTE_TSV}")
+endif()
+if(ZP_STATUTE_TSV)
   set(zp_statute_input "${ZP_STATUTE_TSV}")
 else()
-  message(STATUS "No ${ZP_STATUTE_TSV}: the law reader shows no article wording")
+  message(STATUS "No statute file given: the law reader shows no article wording")
   set(zp_statute_input "")
 endif()
 add_custom_command(OUTPUT "${zp_statute_out}"

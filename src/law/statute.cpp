@@ -172,10 +172,27 @@ QList<StatuteArticle> buildStatute(const QByteArray &rows)
     return articles;
 }
 
+namespace {
+QList<StatuteArticle> &heldArticles()
+{
+    static QList<StatuteArticle> articles = buildStatute(embeddedStatuteRows());
+    return articles;
+}
+} // namespace
+
 const QList<StatuteArticle> &statute()
 {
-    static const QList<StatuteArticle> articles = buildStatute(embeddedStatuteRows());
-    return articles;
+    return heldArticles();
+}
+
+bool statuteHoldsWording()
+{
+    return !embeddedStatuteRows().isEmpty();
+}
+
+void useStatuteRows(const QByteArray &rows)
+{
+    heldArticles() = buildStatute(rows);
 }
 
 QString articleLabel(int number)

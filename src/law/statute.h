@@ -37,6 +37,14 @@ struct StatuteArticle {
 // The 78 articles in order, with the wording built into the program.
 const QList<StatuteArticle> &statute();
 
+// Whether the build was given the statute file, so that statute() holds
+// the law's own wording.
+bool statuteHoldsWording();
+
+// Puts the wording of `rows` in place of the built-in one, for the tests of
+// a build made without the statute file.
+void useStatuteRows(const QByteArray &rows);
+
 // The 78 articles with the wording of `rows` (the statute file's bytes).
 QList<StatuteArticle> buildStatute(const QByteArray &rows);
 

@@ -1,7 +1,7 @@
-# The municipality table is built into the program from the shared data
-# folder beside the project; the program cannot work out a tax code
+# The municipality table is built into the program from the repository's
+# data folder (see data/README.md); the program cannot work out a tax code
 # without it, so a missing file stops the configuration.
-set(ZP_MUNICIPALITIES_TSV "${CMAKE_SOURCE_DIR}/../shared/data/municipalities.tsv" CACHE FILEPATH
+set(ZP_MUNICIPALITIES_TSV "${CMAKE_SOURCE_DIR}/data/municipalities.tsv" CACHE FILEPATH
     "Municipality rows built into the program")
 if(NOT EXISTS "${ZP_MUNICIPALITIES_TSV}")
   message(FATAL_ERROR "No municipality table at ${ZP_MUNICIPALITIES_TSV}: set ZP_MUNICIPALITIES_TSV")

@@ -6,6 +6,7 @@
 #include "law/structure.h"
 #include "law/structurewindow.h"
 #include "support/child.h"
+#include "support/statutefixture.h"
 #include "support/testenv.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
@@ -33,15 +34,14 @@ QWidget *tabUntil(QWidget *window, QWidget *target)
 
 TEST_F(ZpTest, ArticleIsCopiedAndClosedFromTheKeyboard)
 {
+    StatuteFixture wording;
     int held = -1;
     for (const StatuteArticle &a : statute())
         if (!a.paragraphs.isEmpty()) {
             held = a.number;
             break;
         }
-    if (held < 0) {
-        GTEST_SKIP() << "no article wording in this build";
-    }
+    ASSERT_GT(held, 0);
     auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(windowname::lawArticles()));
     ASSERT_TRUE(w);
     const StatuteArticle &a = statute().at(held - 1);

@@ -107,10 +107,10 @@ QString str(const char16_t *s)
     return s ? QString::fromUtf16(s) : QString();
 }
 
-// The statute file beside the project, as the build read it.
+// The statute file the build was given; none when it was given none.
 QByteArray statuteFile()
 {
-    QFile f(sourceDir() + QStringLiteral("/../shared/data/statute.tsv"));
+    QFile f(QStringLiteral(ZP_STATUTE_TSV));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -200,7 +200,8 @@ TEST(Statute, HeldArticlesShowTheirRowsAndTheOthersTheNotice)
         }
     }
     if (file.isEmpty()) {
-        GTEST_SKIP() << "no statute file beside the project: every article is without wording";
+        GTEST_SKIP() << "built without the statute file (make STATUTE=/path/to/statute.tsv): "
+                        "every article shows the notice, the law's own wording is not checked";
     }
     // Two rows given in full, non-ASCII letters decoded.
     EXPECT_EQ(articleText(statute()[56]),

@@ -4,6 +4,7 @@
 #include "law/structure.h"
 #include "law/structurewindow.h"
 #include "support/child.h"
+#include "support/statutefixture.h"
 #include "support/testenv.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
@@ -26,6 +27,8 @@ namespace {
 class ReaderTest : public ZpTest
 {
 protected:
+    StatuteFixture wording_;
+
     // The reader as the main window's "Normativa" button opens it.
     ReaderWindow *openFromMain()
     {
@@ -224,9 +227,6 @@ TEST_F(ReaderTest, CopyingAnArticle)
     EXPECT_TRUE(fake.messages.isEmpty());
     closeArticle();
 
-    if (statute()[26].paragraphs.isEmpty()) {
-        GTEST_SKIP() << "article 27 is not held";
-    }
     doubleClickEntry(list(r), 26);
     ASSERT_TRUE(article());
     EXPECT_EQ(child(article(), "imgCopia")->toolTip(), QStringLiteral(" Copia "));
@@ -234,7 +234,8 @@ TEST_F(ReaderTest, CopyingAnArticle)
     EXPECT_EQ(fake.clipboard,
               QStringLiteral("Art. 27\r\nCertificazione delle chiavi\r\n\r\n")
                   + statute()[26].paragraphs.join(QStringLiteral("\r\n\r\n")));
-    EXPECT_EQ(fake.clipboard.count(QStringLiteral("\r\n\r\n")), 8);
+    // One empty line after the title, one between each two paragraphs.
+    EXPECT_EQ(fake.clipboard.count(QStringLiteral("\r\n\r\n")), statute()[26].paragraphs.size());
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.messages[0].title, QStringLiteral("Copia effettuata con successo"));
     EXPECT_EQ(
@@ -258,9 +259,6 @@ public:
 
 TEST_F(ReaderTest, ACopyTheClipboardRefusesIsNotConfirmed)
 {
-    if (statute()[11].paragraphs.isEmpty()) {
-        GTEST_SKIP() << "article 12 is not held";
-    }
     RefusingClipboard refusing;
     refusing.clipboard = QStringLiteral("prima");
     setServices(&refusing);
