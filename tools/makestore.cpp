@@ -1,10 +1,11 @@
 // Build step: puts the password store with the default password into the
-// program folder, only where none is there (a changed password survives).
+// program folder. A store the login can read stays (a changed password
+// survives); a damaged one is kept aside and replaced, so that building
+// again gets the user back in.
 #include "password/passwordstore.h"
 #include "platform/programfolder.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 
@@ -16,7 +17,20 @@ int main(int argc, char **argv)
         return 2;
     }
     zp::ProgramFolder::set(QString::fromLocal8Bit(argv[1]));
-    if (QFile::exists(zp::passwordStorePath()))
+    QString keptAs;
+    switch (zp::setUpStore(&keptAs)) {
+    case zp::StoreSetup::Kept:
+    case zp::StoreSetup::Made:
         return 0;
-    return zp::writeStoredPassword(zp::storedFormOf(QString::fromLatin1(zp::kDefaultPassword))) ? 0 : 1;
+    case zp::StoreSetup::Repaired:
+        std::fprintf(stderr,
+                     "zp_makestore: the password store could not be read; kept as %s, replaced by one "
+                     "with the default password\n",
+                     keptAs.toLocal8Bit().constData());
+        return 0;
+    case zp::StoreSetup::Failed:
+        break;
+    }
+    std::fprintf(stderr, "zp_makestore: cannot write the password store in %s\n", argv[1]);
+    return 1;
 }

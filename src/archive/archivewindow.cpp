@@ -5,6 +5,7 @@
 #include "archive/plaintext.h"
 #include "archive/recordsheet.h"
 #include "archive/weblinks.h"
+#include "platform/fileproblem.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "toolkit/attachment.h"
@@ -45,6 +46,20 @@ QString orLockProblem(const QString &advice)
 {
     const QString problem = FileLock::lastProblem();
     return problem.isEmpty() ? advice : problem;
+}
+
+// The archive could not be read: what is in the way, never "no records".
+void cannotRead()
+{
+    services().beep();
+    exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
+                QStringLiteral("Impossibile leggere l'archivio.\r\n\r\n") + FileLock::lastProblem());
+}
+
+// The notice of a change made, and whether it is known to be on the disk.
+QString doneText(const QString &text, const WriteOutcome &outcome)
+{
+    return outcome.synced() ? text : text + QStringLiteral("\r\n\r\n") + notSyncedWarning();
 }
 
 QFont boxFont()
@@ -852,7 +867,8 @@ void ArchiveWindow::deleteRecord()
                   QStringLiteral("Si vuole proprio cancellare la scheda n. ") + position_->text()
                       + QStringLiteral(" ?")))
         return;
-    if (!ArchiveFile::removeRecord(currentNumber(), shownBytes_)) {
+    const WriteOutcome removed = ArchiveFile::removeRecord(currentNumber(), shownBytes_);
+    if (!removed) {
         services().beep();
         info(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
              QStringLiteral("Il Sistema non permette di cancellare i dati.\r\n\r\n")
@@ -864,7 +880,7 @@ void ArchiveWindow::deleteRecord()
     binEmpty_->hide();
     binFull_->show();
     info(QStringLiteral("Zelvano Pro - Scheda eliminata"),
-         QStringLiteral("La cancellazione è terminata con successo."));
+         doneText(QStringLiteral("La cancellazione è terminata con successo."), removed));
     binFull_->hide();
     binEmpty_->show();
 }
@@ -876,7 +892,8 @@ void ArchiveWindow::deleteArchive()
             QStringLiteral("ATTENZIONE!\r\n\r\nLa cancellazione dell'archivio comporterà la perdita di tutti i dati. "
                            "\r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno nuovo?")))
         return;
-    if (!ArchiveFile::removeFile()) {
+    const WriteOutcome removed = ArchiveFile::removeFile();
+    if (!removed) {
         services().beep();
         exclamation(QStringLiteral("Zelvano Pro - Impossibile cancellare"),
                     QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\n")
@@ -884,7 +901,7 @@ void ArchiveWindow::deleteArchive()
         return;
     }
     info(QStringLiteral("Zelvano Pro - Cancellazione terminata"),
-         QStringLiteral("Il nuovo archivio verrà creato automaticamente salvando la prima scheda."));
+         doneText(QStringLiteral("Il nuovo archivio verrà creato automaticamente salvando la prima scheda."), removed));
     newRecord();
 }
 
@@ -892,8 +909,10 @@ void ArchiveWindow::showArchiveSize()
 {
     const auto length = ArchiveFile::length();
     if (!length) {
+        const QString problem = FileLock::lastProblem();
         exclamation(QStringLiteral("Zelvano Pro - Accesso negato"),
-                    QStringLiteral("Impossibile misurare il file di archivio."));
+                    QStringLiteral("Impossibile misurare il file di archivio.")
+                        + (problem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + problem));
         return;
     }
     info(QStringLiteral("Zelvano Pro"),
@@ -906,7 +925,11 @@ void ArchiveWindow::showArchiveSize()
 void ArchiveWindow::showEnd(bool last)
 {
     ArchiveFile archive;
-    const int n = archive.open() ? archive.count() : 0;
+    if (!archive.open() && !FileLock::lastProblem().isEmpty()) {
+        cannotRead();
+        return newRecord();
+    }
+    const int n = archive.count();
     if (n > 0) {
         const int p = last ? n : 1;
         if (auto r = archive.read(p)) {
@@ -927,8 +950,11 @@ void ArchiveWindow::step(int delta)
 {
     int p = currentNumber() + delta;
     ArchiveFile archive;
-    if (!archive.open())
+    if (!archive.open()) {
+        if (!FileLock::lastProblem().isEmpty())
+            cannotRead();
         return newRecord();
+    }
     const int n = archive.count();
     if (p < 1)
         p = 1;

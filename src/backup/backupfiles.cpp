@@ -1,6 +1,8 @@
 #include "backup/backupfiles.h"
 
+#include "platform/atomicwrite.h"
 #include "platform/fileio.h"
+#include "platform/fileproblem.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -101,11 +103,15 @@ void BackupFiles::openArchiveInUse(const QString &path)
 {
     if (path.isEmpty() || QFileInfo::exists(path))
         return;
-    // Only ever made new: another instance may create and fill the archive
-    // between the check above and this, and must not lose it to a truncate.
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        f.close();
+    // Only ever made new (another instance may create and fill the archive
+    // meanwhile), shared by every user of the folder, synced into it.
+    bool created = false;
+    const int fd =
+        openRegularFile(path, O_RDONLY | O_CREAT, QStringLiteral("file di archivio"), FileUse::Change, &created);
+    if (fd >= 0)
+        ::close(fd);
+    if (created)
+        io::syncFolder(io::folderOf(path));
 }
 
 double BackupFiles::recordCount(qint64 length)
@@ -166,7 +172,7 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
 }
 
 CopyResult BackupFiles::copy(const QString &source, const QString &destination,
-                             const std::function<bool(qint64)> &keepGoing)
+                             const std::function<bool(qint64)> &keepGoing, bool shared)
 {
     struct stat src { };
     if (source.isEmpty())
@@ -205,8 +211,10 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
 
     // The new file keeps the permissions of the one it replaces.
     struct stat old { };
-    const bool keepMode = exists && ::stat(native(destination).constData(), &old) == 0;
-    ::fchmod(out, keepMode ? (old.st_mode & 07777) : defaultFileMode());
+    if (exists && ::stat(native(destination).constData(), &old) == 0)
+        takeOverMode(out, &old);
+    else
+        ::fchmod(out, shared ? kSharedFileMode : defaultFileMode());
 
     static constexpr ssize_t kChunk = 64 * 1024;
     QByteArray buffer(kChunk, Qt::Uninitialized);
@@ -245,9 +253,9 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         return result;
     }
 
-    // The rename itself must reach the disk before the copy is reported.
-    if (!io::syncFolder(target.absolutePath()))
-        abandon(destinationError(errno));
+    // The rename itself must reach the disk before the copy is reported;
+    // should that fail, the copy is in place all the same and says so.
+    result.synced = io::syncFolder(target.absolutePath());
     return result;
 }
 

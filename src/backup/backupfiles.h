@@ -27,6 +27,9 @@ enum class CopyFailure {
 struct CopyResult {
     CopyFailure failure = CopyFailure::None;
     int osError = 0;
+    // A copy made whose folder's sync failed: in place, but a power cut
+    // could still bring the old file back.
+    bool synced = true;
     bool ok() const { return failure == CopyFailure::None; }
 };
 
@@ -62,11 +65,14 @@ public:
 
     // Copies `source` whole over `destination` through a temporary file in
     // the destination's folder and an atomic rename: on any failure the
-    // old destination stays exactly as it was and no temporary is left.
-    // `keepGoing`, when given, is asked after each chunk with the bytes
-    // copied so far; false abandons the copy.
+    // old destination stays exactly as it was and no temporary is left;
+    // once the rename is done the copy is reported made. The copy keeps the
+    // mode (and, where the system allows, the owner) of the file it
+    // replaces; a new one gets the umask's mode or, `shared`, the mode every
+    // user of the folder needs. `keepGoing`, when given, is asked after each
+    // chunk with the bytes copied so far; false abandons the copy.
     static CopyResult copy(const QString &source, const QString &destination,
-                           const std::function<bool(qint64)> &keepGoing = {});
+                           const std::function<bool(qint64)> &keepGoing = {}, bool shared = false);
 };
 
 } // namespace zp

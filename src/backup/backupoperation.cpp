@@ -2,6 +2,7 @@
 
 #include "archive/model/archivefile.h"
 #include "platform/filelock.h"
+#include "platform/fileproblem.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"
 #include "toolkit/windownames.h"
@@ -303,16 +304,19 @@ bool BackupOperation::carryOut(const QString &selection) const
         const FileLock lock(inUsePath());
         // A save that died halfway over an archive record is undone before
         // the archive is copied or replaced: its journal belongs to this file.
-        if (!lock.isLocked())
+        if (!lock.isLocked()) {
             result = {CopyFailure::InUse, EWOULDBLOCK};
-        else if (inUsePath() == ArchiveFile::path() && !ArchiveFile::recover())
+        } else if (inUsePath() == ArchiveFile::path() && !ArchiveFile::recover()) {
             result = {CopyFailure::Other, EIO};
-        else
-            result = BackupFiles::copy(source, destination);
-        lockProblem = lock.problem();
+        } else {
+            // The file in use, restored, is shared by every user of the folder.
+            result = BackupFiles::copy(source, destination, {}, !backup);
+        }
+        // The lock file or the archive's journal in the way.
+        lockProblem = lock.problem().isEmpty() && !result.ok() ? lastFileProblem() : lock.problem();
     }
     if (!lockProblem.isEmpty()) {
-        // The lock file itself is in the way: say which and why.
+        // The lock file or the journal is in the way: say which and why.
         exclamation(failureTitle(),
                     (backup ? QStringLiteral("Impossibile effettuare il backup.")
                             : QStringLiteral("Impossibile effettuare il ripristino."))
@@ -322,7 +326,8 @@ bool BackupOperation::carryOut(const QString &selection) const
     if (!result.ok())
         return report(result);
 
-    info(successTitle, success);
+    // Once the file is in place the copy is made, whatever the disk says.
+    info(successTitle, result.synced ? success : success + paragraphBreak() + notSyncedWarning());
     return true;
 }
 

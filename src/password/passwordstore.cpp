@@ -1,11 +1,25 @@
 #include "password/passwordstore.h"
 
 #include "password/scrambler.h"
+#include "platform/fileio.h"
+#include "platform/fileproblem.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "platform/text.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace zp {
+namespace {
+
+ProfileFile store()
+{
+    return ProfileFile(passwordStorePath(), QStringLiteral("file delle password"));
+}
+
+} // namespace
 
 QString passwordStorePath()
 {
@@ -14,12 +28,12 @@ QString passwordStorePath()
 
 QString readStoredPassword()
 {
-    return ProfileFile(passwordStorePath()).read(QStringLiteral("Uninstall"), QStringLiteral("Settings"));
+    return store().read(QStringLiteral("Uninstall"), QStringLiteral("Settings"));
 }
 
-bool writeStoredPassword(const QString &scrambled)
+WriteOutcome writeStoredPassword(const QString &scrambled)
 {
-    return ProfileFile(passwordStorePath()).write(QStringLiteral("Uninstall"), QStringLiteral("Settings"), scrambled);
+    return store().write(QStringLiteral("Uninstall"), QStringLiteral("Settings"), scrambled);
 }
 
 QString storedFormOf(const QString &password)
@@ -32,6 +46,26 @@ bool passwordMatches(const QString &typed, const QString &stored)
 {
     const QString t = upperAnsi(trimBlanks(typed));
     return !t.isEmpty() && unscramblePassword(t, stored) == t;
+}
+
+StoreSetup setUpStore(QString *keptAs)
+{
+    const QString path = passwordStorePath();
+    struct stat st { };
+    const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    // The login's own test: a store it would refuse is no store.
+    if (there && !trimBlanks(readStoredPassword()).isEmpty())
+        return StoreSetup::Kept;
+    if (there) {
+        const QString aside = asideName(path, QStringLiteral("danneggiato"));
+        if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
+            return StoreSetup::Failed;
+        if (keptAs)
+            *keptAs = aside;
+    }
+    if (!writeStoredPassword(storedFormOf(QString::fromLatin1(kDefaultPassword))))
+        return StoreSetup::Failed;
+    return there ? StoreSetup::Repaired : StoreSetup::Made;
 }
 
 } // namespace zp

@@ -1,6 +1,8 @@
 #pragma once
 // The password store: where it lives, reading and writing the scrambled
 // password, and matching a typed password against it.
+#include "platform/atomicwrite.h"
+
 #include <QString>
 
 namespace zp {
@@ -8,8 +10,10 @@ namespace zp {
 // The password store of the program folder: a private-profile file whose
 // section "Uninstall", key "Settings" holds the scrambled password.
 QString passwordStorePath();
+// The stored value; "" for a missing or damaged store, and for one that
+// cannot be read (the problem then in lastFileProblem(), naming the file).
 QString readStoredPassword();
-bool writeStoredPassword(const QString &scrambled);
+WriteOutcome writeStoredPassword(const QString &scrambled);
 
 // The stored form of a password: upper-cased, trimmed, scrambled with itself.
 QString storedFormOf(const QString &password);
@@ -17,5 +21,13 @@ QString storedFormOf(const QString &password);
 bool passwordMatches(const QString &typed, const QString &stored);
 
 inline constexpr const char *kDefaultPassword = "sigillomaestro";
+
+// What the installation does to the store: one the login can read stays as
+// it is (a changed password survives); anything else in its place (blank,
+// garbage, a pipe, a folder) is kept beside it as "unins000.dll.danneggiato"
+// (numbered when that name is taken) and a store with the default password
+// takes its place.
+enum class StoreSetup { Kept, Made, Repaired, Failed };
+StoreSetup setUpStore(QString *keptAs = nullptr);
 
 } // namespace zp

@@ -32,11 +32,11 @@ Seam &seam()
 enum class Verdict { Go, Fail, Short };
 
 // Decides the fate of one call; sets errno for a failing one.
-Verdict step(Call call, int fd)
+Verdict step(Call call, int fd, const QByteArray &path = {})
 {
     Seam &s = seam();
     if (s.tracing)
-        s.calls.push_back({call, fd});
+        s.calls.push_back({call, fd, path});
     if (s.dead) {
         errno = s.error;
         return Verdict::Fail;
@@ -82,9 +82,14 @@ auto retrying(F f)
 
 int open(const QByteArray &path, int flags, mode_t mode)
 {
-    if (step(Call::Open, -1) == Verdict::Fail)
+    if (step(Call::Open, -1, path) == Verdict::Fail)
         return -1;
-    return retrying([&] { return ::open(path.constData(), flags | O_CLOEXEC, mode); });
+    const int fd = retrying([&] { return ::open(path.constData(), flags | O_CLOEXEC, mode); });
+    // The descriptor an open gave, for the calls on it that follow.
+    Seam &s = seam();
+    if (s.tracing && fd >= 0)
+        s.calls.back().fd = fd;
+    return fd;
 }
 
 bool writeAll(int fd, const char *data, qint64 size)
@@ -132,7 +137,7 @@ bool ftruncate(int fd, qint64 length)
 
 bool rename(const QByteArray &from, const QByteArray &to)
 {
-    return step(Call::Rename, -1) == Verdict::Go && std::rename(from.constData(), to.constData()) == 0;
+    return step(Call::Rename, -1, to) == Verdict::Go && std::rename(from.constData(), to.constData()) == 0;
 }
 
 bool close(int fd)
@@ -149,7 +154,7 @@ bool close(int fd)
 
 bool unlink(const QByteArray &path)
 {
-    return step(Call::Unlink, -1) == Verdict::Go && ::unlink(path.constData()) == 0;
+    return step(Call::Unlink, -1, path) == Verdict::Go && ::unlink(path.constData()) == 0;
 }
 
 int makeTemporary(QByteArray &templ)

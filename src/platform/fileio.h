@@ -50,7 +50,8 @@ bool faultHit();
 
 struct Traced {
     Call call;
-    int fd; // -1 for calls on a path
+    int fd;          // the descriptor (an open: the one it gave), else -1
+    QByteArray path; // what an open, rename or unlink names
 };
 // Starts recording every call (cleared); stopTrace() ends it.
 void startTrace();

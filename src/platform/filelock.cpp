@@ -1,6 +1,7 @@
 #include "platform/filelock.h"
 
 #include "platform/fileio.h"
+#include "platform/fileproblem.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -21,12 +22,6 @@ int &wait()
 {
     static int ms = 5000;
     return ms;
-}
-
-QString &latestProblem()
-{
-    thread_local QString problem;
-    return problem;
 }
 
 bool sameFile(int fd, const QByteArray &path)
@@ -118,7 +113,7 @@ void FileLock::setWaitMs(int ms)
 
 QString FileLock::lastProblem()
 {
-    return latestProblem();
+    return lastFileProblem();
 }
 
 QString FileLock::lockPathOf(const QString &path)
@@ -128,7 +123,7 @@ QString FileLock::lockPathOf(const QString &path)
 
 FileLock::FileLock(const QString &path)
 {
-    latestProblem().clear();
+    clearFileProblem();
     const QString lockFile = lockPathOf(path);
     const QByteArray lockName = QFile::encodeName(lockFile);
     const QDeadlineTimer deadline(wait());
@@ -137,7 +132,7 @@ FileLock::FileLock(const QString &path)
         const int fd = io::open(lockName, O_RDONLY | O_CREAT | O_NOFOLLOW, 0666);
         if (fd < 0) {
             problem_ = describe(errno, lockFile);
-            latestProblem() = problem_;
+            setFileProblem(problem_);
             return;
         }
         // Every user of the folder must be able to open it, whatever the

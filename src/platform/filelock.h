@@ -32,8 +32,9 @@ public:
     // Why the lock file could not be used, in Italian, naming it; empty when
     // the lock was taken or only stayed busy.
     const QString &problem() const { return problem_; }
-    // The problem of the latest lock taken by this thread, for callers that
-    // only learn that a change failed.
+    // The problem of the latest change of a file by this thread (its lock
+    // file, or the file itself in the way), for callers that only learn
+    // that the change failed; cleared by each lock taken.
     static QString lastProblem();
 
     // How long a second instance waits, in milliseconds (tests shorten it).

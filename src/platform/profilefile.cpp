@@ -2,10 +2,10 @@
 
 #include "platform/atomicwrite.h"
 #include "platform/filelock.h"
+#include "platform/fileproblem.h"
 #include "platform/programfolder.h"
 #include "platform/text.h"
 
-#include <QFile>
 #include <QList>
 
 namespace zp {
@@ -90,16 +90,18 @@ void ProfileFile::setWritesFailForTesting(bool fail)
     writesFail() = fail;
 }
 
-ProfileFile::ProfileFile(QString path)
+ProfileFile::ProfileFile(QString path, QString kind)
     : path_(std::move(path))
+    , kind_(std::move(kind))
 { }
 
 QString ProfileFile::read(const QString &section, const QString &key) const
 {
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly))
+    clearFileProblem();
+    const auto data = readRegularFile(path_, kind_);
+    if (!data)
         return QString();
-    const QList<Line> lines = splitLines(f.readAll());
+    const QList<Line> lines = splitLines(*data);
     bool inSection = false;
     for (const Line &l : lines) {
         const QString sec = sectionOf(l.raw);
@@ -114,22 +116,18 @@ QString ProfileFile::read(const QString &section, const QString &key) const
     return QString();
 }
 
-bool ProfileFile::write(const QString &section, const QString &key, const QString &value)
+WriteOutcome ProfileFile::write(const QString &section, const QString &key, const QString &value)
 {
     // Another instance writing meanwhile would lose this key or its own.
     const FileLock lock(path_);
     if (!lock.isLocked())
-        return false;
-    QByteArray data;
-    {
-        QFile f(path_);
-        if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly))
-                return false;
-            data = f.readAll();
-        }
-    }
-    QList<Line> lines = splitLines(data);
+        return WriteOutcome::Failed;
+    // What cannot be read (a pipe in its place, another user's file) is
+    // never replaced: its other keys would be lost.
+    const auto data = readRegularFile(path_, kind_);
+    if (!data)
+        return WriteOutcome::Failed;
+    QList<Line> lines = splitLines(*data);
     const QByteArray newLine = toCp1252(trimBlanks(key)) + '=' + toCp1252(oneLine(value));
 
     qsizetype sectionAt = -1, lastOfSection = -1;
@@ -168,7 +166,9 @@ bool ProfileFile::write(const QString &section, const QString &key, const QStrin
     QByteArray out;
     for (const Line &l : lines)
         out += l.raw + l.ending;
-    return !writesFail() && writeFileAtomically(path_, out);
+    if (writesFail())
+        return WriteOutcome::Failed;
+    return writeFileAtomically(path_, out);
 }
 
 QString settingsPath()

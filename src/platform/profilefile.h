@@ -1,6 +1,8 @@
 #pragma once
 // The private-profile (INI) files: the settings file and its reading and
 // writing.
+#include "platform/atomicwrite.h"
+
 #include <QString>
 
 namespace zp {
@@ -13,16 +15,20 @@ namespace zp {
 class ProfileFile
 {
 public:
-    explicit ProfileFile(QString path);
+    // `kind` names the file in the messages about it.
+    explicit ProfileFile(QString path, QString kind = QStringLiteral("file delle impostazioni"));
 
-    // The value, or "" for a missing file, section or key.
+    // The value, or "" for a missing file, section or key. A file that
+    // cannot be read (another user's, a pipe or a folder in its place: never
+    // waited on) reads "" too, with the problem in lastFileProblem().
     QString read(const QString &section, const QString &key) const;
 
     // Writes the value (a line break in it becomes a blank, so a value can
     // never add lines). Creates the file and section when missing; every
     // other line stays byte for byte. The file is replaced atomically, so a
-    // failed write leaves the old one whole. Returns false on failure.
-    bool write(const QString &section, const QString &key, const QString &value);
+    // failed write leaves the old one whole, and a file that cannot be read
+    // is never replaced (the problem in lastFileProblem()).
+    WriteOutcome write(const QString &section, const QString &key, const QString &value);
 
     const QString &path() const { return path_; }
 
@@ -32,6 +38,7 @@ public:
 
 private:
     QString path_;
+    QString kind_;
 };
 
 // The longest value a read gives back whole: longer ones come back cut.
@@ -40,7 +47,9 @@ inline constexpr int kLongestProfileValue = 255;
 // The settings file of the program folder.
 QString settingsPath();
 QString readSetting(const QString &section, const QString &key);
-// Settings values are stored trimmed of blanks.
+// Settings values are stored trimmed of blanks. True once the new value is
+// in force (on the disk or, should the folder's sync have failed, at least
+// in the file).
 bool writeSetting(const QString &section, const QString &key, const QString &value);
 
 } // namespace zp

@@ -2,6 +2,7 @@
 
 #include "password/passwordstore.h"
 #include "password/scrambler.h"
+#include "platform/fileproblem.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "shell/passwordhelp.h"
@@ -207,15 +208,24 @@ void PasswordChangeWindow::change()
     }
     lblPwClear->setText(c.unscrambledOld);
     txtNewPW->setText(c.newPassword);
-    if (!writeStoredPassword(c.newStored)) {
+    const WriteOutcome written = writeStoredPassword(c.newStored);
+    if (!written) {
         // The old store is whole: the old password stays in force.
+        const QString problem = lastFileProblem();
         exclamation(QStringLiteral("Aggiornamento non riuscito"),
-                    QStringLiteral("Impossibile salvare la nuova password: resta valida la password precedente."));
+                    QStringLiteral("Impossibile salvare la nuova password: resta valida la password precedente.")
+                        + (problem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + problem));
         txtNewPW->setFocus();
         return;
     }
+    // From here on the new store is the one in place, whatever the disk says.
     lblPwDark->setText(c.newStored);
-    info(QStringLiteral("Modifica completata"), QStringLiteral("Password aggiornata con successo."));
+    info(QStringLiteral("Modifica completata"),
+         written.synced()
+             ? QStringLiteral("Password aggiornata con successo.")
+             : QStringLiteral("Password aggiornata: la nuova password è già in vigore, ma il sistema non ha "
+                              "confermato che la modifica sia registrata sul disco. In caso di interruzione di "
+                              "corrente potrebbe tornare valida la password precedente."));
     close();
 }
 

@@ -99,9 +99,8 @@ TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndI
                     EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << where;
                     break;
                 }
-                if (fault.kind != io::Fault::ShortWrite) {
-                    EXPECT_FALSE(reported) << where;
-                }
+                // Reported done exactly when it is done: a failure once the
+                // new archive is in place (its folder's sync) is no failure.
                 if (fault.kind == io::Fault::Crash) {
                     // The next instance to open the archive finishes the job.
                     ArchiveFile next;
@@ -111,9 +110,11 @@ TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndI
                     EXPECT_EQ(surnames(), before) << where;
                 }
                 const QStringList now = surnames();
-                EXPECT_TRUE(now == before || now == op.after) << where << ": " << now.join(',').toStdString();
-                if (reported) {
-                    EXPECT_EQ(now, op.after) << where;
+                if (reported || fault.kind != io::Fault::Crash) {
+                    EXPECT_EQ(now, reported ? op.after : before) << where << ": " << now.join(',').toStdString();
+                } else {
+                    // A dead process may leave a whole new record it never reported.
+                    EXPECT_TRUE(now == before || now == op.after) << where << ": " << now.join(',').toStdString();
                 }
                 EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << where;
             }
@@ -146,46 +147,6 @@ TEST_F(ArchiveDurabilityTest, SaveKilledAtEachFileCallIsUndoneByTheNextOpening)
         EXPECT_TRUE(now == before || now == QStringList({"A", "NUOVO", "C"}))
             << "step " << step << ": " << now.join(',').toStdString();
         EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << "step " << step;
-    }
-}
-
-// The journal of a save that died is applied only when it is whole and
-// belongs to this archive.
-TEST_F(ArchiveDurabilityTest, OnlyAWholeJournalOfThisArchiveIsPutBack)
-{
-    const QStringList before{"A", "B", "C"};
-    // A journal made by a save that gets no further than it.
-    writeArchive(before);
-    {
-        ArchiveFile a;
-        ASSERT_TRUE(a.openForChange());
-        io::armFault(8, io::Fault::Crash); // past the journal, before the record
-        EXPECT_FALSE(a.write(2, person("NUOVO")));
-        io::disarm();
-    }
-    const QByteArray journal = readProgramFile("Archivio.zlv-journal");
-    ASSERT_FALSE(journal.isEmpty());
-    const QByteArray damaged = writeArchive({"A", "X", "C"});
-    const struct {
-        const char *what;
-        QByteArray journal;
-        QByteArray archive;
-        QStringList expected;
-    } cases[] = {
-        {"whole", journal, damaged, before},
-        {"cut short", journal.chopped(1), damaged, {"A", "X", "C"}},
-        {"one byte wrong", QByteArray(journal).replace(20, 1, "?"), damaged, {"A", "X", "C"}},
-        {"archive replaced since", journal, damaged + person("D").bytes(), {"A", "X", "C", "D"}},
-    };
-    for (const auto &c : cases) {
-        writeProgramFile("Archivio.zlv", c.archive);
-        writeProgramFile("Archivio.zlv-journal", c.journal);
-        ArchiveFile a;
-        ASSERT_TRUE(a.open()) << c.what;
-        EXPECT_EQ(a.read(2)->field(F::Surname), c.expected[1]) << c.what;
-        a.close();
-        EXPECT_EQ(surnames(), c.expected) << c.what;
-        EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << c.what;
     }
 }
 

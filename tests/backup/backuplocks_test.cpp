@@ -3,9 +3,11 @@
 // the operation failed.
 #include "archive/model/archivefile.h"
 #include "backup/backupoperation.h"
+#include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/profilefile.h"
 #include "support/filesizelimit.h"
+#include "support/otheruser.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -15,6 +17,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -251,4 +255,64 @@ TEST_F(BackupLocksTest, RestoresWhileOtherInstancesWriteAreNeverUndoneByThem)
     // Saving settings and people never failed for want of a turn.
     EXPECT_EQ(workers[0]->exitCode(), 0);
     EXPECT_EQ(workers[1]->exitCode(), 0);
+}
+
+// A restore keeps the rights of the file it replaces, and makes a missing
+// one open to every user of the folder; once the copy has taken the file's
+// place it is reported made, even when the folder's sync then failed.
+TEST_F(BackupLocksTest, RestoreKeepsTheRightsOfTheFileAndIsReportedOnceInPlace)
+{
+    const mode_t oldMask = ::umask(077);
+    const QByteArray copy(5342, 'c');
+    writeFile(copyPath("Archivio.bkp"), copy);
+    const BackupOperation &restore = BackupOperation::archiveRestore();
+
+    ASSERT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));
+    EXPECT_EQ(modeOf(programFile(QStringLiteral("Archivio.zlv"))), 0666u) << "none was there";
+    ASSERT_EQ(::chmod(QFile::encodeName(programFile(QStringLiteral("Archivio.zlv"))).constData(), 0664), 0);
+    fake.answers << MsgAnswer::Yes;
+    ASSERT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));
+    EXPECT_EQ(modeOf(programFile(QStringLiteral("Archivio.zlv"))), 0664u) << "replaced";
+    ::umask(oldMask);
+
+    // Where the last sync (the folder's) of a restore falls.
+    io::startTrace();
+    fake.answers << MsgAnswer::Yes;
+    ASSERT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));
+    io::stopTrace();
+    int lastSync = 0;
+    for (int i = 0; i < int(io::trace().size()); ++i)
+        if (io::trace()[i].call == io::Call::Fsync)
+            lastSync = i + 1;
+    ASSERT_GT(lastSync, 0);
+    writeProgramFile(QStringLiteral("Archivio.zlv"), QByteArray(5342, 'u'));
+    fake.messages.clear();
+    fake.answers << MsgAnswer::Yes;
+    io::armFault(lastSync, io::Fault::Error, EIO);
+    EXPECT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));
+    EXPECT_TRUE(io::faultHit());
+    io::disarm();
+    EXPECT_EQ(readProgramFile(QStringLiteral("Archivio.zlv")), copy);
+    EXPECT_EQ(fake.lastTitle(), restore.successTitle);
+    EXPECT_EQ(fake.lastText(),
+              restore.success
+                  + QStringLiteral("\r\n\r\nAttenzione: il sistema non ha confermato che la modifica "
+                                   "sia già registrata sul disco. In caso di interruzione di "
+                                   "corrente potrebbe andare perduta."));
+}
+
+// Something in place of the archive's journal stops a backup or restore of
+// the archive with a message that names it.
+TEST_F(BackupLocksTest, JournalInTheWayOfAnArchiveBackupIsNamed)
+{
+    writeProgramFile(QStringLiteral("Archivio.zlv"), QByteArray(5342, 'u'));
+    const QString journal = ArchiveFile::journalPath();
+    ASSERT_TRUE(QDir().mkdir(journal));
+    EXPECT_FALSE(BackupOperation::archiveBackup().carryOut(copies));
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Backup fallito"));
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Impossibile effettuare il backup.\r\n\r\nAl posto del file di recupero ")
+                  + QDir::toNativeSeparators(journal)
+                  + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare."));
+    EXPECT_FALSE(QFile::exists(copyPath("Archivio.bkp")));
 }

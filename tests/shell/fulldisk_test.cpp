@@ -4,16 +4,20 @@
 #include "password/passwordstore.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
+#include "platform/fileproblem.h"
 #include "platform/profilefile.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"
 #include "support/filesizelimit.h"
+#include "support/otheruser.h"
 #include "support/testenv.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +26,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <memory>
 
 using namespace zp;
 
@@ -89,11 +94,14 @@ TEST_F(FullDiskTest, FailureAtEachFileCallLeavesTheSettingsAndTheStoreOldOrNew)
 {
     struct Target {
         QString name;
-        std::function<bool()> write;
+        std::function<WriteOutcome()> write;
     };
     const Target targets[] = {
         {QStringLiteral("ZelvanoPro.ini"),
-         [] { return writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), "Milano"); }},
+         [] {
+             return ProfileFile(settingsPath())
+                 .write(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), "Milano");
+         }},
         {QStringLiteral("unins000.dll"), [] { return writeStoredPassword(storedFormOf(QStringLiteral("nuova"))); }},
     };
     const struct {
@@ -120,16 +128,17 @@ TEST_F(FullDiskTest, FailureAtEachFileCallLeavesTheSettingsAndTheStoreOldOrNew)
                     target.name.toStdString() + ", " + fault.what + " at call " + std::to_string(n);
                 writeProgramFile(target.name, before);
                 io::armFault(n, fault.kind, fault.error);
-                const bool reported = target.write();
+                const WriteOutcome reported = target.write();
                 const bool hit = io::faultHit();
                 io::disarm();
                 const QByteArray now = readProgramFile(target.name);
-                EXPECT_TRUE(now == before || now == after) << where;
-                if (!hit || reported) {
-                    EXPECT_TRUE(reported && now == after) << where;
-                }
-                if (hit && fault.kind != io::Fault::ShortWrite) {
-                    EXPECT_FALSE(reported) << where;
+                // Reported done exactly when the new file is in place; a
+                // failure after that is its folder's sync, and says so.
+                EXPECT_EQ(now, reported ? after : before) << where;
+                if (!hit) {
+                    EXPECT_TRUE(reported.synced()) << where;
+                } else if (fault.kind != io::Fault::ShortWrite) {
+                    EXPECT_FALSE(reported.synced()) << where;
                 }
                 {
                     const FileLock next(programFile(target.name));
@@ -153,4 +162,182 @@ TEST_F(FullDiskTest, ReplacedSettingsFileIsSyncedInItsFolder)
     // The temporary was synced before the rename, the folder after it.
     EXPECT_NE(std::find_if(t.begin(), renamed, [](const io::Traced &c) { return c.call == io::Call::Fsync; }), renamed);
     EXPECT_NE(std::find_if(renamed, t.end(), [](const io::Traced &c) { return c.call == io::Call::Fsync; }), t.end());
+}
+
+// Once the new store has taken the old one's place, the new password is the
+// one in force, and the window says so even when the folder's sync failed.
+TEST_F(FullDiskTest, PasswordChangeWhoseFolderSyncFailsSaysTheNewPasswordIsInForce)
+{
+    installDefaultStore();
+    // Where the last sync (the folder's) of a store write falls.
+    io::startTrace();
+    ASSERT_TRUE(writeStoredPassword(storedFormOf(QString::fromLatin1(kDefaultPassword))));
+    io::stopTrace();
+    int lastSync = 0;
+    for (int i = 0; i < int(io::trace().size()); ++i)
+        if (io::trace()[i].call == io::Call::Fsync)
+            lastSync = i + 1;
+    ASSERT_GT(lastSync, 0);
+
+    auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::passwordChange()));
+    ASSERT_TRUE(w);
+    child<QLineEdit>(w, "txtOldPW")->setText(QString::fromLatin1(kDefaultPassword));
+    child<QLineEdit>(w, "txtNewPW")->setText(QStringLiteral("unapasswordnuova"));
+    child<QLineEdit>(w, "txtConfirmNew")->setText(QStringLiteral("unapasswordnuova"));
+    io::armFault(lastSync, io::Fault::Error, EIO);
+    QTest::mouseClick(child(w, "cmdOK"), Qt::LeftButton);
+    EXPECT_TRUE(io::faultHit());
+    io::disarm();
+    settle();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Modifica completata"));
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Password aggiornata: la nuova password è già in vigore, ma il sistema non ha confermato "
+                             "che la modifica sia registrata sul disco. In caso di interruzione di corrente potrebbe "
+                             "tornare valida la password precedente."));
+    EXPECT_TRUE(passwordMatches(QStringLiteral("unapasswordnuova"), readStoredPassword()));
+    EXPECT_FALSE(passwordMatches(QString::fromLatin1(kDefaultPassword), readStoredPassword()));
+}
+
+// A file that replaces another keeps its mode; a settings file the program
+// makes is open to every user of the folder whatever the umask.
+TEST_F(FullDiskTest, SettingsAndStoreKeepTheRightsOfTheFileTheyReplace)
+{
+    const mode_t old = ::umask(077);
+    ASSERT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("uno")));
+    EXPECT_EQ(modeOf(settingsPath()), 0666u) << "made by the program";
+    for (const mode_t mode : {0660u, 0604u}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(settingsPath()).constData(), mode), 0);
+        ASSERT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QString::number(mode)));
+        EXPECT_EQ(modeOf(settingsPath()), mode);
+    }
+    installDefaultStore();
+    ASSERT_EQ(::chmod(QFile::encodeName(passwordStorePath()).constData(), 0664), 0);
+    const uid_t other = AsOtherUser::uid();
+    const bool chowned = ::chown(QFile::encodeName(passwordStorePath()).constData(), other, gid_t(-1)) == 0;
+    ASSERT_TRUE(writeStoredPassword(storedFormOf(QStringLiteral("altrapassword"))));
+    EXPECT_EQ(modeOf(passwordStorePath()), 0664u);
+    if (chowned) {
+        EXPECT_EQ(ownerOf(passwordStorePath()), other);
+    }
+    ::umask(old);
+}
+
+// A pipe, a folder or another user's unreadable file in place of the
+// settings or the password store: nothing waits on it, nothing replaces it,
+// and the message names it.
+TEST_F(FullDiskTest, SettingsOrStoreThatIsNoReadableFileIsRefusedWithoutWaiting)
+{
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    const QString pipe =
+        QStringLiteral(" c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o rinominarlo e "
+                       "riprovare.");
+    const struct {
+        const char *what;
+        QString name;
+        QString kind;
+        std::function<void(const QString &)> plant;
+        QString reason;
+        bool otherUser;
+    } cases[] = {
+        {"settings pipe", QStringLiteral("ZelvanoPro.ini"), QStringLiteral("Al posto del file delle impostazioni "),
+         [](const QString &p) { ::mkfifo(QFile::encodeName(p).constData(), 0666); }, pipe, false},
+        {"store pipe", QStringLiteral("unins000.dll"), QStringLiteral("Al posto del file delle password "),
+         [](const QString &p) { ::mkfifo(QFile::encodeName(p).constData(), 0666); }, pipe, false},
+        {"store folder", QStringLiteral("unins000.dll"), QStringLiteral("Al posto del file delle password "),
+         [](const QString &p) { QDir().mkdir(p); },
+         QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare."), false},
+        {"another user's store", QStringLiteral("unins000.dll"), QStringLiteral("Il file delle password "),
+         [](const QString &p) {
+             QFile f(p);
+             f.open(QIODevice::WriteOnly);
+             f.write("[Uninstall]\r\nSettings=x\r\n");
+             f.close();
+             ::chmod(QFile::encodeName(p).constData(), 0600);
+         },
+         QStringLiteral(" non può essere letto: appartiene a un altro utente che non ne consente la lettura. Chiedere "
+                        "a quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della cartella e "
+                        "riprovare."),
+         true},
+    };
+    for (const auto &c : cases) {
+        const QString path = programFile(c.name);
+        c.plant(path);
+        std::unique_ptr<AsOtherUser> other;
+        if (c.otherUser) {
+            other = std::make_unique<AsOtherUser>();
+            if (!other->active())
+                continue;
+        }
+        const QString problem = c.kind + QDir::toNativeSeparators(path) + c.reason;
+        const ProfileFile file(path,
+                               c.name == QLatin1String("ZelvanoPro.ini") ? QStringLiteral("file delle impostazioni")
+                                                                         : QStringLiteral("file delle password"));
+        EXPECT_EQ(file.read(QStringLiteral("Uninstall"), QStringLiteral("Settings")), QString()) << c.what;
+        EXPECT_EQ(lastFileProblem(), problem) << c.what;
+        EXPECT_FALSE(ProfileFile(file).write(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("x")))
+            << c.what;
+        EXPECT_EQ(FileLock::lastProblem(), problem) << c.what;
+        if (c.name == QLatin1String("unins000.dll")) {
+            // The login ends at once, naming the store.
+            fake.messages.clear();
+            fake.quitCalls = 0;
+            EXPECT_EQ(WindowRegistry::show(windowname::login()), nullptr) << c.what;
+            ASSERT_EQ(fake.messages.size(), 1) << c.what;
+            EXPECT_EQ(fake.lastTitle(), QStringLiteral("Programma non installato correttamente"));
+            EXPECT_EQ(fake.lastText(), problem + QStringLiteral("\r\n\r\nIl programma verrà ora terminato."));
+            EXPECT_EQ(fake.quitCalls, 1);
+        }
+        other.reset();
+        if (!c.otherUser) {
+            EXPECT_FALSE(QFileInfo(path).isFile()) << c.what << ": left as it was";
+        }
+        QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+    }
+}
+
+// Building again repairs a store the login cannot read, keeping the damaged
+// file beside it; a valid store, with a changed password, stays.
+TEST_F(FullDiskTest, RebuildReplacesADamagedStoreAndKeepsAValidOne)
+{
+    const QString store = passwordStorePath();
+    const QString kept = store + QStringLiteral(".danneggiato");
+    EXPECT_EQ(setUpStore(), StoreSetup::Made);
+    EXPECT_TRUE(passwordMatches(QString::fromLatin1(kDefaultPassword), readStoredPassword()));
+    ASSERT_TRUE(writeStoredPassword(storedFormOf(QStringLiteral("cambiata123"))));
+    const QByteArray changed = readProgramFile(QStringLiteral("unins000.dll"));
+    EXPECT_EQ(setUpStore(), StoreSetup::Kept);
+    EXPECT_EQ(readProgramFile(QStringLiteral("unins000.dll")), changed);
+
+    const struct {
+        const char *what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"blank", [&] { writeProgramFile(QStringLiteral("unins000.dll"), {}); }},
+        {"garbage", [&] { writeProgramFile(QStringLiteral("unins000.dll"), "\x01\x02garbage\r\n[Altro]\r\nX=1"); }},
+        {"blank password", [&] { writeProgramFile(QStringLiteral("unins000.dll"), "[Uninstall]\r\nSettings=  \r\n"); }},
+        {"pipe", [&] { ::mkfifo(QFile::encodeName(store).constData(), 0666); }},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(store);
+        c.damage();
+        const QByteArray damaged = QFileInfo(store).isFile() ? readProgramFile(QStringLiteral("unins000.dll")) : "";
+        QString keptAs;
+        EXPECT_EQ(setUpStore(&keptAs), StoreSetup::Repaired) << c.what;
+        EXPECT_EQ(keptAs, kept) << c.what;
+        EXPECT_TRUE(QFileInfo(kept).exists()) << c.what;
+        if (QFileInfo(kept).isFile()) {
+            EXPECT_EQ(readProgramFile(QStringLiteral("unins000.dll.danneggiato")), damaged) << c.what;
+        }
+        // The user is back in with the default password.
+        EXPECT_TRUE(passwordMatches(QString::fromLatin1(kDefaultPassword), readStoredPassword())) << c.what;
+        QFile::remove(kept);
+    }
+    // A second damaged store does not take the first one's name.
+    writeProgramFile(QStringLiteral("unins000.dll.danneggiato"), "primo");
+    writeProgramFile(QStringLiteral("unins000.dll"), {});
+    QString keptAs;
+    EXPECT_EQ(setUpStore(&keptAs), StoreSetup::Repaired);
+    EXPECT_EQ(keptAs, kept + QStringLiteral("-2"));
+    EXPECT_EQ(readProgramFile(QStringLiteral("unins000.dll.danneggiato")), "primo");
 }

@@ -1,6 +1,8 @@
 #include "archive/model/archivefile.h"
 
+#include "platform/atomicwrite.h"
 #include "platform/fileio.h"
+#include "platform/fileproblem.h"
 #include "platform/programfolder.h"
 
 #include <QFileInfo>
@@ -42,12 +44,21 @@ bool copyRange(QFile &src, int dst, qint64 from, qint64 to)
     return true;
 }
 
+const QString kArchiveKind = QStringLiteral("file di archivio");
+const QString kJournalKind = QStringLiteral("file di recupero");
+const QString kTempKind = QStringLiteral("file temporaneo");
+
 // The rollback journal: the bytes of the one record a save is about to
-// overwrite, with the record's number and the archive's length, closed by a
-// checksum so that a journal cut short by a crash is known and ignored (the
-// archive is touched only once the whole journal is on the disk).
-constexpr char kJournalMagic[] = "ZPJ1";
-constexpr qint64 kJournalLength = 4 + 4 + 8 + L + 8;
+// overwrite and of the record that replaces them, with the record's number
+// and the archive file it was written for (its device, inode and length),
+// closed by a checksum so that a journal cut short by a crash is known and
+// ignored (the archive is touched only once the whole journal is on the
+// disk). Journals of earlier versions ("ZPJ1") hold the old bytes and the
+// length only.
+constexpr char kJournalMagic[] = "ZPJ2";
+constexpr char kOldJournalMagic[] = "ZPJ1";
+constexpr qint64 kJournalLength = 4 + 4 + 8 + 8 + 8 + 2 * L + 8;
+constexpr qint64 kOldJournalLength = 4 + 4 + 8 + L + 8;
 
 quint64 checksum(const char *data, qint64 size)
 {
@@ -57,30 +68,73 @@ quint64 checksum(const char *data, qint64 size)
     return h;
 }
 
-QByteArray journalBytes(int k, qint64 archiveLength, const QByteArray &old)
+struct Journal {
+    bool current = false; // written by this version: knows its archive
+    int k = 0;
+    qint64 length = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    QByteArray old;
+    QByteArray replacement;
+};
+
+void appendNumber(QByteArray &j, quint64 v, int bytes)
+{
+    char n[8];
+    qToLittleEndian<quint64>(v, n);
+    j.append(n, bytes);
+}
+
+QByteArray journalBytes(const Journal &r)
 {
     QByteArray j(kJournalMagic, 4);
-    char n[8];
-    qToLittleEndian<quint32>(quint32(k), n);
-    j.append(n, 4);
-    qToLittleEndian<quint64>(quint64(archiveLength), n);
-    j.append(n, 8);
-    j += old;
-    qToLittleEndian<quint64>(checksum(j.constData(), j.size()), n);
-    j.append(n, 8);
+    appendNumber(j, quint32(r.k), 4);
+    appendNumber(j, quint64(r.length), 8);
+    appendNumber(j, r.device, 8);
+    appendNumber(j, r.inode, 8);
+    j += r.old;
+    j += r.replacement;
+    appendNumber(j, checksum(j.constData(), j.size()), 8);
     return j;
 }
 
-bool parseJournal(const QByteArray &j, int *k, qint64 *archiveLength, QByteArray *old)
+bool whole(const QByteArray &j, const char *magic, qint64 length)
 {
-    if (j.size() != kJournalLength || !j.startsWith(QByteArray(kJournalMagic, 4))
-        || qFromLittleEndian<quint64>(j.constData() + kJournalLength - 8)
-            != checksum(j.constData(), kJournalLength - 8))
-        return false;
-    *k = int(qFromLittleEndian<quint32>(j.constData() + 4));
-    *archiveLength = qint64(qFromLittleEndian<quint64>(j.constData() + 8));
-    *old = j.mid(16, L);
-    return *k >= 1;
+    return j.size() == length && j.startsWith(QByteArray(magic, 4))
+        && qFromLittleEndian<quint64>(j.constData() + length - 8) == checksum(j.constData(), length - 8);
+}
+
+std::optional<Journal> parseJournal(const QByteArray &j)
+{
+    Journal r;
+    const char *d = j.constData();
+    if (whole(j, kJournalMagic, kJournalLength)) {
+        r.current = true;
+        r.device = qFromLittleEndian<quint64>(d + 16);
+        r.inode = qFromLittleEndian<quint64>(d + 24);
+        r.old = j.mid(32, L);
+        r.replacement = j.mid(32 + L, L);
+    } else if (whole(j, kOldJournalMagic, kOldJournalLength)) {
+        r.old = j.mid(16, L);
+    } else {
+        return std::nullopt;
+    }
+    r.k = int(qFromLittleEndian<quint32>(d + 4));
+    r.length = qint64(qFromLittleEndian<quint64>(d + 8));
+    if (r.k < 1 || qint64(r.k) * L > r.length)
+        return std::nullopt;
+    return r;
+}
+
+// A save killed while writing its journal: the archive was never touched.
+bool cutShort(const QByteArray &j)
+{
+    for (const char *magic : {kJournalMagic, kOldJournalMagic}) {
+        const qint64 length = magic == kJournalMagic ? kJournalLength : kOldJournalLength;
+        if (j.size() < length && QByteArray(magic, 4).startsWith(j.left(4)))
+            return true;
+    }
+    return false;
 }
 
 qint64 lengthOnDisk(int fd)
@@ -89,19 +143,29 @@ qint64 lengthOnDisk(int fd)
     return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : qint64(-1);
 }
 
-bool writeJournal(int k, qint64 archiveLength, const QByteArray &old)
+QString folder()
 {
-    const QByteArray j = journalBytes(k, archiveLength, old);
-    const QByteArray name = QFile::encodeName(ArchiveFile::journalPath());
-    const int fd = io::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
-    if (fd < 0)
+    return io::folderOf(ArchiveFile::path());
+}
+
+// Never through a link, never over anything already there: recover() has
+// cleared the way under the same lock.
+bool writeJournal(const Journal &r)
+{
+    const QByteArray j = journalBytes(r);
+    const QString path = ArchiveFile::journalPath();
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK, kSharedFileMode);
+    if (fd < 0) {
+        setFileProblem(describeFileProblem(kJournalKind, path, errno, FileUse::Change));
         return false;
+    }
     // Another user of the folder may have to put it back.
-    ::fchmod(fd, 0666);
+    ::fchmod(fd, kSharedFileMode);
     bool ok = io::writeAll(fd, j.constData(), j.size()) && io::fsync(fd);
     ok = io::close(fd) && ok;
     // The new name must be on the disk before the archive changes.
-    ok = ok && io::syncFolder(io::folderOf(ArchiveFile::path()));
+    ok = ok && io::syncFolder(folder());
     if (!ok)
         io::unlink(name);
     return ok;
@@ -109,8 +173,36 @@ bool writeJournal(int k, qint64 archiveLength, const QByteArray &old)
 
 bool dropJournal()
 {
-    return (io::unlink(QFile::encodeName(ArchiveFile::journalPath())) || errno == ENOENT)
-        && io::syncFolder(io::folderOf(ArchiveFile::path()));
+    return (io::unlink(QFile::encodeName(ArchiveFile::journalPath())) || errno == ENOENT) && io::syncFolder(folder());
+}
+
+// A journal that cannot be shown to belong to this archive is never
+// applied, nor lost: it is renamed beside it.
+bool setJournalAside()
+{
+    const QString path = ArchiveFile::journalPath();
+    if (!io::rename(QFile::encodeName(path), QFile::encodeName(asideName(path, QStringLiteral("non-applicato"))))) {
+        setFileProblem(describeFileProblem(kJournalKind, path, errno, FileUse::Change));
+        return false;
+    }
+    return io::syncFolder(folder());
+}
+
+// Whether record k of the open archive is made of the journal's bytes: each
+// byte the old one or the new one (a write torn by a crash), or, for a
+// journal that knows no new bytes, the old record itself.
+bool recordFits(int fd, const Journal &r, bool *alreadyOld)
+{
+    QByteArray now(L, Qt::Uninitialized);
+    if (::pread(fd, now.data(), size_t(L), off_t((r.k - 1) * L)) != L)
+        return false;
+    *alreadyOld = now == r.old;
+    if (!r.current)
+        return *alreadyOld;
+    for (qint64 i = 0; i < L; ++i)
+        if (now[i] != r.old[i] && now[i] != r.replacement[i])
+            return false;
+    return true;
 }
 
 } // namespace
@@ -140,66 +232,103 @@ QString ArchiveFile::journalPath()
 bool ArchiveFile::recover()
 {
     // A deletion killed halfway left its copy; it was never the archive.
-    if (QFileInfo(tempPath()).isFile())
+    if (QFileInfo(tempPath()).isFile() && !QFileInfo(tempPath()).isSymLink())
         io::unlink(QFile::encodeName(tempPath()));
-    const QFileInfo info(journalPath());
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    QFile journal(journalPath());
-    if (!info.isFile() || !journal.open(QIODevice::ReadOnly))
-        return false;
-    int k = 0;
-    qint64 length = 0;
-    QByteArray old;
-    if (parseJournal(journal.read(kJournalLength + 1), &k, &length, &old)) {
-        // A save died over record k: its old bytes go back. A journal of
-        // another archive (the file was replaced meanwhile) is only removed.
-        const int fd = io::open(QFile::encodeName(path()), O_WRONLY | O_NOFOLLOW);
-        if (fd < 0 && errno != ENOENT)
-            return false;
-        if (fd >= 0) {
-            bool ok = true;
-            if (lengthOnDisk(fd) == length && qint64(k) * L <= length)
-                ok = io::pwriteAll(fd, old.constData(), L, (k - 1) * L) && io::fsync(fd);
-            ok = io::close(fd) && ok;
-            if (!ok)
-                return false;
-        }
+    const int jfd = openRegularFile(journalPath(), O_RDONLY | O_NOFOLLOW, kJournalKind, FileUse::Read);
+    if (jfd < 0)
+        return errno == ENOENT; // none, or in the way (the problem is said)
+    QByteArray bytes(kJournalLength + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(jfd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
     }
-    return dropJournal();
+    ::close(jfd);
+    bytes.truncate(got);
+
+    const auto journal = parseJournal(bytes);
+    if (!journal)
+        return cutShort(bytes) ? dropJournal() : setJournalAside();
+    // A save died over record k: its old bytes go back, but only into the
+    // very file it was writing, still holding what that save left there.
+    const int fd = io::open(QFile::encodeName(path()), O_RDWR | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return setJournalAside();
+        setFileProblem(describeFileProblem(kArchiveKind, path(), errno, FileUse::Change));
+        return false;
+    }
+    struct stat st { };
+    bool alreadyOld = false;
+    const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && qint64(st.st_size) == journal->length
+        && (!journal->current || (quint64(st.st_dev) == journal->device && quint64(st.st_ino) == journal->inode))
+        && recordFits(fd, *journal, &alreadyOld);
+    if (!ours) {
+        io::close(fd);
+        return setJournalAside();
+    }
+    bool ok = alreadyOld || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
+    ok = io::close(fd) && ok;
+    return ok && dropJournal();
 }
 
 bool ArchiveFile::open()
 {
     close();
+    clearFileProblem();
     // A save that died halfway is undone first, if no other instance is at
-    // work (then the journal is its own).
-    if (QFileInfo::exists(journalPath()) || QFileInfo(journalPath()).isSymLink()) {
+    // work (then the journal is its own). A journal that cannot be read
+    // keeps the archive from changes, not from being read.
+    struct stat st { };
+    bool readOnly = false;
+    if (::lstat(QFile::encodeName(journalPath()).constData(), &st) == 0) {
         const FileLock lock(path());
-        if (lock.isLocked() && !recover())
-            return false;
+        readOnly = lock.isLocked() && !recover();
     }
-    return openFile();
+    return openFile(readOnly);
 }
 
 bool ArchiveFile::openForChange()
 {
     close();
     lock_ = std::make_unique<FileLock>(path());
-    if (lock_->isLocked() && recover() && openFile())
+    if (lock_->isLocked() && recover() && openFile(false))
         return true;
     close();
     return false;
 }
 
-bool ArchiveFile::openFile()
+bool ArchiveFile::openFile(bool readOnly)
 {
-    file_.setFileName(path());
+    const QString name = path();
+    int fd = -1;
+    // The file's own read-only mark counts for every user, root included;
+    // no message goes with it, the callers' own advice covers it.
+    if (!readOnly && !isProtected()) {
+        bool created = false;
+        fd = openRegularFile(name, O_RDWR | O_CREAT, kArchiveKind, FileUse::Change, &created);
+        // A new file is synced into its folder, or a power cut could take
+        // away the records saved in it.
+        if (created)
+            folderUnsynced_ = !io::syncFolder(folder());
+        if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
+            return false;
+    }
+    // One that may only be read is browsed, and writes fail (the reason,
+    // when it is another user's file, stays recorded for the message).
+    if (fd < 0)
+        fd = openRegularFile(name, O_RDONLY, kArchiveKind, FileUse::Read);
+    if (fd < 0)
+        return false;
+    const bool writable = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
     // Unbuffered: a write that fails fails at once, with nothing held back
     // that a later flush could still add to the file.
-    if (!isProtected() && file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return true;
-    return QFileInfo::exists(path()) && file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    return file_.open(fd, (writable ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered,
+                      QFileDevice::AutoCloseHandle);
 }
 
 bool ArchiveFile::isProtected()
@@ -213,6 +342,7 @@ void ArchiveFile::close()
 {
     if (file_.isOpen())
         file_.close();
+    folderUnsynced_ = false;
     lock_.reset();
 }
 
@@ -246,7 +376,8 @@ bool ArchiveFile::write(int k, const ArchiveRecord &record)
         // record got in goes again; the length is checked on the disk, not
         // taken from what the file object remembers.
         const qint64 before = lengthOnDisk(fd);
-        if (before >= 0 && io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd))
+        if (before >= 0 && io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)
+            && (!folderUnsynced_ || !(folderUnsynced_ = !io::syncFolder(folder()))))
             return true;
         for (int attempt = 0; attempt < 3 && before >= 0 && lengthOnDisk(fd) != before; ++attempt)
             io::ftruncate(fd, before);
@@ -256,8 +387,18 @@ bool ArchiveFile::write(int k, const ArchiveRecord &record)
     // Over an existing record: its old bytes go to the journal first, so
     // that a failure or a crash halfway can always put them back.
     const auto old = read(k);
-    const qint64 length = lengthOnDisk(fd);
-    if (!old || length < 0 || !writeJournal(k, length, old->bytes()))
+    struct stat st { };
+    if (!old || ::fstat(fd, &st) != 0)
+        return false;
+    Journal journal;
+    journal.current = true;
+    journal.k = k;
+    journal.length = qint64(st.st_size);
+    journal.device = quint64(st.st_dev);
+    journal.inode = quint64(st.st_ino);
+    journal.old = old->bytes();
+    journal.replacement = bytes;
+    if (!writeJournal(journal))
         return false;
     if (io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd) && dropJournal())
         return true;
@@ -315,26 +456,36 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
     return true;
 }
 
-bool ArchiveFile::removeRecord(int k, const QByteArray &expected)
+WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());
     if (!lock.isLocked() || !recover() || isProtected())
-        return false;
-    QFile src(path());
-    if (!src.open(QIODevice::ReadOnly))
-        return false;
+        return WriteOutcome::Failed;
+    const int sfd = openRegularFile(path(), O_RDONLY, kArchiveKind, FileUse::Read);
+    QFile src;
+    struct stat old { };
+    if (sfd < 0 || !src.open(sfd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) || ::fstat(sfd, &old) != 0)
+        return WriteOutcome::Failed;
     const qint64 c = src.size() / L;
     if (k < 1 || k > c)
-        return false;
+        return WriteOutcome::Failed;
     if (!expected.isEmpty() && (!src.seek((k - 1) * L) || src.read(L) != expected))
-        return false;
+        return WriteOutcome::Failed;
 
     const QByteArray tmp = QFile::encodeName(tempPath());
     // Truncated first: a temporary file left by an earlier failure never
-    // brings its records back.
-    const int dst = io::open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
-    if (dst < 0)
-        return false;
+    // brings its records back. Never through a link, never waiting on a pipe.
+    const int dst = io::open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, kSharedFileMode);
+    struct stat made { };
+    if (dst < 0 || ::fstat(dst, &made) != 0 || !S_ISREG(made.st_mode)) {
+        setFileProblem(describeFileProblem(kTempKind, tempPath(), dst < 0 ? errno : 0, FileUse::Change));
+        if (dst >= 0)
+            io::close(dst);
+        return WriteOutcome::Failed;
+    }
+    // The archive keeps its mode (and owner, where the system allows): the
+    // other users of the folder keep their right to write it.
+    takeOverMode(dst, &old);
     bool ok = copyRange(src, dst, 0, (k - 1) * L) && copyRange(src, dst, k * L, c * L) && io::fsync(dst);
     ok = io::close(dst) && ok;
     src.close();
@@ -342,24 +493,29 @@ bool ArchiveFile::removeRecord(int k, const QByteArray &expected)
     // that the step survives a power cut.
     if (!ok || (beforeReplace() && !beforeReplace()()) || !io::rename(tmp, QFile::encodeName(path()))) {
         io::unlink(tmp);
-        return false;
+        return WriteOutcome::Failed;
     }
-    return io::syncFolder(io::folderOf(path()));
+    return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
 }
 
-bool ArchiveFile::removeFile()
+WriteOutcome ArchiveFile::removeFile()
 {
     const FileLock lock(path());
-    return lock.isLocked() && recover() && QFileInfo::exists(path()) && !isProtected()
-        && io::unlink(QFile::encodeName(path())) && io::syncFolder(io::folderOf(path()));
+    if (!lock.isLocked() || !recover() || !QFileInfo::exists(path()) || isProtected()
+        || !io::unlink(QFile::encodeName(path())))
+        return WriteOutcome::Failed;
+    return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
 }
 
 std::optional<qint64> ArchiveFile::length()
 {
-    QFile f(path());
-    if (!f.open(QIODevice::ReadOnly))
+    clearFileProblem();
+    const int fd = openRegularFile(path(), O_RDONLY, kArchiveKind, FileUse::Read);
+    if (fd < 0)
         return std::nullopt;
-    return f.size();
+    const qint64 n = lengthOnDisk(fd);
+    ::close(fd);
+    return n < 0 ? std::nullopt : std::optional<qint64>(n);
 }
 
 void ArchiveFile::setBeforeReplaceHook(std::function<bool()> hook)

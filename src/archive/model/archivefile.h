@@ -5,6 +5,7 @@
 // never read and is written over by the next append. Every command opens the
 // file, works and closes it again: nothing is cached between commands.
 #include "archive/model/archiverecord.h"
+#include "platform/atomicwrite.h"
 #include "platform/filelock.h"
 
 #include <QFile>
@@ -31,8 +32,13 @@ public:
     static bool isProtected();
 
     // Opens for reading and writing by record, creating a missing file
-    // empty; a save that died halfway over a record is undone first; an existing file that may only be read is opened for reading
-    // (browsing works, writes fail). False when it cannot be opened at all.
+    // empty (readable and writable by every user of the folder, synced into
+    // the folder); a save that died halfway over a record is undone first.
+    // An existing file that may only be read is opened for reading
+    // (browsing works, writes fail), and so is the archive while its journal
+    // cannot be read or applied. False when it cannot be opened at all. What
+    // stands in the way (a pipe or folder in its place, another user's
+    // file, the journal) is said by FileLock::lastProblem().
     bool open();
     // The same for a command that reads and then writes (a save): holds the
     // archive's lock until close(), so another instance of the program can
@@ -66,12 +72,17 @@ public:
     // archive, so a failure at any point leaves the old or the new archive
     // whole. Opens and closes the files itself, under the archive's lock.
     // With `expected`, only when record k still holds exactly those bytes.
-    static bool removeRecord(int k, const QByteArray &expected = {});
-    // Deletes the archive file; false when it is missing or cannot go.
-    static bool removeFile();
+    // The new archive keeps the old one's mode.
+    static WriteOutcome removeRecord(int k, const QByteArray &expected = {});
+    // Deletes the archive file; fails when it is missing or cannot go.
+    static WriteOutcome removeFile();
     // Under the archive's lock: puts back the record of a save that died
-    // halfway (the journal) and removes a deletion's leftover copy. False
-    // when the journal is there and cannot be applied.
+    // halfway (the journal) and removes a deletion's leftover copy. The
+    // journal goes back only into the archive file it was written for, whose
+    // record still holds the old bytes, the new ones or a mixture of them;
+    // any other journal is renamed aside ("Archivio.zlv-journal.non-applicato")
+    // and never applied. Never follows a link nor waits on a pipe. False when
+    // the journal is there and cannot be read or applied.
     static bool recover();
     // The length in bytes without creating a missing file; nothing when the
     // file is missing or cannot be read.
@@ -82,9 +93,10 @@ public:
     static void setBeforeReplaceHook(std::function<bool()> hook);
 
 private:
-    bool openFile();
+    bool openFile(bool readOnly);
 
     QFile file_;
+    bool folderUnsynced_ = false; // made by this opening, its name not yet on the disk
     std::unique_ptr<FileLock> lock_;
 };
 

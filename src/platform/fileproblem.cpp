@@ -1,0 +1,175 @@
+#include "platform/fileproblem.h"
+
+#include "platform/fileio.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zp {
+namespace {
+
+QString &latest()
+{
+    thread_local QString problem;
+    return problem;
+}
+
+} // namespace
+
+QString describeFileProblem(const QString &kind, const QString &path, int error, FileUse use)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QByteArray name = QFile::encodeName(path);
+    const QString it = QStringLiteral("Il ") + kind + QLatin1Char(' ') + shown;
+    const QString inPlace = QStringLiteral("Al posto del ") + kind + QLatin1Char(' ') + shown;
+    struct stat link {
+    }, target{};
+    const bool there = ::lstat(name.constData(), &link) == 0;
+    const bool reached = ::stat(name.constData(), &target) == 0;
+    if (there && S_ISLNK(link.st_mode) && (error == ELOOP || !reached))
+        return it + QStringLiteral(" è un collegamento")
+            + (reached ? QString() : QStringLiteral(" a un file che non esiste"))
+            + QStringLiteral(", non un file: eliminarlo e riprovare.");
+    if (reached && S_ISDIR(target.st_mode))
+        return inPlace + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare.");
+    if (reached && !S_ISREG(target.st_mode))
+        return inPlace
+            + QStringLiteral(
+                   " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o rinominarlo e "
+                   "riprovare.");
+    const bool change = use == FileUse::Change;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        if (!reached)
+            return it + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
+        if (target.st_uid != ::geteuid())
+            return it
+                + (change ? QStringLiteral(" non può essere modificato: appartiene a un altro utente che non ne "
+                                           "consente la scrittura.")
+                          : QStringLiteral(" non può essere letto: appartiene a un altro utente che non ne consente "
+                                           "la lettura."))
+                + QStringLiteral(" Chiedere a quell'utente di renderlo leggibile e scrivibile da tutti gli utenti "
+                                 "della cartella e riprovare.");
+        return it
+            + (change ? QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")
+                      : QStringLiteral(" non può essere letto: i suoi permessi non consentono la lettura."));
+    case EROFS:
+        return it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");
+    default:
+        return it + QStringLiteral(" non può essere aperto (errore %1).").arg(error);
+    }
+}
+
+QString lastFileProblem()
+{
+    return latest();
+}
+
+void setFileProblem(const QString &problem)
+{
+    latest() = problem;
+}
+
+void clearFileProblem()
+{
+    latest().clear();
+}
+
+int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, bool *created)
+{
+    if (created)
+        *created = false;
+    const QByteArray name = QFile::encodeName(path);
+    const bool create = flags & O_CREAT;
+    const int plain = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NONBLOCK;
+    int fd = -1;
+    // Made new only with O_EXCL, so that the caller knows it made it; a
+    // file another instance makes meanwhile is opened as it is.
+    for (int attempt = 0; fd < 0 && attempt < 3; ++attempt) {
+        if (create) {
+            fd = io::open(name, plain | O_CREAT | O_EXCL, kSharedFileMode);
+            if (fd >= 0) {
+                // The umask must not keep the other users of the folder out.
+                ::fchmod(fd, kSharedFileMode);
+                if (created)
+                    *created = true;
+                break;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        fd = io::open(name, plain);
+        if (fd >= 0 || errno != ENOENT || !create)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        if (error != ENOENT || create)
+            setFileProblem(describeFileProblem(kind, path, error, use));
+        errno = error;
+        return -1;
+    }
+    struct stat st { };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        setFileProblem(describeFileProblem(kind, path, 0, use));
+        errno = EINVAL;
+        return -1;
+    }
+    // A regular file: the reads and writes wait as they always do.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileUse use)
+{
+    const int fd = openRegularFile(path, O_RDONLY, kind, use);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return QByteArray();
+        return std::nullopt;
+    }
+    QByteArray all;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            setFileProblem(describeFileProblem(kind, path, error, use));
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        all.append(buffer, n);
+    }
+    ::close(fd);
+    return all;
+}
+
+QString notSyncedWarning()
+{
+    return QStringLiteral("Attenzione: il sistema non ha confermato che la modifica sia già registrata sul disco. In "
+                          "caso di interruzione di corrente potrebbe andare perduta.");
+}
+
+QString asideName(const QString &path, const QString &word)
+{
+    for (int n = 1;; ++n) {
+        const QString name =
+            path + QLatin1Char('.') + word + (n > 1 ? QLatin1Char('-') + QString::number(n) : QString());
+        struct stat st { };
+        if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
+            return name;
+    }
+}
+
+} // namespace zp

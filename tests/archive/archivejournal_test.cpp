@@ -1,0 +1,397 @@
+// The journal of a save over a record goes back only into the archive it was
+// written for; anything in its place is named, never taken for an empty
+// archive; the archive file keeps the rights every user of the folder needs.
+#include "archivefixture.h"
+#include "platform/fileio.h"
+#include "platform/filelock.h"
+#include "support/otheruser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <sys/stat.h>
+
+namespace zp {
+namespace {
+
+constexpr qint64 L = kArchiveRecordLength;
+
+class ArchiveJournalTest : public ArchiveTest
+{
+protected:
+    void TearDown() override
+    {
+        io::disarm();
+        io::stopTrace();
+        ::umask(umask_);
+        ArchiveTest::TearDown();
+    }
+
+    QStringList surnames() const
+    {
+        const QByteArray b = readProgramFile("Archivio.zlv");
+        QStringList s;
+        for (qsizetype at = 0; at + L <= b.size(); at += L)
+            s << ArchiveRecord::fromBytes(b.mid(at, L)).field(F::Surname);
+        return s;
+    }
+
+    QStringList folder() const
+    {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.sort();
+        return names;
+    }
+
+    // Everything but the archive, which stays the same file.
+    void emptyFolder() const
+    {
+        for (const QFileInfo &fi :
+             QDir(dir.path()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (fi.fileName() != QLatin1String("Archivio.zlv"))
+                fi.isDir() && !fi.isSymLink() ? QDir(fi.filePath()).removeRecursively() : QFile::remove(fi.filePath());
+    }
+
+    // The journal a save of "NUOVO" over record 2 of A, B, C leaves when
+    // its process dies before it touches the archive.
+    QByteArray deadSaveJournal()
+    {
+        writeArchive({"A", "B", "C"});
+        {
+            ArchiveFile a;
+            EXPECT_TRUE(a.openForChange());
+            io::armFault(8, io::Fault::Crash); // past the journal, before the record
+            EXPECT_FALSE(a.write(2, person("NUOVO")));
+            io::disarm();
+        }
+        return readProgramFile("Archivio.zlv-journal");
+    }
+
+    // A, then record 2 torn as a crash tears it (half new, half old), C.
+    QByteArray tornArchive() const
+    {
+        const QByteArray b = person("B", "NB", "TB").bytes();
+        const QByteArray nuovo = person("NUOVO").bytes();
+        return person("A", "NA", "TA").bytes() + nuovo.left(L / 2) + b.mid(L / 2) + person("C", "NC", "TC").bytes();
+    }
+
+    const mode_t umask_ = ::umask(022);
+};
+
+// A killed save left its journal; whatever archive stands beside it now gets
+// the old record back only if it is the very file, holding what that save
+// left in it. Any other journal is renamed aside and the archive is left
+// as it is.
+TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
+{
+    const QByteArray journal = deadSaveJournal();
+    ASSERT_FALSE(journal.isEmpty());
+    const QByteArray torn = tornArchive();
+    const QString aside = "Archivio.zlv-journal.non-applicato";
+    auto inPlace = [&](const QByteArray &bytes) {
+        // The same file, written over where it lies.
+        return [this, bytes] {
+            QFile f(programFile("Archivio.zlv"));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+            f.resize(bytes.size());
+        };
+    };
+    auto copiedIn = [&](const QByteArray &bytes) {
+        // Another file of the same length put in its place (a backup,
+        // another machine).
+        return [this, bytes] {
+            writeProgramFile("altro.zlv", bytes);
+            ASSERT_EQ(std::rename(QFile::encodeName(programFile("altro.zlv")).constData(),
+                                  QFile::encodeName(programFile("Archivio.zlv")).constData()),
+                      0);
+        };
+    };
+    const struct {
+        const char *what;
+        std::function<void()> archive;
+        QByteArray journal;
+        QStringList expected;
+        bool setAside;
+    } cases[] = {
+        {"record torn by the save", inPlace(torn), journal, {"A", "B", "C"}, false},
+        {"record not yet touched", inPlace(writeArchive({"A", "B", "C"})), journal, {"A", "B", "C"}, false},
+        {"archive of the same length copied in", copiedIn(torn), journal, {"A", "NUOVO", "C"}, true},
+        {"other records written over it", inPlace(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, true},
+        {"archive longer since", inPlace(writeArchive({"A", "X", "C", "D"})), journal, {"A", "X", "C", "D"}, true},
+        {"journal cut short", inPlace(writeArchive({"A", "X", "C"})), journal.chopped(1), {"A", "X", "C"}, false},
+        {"journal with one byte wrong",
+         inPlace(torn),
+         QByteArray(journal).replace(40, 1, "?"),
+         {"A", "NUOVO", "C"},
+         true},
+    };
+    for (const auto &c : cases) {
+        emptyFolder();
+        writeArchive({"A", "B", "C"});
+        c.archive();
+        writeProgramFile("Archivio.zlv-journal", c.journal);
+        // Even an opening only to browse.
+        ArchiveFile a;
+        ASSERT_TRUE(a.open()) << c.what;
+        EXPECT_EQ(a.read(2)->field(F::Surname), c.expected[1]) << c.what;
+        a.close();
+        EXPECT_EQ(surnames(), c.expected) << c.what;
+        if (c.setAside) {
+            EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside})) << c.what;
+            EXPECT_EQ(readProgramFile(aside), c.journal) << c.what << ": nothing lost";
+        } else {
+            EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << c.what;
+        }
+    }
+    // A second journal set aside does not take the first one's name.
+    writeArchive({"A", "X", "C"});
+    writeProgramFile("Archivio.zlv-journal", journal);
+    ArchiveFile a;
+    ASSERT_TRUE(a.open());
+    EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside, aside + "-2"}));
+}
+
+// The genuine journal reached through a link is not followed: the archive is
+// left as it is and the link is named when a save is tried.
+TEST_F(ArchiveJournalTest, JournalReachedThroughALinkIsNotFollowed)
+{
+    const QByteArray journal = deadSaveJournal();
+    writeProgramFile("Archivio.zlv", tornArchive());
+    writeProgramFile("altrove", journal);
+    QFile::remove(programFile("Archivio.zlv-journal"));
+    ASSERT_TRUE(QFile::link(programFile("altrove"), programFile("Archivio.zlv-journal")));
+    ArchiveFile a;
+    ASSERT_TRUE(a.open());
+    EXPECT_EQ(a.count(), 3);
+    a.close();
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
+    EXPECT_FALSE(a.openForChange());
+    EXPECT_TRUE(FileLock::lastProblem().endsWith(" è un collegamento, non un file: eliminarlo e riprovare."))
+        << FileLock::lastProblem().toStdString();
+    EXPECT_EQ(readProgramFile("altrove"), journal);
+}
+
+// Something in place of the journal: the window browses the eight records
+// as ever, and a save says which file is in the way and what is wrong.
+TEST_F(ArchiveJournalTest, JournalPathInTheWayIsNamedAndTheRecordsStillShow)
+{
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    const QStringList eight{"A", "B", "C", "D", "E", "F", "G", "H"};
+    const QString journal = ArchiveFile::journalPath();
+    const QByteArray name = QFile::encodeName(journal);
+    const QString shared = " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o "
+                           "rinominarlo e riprovare.";
+    const QString link = " è un collegamento, non un file: eliminarlo e riprovare.";
+    const struct {
+        const char *what;
+        std::function<void()> plant;
+        QString reason;
+        bool otherUser = false;
+    } cases[] = {
+        {"folder", [&] { QDir().mkdir(journal); }, " c'è una cartella: eliminarla o rinominarla e riprovare."},
+        {"pipe", [&] { ::mkfifo(name.constData(), 0666); }, shared},
+        {"dangling link", [&] { QFile::link(dir.filePath("manca"), journal); },
+         " è un collegamento a un file che non esiste, non un file: eliminarlo e riprovare."},
+        {"link to a pipe",
+         [&] {
+             ::mkfifo(QFile::encodeName(dir.filePath("coda")).constData(), 0666);
+             QFile::link(dir.filePath("coda"), journal);
+         },
+         link},
+        {"link to /dev/zero", [&] { QFile::link("/dev/zero", journal); }, link},
+        {"another user's file",
+         [&] {
+             writeProgramFile("Archivio.zlv-journal", "ZPJ2");
+             ::chmod(name.constData(), 0600);
+         },
+         " non può essere letto: appartiene a un altro utente che non ne consente la lettura. Chiedere a "
+         "quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.",
+         true},
+    };
+    for (const auto &c : cases) {
+        emptyFolder();
+        const QByteArray before = writeArchive(eight);
+        ::chmod(QFile::encodeName(ArchiveFile::path()).constData(), 0666);
+        c.plant();
+        std::unique_ptr<AsOtherUser> other;
+        if (c.otherUser) {
+            other = std::make_unique<AsOtherUser>();
+            if (!other->active())
+                continue; // needs root to be another user
+        }
+        fake.messages.clear();
+        ArchiveWindow *w = open();
+        trigger(w, "mnuUltimo");
+        EXPECT_EQ(pos(w), " 8") << c.what;
+        EXPECT_EQ(w->boxText(F::Surname), "H") << c.what;
+        EXPECT_TRUE(fake.messages.isEmpty()) << c.what << ": " << fake.lastText().toStdString();
+
+        w->setBoxText(F::Surname, "Rossi");
+        trigger(w, "mnuSalva");
+        const QString text = fake.lastText();
+        EXPECT_TRUE(text.startsWith("Il Sistema non permette di salvare i dati.\r\n\r\n")) << c.what;
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(journal))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.reason)) << text.toStdString();
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << c.what;
+        w->close();
+        settle();
+    }
+}
+
+TEST_F(ArchiveJournalTest, ArchiveMadeByASaveIsSyncedIntoItsFolderBeforeItIsReported)
+{
+    io::startTrace();
+    ArchiveFile a;
+    ASSERT_TRUE(a.openForChange());
+    ASSERT_EQ(a.append(person("NUOVO")), 1);
+    io::stopTrace();
+    const auto &t = io::trace();
+    const QByteArray folder = QFile::encodeName(QFileInfo(ArchiveFile::path()).absolutePath());
+    auto made = std::find_if(t.begin(), t.end(), [](const io::Traced &c) {
+        return c.call == io::Call::Open && c.path.endsWith("/Archivio.zlv") && c.fd >= 0;
+    });
+    ASSERT_NE(made, t.end());
+    auto opened = std::find_if(
+        made, t.end(), [&](const io::Traced &c) { return c.call == io::Call::Open && c.path == folder && c.fd >= 0; });
+    ASSERT_NE(opened, t.end()) << "the folder is opened to be synced";
+    EXPECT_NE(std::find_if(opened, t.end(),
+                           [&](const io::Traced &c) { return c.call == io::Call::Fsync && c.fd == opened->fd; }),
+              t.end());
+
+    // The folder's sync failing, the record is not reported saved, and
+    // the next save syncs it again.
+    a.close();
+    QFile::remove(ArchiveFile::path());
+    ArchiveFile b;
+    io::startTrace();
+    ASSERT_TRUE(b.openForChange());
+    io::stopTrace();
+    int folderSync = 0;
+    for (int i = 0; i < int(io::trace().size()); ++i)
+        if (io::trace()[i].call == io::Call::Fsync)
+            folderSync = i + 1;
+    ASSERT_GT(folderSync, 0);
+    b.close();
+    QFile::remove(ArchiveFile::path());
+    io::armFault(folderSync, io::Fault::Error, EIO);
+    ASSERT_TRUE(b.openForChange());
+    io::disarm();
+    io::armFault(3, io::Fault::Error, EIO); // pwrite, fsync: the folder again
+    EXPECT_EQ(b.append(person("NUOVO")), 0);
+    io::disarm();
+    EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 0);
+    EXPECT_EQ(b.append(person("NUOVO")), 1);
+}
+
+// The archive keeps the rights every user of the folder has on it, whoever
+// rewrites it and whatever the umask; another user's archive says whose it is.
+TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
+{
+    ::umask(077);
+    ArchiveFile made;
+    ASSERT_TRUE(made.open());
+    made.close();
+    EXPECT_EQ(modeOf(ArchiveFile::path()), 0666u) << "made by the program";
+
+    writeArchive({"A", "B", "C"});
+    ASSERT_EQ(::chmod(QFile::encodeName(ArchiveFile::path()).constData(), 0664), 0);
+    const uid_t other = AsOtherUser::uid();
+    const bool chowned = ::chown(QFile::encodeName(ArchiveFile::path()).constData(), other, gid_t(-1)) == 0;
+    ASSERT_TRUE(ArchiveFile::removeRecord(2));
+    EXPECT_EQ(surnames(), (QStringList{"A", "C"}));
+    EXPECT_EQ(modeOf(ArchiveFile::path()), 0664u) << "after a delete";
+    if (chowned) {
+        EXPECT_EQ(ownerOf(ArchiveFile::path()), other) << "after a delete";
+    }
+
+    // Another user's archive that this one may read, or not even that.
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    const QString shown = QDir::toNativeSeparators(ArchiveFile::path());
+    QFile::remove(ArchiveFile::path()); // root's from here on
+    writeArchive({"A"});
+    ASSERT_EQ(::chmod(QFile::encodeName(ArchiveFile::path()).constData(), 0644), 0);
+    {
+        AsOtherUser nobody;
+        if (!nobody.active())
+            GTEST_SKIP() << "needs root to be another user";
+        ArchiveWindow *w = open();
+        trigger(w, "mnuPrimo");
+        EXPECT_EQ(w->boxText(F::Surname), "A");
+        w->setBoxText(F::Surname, "Rossi");
+        trigger(w, "mnuSalva");
+        EXPECT_EQ(fake.lastText(),
+                  "Il Sistema non permette di salvare i dati.\r\n\r\nIl file di archivio " + shown
+                      + " non può essere modificato: appartiene a un altro utente che non ne "
+                        "consente la scrittura. Chiedere a quell'utente di renderlo leggibile e "
+                        "scrivibile da tutti gli utenti della cartella e riprovare.");
+        w->close();
+        settle();
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(ArchiveFile::path()).constData(), 0600), 0);
+    {
+        AsOtherUser nobody;
+        ArchiveWindow *w = open();
+        trigger(w, "mnuPrimo");
+        EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
+        EXPECT_EQ(fake.lastText(),
+                  "Impossibile leggere l'archivio.\r\n\r\nIl file di archivio " + shown
+                      + " non può essere letto: appartiene a un altro utente che non ne consente "
+                        "la lettura. Chiedere a quell'utente di renderlo leggibile e scrivibile da "
+                        "tutti gli utenti della cartella e riprovare.");
+        w->close();
+        settle();
+    }
+}
+
+// A pipe in place of the archive: nothing waits on it, the message names it.
+TEST_F(ArchiveJournalTest, PipeInPlaceOfTheArchiveIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ArchiveFile::path()).constData(), 0666), 0);
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    EXPECT_EQ(fake.lastText(),
+              "Impossibile leggere l'archivio.\r\n\r\nAl posto del file di archivio "
+                  + QDir::toNativeSeparators(ArchiveFile::path())
+                  + " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o "
+                    "rinominarlo e riprovare.");
+    EXPECT_FALSE(ArchiveFile::length());
+    w->setBoxText(F::Surname, "Rossi");
+    trigger(w, "mnuSalva");
+    EXPECT_TRUE(fake.lastText().endsWith("eliminarlo o rinominarlo e riprovare.")) << fake.lastText().toStdString();
+    EXPECT_TRUE(QFileInfo(ArchiveFile::path()).exists() && !QFileInfo(ArchiveFile::path()).isFile());
+}
+
+// A delete whose folder's sync fails after the new archive took the old
+// one's place: done, and said to be not yet safe on the disk.
+TEST_F(ArchiveJournalTest, DeleteWhoseFolderSyncFailsIsReportedDoneAndNotYetSafe)
+{
+    writeArchive({"A", "B", "C"});
+    io::startTrace();
+    ASSERT_TRUE(ArchiveFile::removeRecord(3));
+    io::stopTrace();
+    int lastSync = 0;
+    for (int i = 0; i < int(io::trace().size()); ++i)
+        if (io::trace()[i].call == io::Call::Fsync)
+            lastSync = i + 1;
+    writeArchive({"A", "B", "C"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuUltimo");
+    io::armFault(lastSync, io::Fault::Error, EIO);
+    trigger(w, "mnuElimina"); // Yes
+    EXPECT_TRUE(io::faultHit());
+    io::disarm();
+    EXPECT_EQ(surnames(), (QStringList{"A", "B"}));
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Scheda eliminata");
+    EXPECT_EQ(fake.lastText(),
+              "La cancellazione è terminata con successo.\r\n\r\nAttenzione: il sistema non ha "
+              "confermato che la modifica sia già registrata sul disco. In caso di interruzione di "
+              "corrente potrebbe andare perduta.");
+}
+
+} // namespace
+} // namespace zp
