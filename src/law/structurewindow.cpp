@@ -28,7 +28,17 @@ StructureWindow::StructureWindow(QWidget *parent)
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(9840), tw(7275));
     fillBackground(this, Qt::white);
+    buildHeading();
+    buildChapterRows();
+    buildOutlinePanel();
+    buildClose();
+    setUpKeys();
+    centreOnScreen(this);
+}
 
+// The gazette's front page and the title of the decree.
+void StructureWindow::buildHeading()
+{
     imgGazzetta = new QLabel(this);
     imgGazzetta->setObjectName(QStringLiteral("imgGazzetta"));
     placeTw(imgGazzetta, 180, 180, 2760, 6915);
@@ -45,7 +55,12 @@ StructureWindow::StructureWindow(QWidget *parent)
     lblTitolo->setWordWrap(true);
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setFont(designFont(QStringLiteral("Arial"), 9.75));
+}
 
+// One row per chapter in a framed box: a bullet and a caption, each opening
+// the chapter's outline when clicked.
+void StructureWindow::buildChapterRows()
+{
     auto *fraCapi = new QFrame(this);
     fraCapi->setObjectName(QStringLiteral("fraCapi"));
     placeTw(fraCapi, 3180, 1260, 6480, 2400);
@@ -72,7 +87,11 @@ StructureWindow::StructureWindow(QWidget *parent)
         imgCapo.append(img);
         lblCapo.append(lbl);
     }
+}
 
+// The shadowed panel with the outline, the prompt in it until a row is chosen.
+void StructureWindow::buildOutlinePanel()
+{
     auto *shpOmbra = new QFrame(this);
     shpOmbra->setObjectName(QStringLiteral("shpOmbra"));
     placeTw(shpOmbra, 3270, 3930, 6480, 2460);
@@ -99,7 +118,11 @@ StructureWindow::StructureWindow(QWidget *parent)
     centred.setAlignment(Qt::AlignHCenter);
     txtCapi->document()->setDefaultTextOption(centred);
     setOutline(outlinePrompt());
+}
 
+// The close icon, which the keyboard reaches too.
+void StructureWindow::buildClose()
+{
     cmdChiudi = new PictureButton(this, PictureButton::Press::None);
     cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
     cmdChiudi->setDesignGeometryTw(9180, 6615, 480, 480);
@@ -107,16 +130,18 @@ StructureWindow::StructureWindow(QWidget *parent)
     cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
     cmdChiudi->setKeyboardReachable(true);
     connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
-    // The rows come after the close icon, and the window opens with the
-    // focus on the outline panel as before, no row framed.
+}
+
+// The rows come after the close icon, and the window opens with the focus
+// on the outline panel as before, no row framed.
+void StructureWindow::setUpKeys()
+{
     QWidget *previous = cmdChiudi;
     for (QLabel *lbl : std::as_const(lblCapo)) {
         setTabOrder(previous, lbl);
         previous = lbl;
     }
     picInfo->setFocus();
-
-    centreOnScreen(this);
 }
 
 void StructureWindow::setOutline(const QString &text)

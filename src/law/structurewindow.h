@@ -25,6 +25,11 @@ public:
     QString outlineText() const;
 
 private:
+    void buildHeading();
+    void buildChapterRows();
+    void buildOutlinePanel();
+    void buildClose();
+    void setUpKeys();
     void setOutline(const QString &text);
 
     QLabel *imgGazzetta = nullptr;

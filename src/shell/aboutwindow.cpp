@@ -37,7 +37,17 @@ AboutWindow::AboutWindow(QWidget *parent)
     setFixedSize(tw(8400), tw(7935));
     fillBackground(this, bgr(0xC0C0C0));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    buildPictures();
+    buildContacts();
+    buildClose();
+    setUpLinks();
+    centreOnScreen(this);
+}
 
+// The sunken panel with the banner, the logo, the picture and the words
+// about the program.
+void AboutWindow::buildPictures()
+{
     imgStemma = picture(this, "imgStemma", 120, 120, 8160, 7695);
     imgStemma->setFrameShape(QFrame::Panel);
     imgStemma->setFrameShadow(QFrame::Sunken);
@@ -59,7 +69,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     about->setFont(verdana(8.25));
     about->setText(QStringLiteral("Zelvano Pro 5.0\n\nDichiarazioni sostitutive di certificazione e dell'atto "
                                   "di notorietà secondo il D.P.R. 445/2000.\n\n© Quirvanda"));
+}
 
+// The frame of the author's web and e-mail links.
+void AboutWindow::buildContacts()
+{
     fraConnect = new QGroupBox(QStringLiteral("Recapiti dell'autore:"), imgStemma);
     fraConnect->setObjectName(QStringLiteral("fraConnect"));
     placeTw(fraConnect, 120, 5940, 3930, 1575);
@@ -84,7 +98,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     lblEmail->setFont(verdana(8.25, false, true));
     for (QLabel *l : {lblSitoWeb, lblEmail})
         setTextColour(l, kCaptionNormal);
+}
 
+// "Chiudi" on its own picture.
+void AboutWindow::buildClose()
+{
     picChiudi = new QWidget(imgStemma);
     picChiudi->setObjectName(QStringLiteral("picChiudi"));
     placeTw(picChiudi, 4200, 6900, 3810, 615);
@@ -93,10 +111,13 @@ AboutWindow::AboutWindow(QWidget *parent)
     placeTw(cmdChiudi, 120, 80, 3570, 405);
     cmdChiudi->setFont(verdana(8.25));
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
+}
 
-    // Pointing at a link lights it and darkens the other; the window, the
-    // frame and the outer picture darken both; the banner and the close
-    // button darken only the web link.
+// Pointing at a link lights it and darkens the other; the window, the frame
+// and the outer picture darken both; the banner and the close button darken
+// only the web link. A click on a link is caught by the window's filter.
+void AboutWindow::setUpLinks()
+{
     hover_ = new CaptionHoverGroup(this);
     hover_->addMember(lblEmail, {imgEmail, lblEmail});
     hover_->addMember(lblSitoWeb, {imgWeb, lblSitoWeb});
@@ -110,8 +131,6 @@ AboutWindow::AboutWindow(QWidget *parent)
         w->installEventFilter(this);
     }
     cmdChiudi->setCursor(Qt::PointingHandCursor);
-
-    centreOnScreen(this);
 }
 
 void AboutWindow::sendEmail(const QString &address, const QString &subject)

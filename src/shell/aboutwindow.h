@@ -33,6 +33,11 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void buildPictures();
+    void buildContacts();
+    void buildClose();
+    void setUpLinks();
+
     CaptionHoverGroup *hover_ = nullptr;
 
     QLabel *imgStemma = nullptr;

@@ -42,7 +42,17 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     // platform's (a font the window would load for nothing).
     setFont(verdana(8.25));
     fillBackground(this, bgr(0xC0C0C0));
+    buildBanners();
+    buildPasswordBox();
+    buildHiddenLabels(stored);
+    buildLinks();
+    buildTimer();
+    connectControls();
+    centreOnScreen(this);
+}
 
+void LoginWindow::buildBanners()
+{
     // The banners are painted with the window, not kept as pictures.
     auto *cmdLogo = new BannerBox(QString(), this);
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
@@ -52,7 +62,11 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
     cmdInfo->setGeometry(twRect(240, 1110, 5175, 1515));
     cmdInfo->setEnabled(false);
+}
 
+// The white panel: the prompt, the key, the password box and "Entra".
+void LoginWindow::buildPasswordBox()
+{
     picContainer = new QWidget(this);
     picContainer->setObjectName(QStringLiteral("picContainer"));
     picContainer->setGeometry(twRect(240, 2790, 5175, 1455));
@@ -81,11 +95,20 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     cmdAccedi->setEnabled(false);
     cmdAccedi->setAutoDefault(false);
     cmdAccedi->setCursor(Qt::PointingHandCursor);
+}
 
+// Never shown: the stored password, what the typed one unscrambles to, the
+// blink count.
+void LoginWindow::buildHiddenLabels(const QString &stored)
+{
     lblPwDark = hiddenLabel(picContainer, "lblPwDark", stored);
     lblPwClear = hiddenLabel(picContainer, "lblPwClear");
     lblConta = hiddenLabel(this, "lblConta", QStringLiteral("0"));
+}
 
+// The password change link and the help icon, in its two blinking pictures.
+void LoginWindow::buildLinks()
+{
     lblCambia = new QLabel(QStringLiteral("Cambia password"), this);
     lblCambia->setObjectName(QStringLiteral("lblCambia"));
     lblCambia->setGeometry(twRect(240, 4380, 1530, 195));
@@ -108,13 +131,21 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
         onMouseUp(g, [this] { showHelpTopic(); });
     }
     picGuida2->hide();
+}
 
+// The help icon's blink.
+void LoginWindow::buildTimer()
+{
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &LoginWindow::blinkTick);
     Timer1->start();
+}
 
+// "Entra" only with a password typed; Enter checks as it does.
+void LoginWindow::connectControls()
+{
     connect(txtPW, &QLineEdit::textChanged, this,
             [this](const QString &t) { cmdAccedi->setEnabled(!trimBlanks(t).isEmpty()); });
     connect(cmdAccedi, &QPushButton::clicked, this, &LoginWindow::check);
@@ -123,7 +154,6 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
             check();
     });
     txtPW->setFocus();
-    centreOnScreen(this);
 }
 
 void LoginWindow::check()

@@ -23,6 +23,12 @@ public:
     void blinkTick(); // one tick of the help icon's blink
 
 private:
+    void buildBanners();
+    void buildPasswordBox();
+    void buildHiddenLabels(const QString &stored);
+    void buildLinks();
+    void buildTimer();
+    void connectControls();
     void showHelpTopic();
     void openPasswordChange();
 

@@ -69,7 +69,17 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(6705), tw(3555));
     fillBackground(this, bgr(0xC0C0C0));
+    buildHeader();
+    buildPasswordBoxes();
+    buildCommands();
+    buildHiddenLabels(stored);
+    txtOldPW->setFocus();
+    centreOnScreen(this);
+}
 
+// The white panel with the key, the prompt and the rule under them.
+void PasswordChangeWindow::buildHeader()
+{
     picContainer = new QWidget(this);
     picContainer->setObjectName(QStringLiteral("picContainer"));
     picContainer->setGeometry(twRect(270, 240, 6105, 2565));
@@ -87,7 +97,12 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(tw(30), tw(570), tw(5940) - tw(30), 1);
     line->setStyleSheet(QStringLiteral("background: #E0E0E0"));
+}
 
+// The old, the new and the confirmed password, each with its caption; Enter
+// leads from one to the next.
+void PasswordChangeWindow::buildPasswordBoxes()
+{
     struct Row {
         const char *label, *caption, *box;
         int lx, ly, lw, by;
@@ -119,7 +134,11 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     txtNewPW = boxes[1];
     txtConfirmNew = boxes[2];
     setEnterOrder({txtOldPW, txtNewPW, txtConfirmNew});
+}
 
+// "Accetta", the eye that shows the typed characters and the help icon.
+void PasswordChangeWindow::buildCommands()
+{
     cmdOK = new QPushButton(QStringLiteral("Accetta"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twRect(2520, 3000, 1605, 375));
@@ -141,16 +160,17 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     picGuida->setPixmaps(helpIcon(picGuida->size()));
     picGuida->setToolTip(QStringLiteral(" Guida "));
     connect(picGuida, &PictureButton::released, this, [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
+}
 
+// Never shown: the stored password and what the old one unscrambled to.
+void PasswordChangeWindow::buildHiddenLabels(const QString &stored)
+{
     lblPwDark = new QLabel(stored, picContainer);
     lblPwDark->setObjectName(QStringLiteral("lblPwDark"));
     lblPwDark->hide();
     lblPwClear = new QLabel(picContainer);
     lblPwClear->setObjectName(QStringLiteral("lblPwClear"));
     lblPwClear->hide();
-
-    txtOldPW->setFocus();
-    centreOnScreen(this);
 }
 
 void PasswordChangeWindow::updateOk()

@@ -38,6 +38,10 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void buildHeader();
+    void buildPasswordBoxes();
+    void buildCommands();
+    void buildHiddenLabels(const QString &stored);
     void updateOk();
 
     QLineEdit *txtOldPW = nullptr, *txtNewPW = nullptr, *txtConfirmNew = nullptr;

@@ -40,7 +40,19 @@ HelpWindow::HelpWindow(QWidget *parent)
     setWindowTitle(QStringLiteral(" Guida in linea"));
     setFixedSize(tw(8805), tw(7335));
     setColours(this, Qt::black, bgr(0xE0E0E0));
+    buildBanner();
+    buildText();
+    buildPdfLink();
+    buildCommands();
+    watchPdfLink();
+    setUpKeys();
+    connectCommands();
+    centreOnScreen(this);
+}
 
+// The banner and the topic's title under it.
+void HelpWindow::buildBanner()
+{
     cmdLogo = new PictureButton(this, PictureButton::Press::None);
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
     cmdLogo->setDesignGeometryTw(180, 180, 8430, 960);
@@ -55,7 +67,11 @@ HelpWindow::HelpWindow(QWidget *parent)
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setFont(verdana(9.75, true));
     setColours(lblTitolo, bgr(0x00FFFF), bgr(0x800000));
+}
 
+// The topic's text, read-only on its dark frame.
+void HelpWindow::buildText()
+{
     picTesto = new QFrame(this);
     picTesto->setObjectName(QStringLiteral("picTesto"));
     placeTw(picTesto, 180, 1665, 8430, 4830);
@@ -83,7 +99,11 @@ HelpWindow::HelpWindow(QWidget *parent)
     // Read-only: Tab leads on to the buttons instead of being typed.
     txtTesto->setTabChangesFocus(true);
     txtTesto->setPlainText(QStringLiteral("Guida in linea\n"));
+}
 
+// The user guide's link: its icon and caption.
+void HelpWindow::buildPdfLink()
+{
     imgPDF = new QLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
     placeTw(imgPDF, 180, 6795, 240, 240);
@@ -94,7 +114,11 @@ HelpWindow::HelpWindow(QWidget *parent)
     placeTw(lblPDF, 540, 6840, 2700, 195);
     lblPDF->setFont(verdana(8.25, false, true));
     setTextColour(lblPDF, kLinkNormal);
+}
 
+// "Stampa" and "Chiudi", drawn as captions that sink when pressed.
+void HelpWindow::buildCommands()
+{
     cmdStampa = new PictureButton(this, PictureButton::Press::Swap);
     cmdStampa->setObjectName(QStringLiteral("cmdStampa"));
     cmdStampa->setDesignGeometryTw(4545, 6660, 2145, 480);
@@ -106,22 +130,30 @@ HelpWindow::HelpWindow(QWidget *parent)
     cmdChiudi->setDesignGeometryTw(6930, 6660, 1695, 480);
     cmdChiudi->setPixmaps(drawCaptionButton(QStringLiteral("Chiudi"), cmdChiudi->size()),
                           drawCaptionButton(QStringLiteral("Chiudi"), cmdChiudi->size(), true));
+}
 
+// The guide's link opens on the release, by the window's filter.
+void HelpWindow::watchPdfLink()
+{
     for (QWidget *w : {static_cast<QWidget *>(imgPDF), static_cast<QWidget *>(lblPDF)}) {
         w->setCursor(Qt::PointingHandCursor);
         w->installEventFilter(this);
     }
+}
 
+void HelpWindow::setUpKeys()
+{
     // The keyboard reaches the buttons too, so it can close the window.
     cmdStampa->setKeyboardReachable(true);
     cmdChiudi->setKeyboardReachable(true);
     setTabOrder(txtTesto, cmdStampa);
     setTabOrder(cmdStampa, cmdChiudi);
+}
 
+void HelpWindow::connectCommands()
+{
     connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
     connect(cmdStampa, &PictureButton::clicked, this, &HelpWindow::printTopic);
-
-    centreOnScreen(this);
 }
 
 void HelpWindow::setTopic(const QString &title, const QString &text)

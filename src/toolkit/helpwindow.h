@@ -32,6 +32,14 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void buildBanner();
+    void buildText();
+    void buildPdfLink();
+    void buildCommands();
+    void watchPdfLink();
+    void setUpKeys();
+    void connectCommands();
+
     PictureButton *cmdLogo = nullptr;
     QLabel *lblTitolo = nullptr;
     QFrame *picTesto = nullptr;

@@ -23,7 +23,16 @@ AgeWindow::AgeWindow(QWidget *parent)
     pal.setColor(QPalette::Window, bgr(0xE0E0E0));
     setPalette(pal);
     setAutoFillBackground(true);
+    buildReport();
+    buildDateEntry();
+    buildCommands();
+    buildTimer();
+    connectControls();
+}
 
+// The prompt and the frame of the seven results, dashes until computed.
+void AgeWindow::buildReport()
+{
     qq = new QLabel(QStringLiteral("Inserisci la data di nascita nel riquadro sottostante"), this);
     qq->setObjectName(QStringLiteral("qq"));
     qq->setFont(designFont(QStringLiteral("Verdana"), 8.25, true));
@@ -44,7 +53,12 @@ AgeWindow::AgeWindow(QWidget *parent)
         unit->setObjectName(QStringLiteral("Label%1").arg(i + 8));
         placeTw(unit, i == 6 ? 1920 : 1560, y, 3600, 270);
     }
+}
 
+// The birth date's box, "Calcola", and the hidden "OK" and hour glass that
+// start a new date.
+void AgeWindow::buildDateEntry()
+{
     auto *fraEta = new QGroupBox(this);
     fraEta->setObjectName(QStringLiteral("fraEta"));
     placeTw(fraEta, 240, 2940, 5760, 1500);
@@ -72,18 +86,30 @@ AgeWindow::AgeWindow(QWidget *parent)
     imgHourGlass->setToolTip(QStringLiteral(" Inserisci nuova data "));
     imgHourGlass->setCursor(Qt::PointingHandCursor);
     imgHourGlass->hide();
+}
 
-    auto *cmdGuida = toolButton(this, QStringLiteral("cmdGuida"), QString(),
-                                toolIcon(ToolIcon::Help, QSize(tw(420), tw(420))), QStringLiteral(" Guida "));
+// Help and close, under the frames.
+void AgeWindow::buildCommands()
+{
+    cmdGuida = toolButton(this, QStringLiteral("cmdGuida"), QString(),
+                          toolIcon(ToolIcon::Help, QSize(tw(420), tw(420))), QStringLiteral(" Guida "));
     placeTw(cmdGuida, 4320, 4560, 780, 600);
-    auto *cmdTools = toolButton(this, QStringLiteral("cmdTools"), QString(),
-                                toolIcon(ToolIcon::Close, QSize(tw(420), tw(420))), QStringLiteral(" Chiudi "));
+    cmdTools = toolButton(this, QStringLiteral("cmdTools"), QString(),
+                          toolIcon(ToolIcon::Close, QSize(tw(420), tw(420))), QStringLiteral(" Chiudi "));
     placeTw(cmdTools, 5220, 4560, 780, 600);
+}
 
+// Refreshes the results once computed.
+void AgeWindow::buildTimer()
+{
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
+}
 
+// The date's box, the commands and the refresh.
+void AgeWindow::connectControls()
+{
     addFocusHighlight(ff, ff->palette().color(QPalette::Base));
     connect(ff, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t.size() < 6)

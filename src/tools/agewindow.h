@@ -29,10 +29,16 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void buildReport();
+    void buildDateEntry();
+    void buildCommands();
+    void buildTimer();
+    void connectControls();
     void showDashes();
 
     QLineEdit *ff = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QPushButton *cmdGuida = nullptr, *cmdTools = nullptr;
     PictureButton *imgHourGlass = nullptr;
     QLabel *qq = nullptr, *Label16 = nullptr;
     QLabel *values[7] = {}; // Label1 .. Label7

@@ -31,6 +31,47 @@ bool isAmountText(const QString &t)
     return commas <= 1;
 }
 
+// The pane's picture button under the box: "Nuovo" or "Copia".
+PictureButton *paneIcon(QFrame *pane, const QString &name, ToolIcon kind, int x, const QString &tip)
+{
+    auto *b = new PictureButton(pane, PictureButton::Press::None);
+    b->setObjectName(name);
+    b->setDesignGeometryTw(x, 1320, 360, 360);
+    b->setPixmap(toolIcon(kind, b->size()));
+    b->setToolTip(tip);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+// The box takes digits and one comma, typed or pasted; anything else is
+// refused with its message.
+void holdToAmounts(QLineEdit *box, bool toLire)
+{
+    addFocusHighlight(box, box->palette().color(QPalette::Base));
+    const QString decimals = QStringLiteral("Utilizzare la virgola (e NON il punto) per esprimere i centesimi di %1.")
+                                 .arg(toLire ? QStringLiteral("euro") : QStringLiteral("lire"));
+    filterTypedCharacters(box, [box, decimals](QChar c) -> std::optional<QChar> {
+        if (c == u'.') {
+            services().message(QStringLiteral("Attenzione:"), decimals, MsgIcon::Exclamation);
+            return std::nullopt;
+        }
+        if (c == u',' && box->text().contains(u',')) {
+            services().message(QStringLiteral("Attenzione:"), QStringLiteral("La virgola è già stata utilizzata."),
+                               MsgIcon::Exclamation);
+            return std::nullopt;
+        }
+        if (c == u',' || c == u'\b' || (c >= u'0' && c <= u'9'))
+            return c;
+        services().message(QStringLiteral("Attenzione: Dati non validi"),
+                           QStringLiteral("Digitare solo caratteri numerici."), MsgIcon::Information);
+        return std::nullopt;
+    });
+    holdEditsToRule(box, isAmountText, [] {
+        services().message(QStringLiteral("Attenzione: Dati non validi"),
+                           QStringLiteral("Digitare solo caratteri numerici."), MsgIcon::Information);
+    });
+}
+
 } // namespace
 
 struct EuroWindow::Pane {
@@ -38,6 +79,15 @@ struct EuroWindow::Pane {
     QString pane, prompt, promptText, box, unit, unitText, button, buttonText, result, placeholder, clear, copy,
         currency;
     QColor resultColour;
+};
+
+// What a pane's steps hand to its connections.
+struct EuroWindow::PaneControls {
+    QLineEdit *box = nullptr;
+    PictureButton *clear = nullptr;
+    QPushButton *button = nullptr;
+    PictureButton *copy = nullptr;
+    QLabel *result = nullptr;
 };
 
 EuroWindow::EuroWindow(QWidget *parent)
@@ -80,7 +130,24 @@ EuroWindow::EuroWindow(QWidget *parent)
     connect(cmdGuida, &QPushButton::clicked, this, [] { showHelpTopic(euroHelpTopic()); });
 }
 
+// One pane: the prompt, the amount, "Nuovo", the conversion, "Copia" and
+// the result.
 void EuroWindow::buildPane(const Pane &p, int left)
+{
+    QFrame *pane = buildPaneFrame(p, left);
+    PaneControls c;
+    c.box = buildAmountBox(pane, p);
+    c.clear = paneIcon(pane, p.clear, ToolIcon::NewSheet, 240, QStringLiteral(" Nuovo "));
+    c.button = toolButton(pane, p.button, p.buttonText, QPixmap());
+    placeTw(c.button, 720, 1260, 2160, 480);
+    c.copy = paneIcon(pane, p.copy, ToolIcon::Copy, 3000, QStringLiteral(" Copia "));
+    c.result = buildResult(pane, p);
+    holdToAmounts(c.box, p.toLire);
+    connectPane(p, c);
+}
+
+// The sunken pane and its prompt.
+QFrame *EuroWindow::buildPaneFrame(const Pane &p, int left)
 {
     auto *pane = new QFrame(this);
     pane->setObjectName(p.pane);
@@ -92,7 +159,12 @@ void EuroWindow::buildPane(const Pane &p, int left)
     prompt->setObjectName(p.prompt);
     prompt->setWordWrap(true);
     placeTw(prompt, 120, 120, 3480, 480);
+    return pane;
+}
 
+// The amount's box and its currency beside it.
+QLineEdit *EuroWindow::buildAmountBox(QFrame *pane, const Pane &p)
+{
     auto *box = new QLineEdit(pane);
     box->setObjectName(p.box);
     box->setFont(designFont(QStringLiteral("Times New Roman"), 12));
@@ -100,22 +172,13 @@ void EuroWindow::buildPane(const Pane &p, int left)
     auto *unit = new QLabel(p.unitText, pane);
     unit->setObjectName(p.unit);
     placeTw(unit, 2880, 780, 720, 300);
+    return box;
+}
 
-    auto *clear = new PictureButton(pane, PictureButton::Press::None);
-    clear->setObjectName(p.clear);
-    clear->setDesignGeometryTw(240, 1320, 360, 360);
-    clear->setPixmap(toolIcon(ToolIcon::NewSheet, clear->size()));
-    clear->setToolTip(QStringLiteral(" Nuovo "));
-    clear->setCursor(Qt::PointingHandCursor);
-    auto *button = toolButton(pane, p.button, p.buttonText, QPixmap());
-    placeTw(button, 720, 1260, 2160, 480);
-    auto *copy = new PictureButton(pane, PictureButton::Press::None);
-    copy->setObjectName(p.copy);
-    copy->setDesignGeometryTw(3000, 1320, 360, 360);
-    copy->setPixmap(toolIcon(ToolIcon::Copy, copy->size()));
-    copy->setToolTip(QStringLiteral(" Copia "));
-    copy->setCursor(Qt::PointingHandCursor);
-
+// The result, bold in the pane's colour on white, the placeholder until a
+// conversion.
+QLabel *EuroWindow::buildResult(QFrame *pane, const Pane &p)
+{
     auto *result = new QLabel(p.placeholder, pane);
     result->setObjectName(p.result);
     result->setAlignment(Qt::AlignCenter);
@@ -129,39 +192,24 @@ void EuroWindow::buildPane(const Pane &p, int left)
     result->setFont(bold);
     result->setFrameShape(QFrame::Box);
     placeTw(result, 240, 1920, 3240, 480);
+    return result;
+}
 
-    addFocusHighlight(box, box->palette().color(QPalette::Base));
-    const QString decimals = QStringLiteral("Utilizzare la virgola (e NON il punto) per esprimere i centesimi di %1.")
-                                 .arg(p.toLire ? QStringLiteral("euro") : QStringLiteral("lire"));
-    filterTypedCharacters(box, [box, decimals](QChar c) -> std::optional<QChar> {
-        if (c == u'.') {
-            services().message(QStringLiteral("Attenzione:"), decimals, MsgIcon::Exclamation);
-            return std::nullopt;
-        }
-        if (c == u',' && box->text().contains(u',')) {
-            services().message(QStringLiteral("Attenzione:"), QStringLiteral("La virgola è già stata utilizzata."),
-                               MsgIcon::Exclamation);
-            return std::nullopt;
-        }
-        if (c == u',' || c == u'\b' || (c >= u'0' && c <= u'9'))
-            return c;
-        services().message(QStringLiteral("Attenzione: Dati non validi"),
-                           QStringLiteral("Digitare solo caratteri numerici."), MsgIcon::Information);
-        return std::nullopt;
-    });
-    holdEditsToRule(box, isAmountText, [] {
-        services().message(QStringLiteral("Attenzione: Dati non validi"),
-                           QStringLiteral("Digitare solo caratteri numerici."), MsgIcon::Information);
-    });
+// Enter and the button convert; a new amount puts the placeholder back;
+// the icons clear the pane and copy its result.
+void EuroWindow::connectPane(const Pane &p, const PaneControls &c)
+{
+    QLineEdit *box = c.box;
+    QLabel *result = c.result;
     const bool toLire = p.toLire;
     const QString placeholder = p.placeholder;
     onEnter(box, [this, toLire] { convert(toLire); });
-    connect(button, &QPushButton::clicked, this, [this, toLire] { convert(toLire); });
+    connect(c.button, &QPushButton::clicked, this, [this, toLire] { convert(toLire); });
     connect(box, &QLineEdit::textChanged, result, [result, placeholder] {
         if (result->text() != placeholder)
             result->setText(placeholder);
     });
-    connect(clear, &PictureButton::released, box, [box, result, placeholder] {
+    connect(c.clear, &PictureButton::released, box, [box, result, placeholder] {
         box->clear();
         result->setText(placeholder);
         box->setFocus();
@@ -172,7 +220,7 @@ void EuroWindow::buildPane(const Pane &p, int left)
         QStringLiteral("Attenzione: Operazione non applicabile"),
         QStringLiteral("Il risultato della conversione in %1 è stato copiato negli Appunti di Windows con successo.")
             .arg(p.currency)};
-    connect(copy, &PictureButton::released, this, [result, placeholder, messages] {
+    connect(c.copy, &PictureButton::released, this, [result, placeholder, messages] {
         copyWithMessages(result->text() == placeholder ? QString() : result->text(), messages);
     });
 }

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+class QFrame;
+
 namespace zp {
 
 class EuroWindow : public ToolWindow
@@ -15,7 +17,12 @@ public:
 
 private:
     struct Pane;
+    struct PaneControls;
     void buildPane(const Pane &p, int left);
+    QFrame *buildPaneFrame(const Pane &p, int left);
+    QLineEdit *buildAmountBox(QFrame *pane, const Pane &p);
+    QLabel *buildResult(QFrame *pane, const Pane &p);
+    void connectPane(const Pane &p, const PaneControls &c);
     void convert(bool toLire);
 
     QLineEdit *Text1 = nullptr, *Text2 = nullptr; // euro amount, lire amount

@@ -28,7 +28,17 @@ PostItWindow::PostItWindow(QWidget *parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setCentredOnShow(false); // it places itself
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    buildSurface();
+    buildNote();
+    buildCommands();
+    setUpTyping();
+    connectCommands();
+    placeAndLoad();
+}
 
+// The framed surface, kept in the middle of the window.
+void PostItWindow::buildSurface()
+{
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->resize(tw(2760), tw(3180));
@@ -39,7 +49,11 @@ PostItWindow::PostItWindow(QWidget *parent)
     shape->setFrameShape(QFrame::Box);
     shape->setGeometry(Picture1->rect());
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
+// The icon, the prompt and the note's box on its white ground.
+void PostItWindow::buildNote()
+{
     auto *imgIco = new QLabel(Picture1);
     imgIco->setObjectName(QStringLiteral("imgIco"));
     placeTw(imgIco, 60, 60, 360, 360);
@@ -62,7 +76,11 @@ PostItWindow::PostItWindow(QWidget *parent)
     txtTesto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setBoxColours(txtTesto, bgr(0x800000), Qt::white);
     placeTw(txtTesto, 60, 60, 2520, 1980);
+}
 
+// The three icons under the note and the caption that answers a copy.
+void PostItWindow::buildCommands()
+{
     auto icon = [this](const QString &name, ToolIcon kind, int x, const QString &tip) {
         auto *b = new PictureButton(Picture1, PictureButton::Press::None);
         b->setObjectName(name);
@@ -72,15 +90,19 @@ PostItWindow::PostItWindow(QWidget *parent)
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
-    auto *imgNuovo = icon(QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 120, QStringLiteral(" Nuovo "));
-    auto *imgCopia = icon(QStringLiteral("imgCopia"), ToolIcon::Copy, 600, QStringLiteral(" Copia "));
-    auto *imgCanc = icon(QStringLiteral("imgCanc"), ToolIcon::Close, 2280, QStringLiteral(" Chiudi "));
+    imgNuovo = icon(QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 120, QStringLiteral(" Nuovo "));
+    imgCopia = icon(QStringLiteral("imgCopia"), ToolIcon::Copy, 600, QStringLiteral(" Copia "));
+    imgCanc = icon(QStringLiteral("imgCanc"), ToolIcon::Close, 2280, QStringLiteral(" Chiudi "));
 
     lblOK = new QLabel(Picture1);
     lblOK->setObjectName(QStringLiteral("lblOK"));
     setTextColour(lblOK, Qt::red);
     placeTw(lblOK, 1020, 2745, 1200, 270);
+}
 
+// What the note takes: typed characters up to its limit, no line break.
+void PostItWindow::setUpTyping()
+{
     addFocusHighlight(txtTesto, Qt::white);
     // Enter adds no line break: the note is one paragraph that wraps.
     onEnter(txtTesto, [] {});
@@ -90,6 +112,11 @@ PostItWindow::PostItWindow(QWidget *parent)
         return c;
     });
     connect(txtTesto, &QPlainTextEdit::textChanged, this, &PostItWindow::keepToOneLine);
+}
+
+// The icons, and the mouse moving anywhere on the note clearing the caption.
+void PostItWindow::connectCommands()
+{
     connect(imgCopia, &PictureButton::clicked, this, [this] {
         const QString note = trimBlanks(txtTesto->toPlainText());
         if (!note.isEmpty()) {
@@ -108,8 +135,11 @@ PostItWindow::PostItWindow(QWidget *parent)
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+}
 
-    // On top, at 50, 50 with an outer size of 200 x 240 pixels.
+// On top, at 50, 50 with an outer size of 200 x 240 pixels, with the stored note.
+void PostItWindow::placeAndLoad()
+{
     move(50, 50);
     resize(200, 240);
     fixing_ = true; // the stored note is shown as it stands (up to 255 characters)

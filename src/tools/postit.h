@@ -21,6 +21,12 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void buildSurface();
+    void buildNote();
+    void buildCommands();
+    void setUpTyping();
+    void connectCommands();
+    void placeAndLoad();
     void keepToOneLine();
     bool fixing_ = false;
     QString kept_; // the note before the change being checked
@@ -28,6 +34,7 @@ private:
     QPlainTextEdit *txtTesto = nullptr;
     QLabel *lblOK = nullptr;
     QWidget *Picture1 = nullptr;
+    PictureButton *imgNuovo = nullptr, *imgCopia = nullptr, *imgCanc = nullptr;
 };
 
 } // namespace zp

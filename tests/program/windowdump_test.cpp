@@ -1,0 +1,327 @@
+// A picture and a text dump of every window outside the declaration
+// catalogue, to guard changes that must leave every window as it was: run
+// with ZP_GRABS naming a folder, then compare two runs' folders (`diff -r`).
+// Without ZP_GRABS the test is skipped.
+//
+//   ZP_GRABS=/tmp/grabs build/tests/test_program --gtest_filter='WindowDump*'
+//
+// For each window: <name>.png, the window as drawn (QWidget::grab), and
+// <name>.txt, the window's flags, title and geometry, then every child
+// control (class, name, geometry, visibility, font, colours, focus policy,
+// text and what else its kind shows) and the tab order. A few windows are
+// also dumped as another window fills them (<name>-<state>).
+#include "declarations/catalogue/catalogue.h"
+#include "import/findcity.h"
+#include "law/articlewindow.h"
+#include "law/structurewindow.h"
+#include "shell/logowindow.h"
+#include "support/people.h"
+#include "support/testenv.h"
+#include "toolkit/helptopics.h"
+#include "toolkit/helpwindow.h"
+#include "toolkit/registry.h"
+#include "toolkit/windownames.h"
+#include "tools/agewindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+
+namespace zp {
+namespace {
+
+QString hashOf(const QImage &image)
+{
+    if (image.isNull())
+        return QStringLiteral("none");
+    const QImage i = image.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(QByteArrayView(reinterpret_cast<const char *>(i.constBits()), i.sizeInBytes()));
+    return QStringLiteral("%1x%2:").arg(i.width()).arg(i.height()) + QString::fromLatin1(h.result().toHex().left(16));
+}
+
+QString rect(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString quoted(const QString &s)
+{
+    QString t = s;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+        .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString colour(const QColor &c)
+{
+    return c.isValid() ? c.name(QColor::HexArgb) : QStringLiteral("-");
+}
+
+QString nameOf(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("-");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QString actionsOf(const QWidget *w)
+{
+    QStringList l;
+    for (const QAction *a : w->actions()) {
+        QString s = a->isSeparator() ? QStringLiteral("-") : quoted(a->text());
+        if (!a->shortcut().isEmpty())
+            s += QLatin1Char('=') + a->shortcut().toString(QKeySequence::PortableText);
+        if (!a->isEnabled())
+            s += QStringLiteral("(off)");
+        if (a->menu())
+            s += QLatin1Char('{') + actionsOf(a->menu()) + QLatin1Char('}');
+        l << s;
+    }
+    return l.join(QLatin1Char('|'));
+}
+
+class WindowDump : public ZpTest
+{
+protected:
+    QStringList out;
+
+    void line(const QString &s) { out << s; }
+
+    void dumpWidget(QWidget *w, QWidget *window, int depth)
+    {
+        QString s = QString(depth, QLatin1Char(' ')) + QString::fromLatin1(w->metaObject()->className())
+            + QLatin1Char(' ') + (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName());
+        s += QStringLiteral(" geo=") + rect(w->geometry());
+        s += QStringLiteral(" vis=%1%2 en=%3").arg(w->isVisibleTo(window)).arg(w->isVisible()).arg(w->isEnabled());
+        s += QStringLiteral(" font=") + w->font().toString();
+        const QPalette &p = w->palette();
+        s += QStringLiteral(" pal=%1/%2/%3/%4/%5/%6 fill=%7")
+                 .arg(colour(p.color(QPalette::WindowText)), colour(p.color(QPalette::Window)),
+                      colour(p.color(QPalette::Text)), colour(p.color(QPalette::Base)),
+                      colour(p.color(QPalette::ButtonText)), colour(p.color(QPalette::Button)))
+                 .arg(w->autoFillBackground());
+        if (!w->styleSheet().isEmpty())
+            s += QStringLiteral(" style=") + quoted(w->styleSheet());
+        if (!w->toolTip().isEmpty())
+            s += QStringLiteral(" tip=") + quoted(w->toolTip());
+        if (w->testAttribute(Qt::WA_SetCursor))
+            s += QStringLiteral(" cursor=%1").arg(int(w->cursor().shape()));
+        s += QStringLiteral(" focus=%1").arg(int(w->focusPolicy()));
+        if (auto *f = qobject_cast<QFrame *>(w))
+            s += QStringLiteral(" frame=%1").arg(int(f->frameStyle()));
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            s += QStringLiteral(" text=") + quoted(l->text());
+            s += QStringLiteral(" align=%1 wrap=%2 fmt=%3 scaled=%4")
+                     .arg(int(l->alignment()))
+                     .arg(l->wordWrap())
+                     .arg(int(l->textFormat()))
+                     .arg(l->hasScaledContents());
+            if (!l->pixmap().isNull())
+                s += QStringLiteral(" pixmap=") + hashOf(l->pixmap().toImage());
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            s += QStringLiteral(" text=") + quoted(e->text());
+            s += QStringLiteral(" align=%1 frame=%2 ro=%3 max=%4 echo=%5 validator=%6")
+                     .arg(int(e->alignment()))
+                     .arg(e->hasFrame())
+                     .arg(e->isReadOnly())
+                     .arg(e->maxLength())
+                     .arg(int(e->echoMode()))
+                     .arg(e->validator() != nullptr);
+        } else if (auto *pe = qobject_cast<QPlainTextEdit *>(w)) {
+            s += QStringLiteral(" text=") + quoted(pe->toPlainText());
+            s += QStringLiteral(" ro=%1 tabFocus=%2 bars=%3/%4")
+                     .arg(pe->isReadOnly())
+                     .arg(pe->tabChangesFocus())
+                     .arg(int(pe->verticalScrollBarPolicy()))
+                     .arg(int(pe->horizontalScrollBarPolicy()));
+        } else if (auto *te = qobject_cast<QTextEdit *>(w)) {
+            s += QStringLiteral(" text=") + quoted(te->toPlainText());
+            s += QStringLiteral(" ro=%1 tabFocus=%2 bars=%3/%4")
+                     .arg(te->isReadOnly())
+                     .arg(te->tabChangesFocus())
+                     .arg(int(te->verticalScrollBarPolicy()))
+                     .arg(int(te->horizontalScrollBarPolicy()));
+        } else if (auto *lw = qobject_cast<QListWidget *>(w)) {
+            QStringList items;
+            for (int i = 0; i < lw->count(); ++i)
+                items << quoted(lw->item(i)->text());
+            s += QStringLiteral(" current=%1 items=").arg(lw->currentRow()) + items.join(QLatin1Char('|'));
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            QStringList items;
+            for (int i = 0; i < c->count(); ++i)
+                items << c->itemText(i);
+            s += QStringLiteral(" text=") + quoted(c->currentText()) + QStringLiteral(" items=")
+                + items.join(QLatin1Char('|'));
+            s += QStringLiteral(" editable=%1 completer=%2").arg(c->isEditable()).arg(c->completer() != nullptr);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            s += QStringLiteral(" text=") + quoted(b->text()) + QStringLiteral(" checked=%1").arg(b->isChecked());
+            if (!b->icon().isNull())
+                s += QStringLiteral(" icon=") + hashOf(b->icon().pixmap(b->iconSize()).toImage());
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            s += QStringLiteral(" title=") + quoted(g->title());
+        } else if (auto *m = qobject_cast<QMenuBar *>(w)) {
+            s += QStringLiteral(" menus=") + actionsOf(m);
+        }
+        if (!qobject_cast<QMenuBar *>(w) && !w->actions().isEmpty())
+            s += QStringLiteral(" actions=") + actionsOf(w);
+        line(s);
+        // A combo's and a scroll area's inner parts are Qt's own.
+        if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractScrollArea *>(w))
+            return;
+        for (QObject *o : w->children())
+            if (auto *child = qobject_cast<QWidget *>(o); child && !child->isWindow())
+                dumpWidget(child, window, depth + 1);
+    }
+
+    void dumpWindow(QWidget *w)
+    {
+        line(QStringLiteral("window %1 class=%2 title=%3 flags=0x%4 modality=%5")
+                 .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), quoted(w->windowTitle()))
+                 .arg(uint(w->windowFlags()), 0, 16)
+                 .arg(int(w->windowModality())));
+        line(QStringLiteral(" geo=%1 min=%2x%3 max=%4x%5 focus=%6")
+                 .arg(rect(w->geometry()))
+                 .arg(w->minimumWidth())
+                 .arg(w->minimumHeight())
+                 .arg(w->maximumWidth())
+                 .arg(w->maximumHeight())
+                 .arg(nameOf(w->focusWidget())));
+        dumpWidget(w, w, 1);
+        QStringList chain;
+        QWidget *f = w;
+        do {
+            if (f->focusPolicy() & Qt::TabFocus)
+                chain << nameOf(f);
+            f = f->nextInFocusChain();
+        } while (f && f != w);
+        line(QStringLiteral(" tab ") + chain.join(QLatin1Char(' ')));
+    }
+
+    // Shows the window as the program does, holds it still (its timers
+    // stopped, the logo's opening run to its end) and writes both files.
+    void grab(const QString &name, const QString &file, const std::function<void(QWidget *)> &prepare = {})
+    {
+        SCOPED_TRACE(file.toStdString());
+        closeEverything();
+        ASSERT_FALSE(WindowRegistry::existing(name)) << name.toStdString();
+        QWidget *w = WindowRegistry::instance(name);
+        ASSERT_TRUE(w) << name.toStdString();
+        if (prepare)
+            prepare(w);
+        WindowRegistry::show(name);
+        // Blinks and fades tick on named timers: stopped before any event
+        // can run them.
+        for (QTimer *t : w->findChildren<QTimer *>())
+            if (!t->objectName().isEmpty())
+                t->stop();
+        if (auto *logo = qobject_cast<LogoWindow *>(w))
+            QTRY_COMPARE_WITH_TIMEOUT(logo->explodeStep(), LogoWindow::kExplodeSteps, 10000);
+        settle();
+        out.clear();
+        dumpWindow(w);
+        const QDir folder(folder_);
+        QFile f(folder.filePath(file + QStringLiteral(".txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(out.join(QLatin1Char('\n')).toUtf8());
+        f.write("\n");
+        f.close();
+        ASSERT_TRUE(w->grab().save(folder.filePath(file + QStringLiteral(".png")), "PNG"));
+        closeEverything();
+    }
+
+    // A window closing may bring another back (the reader the main window, a
+    // tool the launcher): every window starts from none open.
+    static void closeEverything()
+    {
+        for (int round = 0; round < 5; ++round) {
+            WindowRegistry::closeAll();
+            settle();
+            bool open = false;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                open = open || t->isVisible();
+            if (!open)
+                return;
+        }
+        ADD_FAILURE() << "a window stays open";
+    }
+
+    QString folder_;
+};
+
+TEST_F(WindowDump, EveryWindowOutsideTheCatalogue)
+{
+    folder_ = qEnvironmentVariable("ZP_GRABS");
+    if (folder_.isEmpty()) {
+        GTEST_SKIP() << "set ZP_GRABS to a folder to write the grabs";
+    }
+    ASSERT_TRUE(QDir().mkpath(folder_));
+    installDefaultStore();
+    ASSERT_TRUE(storeInArchive({person(QStringLiteral("Bianchi"), QStringLiteral("Carla"), QStringLiteral("Pavia"),
+                                       QStringLiteral("0382 123456"), QStringLiteral("333 1234567")),
+                                person(QStringLiteral("Rossi"), QStringLiteral("Mario"), QStringLiteral("Milano"))}));
+
+    completeRegistrations();
+    QSet<QString> declarations;
+    for (const DeclarationType &t : allDeclarationTypes())
+        declarations.insert(t.windowName);
+    QStringList names = WindowRegistry::names();
+    names.sort();
+    int windows = 0;
+    for (const QString &name : names) {
+        if (declarations.contains(name))
+            continue;
+        grab(name, name);
+        ++windows;
+    }
+    // The login, the main window and the help window are among them: a
+    // registry that lost its modules would dump next to nothing.
+    for (const QString &name : {windowname::login(), windowname::main(), windowname::help(), windowname::findCity()})
+        EXPECT_TRUE(names.contains(name)) << name.toStdString();
+
+    // As other windows fill them.
+    grab(windowname::help(), windowname::help() + QStringLiteral("-topic"), [](QWidget *w) {
+        const HelpTopic t = mainWindowHelpTopic();
+        qobject_cast<HelpWindow *>(w)->setTopic(t.title, joinHelpParagraphs(t.paragraphs));
+    });
+    grab(windowname::lawArticles(), windowname::lawArticles() + QStringLiteral("-article"), [](QWidget *w) {
+        qobject_cast<ArticleWindow *>(w)->setArticle(QStringLiteral("Art. 46"), QStringLiteral("Titolo di prova"),
+                                                     QStringLiteral("Primo comma.\r\n\r\nSecondo comma."));
+    });
+    grab(windowname::lawStructure(), windowname::lawStructure() + QStringLiteral("-chapter3"),
+         [](QWidget *w) { qobject_cast<StructureWindow *>(w)->showChapterOutline(3); });
+    grab(windowname::findCity(), windowname::findCity() + QStringLiteral("-caller"), [](QWidget *w) {
+        auto *d = qobject_cast<FindCity *>(w);
+        d->setCallerCode(QStringLiteral("KeepNascita"));
+        d->buildList();
+    });
+    // Today's date and time are the fake clock's.
+    grab(windowname::age(), windowname::age() + QStringLiteral("-computed"), [](QWidget *w) {
+        auto *a = qobject_cast<AgeWindow *>(w);
+        a->findChild<QLineEdit *>(QStringLiteral("ff"))->setText(QStringLiteral("15/03/1980"));
+        a->calculate();
+        a->tick();
+    });
+    EXPECT_GT(windows, 20);
+}
+
+} // namespace
+} // namespace zp
