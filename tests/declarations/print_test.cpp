@@ -1,6 +1,7 @@
 // The print command and the birth declaration's two pages.
 #include "declarations/catalogue/catalogue.h"
 #include "declfixture.h"
+#include "support/cupsserver.h"
 
 #include <QCheckBox>
 
@@ -208,6 +209,32 @@ TEST_F(PrintTest, BirthPagesReachARealPdf)
         EXPECT_EQ(text.contains(QStringLiteral("di essere nato a Napoli il 01/02/1970.")), filled);
         EXPECT_EQ(text.contains(QStringLiteral("LUOGO E DATA:")), !filled);
     }
+}
+
+TEST_F(PrintTest, APrintServerThatRefusesTheJobShowsTheErrorBoxAndOneThatTakesItNone)
+{
+    CupsServer server;
+    if (!server.failure().isEmpty())
+        GTEST_SKIP() << "no print server of the test's own: " << server.failure().toStdString();
+    fake.printerFactory = [] { return openSystemPrinter(); };
+    ASSERT_TRUE(server.addQueue(QStringLiteral("ufficio")));
+    ASSERT_TRUE(server.makeDefault(QStringLiteral("ufficio")));
+    DeclarationWindow *w = filledBirth();
+
+    w->printCommand(); // confirmation: OK by default
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.beeps, 0);
+    EXPECT_EQ(server.jobs(QStringLiteral("ufficio")), QStringList{QStringLiteral("ufficio-1")});
+
+    ASSERT_TRUE(server.reject(QStringLiteral("ufficio")));
+    fake.messages.clear();
+    w->printCommand();
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Errore nella periferica di stampa"));
+    EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
+    EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(server.jobs(QStringLiteral("ufficio")).size(), 1);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // when it first prints.
 #include "platform/printsink.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -12,8 +14,10 @@
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cups/cups.h>
 #include <iterator>
 #include <string>
 #include <unordered_map>
@@ -142,9 +146,12 @@ private:
 class QtPrinterSink : public PrintSink
 {
 public:
-    explicit QtPrinterSink(std::unique_ptr<QPrinter> printer)
+    // `queue`: the print server's queue the printer stands for; empty for a
+    // printer that writes its own output file.
+    explicit QtPrinterSink(std::unique_ptr<QPrinter> printer, const QString &queue = QString())
         : printer_(std::move(printer))
         , measure_(printer_.get())
+        , queue_(queue)
     {
         printer_->setPageOrientation(QPageLayout::Portrait);
     }
@@ -158,6 +165,30 @@ public:
     }
 
     void print(const PrintedDocument &document) override
+    {
+        if (queue_.isEmpty()) {
+            paint(document);
+            return;
+        }
+        // Qt's own submission to the print server drops the server's answer:
+        // a queue that refuses jobs, a queue gone since the printer was
+        // chosen or a server that stopped would lose the page in silence. So
+        // the printer writes the job to a file (a name without the .pdf
+        // suffix keeps the printer's own engine, page and metrics) and the
+        // file is submitted here, where the answer is seen.
+        QTemporaryFile spool(QDir::temp().filePath(QStringLiteral("zp-print-XXXXXX")));
+        if (!spool.open())
+            throw PrintError(QStringLiteral("The print file could not be made: %1").arg(spool.errorString()));
+        spool.close();
+        printer_->setOutputFileName(spool.fileName());
+        paint(document);
+        if (!isWholePdf(spool.fileName()))
+            throw PrintError(QStringLiteral("The print file %1 could not be written.").arg(spool.fileName()));
+        submit(spool.fileName());
+    }
+
+private:
+    void paint(const PrintedDocument &document)
     {
         QPainter painter;
         if (!painter.begin(printer_.get()))
@@ -173,7 +204,40 @@ public:
             throw PrintError(QStringLiteral("The printer failed."));
     }
 
-private:
+    // A full disk cuts the file short without the painter noticing: a whole
+    // PDF ends with its end-of-file marker.
+    static bool isWholePdf(const QString &path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || f.size() < 16 || !f.seek(f.size() - 16))
+            return false;
+        return f.read(16).contains("%%EOF");
+    }
+
+    // Hands the file to the server's queue with the options Qt's own
+    // submission gave; a job id of 0 is the server's refusal.
+    void submit(const QString &path)
+    {
+        const QByteArray queue = queue_.toLocal8Bit();
+        const QByteArray file = QFile::encodeName(path);
+        const QByteArray title = printer_->docName().toUtf8();
+        const QByteArray media = printer_->pageLayout().pageSize().key().toUtf8();
+        const char *sides = "one-sided";
+        if (printer_->duplex() == QPrinter::DuplexLongSide || printer_->duplex() == QPrinter::DuplexAuto)
+            sides = "two-sided-long-edge";
+        else if (printer_->duplex() == QPrinter::DuplexShortSide)
+            sides = "two-sided-short-edge";
+        cups_option_t *options = nullptr;
+        int count = cupsAddOption("media", media.constData(), 0, &options);
+        count = cupsAddOption("sides", sides, count, &options);
+        const int job = cupsPrintFile(queue.constData(), file.constData(),
+                                      title.isEmpty() ? nullptr : title.constData(), count, options);
+        cupsFreeOptions(count, options);
+        if (job <= 0)
+            throw PrintError(QStringLiteral("The print server did not take the job for %1: %2")
+                                 .arg(queue_, QString::fromUtf8(cupsLastErrorString())));
+    }
+
     QPointF px(const QPointF &tw) const
     {
         return QPointF(measure_.twipsToPixels(tw.x()), measure_.twipsToPixels(tw.y()));
@@ -203,6 +267,7 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     QtMeasure measure_;
+    QString queue_;
 };
 
 } // namespace
@@ -218,7 +283,9 @@ extern "C" Q_DECL_EXPORT zp::PrintSink *zpOpenSystemPrinter()
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid())
         return nullptr;
-    return new zp::QtPrinterSink(std::move(printer));
+    // The server knows a queue by its name without the instance ("queue/instance").
+    const QString queue = info.printerName().section(QLatin1Char('/'), 0, 0);
+    return new zp::QtPrinterSink(std::move(printer), queue);
 }
 
 extern "C" Q_DECL_EXPORT zp::PrintSink *zpOpenPdfPrinter(const QString &path)

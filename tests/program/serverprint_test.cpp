@@ -1,0 +1,114 @@
+// Every print of the program against a print server of the test's own: a
+// queue that refuses the job gives that print's error box, a queue that takes
+// it gets the job and no error box.
+#include "archive/archivelistbox.h"
+#include "archive/recordsheet.h"
+#include "declarations/window/declarationwindow.h"
+#include "platform/widgets/qtprintsink.h"
+#include "support/child.h"
+#include "support/cupsserver.h"
+#include "support/qtprint.h"
+#include "support/testenv.h"
+#include "support/windows.h"
+#include "toolkit/helpprint.h"
+#include "toolkit/windownames.h"
+#include "tools/calculator.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace zp {
+namespace {
+
+struct PrintCase {
+    const char *what;
+    std::function<void()> print; // answers every question with OK or Yes
+    QString errorTitle;
+};
+
+void printTaxCodeCardWindow()
+{
+    auto *w = showWindow<TaxCodeCalculator>(windowname::taxCodeCalculator());
+    child<QLineEdit>(w, QStringLiteral("txtCognome"))->setText(QStringLiteral("Rossi"));
+    child<QLineEdit>(w, QStringLiteral("txtNome"))->setText(QStringLiteral("Mario"));
+    child<QComboBox>(w, QStringLiteral("txtSesso"))->setCurrentIndex(0);
+    child<QLineEdit>(w, QStringLiteral("txtComune"))->setText(QStringLiteral("Roma"));
+    child<QComboBox>(w, QStringLiteral("txtProv"))->setEditText(QStringLiteral("RM"));
+    child<QComboBox>(w, QStringLiteral("txtGiorno"))->setEditText(QStringLiteral("01"));
+    child<QComboBox>(w, QStringLiteral("txtMese"))->setEditText(QStringLiteral("01"));
+    child<QLineEdit>(w, QStringLiteral("txtAnno"))->setText(QStringLiteral("1980"));
+    QTest::mouseClick(child<QPushButton>(w, QStringLiteral("cmdCalcola")), Qt::LeftButton);
+    ASSERT_EQ(child<QLabel>(w, QStringLiteral("lblCodice"))->text(), QStringLiteral("RSSMRA80A01H501U"));
+    QTest::mouseClick(child<QPushButton>(w, QStringLiteral("cmdStampa")), Qt::LeftButton);
+}
+
+void printBlankBirthDeclaration()
+{
+    auto *w = showWindow<DeclarationWindow>(QStringLiteral("frmNascita"));
+    ASSERT_TRUE(w);
+    w->printCommand(); // fields empty: OK prints the blank model
+}
+
+class ServerPrintTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        if (!server.failure().isEmpty())
+            GTEST_SKIP() << "no print server of the test's own: " << server.failure().toStdString();
+        fake.printerFactory = [] { return openSystemPrinter(); };
+    }
+
+    CupsServer server;
+};
+
+TEST_F(ServerPrintTest, EveryPrintReportsARefusedJobAndNoneATakenOne)
+{
+    SheetValues sheet;
+    sheet[ArchiveField::Surname] = QStringLiteral("Rossi");
+    const PrintCase cases[] = {
+        {"declaration", printBlankBirthDeclaration, QStringLiteral("Zelvano Pro - Errore nella periferica di stampa")},
+        {"record sheet", [&] { printRecordSheet(sheet, QStringLiteral(" 1")); }, QStringLiteral("Zelvano Pro")},
+        {"archive list",
+         [] {
+             printArchiveList(QStringList{QStringLiteral("Rossi Mario")}, QStringLiteral("Zelvano Pro - Stampa lista"));
+         },
+         QStringLiteral("Zelvano Pro - Operazione non eseguibile")},
+        {"tax-code card", printTaxCodeCardWindow, QStringLiteral("Zelvano Pro - Operazione non eseguibile")},
+        {"help topic", [] { printHelpTopicAsked(QStringLiteral("Argomento"), QStringLiteral("Testo della guida.")); },
+         QStringLiteral("Attenzione!")},
+    };
+    const QString takes = QStringLiteral("prende");
+    const QString refuses = QStringLiteral("rifiuta");
+    ASSERT_TRUE(server.addQueue(takes));
+    ASSERT_TRUE(server.addQueue(refuses));
+    ASSERT_TRUE(server.reject(refuses));
+    int taken = 0;
+    for (const PrintCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto errorBoxes = [&] {
+            return std::count_if(fake.messages.cbegin(), fake.messages.cend(),
+                                 [&](const RecordedMessage &m) { return m.title == c.errorTitle; });
+        };
+        fake.messages.clear();
+        ASSERT_TRUE(server.makeDefault(takes));
+        c.print();
+        EXPECT_EQ(server.jobs(takes).size(), ++taken);
+        EXPECT_EQ(errorBoxes(), 0);
+
+        fake.messages.clear();
+        ASSERT_TRUE(server.makeDefault(refuses));
+        c.print();
+        EXPECT_EQ(errorBoxes(), 1);
+        EXPECT_TRUE(server.jobs(refuses).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace zp
