@@ -117,6 +117,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     cmdChiudi->setKeyboardReachable(true);
     setTabOrder(txtTesto, cmdStampa);
     setTabOrder(cmdStampa, cmdChiudi);
+    onLabelKey(lblPDF, [this] { openGuide(); });
+    setTabOrder(txtTesto, lblPDF);
 
     connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
     connect(cmdStampa, &PictureButton::clicked, this, &HelpWindow::printTopic);
