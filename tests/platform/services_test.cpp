@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +91,19 @@ TEST(ServicesSeam, FileDialogsShowSizesAndDatesInItalian)
     ASSERT_EQ(file.size(), 4);
     EXPECT_EQ(file[1], QStringLiteral("5 byte"));
     EXPECT_EQ(file[3], italian.toString(modified, QLocale::ShortFormat));
+
+    // The list's own details changed, choosing still hands back the file.
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            d->selectFile(f.fileName());
+            if (auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                QTest::keyClick(name, Qt::Key_Return);
+            if (d->isVisible())
+                d->reject();
+        }
+    });
+    EXPECT_EQ(own.chooseOpenFile(QStringLiteral("Scegli"), dir.path(), QStringLiteral("Tutti i file (*.*)")),
+              f.fileName());
 
     QTimer::singleShot(0, [&] { folder = row(QStringLiteral("Cartella")); });
     EXPECT_EQ(own.chooseFolder(QStringLiteral("Scegli"), dir.path()), "");
