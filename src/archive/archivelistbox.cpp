@@ -2,6 +2,7 @@
 
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "toolkit/liststep.h"
 
 #include <QAbstractListModel>
 #include <QLabel>
@@ -45,6 +46,7 @@ ArchiveListBox::ArchiveListBox(QWidget *parent)
 {
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    stepFromNothingSelected(this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One line each: with uniform rows the box lays out many thousand
     // entries at once instead of measuring them one by one.

@@ -12,6 +12,7 @@
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/modal.h"
+#include "toolkit/onelinebox.h"
 #include "toolkit/provincetypeahead.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
@@ -69,35 +70,6 @@ QFont boxFont()
 QFont labelFont()
 {
     return designFont(QStringLiteral("MS Sans Serif"), 8.25);
-}
-
-// A multi-line box holds at most `width` bytes as stored (a line break is
-// CR LF, two bytes) and only Windows-1252 characters.
-void limitPlainText(QPlainTextEdit *edit, int width)
-{
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, width] {
-        const QString text = plainTextOf(edit);
-        QString kept;
-        int bytes = 0;
-        for (QChar c : text) {
-            if (cp1252Byte(c) < 0 && c != QChar(QChar::ParagraphSeparator))
-                continue;
-            const int n = c == QLatin1Char('\n') ? 2 : 1;
-            if (bytes + n > width)
-                break;
-            bytes += n;
-            kept += c;
-        }
-        if (kept == text)
-            return;
-        QTextCursor cur = edit->textCursor();
-        const int pos = std::min<int>(cur.position(), int(kept.size()));
-        const QSignalBlocker block(edit);
-        edit->setPlainText(kept);
-        cur = edit->textCursor();
-        cur.setPosition(pos);
-        edit->setTextCursor(cur);
-    });
 }
 
 QStringList archiveHelpParagraphs()
@@ -316,7 +288,8 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
         e->setFont(boxFont());
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setTabChangesFocus(true);
-        limitPlainText(e, info.width);
+        // At most the field's width as stored, only what the file can hold.
+        keepStorableLines(e, info.width);
         box = e;
         break;
     }

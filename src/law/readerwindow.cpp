@@ -6,6 +6,7 @@
 #include "law/tabbedtext.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
+#include "toolkit/liststep.h"
 #include "toolkit/modal.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
@@ -145,6 +146,7 @@ ReaderWindow::ReaderWindow(QWidget *parent)
     lstArticoli->setFont(designFont(QStringLiteral("Times New Roman"), 11.25));
     setBoxColours(lstArticoli, bgr(0xC00000), Qt::white);
     lstArticoli->setSelectionMode(QAbstractItemView::SingleSelection);
+    stepFromNothingSelected(lstArticoli);
     lstArticoli->setItemDelegate(new TabStopDelegate(lstArticoli));
 
     cmdGuida = pictureButton(picContainer, "cmdGuida", 180, 7890, 480, 480,

@@ -30,6 +30,9 @@ int cp1252Byte(QChar c);
 // Unicode line or paragraph separator) and each tab becomes one blank; any
 // other control character is dropped.
 QString oneLineText(const QString &text);
+// What a multi-line text keeps of `text`: each line break (as above) becomes
+// one LF and tabs stay; any other control character is dropped.
+QString multiLineText(const QString &text);
 
 // Removes blanks (character 32 only) at both ends; line breaks, tabs and
 // no-break spaces stay.

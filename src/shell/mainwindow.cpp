@@ -4,6 +4,7 @@
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/idioms.h"
+#include "toolkit/liststep.h"
 #include "toolkit/modal.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
@@ -152,6 +153,7 @@ void MainWindow::buildListBand()
     lstCert->setFont(designFont(QStringLiteral("Arial"), 9));
     setBoxColours(lstCert, bgr(0xC00000), bgr(0xE0E0E0));
     lstCert->setSelectionMode(QAbstractItemView::SingleSelection);
+    stepFromNothingSelected(lstCert);
 
     lblConta = new QLabel(QStringLiteral("0"), picCorpo);
     lblConta->setObjectName(QStringLiteral("lblConta"));

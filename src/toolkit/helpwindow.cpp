@@ -148,6 +148,8 @@ void HelpWindow::setUpKeys()
     cmdChiudi->setKeyboardReachable(true);
     setTabOrder(txtTesto, cmdStampa);
     setTabOrder(cmdStampa, cmdChiudi);
+    onLabelKey(lblPDF, [this] { openGuide(); });
+    setTabOrder(txtTesto, lblPDF);
 }
 
 void HelpWindow::connectCommands()

@@ -5,9 +5,13 @@
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTimer>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace zp {
 namespace {
@@ -65,6 +69,76 @@ private:
     mutable bool telling_ = false;
 };
 
+// A multi-line box has no validator to ask before an edit: the guard looks
+// at the text after each change and puts back what it may keep.
+class StorableLines : public QObject
+{
+public:
+    StorableLines(QPlainTextEdit *box, int maxBytes)
+        : QObject(box)
+        , box_(box)
+        , maxBytes_(maxBytes)
+        , kept_(text())
+    {
+        connect(box, &QPlainTextEdit::textChanged, this, &StorableLines::check);
+    }
+
+private:
+    // The text as typed: toPlainText would turn no-break spaces into blanks.
+    QString text() const
+    {
+        QString t = box_->document()->toRawText();
+        t.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+        return t;
+    }
+
+    QString fitted(const QString &t) const
+    {
+        if (maxBytes_ <= 0)
+            return t;
+        qsizetype bytes = 0, n = 0;
+        for (; n < t.size(); ++n) {
+            bytes += t.at(n) == QLatin1Char('\n') ? 2 : 1;
+            if (bytes > maxBytes_)
+                break;
+        }
+        return t.left(n);
+    }
+
+    void check()
+    {
+        if (fixing_)
+            return;
+        const QString now = text();
+        const int caret = box_->textCursor().position();
+        QString keep = fitted(multiLineText(now));
+        int at = int(std::min(multiLineText(now.left(caret)).size(), keep.size()));
+        if (const QString bad = nonCp1252Characters(keep); !bad.isEmpty()) {
+            if (!box_->isReadOnly())
+                tellUnstorable(box_, bad);
+            // Back where the refused edit began.
+            at = 0;
+            while (at < kept_.size() && at < now.size() && kept_.at(at) == now.at(at))
+                ++at;
+            keep = kept_;
+        }
+        kept_ = keep;
+        if (keep == now)
+            return;
+        fixing_ = true;
+        box_->setPlainText(keep);
+        QTextCursor c = box_->textCursor();
+        c.setPosition(at);
+        box_->setTextCursor(c);
+        fixing_ = false;
+    }
+
+    QPlainTextEdit *box_;
+    int maxBytes_;
+    QString kept_;
+    bool fixing_ = false;
+};
+
 } // namespace
 
 void tellUnstorable(QObject *context, const QString &bad, bool hidden)
@@ -89,6 +163,16 @@ void keepOneLine(QLineEdit *box)
     // The box's own validator stays its child, now asked through the guard.
     auto *own = const_cast<QValidator *>(box->validator());
     box->setValidator(new OneLineValidator(box, own));
+}
+
+void keepStorableLines(QPlainTextEdit *box, int maxBytes)
+{
+    if (!box)
+        return;
+    for (QObject *o : box->children())
+        if (dynamic_cast<StorableLines *>(o))
+            return;
+    new StorableLines(box, maxBytes);
 }
 
 void keepOneLineBoxes(QWidget *window)

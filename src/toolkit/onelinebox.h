@@ -5,6 +5,7 @@
 // boxes when it is made (see WindowRegistry).
 class QLineEdit;
 class QObject;
+class QPlainTextEdit;
 class QString;
 class QWidget;
 
@@ -22,6 +23,11 @@ void keepOneLine(QLineEdit *box);
 // stored and the box keeps its earlier text; with `hidden` (a password) it
 // does not name them. Nothing is said when `context` is gone by then.
 void tellUnstorable(QObject *context, const QString &bad, bool hidden = false);
+
+// The same guard for a multi-line box, which keeps its line breaks and tabs
+// (multiLineText). With `maxBytes` above 0 the text is also cut to what fits
+// in that many bytes as stored, a line break being CR LF, two bytes.
+void keepStorableLines(QPlainTextEdit *box, int maxBytes = 0);
 
 // keepOneLine for every line edit inside `window`, the editors of editable
 // combo boxes included; a spin box's editor is left to the spin box.

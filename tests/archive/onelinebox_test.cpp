@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace zp {
@@ -82,6 +83,69 @@ TEST_F(OneLineBoxTest, APasteTheFileCannotHoldIsRefusedWithAMessage)
         settle();
         EXPECT_EQ(fake.messages.size(), 1);
     }
+}
+
+// The multi-line boxes (notes, family, examinations) take the same guard but
+// keep their line breaks and tabs.
+TEST_F(OneLineBoxTest, MultiLineBoxesDropControlCharactersAndRefuseWhatTheFileCannotHold)
+{
+    ArchiveWindow *w = open();
+    for (F field : {F::Notes, F::FamilyStatus, F::ExamsPassed}) {
+        auto *box = qobject_cast<QPlainTextEdit *>(w->box(field));
+        ASSERT_TRUE(box);
+        SCOPED_TRACE(box->objectName().toStdString());
+        w->showPage(field == F::Notes ? ArchiveWindow::Anagrafe : ArchiveWindow::Fatti);
+        box->setFocus();
+        box->clear();
+        fake.messages.clear();
+
+        QApplication::clipboard()->setText(QString::fromLatin1("uno\x01\r\ndue\tx\x1B\ry\x7F"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w->boxText(field), "uno\r\ndue\tx\r\ny");
+        // A key that brings a control character adds nothing; the caret
+        // stays at the end, so typing goes on there.
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(1)), Qt::NoModifier);
+        QTest::keyClicks(box, "z");
+        EXPECT_EQ(w->boxText(field), "uno\r\ndue\tx\r\nyz");
+        settle();
+        EXPECT_TRUE(fake.messages.isEmpty());
+
+        // A paste of what no Windows-1252 byte holds changes nothing, and
+        // says which characters; the caret stays where the paste went.
+        QTextCursor c = box->textCursor();
+        c.setPosition(3);
+        box->setTextCursor(c);
+        QApplication::clipboard()->setText(u"Ω\r\n😀"_qs);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(w->boxText(field), "uno\r\ndue\tx\r\nyz");
+        EXPECT_EQ(box->textCursor().position(), 3);
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Testo non valido");
+        EXPECT_EQ(fake.lastText(),
+                  u"Il testo inserito contiene caratteri che non possono essere memorizzati: Ω 😀"
+                  "\r\n\r\nLa casella mantiene il testo che aveva prima."_qs);
+    }
+    // A paste is cut to the field's width as stored, a line break taking two bytes.
+    auto *notes = qobject_cast<QPlainTextEdit *>(w->box(F::Notes));
+    const QString full = QString(498, QLatin1Char('a'));
+    notes->clear();
+    QApplication::clipboard()->setText(full + "\r\nbc");
+    QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->boxText(F::Notes), full + "\r\n");
+    settle();
+    EXPECT_EQ(fake.messages.size(), 1);
+    notes->clear();
+    QApplication::clipboard()->setText(QString::fromLatin1("uno\x01\r\ndue\tx\x1B\ry\x7F"));
+    QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(notes, "z");
+
+    // What was kept is what is stored.
+    w->setBoxText(F::Surname, "Rossi");
+    trigger(w, "mnuSalva");
+    const QByteArray b = readProgramFile("Archivio.zlv");
+    ASSERT_EQ(b.size(), kArchiveRecordLength);
+    EXPECT_EQ(b.mid(fieldInfo(F::Notes).offset, 15), "uno\r\ndue\tx\r\nyz ");
 }
 
 TEST_F(OneLineBoxTest, SavedRecordHoldsOneLineAndTheTitleToo)

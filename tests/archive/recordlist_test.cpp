@@ -103,6 +103,28 @@ TEST_F(RecordListTest, SurnameTypeAhead)
     }
 }
 
+// Nothing selected, at opening or after a search that finds nothing: the
+// first Down selects the first entry, not the one after it.
+TEST_F(RecordListTest, FirstDownSelectsTheFirstEntry)
+{
+    const QStringList entries = listTexts(box());
+    list->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+    box()->setFocus();
+    ASSERT_EQ(selected(), "");
+    QTest::keyClick(box(), Qt::Key_Down);
+    EXPECT_EQ(selected(), entries.first());
+    QTest::keyClick(box(), Qt::Key_Down);
+    EXPECT_EQ(selected(), entries.at(1));
+
+    QTest::keyClicks(search(), "zz");
+    ASSERT_EQ(selected(), "");
+    box()->setFocus();
+    QTest::keyClick(box(), Qt::Key_Down);
+    EXPECT_EQ(selected(), entries.first());
+    EXPECT_TRUE(hint()->isVisible());
+}
+
 TEST_F(RecordListTest, PickFillsTheArchiveWindowAndCloses)
 {
     QTest::keyClicks(search(), "Rossi M");

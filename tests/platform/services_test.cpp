@@ -2,6 +2,17 @@
 #include "platform/widgets/qtservices.h"
 #include "support/fakeservices.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
 #include <gtest/gtest.h>
 
 using namespace zp;
@@ -35,4 +46,71 @@ TEST(ServicesSeam, AllFilesFilterListsNamesWithoutADot)
     };
     for (const auto &c : cases)
         EXPECT_EQ(listingFilter(QString::fromUtf8(c.given)), QString::fromUtf8(c.listed)) << c.given;
+}
+
+// The file dialogs' list writes sizes and dates as Italian does, whatever the
+// system's language ("5 byte", "13/12/26 10:05", never "5 bytes" or "13 Dec").
+TEST(ServicesSeam, FileDialogsShowSizesAndDatesInItalian)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Cartella")));
+    QFile f(dir.filePath(QStringLiteral("nota.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ciao!");
+    f.close();
+    const QDateTime modified = QFileInfo(f.fileName()).lastModified();
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+
+    // The cells of the row named `name` in the open dialog's detail list.
+    auto row = [](const QString &name) {
+        QStringList cells;
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *view = d ? d->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
+        if (!view) {
+            if (d)
+                d->reject();
+            return cells;
+        }
+        QAbstractItemModel *m = view->model();
+        const bool listed = QTest::qWaitFor([&] { return m->rowCount(view->rootIndex()) > 0; });
+        for (int r = 0; listed && r < m->rowCount(view->rootIndex()); ++r) {
+            const QModelIndex first = m->index(r, 0, view->rootIndex());
+            if (first.data().toString() != name)
+                continue;
+            for (int c = 0; c < m->columnCount(view->rootIndex()); ++c)
+                cells << first.siblingAtColumn(c).data().toString();
+        }
+        d->reject();
+        return cells;
+    };
+
+    QtServices own;
+    QStringList file, folder;
+    QTimer::singleShot(0, [&] { file = row(QStringLiteral("nota.txt")); });
+    EXPECT_EQ(own.chooseOpenFile(QStringLiteral("Scegli"), dir.path(), QStringLiteral("Tutti i file (*.*)")), "");
+    ASSERT_EQ(file.size(), 4);
+    EXPECT_EQ(file[1], QStringLiteral("5 byte"));
+    EXPECT_EQ(file[3], italian.toString(modified, QLocale::ShortFormat));
+
+    // The list's own details changed, choosing still hands back the file.
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            d->selectFile(f.fileName());
+            if (auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                QTest::keyClick(name, Qt::Key_Return);
+            if (d->isVisible())
+                d->reject();
+        }
+    });
+    EXPECT_EQ(own.chooseOpenFile(QStringLiteral("Scegli"), dir.path(), QStringLiteral("Tutti i file (*.*)")),
+              f.fileName());
+
+    QTimer::singleShot(0, [&] { folder = row(QStringLiteral("Cartella")); });
+    EXPECT_EQ(own.chooseFolder(QStringLiteral("Scegli"), dir.path()), "");
+    ASSERT_EQ(folder.size(), 4);
+    EXPECT_EQ(folder[1], QString());
+    EXPECT_EQ(folder[2], QStringLiteral("Cartella"));
+    EXPECT_EQ(
+        folder[3],
+        italian.toString(QFileInfo(dir.filePath(QStringLiteral("Cartella"))).lastModified(), QLocale::ShortFormat));
 }

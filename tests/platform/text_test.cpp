@@ -49,6 +49,14 @@ TEST(TextRules, OneLineTextAndUnstorableCharacters)
               QStringLiteral("ab"));
     EXPECT_EQ(oneLineText(u"x\u2028y\u2029z\u0085"_qs), QStringLiteral("x y z "));
     EXPECT_EQ(oneLineText(u"Città € “sì” \u00A0"_qs), u"Città € “sì” \u00A0"_qs);
+    // Many lines: every kind of break is one LF, tabs stay, other controls go.
+    EXPECT_EQ(multiLineText(QString::fromLatin1("a\r\nb\rc\nd\te\r\n\r\n")), QStringLiteral("a\nb\nc\nd\te\n\n"));
+    EXPECT_EQ(multiLineText(QString::fromLatin1("\x01"
+                                                "a\x1B\x7F"
+                                                "b\x81\x9D")),
+              QStringLiteral("ab"));
+    EXPECT_EQ(multiLineText(u"x\u2028y\u2029z\u0085"_qs), QStringLiteral("x\ny\nz\n"));
+    EXPECT_EQ(multiLineText(u"Città € “sì” \u00A0"_qs), u"Città € “sì” \u00A0"_qs);
     // An emoji is one character, named once, never split into its halves.
     EXPECT_EQ(nonCp1252Characters(u"a😀b😀Ω"_qs), u"😀Ω"_qs);
     EXPECT_EQ(spacedCharacters(u"😀Ω€"_qs), u"😀 Ω €"_qs);

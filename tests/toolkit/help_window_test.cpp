@@ -58,7 +58,7 @@ TEST_F(HelpWindowTest, CloseUnloadsAndTheNextHandOffLoadsAgain)
     EXPECT_EQ(help()->title(), QStringLiteral("B"));
 }
 
-// The text box lets Tab and Shift+Tab go on to the buttons, so the window
+// The text box lets Tab and Shift+Tab go on to the guide link and the buttons, so the window
 // closes from the keyboard; its scroll bar shows its arrows.
 TEST_F(HelpWindowTest, KeyboardLeavesTheTextAndClosesTheWindowAndTheArrowsShow)
 {
@@ -75,6 +75,8 @@ TEST_F(HelpWindowTest, KeyboardLeavesTheTextAndClosesTheWindowAndTheArrowsShow)
     box->setFocus();
     const QString before = h->text();
     QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child(h, "lblPDF"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), child(h, "cmdStampa"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), child(h, "cmdChiudi"));
@@ -134,6 +136,38 @@ TEST_F(HelpWindowTest, PresentGuideGoesToTheDesktop)
     EXPECT_TRUE(fake.messages.isEmpty());
     ASSERT_EQ(fake.openedFiles.size(), 1);
     EXPECT_EQ(fake.openedFiles.first(), programFile(QStringLiteral("Guida.pdf")));
+}
+
+// The guide link is reached by Tab after the text, framed while it has the
+// focus, and opened by Enter or the space bar; a click leaves the focus alone.
+TEST_F(HelpWindowTest, TheGuideLinkOpensFromTheKeyboard)
+{
+    writeProgramFile(QStringLiteral("Guida.pdf"), "%PDF-1.4\n");
+    showHelp(QStringLiteral("A"), {QStringLiteral("a")});
+    settle();
+    HelpWindow *h = help();
+    ASSERT_TRUE(h);
+    h->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h));
+    auto *box = child<QPlainTextEdit>(h, "txtTesto");
+    auto *link = child<QLabel>(h, "lblPDF");
+    box->setFocus();
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(link->frameShape(), QFrame::NoFrame);
+    ASSERT_EQ(fake.openedFiles.size(), 1);
+
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), link);
+    EXPECT_EQ(link->frameShape(), QFrame::Box);
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(fake.openedFiles.size(), 4);
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_TRUE(h->isVisible());
+    QTest::keyClick(link, Qt::Key_Tab);
+    EXPECT_EQ(link->frameShape(), QFrame::NoFrame);
 }
 
 namespace {

@@ -597,12 +597,22 @@ void DeclarationWindow::buildToolbar()
         controls_.insert(name, c);
         return c;
     };
+    // The keyboard reaches the five icons after the sheet's boxes, top to
+    // bottom; the mouse never gives them the focus.
+    QWidget *previous = nullptr;
+    auto reachable = [&](PictureButton *icon) {
+        icon->setKeyboardReachable(true);
+        if (previous)
+            setTabOrder(previous, icon);
+        previous = icon;
+    };
     for (const Tool &t : tools) {
         auto *icon = new PictureButton(panel, PictureButton::Press::Shift);
         icon->setObjectName(t.icon);
         icon->setPixmaps(t.picture);
         icon->setDesignGeometryTw(810, t.top, 480, 480);
         icon->setShiftTw(t.shiftRight, 20);
+        reachable(icon);
         controls_.insert(t.icon, icon);
         PictureButton *caption = makeCaption(t.caption, t.text, t.captionPlace);
         // The caption presses and releases its icon and runs the same action.
@@ -617,6 +627,7 @@ void DeclarationWindow::buildToolbar()
     close01_->setObjectName(QStringLiteral("picClose01"));
     close01_->setPixmaps(declpictures::closeIcon(false));
     close01_->setDesignGeometryTw(810, 4905, 480, 480);
+    reachable(close01_);
     controls_.insert(close01_->objectName(), close01_);
     auto *pressedClose = new QLabel(panel);
     pressedClose->setObjectName(QStringLiteral("picClose02"));

@@ -8,6 +8,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -121,11 +124,49 @@ QString listingFilter(const QString &filter)
     return filters.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+// Qt's file list writes sizes and dates in the system's language whatever
+// the program speaks: the list shows them as the program's locale writes them.
+class ItalianFileDetails : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const QVariant shown = QIdentityProxyModel::data(index, role);
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        // An empty cell (a folder's size) stays empty.
+        if (role != Qt::DisplayRole || !files || shown.toString().isEmpty())
+            return shown;
+        const QModelIndex at = mapToSource(index);
+        if (index.column() == kSizeColumn)
+            return QLocale().formattedDataSize(files->size(at));
+        if (index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(at), QLocale::ShortFormat);
+        return shown;
+    }
+
+private:
+    static constexpr int kSizeColumn = 1, kDateColumn = 3;
+};
+
+// The program's own dialog, in its language whatever the desktop's.
+void speakItalian(QFileDialog &dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new ItalianFileDetails(&dialog));
+}
+
+} // namespace
+
 QString QtServices::chooseOpenFile(const QString &title, const QString &folder, const QString &filter)
 {
     QFileDialog dialog(QApplication::activeWindow(), title, folder, listingFilter(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    speakItalian(dialog);
     // The list of file types still shows the filters as the program words
     // them; the dialog matches by its own list, not by the shown text.
     if (auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
@@ -140,7 +181,13 @@ QString QtServices::chooseOpenFile(const QString &title, const QString &folder, 
 
 QString QtServices::chooseFolder(const QString &title, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+    QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    speakItalian(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 bool QtServices::openFile(const QString &path)
