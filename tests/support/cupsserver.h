@@ -187,16 +187,24 @@ private:
             tool, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin")});
         if (path.isEmpty())
             path = QStandardPaths::findExecutable(tool);
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CUPS_SERVER"), socket_);
-        p.setProcessEnvironment(env);
-        p.start(path, arguments);
-        if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit)
-            return false;
-        if (out)
-            *out = QString::fromLocal8Bit(p.readAllStandardOutput());
-        return p.exitCode() == 0;
+        // A busy machine now and then drops a connection to the socket: the
+        // tools then say so and are tried again; any other answer is final.
+        for (int attempt = 0;; ++attempt) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(path, arguments);
+            if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit)
+                return false;
+            if (out)
+                *out = QString::fromLocal8Bit(p.readAllStandardOutput());
+            if (p.exitCode() == 0)
+                return true;
+            if (attempt == 20 || !p.readAllStandardError().contains("Unable to connect"))
+                return false;
+            QThread::msleep(100);
+        }
     }
 
     QTemporaryDir dir_;
