@@ -3,7 +3,6 @@
 #include "archive/archivelistbox.h"
 #include "archive/model/archivefile.h"
 #include "archive/model/archivelist.h"
-#include "import/callermap.h"
 #include "platform/services.h"
 #include "toolkit/idioms.h"
 #include "toolkit/modal.h"
@@ -35,13 +34,13 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 
 } // namespace
 
-void openImportDialog(QWidget *caller, const QString &callerCode)
+void openImportDialog(QWidget *caller, const ImportRequest &request)
 {
     auto *dlg = qobject_cast<FindCity *>(WindowRegistry::instance(windowname::findCity()));
     if (!dlg)
         return;
     dlg->setCaller(caller);
-    dlg->setCallerCode(callerCode);
+    dlg->setRequest(request);
     showModal(dlg);
 }
 
@@ -143,9 +142,10 @@ FindCity::FindCity(QWidget *parent)
     centreOnScreen(this);
 }
 
-void FindCity::setCallerCode(const QString &code)
+void FindCity::setRequest(const ImportRequest &request)
 {
-    lblMemory->setText(code);
+    request_ = request;
+    lblMemory->setText(request.callerCode);
 }
 
 void FindCity::buildList()
@@ -166,8 +166,7 @@ void FindCity::typeAhead()
 
 void FindCity::importSelected()
 {
-    const CallerMapping *mapping = findCallerMapping(lblMemory->text());
-    if (!mapping)
+    if (request_.writes.isEmpty())
         return;
     const QString chosen = selectedText();
     if (chosen.isEmpty())
@@ -189,10 +188,10 @@ void FindCity::importSelected()
         return;
     }
     // The record was read whole: only now is the caller touched.
-    for (const auto &[control, text] : importTexts(*mapping, found->record))
+    for (const auto &[control, text] : importTexts(request_.writes, found->record))
         setControlText(caller_, control, text);
-    if (mapping->effect == ImportEffect::FirstSheetPage && caller_)
-        QMetaObject::invokeMethod(caller_, "showFirstSheetPage");
+    if (request_.afterWrites && caller_)
+        request_.afterWrites();
     close();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The record-import dialog: lists the archived persons and writes the
 // chosen one into the window that asked.
+#include "import/importwrites.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -14,10 +16,10 @@ class ArchiveListBox;
 class PictureButton;
 class PictureBox;
 
-// Opens the import dialog for `caller`, which asked with `callerCode`: the
-// dialog lists the archived persons and writes the chosen one into the
-// caller's boxes by the caller's mapping. Modal in the program.
-void openImportDialog(QWidget *caller, const QString &callerCode);
+// Opens the import dialog for `caller`: the dialog lists the archived
+// persons and writes the chosen one into the caller's boxes by the
+// request's writes. Modal in the program.
+void openImportDialog(QWidget *caller, const ImportRequest &request);
 
 // The record-import dialog.
 class FindCity : public QWidget
@@ -28,8 +30,9 @@ public:
 
     void setCaller(QWidget *caller) { caller_ = caller; }
     QWidget *caller() const { return caller_; }
-    // The code the caller asked with: it picks the caller's mapping.
-    void setCallerCode(const QString &code);
+    // What the caller asked for: its code shows in lblMemory, its writes
+    // and follow-up run on confirmation.
+    void setRequest(const ImportRequest &request);
 
     // Reads the archive afresh and lists its persons.
     void buildList();
@@ -49,6 +52,7 @@ private:
     QString selectedText() const;
 
     QPointer<QWidget> caller_;
+    ImportRequest request_;
     bool closePressedOnCaption_ = false;
 
     QLabel *imgLogo = nullptr, *lblInfo = nullptr, *lblClick = nullptr;

@@ -430,9 +430,16 @@ void TaxCodeCalculator::copyCode()
          QStringLiteral("Il codice fiscale corrente è stato copiato negli Appunti di Windows con successo.")});
 }
 
+ImportWrites TaxCodeCalculator::importWrites()
+{
+    return {importField(QStringLiteral("txtCognome"), ArchiveField::Surname),
+            importField(QStringLiteral("txtNome"), ArchiveField::GivenName),
+            importField(QStringLiteral("txtComune"), ArchiveField::BirthPlace)};
+}
+
 void TaxCodeCalculator::importFromArchive()
 {
-    openImportDialog(this, QStringLiteral("KeepCalcCF"));
+    openImportDialog(this, {QStringLiteral("KeepCalcCF"), importWrites(), {}});
 }
 
 void printTaxCodeCard(Printer &p, const TaxCodeCard &card)

@@ -2,6 +2,7 @@
 // The tax-code calculator: the person's data laid over a picture of the
 // plastic card, "Calcola" for the code with the postal code and prefix of
 // the place of birth, copy, clear, import from the archive, the printed card.
+#include "import/importwrites.h"
 #include "tools/toolwindow.h"
 
 #include <QComboBox>
@@ -24,6 +25,8 @@ public:
     void clearFields(); // the blank sheet
     void copyCode();
     void importFromArchive();
+    // What the import writes: surname, given name and place of birth.
+    static ImportWrites importWrites();
 
     // The 104 province codes of the list, in list order.
     static QStringList provinceCodes();

@@ -1,8 +1,8 @@
 // Skeleton abilities the later declaration types use: a sheet without sex
 // options, boxes whose text sits right, underlined text links, and page
 // blocks that write the declarant's words themselves.
+#include "declarations/catalogue/blocks.h"
 #include "declarations/catalogue/catalogue.h"
-#include "declarations/engine/blocks.h"
 #include "declfixture.h"
 #include "platform/printer.h"
 

@@ -46,10 +46,26 @@ public:
         memo->setObjectName(QStringLiteral("txtCodFisc"));
     }
     QString text(const char *name) const { return controlText(const_cast<Caller *>(this), QLatin1String(name)); }
-    int firstPageCalls = 0;
-public slots:
-    void showFirstSheetPage() { ++firstPageCalls; }
 };
+
+// The ten boxes of the stand-in, each from its field (the town twice).
+ImportWrites tenWrites()
+{
+    using F = ArchiveField;
+    ImportWrites w;
+    for (const auto &[control, field] : {std::pair{"txtCognome", F::Surname},
+                                         {"txtNome", F::GivenName},
+                                         {"txtLuogoNasc", F::BirthPlace},
+                                         {"txtDataNasc", F::BirthDate},
+                                         {"txtVia", F::Street},
+                                         {"txtNum", F::HouseNumber},
+                                         {"txtCitta", F::Town},
+                                         {"txtQua", F::Town},
+                                         {"txtProv", F::Province},
+                                         {"txtCAP", F::PostCode}})
+        w << importField(QLatin1String(control), field);
+    return w;
+}
 
 class ImportTest : public ZpTest
 {
@@ -64,9 +80,10 @@ protected:
         f.append(fullPerson(QStringLiteral("Rossi"), QStringLiteral("Anna"), QStringLiteral("Roma")));   // 3
         f.append(fullPerson(QStringLiteral("rossini"), QStringLiteral("Bea"), QString()));               // 4
     }
-    FindCity *open(const QString &code)
+    FindCity *open(const QString &code, const ImportWrites &writes = tenWrites(),
+                   const std::function<void()> &afterWrites = {})
     {
-        openImportDialog(&caller, code);
+        openImportDialog(&caller, {code, writes, afterWrites});
         auto *d = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::findCity()));
         if (d)
             QApplication::setActiveWindow(d);
@@ -125,7 +142,8 @@ TEST_F(ImportTest, TypeAheadThenEnterImportsTheCommonTen)
 TEST_F(ImportTest, DoubleClickAndHintImportTheSamePerson)
 {
     for (int way = 0; way < 2; ++way) {
-        FindCity *d = open(QStringLiteral("KeepFamiglia"));
+        FindCity *d = open(QStringLiteral("KeepFamiglia"),
+                           tenWrites() << importField(QStringLiteral("txtCodFisc"), ArchiveField::FamilyStatus));
         QPointer<FindCity> guard(d);
         list(d)->setCurrentRow(2);
         if (way == 0) {
@@ -156,15 +174,21 @@ TEST_F(ImportTest, HintReleasedElsewhereImportsNothing)
     EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
 }
 
-TEST_F(ImportTest, NothingIsWrittenWithoutSelectionOrKnownCode)
+TEST_F(ImportTest, NothingIsWrittenWithoutSelectionOrWrites)
 {
-    for (const QString &code :
-         {QStringLiteral("KeepNascita"), QStringLiteral("keepnascita"), QStringLiteral("Sigla Form Chiamante")}) {
-        FindCity *d = open(code);
-        if (code != QStringLiteral("KeepNascita"))
+    struct Case {
+        QString code;
+        bool withWrites;
+        bool select;
+    };
+    for (const Case &c : {Case{QStringLiteral("KeepNascita"), true, false},
+                          Case{QStringLiteral("Sigla Form Chiamante"), false, true}}) {
+        FindCity *d = open(c.code, c.withWrites ? tenWrites() : ImportWrites{});
+        EXPECT_EQ(child<QLabel>(d, "lblMemory")->text(), c.code);
+        if (c.select)
             list(d)->setCurrentRow(0);
         d->importSelected();
-        EXPECT_TRUE(d->isVisible()) << code.toStdString();
+        EXPECT_TRUE(d->isVisible()) << c.code.toStdString();
         EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("typed"));
         d->close();
         settle();
@@ -184,12 +208,26 @@ TEST_F(ImportTest, ChangedArchiveWritesNothingAndRebuildsTheList)
     EXPECT_EQ(list(d)->entries().value(0), QStringLiteral("Rossi Anna - Roma (Rec. 2)"));
 }
 
-TEST_F(ImportTest, FirstSheetPageEffectReachesTheCaller)
+// The caller's follow-up runs once, after every write and before the
+// dialog closes; a dialog closed without a choice never runs it.
+TEST_F(ImportTest, FollowUpRunsOnceAfterTheWrites)
 {
-    FindCity *d = open(QStringLiteral("KeepMedicine"));
+    QStringList seen;
+    const auto followUp = [&] {
+        seen << caller.text("txtCAP") + QLatin1Char('|')
+                + QString::number(WindowRegistry::existing(windowname::findCity()) != nullptr);
+    };
+    FindCity *d = open(QStringLiteral("KeepMedicine"), tenWrites(), followUp);
+    d->close();
+    settle();
+    EXPECT_TRUE(seen.isEmpty());
+
+    d = open(QStringLiteral("KeepMedicine"), tenWrites(), followUp);
     list(d)->setCurrentRow(0);
     d->importSelected();
-    EXPECT_EQ(caller.firstPageCalls, 1);
+    settle();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("|1")}); // Rossi's post code is blank: the typed one is gone
+    EXPECT_EQ(caller.text("txtCognome"), QStringLiteral("Rossi"));
 }
 
 TEST_F(ImportTest, CloseIconClosesOnTheNextMoveAndWritesNothing)

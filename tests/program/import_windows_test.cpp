@@ -1,46 +1,50 @@
 #include "archive/model/archivefile.h"
 #include "declarations/window/declarationwindow.h"
-#include "import/callermap.h"
 #include "import/findcity.h"
 #include "support/importdialog.h"
 #include "support/people.h"
 #include "support/testenv.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
+#include "tools/calculator.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
 #include <QTest>
 
 using namespace zp;
 
-// Every window that asks for a person has a mapping, and every box a
-// mapping writes exists in the window that asks with its code.
-TEST_F(ZpTest, EveryCallerMappingFitsItsWindow)
+// Every window that asks for a person has writes, under a code of its own,
+// and every box they write exists in that window.
+TEST_F(ZpTest, EveryCallersImportWritesFitItsWindow)
 {
     struct Caller {
         QString window;
         QString code;
+        ImportWrites writes;
     };
     QList<Caller> callers;
     for (const QString &text : DeclarationRegistry::listTexts()) {
         const QString name = DeclarationRegistry::windowFor(text);
         auto *w = qobject_cast<DeclarationWindow *>(WindowRegistry::instance(name));
         ASSERT_TRUE(w) << name.toStdString();
-        callers.append({name, w->type().callerCode});
+        callers.append({name, w->type().callerCode, w->type().importWrites});
     }
-    if (WindowRegistry::has(windowname::taxCodeCalculator()))
-        callers.append({windowname::taxCodeCalculator(), QStringLiteral("KeepCalcCF")});
-    ASSERT_FALSE(callers.isEmpty());
+    ASSERT_TRUE(WindowRegistry::has(windowname::taxCodeCalculator()));
+    callers.append({windowname::taxCodeCalculator(), QStringLiteral("KeepCalcCF"), TaxCodeCalculator::importWrites()});
+    ASSERT_EQ(callers.size(), 44);
+    QSet<QString> codes;
     for (const Caller &c : callers) {
-        const CallerMapping *m = findCallerMapping(c.code);
-        ASSERT_TRUE(m) << c.window.toStdString() << " asks with " << c.code.toStdString();
+        codes.insert(c.code);
+        EXPECT_FALSE(c.writes.isEmpty()) << c.window.toStdString();
         QWidget *w = WindowRegistry::instance(c.window);
-        for (const ImportWrite &write : m->writes)
+        for (const ImportWrite &write : c.writes)
             EXPECT_TRUE(w->findChild<QWidget *>(write.control))
                 << c.window.toStdString() << " lacks " << write.control.toStdString();
     }
+    EXPECT_EQ(codes.size(), 44);
 }
 
 TEST_F(ZpTest, ImportFillsTheBirthDeclarationFromTheArchive)
@@ -61,8 +65,8 @@ TEST_F(ZpTest, ImportFillsTheBirthDeclarationFromTheArchive)
 }
 
 // For every declaration type: the person chosen in the dialog lands in the
-// boxes its caller code maps, each box holding the last text written to it.
-TEST_F(ZpTest, ImportFillsEveryDeclarationTypeByItsCallerCode)
+// boxes its import writes name, each box holding the last text written to it.
+TEST_F(ZpTest, ImportFillsEveryDeclarationTypeByItsWrites)
 {
     // Every field distinct and as wide as a short box allows, multi-line
     // fields with a line break.
@@ -78,14 +82,12 @@ TEST_F(ZpTest, ImportFillsEveryDeclarationTypeByItsCallerCode)
         SCOPED_TRACE(name.toStdString());
         auto *decl = qobject_cast<DeclarationWindow *>(WindowRegistry::show(name));
         ASSERT_TRUE(decl);
-        const CallerMapping *mapping = findCallerMapping(decl->type().callerCode);
-        ASSERT_TRUE(mapping);
         QHash<QString, QString> expected;
-        for (const auto &[control, value] : importTexts(*mapping, r))
+        for (const auto &[control, value] : importTexts(decl->type().importWrites, r))
             expected.insert(control, value);
 
         QTest::mouseClick(decl->control(QStringLiteral("picDati")), Qt::LeftButton);
-        ASSERT_NO_FATAL_FAILURE(chooseInImport(mapping->code, QStringLiteral("zan")));
+        ASSERT_NO_FATAL_FAILURE(chooseInImport(decl->type().callerCode, QStringLiteral("zan")));
         // A multi-line box keeps its lines; the window reads them back with
         // plain line feeds.
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)

@@ -14,6 +14,8 @@ DeclarationType qualificationDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di qualifica professionale posseduta");
     t.section = QStringLiteral("Qualifica Professionale");
     t.callerCode = QStringLiteral("KeepAbilita");
+    t.importWrites =
+        declarantImport({importField(QStringLiteral("txtCodFisc"), ArchiveField::ProfessionalQualifications)});
 
     const QString lead = QStringLiteral("di possedere la seguente qualifica professionale:");
     education::statementSheet(t, {.top = {.twoLineTitle = true}, .lead = lead, .movesOverBox = true});

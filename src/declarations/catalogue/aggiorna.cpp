@@ -15,6 +15,8 @@ DeclarationType specialisationDeclaration()
                              "specializzazione, abilitazione, formazione, aggiornamento ecc.");
     t.section = QStringLiteral("Titoli di Specializzazione");
     t.callerCode = QStringLiteral("KeepAggiorna");
+    t.importWrites =
+        declarantImport({importField(QStringLiteral("txtCodFisc"), ArchiveField::ProfessionalQualifications)});
 
     education::statementSheet(t,
                               {.top = {.twoLineTitle = true},

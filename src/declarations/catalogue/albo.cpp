@@ -15,6 +15,7 @@ DeclarationType registerEnrolmentDeclaration()
                              "tenuti dalla pubblica amministrazione");
     t.section = QStringLiteral("Iscrizione in Albi");
     t.callerCode = QStringLiteral("KeepAlbo");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::PublicRegisters)});
 
     sheet::wrappedHeader(t, QRect(405, 60, 6285, 480), 600, 1080);
     sheet::nameRow(t, {1200, 1320});

@@ -14,6 +14,7 @@ DeclarationType antiMafiaDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione antimafia");
     t.section = QStringLiteral("Certificazione Antimafia");
     t.callerCode = QStringLiteral("KeepMafia");
+    t.importWrites = declarantImport();
 
     t.header(0, 180, lawArt47Sheet(), 540, 1080, true);
     fixed::declaration(

@@ -15,6 +15,7 @@ DeclarationType associationDeclaration()
                              "formazioni sociali di qualsiasi tipo");
     t.section = QStringLiteral("Iscrizione presso Associazioni");
     t.callerCode = QStringLiteral("KeepAssocia");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::Associations)});
 
     sheet::wrappedHeader(t, QRect(405, 90, 6285, 480), 600, 1080);
     sheet::nameRow(t, {1200, 1320});

@@ -16,6 +16,7 @@ DeclarationType contributionsDeclaration()
         "Dichiarazione sostitutiva della certificazione di assolvimento di specifici obblighi contributivi");
     t.section = QStringLiteral("Obblighi Contributivi");
     t.callerCode = QStringLiteral("KeepAssolvo");
+    t.importWrites = declarantImport();
 
     sheet::twoLineHeader(t, 660, 1110);
     sheet::declarantRows(

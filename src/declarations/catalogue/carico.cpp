@@ -15,6 +15,7 @@ DeclarationType dependantDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione della qualità di vivenza a carico");
     t.section = QStringLiteral("Vivenza a Carico");
     t.callerCode = QStringLiteral("KeepCarico");
+    t.importWrites = declarantImport();
 
     // Narrow enough that the title breaks where the printed one does.
     sheet::centredTwoLineHeader(t, 555, 1020, 5420);

@@ -15,6 +15,7 @@ DeclarationType housewifeDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione dello stato di casalinga");
     t.section = QStringLiteral("Stato di Casalinga");
     t.callerCode = QStringLiteral("KeepCasaling");
+    t.importWrites = declarantImport();
 
     const QString io = QStringLiteral("La sottoscritta");
     const QString statement =

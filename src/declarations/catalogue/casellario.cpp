@@ -23,6 +23,7 @@ DeclarationType criminalRecordDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di posizione nel casellario giudiziale");
     t.section = QStringLiteral("Casellario Giudiziale");
     t.callerCode = QStringLiteral("KeepGiudizio");
+    t.importWrites = declarantImport();
 
     const QString first = QStringLiteral("che nel casellario giudiziale presso la Procura della Repubblica di");
     const QString second =

@@ -1,5 +1,6 @@
 #pragma once
 // The declaration types, one function per type (one file each).
+#include "declarations/catalogue/importparts.h"
 #include "declarations/window/declarationtype.h"
 
 #include <QList>

@@ -14,6 +14,7 @@ DeclarationType citizenshipDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di cittadinanza");
     t.section = QStringLiteral("Cittadinanza");
     t.callerCode = QStringLiteral("KeepCitizen");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::BirthPlace)});
 
     t.header(0, 180, lawArt46Sheet(), 540, 1080, true);
 

@@ -224,6 +224,7 @@ PageScript filledPage()
 PageScript blankPage()
 {
     const QString rule = underscores(48);
+    const QStringList sanctions = brokenBefore(sanctionsSentence(), {"del d.p.r."});
     const QString run = dots(60);
     const Step person = Line("Cognome: .............................   Nome: .............................   Nato a: "
                              ".............................   Il ...../...../............   Qualifica "
@@ -240,11 +241,10 @@ PageScript blankPage()
         Line("il ......../......../............., e residente a   "
              "......................................................, prov. .........., CAP .............., in"),
         Gap(1),
-        Line("via/piazza  ..........................................................   n. ............, a conoscenza "
-             "delle sanzioni previste dall'art. 76"),
+        Line("via/piazza  ..........................................................   n. ............, "
+             + sanctions.at(0)),
         Gap(1),
-        Line("del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti "
-             "falsi¹,"),
+        Line(sanctions.at(1) + sanctionsNoteMark() + ","),
         Gap(1),
         page::declaresNoted(),
         Font(12),
@@ -336,6 +336,7 @@ DeclarationType chamberOfCommerceDeclaration()
         QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione presso la Camera di Commercio");
     t.section = QStringLiteral("Camera di Commercio");
     t.callerCode = QStringLiteral("KeepCommerci");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtImpresa"), ArchiveField::Company)});
     t.wording = Wording::affidavit();
     t.wording.insufficient[0] = QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è "
                                                "necessario riempire il modello in tutte le sue parti su entrambe le "

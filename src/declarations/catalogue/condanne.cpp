@@ -14,6 +14,7 @@ DeclarationType noConvictionsDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di non aver riportato condanne penali");
     t.section = QStringLiteral("Condanne Penali");
     t.callerCode = QStringLiteral("KeepPenale");
+    t.importWrites = declarantImport();
 
     sheet::twoLineHeader(t, 660, 1110);
     fixed::declaration(

@@ -40,6 +40,7 @@ DeclarationType certifiedCopyDeclaration()
         "Dichiarazione sostitutiva della certificazione di conformità di copia di documento all'originale");
     t.section = QStringLiteral("Copia Conforme");
     t.callerCode = QStringLiteral("KeepConforme");
+    t.importWrites = declarantImport();
 
     sheet::statementSheet(t,
                           {.law = QStringLiteral("(art. 19 e art. 47, d.p.r. 445 del 28 dicembre 2000)"),

@@ -16,6 +16,7 @@ DeclarationType combinedDeclaration()
     t.title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE");
     t.section = QStringLiteral("Dichiarazione Contestuale");
     t.callerCode = QStringLiteral("KeepCumulo");
+    t.importWrites = declarantImport();
 
     t.header(600, 180, lawArt46Sheet(), 540, 1080);
     sheet::nameRow(t, {1200, 1260});
@@ -75,14 +76,15 @@ DeclarationType combinedDeclaration()
         EndDoc(),
     };
 
+    const QStringList sanctions = brokenBefore(sanctionsSentence(), {"sanzioni", "dichiarazioni"});
     t.blank = {
         PageSetup(16, Bold),
         page::blankOpening(title, 2),
-        Line("Il/La sottoscritto/a   " + dots(31) + "   " + dots(31) + ", a conoscenza delle"),
+        Line(undersigned() + "   " + dots(31) + "   " + dots(31) + ", " + sanctions.at(0)),
         Gap(1),
-        Line("sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di"),
+        Line(sanctions.at(1)),
         Gap(1),
-        Line("dichiarazioni mendaci e di formazione o uso di atti falsi¹,"),
+        Line(sanctions.at(2) + sanctionsNoteMark() + ","),
         Gap(1),
         DichiaraLine(),
         Line("di essere nato/a a " + dots(41) + "  prov. " + dots(11) + ",  in data " + dots(23) + " ;"),

@@ -206,6 +206,10 @@ DeclarationType pensionDelegation()
         QStringLiteral("Dichiarazione sostitutiva della certificazione di delega alla riscossione della pensione");
     t.section = QStringLiteral("Delega Pensione");
     t.callerCode = QStringLiteral("KeepDelega");
+    t.importWrites =
+        declarantImport({importField(QStringLiteral("txtCodFisc"), ArchiveField::PensionOffice),
+                         importField(QStringLiteral("txtNomeMed01"), ArchiveField::PensionCategory),
+                         importField(QStringLiteral("txtPrezzo01"), ArchiveField::PensionCertificateNumber)});
     t.pages << kSecond;
 
     pageOne(t);

@@ -16,6 +16,7 @@ DeclarationType civilRightsDeclaration()
         QStringLiteral("Dichiarazione sostitutiva della certificazione di godimento dei diritti civili e politici");
     t.section = QStringLiteral("Diritti Politici");
     t.callerCode = QStringLiteral("KeepPolitici");
+    t.importWrites = declarantImport();
     t.printIconShiftRight = 10;
 
     sheet::twoLineHeader(t, 660, 1110);

@@ -15,6 +15,7 @@ DeclarationType unemploymentDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di disoccupazione");
     t.section = QStringLiteral("Stato di Disoccupazione");
     t.callerCode = QStringLiteral("KeepDisoccup");
+    t.importWrites = declarantImport();
 
     sheet::twoLineHeader(t, 660, 1110, true);
     sheet::declarantRows(t,

@@ -13,9 +13,17 @@ const QString kOnPhotocopy = QStringLiteral(
     "ATTENZIONE: la presente dichiarazione deve essere stampata in calce alla fotocopia del documento di identità "
     "scaduto.");
 
-// The box's page, filled or blank: only the declarant's lines differ.
-PageScript boxPage(const Content &declarant, const Content &residence, const Content &consent)
+// What the declarant states, on the sheet and in the printed box.
+const QString kUnchanged = QStringLiteral("che le informazioni contenute nel documento di identità riprodotto nella "
+                                          "presente fotocopia non hanno subìto variazioni dalla data del rilascio.");
+
+// The box's page, filled or blank: only the declarant's lines differ, and
+// who gives the consent.
+PageScript boxPage(const Content &declarant, const Content &residence, const Content &consenting)
 {
+    const QStringList statement = brokenBefore(
+        sanctionsKnown() + " in caso di " + falseStatements() + ", dichiara " + kUnchanged, {"mendaci", "riprodotto"});
+    const QStringList consent = brokenBefore(consentSentence(), {"consenso al", "svolgimento"});
     // The box's left edge and bottom follow the printable area: a narrower
     // one moves the left edge right, a taller one the bottom down. The top
     // and right edges and every line's height stay fixed.
@@ -37,17 +45,12 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
         Place(centre, 19.3, "(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"),
         Place(body, 20.2, declarant),
         Place(body, 20.7, residence),
-        Place(body, 21.2,
-              "a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 in caso di "
-              "dichiarazioni"),
-        Place(body, 21.7,
-              "mendaci e di formazione o uso di atti falsi, dichiara che le informazioni contenute nel documento di "
-              "identità"),
-        Place(body, 22.2, "riprodotto nella presente fotocopia non hanno subìto variazioni dalla data del rilascio."),
-        Place(body, 22.7, consent),
-        Place(body, 23.2,
-              "consenso al trattamento dei dati personali esclusivamente per le finalità e nell'ambito dello"),
-        Place(body, 23.7, "svolgimento delle operazioni per le quali la presente dichiarazione viene resa."),
+        Place(body, 21.2, statement.at(0)),
+        Place(body, 21.7, statement.at(1)),
+        Place(body, 22.2, statement.at(2)),
+        Place(body, 22.7, cat(consenting, ", " + consent.at(0))),
+        Place(body, 23.2, consent.at(1)),
+        Place(body, 23.7, consent.at(2)),
         Place(left + 8, 24.6, "Firma:  " + underscores(33)),
         StampDutyPlace(body, 25.6),
         EndDoc(),
@@ -65,6 +68,7 @@ DeclarationType expiredDocumentDeclaration()
                              "contenute in documento di identità scaduto");
     t.section = QStringLiteral("Certificazione Antimafia");
     t.callerCode = QStringLiteral("KeepDocument");
+    t.importWrites = declarantImport();
     t.wording.insufficient.append(kOnPhotocopy);
     t.wording.confirm.append(kOnPhotocopy);
 
@@ -80,11 +84,7 @@ DeclarationType expiredDocumentDeclaration()
              .province = 4920, .provinceWidth = 675, .close = 5640, .capText = 6060, .cap = 6540, .end = 7560}});
     sheet::sanctions(t, 3840);
     sheet::declares(t, 4380);
-    LabelSpec &statement = t.label(QStringLiteral("Label14"),
-                                   QStringLiteral("che le informazioni contenute nel documento di identità riprodotto "
-                                                  "nella presente fotocopia non hanno subìto variazioni dalla data "
-                                                  "del rilascio."),
-                                   240, 4800, 7560, 420);
+    LabelSpec &statement = t.label(QStringLiteral("Label14"), kUnchanged, 240, 4800, 7560, 420);
     statement.wrap = true;
     sheet::placeDateRow(t);
 
@@ -95,17 +95,14 @@ DeclarationType expiredDocumentDeclaration()
                            trim("txtLuogoNasc"), " il ", trim("txtDataNasc")),
                        cat("e residente a ", trim("txtCitta"), " (", trim("txtProv"), "), CAP ", trim("txtCAP"),
                            ", in ", trim("txtVia"), " n. ", trim("txtNum")),
-                       cat(ctl("lblIo"),
-                           ", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003, "
-                           "presta il suo"));
+                       ctl("lblIo"));
     using page::spacedMarks;
     const QString u3 = spacedMarks(3), u4 = spacedMarks(4);
-    t.blank = boxPage(QStringLiteral("Il/La sottoscritto/a ") + spacedMarks(14) + "  nato/a a " + spacedMarks(10)
-                          + "  ( _ _ _ )  il  " + u3 + " / " + u3 + " / " + u4,
+    t.blank = boxPage(undersigned() + " " + spacedMarks(14) + "  nato/a a " + spacedMarks(10) + "  ( _ _ _ )  il  " + u3
+                          + " / " + u3 + " / " + u4,
                       QStringLiteral("e residente a  ") + spacedMarks(12) + " ( _ _ _ ),  CAP " + spacedMarks(6)
                           + "   in  " + spacedMarks(15) + "  n. " + u4 + " ",
-                      QStringLiteral("Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del "
-                                     "D.Lgs. 196/2003, presta il suo"));
+                      undersigned());
     return t;
 }
 

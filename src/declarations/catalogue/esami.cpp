@@ -14,6 +14,7 @@ DeclarationType examinationsDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione degli esami sostenuti");
     t.section = QStringLiteral("Esami Sostenuti");
     t.callerCode = QStringLiteral("KeepEsami");
+    t.importWrites = declarantImport({importField(QStringLiteral("txtCodFisc"), ArchiveField::ExamsPassed)});
 
     const QString lead = QStringLiteral("di aver sostenuto i seguenti esami:");
     education::statementSheet(t,

@@ -16,6 +16,7 @@ DeclarationType notBankruptDeclaration()
         "Dichiarazione sostitutiva della certificazione di non trovarsi in stato di liquidazione o di fallimento");
     t.section = QStringLiteral("Stato di non Fallimento");
     t.callerCode = QStringLiteral("KeepFallito");
+    t.importWrites = declarantImport();
 
     sheet::twoLineHeader(t, 660, 1110, true);
     fixed::declaration(

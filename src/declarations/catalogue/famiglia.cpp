@@ -15,6 +15,7 @@ DeclarationType familyStatusDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione dello stato di famiglia");
     t.section = QStringLiteral("Stato di Famiglia");
     t.callerCode = QStringLiteral("KeepFamiglia");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::FamilyStatus)});
 
     t.header(0, 120, lawArt46Sheet(), 495, 1020, true);
 

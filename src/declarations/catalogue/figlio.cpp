@@ -15,6 +15,7 @@ DeclarationType childBirthDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita del figlio");
     t.section = QStringLiteral("Nascita del Figlio");
     t.callerCode = QStringLiteral("KeepFiglio");
+    t.importWrites = declarantImport();
 
     t.header(600, 120, lawArt46Sheet(), 480, 1020);
 

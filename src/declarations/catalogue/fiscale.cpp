@@ -13,6 +13,7 @@ DeclarationType taxCodeDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di possesso e numero del codice fiscale");
     t.section = QStringLiteral("Possesso Codice Fiscale");
     t.callerCode = QStringLiteral("KeepFiscale");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::TaxCode)});
 
     fact::numberDeclaration(t,
                             {.titlePlace = QRect(135, 90, 6825, 480),

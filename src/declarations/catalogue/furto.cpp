@@ -17,6 +17,7 @@ DeclarationType vehicleTheftDeclaration()
         QStringLiteral("Dichiarazione sostitutiva della certificazione di aver reso denuncia di furto di veicolo");
     t.section = QStringLiteral("Furto veicolo");
     t.callerCode = QStringLiteral("KeepFurto");
+    t.importWrites = declarantImport();
 
     sheet::twoLineHeader(t, 660, 930, true, QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)"));
     sheet::declarantRows(t, {.name = 1080, .birth = 1620, .residence = 2160, .address = 2700});

@@ -22,6 +22,7 @@ DeclarationType genericCertificateDeclaration()
     t.title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE");
     t.section = QStringLiteral("Dichiarazione Generica");
     t.callerCode = QStringLiteral("KeepGenerica");
+    t.importWrites = declarantImport();
 
     sheet::statementSheet(t, {.law = lawArt46Sheet()});
 
@@ -53,6 +54,7 @@ DeclarationType genericAffidavitDeclaration()
     t.title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DELL'ATTO DI NOTORIETA'");
     t.section = QStringLiteral("Atto Notorio");
     t.callerCode = QStringLiteral("KeepNotorio");
+    t.importWrites = declarantImport();
 
     sheet::statementSheet(t, {.law = QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)")});
 

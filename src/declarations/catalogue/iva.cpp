@@ -13,6 +13,7 @@ DeclarationType vatNumberDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di possesso e numero della partita IVA");
     t.section = QStringLiteral("Possesso Partita IVA");
     t.callerCode = QStringLiteral("KeepIva");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::VatNumber)});
 
     fact::numberDeclaration(t,
                             {.titlePlace = QRect(225, 90, 6645, 480),

@@ -16,6 +16,7 @@ DeclarationType militaryServiceDeclaration()
         "Dichiarazione sostitutiva della certificazione di posizione agli effetti degli obblighi militari");
     t.section = QStringLiteral("Obblighi di Leva");
     t.callerCode = QStringLiteral("KeepLeva");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::MilitaryService)});
 
     education::sheetTop(t, {.twoLineTitle = true, .declaresY = 4200, .masculine = true});
     const QString lead = QStringLiteral("di trovarsi, agli effetti degli obblighi militari, nella seguente posizione:");

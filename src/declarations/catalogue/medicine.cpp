@@ -172,6 +172,8 @@ DeclarationType medicineDeclaration()
                              "di prescrizione medica");
     t.section = QStringLiteral("Acquisto Medicinali");
     t.callerCode = QStringLiteral("KeepMedicine");
+    t.importWrites = declarantImport();
+    t.importShowsFirstPage = true; // back to the first page after an import
     t.pages << kSecond;
 
     pageOne(t);

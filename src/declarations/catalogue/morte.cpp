@@ -51,6 +51,7 @@ DeclarationType deathDeclaration()
         "Dichiarazione sostitutiva della certificazione di decesso del coniuge, dell'ascendente o discendente");
     t.section = QStringLiteral("Decesso Parente");
     t.callerCode = QStringLiteral("KeepMorte");
+    t.importWrites = declarantImport();
 
     sheet::twoLineHeader(t, 660, 1110);
     sheet::declarantRows(t,

@@ -15,6 +15,7 @@ DeclarationType birthDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita");
     t.section = QStringLiteral("Nascita");
     t.callerCode = QStringLiteral("KeepNascita");
+    t.importWrites = declarantImport();
 
     t.header(945, 120, lawArt46Sheet(), 480, 1080);
     sheet::nameRow(t, {1200, 1260});
@@ -65,17 +66,18 @@ DeclarationType birthDeclaration()
         EndDoc(),
     };
 
+    const QStringList sanctions = brokenBefore(sanctionsSentence(), {"di dichiarazioni"});
     t.blank = {
         PageSetup(16, Bold),
         page::blankOpening(t.title, 10, 2),
-        Line("Il/La sottoscritto/a   " + dots(45) + "   " + dots(45) + ",  residente a"),
+        Line(undersigned() + "   " + dots(45) + "   " + dots(45) + ",  residente a"),
         Gap(1),
         Line("(città) " + dots(87) + ",  prov. " + dots(10) + ",  CAP " + dots(15) + ","),
         Gap(1),
         Line("in via/piazza   " + dots(91) + "   n.  " + dots(15) + ","),
         Gap(1),
-        Line("a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso"),
-        Line("di dichiarazioni mendaci e di formazione o uso di atti falsi¹,"),
+        Line(sanctions.at(0)),
+        Line(sanctions.at(1) + sanctionsNoteMark() + ","),
         Gap(1),
         DichiaraLine(),
         Line("di essere nato/a a " + dots(53) + ", prov. " + dots(10) + ",  il  " + dots(6) + "/" + dots(6) + "/"

@@ -14,6 +14,7 @@ DeclarationType professionalOrderDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di appartenenza a ordini professionali");
     t.section = QStringLiteral("Ordini Professionali");
     t.callerCode = QStringLiteral("KeepOrdine");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::ProfessionalOrder)});
 
     sheet::wrappedHeader(t, QRect(285, 60, 6525, 480), 600, 1080);
     sheet::placeLabel(t, QStringLiteral("Label35"), QRect(45, 600, 7005, 450));

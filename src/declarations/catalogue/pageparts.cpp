@@ -81,15 +81,13 @@ Step blankSignOff(int gapAboveSignature, int gapBelowSignature, int placeUndersc
 Step blankIntroAt12()
 {
     const QString b3 = QStringLiteral("   ");
-    return Block(
-        QStringLiteral("BlankIntroAt12"),
-        {Line("Il/La sottoscritto/a" + b3 + dots(34) + b3 + dots(34) + ", nato/a a" + b3 + dots(38)), Gap(1),
-         Line("il " + dots(8) + "/" + dots(8) + "/" + dots(13) + ", e residente a" + b3 + dots(48) + ", prov. "
-              + dots(12) + ", CAP " + dots(15) + ","),
-         Gap(1), Line("in via/piazza" + b3 + dots(63) + b3 + "n.  " + dots(13) + ", a conoscenza delle sanzioni"),
-         Gap(1),
-         Line("previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e di"),
-         Gap(1), Line("formazione o uso di atti falsi¹,")});
+    const QStringList sanctions = brokenBefore(sanctionsSentence(), {"previste", "formazione"});
+    return Block(QStringLiteral("BlankIntroAt12"),
+                 {Line(undersigned() + b3 + dots(34) + b3 + dots(34) + ", nato/a a" + b3 + dots(38)), Gap(1),
+                  Line("il " + dots(8) + "/" + dots(8) + "/" + dots(13) + ", e residente a" + b3 + dots(48) + ", prov. "
+                       + dots(12) + ", CAP " + dots(15) + ","),
+                  Gap(1), Line("in via/piazza" + b3 + dots(63) + b3 + "n.  " + dots(13) + ", " + sanctions.at(0)),
+                  Gap(1), Line(sanctions.at(1)), Gap(1), Line(sanctions.at(2) + sanctionsNoteMark() + ",")});
 }
 
 Step blankDeclarantAt12()
@@ -101,12 +99,9 @@ Step blankDeclarantAt12()
 
 Step blankConsentAt10()
 {
-    return Block(QStringLiteral("BlankConsentAt10"),
-                 {Line("Il/La sottoscritto/a, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003, "
-                       "presta il suo consenso al trattamento"),
-                  Line("dei dati personali esclusivamente per le finalità e nell'ambito dello svolgimento delle "
-                       "operazioni per le quali la presente"),
-                  Line("dichiarazione viene resa.")});
+    const QStringList consent =
+        brokenBefore(undersigned() + ", " + consentSentence(), {"dei dati", "dichiarazione viene"});
+    return Block(QStringLiteral("BlankConsentAt10"), {Line(consent.at(0)), Line(consent.at(1)), Line(consent.at(2))});
 }
 
 Step blankCloseAt10(int gapAfterConsent, int gapBelowSignature)

@@ -4,7 +4,7 @@
 // paragraph or the blank model's start) and the close (place and date,
 // signature, stamp duty, penalty footnotes). Each is a Block, so a page
 // still reads as one list: Setup, opening, its own rows, close, EndDoc.
-#include "declarations/engine/blocks.h"
+#include "declarations/catalogue/blocks.h"
 
 namespace zp::page {
 

@@ -16,6 +16,7 @@ DeclarationType pensionerDeclaration()
         "Dichiarazione sostitutiva di certificazione dello stato di pensionato e della categoria di pensione");
     t.section = QStringLiteral("Stato di Pensionato");
     t.callerCode = QStringLiteral("KeepPensione");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::PensionCategory)});
 
     sheet::twoLineHeader(t, 660, 1110, true);
     sheet::declarantRows(

@@ -16,6 +16,7 @@ DeclarationType noProceedingsDeclaration()
                              "sottoposto a procedimenti penali");
     t.section = QStringLiteral("Procedimenti Penali");
     t.callerCode = QStringLiteral("KeepPenale02");
+    t.importWrites = declarantImport();
 
     sheet::twoLineHeader(t, 660, 1110);
     fixed::declaration(t,

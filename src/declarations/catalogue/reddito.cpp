@@ -16,6 +16,7 @@ DeclarationType incomeDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione della posizione reddituale o economica");
     t.section = QStringLiteral("Situazione Reddituale");
     t.callerCode = QStringLiteral("KeepReddito");
+    t.importWrites = declarantImport();
 
     sheet::twoLineHeader(t, 660, 1110, true);
     sheet::declarantRows(

@@ -16,6 +16,7 @@ DeclarationType civilRegisterDeclaration()
         "Dichiarazione sostitutiva della certificazione di dati contenuti nei registri dello stato civile");
     t.section = QStringLiteral("Registri Stato Civile");
     t.callerCode = QStringLiteral("KeepRegistri");
+    t.importWrites = declarantImport();
 
     sheet::twoLineHeader(t, 660, 1110);
     sheet::declarantRows(t,

@@ -15,6 +15,7 @@ DeclarationType residenceDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di residenza");
     t.section = QStringLiteral("Residenza");
     t.callerCode = QStringLiteral("KeepResidenz");
+    t.importWrites = declarantImport();
 
     t.header(810, 135, lawArt46Sheet(), 480, 1080);
 
@@ -68,15 +69,15 @@ DeclarationType residenceDeclaration()
         EndDoc(),
     };
 
+    const QStringList sanctions = brokenBefore(sanctionsSentence(), {"dicembre"});
     t.blank = {
         PageSetup(16, Bold, Scale::Plain),
         page::blankOpening(t.title, page::kCentred, 2),
-        Line("Il/La sottoscritto/a   " + dots(31) + "   " + dots(31) + ", nato/a a   " + dots(35)),
+        Line(undersigned() + "   " + dots(31) + "   " + dots(31) + ", nato/a a   " + dots(35)),
         Gap(1),
-        Line("il " + dots(7) + "/" + dots(7) + "/" + dots(12)
-             + ", a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28"),
+        Line("il " + dots(7) + "/" + dots(7) + "/" + dots(12) + ", " + sanctions.at(0)),
         Gap(1),
-        Line("dicembre 2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti falsi¹,"),
+        Line(sanctions.at(1) + sanctionsNoteMark() + ","),
         Gap(1),
         DichiaraLine(),
         Line("di essere residente nel comune di " + dots(47) + "  prov. " + dots(10) + ", CAP " + dots(12) + ","),

@@ -125,6 +125,17 @@ DeclarationType receivingOfficeAttestation()
     t.title = QStringLiteral("SPAZIO RISERVATO ALL'UFFICIO RICEVENTE");
     t.section = kSection;
     t.callerCode = QStringLiteral("KeepRiceve");
+    // The person who receives the declaration: name, identity card, place.
+    t.importWrites = {importField(QStringLiteral("txtCognome"), ArchiveField::Surname),
+                      importField(QStringLiteral("txtNome"), ArchiveField::GivenName),
+                      {QStringLiteral("txtLuogoNasc"),
+                       {{std::nullopt, QStringLiteral("carta di identità n. ")},
+                        {ArchiveField::IdCardNumber, {}},
+                        {std::nullopt, QStringLiteral(" rilasciata dal Comune di ")},
+                        {ArchiveField::IdCardIssuer, {}},
+                        {std::nullopt, QStringLiteral(" in data ")},
+                        {ArchiveField::IdCardIssueDate, {}}}},
+                      importField(QStringLiteral("txtQua"), ArchiveField::Town)};
     t.stampDutyBox = false;
     t.wording.insufficient[0] = QStringLiteral(
         "Per stampare l'attestazione riservata all'ufficio ricevente è necessario riempire il modello in tutte le sue "

@@ -78,7 +78,7 @@ void placeDateRow(DeclarationType &t, const PlaceDatePlaces &at)
 
 void sanctions(DeclarationType &t, int y)
 {
-    LabelSpec &l = t.label(QStringLiteral("Label21"), sanctionsSheet(), 240, y, 7560, 420);
+    LabelSpec &l = t.label(QStringLiteral("Label21"), sanctionsSentence(), 240, y, 7560, 420);
     l.wrap = true;
 }
 

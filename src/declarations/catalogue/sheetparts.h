@@ -3,6 +3,7 @@
 // where each sheet wants them. The rows' pieces stand a little apart from
 // sheet to sheet, so each row takes its places as data; the defaults are
 // the places most sheets use.
+#include "declarations/catalogue/sentences.h"
 #include "declarations/window/declarationtype.h"
 
 namespace zp::sheet {
@@ -37,7 +38,7 @@ struct Row {
 
 // lblIo "Il/La sottoscritto/a", txtCognome, txtNome and a comma.
 struct NamePlaces {
-    QString caption = QStringLiteral("Il/La sottoscritto/a");
+    QString caption = undersigned();
     int surname = 1920;
     int surnameWidth = 2535;
     int name = 4800;

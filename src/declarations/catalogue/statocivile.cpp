@@ -31,6 +31,7 @@ DeclarationType civilStatusDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di stato civile");
     t.section = QStringLiteral("Stato Civile");
     t.callerCode = QStringLiteral("KeepStatoCiv");
+    t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::MaritalStatus)});
 
     t.header(0, 180, lawArt46Sheet(), 540, 1080, true);
 

@@ -14,6 +14,7 @@ DeclarationType studentStatusDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione dello stato di studente");
     t.section = QStringLiteral("Stato di Studente");
     t.callerCode = QStringLiteral("KeepStudente");
+    t.importWrites = declarantImport();
 
     education::statementSheet(
         t,

@@ -14,6 +14,11 @@ DeclarationType educationTitleDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione del titolo di studio");
     t.section = QStringLiteral("Titolo di Studio");
     t.callerCode = QStringLiteral("KeepStudio");
+    t.importWrites =
+        declarantImport({},
+                        {{QStringLiteral("txtCodFisc"),
+                          {{std::nullopt, QStringLiteral("di essere in possesso del seguente titolo di studio: ")},
+                           {ArchiveField::EducationTitle, {}}}}});
 
     // The box about three lines high: the title, the date and the institute.
     education::statementSheet(

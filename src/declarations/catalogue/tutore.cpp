@@ -16,6 +16,7 @@ DeclarationType guardianshipDeclaration()
                              "di persone fisiche o giuridiche, di tutore ecc.");
     t.section = QStringLiteral("Legale Rappresentante");
     t.callerCode = QStringLiteral("KeepTutore");
+    t.importWrites = declarantImport();
 
     sheet::centredTwoLineHeader(t, 555, 990);
     sheet::declarantRows(t,

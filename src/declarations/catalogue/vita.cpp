@@ -14,6 +14,7 @@ DeclarationType existenceDeclaration()
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di esistenza in vita");
     t.section = QStringLiteral("Esistenza in Vita");
     t.callerCode = QStringLiteral("KeepVita");
+    t.importWrites = declarantImport();
 
     t.header(600, 180, lawArt46Sheet(), 540, 1080);
     sheet::declarantRows(

@@ -6,13 +6,12 @@
 //       PageSetup(16, Bold),
 //       Gap(2),
 //       Tab(10, "Dichiarazione sostitutiva di certificazione"),
-//       TabHeader(Law::Art46),
+//       Block("Header", {Font(10, NotBold), Tab(5, law), Line(underscores(96))}),
 //       Gap(2),
 //       Font(14),
-//       Wrap(DeclarantParagraph()),
+//       Wrap(cat(ctl("lblIo"), " ", upper("txtCognome"), " ", ctl("txtNome"))),
 //       Line(cat(ctl("txtQua"), ", ", ctl("txtOggi"), ".")),
 //       Line({"Sede:", tab(50, trim("txtSede"))}),      // two segments, one line
-//       StampDutyLine(),                                  // carries its own When
 //       Line("solo se").when(ticked("optAltro")),
 //       TwoColumns{5, 74}(trim("txtNome1"), trim("txtPrezzo1"))
 //           .when(filled("txtNome1") || filled("txtPrezzo1")),

@@ -5,6 +5,7 @@
 // window holds no per-type code.
 #include "declarations/engine/script.h"
 #include "declarations/window/wording.h"
+#include "import/importwrites.h"
 #include "toolkit/helptopics.h"
 
 #include <QColor>
@@ -171,6 +172,10 @@ struct DeclarationType {
     QString title;      // lblTitolo, also the printed title
     QString section;    // settings section of the key "Allegato"
     QString callerCode; // written into the import dialog's lblMemory
+    // What "Importa Dati" writes into the sheet, in order.
+    ImportWrites importWrites;
+    // After an import the sheet shows its first page again.
+    bool importShowsFirstPage = false;
     HelpTopic help = declarationHelpTopic();
     bool stampDutyBox = true; // the desk's chkBollo " Esente da bollo"
     // Read in this order after "Allegato" and the place of writing.
@@ -231,22 +236,5 @@ struct DeclarationType {
 
     const FieldSpec *findField(const QString &name) const;
 };
-
-// The wording labels every sheet shares.
-inline QString lawArt46Sheet()
-{
-    return QStringLiteral("(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
-                          "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
-}
-inline QString lawArt47Sheet()
-{
-    return QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
-                          "regolamentari sulla documentazione amministrativa - G.U. n. 42 del 20 feb. 2001)");
-}
-inline QString sanctionsSheet()
-{
-    return QStringLiteral("a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel "
-                          "caso di dichiarazioni mendaci e di formazione o uso di atti falsi");
-}
 
 } // namespace zp

@@ -894,7 +894,10 @@ void DeclarationWindow::showPage(const QString &page)
 
 void DeclarationWindow::importPerson()
 {
-    openImportDialog(this, type_.callerCode);
+    ImportRequest request{type_.callerCode, type_.importWrites, {}};
+    if (type_.importShowsFirstPage)
+        request.afterWrites = [this] { showFirstSheetPage(); };
+    openImportDialog(this, request);
 }
 
 bool DeclarationWindow::requiredFieldMissing() const

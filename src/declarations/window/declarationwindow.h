@@ -47,7 +47,7 @@ public:
     QString currentPage() const;
     void showPage(const QString &page);
     // The import shows the first page after its writes.
-    Q_INVOKABLE void showFirstSheetPage() { showPage(type_.pages.value(0)); }
+    void showFirstSheetPage() { showPage(type_.pages.value(0)); }
 
     // The commands behind the toolbar and the buttons.
     void importPerson();

@@ -3,6 +3,7 @@
 // a Block step (or, for the declarant's paragraph, the Content of a Wrap).
 // A block holds no leading or trailing Gap and sets no font unless it says
 // so below; the script around it gives the gaps and the size.
+#include "declarations/catalogue/sentences.h"
 #include "declarations/engine/script.h"
 
 #include <QStringList>
@@ -25,9 +26,7 @@ enum class Form { Filled, Blank };
 // The close of every declarant's paragraph, after its last datum.
 inline QString awareOfSanctions()
 {
-    return QStringLiteral(
-        ", a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di "
-        "dichiarazioni mendaci e di formazione o uso di atti falsi¹,");
+    return QStringLiteral(", ") + sanctionsSentence() + sanctionsNoteMark() + QStringLiteral(",");
 }
 
 // One line of a page title: at its tab column or, with none, a plain line

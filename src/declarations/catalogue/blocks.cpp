@@ -1,4 +1,4 @@
-#include "declarations/engine/blocks.h"
+#include "declarations/catalogue/blocks.h"
 
 namespace zp {
 
@@ -88,7 +88,7 @@ Step DichiaraLine(const QString &text)
 Step BlankIntro()
 {
     const QString b3 = QStringLiteral("   ");
-    return BlankIntro("Il/La sottoscritto/a" + b3 + dots(31) + b3 + dots(31) + ", nato/a a" + b3 + dots(35));
+    return BlankIntro(undersigned() + b3 + dots(31) + b3 + dots(31) + ", nato/a a" + b3 + dots(35));
 }
 
 Step BlankIntro(const QString &l1)
@@ -96,26 +96,24 @@ Step BlankIntro(const QString &l1)
     const QString b3 = QStringLiteral("   ");
     const QString l2 = "il " + dots(7) + "/" + dots(7) + "/" + dots(12) + ", e residente a" + b3 + dots(45) + ", prov. "
         + dots(10) + ", CAP " + dots(12) + ",";
-    const QString l3 = "in via/piazza" + b3 + dots(55) + b3 + "n.  " + dots(12) + ", a conoscenza delle sanzioni";
+    const QStringList sanctions = brokenBefore(sanctionsSentence(), {"previste", "di formazione"});
+    const QString l3 = "in via/piazza" + b3 + dots(55) + b3 + "n.  " + dots(12) + ", " + sanctions.at(0);
     return Block(QStringLiteral("BlankIntro"),
-                 {Line(l1), Gap(1), Line(l2), Gap(1), Line(l3), Gap(1),
-                  Line("previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di dichiarazioni mendaci e"),
-                  Gap(1), Line("di formazione o uso di atti falsi¹,"), Gap(1)});
+                 {Line(l1), Gap(1), Line(l2), Gap(1), Line(l3), Gap(1), Line(sanctions.at(1)), Gap(1),
+                  Line(sanctions.at(2) + sanctionsNoteMark() + ","), Gap(1)});
 }
 
 Step ConsentBlock(Form form)
 {
-    return ConsentBlock(form == Form::Filled ? Content(ctl("lblIo")) : Content("Il/La sottoscritto/a"));
+    return ConsentBlock(form == Form::Filled ? Content(ctl("lblIo")) : Content(undersigned()));
 }
 
 Step ConsentBlock(const Content &declarant)
 {
-    const char *rest = ", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,";
-    return Block(QStringLiteral("ConsentBlock"),
-                 {Line(cat(declarant, rest)),
-                  Line("presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e"),
-                  Line("nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione"),
-                  Line("viene resa.")});
+    const QStringList consent = brokenBefore(consentSentence(), {"presta", "nell'ambito", "viene resa."});
+    return Block(
+        QStringLiteral("ConsentBlock"),
+        {Line(cat(declarant, ", " + consent.at(0))), Line(consent.at(1)), Line(consent.at(2)), Line(consent.at(3))});
 }
 
 Step PlaceDateLine(Form form, int placeUnderscores)
@@ -133,19 +131,15 @@ Step SignatureBlock()
                  {Tab(70, underscores(43)), Tab(82, "(firma per esteso e leggibile)")});
 }
 
-namespace {
-const QString kStampDutyExempt =
-    QStringLiteral("Esente da imposta di bollo ai sensi dell'art. 37 del D.P.R. 28 dicembre 2000, n. 445.");
-}
-
 Step StampDutyLine()
 {
-    return Block(QStringLiteral("StampDutyLine"), {Line(kStampDutyExempt)}).when(ticked(QStringLiteral("chkBollo")));
+    return Block(QStringLiteral("StampDutyLine"), {Line(stampDutyExemption())})
+        .when(ticked(QStringLiteral("chkBollo")));
 }
 
 Step StampDutyPlace(Coord x, Coord y)
 {
-    return Place(x, y, kStampDutyExempt).when(ticked(QStringLiteral("chkBollo")));
+    return Place(x, y, stampDutyExemption()).when(ticked(QStringLiteral("chkBollo")));
 }
 
 Step PenaltyFootnotes()
@@ -154,7 +148,7 @@ Step PenaltyFootnotes()
     return Block(
         QStringLiteral("PenaltyFootnotes"),
         {Line(underscores(27)),
-         Line("¹ 1° comma, art. 76, d.p.r. 445/2000: " + q
+         Line(sanctionsNoteMark() + " 1° comma, art. 76, d.p.r. 445/2000: " + q
               + "Chiunque rilascia dichiarazioni mendaci, forma atti falsi o ne fa uso nei casi previsti dal"),
          Line("  presente testo unico è punito ai sensi del codice penale e delle leggi speciali in materia" + q + "."),
          Line("  2° comma, art. 76, d.p.r. 445/2000: " + q
