@@ -25,7 +25,8 @@ public:
     void copyCode();
     void importFromArchive();
 
-    // The 104 province codes of the list, in list order.
+    // The 104 province codes of the province box, in list order: the
+    // archive window's without "FC".
     static QStringList provinceCodes();
 
 protected:
