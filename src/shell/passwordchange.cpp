@@ -9,6 +9,7 @@
 #include "toolkit/idioms.h"
 #include "toolkit/pictures.h"
 #include "toolkit/registry.h"
+#include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -137,7 +138,7 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     picGuida = new PictureButton(this);
     picGuida->setObjectName(QStringLiteral("picGuida"));
     picGuida->setDesignGeometryTw(6240, 3090, 135, 180);
-    picGuida->setPixmaps(helpIcon(picGuida->size()));
+    picGuida->setPixmaps(drawIcon(SmallIcon::Help, picGuida->size()));
     picGuida->setToolTip(QStringLiteral(" Guida "));
     connect(picGuida, &PictureButton::released, this, [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
 
