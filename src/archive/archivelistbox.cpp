@@ -79,11 +79,6 @@ QString ArchiveListBox::selectedText() const
     return sel.isEmpty() ? QString() : entry(sel.first().row());
 }
 
-int ArchiveListBox::currentRow() const
-{
-    return currentIndex().row();
-}
-
 void ArchiveListBox::setCurrentRow(int row)
 {
     setCurrentIndex(row >= 0 && row < count() ? model_->index(row) : QModelIndex());
@@ -155,7 +150,6 @@ QStringList listTexts(const ArchiveListBox *list)
 void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime &now)
 {
     const QString rule = QStringLiteral("    ") + QString(30, QLatin1Char('_'));
-    p.setPortrait();
     p.setFontName(QStringLiteral("Times New Roman"));
     p.setFontSize(18);
     p.print(QStringLiteral("    Zelvano Pro - Elenco schede"));

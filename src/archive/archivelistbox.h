@@ -33,7 +33,6 @@ public:
     int count() const;
     // The entry of the current row; "" when no entry is selected.
     QString selectedText() const;
-    int currentRow() const;
     // Makes `row` current and selected; -1 clears both.
     void setCurrentRow(int row);
 

@@ -118,7 +118,7 @@ QStringList archiveHelpParagraphs()
 QPushButton *iconButton(QWidget *parent, const char *name, ArchiveIcon icon, const QString &tip, int x, int y,
                         int w = 420, int h = 375)
 {
-    auto *b = pictureButton(parent, name, x, y, w, h, archiveIcon(icon, 32), tip);
+    auto *b = pictureButton(parent, name, x, y, w, h, archiveIcon(icon, QSize(32, 32)), tip);
     b->setIconSize(QSize(tw(h) - 6, tw(h) - 6));
     // A click takes the focus, so the box being left (the web address)
     // is tidied before the button acts.
@@ -137,7 +137,7 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h =
 }
 
 // The boxes as the window shows them, in tab order: the four pages, then the
-// attachment under them. Places are in twips; a label stands 30 twips below
+// attachment under them. Each row maps a field of the record to its box. Places are in twips; a label stands 30 twips below
 // its box's top unless placed apart.
 enum class Kind { Line, Lines, Province, Path };
 enum Frame { NoFrame, Pension, IdCard, OtherDoc, Licence, CreditCard, FrameCount };
@@ -145,7 +145,8 @@ constexpr int kUnderPages = 4; // the attachment row, below the pages
 
 struct BoxRow {
     F field;
-    int page; // an ArchiveWindow::Page or kUnderPages
+    const char *control; // the box's name
+    int page;            // an ArchiveWindow::Page or kUnderPages
     Frame frame;
     const char *label; // UTF-8, "" for none
     int labelX, labelW;
@@ -160,59 +161,60 @@ constexpr auto Q = ArchiveWindow::Fatti;
 constexpr auto D = ArchiveWindow::Documenti;
 
 const BoxRow kBoxes[] = {
-    {F::Surname, A, NoFrame, "Cognome", 240, 1900, 2200, 240, 4200},
-    {F::GivenName, A, NoFrame, "Nome", 240, 1900, 2200, 660, 4200},
-    {F::BirthPlace, A, NoFrame, "Luogo di nascita", 240, 1900, 2200, 1080, 4200},
-    {F::BirthDate, A, NoFrame, "Data di nascita", 240, 1900, 2200, 1500, 2000},
-    {F::Street, A, NoFrame, "Indirizzo di residenza", 240, 1900, 2200, 1920, 4200},
-    {F::HouseNumber, A, NoFrame, "N.", 6560, 360, 6960, 1920, 1500},
-    {F::Town, A, NoFrame, "Città", 240, 1900, 2200, 2340, 3000},
-    {F::Province, A, NoFrame, "Prov.", 5340, 600, 5980, 2340, 900, 315, Kind::Province},
-    {F::PostCode, A, NoFrame, "CAP", 7000, 450, 7460, 2340, 1000},
-    {F::Country, A, NoFrame, "Stato", 240, 1900, 2200, 2760, 3000},
-    {F::TaxCode, A, NoFrame, "Codice fiscale", 240, 1900, 2200, 3180, 3000},
-    {F::VatNumber, A, NoFrame, "Partita IVA", 240, 1900, 2200, 3600, 3000},
-    {F::Company, A, NoFrame, "Azienda", 240, 1900, 2200, 4020, 5000},
-    {F::Notes, A, NoFrame, "Note", 240, 1900, 2200, 4440, 6300, 1900, Kind::Lines},
+    {F::Surname, "txtCognome", A, NoFrame, "Cognome", 240, 1900, 2200, 240, 4200},
+    {F::GivenName, "txtNome", A, NoFrame, "Nome", 240, 1900, 2200, 660, 4200},
+    {F::BirthPlace, "txtLuogoNasc", A, NoFrame, "Luogo di nascita", 240, 1900, 2200, 1080, 4200},
+    {F::BirthDate, "txtDataNasc", A, NoFrame, "Data di nascita", 240, 1900, 2200, 1500, 2000},
+    {F::Street, "txtIndirizzo", A, NoFrame, "Indirizzo di residenza", 240, 1900, 2200, 1920, 4200},
+    {F::HouseNumber, "txtNum", A, NoFrame, "N.", 6560, 360, 6960, 1920, 1500},
+    {F::Town, "txtCitta", A, NoFrame, "Città", 240, 1900, 2200, 2340, 3000},
+    {F::Province, "txtProv", A, NoFrame, "Prov.", 5340, 600, 5980, 2340, 900, 315, Kind::Province},
+    {F::PostCode, "txtCAP", A, NoFrame, "CAP", 7000, 450, 7460, 2340, 1000},
+    {F::Country, "txtStato", A, NoFrame, "Stato", 240, 1900, 2200, 2760, 3000},
+    {F::TaxCode, "txtCodFisc", A, NoFrame, "Codice fiscale", 240, 1900, 2200, 3180, 3000},
+    {F::VatNumber, "txtIVA", A, NoFrame, "Partita IVA", 240, 1900, 2200, 3600, 3000},
+    {F::Company, "txtAzi", A, NoFrame, "Azienda", 240, 1900, 2200, 4020, 5000},
+    {F::Notes, "txtNot", A, NoFrame, "Note", 240, 1900, 2200, 4440, 6300, 1900, Kind::Lines},
 
-    {F::Email, R, NoFrame, "E-mail", 480, 1500, 2100, 480, 5400},
-    {F::HomePhone, R, NoFrame, "Tel. casa", 480, 1500, 2100, 1200, 5400},
-    {F::OfficePhone, R, NoFrame, "Tel. ufficio", 480, 1500, 2100, 1920, 5400},
-    {F::Fax, R, NoFrame, "Fax", 480, 1500, 2100, 2640, 5400},
-    {F::MobilePhone, R, NoFrame, "Tel. cellulare", 480, 1500, 2100, 3360, 5400},
-    {F::WebPage, R, NoFrame, "Pagina Web", 480, 1500, 2100, 4080, 5400},
+    {F::Email, "txtEMail", R, NoFrame, "E-mail", 480, 1500, 2100, 480, 5400},
+    {F::HomePhone, "txtTelCasa", R, NoFrame, "Tel. casa", 480, 1500, 2100, 1200, 5400},
+    {F::OfficePhone, "txtTelUff", R, NoFrame, "Tel. ufficio", 480, 1500, 2100, 1920, 5400},
+    {F::Fax, "txtFax", R, NoFrame, "Fax", 480, 1500, 2100, 2640, 5400},
+    {F::MobilePhone, "txtCello", R, NoFrame, "Tel. cellulare", 480, 1500, 2100, 3360, 5400},
+    {F::WebPage, "txtWeb", R, NoFrame, "Pagina Web", 480, 1500, 2100, 4080, 5400},
 
-    {F::MaritalStatus, Q, NoFrame, "Stato civile", 240, 2400, 2700, 240, 5900},
-    {F::MilitaryService, Q, NoFrame, "Obblighi di leva", 240, 2400, 2700, 600, 5900},
-    {F::FamilyStatus, Q, NoFrame, "Stato di famiglia", 240, 2400, 2700, 960, 5900, 1000, Kind::Lines},
-    {F::ProfessionalOrder, Q, NoFrame, "Ordine professionale", 240, 2400, 2700, 2080, 5900},
-    {F::PublicRegisters, Q, NoFrame, "Albi pubblici", 240, 2400, 2700, 2440, 5900},
-    {F::Associations, Q, NoFrame, "Associazioni", 240, 2400, 2700, 2800, 5900},
-    {F::EducationTitle, Q, NoFrame, "Titolo di studio", 240, 2400, 2700, 3160, 5900},
-    {F::ExamsPassed, Q, NoFrame, "Esami sostenuti", 240, 2400, 2700, 3520, 5900, 1000, Kind::Lines},
-    {F::PensionCategory, Q, Pension, "Categoria", 120, 1200, 1400, 300, 6800},
-    {F::PensionOffice, Q, Pension, "Sede", 120, 1200, 1400, 680, 3200},
-    {F::PensionCertificateNumber, Q, Pension, "Certificato n.", 4750, 1300, 6100, 680, 2100},
-    {F::ProfessionalQualifications, Q, NoFrame, "Titoli e qualifiche professionali", 240, 2400, 2700, 5800, 5900, 315,
-     Kind::Line, 5760, 450},
+    {F::MaritalStatus, "txtCivile", Q, NoFrame, "Stato civile", 240, 2400, 2700, 240, 5900},
+    {F::MilitaryService, "txtLeva", Q, NoFrame, "Obblighi di leva", 240, 2400, 2700, 600, 5900},
+    {F::FamilyStatus, "txtFamiglia", Q, NoFrame, "Stato di famiglia", 240, 2400, 2700, 960, 5900, 1000, Kind::Lines},
+    {F::ProfessionalOrder, "txtPrf", Q, NoFrame, "Ordine professionale", 240, 2400, 2700, 2080, 5900},
+    {F::PublicRegisters, "txtAlbo", Q, NoFrame, "Albi pubblici", 240, 2400, 2700, 2440, 5900},
+    {F::Associations, "txtAssocia", Q, NoFrame, "Associazioni", 240, 2400, 2700, 2800, 5900},
+    {F::EducationTitle, "txtStudio", Q, NoFrame, "Titolo di studio", 240, 2400, 2700, 3160, 5900},
+    {F::ExamsPassed, "txtEsami", Q, NoFrame, "Esami sostenuti", 240, 2400, 2700, 3520, 5900, 1000, Kind::Lines},
+    {F::PensionCategory, "txtPensione", Q, Pension, "Categoria", 120, 1200, 1400, 300, 6800},
+    {F::PensionOffice, "txtSede", Q, Pension, "Sede", 120, 1200, 1400, 680, 3200},
+    {F::PensionCertificateNumber, "txtNumCert", Q, Pension, "Certificato n.", 4750, 1300, 6100, 680, 2100},
+    {F::ProfessionalQualifications, "txtQualifiche", Q, NoFrame, "Titoli e qualifiche professionali", 240, 2400, 2700,
+     5800, 5900, 315, Kind::Line, 5760, 450},
 
-    {F::IdCardNumber, D, IdCard, "Numero", 120, 800, 1550, 360, 2400},
-    {F::IdCardIssuer, D, IdCard, "Comune", 4100, 900, 5600, 360, 2700},
-    {F::IdCardIssueDate, D, IdCard, "Data di rilascio", 120, 1400, 1550, 860, 1800},
-    {F::IdCardExpiryDate, D, IdCard, "Data di scadenza", 4100, 1450, 5600, 860, 1800},
-    {F::OtherDocTypeAndNumber, D, OtherDoc, "Tipo e numero", 120, 1300, 1550, 360, 3200},
-    {F::OtherDocIssuer, D, OtherDoc, "Ente di rilascio", 4900, 1300, 6250, 360, 2100},
-    {F::OtherDocIssueDate, D, OtherDoc, "Data: Rilascio", 120, 1300, 1550, 860, 1800},
-    {F::OtherDocExpiryDate, D, OtherDoc, "Scad.", 4900, 600, 6250, 860, 1800},
-    {F::DrivingLicenceNumber, D, Licence, "Numero", 120, 800, 1550, 360, 2400},
-    {F::DrivingLicenceIssuer, D, Licence, "Prefettura", 4100, 900, 5600, 360, 2700},
-    {F::DrivingLicenceIssueDate, D, Licence, "Data di rilascio", 120, 1400, 1550, 860, 1800},
-    {F::DrivingLicenceExpiryDate, D, Licence, "Data di scadenza", 4100, 1450, 5600, 860, 1800},
-    {F::CreditCardNumber, D, CreditCard, "Numero", 120, 800, 1550, 360, 2400},
-    {F::CreditCardType, D, CreditCard, "Tipo", 4100, 900, 5600, 360, 2700},
-    {F::CreditCardExpiry, D, CreditCard, "Scadenza", 120, 1400, 1550, 860, 1800},
+    {F::IdCardNumber, "txtNumIden", D, IdCard, "Numero", 120, 800, 1550, 360, 2400},
+    {F::IdCardIssuer, "txtEnteIden", D, IdCard, "Comune", 4100, 900, 5600, 360, 2700},
+    {F::IdCardIssueDate, "txtDataRilIden", D, IdCard, "Data di rilascio", 120, 1400, 1550, 860, 1800},
+    {F::IdCardExpiryDate, "txtDataScadeIden", D, IdCard, "Data di scadenza", 4100, 1450, 5600, 860, 1800},
+    {F::OtherDocTypeAndNumber, "txtNumAltroDoc", D, OtherDoc, "Tipo e numero", 120, 1300, 1550, 360, 3200},
+    {F::OtherDocIssuer, "txtEnteRilAltroDoc", D, OtherDoc, "Ente di rilascio", 4900, 1300, 6250, 360, 2100},
+    {F::OtherDocIssueDate, "txtDataRilAltroDoc", D, OtherDoc, "Data: Rilascio", 120, 1300, 1550, 860, 1800},
+    {F::OtherDocExpiryDate, "txtDataScadeAltroDoc", D, OtherDoc, "Scad.", 4900, 600, 6250, 860, 1800},
+    {F::DrivingLicenceNumber, "txtNumPat", D, Licence, "Numero", 120, 800, 1550, 360, 2400},
+    {F::DrivingLicenceIssuer, "txtEntePat", D, Licence, "Prefettura", 4100, 900, 5600, 360, 2700},
+    {F::DrivingLicenceIssueDate, "txtDataRilPat", D, Licence, "Data di rilascio", 120, 1400, 1550, 860, 1800},
+    {F::DrivingLicenceExpiryDate, "txtDataScadePat", D, Licence, "Data di scadenza", 4100, 1450, 5600, 860, 1800},
+    {F::CreditCardNumber, "txtNumCredit", D, CreditCard, "Numero", 120, 800, 1550, 360, 2400},
+    {F::CreditCardType, "txtCarta", D, CreditCard, "Tipo", 4100, 900, 5600, 360, 2700},
+    {F::CreditCardExpiry, "txtScadeCredit", D, CreditCard, "Scadenza", 120, 1400, 1550, 860, 1800},
 
-    {F::AttachedFile, kUnderPages, NoFrame, "File allegato :", 120, 1300, 1440, 7560, 6600, 315, Kind::Path},
+    {F::AttachedFile, "txtAllegato", kUnderPages, NoFrame, "File allegato :", 120, 1300, 1440, 7560, 6600, 315,
+     Kind::Path},
 };
 
 const BoxRow &boxRow(F field)
@@ -276,7 +278,7 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
     switch (row.kind) {
     case Kind::Line: {
         auto *e = new QLineEdit(parent);
-        e->setObjectName(QLatin1String(info.control));
+        e->setObjectName(QLatin1String(row.control));
         e->setFont(boxFont());
         e->setMaxLength(info.width);
         box = e;
@@ -284,7 +286,7 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
     }
     case Kind::Lines: {
         auto *e = new QPlainTextEdit(parent);
-        e->setObjectName(QLatin1String(info.control));
+        e->setObjectName(QLatin1String(row.control));
         e->setFont(boxFont());
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setTabChangesFocus(true);
@@ -295,7 +297,7 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
     }
     case Kind::Province: {
         auto *c = new QComboBox(parent);
-        c->setObjectName(QLatin1String(info.control));
+        c->setObjectName(QLatin1String(row.control));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setFont(boxFont());
@@ -305,7 +307,7 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
     }
     case Kind::Path: {
         auto *e = new QLineEdit(parent);
-        e->setObjectName(QLatin1String(info.control));
+        e->setObjectName(QLatin1String(row.control));
         // Read-only: a chosen path is kept whole here and cut to the field's
         // width only when the record is saved.
         e->setReadOnly(true);
@@ -329,7 +331,7 @@ void makeSideButton(QWidget *parent, const SideButton &s)
     }
     auto *b = new PictureButton(parent);
     b->setObjectName(QLatin1String(s.name));
-    b->setPixmaps(archiveIcon(s.icon, tw(420)));
+    b->setPixmaps(archiveIcon(s.icon, QSize(tw(420), tw(420))));
     b->setDesignGeometryTw(s.x, s.y, 420, 420);
     b->setToolTip(tip);
 }
@@ -339,6 +341,15 @@ void makeSideButton(QWidget *parent, const SideButton &s)
 HelpTopic archiveHelpTopic()
 {
     return {QStringLiteral("Gestione dell'Archivio Dati"), archiveHelpParagraphs()};
+}
+
+QStringList ArchiveWindow::provinceCodes()
+{
+    return QStringLiteral("AG AL AN AO AR AP AT AV BA BL BN BG BI BO BZ BS BR CA CL CB CE CT CZ CH CO CS CR KR "
+                          "CN EE EN FC FE FI FG FO FR GE GO GR IM IS AQ SP LT LE LC LI LO LU MC MN MS MT ME MI "
+                          "MO NA NO NU OR PD PA PR PV PG PS PE PC PI PT PN PZ PO RG RA RC RE RI RN RM RO SA SS "
+                          "SV SI SR SO TA TE TR TO TP TN TV TS UD VA VE VB VC VR VV VI VT")
+        .split(QLatin1Char(' '));
 }
 
 ArchiveWindow::ArchiveWindow(QWidget *parent)
@@ -351,7 +362,7 @@ ArchiveWindow::ArchiveWindow(QWidget *parent)
 
     // Form load: the province list (the box keeps it sorted), the fitting to
     // the screen, then every single-line box as high as the province box.
-    QStringList codes = archiveProvinceCodes();
+    QStringList codes = provinceCodes();
     codes.sort();
     province_->clear();
     province_->addItems(codes);
@@ -395,7 +406,7 @@ void ArchiveWindow::buildPages()
     for (int i = 0; i < 4; ++i) {
         auto *b = new QPushButton(container_);
         b->setObjectName(QLatin1String(buttonNames[i]));
-        b->setIcon(QIcon(archiveIcon(art[i], tw(2160), tw(540))));
+        b->setIcon(QIcon(archiveIcon(art[i], QSize(tw(2160), tw(540)))));
         b->setIconSize(QSize(tw(2160), tw(540)));
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
@@ -466,7 +477,7 @@ void ArchiveWindow::buildCommandPanel()
     for (const auto &c : commands) {
         auto *b = new PictureButton(panel);
         b->setObjectName(QLatin1String(c.name));
-        b->setPixmaps(archiveIcon(c.icon, tw(540)));
+        b->setPixmaps(archiveIcon(c.icon, QSize(tw(540), tw(540))));
         b->setDesignGeometryTw(c.x, c.y, 540, 540);
         auto *cap = new QLabel(QLatin1String(c.caption), panel);
         cap->setObjectName(QLatin1String("lbl") + QLatin1String(c.name + 3));
@@ -479,12 +490,12 @@ void ArchiveWindow::buildCommandPanel()
     captions->addSurface(container_);
     binEmpty_ = new PictureButton(panel);
     binEmpty_->setObjectName(QStringLiteral("imgVuoto"));
-    binEmpty_->setPixmaps(archiveIcon(ArchiveIcon::BinEmpty, 32));
+    binEmpty_->setPixmaps(archiveIcon(ArchiveIcon::BinEmpty, QSize(32, 32)));
     binEmpty_->setDesignGeometryTw(1020, 2460, 480, 480);
     binEmpty_->setToolTip(QStringLiteral(" Elimina "));
     binFull_ = new QLabel(panel);
     binFull_->setObjectName(QStringLiteral("imgPieno"));
-    binFull_->setPixmap(archiveIcon(ArchiveIcon::BinFull, 32));
+    binFull_->setPixmap(archiveIcon(ArchiveIcon::BinFull, QSize(32, 32)));
     placeTw(binFull_, 1020, 2460, 480, 480);
     binFull_->hide();
 
@@ -504,12 +515,12 @@ void ArchiveWindow::buildArrows()
     iconButton(arrows, "cmdPrimo", ArchiveIcon::First, QStringLiteral(" Prima scheda "), 120, 105, 480, 420);
     auto *imgIndietro = new PictureButton(arrows);
     imgIndietro->setObjectName(QStringLiteral("imgIndietro"));
-    imgIndietro->setPixmaps(archiveIcon(ArchiveIcon::Prev, tw(420)));
+    imgIndietro->setPixmaps(archiveIcon(ArchiveIcon::Prev, QSize(tw(420), tw(420))));
     imgIndietro->setDesignGeometryTw(750, 105, 420, 420);
     imgIndietro->setToolTip(QStringLiteral(" Scheda precedente "));
     auto *imgAvanti = new PictureButton(arrows);
     imgAvanti->setObjectName(QStringLiteral("imgAvanti"));
-    imgAvanti->setPixmaps(archiveIcon(ArchiveIcon::Next, tw(420)));
+    imgAvanti->setPixmaps(archiveIcon(ArchiveIcon::Next, QSize(tw(420), tw(420))));
     imgAvanti->setDesignGeometryTw(1350, 105, 420, 420);
     imgAvanti->setToolTip(QStringLiteral(" Scheda successiva "));
     iconButton(arrows, "cmdUltimo", ArchiveIcon::Last, QStringLiteral(" Ultima scheda "), 1920, 105, 480, 420);

@@ -262,10 +262,10 @@ void draw(const Canvas &c, ArchiveIcon kind, int w, int h)
 
 } // namespace
 
-QPixmap archiveIcon(ArchiveIcon kind, int w, int h)
+QPixmap archiveIcon(ArchiveIcon kind, QSize size)
 {
-    if (h < 0)
-        h = w;
+    const int w = size.width();
+    const int h = size.height();
     // Each window opening draws the same few pictures again: drawn once.
     const QString key = QStringLiteral("zp-archive-icon-%1-%2-%3").arg(int(kind)).arg(w).arg(h);
     QPixmap picture;

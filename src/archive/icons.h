@@ -1,6 +1,7 @@
 #pragma once
 // The archive's own small pictures, drawn at run time.
 #include <QPixmap>
+#include <QSize>
 
 namespace zp {
 
@@ -41,7 +42,7 @@ enum class ArchiveIcon {
     Logo
 };
 
-// A picture of `kind`, `w` wide and `h` high (square where `h` is left out).
-QPixmap archiveIcon(ArchiveIcon kind, int w, int h = -1);
+// A picture of `kind` at `size`, in pixels.
+QPixmap archiveIcon(ArchiveIcon kind, QSize size);
 
 } // namespace zp

@@ -82,7 +82,7 @@ void RecordListWindow::buildHeader()
 {
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(archiveIcon(ArchiveIcon::Logo, tw(5850), tw(1590)));
+    logo->setPixmap(archiveIcon(ArchiveIcon::Logo, QSize(tw(5850), tw(1590))));
     placeTw(logo, 225, 90, 5850, 1590);
     textLabel(this, "Label4", QStringLiteral("Selezionare un'icona per visualizzare l'elenco corrispondente:"),
               QColor(255, 255, 0), arial975(), 360, 1605, 5535, 375);
@@ -117,7 +117,7 @@ void RecordListWindow::buildPhoneIcons()
         frames_[i] = f;
         auto *b = new PictureButton(this);
         b->setObjectName(QLatin1String(kinds[i].icon));
-        b->setPixmaps(archiveIcon(kinds[i].art, tw(kinds[i].iw)));
+        b->setPixmaps(archiveIcon(kinds[i].art, QSize(tw(kinds[i].iw), tw(kinds[i].iw))));
         b->setDesignGeometryTw(kinds[i].ix, 2205, kinds[i].iw, kinds[i].iw);
         b->setToolTip(QLatin1String(kinds[i].tip));
         icons_[i] = b;
@@ -164,14 +164,11 @@ void RecordListWindow::buildPrint()
 {
     print_ = new PictureButton(this);
     print_->setObjectName(QStringLiteral("Picture2"));
-    print_->setPixmaps(archiveIcon(ArchiveIcon::Print, tw(480)));
+    print_->setPixmaps(archiveIcon(ArchiveIcon::Print, QSize(tw(480), tw(480))));
     print_->setDesignGeometryTw(360, 5580, 480, 480);
     printCaption_ = textLabel(this, "Label2", QStringLiteral("Stampa"), Qt::white, captionFont(), 270, 6075, 675, 195);
     printCaption_->setCursor(Qt::PointingHandCursor);
     printCaption_->hide();
-    printCaption_->installEventFilter(this);
-    connect(print_, &PictureButton::clicked, this, &RecordListWindow::printList);
-    connect(print_, &PictureButton::hovered, printCaption_, &QWidget::show);
 }
 
 // The close icon, its pressed face and its caption.
@@ -179,27 +176,26 @@ void RecordListWindow::buildClose()
 {
     close_ = new QLabel(this);
     close_->setObjectName(QStringLiteral("Picture1"));
-    close_->setPixmap(archiveIcon(ArchiveIcon::Close, tw(480)));
+    close_->setPixmap(archiveIcon(ArchiveIcon::Close, QSize(tw(480), tw(480))));
     close_->setCursor(Qt::PointingHandCursor);
     placeTw(close_, 5895, 5580, 480, 480);
     trackMouse(close_);
-    close_->installEventFilter(this);
     closePressed_ = new QLabel(this);
     closePressed_->setObjectName(QStringLiteral("Picture3"));
-    closePressed_->setPixmap(archiveIcon(ArchiveIcon::ClosePressed, tw(480)));
+    closePressed_->setPixmap(archiveIcon(ArchiveIcon::ClosePressed, QSize(tw(480), tw(480))));
     closePressed_->setCursor(Qt::PointingHandCursor);
     placeTw(closePressed_, 5895, 5580, 480, 480);
     closePressed_->hide();
     trackMouse(closePressed_);
-    closePressed_->installEventFilter(this);
     closeCaption_ = textLabel(this, "Label1", QStringLiteral("Chiudi"), Qt::white, captionFont(), 5850, 6075, 555, 195);
     closeCaption_->setCursor(Qt::PointingHandCursor);
     closeCaption_->hide();
-    closeCaption_->installEventFilter(this);
 }
 
 void RecordListWindow::connectCommands()
 {
+    captions_ = new CloseAndPrintCaptions({this, print_, printCaption_, close_, closePressed_, closeCaption_});
+    connect(captions_, &CloseAndPrintCaptions::printRequested, this, &RecordListWindow::printList);
     connect(list_, &ArchiveListBox::entrySelectionChanged, hint_, &QWidget::show);
     connect(list_, &QAbstractItemView::doubleClicked, this, [this] { pickSelected(); });
     connect(search_, &QLineEdit::textChanged, this, [this] { surnameTypeAhead(search_, list_, hint_); });
@@ -266,20 +262,10 @@ void RecordListWindow::printList()
     printArchiveList(list_, QStringLiteral("Zelvano Pro - Stampa lista schede"));
 }
 
-void RecordListWindow::pressClose()
-{
-    close_->hide();
-    closePressed_->show();
-}
-
 void RecordListWindow::surfaceMoved()
 {
-    printCaption_->hide();
-    closeCaption_->hide();
-    if (closePressed_->isVisible()) {
-        close();
+    if (captions_->surfaceMoved())
         return;
-    }
     if (shown_ == ListKind::Default)
         for (QFrame *f : frames_)
             f->hide();
@@ -294,40 +280,15 @@ bool RecordListWindow::eventFilter(QObject *o, QEvent *e)
             if (o == this && childAt(static_cast<QMouseEvent *>(e)->position().toPoint()))
                 return false;
             surfaceMoved();
-        } else if (o == closePressed_ || (o == hint_ && closePressed_->isVisible())) {
+        } else if (o == hint_ && captions_->closePressed()) {
             close();
             return true;
-        } else if (o == close_) {
-            closeCaption_->show();
         }
         return false;
     }
-    if (t == QEvent::MouseButtonPress) {
-        if (o == close_ || o == closeCaption_) {
-            pressClose();
-            return true;
-        }
-        if (o == printCaption_) {
-            // From where the icon is: a second button pressed moves it further.
-            print_->move(print_->pos() + QPoint(tw(20), tw(20)));
-            return true;
-        }
-    }
-    if (t == QEvent::MouseButtonRelease) {
-        if (o == closeCaption_ && closePressed_->isVisible()) {
-            close();
-            return true;
-        }
-        if (o == printCaption_) {
-            print_->move(print_->designPlace());
-            if (printCaption_->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
-                printList();
-            return true;
-        }
-        if (o == hint_) {
-            pickSelected();
-            return true;
-        }
+    if (t == QEvent::MouseButtonRelease && o == hint_) {
+        pickSelected();
+        return true;
     }
     return QWidget::eventFilter(o, e);
 }

@@ -13,6 +13,7 @@ class QLineEdit;
 namespace zp {
 
 class ArchiveListBox;
+class CloseAndPrintCaptions;
 class PictureButton;
 
 class RecordListWindow : public QWidget
@@ -41,7 +42,6 @@ private:
     void connectCommands();
     void load();
     void surfaceMoved();
-    void pressClose();
 
     ListKind shown_ = ListKind::Default;
     QFrame *frames_[4] = {};
@@ -54,6 +54,7 @@ private:
     QLabel *close_ = nullptr;        // Picture1
     QLabel *closePressed_ = nullptr; // Picture3
     QLabel *closeCaption_ = nullptr; // Label1
+    CloseAndPrintCaptions *captions_ = nullptr;
 };
 
 } // namespace zp

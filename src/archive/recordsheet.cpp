@@ -119,7 +119,6 @@ private:
 void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &now)
 {
     Sheet s(p, values);
-    p.setPortrait();
     p.enterPageScale();
     p.setFontName(QStringLiteral("Times New Roman"));
     p.setFontSize(12);

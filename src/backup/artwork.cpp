@@ -72,14 +72,14 @@ QPixmap logo(QSize size)
     });
 }
 
-QPixmap hand(bool pointsRight, int size)
+QPixmap hand(bool pointsRight, QSize size)
 {
-    return paintedPicture(QSize(size, size), Qt::transparent, [&](QPainter &g) {
+    return paintedPicture(size, Qt::transparent, [&](QPainter &g) {
         if (!pointsRight) {
-            g.translate(size, 0);
+            g.translate(size.width(), 0);
             g.scale(-1, 1);
         }
-        const double u = size / 32.0;
+        const double u = size.width() / 32.0;
         g.scale(u, u);
         g.setPen(QPen(Qt::black, 1.2));
         g.setBrush(kSkin);
@@ -93,15 +93,15 @@ QPixmap hand(bool pointsRight, int size)
     });
 }
 
-QPixmap questionMark(int size)
+QPixmap questionMark(QSize size)
 {
-    return paintedPicture(QSize(size, size), Qt::transparent, [&](QPainter &g) {
+    return paintedPicture(size, Qt::transparent, [&](QPainter &g) {
         g.setPen(QPen(kNavy, 1));
         g.setBrush(QColor(0x30, 0x60, 0xD0));
-        g.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-        g.setFont(pixelFont(QStringLiteral("Arial"), size * 0.72, true));
+        g.drawEllipse(QRectF(1, 1, size.width() - 2, size.height() - 2));
+        g.setFont(pixelFont(QStringLiteral("Arial"), size.height() * 0.72, true));
         g.setPen(Qt::white);
-        g.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("?"));
+        g.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QStringLiteral("?"));
     });
 }
 

@@ -14,9 +14,9 @@ QPixmap words(const QString &text, QSize size);
 // The wizard's logo: a disk with a circular arrow.
 QPixmap logo(QSize size);
 // A hand with the forefinger pointing right or left.
-QPixmap hand(bool pointsRight, int size);
+QPixmap hand(bool pointsRight, QSize size);
 // A round question mark.
-QPixmap questionMark(int size);
+QPixmap questionMark(QSize size);
 
 enum class Glyph { Folder, File, Carry };
 QIcon glyph(Glyph kind);

@@ -3,6 +3,7 @@
 #include "archive/model/archivefile.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
+#include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"
 #include "toolkit/windownames.h"
@@ -15,18 +16,16 @@
 namespace zp {
 namespace {
 
-const QString kArchive = QStringLiteral("Archivio.zlv");
-const QString kSettings = QStringLiteral("ZelvanoPro.ini");
 const QString kNoFolder = QStringLiteral("Nessuna cartella selezionata");
 const QString kNoCopy = QStringLiteral("Nessun file di backup selezionato");
 
-BackupOperation backupPage(const QString &window, const QString &file, const QString &copy, const QString &shown,
+BackupOperation backupPage(const QString &window, QString (*inUse)(), const QString &copy, const QString &shown,
                            const QString &titleWords)
 {
     BackupOperation op;
     op.windowName = window;
     op.kind = BackupKind::Backup;
-    op.fileInUse = file;
+    op.inUse = inUse;
     op.copyName = copy;
     op.shownName = shown;
     op.caption = QStringLiteral("Zelvano Pro - Backup di ") + shown;
@@ -49,13 +48,13 @@ BackupOperation backupPage(const QString &window, const QString &file, const QSt
     return op;
 }
 
-BackupOperation restorePage(const QString &window, const QString &file, const QString &shown, const QString &titleWords,
+BackupOperation restorePage(const QString &window, QString (*inUse)(), const QString &shown, const QString &titleWords,
                             const QString &filter, const QString &extension)
 {
     BackupOperation op;
     op.windowName = window;
     op.kind = BackupKind::Restore;
-    op.fileInUse = file;
+    op.inUse = inUse;
     op.shownName = shown;
     op.caption = QStringLiteral("Zelvano Pro - Ripristino di ") + shown;
     op.titleWords = titleWords;
@@ -117,7 +116,7 @@ public:
 const BackupOperation &BackupOperation::archiveBackup()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = backupPage(windowname::backupArchive(), kArchive, QStringLiteral("Archivio.bkp"),
+        BackupOperation o = backupPage(windowname::backupArchive(), &ArchiveFile::path, QStringLiteral("Archivio.bkp"),
                                        QStringLiteral("ARCHIVIO.ZLV"), QStringLiteral("Backup di Archivio.zlv"));
         o.countsRecords = true;
         return o;
@@ -128,7 +127,7 @@ const BackupOperation &BackupOperation::archiveBackup()
 const BackupOperation &BackupOperation::settingsBackup()
 {
     static const BackupOperation op =
-        backupPage(windowname::backupSettings(), kSettings, QStringLiteral("ZelvanoPro.bck"),
+        backupPage(windowname::backupSettings(), &settingsPath, QStringLiteral("ZelvanoPro.bck"),
                    QStringLiteral("ZELVANOPRO.INI"), QStringLiteral("Backup di ZelvanoPro.ini"));
     return op;
 }
@@ -136,8 +135,8 @@ const BackupOperation &BackupOperation::settingsBackup()
 const BackupOperation &BackupOperation::archiveRestore()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = restorePage(windowname::restoreArchive(), kArchive, QStringLiteral("ARCHIVIO.ZLV"),
-                                        QStringLiteral("Ripristino di Archivio.zlv"),
+        BackupOperation o = restorePage(windowname::restoreArchive(), &ArchiveFile::path,
+                                        QStringLiteral("ARCHIVIO.ZLV"), QStringLiteral("Ripristino di Archivio.zlv"),
                                         QStringLiteral("Backup Archivio.zlv (*.bkp)"), QStringLiteral(".BKP"));
         o.countsRecords = true;
         o.question = QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file di archivio "
@@ -153,7 +152,7 @@ const BackupOperation &BackupOperation::archiveRestore()
 const BackupOperation &BackupOperation::settingsRestore()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = restorePage(windowname::restoreSettings(), kSettings, QStringLiteral("ZELVANOPRO.INI"),
+        BackupOperation o = restorePage(windowname::restoreSettings(), &settingsPath, QStringLiteral("ZELVANOPRO.INI"),
                                         QStringLiteral("Ripristino di ZelvanoPro.ini"),
                                         QStringLiteral("Backup ZelvanoPro.ini (*.bck)"), QStringLiteral(".BCK"));
         o.question = QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file "
@@ -163,11 +162,6 @@ const BackupOperation &BackupOperation::settingsRestore()
         return o;
     }();
     return op;
-}
-
-QString BackupOperation::inUsePath() const
-{
-    return ProgramFolder::file(fileInUse);
 }
 
 QString BackupOperation::copyPathIn(const QString &folder) const
@@ -306,7 +300,7 @@ bool BackupOperation::carryOut(const QString &selection) const
         // the archive is copied or replaced: its journal belongs to this file.
         if (!lock.isLocked()) {
             result = {CopyFailure::InUse, EWOULDBLOCK};
-        } else if (inUsePath() == ArchiveFile::path() && !ArchiveFile::recover()) {
+        } else if (inUse == &ArchiveFile::path && !ArchiveFile::recover()) {
             result = {CopyFailure::Other, EIO};
         } else {
             // The file in use, restored, is shared by every user of the folder.

@@ -13,9 +13,9 @@ enum class BackupKind { Backup, Restore };
 struct BackupOperation {
     QString windowName; // frmBackup01 .. frmBackup04
     BackupKind kind = BackupKind::Backup;
-    QString fileInUse; // the data file of the program folder
-    QString copyName;  // backup pages: the copy's name in the chosen folder
-    QString shownName; // the file's name as the texts write it
+    QString (*inUse)() = nullptr; // the path of the data file: the archive's or the settings'
+    QString copyName;             // backup pages: the copy's name in the chosen folder
+    QString shownName;            // the file's name as the texts write it
     bool countsRecords = false;
     QString caption;
     QString titleWords; // step-1 title picture
@@ -46,7 +46,7 @@ struct BackupOperation {
     static const BackupOperation &settingsRestore();
 
     // The file in use, in the program folder.
-    QString inUsePath() const;
+    QString inUsePath() const { return inUse(); }
     // Backup pages: the copy in `folder`.
     QString copyPathIn(const QString &folder) const;
 

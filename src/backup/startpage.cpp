@@ -143,7 +143,7 @@ BackupStartPage::BackupStartPage()
     imgGuida = new PictureButton(picContainer, PictureButton::Press::None);
     imgGuida->setObjectName(QStringLiteral("imgGuida"));
     imgGuida->setGeometry(width - 120, 10, 24, 24);
-    imgGuida->setPixmap(backupart::questionMark(24));
+    imgGuida->setPixmap(backupart::questionMark(QSize(24, 24)));
     imgGuida->setToolTip(QStringLiteral(" Guida "));
     imgGuida->setCursor(Qt::PointingHandCursor);
     connect(imgGuida, &PictureButton::clicked, this, &BackupStartPage::help);

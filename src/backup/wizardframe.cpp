@@ -42,13 +42,13 @@ WizardFrame::WizardFrame(const QString &caption, bool leftHand)
         imgSin = new QLabel(this);
         imgSin->setObjectName(QStringLiteral("imgSin"));
         placeTw(imgSin, 2250, 6210, 480, 480);
-        imgSin->setPixmap(backupart::hand(false, tw(480)));
+        imgSin->setPixmap(backupart::hand(false, QSize(tw(480), tw(480))));
         imgSin->hide();
     }
     imgDex = new QLabel(this);
     imgDex->setObjectName(QStringLiteral("imgDex"));
     placeTw(imgDex, 6705, 6210, 480, 480);
-    imgDex->setPixmap(backupart::hand(true, tw(480)));
+    imgDex->setPixmap(backupart::hand(true, QSize(tw(480), tw(480))));
     imgDex->hide();
 
     cmdAvanti = new QPushButton(QStringLiteral("Avanti >>"), this);

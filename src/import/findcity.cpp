@@ -54,114 +54,149 @@ FindCity::FindCity(QWidget *parent)
     fillBackground(this, bgr(0xC0C0C0));
     trackMouse(this);
 
-    imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(twRect(1170, 90, 4200, 1110));
-    imgLogo->setPixmap(bannerPicture(imgLogo->size()));
+    buildHeader();
+    buildSearch();
+    buildPrint();
+    buildClose();
+    buildCallerCode();
+    connectCommands();
+    load();
+}
 
-    lblInfo = label(this, "lblInfo", QStringLiteral("Digitare le prime lettere del COGNOME nel riquadro sottostante:"),
+// The banner and the call to type a surname.
+void FindCity::buildHeader()
+{
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("imgLogo"));
+    logo_->setGeometry(twRect(1170, 90, 4200, 1110));
+    logo_->setPixmap(bannerPicture(logo_->size()));
+
+    prompt_ = label(this, "lblInfo", QStringLiteral("Digitare le prime lettere del COGNOME nel riquadro sottostante:"),
                     twRect(180, 1260, 5505, 195), 0xC00000);
+}
 
-    fraContainer = new QFrame(this);
-    fraContainer->setObjectName(QStringLiteral("fraContainer"));
-    fraContainer->setGeometry(twRect(180, 1500, 6675, 2820));
-    fraContainer->setFrameShape(QFrame::StyledPanel);
+// The surname search box and the list in their frame, and the double-click hint.
+void FindCity::buildSearch()
+{
+    searchFrame_ = new QFrame(this);
+    searchFrame_->setObjectName(QStringLiteral("fraContainer"));
+    searchFrame_->setGeometry(twRect(180, 1500, 6675, 2820));
+    searchFrame_->setFrameShape(QFrame::StyledPanel);
 
-    Text1 = new QLineEdit(fraContainer);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twRect(225, 300, 6210, 315));
-    Text1->setFont(verdana(8.25));
+    search_ = new QLineEdit(searchFrame_);
+    search_->setObjectName(QStringLiteral("Text1"));
+    search_->setGeometry(twRect(225, 300, 6210, 315));
+    search_->setFont(verdana(8.25));
 
-    List1 = new ArchiveListBox(fraContainer);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twRect(225, 780, 6210, 1815));
-    List1->setFont(verdana(8.25));
-    setBoxColours(List1, bgr(0x800000), bgr(0xE0FFFF));
-    trackMouse(List1->viewport());
-    List1->viewport()->installEventFilter(this);
+    list_ = new ArchiveListBox(searchFrame_);
+    list_->setObjectName(QStringLiteral("List1"));
+    list_->setGeometry(twRect(225, 780, 6210, 1815));
+    list_->setFont(verdana(8.25));
+    setBoxColours(list_, bgr(0x800000), bgr(0xE0FFFF));
+    trackMouse(list_->viewport());
+    list_->viewport()->installEventFilter(this);
 
-    lblClick = label(this, "lblClick", QStringLiteral("Fare doppio clic sulla voce selezionata"),
-                     twRect(1860, 4380, 3285, 195), 0x0000C0);
-    lblClick->setAlignment(Qt::AlignCenter);
-    lblClick->setCursor(Qt::PointingHandCursor);
-    lblClick->hide();
+    hint_ = label(this, "lblClick", QStringLiteral("Fare doppio clic sulla voce selezionata"),
+                  twRect(1860, 4380, 3285, 195), 0x0000C0);
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setCursor(Qt::PointingHandCursor);
+    hint_->hide();
+    trackMouse(hint_);
+    hint_->installEventFilter(this);
+}
 
-    Picture2 = new PictureButton(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setDesignGeometryTw(180, 4500, 480, 480);
-    Picture2->setPixmaps(drawIcon(SmallIcon::Print, Picture2->size()));
-    Label2 = label(this, "Label2", QStringLiteral("Stampa"), twRect(75, 4995, 675, 195), 0xC00000, true);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setCursor(Qt::PointingHandCursor);
-    Label2->hide();
+// The print picture and its caption.
+void FindCity::buildPrint()
+{
+    print_ = new PictureButton(this);
+    print_->setObjectName(QStringLiteral("Picture2"));
+    print_->setDesignGeometryTw(180, 4500, 480, 480);
+    print_->setPixmaps(drawIcon(SmallIcon::Print, print_->size()));
+    printCaption_ = label(this, "Label2", QStringLiteral("Stampa"), twRect(75, 4995, 675, 195), 0xC00000, true);
+    printCaption_->setAlignment(Qt::AlignCenter);
+    printCaption_->setCursor(Qt::PointingHandCursor);
+    printCaption_->hide();
+    trackMouse(printCaption_);
+}
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(twRect(6390, 4500, 480, 480));
-    Picture1->setPixmap(drawIcon(SmallIcon::Exit, Picture1->size()));
-    Picture1->setCursor(Qt::PointingHandCursor);
-    Picture3 = new QLabel(this);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->setGeometry(Picture1->geometry());
+// The close picture, its pressed face and its caption.
+void FindCity::buildClose()
+{
+    close_ = new QLabel(this);
+    close_->setObjectName(QStringLiteral("Picture1"));
+    close_->setGeometry(twRect(6390, 4500, 480, 480));
+    close_->setPixmap(drawIcon(SmallIcon::Exit, close_->size()));
+    close_->setCursor(Qt::PointingHandCursor);
+    trackMouse(close_);
+    closePressed_ = new QLabel(this);
+    closePressed_->setObjectName(QStringLiteral("Picture3"));
+    closePressed_->setGeometry(close_->geometry());
     // The pressed twin: the same icon, sunk one pixel.
-    QPixmap pressed(Picture3->size());
+    QPixmap pressed(closePressed_->size());
     pressed.fill(Qt::transparent);
     {
         QPainter p(&pressed);
-        p.drawPixmap(1, 1, drawIcon(SmallIcon::Exit, Picture3->size() - QSize(1, 1)));
+        p.drawPixmap(1, 1, drawIcon(SmallIcon::Exit, closePressed_->size() - QSize(1, 1)));
     }
-    Picture3->setPixmap(pressed);
-    Picture3->setCursor(Qt::PointingHandCursor);
-    Picture3->hide();
-    Label1 = label(this, "Label1", QStringLiteral("Chiudi"), twRect(6345, 4995, 555, 195), 0xC00000, true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->hide();
+    closePressed_->setPixmap(pressed);
+    closePressed_->setCursor(Qt::PointingHandCursor);
+    closePressed_->hide();
+    trackMouse(closePressed_);
+    closeCaption_ = label(this, "Label1", QStringLiteral("Chiudi"), twRect(6345, 4995, 555, 195), 0xC00000, true);
+    closeCaption_->setAlignment(Qt::AlignCenter);
+    closeCaption_->setCursor(Qt::PointingHandCursor);
+    closeCaption_->hide();
+    trackMouse(closeCaption_);
+}
 
-    lblMemory =
+// The caller's code, kept in a hidden label.
+void FindCity::buildCallerCode()
+{
+    callerCode_ =
         label(this, "lblMemory", QStringLiteral("Sigla Form Chiamante"), twRect(2565, 4905, 1875, 195), 0x0000FF);
-    lblMemory->hide();
+    callerCode_->hide();
+}
 
-    for (QWidget *w :
-         {static_cast<QWidget *>(lblClick), static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-          static_cast<QWidget *>(Picture1), static_cast<QWidget *>(Picture3), static_cast<QWidget *>(Picture2)}) {
-        trackMouse(w);
-        w->installEventFilter(this);
-    }
+void FindCity::connectCommands()
+{
+    captions_ = new CloseAndPrintCaptions({this, print_, printCaption_, close_, closePressed_, closeCaption_});
+    connect(captions_, &CloseAndPrintCaptions::printRequested, this, &FindCity::printList);
+    connect(search_, &QLineEdit::textChanged, this, &FindCity::typeAhead);
+    onEnter(search_, [this] { importSelected(); });
+    connect(list_, &ArchiveListBox::entrySelectionChanged, this,
+            [this] { hint_->setVisible(!selectedText().isEmpty()); });
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this] { importSelected(); });
+    setTabOrder(search_, list_);
+}
 
-    connect(Text1, &QLineEdit::textChanged, this, &FindCity::typeAhead);
-    onEnter(Text1, [this] { importSelected(); });
-    connect(List1, &ArchiveListBox::entrySelectionChanged, this,
-            [this] { lblClick->setVisible(!selectedText().isEmpty()); });
-    connect(List1, &QAbstractItemView::doubleClicked, this, [this] { importSelected(); });
-    connect(Picture2, &PictureButton::clicked, this, &FindCity::printList);
-    setTabOrder(Text1, List1);
-
+// The list read afresh, the focus in the search box, centred on the screen.
+void FindCity::load()
+{
     buildList();
-    Text1->setFocus();
+    search_->setFocus();
     centreOnScreen(this);
 }
 
 void FindCity::setRequest(const ImportRequest &request)
 {
     request_ = request;
-    lblMemory->setText(request.callerCode);
+    callerCode_->setText(request.callerCode);
 }
 
 void FindCity::buildList()
 {
-    buildArchiveList(List1);
-    lblClick->hide();
+    buildArchiveList(list_);
+    hint_->hide();
 }
 
 QString FindCity::selectedText() const
 {
-    return List1->selectedText();
+    return list_->selectedText();
 }
 
 void FindCity::typeAhead()
 {
-    surnameTypeAhead(Text1, List1, lblClick);
+    surnameTypeAhead(search_, list_, hint_);
 }
 
 void FindCity::importSelected()
@@ -197,21 +232,7 @@ void FindCity::importSelected()
 
 void FindCity::printList()
 {
-    printArchiveList(List1, QStringLiteral("Zelvano Pro - Stampa elenco schede"));
-}
-
-void FindCity::hoverReset()
-{
-    if (Label1->isVisible())
-        Label1->hide();
-    if (Label2->isVisible())
-        Label2->hide();
-}
-
-void FindCity::pressClose()
-{
-    Picture3->show();
-    Picture1->hide();
+    printArchiveList(list_, QStringLiteral("Zelvano Pro - Stampa elenco schede"));
 }
 
 void FindCity::mouseMoveEvent(QMouseEvent *e)
@@ -221,59 +242,21 @@ void FindCity::mouseMoveEvent(QMouseEvent *e)
         QWidget::mouseMoveEvent(e);
         return;
     }
-    if (!Picture3->isHidden()) {
-        close();
+    if (captions_->surfaceMoved())
         return;
-    }
-    hoverReset();
     QWidget::mouseMoveEvent(e);
 }
 
 bool FindCity::eventFilter(QObject *o, QEvent *e)
 {
     const QEvent::Type t = e->type();
-    if (t == QEvent::MouseMove) {
-        if (o == Picture3 || (o == List1->viewport() && !Picture3->isHidden())) {
-            close();
-            return true;
-        }
-        if (o == List1->viewport())
-            hoverReset();
-        else if (o == Picture1)
-            Label1->show();
-        else if (o == Picture2)
-            Label2->show();
-        return false;
-    }
-    if (t == QEvent::MouseButtonPress) {
-        if (o == Picture1 || o == Label1) {
-            closePressedOnCaption_ = o == Label1;
-            pressClose();
-            return true;
-        }
-        if (o == Label2) {
-            // From where the icon is: a second button pressed moves it further.
-            Picture2->move(Picture2->pos() + QPoint(tw(20), tw(20)));
-            return true;
-        }
-    }
-    if (t == QEvent::MouseButtonRelease) {
-        if (o == Label1 && closePressedOnCaption_ && !Picture3->isHidden()) {
-            close();
-            return true;
-        }
-        if (o == Label2) {
-            Picture2->move(Picture2->designPlace());
-            if (Label2->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
-                printList();
-            return true;
-        }
-        if (o == lblClick) {
-            // A click: the button goes up over the hint it went down on.
-            if (lblClick->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
-                importSelected();
-            return true;
-        }
+    if (t == QEvent::MouseMove && o == list_->viewport())
+        return captions_->surfaceMoved();
+    if (t == QEvent::MouseButtonRelease && o == hint_) {
+        // A click: the button goes up over the hint it went down on.
+        if (hint_->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
+            importSelected();
+        return true;
     }
     return QWidget::eventFilter(o, e);
 }

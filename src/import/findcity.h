@@ -13,8 +13,8 @@ class QFrame;
 namespace zp {
 
 class ArchiveListBox;
+class CloseAndPrintCaptions;
 class PictureButton;
-class PictureBox;
 
 // Opens the import dialog for `caller`: the dialog lists the archived
 // persons and writes the chosen one into the caller's boxes by the
@@ -46,22 +46,34 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
+    // The dialog's parts, built in this order.
+    void buildHeader();
+    void buildSearch();
+    void buildPrint();
+    void buildClose();
+    void buildCallerCode();
+    void connectCommands();
+    void load();
+
     void typeAhead();
-    void hoverReset();
-    void pressClose();
     QString selectedText() const;
 
     QPointer<QWidget> caller_;
     ImportRequest request_;
-    bool closePressedOnCaption_ = false;
 
-    QLabel *imgLogo = nullptr, *lblInfo = nullptr, *lblClick = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *lblMemory = nullptr;
-    QFrame *fraContainer = nullptr;
-    QLineEdit *Text1 = nullptr;
-    ArchiveListBox *List1 = nullptr;
-    PictureButton *Picture2 = nullptr;
-    QLabel *Picture1 = nullptr, *Picture3 = nullptr;
+    QLabel *logo_ = nullptr;         // imgLogo
+    QLabel *prompt_ = nullptr;       // lblInfo
+    QFrame *searchFrame_ = nullptr;  // fraContainer
+    QLineEdit *search_ = nullptr;    // Text1
+    ArchiveListBox *list_ = nullptr; // List1
+    QLabel *hint_ = nullptr;         // lblClick
+    PictureButton *print_ = nullptr; // Picture2
+    QLabel *printCaption_ = nullptr; // Label2
+    QLabel *close_ = nullptr;        // Picture1
+    QLabel *closePressed_ = nullptr; // Picture3
+    QLabel *closeCaption_ = nullptr; // Label1
+    QLabel *callerCode_ = nullptr;   // lblMemory: the code the caller asked with
+    CloseAndPrintCaptions *captions_ = nullptr;
 };
 
 } // namespace zp

@@ -52,7 +52,6 @@ Printer::~Printer() = default;
 
 void Printer::setScaleMode(ScaleMode mode)
 {
-    mode_ = mode;
     if (mode == ScaleMode::Twips) {
         unit_ = 1;
         scaleLeft_ = 0;
@@ -81,11 +80,6 @@ void Printer::enterPlainScale()
 {
     setScaleMode(ScaleMode::User);
     setScaleLeft(0);
-}
-
-double Printer::currentX() const
-{
-    return x_ ? *x_ / unit_ + scaleLeft_ : 0.0;
 }
 
 void Printer::setCurrentX(double x)
@@ -163,12 +157,6 @@ void Printer::tab(int column)
     x_ = target;
 }
 
-void Printer::printAt(int column, const QString &text, bool endLineAfter)
-{
-    tab(column);
-    print(text, endLineAfter);
-}
-
 double Printer::textWidth(const QString &text) const
 {
     double w = 0;
@@ -180,11 +168,6 @@ double Printer::textWidth(const QString &text) const
 double Printer::textHeight(const QString &text) const
 {
     return splitLines(text).size() * lineHeightTw() / unit_;
-}
-
-double Printer::columnWidth() const
-{
-    return measure_->averageCharWidth(font_) / unit_;
 }
 
 void Printer::drawLine(double x1, double y1, double x2, double y2)
@@ -222,13 +205,6 @@ void Printer::endDoc()
     if (doc.pages.isEmpty())
         return; // nothing was printed: no document
     sink_->print(doc);
-}
-
-void Printer::abortDoc()
-{
-    doc_ = PrintedDocument();
-    y_ = 0;
-    x_.reset();
 }
 
 // --- document helpers -------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
-// The printer device: the classic printer-object model (twips, scales, a
-// current position, fonts, tab columns, printing with or without ending
-// the line) over a PrintSink. Output is composed into a document in memory
+// The printer device: pages measured in twips or another unit, a scale whose
+// left edge can be moved, a current position, fonts, tab columns, text
+// printed with or without ending the line, over a PrintSink. Output is composed into a document in memory
 // and handed to the sink only at endDoc(), so a failure anywhere before it
 // prints nothing: destroying a Printer whose document was not ended drops
 // the document.
@@ -10,11 +10,11 @@
 //
 //   try {
 //       Printer p;                       // the default printer (or throws)
-//       p.setPortrait();
 //       p.enterPageScale();
 //       p.setFontSize(12);
 //       p.print("Hello");                // one line, then the line ends
-//       p.printAt(30, "at column 30");   // tab column 30, then the line ends
+//       p.tab(30);                       // tab column 30
+//       p.print("at column 30");         // then the line ends
 //       p.endDoc();                      // now it goes to the printer
 //   } catch (const PrintError &) { ...show the caller's message... }
 //
@@ -30,7 +30,8 @@ namespace zp {
 class Printer
 {
 public:
-    // ScaleMode values as the classic printer object numbers them.
+    // The scale's unit: User keeps the unit and left edge in force, Twips and
+    // Centimetres set both.
     enum class ScaleMode { User = 0, Twips = 1, Centimetres = 7 };
 
     // The system default printer through services(); throws PrintError when
@@ -42,13 +43,9 @@ public:
     Printer(const Printer &) = delete;
     Printer &operator=(const Printer &) = delete;
 
-    // Orientation: only portrait exists for this program.
-    void setPortrait() { }
-
     // Twips: unit twip, ScaleLeft 0. Centimetres: unit cm, ScaleLeft 0.
     // User: unit and ScaleLeft stay, so ScaleLeft can then be set freely.
     void setScaleMode(ScaleMode mode);
-    ScaleMode scaleMode() const { return mode_; }
     void setScaleLeft(double left) { scaleLeft_ = left; }
     double scaleLeft() const { return scaleLeft_; }
     // The printable area in the current unit.
@@ -62,7 +59,6 @@ public:
 
     // The current position in the current scale. After a line end x is 0 of
     // whatever scale is in force when the next text prints.
-    double currentX() const;
     void setCurrentX(double x);
     double currentY() const;
     void setCurrentY(double y);
@@ -90,8 +86,6 @@ public:
     // font's average character width). A column the line has already passed
     // is taken on the next line.
     void tab(int column);
-    // tab(column), then print(text, endLine).
-    void printAt(int column, const QString &text, bool endLine = true);
     // Ends the current line (an empty line when nothing was printed on it).
     void newLine() { print(QString()); }
 
@@ -100,8 +94,6 @@ public:
     double textWidth(const QString &text) const;
     // The height of `text` (its line count times the line height).
     double textHeight(const QString &text) const;
-    // The current font's tab column width, in the current unit.
-    double columnWidth() const;
 
     // Shapes in the current scale and colour.
     void drawLine(double x1, double y1, double x2, double y2);
@@ -116,8 +108,6 @@ public:
     // PrintError when the device fails. The next output begins a new
     // document.
     void endDoc();
-    // Drops the document in progress without printing anything.
-    void abortDoc();
 
     // Pages of the document in progress (0 before the first output).
     int pageCount() const { return int(doc_.pages.size()); }
@@ -133,7 +123,6 @@ private:
     std::unique_ptr<PrintSink> sink_;
     const FontMeasure *measure_ = nullptr;
     QSizeF area_;
-    ScaleMode mode_ = ScaleMode::Twips;
     double unit_ = 1;
     double scaleLeft_ = 0;
     std::optional<double> x_; // device twips; empty: x = 0 of the scale in force

@@ -10,6 +10,7 @@
 #include "toolkit/idioms.h"
 #include "toolkit/pictures.h"
 #include "toolkit/registry.h"
+#include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -125,7 +126,7 @@ void LoginWindow::buildLinks()
     int lit = 0;
     for (QLabel *g : {picGuida, picGuida2}) {
         g->setGeometry(twRect(5280, 4410, 135, 180));
-        g->setPixmap(helpIcon(g->size(), lit++ == 1));
+        g->setPixmap(drawIcon(lit++ == 1 ? SmallIcon::HelpLit : SmallIcon::Help, g->size()));
         g->setToolTip(QStringLiteral(" Guida "));
         g->setCursor(Qt::PointingHandCursor);
         onMouseUp(g, [this] { showHelpTopic(); });

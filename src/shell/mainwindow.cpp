@@ -1,8 +1,8 @@
 #include "shell/mainwindow.h"
 
 #include "platform/services.h"
+#include "shell/mainhelp.h"
 #include "toolkit/helphandoff.h"
-#include "toolkit/helptopics.h"
 #include "toolkit/idioms.h"
 #include "toolkit/liststep.h"
 #include "toolkit/modal.h"

@@ -10,6 +10,7 @@
 #include "toolkit/idioms.h"
 #include "toolkit/pictures.h"
 #include "toolkit/registry.h"
+#include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -157,7 +158,7 @@ void PasswordChangeWindow::buildCommands()
     picGuida = new PictureButton(this);
     picGuida->setObjectName(QStringLiteral("picGuida"));
     picGuida->setDesignGeometryTw(6240, 3090, 135, 180);
-    picGuida->setPixmaps(helpIcon(picGuida->size()));
+    picGuida->setPixmaps(drawIcon(SmallIcon::Help, picGuida->size()));
     picGuida->setToolTip(QStringLiteral(" Guida "));
     connect(picGuida, &PictureButton::released, this, [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
 }

@@ -1,5 +1,6 @@
 #include "shell/aboutwindow.h"
 #include "shell/logowindow.h"
+#include "shell/mainhelp.h"
 #include "shell/mainwindow.h"
 #include "shell/passwordhelp.h"
 #include "toolkit/helptopics.h"
@@ -25,6 +26,7 @@ void registerShellWindows()
     // The user guide opens with the shell's topics.
     registerHelpTopic(mainWindowHelpTopic);
     registerHelpTopic(passwordHelpTopic);
+    setOverviewHelpTopic(mainWindowHelpTopic);
 }
 
 } // namespace zp

@@ -94,7 +94,6 @@ bool printTextBox(Printer &printer, const QString &text, const TextMargins &m)
 
 void composeHelpTopic(Printer &printer, const QString &title, const QString &text)
 {
-    printer.setPortrait();
     printer.enterPageScale();
     printer.setFont(verdana(10, true));
     for (int i = 0; i < 3; ++i)

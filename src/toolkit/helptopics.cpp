@@ -1,6 +1,5 @@
 #include "toolkit/helptopics.h"
 
-#include "password/passwordstore.h"
 #include "toolkit/registry.h"
 
 #include <algorithm>
@@ -12,6 +11,12 @@ QList<HelpTopicMaker> &topics()
 {
     static QList<HelpTopicMaker> t;
     return t;
+}
+
+HelpTopicMaker &overviewMaker()
+{
+    static HelpTopicMaker make = nullptr;
+    return make;
 }
 
 } // namespace
@@ -41,67 +46,14 @@ QList<HelpTopic> registeredHelpTopics()
     return made;
 }
 
-void resetHelpTopics()
+void setOverviewHelpTopic(HelpTopicMaker make)
 {
-    topics().clear();
+    overviewMaker() = make;
 }
 
-HelpTopic mainWindowHelpTopic()
+HelpTopic overviewHelpTopic()
 {
-    HelpTopic t;
-    t.title = QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda");
-    t.paragraphs = {
-        QStringLiteral("Zelvano Pro fornisce i modelli delle dichiarazioni che, in base al Testo Unico delle "
-                       "disposizioni legislative e regolamentari in materia di documentazione amministrativa "
-                       "(Decreto del Presidente della Repubblica 445/2000, pubblicato nella Gazzetta Ufficiale "
-                       "n.42 del 20 febbraio 2001), sostituiscono i certificati normalmente rilasciati dagli "
-                       "uffici anagrafici."),
-        QStringLiteral("Le normative citate sanciscono il ricorso da parte di ogni cittadino "
-                       "all'autocertificazione nei rapporti con la pubblica amministrazione e con i "
-                       "concessionari e i gestori di pubblici servizi. I modelli delle dichiarazioni sono "
-                       "aggiornati alle direttive del Codice in materia di protezione dei dati personali "
-                       "(Decreto Legislativo 196/2003, pubblicato nella Gazzetta Ufficiale n. 174 del 29 luglio "
-                       "2003 - Supplemento Ordinario n. 123)."),
-        QStringLiteral("Avendo l'autocertificazione lo stesso valore del certificato corrispondente, non può "
-                       "essere rifiutata da uffici pubblici o imprese di pubblici esercizi, pena una possibile "
-                       "denuncia per violazione dei doveri d'ufficio."),
-        QStringLiteral("E' sufficiente dichiarare i dati richiesti su un semplice foglio di carta o utilizzando "
-                       "un modello prestampato come quelli forniti da Zelvano Pro ed apporre la propria firma "
-                       "senza la necessità dell'autentica, indipendentemente dalla modalità di presentazione "
-                       "(si può inviare la dichiarazione anche per posta, tramite fax o con altro mezzo "
-                       "telematico o informatico)."),
-        QStringLiteral("Zelvano Pro contiene un raffinato e al tempo stesso intuitivo ambiente per "
-                       "l'archiviazione dei dati personali da usare come rubrica elettronica. I dati presenti "
-                       "in archivio possono essere importati dall'interno delle schermate delle "
-                       "autocertificazioni per una veloce compilazione dei diversi modelli. L'Archivio Dati è "
-                       "dotato di numerose funzioni che permettono, ad esempio, di visitare il sito Internet "
-                       "del nominativo selezionato, calcolare la sua età, inviargli messaggi di posta "
-                       "elettronica o chiamarlo su un qualsiasi tipo di telefono senza uscire dal programma."),
-        QStringLiteral("L'accesso al software è protetto da una password aggiornabile dall'utente. Tale "
-                       "password deve essere costituita da almeno otto caratteri e può essere cambiata tutte "
-                       "le volte che si vuole. Per il primo accesso al programma, bisogna utilizzare la parola "
-                       "chiave ")
-            + QLatin1Char('"') + QString::fromLatin1(kDefaultPassword) + QLatin1Char('"')
-            + QStringLiteral(" scritta senza le virgolette."),
-        QStringLiteral("E' possibile scegliere se stampare un'autocertificazione compilata al computer oppure "
-                       "un modello in bianco da completare a penna. Inoltre, a ciascuna autocertificazione può "
-                       "essere allegato un file di qualsiasi genere scelto dall'utente."),
-        QStringLiteral("Con Zelvano Pro si possono quindi evitare le lunghe code all'anagrafe conseguendo un "
-                       "notevole risparmio non solo di tempo ma anche di denaro poiché, non essendo prevista "
-                       "l'autentica della firma, non è dovuta in nessun caso l'imposta di bollo né i diritti "
-                       "comunali."),
-        QStringLiteral("Tra le altre funzioni presenti nel programma ricordiamo (a) il testo completo della "
-                       "normativa sull'autocertificazione con consultazione facilitata, (b) un estratto del "
-                       "codice in materia di protezione dei dati personali, disponibile all'interno della guida "
-                       "in linea, (c) una procedura guidata per la creazione di copie di sicurezza dei dati "
-                       "salvati dall'utente e per il ripristino dei file di backup, (d) ben sei applicativi "
-                       "freeware che consentono di (1) calcolare il codice fiscale, (2) convertire lire in euro "
-                       "e viceversa, (3) controllare la validità di un numero di partita IVA, (4) convalidare i "
-                       "numeri di carta di credito, (5) utilizzare un post-it da lasciare sempre in primo piano "
-                       "sul desktop di Windows, (6) calcolare l'età di una persona con relativo giorno di "
-                       "nascita."),
-    };
-    return t;
+    return overviewMaker() ? overviewMaker()() : HelpTopic();
 }
 
 } // namespace zp

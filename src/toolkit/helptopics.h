@@ -22,9 +22,11 @@ QString joinHelpParagraphs(const QStringList &paragraphs);
 using HelpTopicMaker = HelpTopic (*)();
 void registerHelpTopic(HelpTopicMaker make);
 QList<HelpTopic> registeredHelpTopics();
-void resetHelpTopics();
 
-// The main window's topic.
-HelpTopic mainWindowHelpTopic();
+// The program's overview, shown by the main window and by the tools'
+// launcher alike: the shell gives it, the toolkit only hands it on. Empty
+// until it is given.
+void setOverviewHelpTopic(HelpTopicMaker make);
+HelpTopic overviewHelpTopic();
 
 } // namespace zp

@@ -555,6 +555,75 @@ void PictureButton::focusOutEvent(QFocusEvent *e)
     update();
 }
 
+CloseAndPrintCaptions::CloseAndPrintCaptions(const Parts &parts)
+    : QObject(parts.window)
+    , parts_(parts)
+{
+    for (QWidget *w : {static_cast<QWidget *>(parts_.print), static_cast<QWidget *>(parts_.printCaption),
+                       static_cast<QWidget *>(parts_.close), static_cast<QWidget *>(parts_.closePressed),
+                       static_cast<QWidget *>(parts_.closeCaption)})
+        w->installEventFilter(this);
+    connect(parts_.print, &PictureButton::clicked, this, &CloseAndPrintCaptions::printRequested);
+}
+
+bool CloseAndPrintCaptions::closePressed() const
+{
+    return !parts_.closePressed->isHidden();
+}
+
+bool CloseAndPrintCaptions::surfaceMoved()
+{
+    parts_.printCaption->hide();
+    parts_.closeCaption->hide();
+    if (!closePressed())
+        return false;
+    parts_.window->close();
+    return true;
+}
+
+bool CloseAndPrintCaptions::eventFilter(QObject *o, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::MouseMove:
+        if (o == parts_.closePressed) {
+            parts_.window->close();
+            return true;
+        }
+        if (o == parts_.close)
+            parts_.closeCaption->show();
+        else if (o == parts_.print)
+            parts_.printCaption->show();
+        return false;
+    case QEvent::MouseButtonPress:
+        if (o == parts_.close || o == parts_.closeCaption) {
+            pressedOnCaption_ = o == parts_.closeCaption;
+            parts_.close->hide();
+            parts_.closePressed->show();
+            return true;
+        }
+        if (o == parts_.printCaption) {
+            // From where the picture is: a second button pressed moves it further.
+            parts_.print->move(parts_.print->pos() + QPoint(tw(20), tw(20)));
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (o == parts_.closeCaption && pressedOnCaption_ && closePressed()) {
+            parts_.window->close();
+            return true;
+        }
+        if (o == parts_.printCaption) {
+            parts_.print->move(parts_.print->designPlace());
+            if (parts_.printCaption->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
+                emit printRequested();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
 CaptionHoverGroup::CaptionHoverGroup(QObject *parent)
     : QObject(parent)
 { }

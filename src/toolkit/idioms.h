@@ -73,7 +73,6 @@ public:
     void setDesignGeometryTw(int x, int y, int w, int h);
     QPoint designPlace() const { return design_; }
     void setPixmaps(const QPixmap &normal, const QPixmap &pressed = QPixmap());
-    bool isDown() const { return down_; }
     // The shift variant's pressed look, also for a caption pressing its
     // picture: moves from where the picture stands now; shiftBack() returns
     // it there. Pressing twice does not shift twice.
@@ -138,6 +137,48 @@ private:
     };
     QList<Member> members_;
     QList<QPointer<QWidget>> surfaces_;
+};
+
+// The close and print commands of a list window, drawn as pictures with a
+// caption under each. A caption shows while the mouse moves over its picture
+// and hides on a move over the window's own surface (surfaceMoved). A press
+// on the close picture or its caption puts the pressed face in its place;
+// the window then closes on the release over the caption (when the press was
+// there), on a move over the pressed face or on one over the surface. A
+// press on the print caption sinks the print picture, a further press sinks
+// it further; the release puts it back in its design place and prints when
+// it is over the caption.
+class CloseAndPrintCaptions : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parts {
+        QWidget *window;
+        PictureButton *print;
+        QLabel *printCaption;
+        QLabel *close;
+        QLabel *closePressed; // the pressed face, over the close picture
+        QLabel *closeCaption;
+    };
+    explicit CloseAndPrintCaptions(const Parts &parts);
+
+    // The pressed face shows: the next move closes the window.
+    bool closePressed() const;
+    // A move over the window's own surface (its background, its list):
+    // hides both captions and closes the window when the close picture is
+    // pressed. True when it closed the window.
+    bool surfaceMoved();
+
+signals:
+    // The print picture clicked, or its caption released over it.
+    void printRequested();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    Parts parts_;
+    bool pressedOnCaption_ = false;
 };
 
 // A label that acts as a link: `highlight` under the mouse, `normal` again

@@ -25,11 +25,6 @@ QPixmap bannerPicture(QSize size, const QString &subtitle)
     return drawBanner(size, subtitle, kBannerBack);
 }
 
-QPixmap helpIcon(QSize size, bool lit)
-{
-    return drawIcon(lit ? SmallIcon::HelpLit : SmallIcon::Help, size);
-}
-
 QPixmap keyPicture(QSize size)
 {
     return paintedPicture(size, Qt::transparent, [&](QPainter &p) {

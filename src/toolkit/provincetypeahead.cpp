@@ -147,13 +147,4 @@ void attachProvinceKeyRule(QComboBox *box, QWidget *enterNext)
     watchKeys(box, new KeyRuleFilter(box, enterNext));
 }
 
-QStringList archiveProvinceCodes()
-{
-    return QStringLiteral("AG AL AN AO AR AP AT AV BA BL BN BG BI BO BZ BS BR CA CL CB CE CT CZ CH CO CS CR KR "
-                          "CN EE EN FC FE FI FG FO FR GE GO GR IM IS AQ SP LT LE LC LI LO LU MC MN MS MT ME MI "
-                          "MO NA NO NU OR PD PA PR PV PG PS PE PC PI PT PN PZ PO RG RA RC RE RI RN RM RO SA SS "
-                          "SV SI SR SO TA TE TR TO TP TN TV TS UD VA VE VB VC VR VV VI VT")
-        .split(QLatin1Char(' '));
-}
-
 } // namespace zp

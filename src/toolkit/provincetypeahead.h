@@ -1,6 +1,7 @@
 #pragma once
 // Completion of a typed province code from a combo box's sorted list of
-// codes. The archive window and the tax-code calculator both use it.
+// codes. The archive window and the tax-code calculator both use it, each
+// with its own list of codes.
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +33,5 @@ void attachProvinceTypeAhead(QComboBox *box);
 // characters and nothing selected a typed character is refused (the text is
 // cut to its first two).
 void attachProvinceKeyRule(QComboBox *box, QWidget *enterNext);
-
-// The province codes of the archive window (105, "EE" and "FC" among them).
-QStringList archiveProvinceCodes();
 
 } // namespace zp

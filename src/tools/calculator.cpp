@@ -11,6 +11,7 @@
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
+#include "tools/characters.h"
 #include "tools/taxcode/taxcode.h"
 #include "tools/toolhelp.h"
 #include "tools/toolpictures.h"
@@ -27,11 +28,6 @@ const QString kBadData = QStringLiteral("Zelvano Pro - Dati non validi");
 const QString kTwoDigits = QStringLiteral("Digitare solo caratteri numerici (massimo due cifre).");
 const QString kYearDigits = QStringLiteral("Digitare solo caratteri numerici (due o quattro cifre).");
 const QString kProvinceLetters = QStringLiteral("Indicare la sigla della provincia con due lettere dell'alfabeto.");
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 // The province filter on the character's code in the Western code page:
 // blank, digits, punctuation, the other signs, the accented letters and
@@ -507,7 +503,6 @@ void TaxCodeCalculator::printCard()
     card.emblem = imgRep->pixmap().toImage();
     try {
         Printer printer;
-        printer.setPortrait();
         printTaxCodeCard(printer, card);
     } catch (const PrintError &) {
         // Nothing was printed: say so rather than leave the user waiting for a page.

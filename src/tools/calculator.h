@@ -28,7 +28,8 @@ public:
     // What the import writes: surname, given name and place of birth.
     static ImportWrites importWrites();
 
-    // The 104 province codes of the list, in list order.
+    // The 104 province codes of the province box, in list order: the
+    // archive window's without "FC".
     static QStringList provinceCodes();
 
 protected:

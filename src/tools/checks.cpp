@@ -1,6 +1,8 @@
 #include "tools/checks.h"
 
 #include "platform/text.h"
+#include "tools/characters.h"
+#include "tools/taxcode/checkcharacter.h"
 
 namespace zp {
 
@@ -14,14 +16,6 @@ const QString &forbiddenSet()
     return s;
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-bool isPlainCapital(QChar c)
-{
-    return c >= u'A' && c <= u'Z';
-}
 int digitAt(const QString &s, int pos1)
 {
     if (pos1 < 1 || pos1 > s.size())
@@ -49,36 +43,10 @@ bool hasForbiddenCharacter(const QString &text)
     return false;
 }
 
-QChar taxCodeCheckFor(const QString &text)
-{
-    // Odd positions: a letter's value is its place in this string less one;
-    // the digits 0..9 have the odd values of the letters A..J.
-    static const QString oddLetters = QStringLiteral("BAKPLCQDREVOSFTGUHMINJWZYX");
-    static const int oddDigits[10] = {1, 0, 5, 7, 9, 13, 15, 17, 19, 21};
-    const QString s = (upperAnsi(text) + QString(16, u' ')).left(16);
-    int sum = 0; // every recognised character adds its value plus one
-    for (int p = 1; p <= 15; ++p) {
-        const QChar c = s.at(p - 1);
-        if (p % 2 == 0) {
-            if (isDigit(c))
-                sum += c.unicode() - u'0' + 1;
-            else if (isPlainCapital(c))
-                sum += c.unicode() - u'A' + 1;
-        } else {
-            if (isDigit(c))
-                sum += oddDigits[c.unicode() - u'0'] + 1;
-            else if (isPlainCapital(c))
-                sum += int(oddLetters.indexOf(c)) + 1;
-        }
-    }
-    // The remainder keeps the dividend's sign, as the check window always did.
-    return QChar(65 + (sum - 15) % 26);
-}
-
 bool taxCodeCheckMatches(const QString &text)
 {
     const QString s = (upperAnsi(text) + QString(16, u' ')).left(16);
-    return s.at(15) == taxCodeCheckFor(text);
+    return s.at(15) == checkWindowCheckCharacter(text);
 }
 
 QString vatOfficeName(const QString &code)

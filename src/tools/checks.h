@@ -13,12 +13,9 @@ QString maskForbiddenCharacters(const QString &text);
 // True when `text` holds a character of the forbidden set ('*' included).
 bool hasForbiddenCharacter(const QString &text);
 
-// The check character that the first fifteen characters of `text` call for,
-// as the check window computes it: upper-cased, padded with blanks to 16; a
-// character that is neither a digit nor a letter A-Z adds nothing, so the
-// result may fall below 'A'.
-QChar taxCodeCheckFor(const QString &text);
-// True when the 16th character (of the upper-cased, padded text) equals it.
+// True when the 16th character (of the upper-cased text, padded with blanks)
+// equals the check character by the check window's rule
+// (checkWindowCheckCharacter).
 bool taxCodeCheckMatches(const QString &text);
 
 // ---- VAT number ----

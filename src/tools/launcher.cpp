@@ -74,7 +74,7 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
     cmdGuida->setToolTip(QStringLiteral(" Guida "));
     cmdGuida->setCursor(Qt::PointingHandCursor);
     // The launcher shows the program's own overview, as the main window does.
-    connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(mainWindowHelpTopic()); });
+    connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(overviewHelpTopic()); });
 
     auto *cmdEsci = new PictureButton(picContainer, PictureButton::Press::None);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));

@@ -74,6 +74,7 @@ TEST_F(ArchiveListFile, FindByEntryText)
 } // namespace
 } // namespace zp
 
+#include "archive/archivewindow.h"
 #include "toolkit/provincetypeahead.h"
 
 namespace zp {
@@ -81,7 +82,7 @@ namespace {
 
 TEST(ProvinceCompletion, FirstCodeBeginningWithTheTypedText)
 {
-    QStringList codes = archiveProvinceCodes();
+    QStringList codes = ArchiveWindow::provinceCodes();
     ASSERT_EQ(codes.size(), 105);
     codes.sort();
     const struct {

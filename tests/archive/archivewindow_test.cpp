@@ -313,7 +313,7 @@ TEST_F(ArchiveWindowTest, EnterTable)
         {F::MilitaryService, F::FamilyStatus},
     };
     for (const auto &t : table) {
-        SCOPED_TRACE(fieldInfo(t.from).control);
+        SCOPED_TRACE(w->box(t.from)->objectName().toStdString());
         QWidget *from = w->box(t.from);
         // Show the page that holds the box.
         for (QWidget *p = from; p; p = p->parentWidget())
@@ -328,7 +328,7 @@ TEST_F(ArchiveWindowTest, EnterTable)
         from->setFocus();
         QWidget *target = qobject_cast<QComboBox *>(from) ? static_cast<QComboBox *>(from)->lineEdit() : from;
         QTest::keyClick(target, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), fieldInfo(t.to).control);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), w->box(t.to)->objectName());
         EXPECT_EQ(w->boxText(t.from), "");
     }
     // Enter in a multi-line box starts a new line and moves nothing.
@@ -353,7 +353,7 @@ TEST_F(ArchiveWindowTest, TabWalksTheBoxesOfThePageThenTheAttachment)
         {F::Notes, F::AttachedFile},
     };
     for (const auto &t : table) {
-        SCOPED_TRACE(fieldInfo(t.from).control);
+        SCOPED_TRACE(w->box(t.from)->objectName().toStdString());
         w->box(t.from)->setFocus();
         QTest::keyClick(w->box(t.from), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), w->box(t.to));

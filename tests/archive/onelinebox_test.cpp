@@ -171,7 +171,8 @@ TEST_F(OneLineBoxTest, RecordStoresNoControlCharacterInAOneLineField)
     for (const auto &info : archiveFields()) {
         r.setField(info.field, QString::fromLatin1("a\r\nb\tc\x01"));
         const QByteArray kept = info.multiLine ? QByteArray("a\r\nb\tc\x01") : QByteArray("a b c");
-        EXPECT_EQ(r.bytes().mid(info.offset, info.width), kept.leftJustified(info.width, ' ', true)) << info.control;
+        EXPECT_EQ(r.bytes().mid(info.offset, info.width), kept.leftJustified(info.width, ' ', true))
+            << "field at " << info.offset;
     }
     // A record an older version stored with a line break in the surname is
     // shown, and saved again, on one line.

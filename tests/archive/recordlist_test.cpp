@@ -132,7 +132,7 @@ TEST_F(RecordListTest, PickFillsTheArchiveWindowAndCloses)
     settle();
     EXPECT_FALSE(WindowRegistry::existing(windowname::recordList()));
     for (const auto &info : archiveFields()) {
-        SCOPED_TRACE(info.control);
+        SCOPED_TRACE(archive->box(info.field)->objectName().toStdString());
         const QString expect = info.field == F::Surname ? "Rossi"
             : info.field == F::GivenName                ? "Mario"
             : info.field == F::Town                     ? "Roma"

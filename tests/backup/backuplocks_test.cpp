@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QThread>
@@ -195,7 +196,7 @@ TEST_F(BackupLocksTest, RestoreThatDoesNotFitLeavesTheFileInUseWholeAndSaysSo)
         // With room again the restore is whole.
         fake.answers << MsgAnswer::Yes;
         EXPECT_TRUE(c.op.carryOut(c.copy)) << c.what;
-        EXPECT_EQ(readProgramFile(c.op.fileInUse), c.copyBytes) << c.what;
+        EXPECT_EQ(readProgramFile(QFileInfo(c.op.inUsePath()).fileName()), c.copyBytes) << c.what;
     }
 }
 

@@ -15,7 +15,6 @@ struct PrinterFixture : ::testing::Test {
 
     void SetUp() override
     {
-        p.setPortrait();
         p.enterPageScale();
         p.setFontSize(10); // 100 twips a character and a column, 240 a line
     }
@@ -26,11 +25,13 @@ struct PrinterFixture : ::testing::Test {
 
 TEST_F(PrinterFixture, LinesTabColumnsAndTextWithoutLineEnd)
 {
-    p.print("uno");         // page scale: x = 0 lies 600 inside
-    p.printAt(5, "cinque"); // column 5: 4 columns to the right
+    p.print("uno"); // page scale: x = 0 lies 600 inside
+    p.tab(5);       // column 5: 4 columns to the right
+    p.print("cinque");
     p.print("ab", false);
     p.print("cd", false); // continues the line
-    p.printAt(2, "due");  // column 2 already passed: next line
+    p.tab(2);             // column 2 already passed: next line
+    p.print("due");
     p.enterPlainScale();
     p.print("bordo");
     p.print(""); // an empty line: not in lines()
@@ -49,7 +50,8 @@ TEST_F(PrinterFixture, LinesTabColumnsAndTextWithoutLineEnd)
 
 TEST_F(PrinterFixture, CrLfInsideTextEndsLinesAndEmptyTextIsAnEmptyLine)
 {
-    p.printAt(3, "abc\r\n\r\n"); // one line, then two empty lines
+    p.tab(3);
+    p.print("abc\r\n\r\n"); // one line, then two empty lines
     p.print("");
     p.setFontSize(20);
     p.print("x\r\ny"); // after the break: x = 0, same font

@@ -1,7 +1,6 @@
 #include "support/testenv.h"
 
 #include "modules.h"
-#include "password/passwordstore.h"
 #include "platform/filelock.h"
 #include "platform/programfolder.h"
 #include "toolkit/registry.h"
@@ -62,11 +61,6 @@ QByteArray ZpTest::readProgramFile(const QString &name) const
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
-}
-
-void ZpTest::installDefaultStore() const
-{
-    writeStoredPassword(storedFormOf(QString::fromLatin1(kDefaultPassword)));
 }
 
 } // namespace zp

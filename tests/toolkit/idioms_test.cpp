@@ -3,7 +3,9 @@
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -129,4 +131,106 @@ TEST_F(ZpTest, ClosedWindowIsNotHandedOutAgainBeforeItIsDeleted)
     EXPECT_TRUE(second->isVisible());
     settle();
     EXPECT_EQ(WindowRegistry::existing(QStringLiteral("frmProva")), second);
+}
+
+namespace {
+
+// A window with the close and print pictures and their captions, as the list
+// windows lay them out.
+struct CaptionWindow {
+    QWidget win;
+    PictureButton *print = new PictureButton(&win);
+    QLabel *printCaption = new QLabel(QStringLiteral("Stampa"), &win);
+    QLabel *close = new QLabel(&win);
+    QLabel *closePressed = new QLabel(&win);
+    QLabel *closeCaption = new QLabel(QStringLiteral("Chiudi"), &win);
+    CloseAndPrintCaptions *captions = nullptr;
+
+    CaptionWindow()
+    {
+        win.resize(300, 200);
+        print->setDesignGeometryTw(300, 300, 480, 480);
+        printCaption->setGeometry(10, 60, 60, 15);
+        close->setGeometry(200, 20, 32, 32);
+        closePressed->setGeometry(close->geometry());
+        closeCaption->setGeometry(200, 60, 60, 15);
+        for (QLabel *l : {printCaption, closePressed, closeCaption})
+            l->hide();
+        for (QWidget *w : {close, closePressed})
+            trackMouse(w);
+        captions = new CloseAndPrintCaptions({&win, print, printCaption, close, closePressed, closeCaption});
+        win.show();
+        settle();
+    }
+};
+
+// A move of the mouse over `w`, with no button down.
+void moveOver(QWidget *w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+} // namespace
+
+TEST_F(ZpTest, CaptionsShowOverTheirPicturesAndHideOverTheSurface)
+{
+    CaptionWindow w;
+    moveOver(w.close);
+    moveOver(w.print);
+    EXPECT_TRUE(w.closeCaption->isVisible());
+    EXPECT_TRUE(w.printCaption->isVisible());
+    EXPECT_FALSE(w.captions->surfaceMoved());
+    EXPECT_FALSE(w.closeCaption->isVisible());
+    EXPECT_FALSE(w.printCaption->isVisible());
+    EXPECT_TRUE(w.win.isVisible());
+}
+
+TEST_F(ZpTest, ClosePressedOnItsCaptionClosesOnTheReleaseThere)
+{
+    CaptionWindow w;
+    moveOver(w.close);
+    QTest::mousePress(w.closeCaption, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(w.captions->closePressed());
+    EXPECT_TRUE(w.close->isHidden());
+    QTest::mouseRelease(w.closeCaption, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(w.win.isVisible());
+}
+
+TEST_F(ZpTest, ClosePressedOnItsPictureClosesOnTheNextMove)
+{
+    for (const bool overSurface : {false, true}) {
+        CaptionWindow w;
+        QTest::mousePress(w.close, Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_TRUE(w.captions->closePressed());
+        // A release on the caption without a press there closes nothing.
+        QTest::mouseRelease(w.closeCaption, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_TRUE(w.win.isVisible());
+        if (overSurface)
+            EXPECT_TRUE(w.captions->surfaceMoved());
+        else
+            moveOver(w.closePressed);
+        EXPECT_FALSE(w.win.isVisible()) << overSurface;
+    }
+}
+
+TEST_F(ZpTest, PrintCaptionSinksThePictureAndPrintsOnAReleaseOverIt)
+{
+    CaptionWindow w;
+    QSignalSpy prints(w.captions, &CloseAndPrintCaptions::printRequested);
+    const QPoint home = w.print->designPlace();
+    QTest::mousePress(w.printCaption, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(w.print->pos(), home + QPoint(tw(20), tw(20)));
+    QTest::mousePress(w.printCaption, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(w.print->pos(), home + 2 * QPoint(tw(20), tw(20)));
+    QTest::mouseRelease(w.printCaption, Qt::LeftButton, {}, QPoint(-50, 3));
+    EXPECT_EQ(w.print->pos(), home);
+    EXPECT_EQ(prints.count(), 0);
+    QTest::mousePress(w.printCaption, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(w.printCaption, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(prints.count(), 1);
+    QTest::mouseClick(w.print, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(prints.count(), 2);
+    EXPECT_TRUE(w.win.isVisible());
 }

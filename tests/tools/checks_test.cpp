@@ -1,4 +1,5 @@
 #include "tools/checks.h"
+#include "tools/taxcode/checkcharacter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,25 @@ TEST(TaxCodeCheck, ACharacterOfNoKindAddsNothing)
 {
     // The asterisk in position 1 adds nothing: the odd value of R (8) plus
     // one is missing from the sum, which moves the check character by 9.
-    const QChar right = taxCodeCheckFor(QStringLiteral("RSSMRA80A01H501"));
-    const QChar masked = taxCodeCheckFor(QStringLiteral("*SSMRA80A01H501"));
+    const QChar right = checkWindowCheckCharacter(QStringLiteral("RSSMRA80A01H501"));
+    const QChar masked = checkWindowCheckCharacter(QStringLiteral("*SSMRA80A01H501"));
     EXPECT_EQ(right, u'U');
     EXPECT_EQ(masked.unicode(), u'A' + (u'U' - u'A' + 26 - 9) % 26);
     // A sum below 15 gives a character below 'A' rather than failing.
-    EXPECT_LT(taxCodeCheckFor(QStringLiteral("***************")).unicode(), u'A');
+    EXPECT_LT(checkWindowCheckCharacter(QStringLiteral("***************")).unicode(), u'A');
+}
+
+TEST(TaxCodeCheck, TheCalculatorsRuleAndTheCheckWindowsShareTheirValues)
+{
+    // A text with a code's shape gets the same character by both rules;
+    // where the shape fails the calculator refuses and the check window
+    // still gives a character.
+    for (const char *code : {"RSSMRA80A01H501", "DLCVEA75H45F205", "ZZZZZZ99T71Z999", "XXXXXX00A00A000"})
+        EXPECT_EQ(calculatorCheckCharacter(QString::fromLatin1(code)),
+                  QString(checkWindowCheckCharacter(QString::fromLatin1(code))))
+            << code;
+    EXPECT_EQ(calculatorCheckCharacter(QStringLiteral("1SSMRA80A01H501")), QStringLiteral("*****"));
+    EXPECT_TRUE(checkWindowCheckCharacter(QStringLiteral("1SSMRA80A01H501")).isLetter());
 }
 
 TEST(TaxCodeCheck, MaskingReplacesEveryForbiddenCharacter)

@@ -1,6 +1,7 @@
 // The tax-code computation: validation, the parts of the code, the check
 // character and the place sentence.
 #include "support/qtprint.h"
+#include "tools/taxcode/checkcharacter.h"
 #include "tools/taxcode/taxcode.h"
 
 #include <gtest/gtest.h>
@@ -216,7 +217,7 @@ TEST(TaxCode, CheckCharacter)
         {"RSSMRA80A01H50#", "*****"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(computeCheckCharacter(QString::fromUtf8(c.text)), QString::fromUtf8(c.check)) << c.text;
+        EXPECT_EQ(calculatorCheckCharacter(QString::fromUtf8(c.text)), QString::fromUtf8(c.check)) << c.text;
 }
 
 TEST(TaxCode, PlaceLookups)

@@ -6,11 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <limits>
-#include <variant>
 #include <vector>
 
 namespace zp {
@@ -83,55 +80,92 @@ const char16_t *cp1252Chars()
     return reinterpret_cast<const char16_t *>(chars.constData());
 }
 
-// Stored pieces and Latin-1 texts, one after the other, decoded into one string.
-QString joined(std::initializer_list<std::variant<Piece, QLatin1StringView>> parts)
-{
-    qsizetype size = 0;
-    for (const auto &part : parts)
-        size += std::holds_alternative<Piece>(part) ? std::get<Piece>(part).end - std::get<Piece>(part).begin
-                                                    : std::get<QLatin1StringView>(part).size();
-    QString out(size, Qt::Uninitialized);
-    char16_t *to = reinterpret_cast<char16_t *>(out.data());
-    const char16_t *chars = cp1252Chars();
-    for (const auto &part : parts) {
-        if (std::holds_alternative<Piece>(part)) {
-            for (const char *c = std::get<Piece>(part).begin; c != std::get<Piece>(part).end; ++c)
-                *to++ = chars[static_cast<unsigned char>(*c)];
-        } else {
-            for (char c : std::get<QLatin1StringView>(part))
-                *to++ = char16_t(static_cast<unsigned char>(c));
-        }
-    }
-    return out;
-}
-
 bool filledAt(const char *record, F f)
 {
     const ArchiveFieldInfo &i = fieldInfo(f);
     return std::any_of(record + i.offset, record + i.offset + i.width, [](char c) { return c != ' '; });
 }
 
-QString defaultEntryAt(const char *record, int number)
+char *put(char *to, Piece p)
 {
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", number);
-    return joined({trimmedAt(record, F::Surname), QLatin1StringView(" "), trimmedAt(record, F::GivenName),
-                   QLatin1StringView(" - "), trimmedAt(record, F::Town), QLatin1StringView(" (Rec. "),
-                   QLatin1StringView(digits, n), QLatin1StringView(")")});
+    const size_t n = size_t(p.end - p.begin);
+    std::memcpy(to, p.begin, n);
+    return to + n;
 }
 
-QString phoneEntryAt(const char *record, ListKind kind)
+char *put(char *to, QLatin1StringView text)
 {
-    const PhoneKind k = phoneKind(kind);
-    return joined({trimmedAt(record, F::Surname), QLatin1StringView(" "), trimmedAt(record, F::GivenName),
-                   QLatin1StringView(k.tag), trimmedAt(record, k.field)});
+    std::memcpy(to, text.data(), size_t(text.size()));
+    return to + text.size();
+}
+
+char *putNumber(char *to, int number)
+{
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (n > 0)
+        *to++ = digits[--n];
+    return to;
+}
+
+// The longest entry: three names and the record number, or two names and a phone number.
+constexpr int kLongestEntry = 30 + 1 + 30 + 3 + 30 + 7 + 11 + 1;
+
+// The one place an entry's form is written: record `number`'s entry in the
+// list of `kind` as stored bytes at `to` (at most kLongestEntry of them), its
+// last field already trimmed as `last`; returns the end. The default list's
+// "Surname GivenName - Town (Rec. n)", a phone list's "Surname GivenName",
+// the kind's tag and the number.
+char *putEntry(char *to, const char *record, int number, ListKind kind, Piece last)
+{
+    to = put(to, trimmedAt(record, F::Surname));
+    *to++ = ' ';
+    to = put(to, trimmedAt(record, F::GivenName));
+    if (kind == ListKind::Default) {
+        to = put(to, QLatin1StringView(" - "));
+        to = put(to, last);
+        to = put(to, QLatin1StringView(" (Rec. "));
+        to = putNumber(to, number);
+        *to++ = ')';
+    } else {
+        to = put(to, QLatin1StringView(phoneKind(kind).tag));
+        to = put(to, last);
+    }
+    return to;
+}
+
+// The field an entry of `kind` ends with.
+F lastField(ListKind kind)
+{
+    return kind == ListKind::Default ? F::Town : phoneKind(kind).field;
+}
+
+// Stored bytes as text.
+QString decoded(const char *begin, const char *end)
+{
+    QString out(end - begin, Qt::Uninitialized);
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    const char16_t *chars = cp1252Chars();
+    for (const char *c = begin; c != end; ++c)
+        *to++ = chars[static_cast<unsigned char>(*c)];
+    return out;
+}
+
+// The entry as text, whether the record has one in the list or not.
+QString entryText(const char *record, int number, ListKind kind)
+{
+    char bytes[kLongestEntry];
+    return decoded(bytes, putEntry(bytes, record, number, kind, trimmedAt(record, lastField(kind))));
 }
 
 QString entryAt(const char *record, int number, ListKind kind)
 {
-    if (kind == ListKind::Default)
-        return filledAt(record, F::Surname) ? defaultEntryAt(record, number) : QString();
-    return filledAt(record, phoneKind(kind).field) ? phoneEntryAt(record, kind) : QString();
+    const bool listed = filledAt(record, kind == ListKind::Default ? F::Surname : lastField(kind));
+    return listed ? entryText(record, number, kind) : QString();
 }
 
 // The record number an entry of the default list names at its end: the
@@ -161,12 +195,7 @@ int numberInEntry(const QString &text)
 
 QString archiveListEntry(const ArchiveRecord &r, int number)
 {
-    return defaultEntryAt(r.bytes().constData(), number);
-}
-
-QString phoneListEntry(const ArchiveRecord &r, ListKind kind)
-{
-    return phoneEntryAt(r.bytes().constData(), kind);
+    return entryText(r.bytes().constData(), number, ListKind::Default);
 }
 
 QString listEntry(const ArchiveRecord &r, int number, ListKind kind)
@@ -222,46 +251,13 @@ const std::array<unsigned char, 256> &foldedRanks()
     return ranks;
 }
 
-char *put(char *to, Piece p)
-{
-    const size_t n = size_t(p.end - p.begin);
-    std::memcpy(to, p.begin, n);
-    return to + n;
-}
-
-char *put(char *to, QLatin1StringView text)
-{
-    std::memcpy(to, text.data(), size_t(text.size()));
-    return to + text.size();
-}
-
-char *putNumber(char *to, int number)
-{
-    char digits[12];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    while (n > 0)
-        *to++ = digits[--n];
-    return to;
-}
-
-// The longest entry: three names and the record number, or two names and a phone number.
-constexpr int kLongestEntry = 30 + 1 + 30 + 3 + 30 + 7 + 11 + 1;
-
 } // namespace
 
 QString ListEntries::at(qsizetype i) const
 {
     const Span s = spans[size_t(i)];
-    QString out(s.length, Qt::Uninitialized);
-    char16_t *to = reinterpret_cast<char16_t *>(out.data());
-    const char16_t *chars = cp1252Chars();
-    for (const char *c = bytes.constData() + s.start, *end = c + s.length; c != end; ++c)
-        *to++ = chars[static_cast<unsigned char>(*c)];
-    return out;
+    const char *begin = bytes.constData() + s.start;
+    return decoded(begin, begin + s.length);
 }
 
 QStringList ListEntries::toList() const
@@ -293,10 +289,8 @@ ListEntries readSortedListEntries(ListKind kind)
         keys.reserve(size_t(count));
         out.bytes.resize(qsizetype(std::max(count, 1)) * 48);
         qsizetype used = 0;
-        const PhoneKind phone = phoneKind(kind);
         const ArchiveFieldInfo &surname = fieldInfo(F::Surname);
-        const ArchiveFieldInfo &given = fieldInfo(F::GivenName);
-        const ArchiveFieldInfo &last = fieldInfo(kind == ListKind::Default ? F::Town : phone.field);
+        const ArchiveFieldInfo &last = fieldInfo(lastField(kind));
         archive.forEachStored([&](int n, const char *record) {
             const Piece s = trimmed(record, surname);
             const Piece l = trimmed(record, last);
@@ -305,19 +299,7 @@ ListEntries readSortedListEntries(ListKind kind)
             if (used + kLongestEntry > out.bytes.size())
                 out.bytes.resize(std::max(out.bytes.size() * 2, used + kLongestEntry));
             char *const begin = out.bytes.data() + used;
-            char *to = put(begin, s);
-            *to++ = ' ';
-            to = put(to, trimmed(record, given));
-            if (kind == ListKind::Default) {
-                to = put(to, QLatin1StringView(" - "));
-                to = put(to, l);
-                to = put(to, QLatin1StringView(" (Rec. "));
-                to = putNumber(to, n);
-                *to++ = ')';
-            } else {
-                to = put(to, QLatin1StringView(phone.tag));
-                to = put(to, l);
-            }
+            char *const to = putEntry(begin, record, n, kind, l);
             const auto length = quint32(to - begin);
             Key k{0, 0, quint32(used), length};
             for (quint32 i = 0; i < std::min<quint32>(length, 16); ++i)

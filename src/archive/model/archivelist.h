@@ -17,8 +17,6 @@ enum class ListKind { Default, Home, Office, Fax, Mobile };
 
 // "Surname GivenName - Town (Rec. n)", each name trimmed of blanks.
 QString archiveListEntry(const ArchiveRecord &r, int number);
-// "Surname GivenName" + the kind's tag + the trimmed number.
-QString phoneListEntry(const ArchiveRecord &r, ListKind kind);
 // The record's entry in the list of `kind`; "" when it has none there (no
 // surname in the default list, no number in a phone list).
 QString listEntry(const ArchiveRecord &r, int number, ListKind kind);

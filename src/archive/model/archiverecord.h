@@ -67,8 +67,7 @@ struct ArchiveFieldInfo {
     ArchiveField field;
     int offset;
     int width;
-    const char *control; // the box of the archive window that shows it
-    bool multiLine;      // holds CR LF line breaks
+    bool multiLine; // holds CR LF line breaks
 };
 
 // The 48 fields in record order.

@@ -361,7 +361,6 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src)
         return;
     switch (s.kind) {
     case Step::Setup: {
-        p.setPortrait();
         enter(p, s.scale);
         PrintFont f; // Times New Roman, every attribute off
         f.size = s.size;

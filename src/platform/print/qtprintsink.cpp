@@ -34,8 +34,8 @@ QFont toQFont(const PrintFont &f)
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
     q.setStrikeOut(f.strikethru);
-    // Text is measured and drawn character by character, as the classic
-    // printer did, with no kerning between pairs.
+    // Text is measured and drawn character by character, with no kerning
+    // between pairs: a run's width is then the sum of its characters'.
     q.setKerning(false);
     return q;
 }
@@ -117,7 +117,7 @@ public:
         return pixelsToTwips(px);
     }
     double lineHeight(const PrintFont &font) const override { return pixelsToTwips(metrics(font).lineSpacing()); }
-    // The classic average character width: lower-case letters and the blank
+    // The average character width: lower-case letters and the blank
     // weighted by their frequency in text. The pages' tab columns were laid
     // out with it; Qt's own average counts every glyph of the font and comes
     // out about a third wider for the Times and Arial twins.

@@ -2,6 +2,8 @@
 
 #include "municipalities/search.h"
 #include "platform/text.h"
+#include "tools/characters.h"
+#include "tools/taxcode/checkcharacter.h"
 
 namespace zp {
 
@@ -17,16 +19,7 @@ bool isVowel(QChar c)
 
 bool isConsonantLetter(QChar c)
 {
-    return c >= u'A' && c <= u'Z' && !isVowel(c);
-}
-
-bool isLetter(QChar c)
-{
-    return c >= u'A' && c <= u'Z';
-}
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
+    return isCapital(c) && !isVowel(c);
 }
 
 // Day, month and year come through digit-only boxes; a pasted text with
@@ -103,30 +96,12 @@ TaxCodeMessage message(const QString &title, const QString &text, const char *fo
     return TaxCodeMessage{title, text, MsgIcon::Information, QString::fromLatin1(focus)};
 }
 
-// Odd-position values: a letter's value is its place in this string; a
-// digit d has the value of the letter 'A' + d.
-constexpr char kOddValues[] = "BAKPLCQDREVOSFTGUHMINJWZYX";
-
-int oddValue(QChar c)
-{
-    const char letter = isDigit(c) ? char('A' + (c.unicode() - u'0')) : char(c.unicode());
-    for (int i = 0; i < 26; ++i)
-        if (kOddValues[i] == letter)
-            return i;
-    return -1;
-}
-
-int evenValue(QChar c)
-{
-    return isDigit(c) ? c.unicode() - u'0' : c.unicode() - u'A';
-}
-
 PlaceLookup lookup(const QString &place, const QString &province, int column)
 {
     const MunicipalitySearchKey key = municipalitySearchKey(place);
     const QString prov = upperAnsi(province);
     PlaceLookup r;
-    r.provinceRefused = !prov.isEmpty() && !(prov.size() == 2 && isLetter(prov[0]) && isLetter(prov[1]));
+    r.provinceRefused = !prov.isEmpty() && !(prov.size() == 2 && isCapital(prov[0]) && isCapital(prov[1]));
     r.value = searchMunicipalityTable(key.key, prov, column);
     return r;
 }
@@ -234,7 +209,7 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in)
 
     const QString composed = surnamePartOfStripped(surname) + givenNamePartOfStripped(givenName) + in.year.right(2)
         + monthLetter(numberOf(in.month)) + dayPart + cadastral;
-    r.code = composed + computeCheckCharacter(composed);
+    r.code = composed + calculatorCheckCharacter(composed);
 
     if (surname.isEmpty() || givenName.isEmpty()) {
         r.messages.append(message(kMissing,
@@ -251,24 +226,6 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in)
         r.messages.append(provinceLookupMessage());
     r.sentence = placeSentence(postal.value, prefix.value);
     return r;
-}
-
-QString computeCheckCharacter(const QString &first15)
-{
-    const QString t = upperAnsi(first15.left(15));
-    static const char shape[] = "LLLLLLDDLDDLAAA"; // Letter, Digit, either (Alphanumeric)
-    if (t.size() < 15)
-        return QStringLiteral("*****");
-    int sum = 0;
-    for (int i = 0; i < 15; ++i) {
-        const QChar c = t[i];
-        const bool fits = shape[i] == 'L' ? isLetter(c) : shape[i] == 'D' ? isDigit(c) : isLetter(c) || isDigit(c);
-        if (!fits)
-            return QStringLiteral("*****");
-        // Positions count from 1: odd places use the odd table.
-        sum += (i % 2 == 0) ? oddValue(c) : evenValue(c);
-    }
-    return QString(QChar(u'A' + sum % 26));
 }
 
 PlaceLookup lookupPostalCode(const QString &place, const QString &province)

@@ -54,12 +54,6 @@ std::optional<TaxCodeMessage> validateTaxCodeInput(const TaxCodeInput &in);
 // The whole computation (validation first).
 TaxCodeResult computeTaxCode(const TaxCodeInput &in);
 
-// The check part for the first 15 characters of a code (upper-cased for the
-// computation): one letter A-Z, or "*****" when the text does not have the
-// shape of a code (positions 1-6 letters, 7-8 digits, 9 a letter, 10-11
-// digits, 12 a letter; 13-15 digits or letters).
-QString computeCheckCharacter(const QString &first15);
-
 // Parts of the code, for the window's tests and the check tool.
 QString surnamePart(const QString &surname);
 QString givenNamePart(const QString &givenName);

@@ -1,0 +1,13 @@
+#pragma once
+// The password store with the default password, for the tests that log in:
+// only the shell's tests reach the store.
+#include "password/passwordstore.h"
+
+namespace zp {
+
+inline void installDefaultStore()
+{
+    writeStoredPassword(storedFormOf(QString::fromLatin1(kDefaultPassword)));
+}
+
+} // namespace zp
