@@ -30,6 +30,7 @@ DeclarationType militaryServiceDeclaration()
                       "congedato per fine ferma."};
 
     sheet::placeDateRow(t);
+    sheet::nameRowLabels(t);
 
     const QStringList own = {"txtCodFisc"};
     t.tabOrder(sheet::usualOrder(own));
