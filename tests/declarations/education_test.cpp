@@ -103,6 +103,17 @@ TEST_F(EducationTest, StudentSheetStandsAtItsDesignPlaces)
         {"Label21", 240, 3660},
         {"Label13", 3405, 4200},
         {"lblTieni", 7290, 5445},
+        // The hints start at their own places, each caption sized to its text.
+        {"Label2", 2730, 1560},
+        {"Label3", 6000, 1560},
+        {"Label16", 2100, 2160},
+        {"Label15", 5175, 2160},
+        {"Label5", 2790, 2760},
+        {"Label6", 4980, 2760},
+        {"Label12", 3210, 3360},
+        {"Label37", 1050, 5760},
+        {"Label19", 3165, 5760},
+        {"Label20", 6060, 5820},
         {"txtCognome", 1920, 1200, 2535, 315},
         {"txtNome", 4800, 1200, 2895, 285},
         {"txtLuogoNasc", 1140, 1800, 3435, 300},
@@ -122,6 +133,9 @@ TEST_F(EducationTest, StudentSheetStandsAtItsDesignPlaces)
         EXPECT_EQ(c->pos(), QPoint(tw(p.x), tw(p.y))) << p.control;
         if (p.w) {
             EXPECT_EQ(c->size(), QSize(tw(p.w), tw(p.h))) << p.control;
+        }
+        if (auto *l = qobject_cast<const QLabel *>(c); l && !l->wordWrap() && l->text().startsWith(QLatin1Char('('))) {
+            EXPECT_EQ(l->width(), l->sizeHint().width()) << p.control;
         }
     }
     closeWindow(w);

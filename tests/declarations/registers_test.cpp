@@ -83,6 +83,45 @@ TEST_F(RegistersTest, EachSheetNamesAndPlacesItsOwnLabels)
     }
 }
 
+// The sheets' labels and boxes in fonts of their own, where the sheet has
+// them: the order's law line and wording, and the second page of the
+// Chamber of Commerce sheet. "MS Sans Serif" is left to the font set-up.
+TEST_F(RegistersTest, SheetsShowTheirOwnFonts)
+{
+    const QString sans = QStringLiteral("MS Sans Serif");
+    struct Case {
+        QString window;
+        QStringList controls;
+        QString family;
+        double pt;
+        bool bold;
+    };
+    const QList<Case> cases = {
+        {kOrdine, {"Label35"}, "Times New Roman", 9.75, false},
+        {kOrdine, {"lblIo", "lblNasc", "lblRisiedi", "lblIndi", "Label21", "Label14"}, sans, 8.25, true},
+        {"frmCommerci", {"txtSoci", "txtDirect"}, sans, 8.25, false},
+        {"frmCommerci",
+         {"Label47", "Label48", "Label49", "Label50", "Label51", "Label52", "Label53", "Label54", "Label55", "Label56",
+          "Label38"},
+         sans,
+         8.25,
+         true},
+    };
+    for (const Case &c : cases) {
+        DeclarationWindow *w = open(c.window);
+        for (const QString &name : c.controls) {
+            SCOPED_TRACE((c.window + " " + name).toStdString());
+            QWidget *control = w->control(name);
+            ASSERT_TRUE(control);
+            const QFont f = control->font();
+            EXPECT_EQ(f.family(), c.family);
+            EXPECT_EQ(f.pixelSize(), ptToPx(c.pt));
+            EXPECT_EQ(f.bold(), c.bold);
+        }
+        closeWindow(w);
+    }
+}
+
 // The place-and-date row ends the date with a full stop, except on the
 // second page of the Chamber of Commerce sheet.
 TEST_F(RegistersTest, OnlyTheChamberOfCommerceSheetLeavesOutTheFullStopAfterTheDate)

@@ -3,6 +3,7 @@
 // one-line caption is cut short by its own width.
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/declfixture.h"
+#include "toolkit/twips.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -92,6 +93,95 @@ TEST_F(SheetLayoutTest, NoCaptionOrBoxCoversAnotherOrIsCutShort)
         }
         w->close();
         settle();
+    }
+}
+
+// The captions and marks each sheet knows by name carry that name, show
+// their text and stand by their own box: a hint under it, a mark right of
+// it on its row.
+TEST_F(SheetLayoutTest, NamedCaptionsAndMarksStandByTheirBoxes)
+{
+    // Under the box; right of it on its row; right of it and lower (the
+    // signature's caption, right of the date).
+    enum Where { Under, After, Below };
+    struct Named {
+        const char *name, *text, *box;
+        Where where;
+    };
+    const QList<Named> rows = {
+        {"Label2", "(cognome)", "txtCognome", Under},
+        {"Label3", "(nome)", "txtNome", Under},
+        {"Label16", "(luogo di nascita)", "txtLuogoNasc", Under},
+        {"Label15", "(data di nascita)", "txtDataNasc", Under},
+        {"Label5", "(città)", "txtCitta", Under},
+        {"Label6", "(prov.)", "txtProv", Under},
+        {"Label12", "(via/piazza)", "txtVia", Under},
+        {"Label37", "(luogo)", "txtQua", Under},
+        {"Label19", "(data)", "txtOggi", Under},
+        {"Label20", "(FIRMA)", "txtOggi", Below},
+        {"Label17", "il", "txtLuogoNasc", After},
+        {"Label7", "CAP", "txtProv", After},
+        {"Label11", "n.", "txtVia", After},
+    };
+    // The brackets round the province, the comma after the date of birth
+    // (")" and the comma after it are one label), the full stop after the
+    // date and the guide under the place of writing.
+    const QList<Named> marks = {
+        {"Label8", "(", "txtCitta", After},     {"Label10", ")  ,", "txtProv", After},
+        {"Label18", ",", "txtDataNasc", After}, {"Label38", ".", "txtOggi", After},
+        {"Label36", nullptr, "txtQua", Under},
+    };
+    struct Sheet {
+        QString window;
+        QList<Named> named;
+    };
+    const QList<Named> theft = {{"Label45", "(autorità)", "txtData", Under},
+                                {"Label46", "(sede autorità)", "txtDataMorte", Under},
+                                {"Label47", "(data denuncia)", "txtLuogoMorte", Under}};
+    const QList<Sheet> sheets = {
+        {"frmGiudizio", rows + marks},
+        {"frmFurto", rows + marks + theft},
+        {"frmStudio", rows + marks},
+        {"frmStudente", rows + marks},
+        {"frmEsami", rows},
+        {"frmAbilita", rows},
+        {"frmAggiorna", rows + marks},
+        {"frmLeva", rows},
+        {"frmOrdine", rows},
+        {"frmCommerci", rows},
+        {"frmMorte", {{"Label18", ",", "txtDataNasc", After}}},
+    };
+    for (const Sheet &s : sheets) {
+        DeclarationWindow *w = open(s.window);
+        ASSERT_TRUE(w);
+        for (const Named &n : s.named) {
+            SCOPED_TRACE((s.window + QLatin1Char(' ') + QLatin1String(n.name)).toStdString());
+            auto *label = qobject_cast<QLabel *>(w->control(QString::fromLatin1(n.name)));
+            QWidget *box = w->control(QString::fromLatin1(n.box));
+            ASSERT_TRUE(label);
+            ASSERT_TRUE(box);
+            if (n.text) {
+                EXPECT_EQ(label->text(), QString::fromUtf8(n.text));
+            } else {
+                EXPECT_TRUE(label->text().endsWith(QStringLiteral("-,"))) << label->text().toStdString();
+            }
+            ASSERT_EQ(label->parentWidget(), box->parentWidget());
+            const QRect l = label->geometry();
+            const QRect b = box->geometry();
+            if (n.where == Under) {
+                EXPECT_GT(l.top(), b.top());
+                EXPECT_LT(l.left(), b.right());
+                EXPECT_GT(l.right(), b.left());
+            } else if (n.where == After) {
+                EXPECT_GE(l.left(), b.right() - 1);
+                EXPECT_LT(l.top(), b.bottom());
+                EXPECT_GT(l.bottom(), b.top());
+            } else {
+                EXPECT_GT(l.left(), b.right());
+                EXPECT_GT(l.top(), b.bottom());
+            }
+        }
+        closeWindow(w);
     }
 }
 

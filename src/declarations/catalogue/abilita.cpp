@@ -3,6 +3,7 @@
 // qualifications, printed under its lead-in.
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/educationparts.h"
+#include "declarations/catalogue/sheetparts.h"
 
 namespace zp {
 
@@ -19,6 +20,7 @@ DeclarationType qualificationDeclaration()
 
     const QString lead = QStringLiteral("di possedere la seguente qualifica professionale:");
     education::statementSheet(t, {.top = {.twoLineTitle = true}, .lead = lead, .movesOverBox = true});
+    sheet::nameRowLabels(t);
 
     const Title title = Title::centred({QStringLiteral("Dichiarazione sostitutiva della certificazione"),
                                         QStringLiteral("di qualifica professionale posseduta")});

@@ -3,6 +3,7 @@
 // the archived qualifications; the blank model explains it in a footnote.
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/educationparts.h"
+#include "declarations/catalogue/sheetparts.h"
 
 namespace zp {
 
@@ -22,6 +23,7 @@ DeclarationType specialisationDeclaration()
                               {.top = {.twoLineTitle = true},
                                .lead = QStringLiteral("di essere in possesso del seguente titolo:"),
                                .movesOverBox = true});
+    sheet::nameRowLabels(t, true);
 
     const Title title = Title::centred(
         {QStringLiteral("Dichiarazione sostitutiva della certificazione di possesso del titolo"),

@@ -39,6 +39,7 @@ DeclarationType criminalRecordDeclaration()
     t.label(QStringLiteral("Label43"), second, 240, 4620);
     t.label(QStringLiteral("Label45"), third, 240, 4920);
     sheet::placeDateRow(t);
+    sheet::nameRowLabels(t, true);
 
     sheet::usualLists(t, {kSeat});
     sheet::sexOptions(t);

@@ -72,17 +72,18 @@ void pageOne(DeclarationType &t)
 void pageTwo(DeclarationType &t)
 {
     sheet::PageBuilder second(t, kSecond);
-    second.label(QStringLiteral("Label47"), QStringLiteral("Numero di iscrizione:"), 240, 180);
+    // Each caption before a box has the room up to it.
+    second.label(QStringLiteral("Label47"), QStringLiteral("Numero di iscrizione:"), 240, 180, 1740);
     ownBox(second, "txtNumIsc", 2040, 120, 1815);
-    second.label(QStringLiteral("Label48"), QStringLiteral("Data di iscrizione:"), 4080, 180);
+    second.label(QStringLiteral("Label48"), QStringLiteral("Data di iscrizione:"), 4080, 180, 1500);
     ownBox(second, "txtDataIsc", 5640, 120, 2055);
 
-    second.label(QStringLiteral("Label49"), QStringLiteral("Forma giuridica:"), 240, 600);
+    second.label(QStringLiteral("Label49"), QStringLiteral("Forma giuridica:"), 240, 600, 1740);
     ownBox(second, "txtForma", 2040, 540, 1815);
-    second.label(QStringLiteral("Label50"), QStringLiteral("Codice fiscale:"), 4080, 600);
+    second.label(QStringLiteral("Label50"), QStringLiteral("Codice fiscale:"), 4080, 600, 1500);
     ownBox(second, "txtCodIsc", 5640, 540, 2055);
 
-    second.label(QStringLiteral("Label51"), QStringLiteral("Sede legale:"), 240, 1020);
+    second.label(QStringLiteral("Label51"), QStringLiteral("Sede legale:"), 240, 1020, 1740);
     ownBox(second, "txtSedeLeg", 2040, 960, 5655);
     second.rule(120, 1410, 7935, 1410);
 
@@ -91,12 +92,12 @@ void pageTwo(DeclarationType &t)
     soc.text = QStringLiteral("Solo per le società di capitali (selezionare la casella se interessa):");
     soc.colour = QColor(255, 0, 0);
 
-    second.label(QStringLiteral("Label52"), QStringLiteral("Estremi dell'atto di costituzione:"), 240, 1980);
+    second.label(QStringLiteral("Label52"), QStringLiteral("Estremi dell'atto di costituzione:"), 240, 1980, 2580);
     ownBox(second, "txtDataAtto", 2880, 1920, 4815).text =
         QStringLiteral("Costituita con atto in data .......... a ................... .");
-    second.label(QStringLiteral("Label53"), QStringLiteral("Capitale sociale:"), 240, 2400);
+    second.label(QStringLiteral("Label53"), QStringLiteral("Capitale sociale:"), 240, 2400, 1740);
     ownBox(second, "txtCapSoc", 2040, 2340, 1815);
-    second.label(QStringLiteral("Label54"), QStringLiteral("Durata della società:"), 4020, 2400);
+    second.label(QStringLiteral("Label54"), QStringLiteral("Durata della società:"), 4020, 2400, 1680);
     ownBox(second, "txtDura", 5760, 2340, 1935);
     second.rule(120, 2790, 7935, 2790);
 
@@ -109,7 +110,7 @@ void pageTwo(DeclarationType &t)
     auto persons = [&second](const char *name, int x, int y, int w, int h) {
         FieldSpec &f = second.field(QString::fromLatin1(name), x, y, w, h);
         f.kind = FieldKind::MultiLine;
-        f.fontFamily = QStringLiteral("Arial");
+        f.fontFamily = QStringLiteral("MS Sans Serif");
         f.fontPt = 8.25;
         f.text = kPersonsTemplate;
     };
@@ -125,6 +126,11 @@ void pageTwo(DeclarationType &t)
     sheet::writtenGuide(t, QStringLiteral("txtQua"), QStringLiteral("Label36"),
                         sheet::dashes(19) + QStringLiteral(" ,"));
     sheet::writtenGuide(t, QStringLiteral("txtOggi"), QStringLiteral("Label31"), sheet::dashes(12));
+    sheet::nameRowLabels(t);
+    sheet::labelFont(t,
+                     {"Label47", "Label48", "Label49", "Label50", "Label51", "Label52", "Label53", "Label54", "Label55",
+                      "Label56", "Label38"},
+                     QStringLiteral("MS Sans Serif"));
 }
 
 void pageLinks(DeclarationType &t)

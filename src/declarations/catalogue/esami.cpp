@@ -3,6 +3,7 @@
 // five numbered examination lines. Its header stands at tab columns.
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/educationparts.h"
+#include "declarations/catalogue/sheetparts.h"
 
 namespace zp {
 
@@ -22,6 +23,7 @@ DeclarationType examinationsDeclaration()
                                .text = QStringLiteral("1. Esame: ..... data: ..... presso ..... ;\n"
                                                       "2. Esame: ..... data: ..... presso ..... ;\n"),
                                .movesOverBox = true});
+    sheet::nameRowLabels(t);
 
     const Title title{{4, t.title}};
     t.filled =

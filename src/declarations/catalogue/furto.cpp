@@ -32,13 +32,17 @@ DeclarationType vehicleTheftDeclaration()
     t.label(QStringLiteral("Label39"), QStringLiteral("targato"), 4620, 4260);
     t.field(QStringLiteral("txtNato"), 5280, 4200, 1515, 285);
     t.label(QStringLiteral("Label32"), QStringLiteral("presso"), 6900, 4260);
-    t.field(QStringLiteral("txtData"), 240, 4680, 2295, 285, QStringLiteral("(autorità)"));
+    t.field(QStringLiteral("txtData"), 240, 4680, 2295, 285, QStringLiteral("(autorità)")).hintName =
+        QStringLiteral("Label45");
     t.label(QStringLiteral("lblDataMorte"), QStringLiteral("del Comune di"), 2640, 4740);
-    t.field(QStringLiteral("txtDataMorte"), 3885, 4680, 1815, 285, QStringLiteral("(sede autorità)"));
+    t.field(QStringLiteral("txtDataMorte"), 3885, 4680, 1815, 285, QStringLiteral("(sede autorità)")).hintName =
+        QStringLiteral("Label46");
     t.label(QStringLiteral("Label43"), QStringLiteral("in data"), 5805, 4740);
-    t.field(QStringLiteral("txtLuogoMorte"), 6435, 4680, 1260, 285, QStringLiteral("(data denuncia)"));
+    t.field(QStringLiteral("txtLuogoMorte"), 6435, 4680, 1260, 285, QStringLiteral("(data denuncia)")).hintName =
+        QStringLiteral("Label47");
     t.label(QStringLiteral("lblTieni"), QString(), 240, 5220);
     sheet::placeDateRow(t);
+    sheet::nameRowLabels(t, true);
 
     sheet::usualLists(
         t,

@@ -31,6 +31,7 @@ DeclarationType militaryServiceDeclaration()
                       "congedato per fine ferma."};
 
     sheet::placeDateRow(t);
+    sheet::nameRowLabels(t);
 
     const QStringList own = {"txtCodFisc"};
     t.tabOrder(sheet::usualOrder(own));

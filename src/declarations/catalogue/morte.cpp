@@ -61,6 +61,7 @@ DeclarationType deathDeclaration()
                           .address = 2820,
                           .birthAt = {.place = 1320, .placeWidth = 3255},
                           .residenceAt = {.provinceWidth = 675, .close = 5640}});
+    sheet::nameMark(t, QStringLiteral(","), 6780, QStringLiteral("Label18"));
 
     // The deceased's option pair at the left margin, on the row of "DICHIARA".
     OptionGroupSpec deceased;

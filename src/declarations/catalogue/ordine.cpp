@@ -34,6 +34,10 @@ DeclarationType professionalOrderDeclaration()
     // The line break after the placeholder is part of the text at opening.
     fact::statementRows(
         t, {.lead = member, .leadWidth = 4125, .text = QStringLiteral("(denominazione ordine professionale)\r\n")});
+    sheet::nameRowLabels(t);
+    sheet::labelFont(t, {QStringLiteral("Label35")}, QStringLiteral("Times New Roman"), 9.75);
+    sheet::labelFont(t, {"lblIo", "lblNasc", "lblRisiedi", "lblIndi", "Label21", "Label14"},
+                     QStringLiteral("MS Sans Serif"));
 
     const Title title{{6, "Dichiarazione sostitutiva della certificazione di appartenenza"},
                       {26, "a ordini professionali"}};

@@ -302,6 +302,82 @@ LabelSpec &nameMark(DeclarationType &t, const QString &text, int x, const QStrin
     return t.label(name, text, place.x(), place.y(), place.width(), place.height());
 }
 
+namespace {
+
+FieldSpec *fieldNamed(DeclarationType &t, const QString &name)
+{
+    for (FieldSpec &f : t.fields)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+// The first unnamed label showing `text`; with a box given, the one right of
+// it on its row.
+void nameText(DeclarationType &t, const QString &text, const QString &name, const FieldSpec *after = nullptr)
+{
+    for (LabelSpec &l : t.labels) {
+        if (!l.name.isEmpty() || l.text != text)
+            continue;
+        if (after
+            && (l.page != after->page || l.place.x() <= after->place.x()
+                || qAbs(l.place.y() - after->place.y()) > after->place.height()))
+            continue;
+        l.name = name;
+        return;
+    }
+}
+
+} // namespace
+
+void nameRowLabels(DeclarationType &t, bool marks)
+{
+    static const QList<QPair<QString, QString>> hints = {
+        {"txtCognome", "Label2"},   {"txtNome", "Label3"},  {"txtLuogoNasc", "Label16"},
+        {"txtDataNasc", "Label15"}, {"txtCitta", "Label5"}, {"txtProv", "Label6"},
+        {"txtVia", "Label12"},      {"txtQua", "Label37"},  {"txtOggi", "Label19"}};
+    for (const auto &[field, name] : hints)
+        if (FieldSpec *f = fieldNamed(t, field); f && !f->hint.isEmpty())
+            f->hintName = name;
+    nameText(t, QStringLiteral("il"), QStringLiteral("Label17"));
+    nameText(t, QStringLiteral("CAP"), QStringLiteral("Label7"));
+    nameText(t, QStringLiteral("n."), QStringLiteral("Label11"));
+    nameText(t, QStringLiteral("(FIRMA)"), QStringLiteral("Label20"));
+    if (!marks)
+        return;
+    nameText(t, QStringLiteral("("), QStringLiteral("Label8"), fieldNamed(t, QStringLiteral("txtCitta")));
+    // The comma after the province stands in the same label as the bracket.
+    nameText(t, QStringLiteral(")  ,"), QStringLiteral("Label10"), fieldNamed(t, QStringLiteral("txtProv")));
+    nameText(t, QStringLiteral(","), QStringLiteral("Label18"), fieldNamed(t, QStringLiteral("txtDataNasc")));
+    nameText(t, QStringLiteral("."), QStringLiteral("Label38"), fieldNamed(t, QStringLiteral("txtOggi")));
+    if (FieldSpec *place = fieldNamed(t, QStringLiteral("txtQua")))
+        place->guideName = QStringLiteral("Label36");
+}
+
+LabelSpec &placedHint(DeclarationType &t, const QString &field, const QString &name, QPoint at)
+{
+    QString text, page = firstPage();
+    if (FieldSpec *f = fieldNamed(t, field)) {
+        text = f->hint;
+        page = f->page;
+        f->hint.clear();
+        f->hintName.clear();
+    }
+    LabelSpec &l = t.label(name, text, at.x(), at.y());
+    l.style = LabelStyle::Hint;
+    l.page = page;
+    return l;
+}
+
+void labelFont(DeclarationType &t, const QStringList &names, const QString &family, double pt)
+{
+    for (LabelSpec &l : t.labels)
+        if (names.contains(l.name)) {
+            l.look.family = family;
+            l.look.pt = pt;
+        }
+}
+
 LabelSpec &writtenGuide(DeclarationType &t, const QString &field, const QString &name, const QString &text,
                         const QRect &place)
 {

@@ -249,6 +249,18 @@ void placeLabel(DeclarationType &t, const QString &name, const QRect &place);
 // The fixed mark `text` at `x` (such as the comma after the date of birth)
 // given the name a sheet knows it by, and moved where `place` is given.
 LabelSpec &nameMark(DeclarationType &t, const QString &text, int x, const QString &name, const QRect &place = {});
+// The names a sheet gives the captions of its declarant rows and of its
+// place-and-date row: the hints under the boxes, "il", "CAP", "n." and
+// "(FIRMA)"; with `marks` also the brackets round the province, the comma
+// after the date of birth, the guide under the place of writing and the
+// full stop after the date.
+void nameRowLabels(DeclarationType &t, bool marks = false);
+// A box's hint as a label of its own named `name`, its text starting at
+// `at` (twips) instead of centred under the box.
+LabelSpec &placedHint(DeclarationType &t, const QString &field, const QString &name, QPoint at);
+// The labels `names` in a font family of their own, and a size where `pt`
+// is given; their style's size and weight otherwise.
+void labelFont(DeclarationType &t, const QStringList &names, const QString &family, double pt = 0);
 // A box's dotted guide written out in full, where a sheet gives its dashes,
 // instead of one measured to the box. Without a place it stands where the
 // measured guide would.

@@ -3,6 +3,7 @@
 // sentence to complete and that the import fills from the archived title.
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/educationparts.h"
+#include "declarations/catalogue/sheetparts.h"
 
 namespace zp {
 
@@ -27,6 +28,7 @@ DeclarationType educationTitleDeclaration()
          .text = QStringLiteral("di essere in possesso del seguente titolo di studio: ... conseguito in data ... \n"
                                 "presso ...\n"),
          .placeY = 5460});
+    sheet::nameRowLabels(t, true);
 
     const Title title = Title::centred({t.title});
     t.filled = education::filledPage(title, {Wrap(ctl("txtCodFisc"), true)}, {page::filledClose(3)});

@@ -39,6 +39,7 @@ struct FieldSpec {
     QRect place; // twips, on its page
     QString page = firstPage();
     QString hint;       // small caption in parentheses under the box
+    QString hintName;   // the hint label's name, where the sheet names it
     bool guide = true;  // dotted guide under a single-line box
     QString guideEnd;   // text that ends the guide ("," or ".")
     QString guideName;  // the guide label's name, where the sheet names it

@@ -171,6 +171,26 @@ QLabel *makeHint(QWidget *page, const FieldSpec &f)
     return h;
 }
 
+// A face standing in for a design font may run wider than the design's: a
+// caption with a place of its own is narrowed until it fits there, rather
+// than cut short.
+void narrowToFit(QLabel *label)
+{
+    const QRect room = label->contentsRect();
+    const auto fits = [label, &room] {
+        const QFontMetrics fm(label->font());
+        if (!label->wordWrap())
+            return fm.horizontalAdvance(label->text()) <= room.width();
+        const int flags = Qt::TextWordWrap | int(label->alignment());
+        return fm.boundingRect(room, flags, label->text()).height() <= room.height();
+    };
+    QFont f = label->font();
+    for (int stretch = 98; stretch >= 80 && !fits(); stretch -= 2) {
+        f.setStretch(stretch);
+        label->setFont(f);
+    }
+}
+
 QLabel *makeLabel(QWidget *page, const LabelSpec &l)
 {
     auto *label = new QLabel(page);
@@ -186,6 +206,7 @@ QLabel *makeLabel(QWidget *page, const LabelSpec &l)
     if (l.place.width() > 0) {
         label->setGeometry(
             twRect(l.place.x(), l.place.y(), l.place.width(), l.place.height() > 0 ? l.place.height() : 195));
+        narrowToFit(label);
     } else {
         label->move(tw(l.place.x()), tw(l.place.y()));
         label->adjustSize();
@@ -452,8 +473,13 @@ void DeclarationWindow::addGuideAndHint(const FieldSpec &f)
             controls_.insert(f.guideName, guide);
         }
     }
-    if (!f.hint.isEmpty())
-        makeHint(page, f);
+    if (!f.hint.isEmpty()) {
+        QLabel *hint = makeHint(page, f);
+        if (!f.hintName.isEmpty()) {
+            hint->setObjectName(f.hintName);
+            controls_.insert(f.hintName, hint);
+        }
+    }
 }
 
 void DeclarationWindow::addLabel(const LabelSpec &l)
