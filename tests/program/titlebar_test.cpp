@@ -2,6 +2,7 @@
 // dialogs a title and at most a close button at a size that cannot change,
 // the module windows that open maximised a sizable frame with all three
 // buttons.
+#include "support/defaultstore.h"
 #include "support/testenv.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"

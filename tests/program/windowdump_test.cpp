@@ -15,6 +15,8 @@
 #include "law/articlewindow.h"
 #include "law/structurewindow.h"
 #include "shell/logowindow.h"
+#include "shell/mainhelp.h"
+#include "support/defaultstore.h"
 #include "support/people.h"
 #include "support/testenv.h"
 #include "toolkit/helptopics.h"
@@ -310,7 +312,7 @@ TEST_F(WindowDump, EveryWindowOutsideTheCatalogue)
          [](QWidget *w) { qobject_cast<StructureWindow *>(w)->showChapterOutline(3); });
     grab(windowname::findCity(), windowname::findCity() + QStringLiteral("-caller"), [](QWidget *w) {
         auto *d = qobject_cast<FindCity *>(w);
-        d->setCallerCode(QStringLiteral("KeepNascita"));
+        d->setRequest({QStringLiteral("KeepNascita"), {}, {}});
         d->buildList();
     });
     // Today's date and time are the fake clock's.

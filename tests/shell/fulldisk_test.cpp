@@ -6,7 +6,7 @@
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "platform/profilefile.h"
-#include "shell/defaultstore.h"
+#include "support/defaultstore.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"
 #include "support/filesizelimit.h"

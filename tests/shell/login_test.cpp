@@ -1,7 +1,7 @@
 #include "password/passwordstore.h"
 #include "password/scrambler.h"
 #include "platform/profilefile.h"
-#include "shell/defaultstore.h"
+#include "support/defaultstore.h"
 #include "shell/login.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"

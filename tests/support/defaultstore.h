@@ -1,6 +1,6 @@
 #pragma once
 // The password store with the default password, for the tests that log in:
-// only the shell's tests reach the store.
+// only the binaries that link the store (shell, program) include it.
 #include "password/passwordstore.h"
 
 namespace zp {
