@@ -12,9 +12,9 @@
 // picture of the filled page and the blank model in each of those states.
 #include "declarations/catalogue/catalogue.h"
 #include "declfixture.h"
+#include "support/dumptext.h"
 
 #include <QAbstractButton>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -23,43 +23,7 @@
 namespace zp {
 namespace {
 
-QString hashOf(const QImage &image)
-{
-    if (image.isNull())
-        return QStringLiteral("none");
-    const QImage i = image.convertToFormat(QImage::Format_ARGB32);
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    h.addData(QByteArrayView(reinterpret_cast<const char *>(i.constBits()), i.sizeInBytes()));
-    return QStringLiteral("%1x%2:").arg(i.width()).arg(i.height()) + QString::fromLatin1(h.result().toHex().left(16));
-}
-
-QString rect(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QString quoted(const QString &s)
-{
-    QString t = s;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
-        .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
-        .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
-    return QLatin1Char('"') + t + QLatin1Char('"');
-}
-
-QString list(const QStringList &l)
-{
-    QStringList q;
-    for (const QString &s : l)
-        q << quoted(s);
-    return QLatin1Char('[') + q.join(QLatin1Char(',')) + QLatin1Char(']');
-}
-
-QString colour(const QColor &c)
-{
-    return c.isValid() ? c.name(QColor::HexArgb) : QStringLiteral("-");
-}
+using namespace dumptext;
 
 class CatalogueDump : public DeclarationTest
 {

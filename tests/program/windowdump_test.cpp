@@ -17,6 +17,7 @@
 #include "shell/logowindow.h"
 #include "shell/mainhelp.h"
 #include "support/defaultstore.h"
+#include "support/dumptext.h"
 #include "support/people.h"
 #include "support/testenv.h"
 #include "toolkit/helptopics.h"
@@ -28,7 +29,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -48,35 +48,7 @@
 namespace zp {
 namespace {
 
-QString hashOf(const QImage &image)
-{
-    if (image.isNull())
-        return QStringLiteral("none");
-    const QImage i = image.convertToFormat(QImage::Format_ARGB32);
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    h.addData(QByteArrayView(reinterpret_cast<const char *>(i.constBits()), i.sizeInBytes()));
-    return QStringLiteral("%1x%2:").arg(i.width()).arg(i.height()) + QString::fromLatin1(h.result().toHex().left(16));
-}
-
-QString rect(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QString quoted(const QString &s)
-{
-    QString t = s;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
-        .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
-        .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
-    return QLatin1Char('"') + t + QLatin1Char('"');
-}
-
-QString colour(const QColor &c)
-{
-    return c.isValid() ? c.name(QColor::HexArgb) : QStringLiteral("-");
-}
+using namespace dumptext;
 
 QString nameOf(const QWidget *w)
 {
