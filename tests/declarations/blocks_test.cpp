@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
 #include "support/qtprint.h"
+#include "support/scriptrun.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -14,33 +15,7 @@ using namespace zp;
 
 namespace {
 
-class BlocksTest : public ZpTest
-{
-protected:
-    void SetUp() override
-    {
-        ZpTest::SetUp();
-        fake.printerFactory = rec.factory();
-    }
-
-    // Runs the rows between a 10 pt set-up and EndDoc; returns the page lines.
-    QStringList run(const std::vector<Step> &rows)
-    {
-        PageScript script{PageSetup(10)};
-        script.insert(script.end(), rows.begin(), rows.end());
-        script.push_back(EndDoc());
-        EXPECT_TRUE(printScript(script, src));
-        return rec.last().lines();
-    }
-
-    PrintRecorder rec;
-    MapSource src;
-};
-
-QString rep(char c, int n)
-{
-    return QString(n, QLatin1Char(c));
-}
+using BlocksTest = ScriptRunTest;
 
 const QString kArt46a = "(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
                         "regolamentari in materia di";

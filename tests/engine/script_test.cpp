@@ -2,6 +2,7 @@
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
 #include "support/qtprint.h"
+#include "support/scriptrun.h"
 #include "support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -10,33 +11,7 @@ using namespace zp;
 
 namespace {
 
-class ScriptTest : public ZpTest
-{
-protected:
-    void SetUp() override
-    {
-        ZpTest::SetUp();
-        fake.printerFactory = rec.factory();
-    }
-
-    // Runs the rows between a 10 pt set-up and EndDoc; returns the page lines.
-    QStringList run(const std::vector<Step> &rows)
-    {
-        PageScript script{PageSetup(10)};
-        script.insert(script.end(), rows.begin(), rows.end());
-        script.push_back(EndDoc());
-        EXPECT_TRUE(printScript(script, src));
-        return rec.last().lines();
-    }
-
-    PrintRecorder rec;
-    MapSource src;
-};
-
-QString rep(char c, int n)
-{
-    return QString(n, QLatin1Char(c));
-}
+using ScriptTest = ScriptRunTest;
 
 } // namespace
 
