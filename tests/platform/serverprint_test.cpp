@@ -14,17 +14,9 @@
 namespace zp {
 namespace {
 
-class ServerPrintTest : public ZpTest
+class ServerPrintTest : public CupsServerTest
 {
 protected:
-    void SetUp() override
-    {
-        ZpTest::SetUp();
-        if (!server.failure().isEmpty())
-            GTEST_SKIP() << "no print server of the test's own: " << server.failure().toStdString();
-        fake.printerFactory = [] { return openSystemPrinter(); };
-    }
-
     // A queue that takes jobs, made the default printer.
     void useQueue(const QString &name)
     {
@@ -39,8 +31,6 @@ protected:
         p.print(text);
         p.endDoc();
     }
-
-    CupsServer server;
 };
 
 TEST_F(ServerPrintTest, AQueueThatAcceptsGetsTheJobAndItsPage)

@@ -54,19 +54,7 @@ void printBlankBirthDeclaration()
     w->printCommand(); // fields empty: OK prints the blank model
 }
 
-class ServerPrintTest : public ZpTest
-{
-protected:
-    void SetUp() override
-    {
-        ZpTest::SetUp();
-        if (!server.failure().isEmpty())
-            GTEST_SKIP() << "no print server of the test's own: " << server.failure().toStdString();
-        fake.printerFactory = [] { return openSystemPrinter(); };
-    }
-
-    CupsServer server;
-};
+using ServerPrintTest = CupsServerTest;
 
 TEST_F(ServerPrintTest, EveryPrintReportsARefusedJobAndNoneATakenOne)
 {

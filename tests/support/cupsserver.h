@@ -3,6 +3,9 @@
 // socket in a temporary folder, its queues made with lpadmin and writing to
 // /dev/null. While it lives, CUPS_SERVER and PRINTER of this process point
 // at it, so the program's default printer is its default queue.
+#include "platform/widgets/qtprintsink.h"
+#include "support/testenv.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -215,6 +218,22 @@ private:
     QByteArray savedPrinter_;
     bool hadServer_ = false;
     bool hadPrinter_ = false;
+};
+
+// A test whose prints go the program's own way to a server of its own;
+// skipped, saying why, where no such server can run.
+class CupsServerTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        if (!server.failure().isEmpty())
+            GTEST_SKIP() << "no print server of the test's own: " << server.failure().toStdString();
+        fake.printerFactory = [] { return openSystemPrinter(); };
+    }
+
+    CupsServer server;
 };
 
 } // namespace zp
