@@ -1,7 +1,6 @@
 #include "toolkit/helptopics.h"
 
 #include "password/passwordstore.h"
-#include "toolkit/registry.h"
 
 #include <algorithm>
 
@@ -29,7 +28,6 @@ void registerHelpTopic(HelpTopicMaker make)
 
 QList<HelpTopic> registeredHelpTopics()
 {
-    completeRegistrations();
     QList<HelpTopic> made;
     for (HelpTopicMaker make : topics()) {
         HelpTopic topic = make();

@@ -1,10 +1,8 @@
 #include "support/testenv.h"
 
-#include "modules.h"
 #include "password/passwordstore.h"
 #include "platform/filelock.h"
 #include "platform/programfolder.h"
-#include "toolkit/registry.h"
 
 #include <QApplication>
 #include <QCoreApplication>

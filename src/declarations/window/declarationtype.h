@@ -5,7 +5,6 @@
 // window holds no per-type code.
 #include "declarations/engine/script.h"
 #include "declarations/window/wording.h"
-#include "toolkit/helptopics.h"
 
 #include <QColor>
 #include <QList>
@@ -160,19 +159,18 @@ struct SettingKey {
     QString box;
 };
 
-// The help page every declaration type shows unless it has its own.
-HelpTopic declarationHelpTopic();
+struct HelpTopic;
 
 struct DeclarationType {
     // Identity.
     QString windowName;
     QString listText;
     Wording wording = Wording::certificate();
-    QString title;      // lblTitolo, also the printed title
-    QString section;    // settings section of the key "Allegato"
-    QString callerCode; // written into the import dialog's lblMemory
-    HelpTopic help = declarationHelpTopic();
-    bool stampDutyBox = true; // the desk's chkBollo " Esente da bollo"
+    QString title;                 // lblTitolo, also the printed title
+    QString section;               // settings section of the key "Allegato"
+    QString callerCode;            // written into the import dialog's lblMemory
+    HelpTopic (*help)() = nullptr; // the type's own help topic; null: the one every type shows
+    bool stampDutyBox = true;      // the desk's chkBollo " Esente da bollo"
     // Read in this order after "Allegato" and the place of writing.
     QList<SettingKey> ownSettings;
     // The own keys by name in the order they are written, after "Allegato"
@@ -230,6 +228,8 @@ struct DeclarationType {
     void tabOrder(const QStringList &order);
 
     const FieldSpec *findField(const QString &name) const;
+    // The topic its help icon shows.
+    HelpTopic helpTopic() const;
 };
 
 // The wording labels every sheet shares.
