@@ -7,6 +7,7 @@
 #include "platform/profilefile.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"
+#include "support/defaultstore.h"
 #include "support/filesizelimit.h"
 #include "support/testenv.h"
 #include "toolkit/registry.h"

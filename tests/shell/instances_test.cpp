@@ -8,6 +8,7 @@
 #include "platform/profilefile.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"
+#include "support/defaultstore.h"
 #include "support/testenv.h"
 #include "support/workers.h"
 #include "toolkit/registry.h"

@@ -1,6 +1,5 @@
 #include "support/testenv.h"
 
-#include "password/passwordstore.h"
 #include "platform/filelock.h"
 #include "platform/programfolder.h"
 
@@ -60,11 +59,6 @@ QByteArray ZpTest::readProgramFile(const QString &name) const
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
-}
-
-void ZpTest::installDefaultStore() const
-{
-    writeStoredPassword(storedFormOf(QString::fromLatin1(kDefaultPassword)));
 }
 
 } // namespace zp

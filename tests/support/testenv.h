@@ -22,8 +22,6 @@ protected:
     // Writes bytes to a file of the program folder.
     void writeProgramFile(const QString &name, const QByteArray &bytes) const;
     QByteArray readProgramFile(const QString &name) const;
-    // Puts the password store with the default password in place.
-    void installDefaultStore() const;
 
     FakeServices fake;
     QTemporaryDir dir;
