@@ -13,36 +13,30 @@ test: build
 deps:
 	@scripts/deps.sh
 
-# Warnings stop the build only when asked: CI passes WERROR=ON. The build
-# folder is configured again whenever the setting differs from its own.
+# Warnings stop the build only when asked: CI passes WERROR=ON. The law's
+# wording is not kept in the repository: STATUTE names the statute file to
+# build into the law reader (see the README); once given, the build folder
+# keeps it. scripts/configure.sh configures a build folder again whenever
+# either differs from its own, and starts afresh (keeping the user's files)
+# a folder made by another generator than Ninja.
 WERROR ?= OFF
-SET_WERROR = grep -qx 'ZP_WERROR:BOOL=$(WERROR)' $(1)/CMakeCache.txt || cmake -S . -B $(1) -DZP_WERROR=$(WERROR)
-
-# The law's wording is not kept in the repository: STATUTE names the statute
-# file to build into the law reader (see the README); once given, the build
-# folder keeps it.
 STATUTE ?=
-SET_STATUTE = $(if $(STATUTE),grep -qx 'ZP_STATUTE_TSV:FILEPATH=$(abspath $(STATUTE))' $(1)/CMakeCache.txt || \
-  cmake -S . -B $(1) -DZP_STATUTE_TSV=$(abspath $(STATUTE)),true)
+CONFIGURE = scripts/configure.sh $(1) $(2) $(WERROR) $(if $(STATUTE),$(abspath $(STATUTE)))
 
 configure: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZP_WERROR=$(WERROR)
-	@$(call SET_WERROR,$(BUILD))
-	@$(call SET_STATUTE,$(BUILD))
+	@$(call CONFIGURE,$(BUILD),RelWithDebInfo)
 
 program: configure
 	cmake --build $(BUILD) -j $(JOBS) --target zelvano zp_print zp_guide
 
+# Everything, the benchmarks included (they are left out of the default target).
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target all zp_benchmarks
 
 # The same sources must build with Clang as well.
 clang: deps
-	@test -f $(BUILD)-clang/CMakeCache.txt || \
-	  CXX=clang++ cmake -S . -B $(BUILD)-clang -DCMAKE_BUILD_TYPE=Debug -DZP_WERROR=$(WERROR)
-	@$(call SET_WERROR,$(BUILD)-clang)
-	@$(call SET_STATUTE,$(BUILD)-clang)
-	cmake --build $(BUILD)-clang -j $(JOBS)
+	@CXX=clang++ $(call CONFIGURE,$(BUILD)-clang,Debug)
+	cmake --build $(BUILD)-clang -j $(JOBS) --target all zp_benchmarks
 
 # The user's archive, settings and password store live in the program folder:
 # a clean removes what the build made and keeps them.

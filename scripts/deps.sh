@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
       fonts-liberation fonts-dejavu-core poppler-utils qt6-translations-l10n clang
-      xdg-utils clang-format libcups2-dev cups-daemon cups-client)
+      xdg-utils clang-format libcups2-dev cups-daemon cups-client ninja-build)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

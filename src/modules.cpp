@@ -3,7 +3,7 @@
 #include "archive/module.h"
 #include "backup/module.h"
 #include "declarations/catalogue/module.h"
-#include "declarations/window/module.h"
+#include "guidetopics.h"
 #include "import/module.h"
 #include "law/module.h"
 #include "shell/module.h"
@@ -15,12 +15,13 @@ namespace zp {
 
 void registerAllModules()
 {
+    // The guide's topics are made only when asked for.
+    registerGuideTopics();
     registerToolkitModule();
     registerShellModule();
     // The login window needs none of the others: they register, in this
     // order, when a window or declaration they hold is first asked for.
     registerLater([] {
-        registerDeclarationWindowModule();
         registerArchiveModule();
         registerImportModule();
         registerToolsModule();

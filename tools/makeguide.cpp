@@ -1,7 +1,7 @@
 // Writes the user guide, Guida.pdf, from the help topics the program
 // registers: each topic printed as the help window prints it, through the
 // same printer device, into a PDF file.
-#include "modules.h"
+#include "guidetopics.h"
 #include "platform/printer.h"
 #include "platform/widgets/qtprintsink.h"
 #include "platform/widgets/qtservices.h"
@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     zp::installQtServices();
-    zp::registerAllModules();
+    zp::registerGuideTopics();
     const QList<zp::HelpTopic> topics = zp::registeredHelpTopics();
     if (topics.isEmpty()) {
         std::fprintf(stderr, "zp_makeguide: no help topics\n");

@@ -3,7 +3,6 @@
 // on four pages, with the commands that browse, save, delete, print and
 // search the archive file.
 #include "archive/model/archiverecord.h"
-#include "toolkit/helptopics.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -15,9 +14,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace zp {
-
-// The archive's help topic (help button and help menu).
-HelpTopic archiveHelpTopic();
 
 class PictureButton;
 

@@ -13,7 +13,6 @@ void registerArchiveModule()
     WindowRegistry::add(windowname::archive(), [] { return new ArchiveWindow; });
     WindowRegistry::add(windowname::recordList(), [] { return new RecordListWindow; });
     WindowRegistry::add(windowname::email(), [] { return new EmailWindow; });
-    registerHelpTopic(archiveHelpTopic);
 }
 
 } // namespace zp

@@ -2,7 +2,6 @@
 
 #include "backup/operationpage.h"
 #include "backup/startpage.h"
-#include "toolkit/helptopics.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 
@@ -10,7 +9,6 @@ namespace zp {
 
 void registerBackupModule()
 {
-    registerHelpTopic(backupHelpTopic);
     WindowRegistry::add(windowname::backupStart(), [] { return new BackupStartPage; });
     for (const BackupOperation *op : {&BackupOperation::archiveBackup(), &BackupOperation::settingsBackup(),
                                       &BackupOperation::archiveRestore(), &BackupOperation::settingsRestore()}) {

@@ -10,10 +10,6 @@ class QLabel;
 namespace zp {
 
 class PictureButton;
-struct HelpTopic;
-
-// The wizard's help topic (the start page shows it).
-HelpTopic backupHelpTopic();
 
 // An option button whose caption wraps over several lines; the whole
 // caption takes the click.

@@ -10,7 +10,6 @@ namespace zp {
 
 void registerLawModule()
 {
-    registerHelpTopic(lawHelpTopic);
     WindowRegistry::add(windowname::law(), [] { return new ReaderWindow; });
     WindowRegistry::add(windowname::lawArticles(), [] { return new ArticleWindow; });
     WindowRegistry::add(windowname::lawStructure(), [] { return new StructureWindow; });

@@ -1,6 +1,7 @@
 #include "law/readerwindow.h"
 
 #include "law/articlewindow.h"
+#include "law/helptopics.h"
 #include "law/lawpictures.h"
 #include "law/statute.h"
 #include "law/tabbedtext.h"
@@ -91,28 +92,6 @@ QLabel *redLabel(QWidget *parent, const char *name, const QString &text)
 }
 
 } // namespace
-
-HelpTopic lawHelpTopic()
-{
-    return {
-        QStringLiteral("Normativa sull'autocertificazione"),
-        {
-            QStringLiteral(
-                "Zelvano Pro mette a disposizione il Decreto del Presidente della Repubblica 28 dicembre 2000, "
-                "n. 445, recante il Testo Unico delle disposizioni legislative e regolamentari in materia di "
-                "documentazione amministrativa."),
-            QStringLiteral(
-                "Il decreto, pubblicato nella Gazzetta Ufficiale n. 42 del 20 febbraio 2001, raccoglie in un "
-                "unico testo, tra le altre, le norme italiane sull'autocertificazione."),
-            QStringLiteral("Zelvano Pro fornisce l'elenco dei 78 articoli che costituiscono il Testo Unico, ciascuno "
-                           "contraddistinto da un titolo che ne facilita l'individuazione. Per leggere il testo di un "
-                           "articolo è sufficiente selezionarlo con un doppio clic all'interno della lista."),
-            QStringLiteral(
-                "Una volta visualizzato l'articolo che interessa, è possibile copiarne il testo negli Appunti "
-                "di Windows utilizzando l'apposita icona in basso a sinistra nella schermata. Fatto questo, "
-                "sarà possibile incollarne il contenuto in un qualsiasi programma di videoscrittura."),
-        }};
-}
 
 ReaderWindow::ReaderWindow(QWidget *parent)
     : QWidget(parent)

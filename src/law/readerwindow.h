@@ -3,8 +3,6 @@
 // (or a click on the hint below the list) opens the selected article; the
 // banner opens the structure of the law. It takes the main window's place
 // and brings it back when it closes.
-#include "toolkit/helptopics.h"
-
 #include <QList>
 #include <QWidget>
 
@@ -13,8 +11,6 @@ class QListWidget;
 class QPushButton;
 
 namespace zp {
-
-HelpTopic lawHelpTopic();
 
 // The tab stops of the article list, in dialog units.
 inline QList<int> articleListTabStops()

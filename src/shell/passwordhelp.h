@@ -1,14 +1,11 @@
 #pragma once
 // What the login and password change windows share: their help topic and
 // the reading of the password store at start.
+#include "shell/helptopics.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace zp {
-
-// The help topic of the login and password change windows.
-QString passwordHelpTitle();
-QStringList passwordHelpParagraphs();
 
 // Reads the password store. A missing or blank store is a broken
 // installation: the one critical message is shown, the program is told to

@@ -1,7 +1,5 @@
 #include "toolkit/helptopics.h"
 
-#include "toolkit/registry.h"
-
 #include <algorithm>
 
 namespace zp {
@@ -34,7 +32,6 @@ void registerHelpTopic(HelpTopicMaker make)
 
 QList<HelpTopic> registeredHelpTopics()
 {
-    completeRegistrations();
     QList<HelpTopic> made;
     for (HelpTopicMaker make : topics()) {
         HelpTopic topic = make();

@@ -8,7 +8,6 @@
 #include "toolkit/idioms.h"
 #include "toolkit/modal.h"
 #include "toolkit/provincetypeahead.h"
-#include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 #include "tools/characters.h"

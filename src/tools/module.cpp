@@ -8,7 +8,6 @@
 #include "tools/eurowindow.h"
 #include "tools/launcher.h"
 #include "tools/postit.h"
-#include "tools/toolhelp.h"
 
 namespace zp {
 
@@ -22,7 +21,6 @@ void registerToolsModule()
     WindowRegistry::add(windowname::age(), [] { return new AgeWindow; });
     WindowRegistry::add(windowname::taxCodeCalculator(), [] { return new TaxCodeCalculator; });
     WindowRegistry::add(windowname::postIt(), [] { return new PostItWindow; });
-    registerToolHelpTopics();
 }
 
 } // namespace zp

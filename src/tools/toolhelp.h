@@ -1,16 +1,9 @@
 #pragma once
-// The help topics of the tools: shown by their windows, printed in the guide.
-#include "toolkit/helptopics.h"
+// Shows a tool's help topic in the help window.
+#include "tools/helptopics.h"
 
 namespace zp {
 
-HelpTopic taxCodeHelpTopic(); // the calculator and the tax-code check
-HelpTopic vatHelpTopic();
-HelpTopic cardHelpTopic();
-HelpTopic euroHelpTopic();
-HelpTopic ageHelpTopic();
-
 void showHelpTopic(const HelpTopic &topic);
-void registerToolHelpTopics();
 
 } // namespace zp

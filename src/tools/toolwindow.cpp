@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "toolkit/registry.h"
+#include "toolkit/windownames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -4,7 +4,6 @@
 // limits as typed text, and the clipboard copy with its two messages.
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
-#include "toolkit/windownames.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <functional>
 
 namespace zp {
 namespace {
@@ -136,6 +139,38 @@ TEST_F(ArchiveFaultsTest, TwoInstancesSavingAndOneDeletingLoseNoRecord)
         EXPECT_EQ(b[i], QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0')));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Archivio.zlv"});
+}
+
+// A lock file that is not a file: the archive window says which and what is
+// wrong, in place of the usual advice about the archive.
+TEST_F(ArchiveFaultsTest, LockPathThatIsNoFileIsNamedInTheFailureMessage)
+{
+    const QByteArray before = writeArchive({"A"});
+    const QString lock = FileLock::lockPathOf(ArchiveFile::path());
+    const struct {
+        const char *what;
+        std::function<bool()> plant;
+        QString reason;
+    } cases[] = {
+        {"folder", [&] { return QDir().mkdir(lock); }, " c'è una cartella: eliminarla o rinominarla e riprovare."},
+        {"dangling link", [&] { return QFile::link(dir.filePath("manca/altrove"), lock); },
+         " è un collegamento a un file che non esiste, non un file: eliminarlo e riprovare."},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(c.plant()) << c.what;
+        ArchiveWindow *w = open();
+        w->setBoxText(F::Surname, "Rossi");
+        trigger(w, "mnuSalva");
+        const QString text = fake.lastText();
+        EXPECT_TRUE(text.startsWith("Il Sistema non permette di salvare i dati.\r\n\r\n")) << c.what;
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(lock))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.reason)) << text.toStdString();
+        EXPECT_FALSE(text.contains("in uso")) << c.what;
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << c.what;
+        w->close();
+        settle();
+        QFileInfo(lock).isDir() ? QDir(lock).removeRecursively() : QFile::remove(lock);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declfixture.h"
 #include "support/dumptext.h"
+#include "toolkit/helptopics.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -43,7 +44,8 @@ protected:
         line(QStringLiteral(" wording ") + quoted(wd.caption) + QLatin1Char(' ') + quoted(wd.insufficientTitle)
              + list(wd.insufficient) + QLatin1Char(' ') + quoted(wd.confirmTitle) + list(wd.confirm) + QLatin1Char(' ')
              + quoted(wd.errorTitle) + list(wd.error));
-        line(QStringLiteral(" help ") + quoted(t.help.title) + QLatin1Char(' ') + list(t.help.paragraphs));
+        const HelpTopic help = t.helpTopic();
+        line(QStringLiteral(" help ") + quoted(help.title) + QLatin1Char(' ') + list(help.paragraphs));
         for (const RuleSpec &r : t.rules)
             line(QStringLiteral(" rule %1 %2,%3-%4,%5 %6")
                      .arg(r.page)

@@ -1,7 +1,6 @@
 // The declarations' tests find every declaration window and the windows below them registered.
 #include "archive/module.h"
 #include "declarations/catalogue/module.h"
-#include "declarations/window/module.h"
 #include "import/module.h"
 #include "support/windows.h"
 #include "toolkit/module.h"
@@ -11,7 +10,6 @@ namespace zp {
 void registerTestModules()
 {
     registerToolkitModule();
-    registerDeclarationWindowModule();
     registerCatalogueModule();
     registerArchiveModule();
     registerImportModule();

@@ -4,6 +4,7 @@
 // mouse gives them no focus.
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/declfixture.h"
+#include "toolkit/helptopics.h"
 #include "toolkit/helpwindow.h"
 
 #include <QPointer>
@@ -121,7 +122,7 @@ TEST_F(ToolbarKeysTest, EnterAndSpaceRunEachIconsCommand)
     auto *help = qobject_cast<HelpWindow *>(WindowRegistry::existing(windowname::help()));
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->title(), w->type().help.title);
+    EXPECT_EQ(help->title(), w->type().helpTopic().title);
     help->close();
     settle();
     w->activateWindow();

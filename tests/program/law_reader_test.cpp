@@ -1,4 +1,5 @@
 #include "law/articlewindow.h"
+#include "law/helptopics.h"
 #include "law/readerwindow.h"
 #include "law/statute.h"
 #include "law/structure.h"

@@ -15,7 +15,7 @@
 #include "law/articlewindow.h"
 #include "law/structurewindow.h"
 #include "shell/logowindow.h"
-#include "shell/mainhelp.h"
+#include "shell/helptopics.h"
 #include "support/defaultstore.h"
 #include "support/dumptext.h"
 #include "support/people.h"

@@ -9,6 +9,7 @@
 #include "support/defaultstore.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"
+#include "support/defaultstore.h"
 #include "support/filesizelimit.h"
 #include "support/otheruser.h"
 #include "support/testenv.h"

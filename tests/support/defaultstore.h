@@ -1,7 +1,8 @@
 #pragma once
-// The password store with the default password, for the tests that log in:
-// only the binaries that link the store (shell, program) include it.
+// The password store with the default password, in the test's program folder.
 #include "password/passwordstore.h"
+
+#include <QString>
 
 namespace zp {
 

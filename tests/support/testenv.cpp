@@ -1,9 +1,7 @@
 #include "support/testenv.h"
 
-#include "modules.h"
 #include "platform/filelock.h"
 #include "platform/programfolder.h"
-#include "toolkit/registry.h"
 
 #include <QApplication>
 #include <QCoreApplication>

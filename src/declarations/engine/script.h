@@ -22,8 +22,6 @@
 // Content joins literals and control values. A control's value is read
 // when its row runs, untrimmed, through ScriptSource; upper() and trim()
 // change it where the page says so.
-#include "platform/printsink.h"
-
 #include <QColor>
 #include <QHash>
 #include <QString>

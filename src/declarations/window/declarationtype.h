@@ -6,7 +6,6 @@
 #include "declarations/engine/script.h"
 #include "declarations/window/wording.h"
 #include "import/importwrites.h"
-#include "toolkit/helptopics.h"
 
 #include <QColor>
 #include <QList>
@@ -162,8 +161,7 @@ struct SettingKey {
     QString box;
 };
 
-// The help page every declaration type shows unless it has its own.
-HelpTopic declarationHelpTopic();
+struct HelpTopic;
 
 struct DeclarationType {
     // Identity.
@@ -177,8 +175,8 @@ struct DeclarationType {
     ImportWrites importWrites;
     // After an import the sheet shows its first page again.
     bool importShowsFirstPage = false;
-    HelpTopic help = declarationHelpTopic();
-    bool stampDutyBox = true; // the desk's chkBollo " Esente da bollo"
+    HelpTopic (*help)() = nullptr; // the type's own help topic; null: the one every type shows
+    bool stampDutyBox = true;      // the desk's chkBollo " Esente da bollo"
     // Read in this order after "Allegato" and the place of writing.
     QList<SettingKey> ownSettings;
     // The own keys by name in the order they are written, after "Allegato"
@@ -236,6 +234,8 @@ struct DeclarationType {
     void tabOrder(const QStringList &order);
 
     const FieldSpec *findField(const QString &name) const;
+    // The topic its help icon shows.
+    HelpTopic helpTopic() const;
 };
 
 } // namespace zp

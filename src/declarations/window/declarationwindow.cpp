@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "toolkit/attachment.h"
 #include "toolkit/helphandoff.h"
+#include "toolkit/helptopics.h"
 #include "toolkit/idioms.h"
 #include "toolkit/modal.h"
 #include "toolkit/registry.h"
@@ -983,7 +984,8 @@ void DeclarationWindow::clear()
 
 void DeclarationWindow::showHelpTopic()
 {
-    showHelp(type_.help.title, type_.help.paragraphs);
+    const HelpTopic topic = type_.helpTopic();
+    showHelp(topic.title, topic.paragraphs);
 }
 
 void DeclarationWindow::chooseAttachedFile()

@@ -1,13 +1,14 @@
 // Saves and deletions that fail, or whose process dies, at each file call in
 // turn: a record is never left half old, half new, a failure is never
 // reported as a success, and what was reported is on the disk.
-#include "archivefixture.h"
+#include "archive/model/archivefile.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
+#include "support/people.h"
+#include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 
 #include <algorithm>
@@ -17,14 +18,26 @@
 namespace zp {
 namespace {
 
-class ArchiveDurabilityTest : public ArchiveTest
+class ArchiveDurabilityTest : public ZpTest
 {
 protected:
+    using F = ArchiveField;
+
     void TearDown() override
     {
         io::disarm();
         io::stopTrace();
-        ArchiveTest::TearDown();
+        ZpTest::TearDown();
+    }
+
+    // An archive of one made-up person per surname; its bytes.
+    QByteArray writeArchive(const QStringList &surnames)
+    {
+        QByteArray b;
+        for (const auto &s : surnames)
+            b += person(s, "N" + s, "T" + s).bytes();
+        writeProgramFile("Archivio.zlv", b);
+        return b;
     }
 
     // The surnames of the whole records in the file as it lies on the disk.
@@ -199,38 +212,6 @@ TEST_F(ArchiveDurabilityTest, LeftoversOfAKilledRunGoWithTheNextChange)
     QStringList expected = others + QStringList{"Archivio.zlv"};
     expected.sort();
     EXPECT_EQ(folder(), expected);
-}
-
-// A lock file that is not a file: the archive window says which and what is
-// wrong, in place of the usual advice about the archive.
-TEST_F(ArchiveDurabilityTest, LockPathThatIsNoFileIsNamedInTheFailureMessage)
-{
-    writeArchive({"A"});
-    const QString lock = FileLock::lockPathOf(ArchiveFile::path());
-    const struct {
-        const char *what;
-        std::function<bool()> plant;
-        QString reason;
-    } cases[] = {
-        {"folder", [&] { return QDir().mkdir(lock); }, " c'è una cartella: eliminarla o rinominarla e riprovare."},
-        {"dangling link", [&] { return QFile::link(dir.filePath("manca/altrove"), lock); },
-         " è un collegamento a un file che non esiste, non un file: eliminarlo e riprovare."},
-    };
-    for (const auto &c : cases) {
-        ASSERT_TRUE(c.plant()) << c.what;
-        ArchiveWindow *w = open();
-        w->setBoxText(F::Surname, "Rossi");
-        trigger(w, "mnuSalva");
-        const QString text = fake.lastText();
-        EXPECT_TRUE(text.startsWith("Il Sistema non permette di salvare i dati.\r\n\r\n")) << c.what;
-        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(lock))) << text.toStdString();
-        EXPECT_TRUE(text.endsWith(c.reason)) << text.toStdString();
-        EXPECT_FALSE(text.contains("in uso")) << c.what;
-        EXPECT_EQ(surnames(), QStringList{"A"}) << c.what;
-        w->close();
-        settle();
-        QFileInfo(lock).isDir() ? QDir(lock).removeRecursively() : QFile::remove(lock);
-    }
 }
 
 } // namespace

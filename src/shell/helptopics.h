@@ -1,0 +1,15 @@
+#pragma once
+// The shell's help topics: the main window's, the program's overview,
+// which quotes the password of the first access, and the one of the login
+// and password change windows.
+#include "toolkit/helptopics.h"
+
+namespace zp {
+
+HelpTopic mainWindowHelpTopic();
+
+QString passwordHelpTitle();
+QStringList passwordHelpParagraphs();
+HelpTopic passwordHelpTopic();
+
+} // namespace zp
