@@ -74,6 +74,30 @@ TEST_F(CalculatorTest, OpensWithPlaceholders)
     EXPECT_EQ(child<QComboBox>(w, "txtMese")->currentText(), "");
 }
 
+TEST_F(CalculatorTest, ComputesTheCodeOfOneBornInItalyAndOfOneBornAbroad)
+{
+    const struct {
+        const char *surname, *name, *sex, *town, *province, *day, *month, *year, *code;
+    } cases[] = {
+        {"Rossi", "Mario", "M", "Roma", "RM", "01", "01", "1980", "RSSMRA80A01H501U"},
+        {"Bianchi", "Anna", "F", "Singapore", "EE", "12", "03", "1990", "BNCNNA90C52Z230R"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        child<QLineEdit>(w, "txtCognome")->setText(c.surname);
+        child<QLineEdit>(w, "txtNome")->setText(c.name);
+        auto *sex = child<QComboBox>(w, "txtSesso");
+        sex->setCurrentIndex(sex->findText(c.sex));
+        child<QLineEdit>(w, "txtComune")->setText(c.town);
+        child<QComboBox>(w, "txtProv")->setEditText(c.province);
+        child<QComboBox>(w, "txtGiorno")->setEditText(c.day);
+        child<QComboBox>(w, "txtMese")->setEditText(c.month);
+        child<QLineEdit>(w, "txtAnno")->setText(c.year);
+        QTest::mouseClick(child<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
+        EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), c.code);
+    }
+}
+
 TEST_F(CalculatorTest, DateBoxesTakeDigitsOnly)
 {
     child<QComboBox>(w, "txtGiorno")->setEditText(QString());
