@@ -311,7 +311,7 @@ PictureButton *makePageLink(QWidget *page, const PageLinkSpec &l)
     auto *link = new PictureButton(page, PictureButton::Press::None);
     link->setObjectName(l.name);
     if (l.caption.isEmpty()) {
-        link->setPixmaps(declpictures::pageArrow(l.forward));
+        link->setPixmaps(declpictures::pageArrow(declpictures::kIconSize, l.forward));
         link->setDesignGeometryTw(l.place.x(), l.place.y(), 480, 480);
     } else {
         link->setTextFormat(Qt::PlainText);
@@ -371,7 +371,7 @@ DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
 
     tile_ = new QLabel(this);
     tile_->setObjectName(QStringLiteral("P"));
-    tile_->setPixmap(declpictures::tile());
+    tile_->setPixmap(declpictures::tile(declpictures::kTileSize));
     tile_->resize(tile_->pixmap().size());
     tile_->hide();
     controls_.insert(QStringLiteral("P"), tile_);
@@ -423,7 +423,7 @@ void DeclarationWindow::buildDesk()
 
     auto *logo = new QLabel(desk_);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(declpictures::logo());
+    logo->setPixmap(declpictures::logo(declpictures::kLogoSize));
     placeTw(logo, 1980, 45, 4545, 870);
     controls_.insert(logo->objectName(), logo);
 
@@ -550,7 +550,7 @@ void DeclarationWindow::addPicture(const PictureSpec &p)
         return;
     auto *img = new QLabel(parent);
     img->setObjectName(p.name);
-    img->setPixmap(declpictures::arrow(true));
+    img->setPixmap(declpictures::arrow(declpictures::kIconSize, true));
     img->setGeometry(twRect(p.place));
     controls_.insert(p.name, img);
 }
@@ -602,14 +602,16 @@ void DeclarationWindow::buildToolbar()
     };
     const QList<Tool> tools = {
         {QStringLiteral("picDati"), QStringLiteral("lblDati"), QStringLiteral("Importa Dati"), 180,
-         QRect(435, 720, 1275, 195), declpictures::importIcon(), &DeclarationWindow::importPerson},
+         QRect(435, 720, 1275, 195), declpictures::importIcon(declpictures::kIconSize),
+         &DeclarationWindow::importPerson},
         {QStringLiteral("picStampa"), QStringLiteral("lblStampa"), QStringLiteral("Stampa"), 1305,
-         QRect(675, 1845, 765, 195), declpictures::printIcon(), &DeclarationWindow::printCommand,
+         QRect(675, 1845, 765, 195), declpictures::printIcon(declpictures::kIconSize), &DeclarationWindow::printCommand,
          type_.printIconShiftRight},
         {QStringLiteral("picVuota"), QStringLiteral("lblVuota"), QStringLiteral("Vuota"), 2520,
-         QRect(780, 3105, 585, 195), declpictures::clearIcon(), &DeclarationWindow::clear},
+         QRect(780, 3105, 585, 195), declpictures::clearIcon(declpictures::kIconSize), &DeclarationWindow::clear},
         {QStringLiteral("picGuida"), QStringLiteral("lblGuida"), QStringLiteral("Guida"), 3735,
-         QRect(780, 4275, 585, 195), declpictures::helpIcon(), &DeclarationWindow::showHelpTopic},
+         QRect(780, 4275, 585, 195), declpictures::helpIcon(declpictures::kIconSize),
+         &DeclarationWindow::showHelpTopic},
     };
     const QFont captionFont = designFont(QStringLiteral("Verdana"), 8.25, true, true);
     auto makeCaption = [&](const QString &name, const QString &text, const QRect &place) {
@@ -652,13 +654,13 @@ void DeclarationWindow::buildToolbar()
 
     close01_ = new PictureButton(panel, PictureButton::Press::None);
     close01_->setObjectName(QStringLiteral("picClose01"));
-    close01_->setPixmaps(declpictures::closeIcon(false));
+    close01_->setPixmaps(declpictures::closeIcon(declpictures::kIconSize, false));
     close01_->setDesignGeometryTw(810, 4905, 480, 480);
     reachable(close01_);
     controls_.insert(close01_->objectName(), close01_);
     auto *pressedClose = new QLabel(panel);
     pressedClose->setObjectName(QStringLiteral("picClose02"));
-    pressedClose->setPixmap(declpictures::closeIcon(true));
+    pressedClose->setPixmap(declpictures::closeIcon(declpictures::kIconSize, true));
     placeTw(pressedClose, 810, 4905, 480, 480);
     pressedClose->hide();
     close02_ = pressedClose;
@@ -681,7 +683,7 @@ void DeclarationWindow::buildAttachmentRow()
     auto button = [this](const QString &name, const QString &word, bool open, int y, void (DeclarationWindow::*act)()) {
         auto *b = new QPushButton(desk_);
         b->setObjectName(name);
-        b->setIcon(declpictures::buttonFace(word, open));
+        b->setIcon(declpictures::buttonFace(declpictures::kButtonFaceSize, word, open));
         b->setIconSize(QSize(tw(2130) - 6, tw(510) - 6));
         placeTw(b, 8550, y, 2130, 510);
         b->setCursor(Qt::PointingHandCursor);

@@ -11,30 +11,34 @@
 namespace zp::declpictures {
 namespace {
 
-// A w x h picture on `ground`, drawn by `draw` with antialiasing, turned
-// half round when asked.
-QPixmap drawn(int w, int h, const QColor &ground, const std::function<void(QPainter &)> &draw, bool turned = false)
+// A picture of `size` on `ground`, drawn by `draw` in the coordinates of
+// its design size (scaled when the two differ), turned half round when
+// asked.
+QPixmap drawn(QSize size, QSize design, const QColor &ground, const std::function<void(QPainter &)> &draw,
+              bool turned = false)
 {
-    return paintedPicture(QSize(w, h), ground, [&](QPainter &g) {
+    return paintedPicture(size, ground, [&](QPainter &g) {
+        if (size != design)
+            g.scale(qreal(size.width()) / design.width(), qreal(size.height()) / design.height());
         if (turned) {
-            g.translate(w, h);
+            g.translate(design.width(), design.height());
             g.rotate(180);
         }
         draw(g);
     });
 }
 
-// A transparent 32 x 32 icon.
-QPixmap icon(const std::function<void(QPainter &)> &draw, bool turned = false)
+// A transparent icon, drawn on a 32 x 32 design.
+QPixmap icon(QSize size, const std::function<void(QPainter &)> &draw, bool turned = false)
 {
-    return drawn(32, 32, Qt::transparent, draw, turned);
+    return drawn(size, kIconSize, Qt::transparent, draw, turned);
 }
 
 } // namespace
 
-QPixmap tile()
+QPixmap tile(QSize size)
 {
-    return drawn(72, 71, QColor(0, 64, 96), [](QPainter &g) {
+    return drawn(size, kTileSize, QColor(0, 64, 96), [](QPainter &g) {
         g.setPen(QPen(QColor(0, 84, 120), 2));
         for (int i = -71; i < 72; i += 12)
             g.drawLine(i, 71, i + 71, 0);
@@ -44,9 +48,9 @@ QPixmap tile()
     });
 }
 
-QPixmap logo()
+QPixmap logo(QSize size)
 {
-    return drawn(303, 58, QColor(192, 192, 192), [](QPainter &g) {
+    return drawn(size, kLogoSize, QColor(192, 192, 192), [](QPainter &g) {
         QLinearGradient grad(0, 0, 303, 0);
         grad.setColorAt(0, QColor(0, 0, 128));
         grad.setColorAt(1, QColor(0, 96, 192));
@@ -59,9 +63,9 @@ QPixmap logo()
     });
 }
 
-QPixmap importIcon()
+QPixmap importIcon(QSize size)
 {
-    return icon([](QPainter &g) {
+    return icon(size, [](QPainter &g) {
         g.setPen(QPen(Qt::black, 1));
         g.setBrush(QColor(255, 224, 160));
         g.drawRect(3, 8, 18, 22); // a record card
@@ -75,9 +79,9 @@ QPixmap importIcon()
     });
 }
 
-QPixmap printIcon()
+QPixmap printIcon(QSize size)
 {
-    return icon([](QPainter &g) {
+    return icon(size, [](QPainter &g) {
         g.setPen(QPen(Qt::black, 1));
         g.setBrush(Qt::white);
         g.drawRect(8, 2, 16, 12); // paper
@@ -94,9 +98,9 @@ QPixmap printIcon()
     });
 }
 
-QPixmap clearIcon()
+QPixmap clearIcon(QSize size)
 {
-    return icon([](QPainter &g) {
+    return icon(size, [](QPainter &g) {
         g.setPen(QPen(Qt::black, 1));
         g.setBrush(Qt::white);
         g.drawRect(4, 2, 20, 27); // an empty sheet
@@ -111,9 +115,9 @@ QPixmap clearIcon()
     });
 }
 
-QPixmap helpIcon()
+QPixmap helpIcon(QSize size)
 {
-    return icon([](QPainter &g) {
+    return icon(size, [](QPainter &g) {
         g.setPen(QPen(QColor(0, 0, 96), 1));
         g.setBrush(QColor(64, 128, 255));
         g.drawEllipse(2, 2, 28, 28);
@@ -123,9 +127,9 @@ QPixmap helpIcon()
     });
 }
 
-QPixmap closeIcon(bool pressed)
+QPixmap closeIcon(QSize size, bool pressed)
 {
-    return icon([pressed](QPainter &g) {
+    return icon(size, [pressed](QPainter &g) {
         g.setPen(QPen(QColor(96, 0, 0), 1));
         g.setBrush(pressed ? QColor(140, 0, 0) : QColor(224, 32, 32));
         const int d = pressed ? 1 : 0;
@@ -136,9 +140,9 @@ QPixmap closeIcon(bool pressed)
     });
 }
 
-QPixmap buttonFace(const QString &word, bool open)
+QPixmap buttonFace(QSize size, const QString &word, bool open)
 {
-    return drawn(142, 34, QColor(224, 224, 224), [&word, open](QPainter &g) {
+    return drawn(size, kButtonFaceSize, QColor(224, 224, 224), [&word, open](QPainter &g) {
         g.setPen(QPen(Qt::black, 1));
         if (open) { // a small play sign: launch
             g.setBrush(QColor(0, 160, 0));
@@ -155,9 +159,10 @@ QPixmap buttonFace(const QString &word, bool open)
     });
 }
 
-QPixmap arrow(bool down)
+QPixmap arrow(QSize size, bool down)
 {
     return icon(
+        size,
         [](QPainter &g) {
             g.setPen(QPen(QColor(128, 0, 0), 1));
             g.setBrush(QColor(220, 0, 0));
@@ -167,9 +172,10 @@ QPixmap arrow(bool down)
         !down);
 }
 
-QPixmap pageArrow(bool forward)
+QPixmap pageArrow(QSize size, bool forward)
 {
     return icon(
+        size,
         [](QPainter &g) {
             g.setPen(QPen(QColor(0, 0, 96), 1));
             g.setBrush(QColor(0, 96, 224));
