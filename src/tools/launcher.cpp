@@ -35,7 +35,7 @@ QFrame *outline(QWidget *parent, const QString &name, const QRect &r, const QCol
 
 ToolsLauncher::ToolsLauncher(QWidget *parent)
     : QWidget(parent)
-    , tile_(launcherTile())
+    , tile_(launcherTile(QSize(121, 51)))
 {
     setObjectName(windowname::tools());
     setWindowTitle(QStringLiteral("Zelvano Pro - Aggiunte"));

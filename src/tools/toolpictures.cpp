@@ -219,18 +219,19 @@ QPixmap taxCodeCardPicture(QSize size)
     });
 }
 
-QPixmap launcherTile()
+QPixmap launcherTile(QSize size)
 {
+    const int w = size.width(), h = size.height();
     return paintedPicture(
-        QSize(121, 51), Qt::black,
-        [](QPainter &p) {
-            QLinearGradient g(0, 0, 121, 51);
+        size, Qt::black,
+        [w, h](QPainter &p) {
+            QLinearGradient g(0, 0, w, h);
             g.setColorAt(0, QColor(0, 0, 0xC0));
             g.setColorAt(1, QColor(0, 0, 0x90));
-            p.fillRect(QRect(0, 0, 121, 51), g);
+            p.fillRect(QRect(0, 0, w, h), g);
             p.setPen(QColor(0x30, 0x30, 0xD0));
-            p.drawLine(0, 50, 120, 50);
-            p.drawLine(120, 0, 120, 50);
+            p.drawLine(0, h - 1, w - 1, h - 1);
+            p.drawLine(w - 1, 0, w - 1, h - 1);
         },
         Edges::Sharp);
 }

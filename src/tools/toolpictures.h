@@ -31,7 +31,7 @@ QPixmap toolIcon(ToolIcon kind, QSize size, bool pressed = false);
 QPixmap captionPicture(const QString &text, QSize size, const QColor &colour, int pointSize);
 // The plastic tax-code card with its green band and field names.
 QPixmap taxCodeCardPicture(QSize size);
-// The launcher's background tile.
-QPixmap launcherTile();
+// The launcher's background tile (121 x 51 on the launcher).
+QPixmap launcherTile(QSize size);
 
 } // namespace zp
