@@ -14,8 +14,8 @@
 #include "import/findcity.h"
 #include "law/articlewindow.h"
 #include "law/structurewindow.h"
-#include "shell/logowindow.h"
 #include "shell/helptopics.h"
+#include "shell/logowindow.h"
 #include "support/defaultstore.h"
 #include "support/dumptext.h"
 #include "support/people.h"
@@ -82,11 +82,7 @@ protected:
 
     void dumpWidget(QWidget *w, QWidget *window, int depth)
     {
-        QString s = QString(depth, QLatin1Char(' ')) + QString::fromLatin1(w->metaObject()->className())
-            + QLatin1Char(' ') + (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName());
-        s += QStringLiteral(" geo=") + rect(w->geometry());
-        s += QStringLiteral(" vis=%1%2 en=%3").arg(w->isVisibleTo(window)).arg(w->isVisible()).arg(w->isEnabled());
-        s += QStringLiteral(" font=") + w->font().toString();
+        QString s = widgetHead(w, window, depth);
         const QPalette &p = w->palette();
         s += QStringLiteral(" pal=%1/%2/%3/%4/%5/%6 fill=%7")
                  .arg(colour(p.color(QPalette::WindowText)), colour(p.color(QPalette::Window)),

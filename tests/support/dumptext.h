@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 namespace zp::dumptext {
 
@@ -49,6 +50,18 @@ inline QString list(const QStringList &l)
 inline QString colour(const QColor &c)
 {
     return c.isValid() ? c.name(QColor::HexArgb) : QStringLiteral("-");
+}
+
+// The start of a control's line: its depth, class, name, place, whether it
+// shows (within its window, and on screen), whether it takes input, and font.
+inline QString widgetHead(const QWidget *w, const QWidget *window, int depth)
+{
+    QString s = QString(depth, QLatin1Char(' ')) + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ')
+        + (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName());
+    s += QStringLiteral(" geo=") + rect(w->geometry());
+    s += QStringLiteral(" vis=%1%2 en=%3").arg(w->isVisibleTo(window)).arg(w->isVisible()).arg(w->isEnabled());
+    s += QStringLiteral(" font=") + w->font().toString();
+    return s;
 }
 
 } // namespace zp::dumptext
