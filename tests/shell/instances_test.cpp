@@ -6,7 +6,6 @@
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/profilefile.h"
-#include "support/defaultstore.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"
 #include "support/defaultstore.h"
@@ -34,6 +33,25 @@
 #include <unistd.h>
 
 using namespace zp;
+
+namespace {
+
+// Whether a user with no rights of its own may run `path`: the file and every
+// folder above it open to others.
+bool othersCanRun(const QString &path)
+{
+    QString p = QFileInfo(path).absoluteFilePath();
+    for (;;) {
+        struct stat st { };
+        if (::stat(QFile::encodeName(p).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
+            return false;
+        if (p == QLatin1String("/"))
+            return true;
+        p = QFileInfo(p).path();
+    }
+}
+
+} // namespace
 
 class InstancesTest : public ZpTest
 {
@@ -151,6 +169,10 @@ TEST_F(InstancesTest, LockFileOtherUsersCannotOpenKeepsTheirInstanceOut)
     const passwd *nobody = ::getpwnam("nobody");
     if (::geteuid() != 0 || !nobody) {
         GTEST_SKIP() << "needs root to start an instance as another user";
+    }
+    if (!othersCanRun(QStringLiteral(ZP_FILEWORKER))) {
+        GTEST_SKIP() << "another user cannot reach " << ZP_FILEWORKER
+                     << " (a folder above it is closed to other users): build where other users may enter";
     }
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
