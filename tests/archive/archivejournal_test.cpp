@@ -4,6 +4,7 @@
 #include "archivefixture.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
+#include "support/iotrace.h"
 #include "support/otheruser.h"
 
 #include <QDir>
@@ -271,10 +272,7 @@ TEST_F(ArchiveJournalTest, ArchiveMadeByASaveIsSyncedIntoItsFolderBeforeItIsRepo
     io::startTrace();
     ASSERT_TRUE(b.openForChange());
     io::stopTrace();
-    int folderSync = 0;
-    for (int i = 0; i < int(io::trace().size()); ++i)
-        if (io::trace()[i].call == io::Call::Fsync)
-            folderSync = i + 1;
+    int folderSync = lastTracedCall(io::Call::Fsync);
     ASSERT_GT(folderSync, 0);
     b.close();
     QFile::remove(ArchiveFile::path());
@@ -374,10 +372,7 @@ TEST_F(ArchiveJournalTest, DeleteWhoseFolderSyncFailsIsReportedDoneAndNotYetSafe
     io::startTrace();
     ASSERT_TRUE(ArchiveFile::removeRecord(3));
     io::stopTrace();
-    int lastSync = 0;
-    for (int i = 0; i < int(io::trace().size()); ++i)
-        if (io::trace()[i].call == io::Call::Fsync)
-            lastSync = i + 1;
+    int lastSync = lastTracedCall(io::Call::Fsync);
     writeArchive({"A", "B", "C"});
     ArchiveWindow *w = open();
     trigger(w, "mnuUltimo");

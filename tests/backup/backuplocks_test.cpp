@@ -7,6 +7,7 @@
 #include "platform/filelock.h"
 #include "platform/profilefile.h"
 #include "support/filesizelimit.h"
+#include "support/iotrace.h"
 #include "support/otheruser.h"
 #include "support/people.h"
 #include "support/testenv.h"
@@ -281,10 +282,7 @@ TEST_F(BackupLocksTest, RestoreKeepsTheRightsOfTheFileAndIsReportedOnceInPlace)
     fake.answers << MsgAnswer::Yes;
     ASSERT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));
     io::stopTrace();
-    int lastSync = 0;
-    for (int i = 0; i < int(io::trace().size()); ++i)
-        if (io::trace()[i].call == io::Call::Fsync)
-            lastSync = i + 1;
+    int lastSync = lastTracedCall(io::Call::Fsync);
     ASSERT_GT(lastSync, 0);
     writeProgramFile(QStringLiteral("Archivio.zlv"), QByteArray(5342, 'u'));
     fake.messages.clear();

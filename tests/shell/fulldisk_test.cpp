@@ -6,11 +6,11 @@
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "platform/profilefile.h"
-#include "support/defaultstore.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"
 #include "support/defaultstore.h"
 #include "support/filesizelimit.h"
+#include "support/iotrace.h"
 #include "support/otheruser.h"
 #include "support/testenv.h"
 #include "toolkit/registry.h"
@@ -175,10 +175,7 @@ TEST_F(FullDiskTest, PasswordChangeWhoseFolderSyncFailsSaysTheNewPasswordIsInFor
     io::startTrace();
     ASSERT_TRUE(writeStoredPassword(storedFormOf(QString::fromLatin1(kDefaultPassword))));
     io::stopTrace();
-    int lastSync = 0;
-    for (int i = 0; i < int(io::trace().size()); ++i)
-        if (io::trace()[i].call == io::Call::Fsync)
-            lastSync = i + 1;
+    int lastSync = lastTracedCall(io::Call::Fsync);
     ASSERT_GT(lastSync, 0);
 
     auto *w = qobject_cast<PasswordChangeWindow *>(WindowRegistry::show(windowname::passwordChange()));
