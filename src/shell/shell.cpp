@@ -1,6 +1,6 @@
 #include "shell/aboutwindow.h"
-#include "shell/logowindow.h"
 #include "shell/helptopics.h"
+#include "shell/logowindow.h"
 #include "shell/mainwindow.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"

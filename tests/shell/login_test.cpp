@@ -1,6 +1,5 @@
 #include "password/passwordstore.h"
 #include "platform/profilefile.h"
-#include "support/defaultstore.h"
 #include "shell/login.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"
