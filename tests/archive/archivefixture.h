@@ -2,6 +2,7 @@
 // Opens the archive window on an archive file written for the test.
 #include "archive/archivewindow.h"
 #include "archive/model/archivefile.h"
+#include "support/archivefiles.h"
 #include "support/child.h"
 #include "support/people.h"
 #include "support/testenv.h"
@@ -15,11 +16,9 @@
 
 namespace zp {
 
-class ArchiveTest : public ZpTest
+class ArchiveTest : public ArchiveFilesTest
 {
 protected:
-    using F = ArchiveField;
-
     ArchiveWindow *open()
     {
         auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
@@ -28,16 +27,6 @@ protected:
             w->activateWindow();
         settle();
         return w;
-    }
-
-    // An archive of one made-up person per surname; its bytes.
-    QByteArray writeArchive(const QStringList &surnames)
-    {
-        QByteArray b;
-        for (const auto &s : surnames)
-            b += person(s, "N" + s, "T" + s).bytes();
-        writeProgramFile("Archivio.zlv", b);
-        return b;
     }
 
     // The record position the window shows.

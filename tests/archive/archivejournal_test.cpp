@@ -32,22 +32,6 @@ protected:
         ArchiveTest::TearDown();
     }
 
-    QStringList surnames() const
-    {
-        const QByteArray b = readProgramFile("Archivio.zlv");
-        QStringList s;
-        for (qsizetype at = 0; at + L <= b.size(); at += L)
-            s << ArchiveRecord::fromBytes(b.mid(at, L)).field(F::Surname);
-        return s;
-    }
-
-    QStringList folder() const
-    {
-        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        names.sort();
-        return names;
-    }
-
     // Everything but the archive, which stays the same file.
     void emptyFolder() const
     {

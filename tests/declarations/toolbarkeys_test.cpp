@@ -4,6 +4,7 @@
 // mouse gives them no focus.
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/declfixture.h"
+#include "support/focusframe.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/helpwindow.h"
 
@@ -16,17 +17,6 @@ using ToolbarKeysTest = DeclarationTest;
 
 const QStringList kIcons = {QStringLiteral("picDati"), QStringLiteral("picStampa"), QStringLiteral("picVuota"),
                             QStringLiteral("picGuida"), QStringLiteral("picClose01")};
-
-// A dotted frame in the text colour along the top edge.
-bool framed(QWidget *w)
-{
-    const QImage shot = w->grab().toImage();
-    const QColor ink = w->palette().color(QPalette::WindowText);
-    int inked = 0;
-    for (int x = 0; x < shot.width(); ++x)
-        inked += shot.pixelColor(x, 0) == ink;
-    return inked > shot.width() / 4;
-}
 
 // The names Tab reaches from the first box, once round the window.
 QStringList tabWalk(DeclarationWindow *w)
@@ -76,15 +66,15 @@ TEST_F(ToolbarKeysTest, TheFocusedIconIsFramedAndAClickGivesNoFocus)
         SCOPED_TRACE(name.toStdString());
         QWidget *icon = w->control(name);
         surname->setFocus();
-        EXPECT_FALSE(framed(icon));
+        EXPECT_FALSE(showsFocusFrame(icon));
         icon->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(icon->hasFocus());
-        EXPECT_TRUE(framed(icon));
+        EXPECT_TRUE(showsFocusFrame(icon));
     }
     surname->setFocus();
     QTest::mouseClick(w->control(QStringLiteral("picVuota")), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), surname);
-    EXPECT_FALSE(framed(w->control(QStringLiteral("picVuota"))));
+    EXPECT_FALSE(showsFocusFrame(w->control(QStringLiteral("picVuota"))));
 }
 
 TEST_F(ToolbarKeysTest, EnterAndSpaceRunEachIconsCommand)

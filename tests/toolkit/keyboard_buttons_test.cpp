@@ -1,5 +1,6 @@
 // Picture buttons the keyboard can reach: Tab stops on them, a dotted frame
 // shows the focus, Enter and the space bar work them as a click does.
+#include "support/focusframe.h"
 #include "support/testenv.h"
 #include "toolkit/idioms.h"
 
@@ -38,25 +39,15 @@ struct Form {
     }
 };
 
-bool framed(QWidget *w)
-{
-    const QImage shot = w->grab().toImage();
-    const QColor ink = w->palette().color(QPalette::WindowText);
-    int inked = 0;
-    for (int x = 0; x < shot.width(); ++x)
-        inked += shot.pixelColor(x, 0) == ink;
-    return inked > shot.width() / 4;
-}
-
 } // namespace
 
 TEST_F(ZpTest, KeyboardReachablePictureButtonTakesTabAndWorksWithEnterAndSpace)
 {
     Form f(true);
-    EXPECT_FALSE(framed(f.button));
+    EXPECT_FALSE(showsFocusFrame(f.button));
     QTest::keyClick(f.box, Qt::Key_Tab);
     ASSERT_TRUE(f.button->hasFocus());
-    EXPECT_TRUE(framed(f.button));
+    EXPECT_TRUE(showsFocusFrame(f.button));
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
@@ -74,7 +65,7 @@ TEST_F(ZpTest, KeyboardReachablePictureButtonTakesTabAndWorksWithEnterAndSpace)
     }
     QTest::keyClick(f.button, Qt::Key_Tab);
     EXPECT_TRUE(f.after->hasFocus());
-    EXPECT_FALSE(framed(f.button));
+    EXPECT_FALSE(showsFocusFrame(f.button));
 }
 
 TEST_F(ZpTest, PictureButtonStaysOutOfTheKeyboardsWayUnlessAsked)

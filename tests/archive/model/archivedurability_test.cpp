@@ -4,6 +4,7 @@
 #include "archive/model/archivefile.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
+#include "support/archivefiles.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -18,43 +19,14 @@
 namespace zp {
 namespace {
 
-class ArchiveDurabilityTest : public ZpTest
+class ArchiveDurabilityTest : public ArchiveFilesTest
 {
 protected:
-    using F = ArchiveField;
-
     void TearDown() override
     {
         io::disarm();
         io::stopTrace();
-        ZpTest::TearDown();
-    }
-
-    // An archive of one made-up person per surname; its bytes.
-    QByteArray writeArchive(const QStringList &surnames)
-    {
-        QByteArray b;
-        for (const auto &s : surnames)
-            b += person(s, "N" + s, "T" + s).bytes();
-        writeProgramFile("Archivio.zlv", b);
-        return b;
-    }
-
-    // The surnames of the whole records in the file as it lies on the disk.
-    QStringList surnames() const
-    {
-        const QByteArray b = readProgramFile("Archivio.zlv");
-        QStringList s;
-        for (qsizetype at = 0; at + kArchiveRecordLength <= b.size(); at += kArchiveRecordLength)
-            s << ArchiveRecord::fromBytes(b.mid(at, kArchiveRecordLength)).field(F::Surname);
-        return s;
-    }
-
-    QStringList folder() const
-    {
-        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        names.sort();
-        return names;
+        ArchiveFilesTest::TearDown();
     }
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+// The archive file as the tests write it and read it back from the disk,
+// with no window: the base of the archive's fixtures.
+#include "archive/model/archiverecord.h"
+#include "support/people.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace zp {
+
+class ArchiveFilesTest : public ZpTest
+{
+protected:
+    using F = ArchiveField;
+
+    // An archive of one made-up person per surname; its bytes.
+    QByteArray writeArchive(const QStringList &surnames)
+    {
+        QByteArray b;
+        for (const auto &s : surnames)
+            b += person(s, "N" + s, "T" + s).bytes();
+        writeProgramFile("Archivio.zlv", b);
+        return b;
+    }
+
+    // The surnames of the whole records in the file as it lies on the disk.
+    QStringList surnames() const
+    {
+        const QByteArray b = readProgramFile("Archivio.zlv");
+        QStringList s;
+        for (qsizetype at = 0; at + kArchiveRecordLength <= b.size(); at += kArchiveRecordLength)
+            s << ArchiveRecord::fromBytes(b.mid(at, kArchiveRecordLength)).field(F::Surname);
+        return s;
+    }
+
+    // The files of the program folder, sorted.
+    QStringList folder() const
+    {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.sort();
+        return names;
+    }
+};
+
+} // namespace zp
