@@ -37,14 +37,9 @@ QString describe(int error, const QString &lockPath)
 {
     const QString shown = QDir::toNativeSeparators(lockPath);
     QFileInfo fi(lockPath);
-    if (fi.isSymLink()) {
-        return QStringLiteral("Il file di blocco ") + shown + QStringLiteral(" è un collegamento")
-            + (fi.exists() ? QString() : QStringLiteral(" a un file che non esiste"))
-            + QStringLiteral(", non un file: eliminarlo e riprovare.");
-    }
-    if (fi.isDir())
-        return QStringLiteral("Al posto del file di blocco ") + shown
-            + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare.");
+    // A link, a folder or a special file in its place: said as for any file.
+    if (fi.isSymLink() || (fi.exists() && !fi.isFile()))
+        return describeFileProblem(QStringLiteral("file di blocco"), lockPath, error, FileUse::Change);
     switch (error) {
     case EACCES:
     case EPERM:
@@ -129,16 +124,23 @@ FileLock::FileLock(const QString &path)
     const QDeadlineTimer deadline(wait());
     for (;;) {
         // Never through a link: the lock is this one file, or none.
-        const int fd = io::open(lockName, O_RDONLY | O_CREAT | O_NOFOLLOW, 0666);
+        // Nor waiting on a pipe put in its place.
+        const int fd = io::open(lockName, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0666);
         if (fd < 0) {
             problem_ = describe(errno, lockFile);
             setFileProblem(problem_);
             return;
         }
+        struct stat st { };
+        if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            problem_ = describe(0, lockFile);
+            setFileProblem(problem_);
+            return;
+        }
         // Every user of the folder must be able to open it, whatever the
         // umask of whoever made it.
-        struct stat st { };
-        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666)
+        if (st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666)
             ::fchmod(fd, (st.st_mode & 07777) | 0666);
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             // The holder before us may have removed the file we opened: then

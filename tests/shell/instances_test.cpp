@@ -143,6 +143,9 @@ TEST_F(InstancesTest, LockFileInTheWayStopsTheChangeAndIsNamed)
         {"folder", [&] { QDir().mkdir(lock); }, " c'è una cartella: eliminarla o rinominarla e riprovare."},
         {"dangling link", [&] { QFile::link(dir.filePath(QStringLiteral("altrove")), lock); },
          " è un collegamento a un file che non esiste, non un file: eliminarlo e riprovare."},
+        // Opening a pipe to read waits for a writer: it must be refused instead.
+        {"pipe", [&] { ::mkfifo(QFile::encodeName(lock).constData(), 0666); },
+         " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o rinominarlo e riprovare."},
     };
     for (const auto &c : cases) {
         const QByteArray before = readProgramFile(QStringLiteral("ZelvanoPro.ini"));
