@@ -49,6 +49,32 @@ bool taxCodeCheckMatches(const QString &text)
     return s.at(15) == checkWindowCheckCharacter(text);
 }
 
+bool taxCodePlacesHold(const QString &text)
+{
+    const QString s = (upperAnsi(text) + QString(16, u' ')).left(16);
+    // What each place may hold: L a letter, M a month letter, D a digit or
+    // the letter that stands for it in a code given to a namesake.
+    static constexpr char16_t shape[] = u"LLLLLLDDMDDLDDD";
+    for (int i = 0; i < 15; ++i) {
+        const QChar c = s.at(i);
+        bool holds = false;
+        switch (shape[i]) {
+        case u'L':
+            holds = isCapital(c);
+            break;
+        case u'M':
+            holds = QStringView(u"ABCDEHLMPRST").contains(c);
+            break;
+        default:
+            holds = isDigit(c) || QStringView(u"LMNPQRSTUV").contains(c);
+            break;
+        }
+        if (!holds)
+            return false;
+    }
+    return true;
+}
+
 QString vatOfficeName(const QString &code)
 {
     static const char *const offices[102] = {"Torino",
@@ -159,6 +185,8 @@ QString vatOfficeName(const QString &code)
         if (!isDigit(c))
             return QString();
     int n = code.toInt();
+    if (n == 888 || n == 999)
+        return QStringLiteral("competenza per i soggetti non residenti");
     if (n == 120)
         n = 101; // the later codes of the two split offices
     if (n == 121)
@@ -223,6 +251,8 @@ QString detectCardType(const QString &text)
     if (two >= 51 && two <= 55)
         return QStringLiteral("Master Card");
     const int four = text.left(4).toInt();
+    if (four >= 2221 && four <= 2720) // the range issued since 2017
+        return QStringLiteral("Master Card");
     if (four == 2014 || four == 2149)
         return QStringLiteral("EnRoute");
     if (four == 1800 || four == 2131)

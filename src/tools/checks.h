@@ -18,10 +18,17 @@ bool hasForbiddenCharacter(const QString &text);
 // (checkWindowCheckCharacter).
 bool taxCodeCheckMatches(const QString &text);
 
+// True when each of the first fifteen characters (of the upper-cased text,
+// padded with blanks) can stand where it stands in a tax code: letters in
+// 1-6, a month letter in 9, a letter in 12, and in 7-8, 10-11 and 13-15 a
+// digit or the letter that replaces it in a code given to a namesake.
+bool taxCodePlacesHold(const QString &text);
+
 // ---- VAT number ----
 
 // The issuing office of a three-character office code, or "" when the code
-// is not in the table.
+// is not in the table. 888 and 999 are given to subjects with no provincial
+// office (those not resident in Italy).
 QString vatOfficeName(const QString &code);
 
 struct VatVerdict {

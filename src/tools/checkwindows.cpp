@@ -162,7 +162,9 @@ QWidget *makeTaxCodeCheckWindow()
             return;
         }
         const QString title = QStringLiteral("Risultato controllo codice fiscale");
-        if (taxCodeCheckMatches(t))
+        // A right check character does not make a code of characters no
+        // code can hold in their places.
+        if (taxCodePlacesHold(t) && taxCodeCheckMatches(t))
             services().message(title, QStringLiteral("Codice fiscale CORRETTO."), MsgIcon::Information);
         else
             services().message(title, QStringLiteral("Codice fiscale SBAGLIATO !"), MsgIcon::Critical);

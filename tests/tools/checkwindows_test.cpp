@@ -44,10 +44,15 @@ TEST_F(CheckWindowTest, TaxCodeVerdicts)
     EXPECT_EQ(fake.lastTitle(), "Risultato controllo codice fiscale");
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Information);
 
-    edit->setText("RSSMRA80A01H501V");
-    pressEnter(edit);
-    EXPECT_EQ(fake.lastText(), "Codice fiscale SBAGLIATO !");
-    EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
+    // A wrong check character, and right ones after characters that no
+    // code holds in their places (the letter O in the day, a digit among the
+    // name letters, F for the month).
+    for (const char *wrong : {"RSSMRA80A01H501V", "BLIPTR93MO4A674Q", "RSSMR180A01H501V", "RSSMRA80F01H501G"}) {
+        edit->setText(wrong);
+        pressEnter(edit);
+        EXPECT_EQ(fake.lastText(), "Codice fiscale SBAGLIATO !") << wrong;
+        EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical) << wrong;
+    }
 }
 
 TEST_F(CheckWindowTest, TaxCodeFromTheArchiveKeepsItsCaseAndForbiddenCharactersAreMasked)
@@ -108,6 +113,14 @@ TEST_F(CheckWindowTest, VatNumberVerdicts)
         {"00000001206", "Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di Bologna 2.",
          MsgIcon::Information},
         {"12345671031", "ATTENZIONE: Numero di partita IVA SBAGLIATO !", MsgIcon::Exclamation},
+        {"12345678887",
+         "Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di competenza per i soggetti non "
+         "residenti.",
+         MsgIcon::Information},
+        {"12345679992",
+         "Il numero di partita IVA è ESATTO. E' stato rilasciato dall'Ufficio di competenza per i soggetti non "
+         "residenti.",
+         MsgIcon::Information},
     };
     for (const Case &c : cases) {
         edit->clear();
@@ -176,6 +189,7 @@ TEST_F(CheckWindowTest, CardVerdicts)
         {"4000000000000002", "NUMERO VALIDO.\r\n\r\nLa carta di credito è del tipo Visa."},
         {"4000000000000003", "ATTENZIONE: Numero di carta di credito NON valido."},
         {"4000000000006", "ATTENZIONE: Tipo di carta di credito sconosciuto."},
+        {"2223000048400011", "NUMERO VALIDO.\r\n\r\nLa carta di credito è del tipo Master Card."},
         {"5610000000000001", "NUMERO VALIDO.\r\n\r\nLa carta di credito è del tipo Australian BankCard."},
     };
     for (const Case &c : cases) {
