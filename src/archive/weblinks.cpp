@@ -36,6 +36,10 @@ QString telLink(const QString &number)
     QString kept;
     bool digit = false;
     for (QChar c : number) {
+        // An extension ("06 1234;ext=9", "06 1234 int. 9") is reached once
+        // the line answers; its digits glued on would dial another number.
+        if (c == QLatin1Char(';') || (digit && c.isLetter()))
+            break;
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
             kept += c;
             digit = true;

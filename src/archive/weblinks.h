@@ -15,7 +15,9 @@ QString normaliseWebAddress(const QString &text);
 QString webButtonAddress(const QString &text);
 
 // A tel: link for a phone number: only digits and "+", "*", "#" are kept
-// (blanks, slashes, dots and the like dropped). "" when no digit remains.
+// (blanks, slashes, dots and the like dropped). The number ends where an
+// extension or other parameter begins, at a ";" or at a letter after its
+// first digit; the extension is left out. "" when no digit remains.
 QString telLink(const QString &number);
 
 // A mailto: link in the order recipient, subject, body, copy, blind copy;

@@ -44,6 +44,12 @@ TEST(ArchiveLinks, TelAndWeb)
     EXPECT_EQ(telLink(" 06/123.45 67 "), "tel:061234567");
     EXPECT_EQ(telLink("+39 (06) 1*2#"), "tel:+39061*2%23");
     EXPECT_EQ(telLink("abc"), "");
+    // An extension is never glued onto the number; a word before it is dropped.
+    for (const char *typed : {"+39 06;ext=9", "+39 06 ;ext=9", "+39 06 int. 9", "+39 06 x9", "+39 06 interno 9"})
+        EXPECT_EQ(telLink(typed), "tel:+3906") << typed;
+    EXPECT_EQ(telLink("0612345678;ext=9"), "tel:0612345678");
+    EXPECT_EQ(telLink("Tel. 06 1234"), "tel:061234");
+    EXPECT_EQ(telLink(";ext=9"), ""); // an extension alone is no number
     const struct {
         const char *typed, *after;
     } web[] = {
@@ -82,6 +88,9 @@ TEST_F(ContactsTest, Calls)
         EXPECT_EQ(fake.openedUrls.last(), "tel:061234");
     }
     EXPECT_EQ(fake.openedUrls.size(), 4);
+    w->setBoxText(F::OfficePhone, "0612345678;ext=9");
+    click("imgTelUff");
+    EXPECT_EQ(fake.openedUrls.last(), "tel:0612345678");
     fake.desktopSucceeds = false;
     click("imgCello");
     EXPECT_EQ(fake.lastText(), "Impossibile stabilire una connessione telefonica.");
