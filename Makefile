@@ -26,8 +26,10 @@ CONFIGURE = scripts/configure.sh $(1) $(2) $(WERROR) $(if $(STATUTE),$(abspath $
 configure: deps
 	@$(call CONFIGURE,$(BUILD),RelWithDebInfo)
 
+# zp_store checks the password store every time, whether or not anything
+# else had to be built.
 program: configure
-	cmake --build $(BUILD) -j $(JOBS) --target zelvano zp_print zp_guide
+	cmake --build $(BUILD) -j $(JOBS) --target zelvano zp_print zp_guide zp_store
 
 # Everything, the benchmarks included (they are left out of the default target).
 build: configure

@@ -5,9 +5,13 @@ set -euo pipefail
 pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
       fonts-liberation fonts-dejavu-core poppler-utils qt6-translations-l10n clang
       xdg-utils clang-format libcups2-dev cups-daemon cups-client ninja-build)
+# One query for all: every build command runs this.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${pkgs[@]}" 2> /dev/null | sed -n 's/ install ok installed$//p' || true)
+declare -A have
+while read -r name; do [ -z "$name" ] || have[$name]=1; done <<< "$installed"
 missing=()
 for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ -n "${have[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
