@@ -9,6 +9,8 @@
 # settings are never touched.
 set -euo pipefail
 src=$1 build=$2
+# Run from `make test`, the outer make's settings must not reach this one.
+unset MAKEFLAGS MFLAGS MAKELEVEL
 cache=$build/CMakeCache.txt
 value() { sed -n "s/^$1:[A-Z]*=//p" "$cache"; }
 
