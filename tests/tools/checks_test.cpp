@@ -33,10 +33,10 @@ TEST(TaxCodeCheck, TheCalculatorsRuleAndTheCheckWindowsShareTheirValues)
     // where the shape fails the calculator refuses and the check window
     // still gives a character.
     for (const char *code : {"RSSMRA80A01H501", "DLCVEA75H45F205", "ZZZZZZ99T71Z999", "XXXXXX00A00A000"})
-        EXPECT_EQ(calculatorCheckCharacter(QString::fromLatin1(code)),
+        EXPECT_EQ(computeCheckCharacter(QString::fromLatin1(code)),
                   QString(checkWindowCheckCharacter(QString::fromLatin1(code))))
             << code;
-    EXPECT_EQ(calculatorCheckCharacter(QStringLiteral("1SSMRA80A01H501")), QStringLiteral("*****"));
+    EXPECT_EQ(computeCheckCharacter(QStringLiteral("1SSMRA80A01H501")), QStringLiteral("*****"));
     EXPECT_TRUE(checkWindowCheckCharacter(QStringLiteral("1SSMRA80A01H501")).isLetter());
 }
 

@@ -34,7 +34,7 @@ std::optional<int> valueAt(int place, QChar c)
 
 } // namespace
 
-QString calculatorCheckCharacter(const QString &first15)
+QString computeCheckCharacter(const QString &first15)
 {
     const QString t = upperAnsi(first15.left(15));
     static const char shape[] = "LLLLLLDDLDDLAAA"; // Letter, Digit, either (Alphanumeric)

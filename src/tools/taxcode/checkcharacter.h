@@ -13,7 +13,7 @@ namespace zp {
 // `first15` (upper-cased), or "*****" when they do not have the shape of a
 // code (positions 1-6 letters, 7-8 digits, 9 a letter, 10-11 digits, 12 a
 // letter; 13-15 digits or letters).
-QString calculatorCheckCharacter(const QString &first15);
+QString computeCheckCharacter(const QString &first15);
 
 // The check window's rule: the check character that the first fifteen
 // characters of `text` call for, upper-cased and padded with blanks to 16.

@@ -209,7 +209,7 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in)
 
     const QString composed = surnamePartOfStripped(surname) + givenNamePartOfStripped(givenName) + in.year.right(2)
         + monthLetter(numberOf(in.month)) + dayPart + cadastral;
-    r.code = composed + calculatorCheckCharacter(composed);
+    r.code = composed + computeCheckCharacter(composed);
 
     if (surname.isEmpty() || givenName.isEmpty()) {
         r.messages.append(message(kMissing,

@@ -217,7 +217,7 @@ TEST(TaxCode, CheckCharacter)
         {"RSSMRA80A01H50#", "*****"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(calculatorCheckCharacter(QString::fromUtf8(c.text)), QString::fromUtf8(c.check)) << c.text;
+        EXPECT_EQ(computeCheckCharacter(QString::fromUtf8(c.text)), QString::fromUtf8(c.check)) << c.text;
 }
 
 TEST(TaxCode, PlaceLookups)
