@@ -14,8 +14,11 @@ namespace zp {
 enum MunicipalityColumn : int { ColumnCode = 1, ColumnPostal = 2, ColumnPrefix = 3 };
 
 // The name rule shared with the tax code. `upper` is already in capitals:
-// blanks, apostrophes, hyphens and full stops go; À È É Ì Ò Ù become
-// A E E I O U; every other character stays as it is.
+// blanks, apostrophes, hyphens and full stops go; every letter of the
+// Windows Western code page with a diacritic becomes its plain letter (Ü U,
+// Ç C, Ø O, Š S), a ligature or a letter of its own its usual spelling (Æ
+// AE, Œ OE, ß SS, Þ TH, Ð D); every other character (digits, signs, letters
+// of other alphabets) stays as it is.
 QString normaliseNameText(const QString &upper);
 
 // The key for a typed place of birth: capitals of the text as typed (not

@@ -1,5 +1,6 @@
 // The block search, the chain over the 26 blocks and the search key.
 #include "municipalities/search.h"
+#include "platform/text.h"
 #include "support/qtprint.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(MunicipalityBlockSearch, LeadingPartLastMatchAndColumns)
         {23, "TELTI", "SS", 5, 2, "07020"},
         {23, "TELTI", "SS", 5, 3, "0789"},
         {23, "TELTI", "ss", 5, 1, ""},
-        {23, "SINGAPORE", "EE", 9, 1, "Z230"},
+        {23, "SINGAPORE", "EE", 9, 1, "Z248"},
         {23, "SINGAPORE", "EE", 9, 2, ""},
         {23, "TAVERNOLABERGAMASC", "BG", 18, 1, "L073"},
         // A province no row holds, a blank or an accent inside the key.
@@ -100,7 +101,8 @@ TEST(MunicipalitySearchKey, CutsToEighteenThenNormalises)
         {"Forl\u00EC", "FORLI"},
         {"Sant'Agata de' Goti", "SANTAGATADEGOT"}, // 19 typed, the I falls off
         {"caf\u00E8 \u00E9 \u00E0 \u00F9 \u00F2", "CAFEEAUO"},
-        {"Bras\u00EDlia-\u00C7.", "BRAS\u00CDLIA\u00C7"}, // other accents stay
+        {"Bras\u00EDlia-\u00C7.", "BRASILIAC"}, // every accent of the code page folds
+        {"Per\u00FA", "PERU"},
         {" '-. ", ""},
         {"", ""},
     };
@@ -108,6 +110,41 @@ TEST(MunicipalitySearchKey, CutsToEighteenThenNormalises)
         const MunicipalitySearchKey k = municipalitySearchKey(QString::fromUtf8(c.typed));
         EXPECT_EQ(k.key, QString::fromUtf8(c.key)) << c.typed;
         EXPECT_EQ(k.length, k.key.size()) << c.typed;
+    }
+}
+
+// Every letter of the Windows Western code page becomes plain capitals, so
+// that only a character that is no letter stays outside A to Z.
+TEST(NormaliseNameText, FoldsEveryLetterOfTheWesternCodePage)
+{
+    struct Case {
+        const char *typed, *normalised;
+    };
+    const Case cases[] = {
+        {"\u00E0\u00E1\u00E2\u00E3\u00E4\u00E5", "AAAAAA"},
+        {"\u00E7\u00E8\u00E9\u00EA\u00EB", "CEEEE"},
+        {"\u00EC\u00ED\u00EE\u00EF\u00F0\u00F1", "IIIIDN"},
+        {"\u00F2\u00F3\u00F4\u00F5\u00F6\u00F8", "OOOOOO"},
+        {"\u00F9\u00FA\u00FB\u00FC\u00FD\u00FF", "UUUUYY"},
+        {"\u0161\u017E\u0192", "SZF"},
+        // Ligatures and letters of their own take their usual spelling.
+        {"\u00E6\u0153\u00DF\u00FE", "AEOESSTH"},
+        {"J\u00FCrgen M\u00FCller-L\u00F6w", "JURGENMULLERLOW"},
+        {"D'Ann\u00F9nzio. ", "DANNUNZIO"},
+        // Neither a letter of the code page nor a sign that goes: kept.
+        {"\u00D72\u00F7\u00AA\u0141\u03A9", "\u00D72\u00F7\u00AA\u0141\u03A9"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(normaliseNameText(upperAnsi(QString::fromUtf8(c.typed))), QString::fromUtf8(c.normalised)) << c.typed;
+
+    // Both cases of every letter the code page holds beyond A to Z.
+    const QString letters =
+        QString::fromUtf8("\u00C0\u00C1\u00C2\u00C3\u00C4\u00C5\u00C6\u00C7\u00C8\u00C9\u00CA\u00CB"
+                          "\u00CC\u00CD\u00CE\u00CF\u00D0\u00D1\u00D2\u00D3\u00D4\u00D5\u00D6\u00D8"
+                          "\u00D9\u00DA\u00DB\u00DC\u00DD\u00DE\u00DF\u0152\u0160\u0178\u017D\u0192");
+    for (const QString &text : {letters, letters.toLower()}) {
+        for (const QChar c : normaliseNameText(upperAnsi(text)))
+            EXPECT_TRUE(c >= u'A' && c <= u'Z') << QString(c).toStdString() << " from " << text.toStdString();
     }
 }
 
@@ -130,7 +167,7 @@ TEST(MunicipalityTableSearch, FirstBlockThatAnswersWins)
         // CASTAGN of TO fits a row of block 5 and one of block 6: block 5 answers.
         {"Castagn", "TO", 1, "C045"},
         // A foreign state: its code, and no postal code or prefix in any block.
-        {"Singapore", "EE", 1, "Z230"},
+        {"Singapore", "EE", 1, "Z248"},
         {"Singapore", "EE", 2, ""},
         {"Afghanistan", "EE", 3, ""},
         // CAMPIONEDITALIA (CO) is the last CA.. row of CO in block 4 and has no

@@ -65,32 +65,32 @@ TEST(MunicipalityTable, BlocksHoldTheirRangeOfNames)
         int rows;
     };
     const B expected[kMunicipalityBlockCount] = {
-        {"ABANOTERME", "ARDORE", 321},
-        {"ARENA", "BELVEGLIO", 320},
-        {"BELVI", "BROLO", 321},
-        {"BRONDELLO", "CANOSASANNITA", 320},
+        {"ABANOTERME", "ARDORE", 322},
+        {"ARENA", "BELVEGLIO", 324},
+        {"BELVI", "BROLO", 324},
+        {"BRONDELLO", "CANOSASANNITA", 321},
         {"CANOSIO", "CASTAGNITO", 324},
         {"CASTAGNOLEDELLELAN", "CELLADATI", 320},
         {"CELLAMARE", "COGOLETO", 321},
-        {"COGOLLODELCENGIO", "CUTROFIANO", 320},
-        {"CUVEGLIO", "FONTAINEMORE", 325},
-        {"FOLGARIA", "GIGNOD", 320},
-        {"GILDONE", "ITTIRI", 325},
-        {"IVANOFRACENA", "LUSIGLIE", 320},
-        {"LUSON", "MERONE", 325},
-        {"MESAGNE", "MONTELLA", 320},
-        {"MONTELLO", "NOVALEDO", 321},
-        {"NOVALESA", "PAPUASIA", 319},
+        {"COGOLLODELCENGIO", "CUTROFIANO", 321},
+        {"CUVEGLIO", "FONTAINEMORE", 327},
+        {"FOLGARIA", "GIGNOD", 322},
+        {"GILDONE", "ITTIRI", 326},
+        {"IVANOFRACENA", "LUSIGLIE", 325},
+        {"LUSON", "MERONE", 327},
+        {"MESAGNE", "MONTELLA", 322},
+        {"MONTELLO", "NOVALEDO", 322},
+        {"NOVALESA", "PAPUASIA", 321},
         {"PARABIAGO", "PIZZALE", 324},
         {"PIZZIGHETTONE", "QUART", 320},
         {"QUARTO", "RONCADE", 327},
-        {"RONCADELLE", "SANGIOVANNIBIANCO", 319},
+        {"RONCADELLE", "SANGIOVANNIBIANCO", 322},
         {"SANGIOVANNIDASSO", "SANTELENA", 323},
-        {"SANTELENA", "SEVESO", 320},
-        {"SEZZADIO", "TELTI", 326},
-        {"TELVEDISOPRA", "TURANIA", 321},
-        {"TURANOLODIGIANO", "VESIME", 286},
-        {"VESPOLATE", "ZUNGRI", 320},
+        {"SANTELENA", "SEVESO", 321},
+        {"SEZZADIO", "TELTI", 330},
+        {"TELVEDISOPRA", "TURANIA", 322},
+        {"TURANOLODIGIANO", "VESIME", 290},
+        {"VESPOLATE", "ZUNGRI", 321},
     };
     for (int b = 0; b < kMunicipalityBlockCount; ++b) {
         const MunicipalityBlockRows rows = kMunicipalityBlocks[b];
@@ -98,7 +98,7 @@ TEST(MunicipalityTable, BlocksHoldTheirRangeOfNames)
         EXPECT_EQ(rows.front().name(), expected[b].first) << "block " << b + 1;
         EXPECT_EQ(rows.back().name(), expected[b].last) << "block " << b + 1;
     }
-    EXPECT_EQ(totalRows(), 8328);
+    EXPECT_EQ(totalRows(), 8328 + 41); // the states added from the register
 }
 
 TEST(MunicipalityTable, ValuesHaveTheirForms)
@@ -126,6 +126,6 @@ TEST(MunicipalityTable, ValuesHaveTheirForms)
                 EXPECT_TRUE(prefix.match(str(r.prefix())).hasMatch()) << where;
         }
     }
-    EXPECT_EQ(foreign, 221);
+    EXPECT_EQ(foreign, 221 + 41);
     EXPECT_EQ(noPrefix, 1); // Campione d'Italia has no Italian district prefix
 }

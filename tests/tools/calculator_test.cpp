@@ -80,7 +80,18 @@ TEST_F(CalculatorTest, ComputesTheCodeOfOneBornInItalyAndOfOneBornAbroad)
         const char *surname, *name, *sex, *town, *province, *day, *month, *year, *code;
     } cases[] = {
         {"Rossi", "Mario", "M", "Roma", "RM", "01", "01", "1980", "RSSMRA80A01H501U"},
-        {"Bianchi", "Anna", "F", "Singapore", "EE", "12", "03", "1990", "BNCNNA90C52Z230R"},
+        // Rows whose code was another municipality's, or no one's, or (for
+        // Singapore) Malaysia's too.
+        {"Bianchi", "Anna", "F", "Singapore", "EE", "12", "03", "1990", "BNCNNA90C52Z248K"},
+        {"Rossi", "Mario", "M", "Niscemi", "CL", "01", "01", "1980", "RSSMRA80A01F899C"},
+        {"Rossi", "Mario", "M", "Orio Canavese", "TO", "01", "01", "1980", "RSSMRA80A01G109B"},
+        {"Rossi", "Mario", "M", "San Martino in Badia", "BZ", "01", "01", "1980", "RSSMRA80A01H988D"},
+        {"Rossi", "Mario", "M", "San Michele all'Adige", "TN", "01", "01", "1980", "RSSMRA80A01I042S"},
+        // A state the table lacked; Vietnam is no longer the South's Z244.
+        {"Rossi", "Mario", "M", "Moldova", "EE", "01", "01", "1980", "RSSMRA80A01Z140E"},
+        {"Nguyen", "Van", "M", "Vietnam", "EE", "15", "05", "1985", "NGYVNA85E15Z251R"},
+        // Umlauts are vowels: Jürgen is JGN, not JRG.
+        {"Müller", "Jürgen", "M", "Bolzano", "BZ", "01", "01", "1990", "MLLJGN90A01A952T"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code);

@@ -38,7 +38,7 @@ TEST(TaxCode, WorkedCodes)
         {person("De Luca", "Eva", "F", "05", "06", "1975", "Milano", "MI"), "DLCVEA75H45F205C",
          sentence("20100", "02")},
         // A foreign state: a full code with its Z code, and no sentence.
-        {person("Bianchi", "Anna", "F", "12", "3", "1990", "Singapore", "EE"), "BNCNNA90C52Z230R", QString()},
+        {person("Bianchi", "Anna", "F", "12", "3", "1990", "Singapore", "EE"), "BNCNNA90C52Z248K", QString()},
         // Short surname padded, vowels of the whole given name, day 31 in February,
         // an accented place folded.
         {person("Li", "Elio", "M", "31", "2", "2000", "Forlì", "FO"), "LIXLEI00B31D704U", sentence("47100", "0543")},
@@ -52,9 +52,15 @@ TEST(TaxCode, WorkedCodes)
         // Unknown place, or a known one under another province: "####" and "*****".
         {person("Rossi", "Mario", "M", "1", "1", "1980", "Atlantide", "RM"), "RSSMRA80A01####*****", QString()},
         {person("Rossi", "Mario", "M", "1", "1", "1980", "Roma", "MI"), "RSSMRA80A01####*****", QString()},
-        // A letter the rule does not fold stays and spoils the shape of the code.
-        {person("Çelik", "Nicolò", "M", "20", "8", "1985", "Forlì", "FO"), "ÇLKNCL85M20D704*****",
+        // Every accented letter is its plain letter: Ç a consonant, Ü a vowel.
+        {person("Çelik", "Nicolò", "M", "20", "8", "1985", "Forlì", "FO"), "CLKNCL85M20D704R",
          sentence("47100", "0543")},
+        {person("Müller", "Jürgen", "M", "1", "1", "1990", "Bolzano", "BZ"), "MLLJGN90A01A952T",
+         sentence("39100", "0471")},
+        // A character that is no letter is taken by both scans and spoils the
+        // shape of the code.
+        {person("Rossi", "Mario2", "M", "1", "1", "1980", "Roma", "RM"), "RSSMR280A01H501*****",
+         sentence("00100", "06")},
     };
     for (const Case &c : cases) {
         const TaxCodeResult r = computeTaxCode(c.in);
@@ -71,10 +77,12 @@ TEST(TaxCode, SurnameAndGivenNameParts)
         const char *text, *surname, *given;
     };
     const Case cases[] = {
-        {"De Luca", "DLC", "DLC"},    {"Bò", "BOX", "BOX"},  {"D'Angelo", "DNG", "DGL"},
-        {"Gianfranco", "GNF", "GFR"}, {"Ugo", "GUO", "GUO"}, {"Eva", "VEA", "VEA"},
-        {"Li", "LIX", "LIX"},         {"O", "OXX", "OXX"},   {"Maria Grazia", "MRG", "MGR"},
-        {" rè-mì. ", "RME", "RME"},   {"---", "", ""},       {"Al2", "L2A", "L2A"}, // digits are taken by both scans
+        {"De Luca", "DLC", "DLC"},    {"Bò", "BOX", "BOX"},    {"D'Angelo", "DNG", "DGL"},
+        {"Gianfranco", "GNF", "GFR"}, {"Ugo", "GUO", "GUO"},   {"Eva", "VEA", "VEA"},
+        {"Li", "LIX", "LIX"},         {"O", "OXX", "OXX"},     {"Maria Grazia", "MRG", "MGR"},
+        {" rè-mì. ", "RME", "RME"},   {"---", "", ""},         {"Al2", "L2A", "L2A"}, // digits are taken by both scans
+        {"Jürgen", "JRG", "JGN"},     {"Björn", "BJR", "BRN"}, {"Ærø", "RAE", "RAE"},
+        {"Strauß", "STR", "SRS"},     {"Þór", "THR", "THR"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(surnamePart(QString::fromUtf8(c.text)), QString::fromUtf8(c.surname)) << c.text;
