@@ -1,5 +1,6 @@
 #include "archive/archivelistbox.h"
 
+#include "archive/journalnotice.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "toolkit/liststep.h"
@@ -94,6 +95,7 @@ void buildArchiveList(ArchiveListBox *list, ListKind kind)
 {
     // The list box keeps its entries sorted without regard to case.
     list->setEntries(readSortedListEntries(kind));
+    tellJournalsSetAside();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "archive/helptopics.h"
 #include "archive/icons.h"
+#include "archive/journalnotice.h"
 #include "archive/model/archivefile.h"
 #include "archive/plaintext.h"
 #include "archive/recordsheet.h"
@@ -741,6 +742,7 @@ void ArchiveWindow::saveRecord()
         return;
     }
     auto failed = [] {
+        tellJournalsSetAside();
         services().beep();
         services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
                            QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n")
@@ -754,15 +756,19 @@ void ArchiveWindow::saveRecord()
     if (!archive.openForChange())
         return failed();
     if (position_->text().isEmpty()) {
-        const int n = archive.append(record);
+        WriteOutcome saved;
+        const int n = archive.append(record, &saved);
         archive.close();
         if (n == 0)
             return failed();
+        tellJournalsSetAside();
         // The number is shown only once the record is really there.
         setPosition(n);
         shownBytes_ = record.bytes();
         info(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
-             QStringLiteral("La scheda n. ") + position_->text() + QStringLiteral(" è stata inserita in archivio."));
+             doneText(QStringLiteral("La scheda n. ") + position_->text()
+                          + QStringLiteral(" è stata inserita in archivio."),
+                      saved));
         setCurrentCaption();
         return;
     }
@@ -770,6 +776,7 @@ void ArchiveWindow::saveRecord()
     const auto stored = archive.read(n);
     if (!stored || stored->bytes() != shownBytes_) {
         archive.close();
+        tellJournalsSetAside();
         services().beep();
         services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
                            QStringLiteral("Impossibile salvare le modifiche."), MsgIcon::Exclamation);
@@ -781,14 +788,16 @@ void ArchiveWindow::saveRecord()
         setWindowTitle(kTitleNew);
         return;
     }
-    const bool ok = archive.write(n, record);
+    const WriteOutcome saved = archive.write(n, record);
     archive.close();
-    if (!ok)
+    if (!saved)
         return failed();
+    tellJournalsSetAside();
     shownBytes_ = record.bytes();
     info(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
-         QStringLiteral("Le modifiche apportate alla scheda n. ") + position_->text()
-             + QStringLiteral(" sono state inserite in archivio."));
+         doneText(QStringLiteral("Le modifiche apportate alla scheda n. ") + position_->text()
+                      + QStringLiteral(" sono state inserite in archivio."),
+                  saved));
     setCurrentCaption();
 }
 
@@ -805,6 +814,7 @@ void ArchiveWindow::deleteRecord()
                       + QStringLiteral(" ?")))
         return;
     const WriteOutcome removed = ArchiveFile::removeRecord(currentNumber(), shownBytes_);
+    tellJournalsSetAside();
     if (!removed) {
         services().beep();
         info(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
@@ -830,6 +840,7 @@ void ArchiveWindow::deleteArchive()
                            "\r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno nuovo?")))
         return;
     const WriteOutcome removed = ArchiveFile::removeFile();
+    tellJournalsSetAside();
     if (!removed) {
         services().beep();
         exclamation(QStringLiteral("Zelvano Pro - Impossibile cancellare"),
@@ -862,21 +873,25 @@ void ArchiveWindow::showArchiveSize()
 void ArchiveWindow::showEnd(bool last)
 {
     ArchiveFile archive;
-    if (!archive.open() && !FileLock::lastProblem().isEmpty()) {
+    const bool opened = archive.open();
+    tellJournalsSetAside();
+    if (!opened && !FileLock::lastProblem().isEmpty()) {
         cannotRead();
         return newRecord();
     }
     const int n = archive.count();
     if (n > 0) {
         const int p = last ? n : 1;
-        if (auto r = archive.read(p)) {
-            archive.close();
-            showStoredRecord(p, *r);
-        } else {
-            archive.close();
-            newRecord(); // measured but unreadable: a blank new record
-        }
-        return;
+        clearFileProblem(); // what the opening noted (a read-only file) is no read failure
+        const auto r = archive.read(p);
+        archive.close();
+        if (r)
+            return showStoredRecord(p, *r);
+        // Measured but unreadable: said as an archive that cannot be
+        // opened (one that shrank meanwhile has nothing to say).
+        if (!FileLock::lastProblem().isEmpty())
+            cannotRead();
+        return newRecord();
     }
     archive.close();
     exclamation(QStringLiteral("Zelvano Pro - Attenzione:"), QStringLiteral("L'archivio non contiene alcuna scheda."));
@@ -887,7 +902,9 @@ void ArchiveWindow::step(int delta)
 {
     int p = currentNumber() + delta;
     ArchiveFile archive;
-    if (!archive.open()) {
+    const bool opened = archive.open();
+    tellJournalsSetAside();
+    if (!opened) {
         if (!FileLock::lastProblem().isEmpty())
             cannotRead();
         return newRecord();
@@ -897,10 +914,16 @@ void ArchiveWindow::step(int delta)
         p = 1;
     if (p > n)
         p = n;
+    clearFileProblem();
     auto r = archive.read(p);
     archive.close();
-    if (!r)
+    if (!r) {
+        // An empty archive starts a new record silently; a read the system
+        // refused is said.
+        if (!FileLock::lastProblem().isEmpty())
+            cannotRead();
         return newRecord();
+    }
     showStoredRecord(p, *r);
 }
 

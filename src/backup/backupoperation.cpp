@@ -309,6 +309,9 @@ bool BackupOperation::carryOut(const QString &selection) const
         // The lock file or the archive's journal in the way.
         lockProblem = lock.problem().isEmpty() && !result.ok() ? lastFileProblem() : lock.problem();
     }
+    // A journal that did not belong to the archive was set aside: said once.
+    if (const QString notice = ArchiveFile::takeSetAsideNotice(); !notice.isEmpty())
+        exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
     if (!lockProblem.isEmpty()) {
         // The lock file or the journal is in the way: say which and why.
         exclamation(failureTitle(),

@@ -1,6 +1,7 @@
 #include "import/findcity.h"
 
 #include "archive/archivelistbox.h"
+#include "archive/journalnotice.h"
 #include "archive/model/archivefile.h"
 #include "archive/model/archivelist.h"
 #include "platform/services.h"
@@ -213,6 +214,7 @@ void FindCity::importSelected()
             return;
         found = findRecordByEntryText(archive, chosen);
     }
+    tellJournalsSetAside();
     if (!found) {
         // The archive changed on disk since the list was read: write nothing.
         info(QStringLiteral("Zelvano Pro - Ricerca scheda"),

@@ -15,10 +15,12 @@ namespace {
 
 struct Seam {
     int countdown = 0; // 0: nothing armed
+    int second = 0;    // a further failing call (an error), counted alike
     Fault kind = Fault::Error;
     int error = EIO;
     bool hit = false;
     bool dead = false;
+    int readError = 0;
     bool tracing = false;
     std::vector<Traced> calls;
 };
@@ -38,6 +40,10 @@ Verdict step(Call call, int fd, const QByteArray &path = {})
     if (s.tracing)
         s.calls.push_back({call, fd, path});
     if (s.dead) {
+        errno = s.error;
+        return Verdict::Fail;
+    }
+    if (s.second > 0 && --s.second == 0) {
         errno = s.error;
         return Verdict::Fail;
     }
@@ -125,6 +131,24 @@ bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset)
     return true;
 }
 
+qint64 preadAll(int fd, char *data, qint64 size, qint64 offset)
+{
+    if (seam().readError != 0) {
+        errno = seam().readError;
+        return -1;
+    }
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t n = retrying([&] { return ::pread(fd, data + got, size_t(size - got), off_t(offset + got)); });
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
 bool fsync(int fd)
 {
     return step(Call::Fsync, fd) == Verdict::Go && retrying([&] { return ::fsync(fd); }) == 0;
@@ -184,22 +208,36 @@ void armFault(int n, Fault kind, int error)
 {
     Seam &s = seam();
     s.countdown = n;
+    s.second = 0;
     s.kind = kind;
     s.error = error;
     s.hit = false;
     s.dead = false;
 }
 
+void armFaults(int first, int then, int error)
+{
+    armFault(first, Fault::Error, error);
+    seam().second = then;
+}
+
 void disarm()
 {
     Seam &s = seam();
     s.countdown = 0;
+    s.second = 0;
     s.dead = false;
+    s.readError = 0;
 }
 
 bool faultHit()
 {
     return seam().hit;
+}
+
+void failReads(int error)
+{
+    seam().readError = error;
 }
 
 void startTrace()

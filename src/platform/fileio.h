@@ -16,6 +16,9 @@ int open(const QByteArray &path, int flags, mode_t mode = 0);
 // Every byte, in as many write calls as it takes; false on the first error.
 bool writeAll(int fd, const char *data, qint64 size);
 bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset);
+// Reads up to `size` bytes at `offset`, in as many calls as it takes; the
+// number read (short only at the end of the file), or -1 on an error.
+qint64 preadAll(int fd, char *data, qint64 size, qint64 offset);
 bool fsync(int fd);
 bool ftruncate(int fd, qint64 length);
 bool rename(const QByteArray &from, const QByteArray &to);
@@ -44,9 +47,15 @@ enum class Fault {
 
 // Arms the `n`th call from now (1 = the next one).
 void armFault(int n, Fault kind, int error = 5 /* EIO */);
+// Two failing calls (Fault::Error), the `first`th and the `then`th from now
+// (first < then); faultHit() tells of the first.
+void armFaults(int first, int then, int error = 5 /* EIO */);
 void disarm();
 // Whether the armed fault has been reached.
 bool faultHit();
+// Every read through preadAll fails with `error` from now on (0: none do);
+// reads are not counted among the calls above. disarm() ends it too.
+void failReads(int error);
 
 struct Traced {
     Call call;

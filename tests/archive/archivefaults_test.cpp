@@ -1,6 +1,7 @@
 // The archive under a full disk and with a second instance of the program
 // at work on the same file: nothing lost, nothing reported saved that was not.
 #include "archivefixture.h"
+#include "platform/fileio.h"
 #include "support/filesizelimit.h"
 #include "support/workers.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <functional>
 
 namespace zp {
@@ -34,6 +36,32 @@ TEST_F(ArchiveFaultsTest, SaveThatDoesNotFitLeavesTheArchiveAsItWasAndSaysSo)
     trigger(w, "mnuSalva");
     EXPECT_EQ(fake.lastText(), "La scheda n.  3 è stata inserita in archivio.");
     EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 3 * kArchiveRecordLength);
+}
+
+// Every read of the archive refused by the disk: each browse command says
+// the archive cannot be read and why, never a blank new record in silence.
+TEST_F(ArchiveFaultsTest, ArchiveWhoseReadsFailIsSaidToBeUnreadable)
+{
+    writeArchive({"A", "B"});
+    ArchiveWindow *w = open();
+    const QString expected = "Impossibile leggere l'archivio.\r\n\r\nIl file di archivio "
+        + QDir::toNativeSeparators(ArchiveFile::path())
+        + " non può essere letto: il disco ha segnalato un errore di lettura.";
+    for (const char *command : {"mnuPrimo", "mnuUltimo", "mnuSuccessivo", "mnuPrecedente"}) {
+        fake.messages.clear();
+        io::failReads(EIO);
+        trigger(w, command);
+        io::disarm();
+        EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore") << command;
+        EXPECT_EQ(fake.lastText(), expected) << command;
+        EXPECT_EQ(fake.messages.size(), 1) << command;
+        EXPECT_EQ(pos(w), "") << command;
+    }
+    // Readable again: the same command shows the record.
+    fake.messages.clear();
+    trigger(w, "mnuUltimo");
+    EXPECT_EQ(pos(w), " 2");
+    EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 TEST_F(ArchiveFaultsTest, DeleteThatDoesNotFitLeavesTheArchiveAsItWas)

@@ -4,6 +4,7 @@
 #include "archivefixture.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
+#include "platform/fileproblem.h"
 #include "support/iotrace.h"
 #include "support/otheruser.h"
 
@@ -11,10 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zp {
 namespace {
@@ -41,6 +44,9 @@ protected:
                 fi.isDir() && !fi.isSymLink() ? QDir(fi.filePath()).removeRecursively() : QFile::remove(fi.filePath());
     }
 
+    // The record those saves write: its two halves both differ from B's.
+    static ArchiveRecord nuovo() { return record({{F::Surname, "NUOVO"}, {F::AttachedFile, "/allegato"}}); }
+
     // The journal a save of "NUOVO" over record 2 of A, B, C leaves when
     // its process dies before it touches the archive.
     QByteArray deadSaveJournal()
@@ -50,18 +56,31 @@ protected:
             ArchiveFile a;
             EXPECT_TRUE(a.openForChange());
             io::armFault(8, io::Fault::Crash); // past the journal, before the record
-            EXPECT_FALSE(a.write(2, person("NUOVO")));
+            EXPECT_FALSE(a.write(2, nuovo()));
             io::disarm();
         }
         return readProgramFile("Archivio.zlv-journal");
+    }
+
+    // The journal as the same file on another device would have it (a disk
+    // mounted again): its device number changed, its checksum made anew.
+    static QByteArray onAnotherDevice(QByteArray journal)
+    {
+        journal[16] = char(journal[16] ^ 0x5a);
+        quint64 h = 14695981039346656037ull; // FNV-1a, as the journal is closed
+        for (qsizetype i = 0; i < journal.size() - 8; ++i)
+            h = (h ^ quint8(journal[i])) * 1099511628211ull;
+        for (int i = 0; i < 8; ++i)
+            journal[journal.size() - 8 + i] = char(h >> (8 * i));
+        return journal;
     }
 
     // A, then record 2 torn as a crash tears it (half new, half old), C.
     QByteArray tornArchive() const
     {
         const QByteArray b = person("B", "NB", "TB").bytes();
-        const QByteArray nuovo = person("NUOVO").bytes();
-        return person("A", "NA", "TA").bytes() + nuovo.left(L / 2) + b.mid(L / 2) + person("C", "NC", "TC").bytes();
+        return person("A", "NA", "TA").bytes() + nuovo().bytes().left(L / 2) + b.mid(L / 2)
+            + person("C", "NC", "TC").bytes();
     }
 
     const mode_t umask_ = ::umask(022);
@@ -76,6 +95,7 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
     const QByteArray journal = deadSaveJournal();
     ASSERT_FALSE(journal.isEmpty());
     const QByteArray torn = tornArchive();
+    const QByteArray whollyNew = person("A", "NA", "TA").bytes() + nuovo().bytes() + person("C", "NC", "TC").bytes();
     const QString aside = "Archivio.zlv-journal.non-applicato";
     auto inPlace = [&](const QByteArray &bytes) {
         // The same file, written over where it lies.
@@ -86,10 +106,18 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
             f.resize(bytes.size());
         };
     };
+    // The files replaced are kept alive here, so that no copy gets the inode
+    // of the archive the journal was written for.
+    QTemporaryDir replaced;
+    int replacedCount = 0;
     auto copiedIn = [&](const QByteArray &bytes) {
         // Another file of the same length put in its place (a backup,
         // another machine).
-        return [this, bytes] {
+        return [this, bytes, &replaced, &replacedCount] {
+            const QString keep = replaced.filePath(QString::number(++replacedCount));
+            ASSERT_EQ(
+                ::link(QFile::encodeName(programFile("Archivio.zlv")).constData(), QFile::encodeName(keep).constData()),
+                0);
             writeProgramFile("altro.zlv", bytes);
             ASSERT_EQ(std::rename(QFile::encodeName(programFile("altro.zlv")).constData(),
                                   QFile::encodeName(programFile("Archivio.zlv")).constData()),
@@ -105,6 +133,13 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
     } cases[] = {
         {"record torn by the save", inPlace(torn), journal, {"A", "B", "C"}, false},
         {"record not yet touched", inPlace(writeArchive({"A", "B", "C"})), journal, {"A", "B", "C"}, false},
+        {"record wholly new: the save reached the file", inPlace(whollyNew), journal, {"A", "NUOVO", "C"}, false},
+        {"same file, disk mounted again", inPlace(torn), onAnotherDevice(journal), {"A", "B", "C"}, false},
+        {"another file of the same length on a disk mounted again",
+         copiedIn(torn),
+         onAnotherDevice(journal),
+         {"A", "NUOVO", "C"},
+         true},
         {"archive of the same length copied in", copiedIn(torn), journal, {"A", "NUOVO", "C"}, true},
         {"other records written over it", inPlace(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, true},
         {"archive longer since", inPlace(writeArchive({"A", "X", "C", "D"})), journal, {"A", "X", "C", "D"}, true},
@@ -247,27 +282,90 @@ TEST_F(ArchiveJournalTest, ArchiveMadeByASaveIsSyncedIntoItsFolderBeforeItIsRepo
     EXPECT_NE(std::find_if(opened, t.end(),
                            [&](const io::Traced &c) { return c.call == io::Call::Fsync && c.fd == opened->fd; }),
               t.end());
+}
 
-    // The folder's sync failing, the record is not reported saved, and
-    // the next save syncs it again.
-    a.close();
+// Browsing made the archive and its folder's sync failed: a save in another
+// opening syncs the folder after the record and before it reports it; when
+// that sync fails too, the record stays and the report says it may not be on
+// the disk yet.
+TEST_F(ArchiveJournalTest, ArchiveMadeWithoutAFolderSyncIsSyncedByTheNextSaveInAnyOpening)
+{
+    int madeSync = 0;
+    {
+        ArchiveFile probe;
+        io::startTrace();
+        ASSERT_TRUE(probe.open());
+        io::stopTrace();
+        madeSync = lastTracedCall(io::Call::Fsync);
+        ASSERT_GT(madeSync, 0);
+    }
     QFile::remove(ArchiveFile::path());
-    ArchiveFile b;
-    io::startTrace();
-    ASSERT_TRUE(b.openForChange());
-    io::stopTrace();
-    int folderSync = lastTracedCall(io::Call::Fsync);
-    ASSERT_GT(folderSync, 0);
-    b.close();
-    QFile::remove(ArchiveFile::path());
+    {
+        ArchiveFile browse;
+        io::armFault(madeSync, io::Fault::Error, EIO);
+        ASSERT_TRUE(browse.open());
+        EXPECT_TRUE(io::faultHit());
+        io::disarm();
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(ArchiveFile::path()).absolutePath());
+    int folderSync = 0;
+    {
+        ArchiveFile save;
+        ASSERT_TRUE(save.openForChange());
+        io::startTrace();
+        WriteOutcome saved;
+        ASSERT_EQ(save.append(person("UNO"), &saved), 1);
+        io::stopTrace();
+        EXPECT_TRUE(saved.synced());
+        const auto &t = io::trace();
+        auto recordSync =
+            std::find_if(t.begin(), t.end(), [](const io::Traced &c) { return c.call == io::Call::Fsync; });
+        ASSERT_NE(recordSync, t.end());
+        auto opened = std::find_if(recordSync, t.end(), [&](const io::Traced &c) {
+            return c.call == io::Call::Open && c.path == folder && c.fd >= 0;
+        });
+        ASSERT_NE(opened, t.end()) << "the folder is opened to be synced after the record";
+        EXPECT_NE(std::find_if(opened, t.end(),
+                               [&](const io::Traced &c) { return c.call == io::Call::Fsync && c.fd == opened->fd; }),
+                  t.end());
+        folderSync = lastTracedCall(io::Call::Fsync);
+    }
+    ArchiveFile again;
+    ASSERT_TRUE(again.openForChange());
     io::armFault(folderSync, io::Fault::Error, EIO);
-    ASSERT_TRUE(b.openForChange());
+    WriteOutcome saved;
+    EXPECT_EQ(again.append(person("DUE"), &saved), 2);
+    EXPECT_TRUE(io::faultHit());
     io::disarm();
-    io::armFault(3, io::Fault::Error, EIO); // pwrite, fsync: the folder again
-    EXPECT_EQ(b.append(person("NUOVO")), 0);
-    io::disarm();
-    EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 0);
-    EXPECT_EQ(b.append(person("NUOVO")), 1);
+    EXPECT_EQ(saved.kind(), WriteOutcome::DoneNotSynced);
+    again.close();
+    EXPECT_EQ(surnames(), (QStringList{"UNO", "DUE"}));
+}
+
+// A journal set aside is told to the user once, naming the file it was kept
+// as; the archive is browsed as it is.
+TEST_F(ArchiveJournalTest, JournalSetAsideIsToldOnceByName)
+{
+    const QByteArray journal = deadSaveJournal();
+    writeArchive({"A", "X", "C"}); // written over since: not the file that save left
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    const QString aside = QDir::toNativeSeparators(ArchiveFile::journalPath() + ".non-applicato");
+    const auto told = [&] {
+        return std::count_if(fake.messages.begin(), fake.messages.end(),
+                             [&](const RecordedMessage &m) { return m.text.contains(aside); });
+    };
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - File di recupero non applicato");
+    EXPECT_TRUE(fake.lastText().endsWith("Il file è stato conservato come " + aside + "."))
+        << fake.lastText().toStdString();
+    EXPECT_EQ(pos(w), " 1");
+    EXPECT_EQ(w->boxText(F::Surname), "A");
+    EXPECT_EQ(readProgramFile("Archivio.zlv-journal.non-applicato"), journal);
+    trigger(w, "mnuUltimo");
+    trigger(w, "mnuPrimo");
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(surnames(), (QStringList{"A", "X", "C"}));
 }
 
 // The archive keeps the rights every user of the folder has on it, whoever
@@ -346,6 +444,35 @@ TEST_F(ArchiveJournalTest, PipeInPlaceOfTheArchiveIsRefusedWithoutWaiting)
     trigger(w, "mnuSalva");
     EXPECT_TRUE(fake.lastText().endsWith("eliminarlo o rinominarlo e riprovare.")) << fake.lastText().toStdString();
     EXPECT_TRUE(QFileInfo(ArchiveFile::path()).exists() && !QFileInfo(ArchiveFile::path()).isFile());
+}
+
+// A save over a record whose journal is removed and whose folder's sync then
+// fails, every later call failing too: the record is new and the save says
+// it is done and not yet safe on the disk, never that it failed.
+TEST_F(ArchiveJournalTest, SaveWhoseFolderSyncFailsAfterTheJournalGoesIsReportedDoneAndNotYetSafe)
+{
+    writeArchive({"A", "B", "C"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    w->setBoxText(F::Surname, "Rossi");
+    io::startTrace();
+    trigger(w, "mnuSalva");
+    io::stopTrace();
+    ASSERT_EQ(fake.lastTitle(), "Zelvano Pro - Salvataggio terminato");
+    const int lastSync = lastTracedCall(io::Call::Fsync);
+
+    writeArchive({"A", "B", "C"});
+    trigger(w, "mnuPrimo");
+    w->setBoxText(F::Surname, "Rossi");
+    io::armFault(lastSync, io::Fault::Crash, EIO);
+    trigger(w, "mnuSalva");
+    EXPECT_TRUE(io::faultHit());
+    io::disarm();
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Salvataggio terminato");
+    EXPECT_EQ(fake.lastText(),
+              "Le modifiche apportate alla scheda n.  1 sono state inserite in archivio.\r\n\r\n" + notSyncedWarning());
+    EXPECT_EQ(surnames(), (QStringList{"Rossi", "B", "C"}));
+    EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
 }
 
 // A delete whose folder's sync fails after the new archive took the old

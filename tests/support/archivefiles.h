@@ -1,6 +1,7 @@
 #pragma once
 // The archive file as the tests write it and read it back from the disk,
 // with no window: the base of the archive's fixtures.
+#include "archive/model/archivefile.h"
 #include "archive/model/archiverecord.h"
 #include "support/people.h"
 #include "support/testenv.h"
@@ -14,6 +15,13 @@ class ArchiveFilesTest : public ZpTest
 {
 protected:
     using F = ArchiveField;
+
+    void TearDown() override
+    {
+        // A journal one test set aside is no news to the next.
+        ArchiveFile::takeSetAsideNotice();
+        ZpTest::TearDown();
+    }
 
     // An archive of one made-up person per surname; its bytes.
     QByteArray writeArchive(const QStringList &surnames)

@@ -5,6 +5,7 @@
 #include "platform/fileproblem.h"
 #include "platform/programfolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -48,13 +49,22 @@ const QString kArchiveKind = QStringLiteral("file di archivio");
 const QString kJournalKind = QStringLiteral("file di recupero");
 const QString kTempKind = QStringLiteral("file temporaneo");
 
+// A read of the archive that the system refused.
+QString readProblem(int error)
+{
+    return QStringLiteral("Il ") + kArchiveKind + QLatin1Char(' ') + QDir::toNativeSeparators(ArchiveFile::path())
+        + (error == EIO ? QStringLiteral(" non può essere letto: il disco ha segnalato un errore di lettura.")
+                        : QStringLiteral(" non può essere letto (errore %1).").arg(error));
+}
+
 // The rollback journal: the bytes of the one record a save is about to
 // overwrite and of the record that replaces them, with the record's number
 // and the archive file it was written for (its device, inode and length),
 // closed by a checksum so that a journal cut short by a crash is known and
 // ignored (the archive is touched only once the whole journal is on the
 // disk). Journals of earlier versions ("ZPJ1") hold the old bytes and the
-// length only.
+// length only. The device is kept but not compared: a disk mounted again
+// gives the same file another device number.
 constexpr char kJournalMagic[] = "ZPJ2";
 constexpr char kOldJournalMagic[] = "ZPJ1";
 constexpr qint64 kJournalLength = 4 + 4 + 8 + 8 + 8 + 2 * L + 8;
@@ -171,6 +181,13 @@ bool writeJournal(const Journal &r)
     return ok;
 }
 
+// The journals set aside since the window last told the user.
+QStringList &setAsideNames()
+{
+    static QStringList names;
+    return names;
+}
+
 bool dropJournal()
 {
     return (io::unlink(QFile::encodeName(ArchiveFile::journalPath())) || errno == ENOENT) && io::syncFolder(folder());
@@ -181,24 +198,28 @@ bool dropJournal()
 bool setJournalAside()
 {
     const QString path = ArchiveFile::journalPath();
-    if (!io::rename(QFile::encodeName(path), QFile::encodeName(asideName(path, QStringLiteral("non-applicato"))))) {
+    const QString aside = asideName(path, QStringLiteral("non-applicato"));
+    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside))) {
         setFileProblem(describeFileProblem(kJournalKind, path, errno, FileUse::Change));
         return false;
     }
+    setAsideNames().append(aside);
     return io::syncFolder(folder());
 }
 
 // Whether record k of the open archive is made of the journal's bytes: each
 // byte the old one or the new one (a write torn by a crash), or, for a
-// journal that knows no new bytes, the old record itself.
-bool recordFits(int fd, const Journal &r, bool *alreadyOld)
+// journal that knows no new bytes, the old record itself. A record wholly
+// new is a save that reached the file: it stays, whether its report came
+// back (the journal could not be removed) or not (the process died).
+bool recordFits(int fd, const Journal &r, bool *whole)
 {
     QByteArray now(L, Qt::Uninitialized);
     if (::pread(fd, now.data(), size_t(L), off_t((r.k - 1) * L)) != L)
         return false;
-    *alreadyOld = now == r.old;
+    *whole = now == r.old || (r.current && now == r.replacement);
     if (!r.current)
-        return *alreadyOld;
+        return *whole;
     for (qint64 i = 0; i < L; ++i)
         if (now[i] != r.old[i] && now[i] != r.replacement[i])
             return false;
@@ -263,15 +284,14 @@ bool ArchiveFile::recover()
         return false;
     }
     struct stat st { };
-    bool alreadyOld = false;
+    bool whole = false;
     const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && qint64(st.st_size) == journal->length
-        && (!journal->current || (quint64(st.st_dev) == journal->device && quint64(st.st_ino) == journal->inode))
-        && recordFits(fd, *journal, &alreadyOld);
+        && (!journal->current || quint64(st.st_ino) == journal->inode) && recordFits(fd, *journal, &whole);
     if (!ours) {
         io::close(fd);
         return setJournalAside();
     }
-    bool ok = alreadyOld || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
+    bool ok = whole || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
     ok = io::close(fd) && ok;
     return ok && dropJournal();
 }
@@ -312,9 +332,9 @@ bool ArchiveFile::openFile(bool readOnly)
         bool created = false;
         fd = openRegularFile(name, O_RDWR | O_CREAT, kArchiveKind, FileUse::Change, &created);
         // A new file is synced into its folder, or a power cut could take
-        // away the records saved in it.
+        // it away; should that fail, every append syncs the folder again.
         if (created)
-            folderUnsynced_ = !io::syncFolder(folder());
+            io::syncFolder(folder());
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
             return false;
     }
@@ -342,7 +362,6 @@ void ArchiveFile::close()
 {
     if (file_.isOpen())
         file_.close();
-    folderUnsynced_ = false;
     lock_.reset();
 }
 
@@ -353,21 +372,24 @@ int ArchiveFile::count() const
 
 std::optional<ArchiveRecord> ArchiveFile::read(int k)
 {
-    if (!file_.isOpen() || k < 1 || k > count() || !file_.seek((k - 1) * L))
+    if (!file_.isOpen() || k < 1 || k > count())
         return std::nullopt;
-    const QByteArray b = file_.read(L);
-    if (b.size() != L)
+    QByteArray b(L, Qt::Uninitialized);
+    const qint64 got = io::preadAll(file_.handle(), b.data(), L, (k - 1) * L);
+    if (got < 0)
+        setFileProblem(readProblem(errno));
+    if (got != L) // or the file shrank meanwhile
         return std::nullopt;
     return ArchiveRecord::fromBytes(b);
 }
 
-bool ArchiveFile::write(int k, const ArchiveRecord &record)
+WriteOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
 {
     if (!file_.isOpen() || !file_.isWritable())
-        return false;
+        return WriteOutcome::Failed;
     const int n = count();
     if (k < 1 || k > n + 1)
-        return false;
+        return WriteOutcome::Failed;
     const int fd = file_.handle();
     const QByteArray bytes = record.bytes();
     const qint64 at = (k - 1) * L;
@@ -376,12 +398,15 @@ bool ArchiveFile::write(int k, const ArchiveRecord &record)
         // record got in goes again; the length is checked on the disk, not
         // taken from what the file object remembers.
         const qint64 before = lengthOnDisk(fd);
-        if (before >= 0 && io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)
-            && (!folderUnsynced_ || !(folderUnsynced_ = !io::syncFolder(folder()))))
-            return true;
+        if (before >= 0 && io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)) {
+            // The record is in the file. The folder is synced every time:
+            // a new archive whose own sync failed, in this opening or an
+            // earlier one, is on the disk only once this succeeds.
+            return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
+        }
         for (int attempt = 0; attempt < 3 && before >= 0 && lengthOnDisk(fd) != before; ++attempt)
             io::ftruncate(fd, before);
-        return false;
+        return WriteOutcome::Failed;
     }
 
     // Over an existing record: its old bytes go to the journal first, so
@@ -389,7 +414,7 @@ bool ArchiveFile::write(int k, const ArchiveRecord &record)
     const auto old = read(k);
     struct stat st { };
     if (!old || ::fstat(fd, &st) != 0)
-        return false;
+        return WriteOutcome::Failed;
     Journal journal;
     journal.current = true;
     journal.k = k;
@@ -399,20 +424,36 @@ bool ArchiveFile::write(int k, const ArchiveRecord &record)
     journal.old = old->bytes();
     journal.replacement = bytes;
     if (!writeJournal(journal))
-        return false;
-    if (io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd) && dropJournal())
-        return true;
+        return WriteOutcome::Failed;
+    if (io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)) {
+        // The save is done: nothing from here on undoes it. A journal that
+        // cannot be removed finds the record wholly new, which the next
+        // opening keeps; the folder was synced with the journal.
+        const QByteArray name = QFile::encodeName(journalPath());
+        auto remove = [&] { return io::unlink(name) || errno == ENOENT; };
+        if (!remove() && !remove())
+            return WriteOutcome::Done;
+        return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
+    }
     // Undone at once; when even that fails the journal stays for the next
-    // opening to finish the job.
-    if (io::pwriteAll(fd, old->bytes().constData(), L, at) && io::fsync(fd))
+    // opening, which keeps the record if it is wholly new and puts the old
+    // one back otherwise: the report says which.
+    if (io::pwriteAll(fd, old->bytes().constData(), L, at) && io::fsync(fd)) {
         dropJournal();
-    return false;
+        return WriteOutcome::Failed;
+    }
+    QByteArray now(L, Qt::Uninitialized);
+    return io::preadAll(fd, now.data(), L, at) == L && now == bytes ? WriteOutcome::DoneNotSynced
+                                                                    : WriteOutcome::Failed;
 }
 
-int ArchiveFile::append(const ArchiveRecord &record)
+int ArchiveFile::append(const ArchiveRecord &record, WriteOutcome *outcome)
 {
     const int k = count() + 1;
-    return write(k, record) ? k : 0;
+    const WriteOutcome written = write(k, record);
+    if (outcome)
+        *outcome = written;
+    return written ? k : 0;
 }
 
 bool ArchiveFile::forEach(const std::function<bool(int, const ArchiveRecord &)> &visit)
@@ -505,6 +546,19 @@ WriteOutcome ArchiveFile::removeFile()
         || !io::unlink(QFile::encodeName(path())))
         return WriteOutcome::Failed;
     return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
+}
+
+QString ArchiveFile::takeSetAsideNotice()
+{
+    QString text;
+    for (const QString &name : std::as_const(setAsideNames()))
+        text += (text.isEmpty() ? QString() : QStringLiteral("\r\n\r\n"))
+            + QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
+                             "all'archivio: non è stato applicato e l'archivio è rimasto com'era. Il file è "
+                             "stato conservato come ")
+            + QDir::toNativeSeparators(name) + QLatin1Char('.');
+    setAsideNames().clear();
+    return text;
 }
 
 std::optional<qint64> ArchiveFile::length()

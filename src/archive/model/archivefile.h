@@ -49,16 +49,21 @@ public:
 
     // Whole records in the open file; 0 when not open.
     int count() const;
-    // Record k, 1 to count(); nothing for any other number or a failed read.
+    // Record k, 1 to count(); nothing for any other number or a failed read
+    // (a read the system refused is said by FileLock::lastProblem()).
     std::optional<ArchiveRecord> read(int k);
     // Writes record k, 1 to count() + 1 (the last appends at count x 5342),
-    // and forces it to the disk before true comes back. A failed append
+    // and forces it to the disk before it reports it done. A failed append
     // leaves the file as long as it was. Over an existing record the old
     // bytes go to the journal first: a failure puts them back at once, a
     // crash at the next opening, so the record is never half old, half new.
-    bool write(int k, const ArchiveRecord &record);
+    // Once the new record is on the disk the save is done: a failure after
+    // that (removing the journal, syncing the folder) never undoes it and
+    // makes it DoneNotSynced at most. An append syncs the folder too, so
+    // that an archive made without a folder sync is on the disk.
+    WriteOutcome write(int k, const ArchiveRecord &record);
     // Appends; the new record's number, or 0 on failure.
-    int append(const ArchiveRecord &record);
+    int append(const ArchiveRecord &record, WriteOutcome *outcome = nullptr);
     // Every record from 1 up, read in large blocks; `visit` returns false to
     // stop. False when a read failed.
     bool forEach(const std::function<bool(int, const ArchiveRecord &)> &visit);
@@ -81,9 +86,14 @@ public:
     // journal goes back only into the archive file it was written for, whose
     // record still holds the old bytes, the new ones or a mixture of them;
     // any other journal is renamed aside ("Archivio.zlv-journal.non-applicato")
-    // and never applied. Never follows a link nor waits on a pipe. False when
-    // the journal is there and cannot be read or applied.
+    // and never applied. The file is known by its inode and length, not its
+    // device (a disk mounted again gives another). Never follows a link nor
+    // waits on a pipe. False when the journal is there and cannot be read or
+    // applied.
     static bool recover();
+    // What the user is to be told about the journals set aside since the
+    // last call (naming each), once; empty when none was.
+    static QString takeSetAsideNotice();
     // The length in bytes without creating a missing file; nothing when the
     // file is missing or cannot be read.
     static std::optional<qint64> length();
@@ -96,7 +106,6 @@ private:
     bool openFile(bool readOnly);
 
     QFile file_;
-    bool folderUnsynced_ = false; // made by this opening, its name not yet on the disk
     std::unique_ptr<FileLock> lock_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "support/archivefiles.h"
+#include "support/iotrace.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -103,6 +104,80 @@ TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndI
                 }
                 EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << where;
             }
+}
+
+// Two failures in one save, at every pair of its file calls: once the next
+// opening has done its part, the file holds the new record exactly when the
+// save was reported done, and nothing is left beside it.
+TEST_F(ArchiveDurabilityTest, TwoFailuresInOneSaveNeverContradictItsReport)
+{
+    const QStringList before{"A", "B", "C"};
+    const struct {
+        const char *what;
+        int k;
+        QStringList after;
+    } saves[] = {
+        {"overwrite", 2, {"A", "NUOVO", "C"}},
+        {"append", 4, {"A", "B", "C", "NUOVO"}},
+    };
+    for (const auto &save : saves) {
+        int calls = 0;
+        {
+            writeArchive(before);
+            ArchiveFile a;
+            ASSERT_TRUE(a.openForChange());
+            io::startTrace();
+            ASSERT_TRUE(a.write(save.k, person("NUOVO")).synced());
+            io::stopTrace();
+            calls = int(io::trace().size());
+        }
+        for (int first = 1; first <= calls; ++first)
+            for (int then = first + 1; then <= calls + 4; ++then) {
+                const std::string where =
+                    std::string(save.what) + ", calls " + std::to_string(first) + " and " + std::to_string(then);
+                writeArchive(before);
+                WriteOutcome reported;
+                {
+                    ArchiveFile a;
+                    ASSERT_TRUE(a.openForChange()) << where;
+                    io::armFaults(first, then, EIO);
+                    reported = a.write(save.k, person("NUOVO"));
+                    io::disarm();
+                }
+                ArchiveFile next;
+                ASSERT_TRUE(next.openForChange()) << where;
+                next.close();
+                const QStringList now = surnames();
+                EXPECT_EQ(now, reported ? save.after : before)
+                    << where << ": reported " << int(reported.kind()) << ", " << now.join(',').toStdString();
+                EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << where;
+            }
+    }
+}
+
+// The save over a record whose journal is removed and whose folder's sync
+// then fails: done, with the warning, and never undone.
+TEST_F(ArchiveDurabilityTest, SaveWhoseFolderSyncFailsAfterTheJournalIsRemovedStaysDone)
+{
+    writeArchive({"A", "B", "C"});
+    int lastSync = 0;
+    {
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        io::startTrace();
+        ASSERT_TRUE(a.write(2, person("PRIMA")));
+        io::stopTrace();
+        lastSync = lastTracedCall(io::Call::Fsync);
+    }
+    ArchiveFile a;
+    ASSERT_TRUE(a.openForChange());
+    // That sync, then every call after it.
+    io::armFault(lastSync, io::Fault::Crash, EIO);
+    EXPECT_EQ(a.write(2, person("NUOVO")).kind(), WriteOutcome::DoneNotSynced);
+    io::disarm();
+    a.close();
+    EXPECT_EQ(surnames(), (QStringList{"A", "NUOVO", "C"}));
+    EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
 }
 
 // A real kill -9 in the middle of a save over a record, at each of its file
