@@ -3,7 +3,7 @@
 #include "archive/module.h"
 #include "backup/module.h"
 #include "declarations/catalogue/module.h"
-#include "guidetopics.h"
+#include "help/guidetopics.h"
 #include "import/module.h"
 #include "law/module.h"
 #include "shell/module.h"

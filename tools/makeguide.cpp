@@ -1,7 +1,7 @@
 // Writes the user guide, Guida.pdf, from the help topics the program
 // registers: each topic printed as the help window prints it, through the
 // same printer device, into a PDF file.
-#include "guidetopics.h"
+#include "help/guidetopics.h"
 #include "platform/printer.h"
 #include "platform/widgets/qtprintsink.h"
 #include "platform/widgets/qtservices.h"

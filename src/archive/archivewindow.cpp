@@ -1,12 +1,12 @@
 #include "archive/archivewindow.h"
 
-#include "archive/helptopics.h"
 #include "archive/icons.h"
 #include "archive/journalnotice.h"
 #include "archive/model/archivefile.h"
 #include "archive/plaintext.h"
 #include "archive/recordsheet.h"
 #include "archive/weblinks.h"
+#include "help/archivetopics.h"
 #include "platform/fileproblem.h"
 #include "platform/services.h"
 #include "platform/text.h"

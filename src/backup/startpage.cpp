@@ -1,7 +1,7 @@
 #include "backup/startpage.h"
 
 #include "backup/artwork.h"
-#include "backup/helptopics.h"
+#include "help/backuptopics.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/idioms.h"

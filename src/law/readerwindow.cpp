@@ -1,7 +1,7 @@
 #include "law/readerwindow.h"
 
+#include "help/lawtopics.h"
 #include "law/articlewindow.h"
-#include "law/helptopics.h"
 #include "law/lawpictures.h"
 #include "law/statute.h"
 #include "law/tabbedtext.h"

@@ -2,6 +2,7 @@
 // The password store: where it lives, reading and writing the scrambled
 // password, and matching a typed password against it.
 #include "platform/atomicwrite.h"
+#include "platform/firstpassword.h"
 
 #include <QString>
 
@@ -19,8 +20,6 @@ WriteOutcome writeStoredPassword(const QString &scrambled);
 QString storedFormOf(const QString &password);
 // Whether a typed password opens a store holding `stored`.
 bool passwordMatches(const QString &typed, const QString &stored);
-
-inline constexpr const char *kDefaultPassword = "sigillomaestro";
 
 // What the installation does to the store: one the login can read stays as
 // it is (a changed password survives); anything else in its place (blank,

@@ -1,7 +1,7 @@
 #include "shell/mainwindow.h"
 
+#include "help/shelltopics.h"
 #include "platform/services.h"
-#include "shell/helptopics.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/liststep.h"

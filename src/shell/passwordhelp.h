@@ -1,7 +1,7 @@
 #pragma once
 // What the login and password change windows share: their help topic and
 // the reading of the password store at start.
-#include "shell/helptopics.h"
+#include "help/shelltopics.h"
 
 #include <QString>
 

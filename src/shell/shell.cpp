@@ -1,5 +1,5 @@
+#include "help/shelltopics.h"
 #include "shell/aboutwindow.h"
-#include "shell/helptopics.h"
 #include "shell/logowindow.h"
 #include "shell/mainwindow.h"
 #include "toolkit/registry.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Shows a tool's help topic in the help window.
-#include "tools/helptopics.h"
+#include "help/tooltopics.h"
 
 namespace zp {
 

@@ -1,5 +1,5 @@
+#include "help/lawtopics.h"
 #include "law/articlewindow.h"
-#include "law/helptopics.h"
 #include "law/readerwindow.h"
 #include "law/statute.h"
 #include "law/structure.h"

@@ -1,5 +1,5 @@
+#include "help/shelltopics.h"
 #include "modules.h"
-#include "shell/helptopics.h"
 #include "shell/mainwindow.h"
 #include "support/child.h"
 #include "support/testenv.h"

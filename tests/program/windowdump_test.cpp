@@ -11,10 +11,10 @@
 // text and what else its kind shows) and the tab order. A few windows are
 // also dumped as another window fills them (<name>-<state>).
 #include "declarations/catalogue/catalogue.h"
+#include "help/shelltopics.h"
 #include "import/findcity.h"
 #include "law/articlewindow.h"
 #include "law/structurewindow.h"
-#include "shell/helptopics.h"
 #include "shell/logowindow.h"
 #include "support/defaultstore.h"
 #include "support/dumptext.h"

@@ -1,6 +1,6 @@
 #include "declarations/window/declarationtype.h"
 
-#include "declarations/window/helptopics.h"
+#include "help/declarationtopics.h"
 
 namespace zp {
 

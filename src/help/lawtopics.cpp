@@ -1,4 +1,4 @@
-#include "law/helptopics.h"
+#include "help/lawtopics.h"
 
 namespace zp {
 

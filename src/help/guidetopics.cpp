@@ -1,12 +1,12 @@
-#include "guidetopics.h"
+#include "help/guidetopics.h"
 
-#include "archive/helptopics.h"
-#include "backup/helptopics.h"
-#include "declarations/window/helptopics.h"
-#include "law/helptopics.h"
-#include "shell/helptopics.h"
+#include "help/archivetopics.h"
+#include "help/backuptopics.h"
+#include "help/declarationtopics.h"
+#include "help/lawtopics.h"
+#include "help/shelltopics.h"
+#include "help/tooltopics.h"
 #include "toolkit/helptopics.h"
-#include "tools/helptopics.h"
 
 namespace zp {
 

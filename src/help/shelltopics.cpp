@@ -1,6 +1,6 @@
-#include "shell/helptopics.h"
+#include "help/shelltopics.h"
 
-#include "password/passwordstore.h"
+#include "platform/firstpassword.h"
 
 namespace zp {
 
@@ -89,7 +89,8 @@ QStringList passwordHelpParagraphs()
             "Contenendo un archivio dati personali, Zelvano Pro ha voluto uniformarsi alla normativa summenzionata "
             "proteggendo l'accesso al software tramite una password aggiornabile dall'utente. Tale password deve "
             "essere costituita da almeno otto caratteri e può essere cambiata tutte le volte che si vuole. Per il "
-            "primo accesso al programma, bisogna utilizzare la parola chiave \"sigillomaestro\" (senza virgolette)."),
+            "primo accesso al programma, bisogna utilizzare la parola chiave \"")
+            + QString::fromLatin1(kDefaultPassword) + QStringLiteral("\" (senza virgolette)."),
         QStringLiteral(
             "Si tenga comunque presente che il modo migliore per proteggere i propri dati da persone non autorizzate è "
             "affidarsi anche ai prodotti e alle tecnologie del sistema operativo: un controllo degli accessi che tenga "

@@ -1,4 +1,4 @@
-#include "tools/helptopics.h"
+#include "help/tooltopics.h"
 
 namespace zp {
 

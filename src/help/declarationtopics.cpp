@@ -1,4 +1,4 @@
-#include "declarations/window/helptopics.h"
+#include "help/declarationtopics.h"
 
 namespace zp {
 

@@ -1,4 +1,4 @@
-#include "archive/helptopics.h"
+#include "help/archivetopics.h"
 
 namespace zp {
 namespace {

@@ -1,4 +1,4 @@
-#include "backup/helptopics.h"
+#include "help/backuptopics.h"
 
 namespace zp {
 
