@@ -80,6 +80,12 @@ QString ArchiveListBox::selectedText() const
     return sel.isEmpty() ? QString() : entry(sel.first().row());
 }
 
+int ArchiveListBox::selectedRecord() const
+{
+    const QModelIndexList sel = selectionModel()->selectedIndexes();
+    return sel.isEmpty() ? 0 : model_->entries.recordOf(sel.first().row());
+}
+
 void ArchiveListBox::setCurrentRow(int row)
 {
     setCurrentIndex(row >= 0 && row < count() ? model_->index(row) : QModelIndex());

@@ -33,6 +33,9 @@ public:
     int count() const;
     // The entry of the current row; "" when no entry is selected.
     QString selectedText() const;
+    // The record a pick of the selected entry finds, as the list was read
+    // (ListEntries::recordOf); 0 when no entry is selected.
+    int selectedRecord() const;
     // Makes `row` current and selected; -1 clears both.
     void setCurrentRow(int row);
 

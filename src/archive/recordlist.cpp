@@ -243,7 +243,8 @@ void RecordListWindow::pickSelected()
                     QStringLiteral("Impossibile aprire l'archivio."));
         return;
     }
-    const auto found = findRecordByEntryText(archive, text, shown_);
+    // The list knows the record behind the entry: read it straight.
+    const auto found = findRecordByEntryText(archive, text, shown_, list_->selectedRecord());
     archive.close();
     if (!found) {
         // The archive changed under the list: nothing is loaded.

@@ -164,6 +164,27 @@ TEST_F(ListOrder, EntriesOrderAndFoundRecordsMatchTheReference)
     }
 }
 
+// The pick of any row reads the record the list holds for it and finds the
+// same record as the scan from record 1.
+TEST_F(ListOrder, EveryRowPicksTheRecordTheScanFinds)
+{
+    ArchiveFile archive;
+    ASSERT_TRUE(archive.open());
+    for (ListKind kind : kKinds) {
+        SCOPED_TRACE(int(kind));
+        const ListEntries list = readSortedListEntries(kind);
+        for (qsizetype row = 0; row < list.size(); ++row) {
+            const QString text = list.at(row);
+            const int expected = referenceFind(text, kind);
+            ASSERT_EQ(list.recordOf(row), expected) << text.toStdString();
+            const auto found = findRecordByEntryText(archive, text, kind, list.recordOf(row));
+            ASSERT_TRUE(found) << text.toStdString();
+            ASSERT_EQ(found->number, expected);
+            ASSERT_EQ(found->record.bytes(), records[expected - 1].bytes());
+        }
+    }
+}
+
 TEST_F(ListOrder, SearchSelectsTheFirstEntryFromTheTop)
 {
     ArchiveListBox list;

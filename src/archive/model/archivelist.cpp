@@ -260,6 +260,34 @@ QString ListEntries::at(qsizetype i) const
     return decoded(begin, begin + s.length);
 }
 
+int ListEntries::recordOf(qsizetype i) const
+{
+    if (i < 0 || i >= size())
+        return 0;
+    // Entries of the same folded characters sort together, in file order:
+    // the first among them that is exactly this one is the lowest record.
+    const std::array<unsigned char, 256> &rank = foldedRanks();
+    const Span row = spans[size_t(i)];
+    const char *const base = bytes.constData();
+    auto sameFolded = [&](const Span &s) {
+        if (s.length != row.length)
+            return false;
+        for (quint32 c = 0; c < row.length; ++c)
+            if (rank[static_cast<unsigned char>(base[s.start + c])]
+                != rank[static_cast<unsigned char>(base[row.start + c])])
+                return false;
+        return true;
+    };
+    qsizetype first = i;
+    while (first > 0 && sameFolded(spans[size_t(first - 1)]))
+        --first;
+    const QString text = at(i);
+    for (qsizetype k = first; k < i; ++k)
+        if (at(k) == text)
+            return int(spans[size_t(k)].number);
+    return int(row.number);
+}
+
 QStringList ListEntries::toList() const
 {
     QStringList out;
@@ -280,6 +308,7 @@ ListEntries readSortedListEntries(ListKind kind)
         quint64 lo;
         quint32 start; // grows with the file order: breaks ties as the stable sort does
         quint32 length;
+        quint32 number;
     };
     ListEntries out;
     std::vector<Key> keys;
@@ -301,7 +330,7 @@ ListEntries readSortedListEntries(ListKind kind)
             char *const begin = out.bytes.data() + used;
             char *const to = putEntry(begin, record, n, kind, l);
             const auto length = quint32(to - begin);
-            Key k{0, 0, quint32(used), length};
+            Key k{0, 0, quint32(used), length, quint32(n)};
             for (quint32 i = 0; i < std::min<quint32>(length, 16); ++i)
                 (i < 8 ? k.hi : k.lo) |= quint64(rank[static_cast<unsigned char>(begin[i])]) << (56 - 8 * (i % 8));
             keys.push_back(k);
@@ -332,12 +361,17 @@ ListEntries readSortedListEntries(ListKind kind)
     });
     out.spans.reserve(keys.size());
     for (const Key &k : keys)
-        out.spans.push_back({k.start, k.length});
+        out.spans.push_back({k.start, k.length, k.number});
     return out;
 }
 
-std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QString &text, ListKind kind)
+std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QString &text, ListKind kind,
+                                                 int listed)
 {
+    if (listed >= 1 && listed <= archive.count()) {
+        if (auto r = archive.read(listed); r && listEntry(*r, listed, kind) == text)
+            return FoundRecord{listed, *r};
+    }
     // An entry of the default list ends with its own record number, so
     // record n is the only one that can give it: read it straight.
     if (kind == ListKind::Default) {

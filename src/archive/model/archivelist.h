@@ -30,14 +30,16 @@ QStringList readListEntries(ListKind kind);
 void sortListEntries(QStringList &entries);
 
 // The entries of a list in one piece: their Windows-1252 bytes back to back
-// (in file order) and where each entry stands, in list order. A list of many
-// thousand persons is then three allocations, not one for each entry.
+// (in file order) and where each entry stands, in list order, with the
+// record it was made from. A list of many thousand persons is then three
+// allocations, not one for each entry.
 class ListEntries
 {
 public:
     struct Span {
         quint32 start;
         quint32 length;
+        quint32 number; // the record the entry was made from
     };
     QByteArray bytes;
     std::vector<Span> spans;
@@ -46,6 +48,11 @@ public:
     bool isEmpty() const { return spans.empty(); }
     QString at(qsizetype i) const;
     QStringList toList() const;
+    // The lowest-numbered record whose entry is exactly that of row `i`, as
+    // the list was read: the one a pick of the row finds. Entries equal as
+    // the list compares them stand together in file order, so only those
+    // next to the row are looked at. 0 outside the list.
+    int recordOf(qsizetype i) const;
 };
 
 // readListEntries and sortListEntries in one pass over the stored bytes.
@@ -57,8 +64,12 @@ struct FoundRecord {
 };
 
 // The first record, from record 1 up, whose entry of `kind` equals `text`
-// exactly; nothing when none does. The archive must be open.
+// exactly; nothing when none does. The archive must be open. `listed`, the
+// record the list holds for the entry (ListEntries::recordOf), is read
+// first and taken when its entry still is `text`; the records are searched
+// from record 1 only when it is not (the archive changed since the list was
+// read).
 std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QString &text,
-                                                 ListKind kind = ListKind::Default);
+                                                 ListKind kind = ListKind::Default, int listed = 0);
 
 } // namespace zp

@@ -71,5 +71,46 @@ TEST_F(ArchiveListFile, FindByEntryText)
     EXPECT_EQ(findRecordByEntryText(f, " Anna - Tel. Casa: 777", ListKind::Home)->number, 2);
 }
 
+// Entries equal but for case sort together in file order; a row picks the
+// lowest record of exactly its text, also when case variants stand between.
+TEST_F(ZpTest, EachRowKnowsTheRecordItsPickFinds)
+{
+    QByteArray b;
+    for (const char *surname : {"rossi", "Rossi", "rossi", "ROSSI", "Bianchi", "rossi"})
+        b += person(surname, "M", "", "5").bytes();
+    writeProgramFile("Archivio.zlv", b);
+    const ListEntries home = readSortedListEntries(ListKind::Home);
+    ASSERT_EQ(home.size(), 6);
+    const struct {
+        const char *entry;
+        int listed; // the record the row was made from
+        int picked;
+    } rows[] = {
+        {"Bianchi M - Tel. Casa: 5", 5, 5}, {"rossi M - Tel. Casa: 5", 1, 1}, {"Rossi M - Tel. Casa: 5", 2, 2},
+        {"rossi M - Tel. Casa: 5", 3, 1},   {"ROSSI M - Tel. Casa: 5", 4, 4}, {"rossi M - Tel. Casa: 5", 6, 1},
+    };
+    ArchiveFile f;
+    ASSERT_TRUE(f.open());
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(home.at(i), rows[i].entry);
+        EXPECT_EQ(int(home.spans[size_t(i)].number), rows[i].listed);
+        EXPECT_EQ(home.recordOf(i), rows[i].picked);
+        EXPECT_EQ(findRecordByEntryText(f, home.at(i), ListKind::Home, home.recordOf(i))->number, rows[i].picked);
+    }
+    EXPECT_EQ(home.recordOf(-1), 0);
+    EXPECT_EQ(home.recordOf(6), 0);
+    f.close();
+
+    // Record 1 changed since the list was read: the rows that named it find
+    // the next record of their text, from record 1 up; a number past the end
+    // is no record.
+    ASSERT_TRUE(f.open());
+    ASSERT_TRUE(f.write(1, person("Verdi", "M", "", "5")));
+    EXPECT_EQ(findRecordByEntryText(f, "rossi M - Tel. Casa: 5", ListKind::Home, 1)->number, 3);
+    EXPECT_EQ(findRecordByEntryText(f, "ROSSI M - Tel. Casa: 5", ListKind::Home, 99)->number, 4);
+    EXPECT_FALSE(findRecordByEntryText(f, "Rossi M - Tel. Casa: 6", ListKind::Home, 2));
+}
+
 } // namespace
 } // namespace zp
