@@ -1,6 +1,8 @@
 #pragma once
-// The rows of the municipality table: 26 blocks of constant rows, built into
-// the program from the shared data file (municipalities.cmake).
+// The rows of the municipality table: 26 blocks of constant rows and their
+// order by province and name, built into the program from the data file
+// (municipalities.cmake).
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -31,5 +33,13 @@ inline constexpr int kMunicipalityBlockCount = 26;
 // The blocks in search order; block n is kMunicipalityBlocks[n - 1]. The row
 // order inside a block is data: it decides which row answers a leading part.
 extern const MunicipalityBlockRows kMunicipalityBlocks[kMunicipalityBlockCount];
+
+// Every row in table order; the blocks are its consecutive parts.
+extern const MunicipalityBlockRows kMunicipalityRows;
+
+// The places in kMunicipalityRows of all its rows, ordered by province, then
+// name, then table order: the rows of one province whose names begin alike
+// stand together, found by halving.
+extern const uint16_t kMunicipalityOrder[];
 
 } // namespace zp

@@ -3,9 +3,9 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace zp {
 
@@ -108,18 +108,12 @@ MunicipalitySearchKey municipalitySearchKey(const QString &placeOfBirth)
 
 namespace {
 
-bool rowMatches(const MunicipalityRow &row, std::string_view key, std::string_view province, int length)
-{
-    return row.province() == province
-        && row.name().substr(0, std::min<size_t>(size_t(length), row.name().size())) == key;
-}
-
 // The rows hold ASCII only, so a text with any other character can match no
 // row; such a text gives false and the search answers nothing.
 bool toAscii(const QString &text, std::string &out)
 {
     out.clear();
-    out.reserve(text.size());
+    out.reserve(size_t(text.size()));
     for (const QChar c : text) {
         if (c.unicode() > 0x7F)
             return false;
@@ -128,88 +122,120 @@ bool toAscii(const QString &text, std::string &out)
     return true;
 }
 
-// Per block, the row numbers ordered by province, table order kept within a
-// province: a search walks only the rows of its province.
-struct ProvinceIndex {
-    std::array<std::vector<uint16_t>, kMunicipalityBlockCount> order;
-
-    ProvinceIndex()
-    {
-        for (int b = 0; b < kMunicipalityBlockCount; ++b) {
-            const MunicipalityBlockRows rows = kMunicipalityBlocks[b];
-            auto &o = order[b];
-            o.resize(rows.size());
-            for (size_t i = 0; i < rows.size(); ++i)
-                o[i] = uint16_t(i);
-            std::stable_sort(o.begin(), o.end(),
-                             [&](uint16_t x, uint16_t y) { return rows[x].province() < rows[y].province(); });
-        }
-    }
-};
-
-const ProvinceIndex &provinceIndex()
+// How a row's name stands to a key in the order of names: below it, above
+// it, or beginning with it (0).
+int compareBeginning(const MunicipalityRow &row, std::string_view key)
 {
-    static const ProvinceIndex index;
-    return index;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const auto n = static_cast<unsigned char>(row.nameText[i]), k = static_cast<unsigned char>(key[i]);
+        if (n == 0)
+            return -1; // a name that ends first stands below
+        if (n != k)
+            return n < k ? -1 : 1;
+    }
+    return 0;
+}
+
+int compareProvince(const MunicipalityRow &row, std::string_view province)
+{
+    return std::string_view(row.provinceText, 2).compare(province);
+}
+
+// The rows that a key with `length` matches under `province`, as a part of
+// kMunicipalityOrder. A row matches when its name cut to `length` characters
+// is the key: with `length` the key's length, every name beginning with it;
+// with more, only the name that is the key itself; with fewer, none.
+std::span<const uint16_t> matchingRows(std::string_view key, std::string_view province, int length)
+{
+    if (length < 0 || size_t(length) < key.size() || province.size() != 2)
+        return {};
+    const bool whole = size_t(length) > key.size();
+    const MunicipalityBlockRows rows = kMunicipalityRows;
+    const uint16_t *first = kMunicipalityOrder, *last = kMunicipalityOrder + rows.size();
+    first = std::partition_point(first, last, [&](uint16_t i) {
+        const int p = compareProvince(rows[i], province);
+        return p < 0 || (p == 0 && compareBeginning(rows[i], key) < 0);
+    });
+    const uint16_t *end = std::partition_point(first, last, [&](uint16_t i) {
+        return compareProvince(rows[i], province) == 0 && compareBeginning(rows[i], key) == 0;
+    });
+    if (whole) // the name that is the key stands first among those beginning with it
+        end = std::partition_point(first, end, [&](uint16_t i) { return rows[i].nameText[key.size()] == 0; });
+    return {first, end};
+}
+
+// The block (from 0) of the row at `place` in kMunicipalityRows.
+int blockOf(uint16_t place)
+{
+    const MunicipalityRow *row = &kMunicipalityRows[place];
+    const auto *after =
+        std::upper_bound(std::begin(kMunicipalityBlocks), std::end(kMunicipalityBlocks), row,
+                         [](const MunicipalityRow *r, const MunicipalityBlockRows &b) { return r < b.data(); });
+    return int(after - std::begin(kMunicipalityBlocks)) - 1;
+}
+
+// A row's value of `column`: empty for a row without a cadastral code, or
+// for a column other than 1 to 3.
+std::string_view valueOf(const MunicipalityRow &row, int column)
+{
+    if (row.code().empty())
+        return {};
+    switch (column) {
+    case ColumnCode:
+        return row.code();
+    case ColumnPostal:
+        return row.postal();
+    case ColumnPrefix:
+        return row.prefix();
+    default:
+        return {};
+    }
 }
 
 QString answer(const MunicipalityRow *row, int column)
 {
-    if (!row || row->code().empty())
-        return QString();
-    std::string_view v;
-    switch (column) {
-    case ColumnCode:
-        v = row->code();
-        break;
-    case ColumnPostal:
-        v = row->postal();
-        break;
-    case ColumnPrefix:
-        v = row->prefix();
-        break;
-    default:
-        return QString();
-    }
+    const std::string_view v = row ? valueOf(*row, column) : std::string_view();
     return QString::fromLatin1(v.data(), qsizetype(v.size()));
 }
 
 } // namespace
 
-const MunicipalityRow *lastMatchingRowByScan(MunicipalityBlockRows rows, std::string_view key,
-                                             std::string_view province, int length)
+const MunicipalityRow *lastMatchingRow(int block, std::string_view key, std::string_view province, int length)
 {
-    if (length < 0)
+    if (block < 1 || block > kMunicipalityBlockCount)
         return nullptr;
+    const MunicipalityBlockRows rows = kMunicipalityBlocks[block - 1];
+    const size_t from = size_t(rows.data() - kMunicipalityRows.data()), to = from + rows.size();
+    // Within one name the rows stand in table order, so the block's last
+    // match is the one with the highest place in the block.
     const MunicipalityRow *last = nullptr;
-    for (const MunicipalityRow &row : rows) {
-        if (rowMatches(row, key, province, length))
-            last = &row;
-    }
+    for (const uint16_t i : matchingRows(key, province, length))
+        if (i >= from && i < to && (!last || &kMunicipalityRows[i] > last))
+            last = &kMunicipalityRows[i];
     return last;
 }
 
-const MunicipalityRow *lastMatchingRow(int block, std::string_view key, std::string_view province, int length)
+namespace {
+
+const MunicipalityRow *answeringRow(std::string_view key, std::string_view province, int length, int column)
 {
-    if (block < 1 || block > kMunicipalityBlockCount || length < 0)
-        return nullptr;
-    const MunicipalityBlockRows rows = kMunicipalityBlocks[block - 1];
-    const auto &order = provinceIndex().order[block - 1];
-    const auto [from, to] = std::equal_range(order.begin(), order.end(), province, [&](auto a, auto b) {
-        if constexpr (std::is_same_v<decltype(a), std::string_view>)
-            return a < rows[b].province();
-        else
-            return rows[a].province() < b;
-    });
-    // Table order within the province: the last match is the first one
-    // found walking backwards.
-    for (auto it = to; it != from;) {
-        const MunicipalityRow &row = rows[*--it];
-        if (rowMatches(row, key, province, length))
-            return &row;
+    // The last match of each block; then the first block whose last match
+    // holds the wanted value.
+    const MunicipalityRow *last[kMunicipalityBlockCount] = {};
+    uint32_t blocks = 0;
+    for (const uint16_t i : matchingRows(key, province, length)) {
+        const int b = blockOf(i);
+        if (!last[b] || &kMunicipalityRows[i] > last[b])
+            last[b] = &kMunicipalityRows[i];
+        blocks |= 1u << b;
     }
+    for (int b = 0; blocks; ++b, blocks >>= 1)
+        if ((blocks & 1u) && !valueOf(*last[b], column).empty())
+            return last[b];
     return nullptr;
 }
+
+} // namespace
 
 QString searchMunicipalityBlock(int block, const QString &key, const QString &province, qint16 length, int column)
 {
@@ -224,13 +250,7 @@ QString searchMunicipalityTable(const QString &key, const QString &province, int
     std::string k, p;
     if (!toAscii(key, k) || !toAscii(province, p))
         return QString();
-    const int length = int(key.size());
-    for (int b = 1; b <= kMunicipalityBlockCount; ++b) {
-        QString v = answer(lastMatchingRow(b, k, p, length), column);
-        if (!v.isEmpty())
-            return v;
-    }
-    return QString();
+    return answer(answeringRow(k, p, int(key.size()), column), column);
 }
 
 } // namespace zp

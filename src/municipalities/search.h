@@ -41,12 +41,9 @@ QString searchMunicipalityBlock(int block, const QString &key, const QString &pr
 // not empty, or "".
 QString searchMunicipalityTable(const QString &key, const QString &province, int column);
 
-// The row that decides a block's answer, or null. The plain scan tests every
-// row in table order; the indexed one only the rows of the province (same
-// result, kept equal by a test over every row's key and its leading parts).
-// A negative length matches nothing.
+// The row that decides a block's answer, or null: found through the table's
+// order by province and name, never by testing every row. A negative length
+// matches nothing.
 const MunicipalityRow *lastMatchingRow(int block, std::string_view key, std::string_view province, int length);
-const MunicipalityRow *lastMatchingRowByScan(MunicipalityBlockRows rows, std::string_view key,
-                                             std::string_view province, int length);
 
 } // namespace zp

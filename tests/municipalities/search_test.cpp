@@ -1,10 +1,12 @@
 // The block search, the chain over the 26 blocks and the search key.
 #include "municipalities/search.h"
 #include "platform/text.h"
+#include "support/municipalityscan.h"
 #include "support/qtprint.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -199,33 +201,42 @@ TEST(MunicipalityTableSearch, FirstBlockThatAnswersWins)
             << c.typed << " " << c.prov << " " << c.column;
 }
 
-// The province index must answer exactly as the plain scan of every row, for
-// every row's key and each of its leading parts, in every block.
-TEST(MunicipalityIndex, SameAnswerAsPlainScanForEveryKeyAndLeadingPart)
+// The search through the table's order answers exactly as the plain scan of
+// every row: for every name of the table and each of its leading parts,
+// under its own province, under none and under another, in all three
+// columns, and block by block.
+TEST(MunicipalityOrderSearch, SameAnswersAsThePlainScan)
 {
     std::set<std::pair<std::string, std::string>> keys;
-    for (const auto &rows : kMunicipalityBlocks)
-        for (const MunicipalityRow &r : rows)
-            for (size_t n = 0; n <= r.name().size(); ++n)
-                keys.emplace(std::string(r.name().substr(0, n)), std::string(r.province()));
-    keys.emplace("ALBA", "XX");
-    keys.emplace("ALBA", "cn");
-    keys.emplace("", "");
-    ASSERT_GT(keys.size(), 30000u);
-    long compared = 0;
-    for (const auto &[key, prov] : keys) {
-        for (int b = 1; b <= kMunicipalityBlockCount; ++b) {
-            const MunicipalityRow *indexed = lastMatchingRow(b, key, prov, int(key.size()));
-            const MunicipalityRow *scanned =
-                lastMatchingRowByScan(kMunicipalityBlocks[b - 1], key, prov, int(key.size()));
-            ASSERT_EQ(indexed, scanned) << "block " << b << " " << key << " " << prov;
-            ++compared;
+    for (const MunicipalityRow &r : kMunicipalityRows)
+        for (size_t n = 0; n <= r.name().size(); ++n) {
+            const std::string key(r.name().substr(0, n));
+            keys.emplace(key, std::string(r.province()));
+            keys.emplace(key, "");
+            keys.emplace(key, r.province() == "EE" ? "RM" : "EE");
         }
+    for (const char *odd : {"ALBA", "ALBAX", "ZZZZ", "A`", "TERRITORIDELLAUTONX"})
+        for (const char *prov : {"CN", "cn", "XX", "C", "CNN"})
+            keys.emplace(odd, prov);
+    ASSERT_GT(keys.size(), 100000u);
+    for (const auto &[key, prov] : keys) {
+        const std::array<std::string_view, 3> want = searchTableByScan(key, prov);
+        for (int column = 1; column <= 3; ++column)
+            ASSERT_EQ(searchMunicipalityTable(QString::fromStdString(key), QString::fromStdString(prov), column),
+                      QString::fromLatin1(want[column - 1].data(), qsizetype(want[column - 1].size())))
+                << key << " " << prov << " column " << column;
     }
-    // Lengths other than the key's: the row test is shared, but check a few.
-    for (int length : {0, 2, 10, 18, 30})
-        for (int b = 1; b <= kMunicipalityBlockCount; ++b)
-            EXPECT_EQ(lastMatchingRow(b, "ALBA", "CN", length),
-                      lastMatchingRowByScan(kMunicipalityBlocks[b - 1], "ALBA", "CN", length));
-    EXPECT_GT(compared, 0);
+
+    // Each block alone, with the key's own length and others: longer finds
+    // only the whole name, shorter nothing.
+    const MunicipalityRow *const rows = kMunicipalityRows.data();
+    for (size_t i = 0; i < kMunicipalityRows.size(); i += 7) {
+        const std::string_view name = rows[i].name();
+        for (const std::string_view key : {name, name.substr(0, 3), name.substr(0, 0)})
+            for (int length : {int(key.size()), int(key.size()) + 1, int(key.size()) + 20, int(key.size()) - 1})
+                for (int b = 1; b <= kMunicipalityBlockCount; ++b)
+                    ASSERT_EQ(lastMatchingRow(b, key, rows[i].province(), length),
+                              lastMatchingRowByScan(kMunicipalityBlocks[b - 1], key, rows[i].province(), length))
+                        << "block " << b << " " << key << " " << rows[i].province() << " " << length;
+    }
 }
