@@ -96,6 +96,42 @@ TEST_F(SheetLayoutTest, NoCaptionOrBoxCoversAnotherOrIsCutShort)
     }
 }
 
+// A caption's inked text ends before the next control on its row begins,
+// the last pixels included: a face wider than the design's must not slip a
+// letter under the box after it, however few pixels it takes.
+TEST_F(SheetLayoutTest, NoCaptionReachesTheNextControlOnItsRow)
+{
+    for (const DeclarationType &t : allDeclarationTypes()) {
+        SCOPED_TRACE(t.windowName.toStdString());
+        DeclarationWindow *w = open(t.windowName);
+        ASSERT_TRUE(w);
+        for (const QString &pageName : t.pages) {
+            SCOPED_TRACE(pageName.toStdString());
+            w->showPage(pageName);
+            settle();
+            QWidget *page = w->control(pageName);
+            ASSERT_TRUE(page);
+            const QList<Item> items = pageItems(page);
+            for (const Item &caption : items) {
+                if (!qobject_cast<QLabel *>(caption.widget))
+                    continue;
+                for (const Item &next : items) {
+                    const bool sameRow =
+                        next.rect.top() <= caption.rect.bottom() && next.rect.bottom() >= caption.rect.top();
+                    if (&next == &caption || !sameRow || next.rect.left() <= caption.rect.left()
+                        || next.widget->isAncestorOf(caption.widget))
+                        continue;
+                    EXPECT_LT(caption.rect.right(), next.rect.left())
+                        << caption.name.toStdString() << " ends at " << caption.rect.right() << ", "
+                        << next.name.toStdString() << " begins at " << next.rect.left();
+                }
+            }
+        }
+        w->close();
+        settle();
+    }
+}
+
 // The captions and marks each sheet knows by name carry that name, show
 // their text and stand by their own box: a hint under it, a mark right of
 // it on its row.

@@ -29,6 +29,9 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include <algorithm>
+#include <limits>
+
 namespace zp {
 namespace {
 
@@ -190,6 +193,30 @@ void narrowToFit(QLabel *label)
         f.setStretch(stretch);
         label->setFont(f);
     }
+}
+
+// A caption sized to its text stops before the next control on its row:
+// narrowed as a caption with a place of its own is, and if that is not
+// enough, cut where the control begins rather than run under it.
+void keepClearOfNext(QLabel *label)
+{
+    const QRect own = label->geometry();
+    int next = std::numeric_limits<int>::max();
+    for (QWidget *c : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = c->geometry();
+        const bool hidden = c->testAttribute(Qt::WA_WState_ExplicitShowHide) && c->isHidden();
+        if (c != label && !hidden && g.left() > own.left() && g.top() <= own.bottom() && g.bottom() >= own.top())
+            next = std::min(next, g.left());
+    }
+    const auto fits = [&] { return own.left() + label->sizeHint().width() <= next; };
+    QFont f = label->font();
+    for (int stretch = 98; stretch >= 80 && !fits(); stretch -= 2) {
+        f.setStretch(stretch);
+        label->setFont(f);
+    }
+    label->adjustSize();
+    if (!fits())
+        label->resize(next - own.left(), label->height());
 }
 
 QLabel *makeLabel(QWidget *page, const LabelSpec &l)
@@ -448,8 +475,10 @@ void DeclarationWindow::buildSheet()
     // Guides and hints first: the boxes stand over the top of their guide.
     for (const FieldSpec &f : type_.fields)
         addGuideAndHint(f);
+    QList<QLabel *> sizedToText;
     for (const LabelSpec &l : type_.labels)
-        addLabel(l);
+        if (QLabel *label = addLabel(l); label && l.place.width() <= 0)
+            sizedToText.append(label);
     addBoxes();
     for (const OptionGroupSpec &g : type_.optionGroups)
         addOptionGroup(g);
@@ -460,6 +489,8 @@ void DeclarationWindow::buildSheet()
         addPicture(p);
     for (const PageLinkSpec &l : type_.pageLinks)
         addPageLink(l);
+    for (QLabel *label : sizedToText)
+        keepClearOfNext(label);
 }
 
 void DeclarationWindow::addGuideAndHint(const FieldSpec &f)
@@ -483,16 +514,17 @@ void DeclarationWindow::addGuideAndHint(const FieldSpec &f)
     }
 }
 
-void DeclarationWindow::addLabel(const LabelSpec &l)
+QLabel *DeclarationWindow::addLabel(const LabelSpec &l)
 {
     QWidget *page = pages_.value(l.page);
     if (!page)
-        return;
+        return nullptr;
     QLabel *label = makeLabel(page, l);
     if (!l.name.isEmpty()) {
         label->setObjectName(l.name);
         controls_.insert(l.name, label);
     }
+    return label;
 }
 
 // The boxes in the fields' order, which is also the tab order.

@@ -76,7 +76,7 @@ private:
     void buildSheet();
     // The sheet's steps, one per kind of element.
     void addGuideAndHint(const FieldSpec &f);
-    void addLabel(const LabelSpec &l);
+    QLabel *addLabel(const LabelSpec &l);
     void addBoxes();
     void addOptionGroup(const OptionGroupSpec &g);
     void moveIntoFrame(const FieldSpec &f);
