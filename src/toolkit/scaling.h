@@ -19,7 +19,9 @@ inline constexpr int kDesignScreenHeight = 600;
 // design size in points. Fonts are taken as they stand before any change, so
 // nested controls never grow twice through an inherited font. A word-wrapped
 // label whose text would no longer fit its box at the grown font takes the
-// largest size, not below its design size, at which it fits.
+// largest size, not below its design size, at which it fits; the other
+// word-wrapped labels of its row (same container, design places side by
+// side) give up as many pixels, so the labels of a row stay alike.
 void scaleFormToScreen(QWidget *form, QSize screen);
 
 // The size of the screen the program runs on, in pixels.

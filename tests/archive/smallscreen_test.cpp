@@ -50,5 +50,41 @@ TEST_F(SmallScreenTest, DocumentLabelsShowTheirTextWhole)
     EXPECT_EQ(expiry->geometry(), twRect(4100, 890, 1450, 255));
 }
 
+// The labels of one row of the documents page are drawn in one size at every
+// screen size, and each one's text ends before the box on its right.
+TEST_F(SmallScreenTest, DocumentLabelsOfOneRowScaleAlike)
+{
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        setScreenSizeForTesting(screen);
+        ArchiveWindow *w = open();
+        QTest::mouseClick(child<QPushButton>(w, "cmdDocumenti"), Qt::LeftButton);
+        QWidget *page = w->box(F::IdCardNumber)->parentWidget()->parentWidget();
+        QList<QLabel *> labels;
+        for (QLabel *l : page->findChildren<QLabel *>())
+            if (l->isVisible() && !l->text().isEmpty())
+                labels.append(l);
+        EXPECT_GE(labels.size(), 15);
+        const auto sameRow = [](const QWidget *a, const QWidget *b) {
+            return a->parentWidget() == b->parentWidget() && a->y() <= b->geometry().bottom()
+                && b->y() <= a->geometry().bottom();
+        };
+        for (QLabel *a : labels) {
+            for (QLabel *b : labels)
+                if (sameRow(a, b)) {
+                    EXPECT_EQ(a->font().pixelSize(), b->font().pixelSize())
+                        << a->text().toStdString() << " beside " << b->text().toStdString();
+                }
+            const int textEnd = a->x() + a->fontMetrics().horizontalAdvance(a->text());
+            for (QWidget *box : a->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (!qobject_cast<QLabel *>(box) && sameRow(a, box) && box->x() > a->x()) {
+                    EXPECT_LT(textEnd + 1, box->x()) << a->text().toStdString() << " touches its box";
+                }
+        }
+        w->close();
+        settle();
+    }
+}
+
 } // namespace
 } // namespace zp
