@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -113,4 +114,40 @@ TEST(ServicesSeam, FileDialogsShowSizesAndDatesInItalian)
     EXPECT_EQ(
         folder[3],
         italian.toString(QFileInfo(dir.filePath(QStringLiteral("Cartella"))).lastModified(), QLocale::ShortFormat));
+}
+
+// A message box is as wide as its title needs in a title bar: the title in
+// bold with room beside it for the frame's buttons (three of them at least,
+// each about a line high), so a short text under a long title does not get
+// the title cut. A box whose text is wider keeps the text's width.
+TEST(ServicesSeam, MessageBoxIsAsWideAsItsTitleNeeds)
+{
+    const struct {
+        const char *title, *text;
+    } cases[] = {
+        {"Zelvano Pro - Stampa Autocertificazione", "Premere OK per dare inizio alla stampa."},
+        {"Zelvano Pro - Errore nella periferica di stampa", "Impossibile stampare."},
+        {"Attenzione :", "Percorso del file allegato non valido."},
+    };
+    QtServices own;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromUtf8(c.title);
+        QSize size;
+        int textWidth = 0;
+        QFont titleFont;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                size = box->size();
+                titleFont = box->font();
+                textWidth = box->fontMetrics().horizontalAdvance(box->text());
+                box->reject();
+            }
+        });
+        own.message(title, QString::fromUtf8(c.text), MsgIcon::None, MsgButtons::OkCancel, std::nullopt);
+        titleFont.setBold(true);
+        const QFontMetrics bold(titleFont);
+        EXPECT_GE(size.width(), bold.horizontalAdvance(title) + 3 * bold.height());
+        EXPECT_GT(size.width(), textWidth);
+    }
 }

@@ -10,10 +10,14 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace zp {
 namespace {
@@ -35,6 +39,44 @@ QMessageBox::StandardButton toQt(MsgAnswer a)
     return QMessageBox::Ok;
 }
 
+// Qt sizes a message box by its text and buttons and counts the title only
+// in a small font with little room for the frame's own buttons, so a short
+// text under a long title left the window manager cutting the title short.
+// The box is made as wide as its title needs in a title bar: the title in
+// bold, with room for the frame's icon and three buttons, each about a line
+// high, and their margins. Never wider than the screen.
+class TitledMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    bool event(QEvent *e) override
+    {
+        const bool done = QMessageBox::event(e);
+        // Qt sizes the box again on these, each time to its own width.
+        if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest)
+            widenForTitle();
+        return done;
+    }
+
+private:
+    void widenForTitle()
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        const int room = 4 * (fm.height() + 8) + 2 * fm.height();
+        int needed = fm.horizontalAdvance(windowTitle()) + room;
+        if (const QScreen *s = screen())
+            needed = std::min(needed, s->availableGeometry().width());
+        if (width() >= needed)
+            return;
+        QLayout *l = layout();
+        const int height = l && l->hasHeightForWidth() ? l->totalHeightForWidth(needed) : this->height();
+        setFixedSize(needed, std::max(height, this->height()));
+    }
+};
+
 } // namespace
 
 void installQtServices()
@@ -46,7 +88,7 @@ void installQtServices()
 MsgAnswer QtServices::message(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,
                               std::optional<MsgAnswer> defaultAnswer)
 {
-    QMessageBox box(QApplication::activeWindow());
+    TitledMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
