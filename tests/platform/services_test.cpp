@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -150,4 +151,69 @@ TEST(ServicesSeam, MessageBoxIsAsWideAsItsTitleNeeds)
         EXPECT_GE(size.width(), bold.horizontalAdvance(title) + 3 * bold.height());
         EXPECT_GT(size.width(), textWidth);
     }
+}
+
+// The file dialogs' detail columns show their headers and cells whole at
+// the dialog's opening size, in Italian: a size of a hundred KiB, a file
+// type of several words, a date with its time, and the name column still
+// has room beside them.
+TEST(ServicesSeam, FileDialogColumnsShowTheirTextsWhole)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"Relazione annuale.txt", "Domanda.odt", "Foto.png"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(123456, 'a'));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Cartella")));
+
+    QStringList cut;
+    int rows = 0;
+    int expected = 4;
+    const auto look = [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *view = d ? d->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
+        if (!view) {
+            if (d)
+                d->reject();
+            return;
+        }
+        QAbstractItemModel *m = view->model();
+        const bool listed = QTest::qWaitFor([&] { return m->rowCount(view->rootIndex()) >= expected; });
+        if (!listed)
+            cut << QStringLiteral("the folder was not listed");
+        QTest::qWait(50);
+        QHeaderView *header = view->header();
+        const QFontMetrics fm(view->font());
+        for (int c = 0; c < header->count(); ++c) {
+            const QString title = m->headerData(c, Qt::Horizontal).toString();
+            if (header->sectionSizeHint(c) > header->sectionSize(c))
+                cut << QStringLiteral("header ") + title;
+        }
+        rows = m->rowCount(view->rootIndex());
+        for (int r = 0; r < rows; ++r)
+            for (int c = 1; c < header->count(); ++c) {
+                const QModelIndex at = m->index(r, c, view->rootIndex());
+                if (view->sizeHintForIndex(at).width() > header->sectionSize(c))
+                    cut << at.data().toString();
+            }
+        int total = 0;
+        for (int c = 0; c < header->count(); ++c)
+            total += header->sectionSize(c);
+        if (total > view->viewport()->width())
+            cut << QStringLiteral("the columns run past the list");
+        if (header->sectionSize(0) < fm.horizontalAdvance(QStringLiteral("Relazione annuale.txt")))
+            cut << QStringLiteral("the name column");
+        d->reject();
+    };
+    QtServices own;
+    QTimer::singleShot(0, look);
+    own.chooseOpenFile(QStringLiteral("Scegli"), dir.path(), QStringLiteral("Tutti i file (*.*)"));
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(cut, QStringList());
+    expected = 1;
+    QTimer::singleShot(0, look);
+    own.chooseFolder(QStringLiteral("Scegli"), dir.path());
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(cut, QStringList());
 }

@@ -9,12 +9,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTreeView>
 #include <QUrl>
 
 #include <algorithm>
@@ -194,11 +198,79 @@ private:
     static constexpr int kSizeColumn = 1, kDateColumn = 3;
 };
 
+// Qt sizes the detail columns of its file dialog for short English texts;
+// the Italian ones ("Dimensione", "120,56 KiB", "Documento in testo
+// semplice", "Data di modifica") are longer and came out cut. The size, type
+// and date columns take what their header and their widest cell need, also
+// a size in the hundreds of MiB, a text file's type and a date with its
+// time before the folder is read; the name column keeps the rest, at least
+// room for a name of a few words, the dialog opening wider for it when the
+// screen allows.
+class DetailColumns : public QObject
+{
+public:
+    DetailColumns(QFileDialog *dialog, QTreeView *view)
+        : QObject(dialog)
+        , dialog_(dialog)
+        , view_(view)
+    {
+        dialog->installEventFilter(this);
+        if (auto *files = dialog->findChild<QFileSystemModel *>())
+            connect(files, &QFileSystemModel::directoryLoaded, this, [this] { fit(false); });
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            fit(true);
+        return false;
+    }
+
+private:
+    void fit(bool widenDialog)
+    {
+        QHeaderView *header = view_->header();
+        if (header->count() < 4)
+            return;
+        const QFontMetrics fm(view_->font());
+        const int margin = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 4;
+        const QLocale here;
+        const QString widest[] = {
+            QString(),
+            here.formattedDataSize(qint64(999.99 * 1024 * 1024)),
+            QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),
+            here.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
+        };
+        int details = 0;
+        for (int c = 1; c < 4; ++c) {
+            const int width =
+                std::max({header->sectionSizeHint(c), static_cast<QAbstractItemView *>(view_)->sizeHintForColumn(c) + 4,
+                          fm.horizontalAdvance(widest[c]) + margin});
+            header->resizeSection(c, width);
+            details += width;
+        }
+        const int name = fm.averageCharWidth() * 30;
+        const int lacking = name + details - view_->viewport()->width();
+        if (widenDialog && lacking > 0) {
+            int width = dialog_->width() + lacking;
+            if (const QScreen *s = dialog_->screen())
+                width = std::min(width, s->availableGeometry().width());
+            dialog_->resize(width, dialog_->height());
+        }
+        header->resizeSection(0, std::max(name, view_->viewport()->width() - details));
+    }
+
+    QFileDialog *dialog_;
+    QTreeView *view_;
+};
+
 // The program's own dialog, in its language whatever the desktop's.
 void speakItalian(QFileDialog &dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new ItalianFileDetails(&dialog));
+    if (auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView")))
+        new DetailColumns(&dialog, view);
 }
 
 } // namespace
