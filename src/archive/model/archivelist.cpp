@@ -365,8 +365,7 @@ ListEntries readSortedListEntries(ListKind kind)
     return out;
 }
 
-std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QString &text, ListKind kind,
-                                                 int listed)
+std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QString &text, ListKind kind, int listed)
 {
     if (listed >= 1 && listed <= archive.count()) {
         if (auto r = archive.read(listed); r && listEntry(*r, listed, kind) == text)
