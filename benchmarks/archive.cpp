@@ -185,12 +185,22 @@ PaintWatch &paintWatch()
     return w;
 }
 
+// Lets what an untimed step left to do (its paints among them) run out, so
+// that the timed step waits for its own paint only.
+void settle()
+{
+    QElapsedTimer spent;
+    spent.start();
+    while (spent.elapsed() < 30)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 // The archive window, as the program shows it, with no record on show.
 ArchiveWindow *archiveWindow()
 {
     auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
     w->newRecord();
-    QCoreApplication::processEvents();
+    settle();
     return w;
 }
 
@@ -229,7 +239,7 @@ void BM_ListOpen(benchmark::State &state)
             state.SkipWithError("the list was not painted");
         state.PauseTiming();
         delete w;
-        QCoreApplication::processEvents();
+        settle();
         state.ResumeTiming();
     }
 }
@@ -271,7 +281,7 @@ void BM_Pick(benchmark::State &state, ListKind kind)
         list.show();
         box->setCurrentRow(row);
         const int expected = box->selectedRecord();
-        QCoreApplication::processEvents();
+        settle();
         paintWatch().arm(archive);
         state.ResumeTiming();
         list.pickSelected();
@@ -288,7 +298,7 @@ void BM_Load(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         archive->newRecord();
-        QCoreApplication::processEvents();
+        settle();
         paintWatch().arm(archive);
         state.ResumeTiming();
         archive->showLast();
@@ -344,11 +354,11 @@ void registerAll()
         benchmark::RegisterBenchmark("Cat", BM_CatRead)->Arg(n)->Unit(kMillisecond);
         benchmark::RegisterBenchmark("ListOpen", BM_ListOpen)->Arg(n)->Unit(kMillisecond);
         benchmark::RegisterBenchmark("SearchKeystroke", BM_SearchKeystroke)->Arg(n)->Unit(kMicrosecond);
-        // The list is read once and the same entry picked again: a fixed
-        // number of picks, each short.
+        // The list is read once and the same entry picked again, each pick
+        // after its untimed settling: a fixed number, each short.
         for (const auto &l : kLists)
             benchmark::RegisterBenchmark(l.name, BM_Pick, l.kind)->Arg(n)->Unit(kMicrosecond)->Iterations(50);
-        benchmark::RegisterBenchmark("Load", BM_Load)->Arg(n)->Unit(kMicrosecond);
+        benchmark::RegisterBenchmark("Load", BM_Load)->Arg(n)->Unit(kMicrosecond)->Iterations(50);
         benchmark::RegisterBenchmark("CopySync", BM_CopySync)->Arg(n)->Unit(kMillisecond);
         benchmark::RegisterBenchmark("Save", BM_Save, false)->Arg(n)->Unit(kMillisecond);
         benchmark::RegisterBenchmark("Append", BM_Save, true)->Arg(n)->Unit(kMillisecond);
@@ -360,6 +370,11 @@ void registerAll()
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Colours only on a terminal: a log keeps plain text.
+    RatioReporter()
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
+    { }
+
     std::map<std::string, double> seconds; // "ListOpen/50000" -> s per iteration
 
     void ReportRuns(const std::vector<Run> &runs) override
@@ -409,16 +424,16 @@ public:
 
 } // namespace
 
-// The offscreen platform says at every window shown that it cannot raise it.
-void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString &text)
+// The offscreen platform says at every window shown what it cannot do for it.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (!text.contains(QLatin1String("does not support raise()")))
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(quietRaise);
+    qInstallMessageHandler(quietPlatform);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")
         && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
