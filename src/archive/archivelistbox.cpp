@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "toolkit/liststep.h"
+#include "toolkit/messagetexts.h"
 
 #include <QAbstractListModel>
 #include <QLabel>
@@ -194,10 +195,7 @@ void printArchiveList(const QStringList &entries, const QString &confirmTitle)
         Printer printer;
         composeArchiveList(printer, entries, services().now());
     } catch (const PrintError &) {
-        services().beep();
-        exclamation(QStringLiteral("Zelvano Pro - Operazione non eseguibile"),
-                    QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
-                                   "Accertarsi che la stampante sia configurata correttamente."));
+        reportPrintFailure();
     }
 }
 

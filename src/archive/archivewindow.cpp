@@ -13,6 +13,7 @@
 #include "toolkit/attachment.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
+#include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
 #include "toolkit/onelinebox.h"
 #include "toolkit/provincetypeahead.h"
@@ -1012,9 +1013,7 @@ void ArchiveWindow::openEmail()
     }
     QWidget *mail = WindowRegistry::instance(windowname::email());
     if (!mail || !setControlText(mail, QStringLiteral("txtIndirizzo"), address)) {
-        critical(QStringLiteral("Zelvano Pro - Invio e-mail fallito"),
-                 QStringLiteral("Non è stato possibile individuare il software predefinito per la gestione "
-                                "della posta elettronica."));
+        critical(QStringLiteral("Zelvano Pro - Invio e-mail fallito"), noMailClientSentence());
         return;
     }
     showModal(mail);

@@ -4,6 +4,7 @@
 #include "archive/weblinks.h"
 #include "platform/services.h"
 #include "toolkit/idioms.h"
+#include "toolkit/messagetexts.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
@@ -88,9 +89,7 @@ void EmailWindow::send()
         close();
         return;
     }
-    critical(QStringLiteral("Invio e-mail fallito"),
-             QStringLiteral("Non è stato possibile individuare il software predefinito per la gestione "
-                            "della posta elettronica."));
+    critical(QStringLiteral("Invio e-mail fallito"), noMailClientSentence());
 }
 
 } // namespace zp

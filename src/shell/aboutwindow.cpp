@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "toolkit/idioms.h"
+#include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
 #include "toolkit/registry.h"
 #include "toolkit/shellart.h"
@@ -139,9 +140,7 @@ void AboutWindow::sendEmail(const QString &address, const QString &subject)
     QWidget *mail = WindowRegistry::instance(windowname::email());
     if (!mail || !setControlText(mail, QStringLiteral("txtIndirizzo"), address)
         || !setControlText(mail, QStringLiteral("txtOggetto"), subject)) {
-        critical(QStringLiteral("Zelvano Pro 1.0 - Invio e-mail fallito"),
-                 QStringLiteral("Non è stato possibile individuare il software predefinito per la gestione "
-                                "della posta elettronica."));
+        critical(QStringLiteral("Zelvano Pro 1.0 - Invio e-mail fallito"), noMailClientSentence());
         return;
     }
     showModal(mail);

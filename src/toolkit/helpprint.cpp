@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "toolkit/messagetexts.h"
 
 namespace zp {
 
@@ -133,8 +134,7 @@ void printHelpTopicAsked(const QString &title, const QString &text)
         composeHelpTopic(printer, title, text);
         printer.endDoc();
     } catch (const PrintError &) {
-        critical(QStringLiteral("Attenzione!"),
-                 QStringLiteral("Si è verificato un errore durante l'operazione di stampa."));
+        critical(QStringLiteral("Attenzione!"), printFailedSentence());
     }
 }
 

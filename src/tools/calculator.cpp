@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
+#include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
 #include "toolkit/provincetypeahead.h"
 #include "toolkit/twips.h"
@@ -505,10 +506,7 @@ void TaxCodeCalculator::printCard()
         printTaxCodeCard(printer, card);
     } catch (const PrintError &) {
         // Nothing was printed: say so rather than leave the user waiting for a page.
-        services().beep();
-        exclamation(QStringLiteral("Zelvano Pro - Operazione non eseguibile"),
-                    QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
-                                   "Accertarsi che la stampante sia configurata correttamente."));
+        reportPrintFailure();
     }
 }
 

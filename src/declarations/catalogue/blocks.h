@@ -20,6 +20,11 @@ enum class Law {
 
 // The law reference lines (one or two).
 QStringList lawLines(Law law);
+// The reference of a one-line law, for a sheet or a page placing it itself.
+inline QString lawLine(Law law)
+{
+    return lawLines(law).constFirst();
+}
 
 enum class Form { Filled, Blank };
 

@@ -30,7 +30,7 @@ DeclarationType criminalRecordDeclaration()
         QStringLiteral("al proprio nominativo non risultano iscritte condanne penali o altri provvedimenti che");
     const QString third = QStringLiteral("comportino l'incapacità di contrattare con la pubblica amministrazione.");
 
-    sheet::twoLineHeader(t, 660, 930, true, QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)"));
+    sheet::twoLineHeader(t, 660, 930, true, lawLine(Law::Art47OneLine));
     sheet::declarantRows(t, {.name = 1080, .birth = 1620, .residence = 2160, .address = 2700});
     sheet::sanctions(t, 3300);
     sheet::declares(t, 3780);

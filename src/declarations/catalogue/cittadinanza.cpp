@@ -16,17 +16,7 @@ DeclarationType citizenshipDeclaration()
     t.callerCode = QStringLiteral("KeepCitizen");
     t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::BirthPlace)});
 
-    t.header(0, 180, lawArt46Sheet(), 540, 1080, true);
-
-    sheet::declarantRows(t,
-                         {.name = 1200,
-                          .birth = 1860,
-                          .residence = 2520,
-                          .address = 3240,
-                          .drop = 120,
-                          .birthAt = {.place = 1320, .placeWidth = 3255}});
-    sheet::sanctions(t, 3900);
-    sheet::declares(t, 4380);
+    sheet::art46Opening(t, 120);
 
     t.label(QStringLiteral("Label14"),
             QStringLiteral("di essere cittadino/a italiano/a secondo le risultanze del comune di"), 240, 4800);

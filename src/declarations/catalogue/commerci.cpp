@@ -6,6 +6,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "toolkit/messagetexts.h"
 
 namespace zp {
 namespace {
@@ -45,8 +46,7 @@ FieldSpec &ownBox(sheet::PageBuilder &page, const char *name, int x, int y, int 
 
 void pageOne(DeclarationType &t)
 {
-    sheet::wrappedHeader(t, QRect(240, 90, 6720, 480), 600, 1020, false,
-                         QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)"));
+    sheet::wrappedHeader(t, QRect(240, 90, 6720, 480), 600, 1020, false, lawLine(Law::Art47OneLine));
     sheet::declarantRows(t, {.name = 1110, .birth = 1620, .residence = 2130, .address = 2640});
     sheet::nameMark(t, QStringLiteral(","), 6780, QStringLiteral("Label18"));
     sheet::sanctions(t, 3300);
@@ -347,7 +347,7 @@ DeclarationType chamberOfCommerceDeclaration()
     t.wording.insufficient[0] = QStringLiteral("Per stampare la dichiarazione sostitutiva dell'atto di notorietà è "
                                                "necessario riempire il modello in tutte le sue parti su entrambe le "
                                                "facciate.");
-    t.wording.error[1] = QStringLiteral("Accertarsi che la stampante sia configurata correttamente.");
+    t.wording.error[1] = checkPrinterSentence();
     t.pages << kSecond;
 
     pageOne(t);

@@ -48,7 +48,7 @@ DeclarationType combinedDeclaration()
                        .endX = 7140,
                        .streetWidth = 2595});
     t.label(QStringLiteral("lblCittadino"), QStringLiteral("di essere cittadino/a italiano/a;"), 240, 4560);
-    t.label(QStringLiteral("lblPolitici"), QStringLiteral("di godere dei diritti civili e politici."), 240, 4860);
+    t.label(QStringLiteral("lblPolitici"), civilRightsEnjoyed(), 240, 4860);
     sheet::placeDateRow(t);
 
     sheet::usualLists(t);
@@ -95,7 +95,7 @@ DeclarationType combinedDeclaration()
         Gap(2),
         Line("di essere cittadino/a italiano/a;"),
         Gap(2),
-        Line("di godere dei diritti civili e politici."),
+        Line(civilRightsEnjoyed()),
         Gap(2),
         page::blankClose(2, 1, 1),
         EndDoc(),

@@ -12,6 +12,8 @@ namespace {
 using page::spacedMarks;
 
 const QString kSecond = QStringLiteral("picSeconda");
+// The sheet's line before the pension's data, printed as it shows.
+const QString kPensionHeld = QStringLiteral("essendo titolare della seguente pensione:");
 
 const QString kDelegation =
     QStringLiteral("di delegare a riscuotere in suo nome e vece quanto dovuto in relazione alla medesima,  esonerando "
@@ -38,7 +40,7 @@ void pageOne(DeclarationType &t)
     sheet::sanctions(t, 3300);
     sheet::declares(t, 3720);
 
-    t.label(QStringLiteral("lblDic01"), QStringLiteral("essendo titolare della seguente pensione:"), 240, 4140);
+    t.label(QStringLiteral("lblDic01"), kPensionHeld, 240, 4140);
     struct Pension {
         const char *box, *hint, *hintText;
         int x, w;
@@ -130,7 +132,7 @@ PageScript filledPage()
         ScalePage(),
         Font(14),
         Gap(1),
-        Line("essendo titolare della seguente pensione:"),
+        Line(kPensionHeld),
         Font(12),
         Line(underscores(80)),
         Gap(1),
@@ -167,7 +169,7 @@ PageScript blankPage()
         Font(12, NotBold),
         ScalePage(),
         Gap(1),
-        Line("essendo titolare della seguente pensione:"),
+        Line(kPensionHeld),
         Line(underscores(80)),
         Gap(1),
         twoColumns("Sede:", blank24),

@@ -22,7 +22,7 @@ DeclarationType civilRightsDeclaration()
     sheet::twoLineHeader(t, 660, 1110);
     fixed::declaration(t,
                        {.title = {t.title},
-                        .statement = {"di godere dei diritti civili e politici."},
+                        .statement = {civilRightsEnjoyed()},
                         .gapBelowSignature = 6,
                         .blankGapAboveSignature = 4,
                         .blankGapBelowSignature = 5});

@@ -42,7 +42,7 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
         Place(centre, 18.3, "Dichiarazione sostitutiva della certificazione di validità"),
         Place(centre, 18.8, "delle informazioni contenute in documento di identità scaduto"),
         Font(NotBold),
-        Place(centre, 19.3, "(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"),
+        Place(centre, 19.3, lawLine(Law::Artt45And47OneLine)),
         Place(body, 20.2, declarant),
         Place(body, 20.7, residence),
         Place(body, 21.2, statement.at(0)),
@@ -72,7 +72,7 @@ DeclarationType expiredDocumentDeclaration()
     t.wording.insufficient.append(kOnPhotocopy);
     t.wording.confirm.append(kOnPhotocopy);
 
-    sheet::twoLineHeader(t, 660, 1080, false, QStringLiteral("(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"));
+    sheet::twoLineHeader(t, 660, 1080, false, lawLine(Law::Artt45And47OneLine));
     sheet::declarantRows(
         t,
         {.name = 1200,

@@ -19,7 +19,7 @@ DeclarationType vehicleTheftDeclaration()
     t.callerCode = QStringLiteral("KeepFurto");
     t.importWrites = declarantImport();
 
-    sheet::twoLineHeader(t, 660, 930, true, QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)"));
+    sheet::twoLineHeader(t, 660, 930, true, lawLine(Law::Art47OneLine));
     sheet::declarantRows(t, {.name = 1080, .birth = 1620, .residence = 2160, .address = 2700});
     sheet::declares(t, 3300);
 

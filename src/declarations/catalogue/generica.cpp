@@ -56,7 +56,7 @@ DeclarationType genericAffidavitDeclaration()
     t.callerCode = QStringLiteral("KeepNotorio");
     t.importWrites = declarantImport();
 
-    sheet::statementSheet(t, {.law = QStringLiteral("(art. 47, d.p.r. 445 del 28 dicembre 2000)")});
+    sheet::statementSheet(t, {.law = lawLine(Law::Art47OneLine)});
 
     const Title title{{2, t.title}};
     t.filled = {

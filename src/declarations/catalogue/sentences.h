@@ -44,6 +44,12 @@ inline QString consentSentence()
         "svolgimento delle operazioni per le quali la presente dichiarazione viene resa.");
 }
 
+// What the civil-rights declaration states, and the combined one with it.
+inline QString civilRightsEnjoyed()
+{
+    return QStringLiteral("di godere dei diritti civili e politici.");
+}
+
 // The stamp-duty exemption printed when chkBollo is ticked.
 inline QString stampDutyExemption()
 {

@@ -82,6 +82,20 @@ void sanctions(DeclarationType &t, int y)
     l.wrap = true;
 }
 
+void art46Opening(DeclarationType &t, int rowDrop)
+{
+    t.header(0, 180, lawArt46Sheet(), 540, 1080, true);
+    declarantRows(t,
+                  {.name = 1200,
+                   .birth = 1860,
+                   .residence = 2520,
+                   .address = 3240,
+                   .drop = rowDrop,
+                   .birthAt = {.place = 1320, .placeWidth = 3255}});
+    sanctions(t, 3900);
+    declares(t, 4380);
+}
+
 void declares(DeclarationType &t, int y, int x)
 {
     LabelSpec &l = t.label(QStringLiteral("Label13"), QStringLiteral("DICHIARA"), x < 0 ? 120 : x, y, x < 0 ? 7815 : 0,

@@ -123,6 +123,11 @@ void sanctions(DeclarationType &t, int y);
 // "DICHIARA", centred on the sheet or from `x`.
 void declares(DeclarationType &t, int y, int x = -1);
 
+// The top of an art. 46 sheet whose statement follows from y = 4800: the law
+// header, the declarant's rows (the birthplace box wide), the sanctions and
+// "DICHIARA".
+void art46Opening(DeclarationType &t, int rowDrop = 60);
+
 // The declarant's sex options: "Il sottoscritto" / "La sottoscritta" for
 // lblIo and the type's birth wording for lblNasc. A type adds its own
 // captions to the options it gets back.

@@ -33,16 +33,7 @@ DeclarationType civilStatusDeclaration()
     t.callerCode = QStringLiteral("KeepStatoCiv");
     t.importWrites = declarantImport({}, {importField(QStringLiteral("txtCodFisc"), ArchiveField::MaritalStatus)});
 
-    t.header(0, 180, lawArt46Sheet(), 540, 1080, true);
-
-    sheet::declarantRows(t,
-                         {.name = 1200,
-                          .birth = 1860,
-                          .residence = 2520,
-                          .address = 3240,
-                          .birthAt = {.place = 1320, .placeWidth = 3255}});
-    sheet::sanctions(t, 3900);
-    sheet::declares(t, 4380);
+    sheet::art46Opening(t);
 
     t.label(QStringLiteral("Label14"), QStringLiteral("di essere"), 240, 4920);
     FieldSpec &status = t.field(QStringLiteral("txtCodFisc"), 1200, 4860, 6495, 330);
