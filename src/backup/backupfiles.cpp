@@ -69,6 +69,9 @@ bool markedReadOnly(const struct stat &st)
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// How the messages name a file the wizard copies.
+const QString kFileKind = QStringLiteral("file");
+
 QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);
@@ -93,10 +96,13 @@ qint64 BackupFiles::length(const QString &path)
 {
     if (path.isEmpty())
         return 0;
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+    const int fd = openRegularFile(path, O_RDONLY, kFileKind, FileUse::Read);
+    if (fd < 0)
         return 0;
-    return f.size();
+    struct stat st { };
+    const qint64 n = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
+    ::close(fd);
+    return n;
 }
 
 void BackupFiles::openArchiveInUse(const QString &path)
@@ -156,8 +162,9 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
     if (::access(native(folderOf(path)).constData(), W_OK | X_OK) != 0)
         return destinationError(errno);
 
+    // The name itself, never what a link there points at.
     struct stat file { };
-    if (::stat(native(path).constData(), &file) != 0) {
+    if (::lstat(native(path).constData(), &file) != 0) {
         if (errno == ENOENT)
             return {};
         return destinationError(errno);
@@ -166,7 +173,12 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
         *exists = true;
     if (S_ISDIR(file.st_mode))
         return fail(CopyFailure::Other, EISDIR);
-    if (markedReadOnly(file))
+    if (S_ISREG(file.st_mode) && markedReadOnly(file))
+        return fail(CopyFailure::AccessDenied, EACCES);
+    // A link, a pipe, another user's file: the problem names it.
+    struct stat old { };
+    bool there = false;
+    if (!mayReplace(path, kFileKind, &old, &there))
         return fail(CopyFailure::AccessDenied, EACCES);
     return {};
 }
@@ -174,34 +186,33 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
 CopyResult BackupFiles::copy(const QString &source, const QString &destination,
                              const std::function<bool(qint64)> &keepGoing, bool shared)
 {
-    struct stat src { };
     if (source.isEmpty())
         return fail(CopyFailure::SourceMissing, ENOENT);
-    if (::stat(native(source).constData(), &src) != 0)
-        return sourceError(errno);
-    if (!S_ISREG(src.st_mode))
-        return fail(CopyFailure::SourceMissing, EISDIR);
+    // Read from the file itself, never from what a link there points at.
+    const int in = openRegularFile(source, O_RDONLY, kFileKind, FileUse::Read);
+    if (in < 0)
+        return errno == EINVAL ? fail(CopyFailure::SourceMissing, EISDIR) : sourceError(errno);
+    auto refuse = [in](CopyResult r) {
+        ::close(in);
+        return r;
+    };
 
     if (sameFile(source, destination))
-        return fail(CopyFailure::SameFile);
-
+        return refuse(fail(CopyFailure::SameFile));
     bool exists = false;
     const CopyResult probe = probeDestination(destination, &exists);
     if (!probe.ok())
-        return probe;
-
-    const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return sourceError(errno);
+        return refuse(probe);
+    // What the new file takes over, from the very file it replaces.
+    struct stat old { };
+    if (!mayReplace(destination, kFileKind, &old, &exists))
+        return refuse(fail(CopyFailure::AccessDenied, EACCES));
 
     const QFileInfo target(destination);
-    QByteArray temp = native(target.path() + QLatin1String("/.") + target.fileName() + QLatin1String(".XXXXXX"));
+    QByteArray temp = native(temporaryPatternFor(destination));
     const int out = io::makeTemporary(temp);
-    if (out < 0) {
-        const CopyResult r = destinationError(errno);
-        ::close(in);
-        return r;
-    }
+    if (out < 0)
+        return refuse(destinationError(errno));
 
     CopyResult result;
     auto abandon = [&](CopyResult r) {
@@ -210,8 +221,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     };
 
     // The new file keeps the permissions of the one it replaces.
-    struct stat old { };
-    if (exists && ::stat(native(destination).constData(), &old) == 0)
+    if (exists)
         takeOverMode(out, &old);
     else
         ::fchmod(out, shared ? kSharedFileMode : defaultFileMode());
@@ -245,8 +255,12 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         abandon(destinationError(errno));
     if (!io::close(out))
         abandon(destinationError(errno));
-    if (result.ok() && !io::rename(temp, native(destination)))
-        abandon(destinationError(errno));
+    if (result.ok() && !io::rename(temp, native(destination))) {
+        const int error = errno;
+        abandon(destinationError(error));
+        if (error == EACCES || error == EPERM)
+            setFileProblem(describeReplaceProblem(kFileKind, destination, error));
+    }
 
     if (!result.ok()) {
         io::unlink(temp);

@@ -268,8 +268,14 @@ bool BackupOperation::carryOut(const QString &selection) const
     const QString source = backup ? inUsePath() : selection;
     const QString destination = backup ? copyPathIn(selection) : inUsePath();
 
+    // A file in the way that the copy named (a link, another user's file)
+    // is said as it is; else the wizard's own reason.
+    const QString headline = backup ? QStringLiteral("Impossibile effettuare il backup.")
+                                    : QStringLiteral("Impossibile effettuare il ripristino.");
+    clearFileProblem();
     auto report = [&](const CopyResult &r) {
-        exclamation(failureTitle(), failureText(r));
+        const QString problem = lastFileProblem();
+        exclamation(failureTitle(), problem.isEmpty() ? failureText(r) : headline + paragraphBreak() + problem);
         return false;
     };
 
@@ -306,18 +312,18 @@ bool BackupOperation::carryOut(const QString &selection) const
             // The file in use, restored, is shared by every user of the folder.
             result = BackupFiles::copy(source, destination, {}, !backup);
         }
-        // The lock file or the archive's journal in the way.
+        // A file only busy is said in the wizard's own words; the lock file,
+        // the archive's journal or a file the copy met in the way, as it is.
+        if (result.failure == CopyFailure::InUse)
+            clearFileProblem();
         lockProblem = lock.problem().isEmpty() && !result.ok() ? lastFileProblem() : lock.problem();
     }
     // A journal that did not belong to the archive was set aside: said once.
     if (const QString notice = ArchiveFile::takeSetAsideNotice(); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
     if (!lockProblem.isEmpty()) {
-        // The lock file or the journal is in the way: say which and why.
-        exclamation(failureTitle(),
-                    (backup ? QStringLiteral("Impossibile effettuare il backup.")
-                            : QStringLiteral("Impossibile effettuare il ripristino."))
-                        + paragraphBreak() + lockProblem);
+        // Something is in the way: say which and why.
+        exclamation(failureTitle(), headline + paragraphBreak() + lockProblem);
         return false;
     }
     if (!result.ok())

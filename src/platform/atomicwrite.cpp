@@ -6,16 +6,35 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zp {
 
+namespace {
+
+const QLatin1String kTemporaryMark(".zp-tmp.");
+
+} // namespace
+
 QString temporaryPatternFor(const QString &path)
 {
     const QFileInfo fi(path);
-    return io::folderOf(path) + QLatin1String("/.") + fi.fileName() + QLatin1String(".XXXXXX");
+    return io::folderOf(path) + QLatin1String("/.") + fi.fileName() + kTemporaryMark + QLatin1String("XXXXXX");
+}
+
+bool isTemporaryOf(const QString &entry, const QString &path)
+{
+    const QString stem = QLatin1Char('.') + QFileInfo(path).fileName() + kTemporaryMark;
+    if (entry.size() != stem.size() + 6 || !entry.startsWith(stem))
+        return false;
+    // What mkostemp puts in place of the X's.
+    for (const QChar c : entry.right(6))
+        if (!(c.unicode() < 128 && c.isLetterOrNumber()))
+            return false;
+    return true;
 }
 
 void takeOverMode(int fd, const struct stat *old)
@@ -31,21 +50,34 @@ void takeOverMode(int fd, const struct stat *old)
     ::fchmod(fd, old->st_mode & 07777);
 }
 
-WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes)
+WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &kind)
 {
+    struct stat old { };
+    bool existed = false;
+    if (!mayReplace(path, kind, &old, &existed))
+        return WriteOutcome::Failed;
     const QByteArray target = QFile::encodeName(path);
     QByteArray temp = QFile::encodeName(temporaryPatternFor(path));
     const int fd = io::makeTemporary(temp);
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            setFileProblem(describeReplaceProblem(kind, path, errno));
         return WriteOutcome::Failed;
-    struct stat old { };
-    takeOverMode(fd, ::stat(target.constData(), &old) == 0 ? &old : nullptr);
+    }
+    takeOverMode(fd, existed ? &old : nullptr);
     bool ok = io::writeAll(fd, bytes.constData(), bytes.size()) && io::fsync(fd);
     ok = io::close(fd) && ok;
     // The name changes only once every byte is on the disk; the folder is
     // synced after it, or a power cut could bring the old file back.
-    if (!ok || !io::rename(temp, target)) {
+    if (!ok) {
         io::unlink(temp);
+        return WriteOutcome::Failed;
+    }
+    if (!io::rename(temp, target)) {
+        const int error = errno;
+        io::unlink(temp);
+        if (error == EACCES || error == EPERM || error == EROFS)
+            setFileProblem(describeReplaceProblem(kind, path, error));
         return WriteOutcome::Failed;
     }
     return io::syncFolder(io::folderOf(path)) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;

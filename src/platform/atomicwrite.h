@@ -32,11 +32,16 @@ private:
 // the disk does the temporary take the old file's place, and the folder is
 // synced after that. The new file keeps the mode (and, where the system
 // allows, the owner) of the one it replaces; a new file is readable and
-// writable by every user of the folder, whatever the umask.
-WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes);
+// writable by every user of the folder, whatever the umask. Only a file this
+// user may write itself is replaced (see mayReplace()); `kind` names it in
+// the problem recorded when it may not.
+WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &kind);
 
-// The template of the temporary files made beside `path` (".<name>.XXXXXX").
+// The template of the temporary files made beside `path`: a name of the
+// program's own (".<name>.zp-tmp.XXXXXX") that no user would give a copy.
 QString temporaryPatternFor(const QString &path);
+// Whether the file name `entry` is one of those temporaries of `path`.
+bool isTemporaryOf(const QString &entry, const QString &path);
 
 // Gives the descriptor `fd` the mode and owner of the file `old` stands
 // for (as stat() gave them), or the shared mode when there was none.

@@ -1,5 +1,6 @@
 #include "platform/filelock.h"
 
+#include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
 
@@ -58,40 +59,28 @@ QString describe(int error, const QString &lockPath)
     }
 }
 
-// An earlier holder killed halfway left its temporary copies: the random
-// part of the name is six letters and digits. A name ending in a word
-// ("Archivio.zlv.backup") is the user's own and stays.
+// An earlier holder killed halfway left its temporary copies, under the
+// program's own names: only those go, never a copy the user made.
 void removeLeftovers(const QString &path)
 {
     const QFileInfo target(path);
-    const QString name = target.fileName();
     QDir folder(target.absolutePath());
     const QStringList found =
-        folder.entryList({QLatin1Char('.') + name + QLatin1String(".??????"), name + QLatin1String(".??????")},
-                         QDir::Files | QDir::Hidden | QDir::System);
+        folder.entryList({QLatin1Char('.') + target.fileName() + QLatin1String(".*")}, QDir::Files | QDir::Hidden);
     for (const QString &entry : found) {
-        const QString suffix = entry.right(6);
-        bool random = true;
-        for (const QChar c : suffix)
-            random = random && c.unicode() < 128 && c.isLetterOrNumber();
-        const bool hidden = entry.startsWith(QLatin1Char('.'));
-        if (!random)
+        if (!isTemporaryOf(entry, path))
             continue;
-        if (!hidden) {
-            // Our own temporaries of today are hidden; the visible pattern
-            // stays only for leftovers of earlier versions.
-            const bool word = suffix == suffix.toLower() || suffix == suffix.toUpper()
-                || (suffix.at(0).isUpper() && suffix.mid(1) == suffix.mid(1).toLower());
-            bool digit = false;
-            for (const QChar c : suffix)
-                digit = digit || c.isDigit();
-            if (word && !digit)
-                continue;
-        }
-        const QString leftover = folder.filePath(entry);
-        if (QFileInfo(leftover).isFile() && !QFileInfo(leftover).isSymLink())
-            io::unlink(QFile::encodeName(leftover));
+        const QByteArray leftover = QFile::encodeName(folder.filePath(entry));
+        struct stat st { };
+        if (::lstat(leftover.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            io::unlink(leftover);
     }
+}
+
+QString busy(const QString &path)
+{
+    return QStringLiteral("Il file ") + QDir::toNativeSeparators(path)
+        + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
 }
 
 } // namespace
@@ -125,19 +114,14 @@ FileLock::FileLock(const QString &path)
     for (;;) {
         // Never through a link: the lock is this one file, or none.
         // Nor waiting on a pipe put in its place.
-        const int fd = io::open(lockName, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0666);
+        const int fd = openRegularFile(lockFile, O_RDONLY | O_CREAT, QStringLiteral("file di blocco"), FileUse::Change);
         if (fd < 0) {
-            problem_ = describe(errno, lockFile);
+            problem_ = describe(errno == EINVAL ? 0 : errno, lockFile);
             setFileProblem(problem_);
             return;
         }
         struct stat st { };
-        if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            problem_ = describe(0, lockFile);
-            setFileProblem(problem_);
-            return;
-        }
+        ::fstat(fd, &st);
         // Every user of the folder must be able to open it, whatever the
         // umask of whoever made it.
         if (st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666)
@@ -154,10 +138,16 @@ FileLock::FileLock(const QString &path)
             ::close(fd);
             continue;
         }
-        const bool busy = errno == EWOULDBLOCK || errno == EINTR;
+        const bool held = errno == EWOULDBLOCK || errno == EINTR;
         ::close(fd);
-        if (!busy || deadline.hasExpired())
+        if (!held)
             return;
+        if (deadline.hasExpired()) {
+            // The caller's own advice (protection, a missing file) would
+            // send the user looking for the wrong thing.
+            setFileProblem(busy(path));
+            return;
+        }
         QThread::msleep(5);
     }
 }

@@ -10,15 +10,16 @@ namespace zp {
 // changes and writes it back. The lock is held on "<file>.lock" beside it,
 // made readable and writable by every user of the folder (removed again on
 // release; the system drops the lock of a killed process by itself). A
-// second instance waits a little for its turn and then gives up: the caller
-// reports its own failure. When the lock file itself is in the way (another
-// user's file this user may not open, a folder or a link in its place) there
-// is no lock and problem() says what to do about it: no other lock could
-// keep out an instance that holds the lock file.
+// second instance waits a little for its turn and then gives up, recording
+// that the file is in use by another copy of the program (lastProblem()).
+// When the lock file itself is in the way (another user's file this user may
+// not open, a folder or a link in its place) there is no lock and problem()
+// says what to do about it: no other lock could keep out an instance that
+// holds the lock file.
 //
 // Whoever takes the lock first clears what a killed holder left behind: the
-// temporary files of the file (".<name>.XXXXXX", and "<name>.XXXXXX" of
-// earlier versions of the program).
+// temporary files of the file, by the program's own name for them
+// (temporaryPatternFor()); nothing else.
 class FileLock
 {
 public:

@@ -81,13 +81,49 @@ void clearFileProblem()
     latest().clear();
 }
 
+namespace {
+
+// Opened for writing but marked read-only: the mark counts for every user,
+// the superuser too, as the read-only attribute of the file.
+bool markedReadOnly(const struct stat &st)
+{
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool forWriting(int flags)
+{
+    return (flags & O_ACCMODE) != O_RDONLY;
+}
+
+// A folder where only a file's owner (or the folder's) may rename or remove it.
+bool ownersOnly(const QString &path, const struct stat &file)
+{
+    struct stat folder { };
+    const uid_t me = ::geteuid();
+    return me != 0 && file.st_uid != me && ::stat(QFile::encodeName(io::folderOf(path)).constData(), &folder) == 0
+        && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
+}
+
+QString tooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit)
+{
+    return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path)
+        + QStringLiteral(" misura %1 byte, molto più dei %2 byte che Zelvano Pro vi scrive al massimo: non viene "
+                         "letto. Eliminarlo o sostituirlo con una copia di sicurezza e riprovare.")
+              .arg(size)
+              .arg(limit);
+}
+
+} // namespace
+
 int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, bool *created)
 {
     if (created)
         *created = false;
     const QByteArray name = QFile::encodeName(path);
     const bool create = flags & O_CREAT;
-    const int plain = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NONBLOCK;
+    const bool onlyNew = create && (flags & O_EXCL);
+    const bool truncate = flags & O_TRUNC;
+    const int plain = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NOFOLLOW | O_NONBLOCK;
     int fd = -1;
     // Made new only with O_EXCL, so that the caller knows it made it; a
     // file another instance makes meanwhile is opened as it is.
@@ -101,7 +137,7 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
                     *created = true;
                 break;
             }
-            if (errno != EEXIST)
+            if (errno != EEXIST || onlyNew)
                 break;
         }
         fd = io::open(name, plain);
@@ -116,23 +152,41 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
         return -1;
     }
     struct stat st { };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int refused = 0;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        refused = EINVAL;
+    else if (forWriting(flags) && markedReadOnly(st))
+        refused = EACCES;
+    if (refused) {
         ::close(fd);
-        setFileProblem(describeFileProblem(kind, path, 0, use));
-        errno = EINVAL;
+        setFileProblem(describeFileProblem(kind, path, refused == EINVAL ? 0 : refused, use));
+        errno = refused;
         return -1;
     }
     // A regular file: the reads and writes wait as they always do.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (truncate && st.st_size > 0 && !io::ftruncate(fd, 0)) {
+        const int error = errno;
+        ::close(fd);
+        setFileProblem(describeFileProblem(kind, path, error, use));
+        errno = error;
+        return -1;
+    }
     return fd;
 }
 
-std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileUse use)
+std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileUse use, qint64 limit)
 {
     const int fd = openRegularFile(path, O_RDONLY, kind, use);
     if (fd < 0) {
         if (errno == ENOENT)
             return QByteArray();
+        return std::nullopt;
+    }
+    struct stat st { };
+    if (limit >= 0 && ::fstat(fd, &st) == 0 && qint64(st.st_size) > limit) {
+        ::close(fd);
+        setFileProblem(tooLarge(kind, path, qint64(st.st_size), limit));
         return std::nullopt;
     }
     QByteArray all;
@@ -150,9 +204,53 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
         if (n == 0)
             break;
         all.append(buffer, n);
+        // Still growing while it is read: refused all the same.
+        if (limit >= 0 && all.size() > limit) {
+            ::close(fd);
+            setFileProblem(tooLarge(kind, path, all.size(), limit));
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return all;
+}
+
+bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool *existed)
+{
+    *existed = false;
+    // Opening it for writing asks the system whether this user may write it.
+    const int fd = openRegularFile(path, O_RDWR, kind, FileUse::Change);
+    if (fd < 0)
+        return errno == ENOENT;
+    *existed = true;
+    const bool known = ::fstat(fd, old) == 0;
+    ::close(fd);
+    if (!known) {
+        setFileProblem(describeFileProblem(kind, path, errno, FileUse::Change));
+        return false;
+    }
+    if (ownersOnly(path, *old)) {
+        setFileProblem(describeReplaceProblem(kind, path, EPERM));
+        return false;
+    }
+    return true;
+}
+
+QString describeReplaceProblem(const QString &kind, const QString &path, int error)
+{
+    struct stat st { };
+    const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    if ((error == EPERM || error == EACCES) && there && ownersOnly(path, st))
+        return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path)
+            + QStringLiteral(" non può essere sostituito né eliminato: appartiene a un altro utente e la cartella di "
+                             "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere a "
+                             "quell'utente di eliminarlo e riprovare.");
+    const QByteArray folder = QFile::encodeName(io::folderOf(path));
+    if ((error == EPERM || error == EACCES) && ::access(folder.constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path)
+            + QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non consente la "
+                             "scrittura.");
+    return describeFileProblem(kind, path, error, FileUse::Change);
 }
 
 QString notSyncedWarning()

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <sys/stat.h>
 
 namespace zp {
 
@@ -25,18 +26,39 @@ QString lastFileProblem();
 void setFileProblem(const QString &problem);
 void clearFileProblem();
 
-// Opens a regular file (never blocking: a pipe or device in its place is
-// refused) and returns the descriptor, or -1 with the problem described and
-// recorded. `flags` as for open() (O_NOFOLLOW refuses a link); O_CREAT
-// makes a missing file with the mode every user of the folder needs, and
-// `created` then says whether this call made it: the caller syncs the
-// folder. A missing file without O_CREAT gives -1 with errno ENOENT and
-// records nothing.
+// The one way the program opens a file of its folder, which every user of
+// the folder may have put something in: never through a link (O_NOFOLLOW is
+// always added), never waiting on a pipe or device (opened non-blocking,
+// then fstat: a regular file only). Returns the descriptor, or -1 with the
+// problem described and recorded. `flags` as for open(): O_CREAT makes a
+// missing file with the mode every user of the folder needs, and `created`
+// then says whether this call made it (the caller syncs the folder);
+// O_CREAT | O_EXCL takes only a file this call made; O_TRUNC empties the
+// file once it is known to be a regular file. Opened for writing, a file
+// without any write permission (marked read-only) is refused for every
+// user, the superuser too. A missing file without O_CREAT gives -1 with
+// errno ENOENT and records nothing.
 int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, bool *created = nullptr);
 
 // The whole of a regular file; nothing (with the problem recorded) when it
-// cannot be read, an empty array when it is missing.
-std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileUse use = FileUse::Read);
+// cannot be read, an empty array when it is missing. A file longer than
+// `limit` bytes is refused without being read: memory stays bounded
+// whatever was put in its place.
+std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileUse use = FileUse::Read,
+                                          qint64 limit = -1);
+
+// Whether this user may give the name `path` to a new file or remove it:
+// only where this user may write the file there itself (its owner and mode,
+// a read-only mark), never over a link, a pipe or a folder, and never
+// another user's file in a folder where only owners may replace their
+// files (the sticky bit). What was there goes to `old` (for its mode and
+// owner) and `existed` says whether anything was. False with the problem
+// recorded.
+bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool *existed);
+
+// The sentence for a replacing rename or removal of `path` that failed
+// with `error`.
+QString describeReplaceProblem(const QString &kind, const QString &path, int error);
 
 // The mode of a file the program makes that several users share: readable
 // and writable by every user of the folder, whatever the umask.

@@ -98,7 +98,7 @@ ProfileFile::ProfileFile(QString path, QString kind)
 QString ProfileFile::read(const QString &section, const QString &key) const
 {
     clearFileProblem();
-    const auto data = readRegularFile(path_, kind_);
+    const auto data = readRegularFile(path_, kind_, FileUse::Read, kLargestProfileFile);
     if (!data)
         return QString();
     const QList<Line> lines = splitLines(*data);
@@ -124,7 +124,7 @@ WriteOutcome ProfileFile::write(const QString &section, const QString &key, cons
         return WriteOutcome::Failed;
     // What cannot be read (a pipe in its place, another user's file) is
     // never replaced: its other keys would be lost.
-    const auto data = readRegularFile(path_, kind_);
+    const auto data = readRegularFile(path_, kind_, FileUse::Read, kLargestProfileFile);
     if (!data)
         return WriteOutcome::Failed;
     QList<Line> lines = splitLines(*data);
@@ -168,7 +168,7 @@ WriteOutcome ProfileFile::write(const QString &section, const QString &key, cons
         out += l.raw + l.ending;
     if (writesFail())
         return WriteOutcome::Failed;
-    return writeFileAtomically(path_, out);
+    return writeFileAtomically(path_, out, kind_);
 }
 
 QString settingsPath()

@@ -19,15 +19,18 @@ public:
     explicit ProfileFile(QString path, QString kind = QStringLiteral("file delle impostazioni"));
 
     // The value, or "" for a missing file, section or key. A file that
-    // cannot be read (another user's, a pipe or a folder in its place: never
-    // waited on) reads "" too, with the problem in lastFileProblem().
+    // cannot be read (another user's, a link, a pipe or a folder in its
+    // place: never followed nor waited on; one longer than
+    // kLargestProfileFile) reads "" too, with the problem in
+    // lastFileProblem().
     QString read(const QString &section, const QString &key) const;
 
     // Writes the value (a line break in it becomes a blank, so a value can
     // never add lines). Creates the file and section when missing; every
     // other line stays byte for byte. The file is replaced atomically, so a
     // failed write leaves the old one whole, and a file that cannot be read
-    // is never replaced (the problem in lastFileProblem()).
+    // is never replaced, nor one this user may not write itself (the problem
+    // in lastFileProblem()).
     WriteOutcome write(const QString &section, const QString &key, const QString &value);
 
     const QString &path() const { return path_; }
@@ -43,6 +46,9 @@ private:
 
 // The longest value a read gives back whole: longer ones come back cut.
 inline constexpr int kLongestProfileValue = 255;
+// The program writes far less than this into a settings file or a password
+// store; a longer one is refused unread, as damaged.
+inline constexpr qint64 kLargestProfileFile = 1024 * 1024;
 
 // The settings file of the program folder.
 QString settingsPath();

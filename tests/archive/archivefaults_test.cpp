@@ -91,7 +91,11 @@ TEST_F(ArchiveFaultsTest, WhileAnotherInstanceHoldsTheArchiveEachCommandGivesIts
         const FileLock other(ArchiveFile::path());
         ASSERT_TRUE(other.isLocked());
         trigger(w, "mnuSalva");
-        EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati."));
+        // Not the advice about the file's protection: it is only busy.
+        EXPECT_EQ(fake.lastText(),
+                  "Il Sistema non permette di salvare i dati.\r\n\r\nIl file "
+                      + QDir::toNativeSeparators(ArchiveFile::path())
+                      + " è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
         w->findChild<QLabel *>("lblPosizione")->setText("");
         trigger(w, "mnuSalva"); // a new person as well
         EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati."));

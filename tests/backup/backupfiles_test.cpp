@@ -1,11 +1,15 @@
 #include "backup/backupfiles.h"
+#include "platform/fileproblem.h"
+#include "support/otheruser.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,6 +161,57 @@ TEST_F(BackupFilesTest, WriteProtectedFolderOrFileIsAnAccessError)
     ::chmod(QFile::encodeName(path("protetta")).constData(), 0755);
     EXPECT_TRUE(entries("protetta").isEmpty());
     EXPECT_EQ(read("aperta/Archivio.bkp"), QByteArray("vecchio"));
+}
+
+// A copy never reads through a link in place of its source, nor writes
+// through one or over one in place of its destination, nor replaces a file
+// this user may not write; the problem names the file.
+TEST_F(BackupFilesTest, LinkOrAnotherUsersFileIsNeitherCopiedNorReplaced)
+{
+    write("altrove.txt", "segreto");
+    write("copia.bkp", "copia");
+    write("ZelvanoPro.ini", "[A]\r\nK=1\r\n"); // root's, when run as root
+    ASSERT_TRUE(QFile::link(path("altrove.txt"), path("Archivio.zlv")));
+    ASSERT_TRUE(QFile::link(path("altrove.txt"), path("Archivio.bkp")));
+    ::chmod(QFile::encodeName(path("ZelvanoPro.ini")).constData(), 0644);
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    const QString link = " è un collegamento, non un file: eliminarlo e riprovare.";
+    const struct {
+        const char *source;
+        const char *destination;
+        CopyFailure failure;
+        QString said; // after "Il file " and the file named
+        bool otherUser = false;
+    } cases[] = {
+        {"Archivio.zlv", "dest.bkp", CopyFailure::SourceUnreadable, link},
+        {"copia.bkp", "Archivio.bkp", CopyFailure::AccessDenied, link},
+        {"copia.bkp", "ZelvanoPro.ini", CopyFailure::AccessDenied,
+         " non può essere modificato: appartiene a un altro utente che non ne consente la scrittura. Chiedere a "
+         "quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.",
+         true},
+    };
+    for (const auto &c : cases) {
+        clearFileProblem();
+        CopyResult r;
+        {
+            std::unique_ptr<AsOtherUser> other;
+            if (c.otherUser) {
+                other = std::make_unique<AsOtherUser>();
+                if (!other->active())
+                    continue; // needs root to be another user
+            }
+            r = BackupFiles::copy(path(c.source), path(c.destination));
+        }
+        EXPECT_EQ(r.failure, c.failure) << c.source << " -> " << c.destination;
+        const bool named = c.failure == CopyFailure::SourceUnreadable;
+        EXPECT_EQ(lastFileProblem(), "Il file " + path(named ? c.source : c.destination) + c.said)
+            << c.source << " -> " << c.destination;
+    }
+    EXPECT_EQ(read("altrove.txt"), QByteArray("segreto"));
+    EXPECT_EQ(read("ZelvanoPro.ini"), QByteArray("[A]\r\nK=1\r\n"));
+    EXPECT_TRUE(QFileInfo(path("Archivio.bkp")).isSymLink());
+    EXPECT_EQ(ownerOf(path("ZelvanoPro.ini")), ::geteuid());
+    EXPECT_EQ(entries(), (QStringList{"Archivio.bkp", "Archivio.zlv", "ZelvanoPro.ini", "altrove.txt", "copia.bkp"}));
 }
 
 TEST_F(BackupFilesTest, InterruptedCopyLeavesTheOldFileWhole)

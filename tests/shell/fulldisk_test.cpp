@@ -316,6 +316,14 @@ TEST_F(FullDiskTest, RebuildReplacesADamagedStoreAndKeepsAValidOne)
         {"garbage", [&] { writeProgramFile(QStringLiteral("unins000.dll"), "\x01\x02garbage\r\n[Altro]\r\nX=1"); }},
         {"blank password", [&] { writeProgramFile(QStringLiteral("unins000.dll"), "[Uninstall]\r\nSettings=  \r\n"); }},
         {"pipe", [&] { ::mkfifo(QFile::encodeName(store).constData(), 0666); }},
+        // Never taken from another file, nor read whole when far too large.
+        {"link to a valid store",
+         [&] {
+             writeProgramFile(QStringLiteral("altro.dll"), changed);
+             QFile::link(programFile(QStringLiteral("altro.dll")), store);
+         }},
+        {"far larger than any store",
+         [&] { writeProgramFile(QStringLiteral("unins000.dll"), changed + QByteArray(kLargestProfileFile, '\n')); }},
     };
     for (const auto &c : cases) {
         QFile::remove(store);

@@ -216,12 +216,15 @@ TEST_F(InstancesTest, LockFileOtherUsersCannotOpenKeepsTheirInstanceOut)
 }
 
 // What a killed writer left beside the settings file goes with the next
-// change; names that only look alike stay.
+// change; the user's own copies stay, however alike their names.
 TEST_F(InstancesTest, LeftoversOfAKilledSettingsWriteGoWithTheNextChange)
 {
-    const QStringList leftovers{QStringLiteral("ZelvanoPro.ini.aB3dE5"), QStringLiteral(".ZelvanoPro.ini.Zz9yY8")};
-    const QStringList others{QStringLiteral("ZelvanoPro.ini.backup"), QStringLiteral("ZelvanoPro.ini.Vecchi"),
-                             QStringLiteral("unins000.dll.aB3dE5")};
+    const QStringList leftovers{QStringLiteral(".ZelvanoPro.ini.zp-tmp.aB3dE5"),
+                                QStringLiteral(".ZelvanoPro.ini.zp-tmp.Zz9yY8")};
+    const QStringList others{QStringLiteral("ZelvanoPro.ini.backup"),      QStringLiteral("ZelvanoPro.ini.Vecchi"),
+                             QStringLiteral("unins000.dll.aB3dE5"),        QStringLiteral("ZelvanoPro.ini.aB3dE5"),
+                             QStringLiteral(".ZelvanoPro.ini.Zz9yY8"),     QStringLiteral("ZelvanoPro.ini.bak001"),
+                             QStringLiteral(".unins000.dll.zp-tmp.aB3dE5")};
     for (const QString &name : leftovers + others)
         writeProgramFile(name, "x");
     ASSERT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("valore")));

@@ -165,13 +165,10 @@ bool writeJournal(const Journal &r)
     const QByteArray j = journalBytes(r);
     const QString path = ArchiveFile::journalPath();
     const QByteArray name = QFile::encodeName(path);
-    const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK, kSharedFileMode);
-    if (fd < 0) {
-        setFileProblem(describeFileProblem(kJournalKind, path, errno, FileUse::Change));
+    // Made shared: another user of the folder may have to put it back.
+    const int fd = openRegularFile(path, O_WRONLY | O_CREAT | O_EXCL, kJournalKind, FileUse::Change);
+    if (fd < 0)
         return false;
-    }
-    // Another user of the folder may have to put it back.
-    ::fchmod(fd, kSharedFileMode);
     bool ok = io::writeAll(fd, j.constData(), j.size()) && io::fsync(fd);
     ok = io::close(fd) && ok;
     // The new name must be on the disk before the archive changes.
@@ -255,7 +252,7 @@ bool ArchiveFile::recover()
     // A deletion killed halfway left its copy; it was never the archive.
     if (QFileInfo(tempPath()).isFile() && !QFileInfo(tempPath()).isSymLink())
         io::unlink(QFile::encodeName(tempPath()));
-    const int jfd = openRegularFile(journalPath(), O_RDONLY | O_NOFOLLOW, kJournalKind, FileUse::Read);
+    const int jfd = openRegularFile(journalPath(), O_RDONLY, kJournalKind, FileUse::Read);
     if (jfd < 0)
         return errno == ENOENT; // none, or in the way (the problem is said)
     QByteArray bytes(kJournalLength + 1, Qt::Uninitialized);
@@ -276,16 +273,12 @@ bool ArchiveFile::recover()
         return cutShort(bytes) ? dropJournal() : setJournalAside();
     // A save died over record k: its old bytes go back, but only into the
     // very file it was writing, still holding what that save left there.
-    const int fd = io::open(QFile::encodeName(path()), O_RDWR | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return setJournalAside();
-        setFileProblem(describeFileProblem(kArchiveKind, path(), errno, FileUse::Change));
-        return false;
-    }
+    const int fd = openRegularFile(path(), O_RDWR, kArchiveKind, FileUse::Change);
+    if (fd < 0)
+        return errno == ENOENT && setJournalAside();
     struct stat st { };
     bool whole = false;
-    const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && qint64(st.st_size) == journal->length
+    const bool ours = ::fstat(fd, &st) == 0 && qint64(st.st_size) == journal->length
         && (!journal->current || quint64(st.st_ino) == journal->inode) && recordFits(fd, *journal, &whole);
     if (!ours) {
         io::close(fd);
@@ -355,7 +348,9 @@ bool ArchiveFile::isProtected()
 {
     // The file's own read-only mark counts for every user, root included,
     // and for renaming or removing it too (which the folder alone allows).
-    return QFileInfo::exists(path()) && !(QFile::permissions(path()) & QFileDevice::WriteOwner);
+    // Decided on the name itself: a link in its place is refused when opened.
+    struct stat st { };
+    return ::lstat(QFile::encodeName(path()).constData(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
 }
 
 void ArchiveFile::close()
@@ -500,11 +495,15 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
 WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());
-    if (!lock.isLocked() || !recover() || isProtected())
+    struct stat old { };
+    bool existed = false;
+    // Only an archive this user may write itself is replaced: the new one
+    // would otherwise take it over from its owner.
+    if (!lock.isLocked() || !recover() || isProtected() || !mayReplace(path(), kArchiveKind, &old, &existed)
+        || !existed)
         return WriteOutcome::Failed;
     const int sfd = openRegularFile(path(), O_RDONLY, kArchiveKind, FileUse::Read);
     QFile src;
-    struct stat old { };
     if (sfd < 0 || !src.open(sfd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) || ::fstat(sfd, &old) != 0)
         return WriteOutcome::Failed;
     const qint64 c = src.size() / L;
@@ -516,14 +515,9 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     const QByteArray tmp = QFile::encodeName(tempPath());
     // Truncated first: a temporary file left by an earlier failure never
     // brings its records back. Never through a link, never waiting on a pipe.
-    const int dst = io::open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, kSharedFileMode);
-    struct stat made { };
-    if (dst < 0 || ::fstat(dst, &made) != 0 || !S_ISREG(made.st_mode)) {
-        setFileProblem(describeFileProblem(kTempKind, tempPath(), dst < 0 ? errno : 0, FileUse::Change));
-        if (dst >= 0)
-            io::close(dst);
+    const int dst = openRegularFile(tempPath(), O_WRONLY | O_CREAT | O_TRUNC, kTempKind, FileUse::Change);
+    if (dst < 0)
         return WriteOutcome::Failed;
-    }
     // The archive keeps its mode (and owner, where the system allows): the
     // other users of the folder keep their right to write it.
     takeOverMode(dst, &old);
@@ -532,8 +526,15 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     src.close();
     // rename() replaces the archive in one step; the folder is synced so
     // that the step survives a power cut.
-    if (!ok || (beforeReplace() && !beforeReplace()()) || !io::rename(tmp, QFile::encodeName(path()))) {
+    if (!ok || (beforeReplace() && !beforeReplace()())) {
         io::unlink(tmp);
+        return WriteOutcome::Failed;
+    }
+    if (!io::rename(tmp, QFile::encodeName(path()))) {
+        const int error = errno;
+        io::unlink(tmp);
+        if (error == EACCES || error == EPERM || error == EROFS)
+            setFileProblem(describeReplaceProblem(kArchiveKind, path(), error));
         return WriteOutcome::Failed;
     }
     return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
@@ -542,9 +543,15 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 WriteOutcome ArchiveFile::removeFile()
 {
     const FileLock lock(path());
-    if (!lock.isLocked() || !recover() || !QFileInfo::exists(path()) || isProtected()
-        || !io::unlink(QFile::encodeName(path())))
+    struct stat old { };
+    bool existed = false;
+    if (!lock.isLocked() || !recover() || isProtected() || !mayReplace(path(), kArchiveKind, &old, &existed)
+        || !existed)
         return WriteOutcome::Failed;
+    if (!io::unlink(QFile::encodeName(path()))) {
+        setFileProblem(describeReplaceProblem(kArchiveKind, path(), errno));
+        return WriteOutcome::Failed;
+    }
     return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
 }
 

@@ -244,13 +244,15 @@ TEST_F(ArchiveDurabilityTest, SavesAreSyncedBeforeTheyAreReportedAndDeletionsSyn
 }
 
 // What a killed run left beside the archive goes with the next change under
-// its lock; names that only look alike stay.
+// its lock; the user's own copies stay, however alike their names.
 TEST_F(ArchiveDurabilityTest, LeftoversOfAKilledRunGoWithTheNextChange)
 {
     writeArchive({"A"});
-    const QStringList leftovers{".Archivio.zlv.a1B2c3", ".Archivio.zlv.QWERTY", "Archivio.zlv.x9Y8z7", "Archivio.tmp"};
-    const QStringList others{"Archivio.zlv.backup", "Archivio.zlv.Vecchi", ".Archivio.zlv.ab12",
-                             "Archivio.zlv-2",      ".Altro.zlv.a1B2c3",   "ZelvanoPro.ini.a1B2c3"};
+    const QStringList leftovers{".Archivio.zlv.zp-tmp.a1B2c3", ".Archivio.zlv.zp-tmp.QWERTY", "Archivio.tmp"};
+    const QStringList others{
+        "Archivio.zlv.backup",      "Archivio.zlv.Vecchi",        ".Archivio.zlv.ab12",        "Archivio.zlv-2",
+        ".Altro.zlv.zp-tmp.a1B2c3", "ZelvanoPro.ini.a1B2c3",      "Archivio.zlv.bak123",       "Archivio.zlv.copia1",
+        ".Archivio.zlv.a1B2c3",     ".Archivio.zlv.zp-tmp.a1B2c", "Archivio.zlv.zp-tmp.a1B2c3"};
     for (const QString &name : leftovers + others)
         writeProgramFile(name, "x");
     ArchiveFile archive;

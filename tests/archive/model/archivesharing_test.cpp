@@ -1,0 +1,138 @@
+// The archive in a folder every user of the program shares: never read or
+// written through a link, never replaced or removed by a user who may not
+// write it, and a file held by another instance said as such.
+#include "archive/model/archivefile.h"
+#include "platform/filelock.h"
+#include "support/archivefiles.h"
+#include "support/otheruser.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <sys/stat.h>
+
+namespace zp {
+namespace {
+
+using ArchiveSharingTest = ArchiveFilesTest;
+
+struct Command {
+    const char *what;
+    std::function<bool()> run;
+};
+
+const std::vector<Command> &everyCommand()
+{
+    static const std::vector<Command> commands{
+        {"browse",
+         [] {
+             ArchiveFile a;
+             return a.open() && a.count() > 0;
+         }},
+        {"save",
+         [] {
+             ArchiveFile a;
+             return a.openForChange() && a.append(person("NUOVO")) > 0;
+         }},
+        {"delete a record", [] { return bool(ArchiveFile::removeRecord(1)); }},
+        {"delete the archive", [] { return bool(ArchiveFile::removeFile()); }},
+        {"measure", [] { return ArchiveFile::length().has_value(); }},
+    };
+    return commands;
+}
+
+// Another user plants a link to a file of the victim's: no command reads
+// it, writes it or replaces the link, and each names the archive.
+TEST_F(ArchiveSharingTest, LinkInPlaceOfTheArchiveIsRefusedByEveryCommand)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("altrove"));
+    const QString notes = dir.filePath("altrove/appunti.txt");
+    const QByteArray notesBytes = person("APPUNTI").bytes();
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(notesBytes);
+    }
+    ASSERT_TRUE(QFile::link(notes, ArchiveFile::path()));
+    const QString said = "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
+        + " è un collegamento, non un file: eliminarlo e riprovare.";
+    for (const Command &c : everyCommand()) {
+        EXPECT_FALSE(c.run()) << c.what;
+        EXPECT_EQ(FileLock::lastProblem(), said) << c.what;
+        EXPECT_TRUE(QFileInfo(ArchiveFile::path()).isSymLink()) << c.what;
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), notesBytes) << c.what;
+    }
+    EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
+}
+
+// Deleting a record or the archive replaces or removes the file by its
+// name, which the folder alone allows: only a user who may write the
+// archive itself may do it, as for a save.
+TEST_F(ArchiveSharingTest, ArchiveThisUserMayNotWriteIsNeitherReplacedNorRemoved)
+{
+    const QString shown = QDir::toNativeSeparators(ArchiveFile::path());
+    const struct {
+        const char *what;
+        mode_t folder;
+        mode_t file;
+        QString reason;
+    } cases[] = {
+        {"readable only", 0777, 0644,
+         " non può essere modificato: appartiene a un altro utente che non ne consente la scrittura. Chiedere a "
+         "quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare."},
+        {"shared, in a sticky folder", 01777, 0666,
+         " non può essere sostituito né eliminato: appartiene a un altro utente e la cartella di Zelvano Pro "
+         "consente a ogni utente di sostituire soltanto i propri file. Chiedere a quell'utente di eliminarlo e "
+         "riprovare."},
+    };
+    const QByteArray name = QFile::encodeName(ArchiveFile::path());
+    for (const auto &c : cases) {
+        for (const auto &command : {everyCommand()[2], everyCommand()[3]}) {
+            QFile::remove(ArchiveFile::path());
+            const QByteArray before = writeArchive({"A", "B"}); // root's
+            ASSERT_EQ(::chmod(name.constData(), c.file), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
+            bool done = false;
+            {
+                AsOtherUser nobody;
+                if (!nobody.active())
+                    GTEST_SKIP() << "needs root to be another user";
+                done = command.run();
+            }
+            EXPECT_FALSE(done) << c.what << ", " << command.what;
+            EXPECT_EQ(FileLock::lastProblem(), "Il file di archivio " + shown + c.reason)
+                << c.what << ", " << command.what;
+            EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << c.what << ", " << command.what;
+            EXPECT_EQ(ownerOf(ArchiveFile::path()), 0u) << c.what << ", " << command.what;
+            EXPECT_EQ(modeOf(ArchiveFile::path()), c.file) << c.what << ", " << command.what;
+        }
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// While another instance holds the archive past the wait, the failure says
+// the archive is in use and to try again.
+TEST_F(ArchiveSharingTest, ArchiveHeldByAnotherInstanceSaysItIsInUse)
+{
+    const QByteArray before = writeArchive({"A", "B"});
+    const int wait = FileLock::waitMs();
+    FileLock::setWaitMs(50);
+    const FileLock other(ArchiveFile::path());
+    ASSERT_TRUE(other.isLocked());
+    for (const Command &c : {everyCommand()[1], everyCommand()[2], everyCommand()[3]}) {
+        EXPECT_FALSE(c.run()) << c.what;
+        EXPECT_EQ(FileLock::lastProblem(),
+                  "Il file " + QDir::toNativeSeparators(ArchiveFile::path())
+                      + " è in uso da un'altra copia di Zelvano Pro: riprovare tra "
+                        "qualche istante.")
+            << c.what;
+    }
+    FileLock::setWaitMs(wait);
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+}
+
+} // namespace
+} // namespace zp

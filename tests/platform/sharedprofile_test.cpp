@@ -1,0 +1,186 @@
+// The settings file in a folder every user of the program shares: never read
+// or replaced through a link, never replaced where this user may not write
+// it, never read whole when it is far larger than the program makes it.
+#include "platform/filelock.h"
+#include "platform/fileproblem.h"
+#include "platform/profilefile.h"
+#include "support/otheruser.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zp;
+
+namespace {
+
+const QByteArray kOld = "[A]\r\nK=vecchio\r\n";
+
+class SharedProfileTest : public ZpTest
+{
+protected:
+    QString path() const { return programFile(QStringLiteral("ZelvanoPro.ini")); }
+    QByteArray name() const { return QFile::encodeName(path()); }
+    QString read() const { return ProfileFile(path()).read(QStringLiteral("A"), QStringLiteral("K")); }
+    bool write() const { return ProfileFile(path()).write(QStringLiteral("A"), QStringLiteral("K"), "nuovo"); }
+    bool isLink() const
+    {
+        struct stat st { };
+        return ::lstat(name().constData(), &st) == 0 && S_ISLNK(st.st_mode);
+    }
+};
+
+// Another user's file outside the folder, reached by a link planted in the
+// settings file's place: neither shown to this user nor copied into the
+// folder, nor written over.
+TEST_F(SharedProfileTest, LinkInPlaceIsNeitherReadNorReplacedNorCopied)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("altrove")));
+    const QString secret = dir.filePath(QStringLiteral("altrove/segreto.txt"));
+    const QByteArray secretBytes = "[A]\r\nK=segreto\r\n";
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(secretBytes);
+    }
+    ::chmod(QFile::encodeName(secret).constData(), 0600);
+    ASSERT_TRUE(QFile::link(secret, path()));
+
+    EXPECT_EQ(read(), QString());
+    const QString said = lastFileProblem();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Il file delle impostazioni ") + QDir::toNativeSeparators(path())))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral(" è un collegamento, non un file: eliminarlo e riprovare.")))
+        << said.toStdString();
+
+    EXPECT_FALSE(write());
+    EXPECT_TRUE(isLink()) << "replaced by a copy";
+    QFile f(secret);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), secretBytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("ZelvanoPro.ini")});
+}
+
+// A write only where this user may write the file itself: the rename that
+// replaces it needs only the folder, and would hand the file over to this
+// user with the old keys of someone else.
+TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid)
+{
+    const struct {
+        const char *what;
+        mode_t folder;
+        mode_t file;
+        bool otherUser;
+        QString reason;
+    } cases[] = {
+        {"marked read-only", 0700, 0444, false,
+         QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")},
+        {"another user's, readable only", 0777, 0644, true,
+         QStringLiteral(" non può essere modificato: appartiene a un altro utente che non ne consente la scrittura. "
+                        "Chiedere a quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della "
+                        "cartella e riprovare.")},
+        {"another user's in a sticky folder", 01777, 0666, true,
+         QStringLiteral(" non può essere sostituito né eliminato: appartiene a un altro utente e la cartella di "
+                        "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere a "
+                        "quell'utente di eliminarlo e riprovare.")},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(path());
+        writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld);
+        ASSERT_EQ(::chmod(name().constData(), c.file), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
+        struct stat before { };
+        ::stat(name().constData(), &before);
+        bool written = false;
+        {
+            std::unique_ptr<AsOtherUser> other;
+            if (c.otherUser) {
+                other = std::make_unique<AsOtherUser>();
+                if (!other->active())
+                    continue; // needs root to be another user
+            }
+            written = write();
+        }
+        EXPECT_FALSE(written) << c.what;
+        const QString said = lastFileProblem();
+        EXPECT_EQ(said, QStringLiteral("Il file delle impostazioni ") + QDir::toNativeSeparators(path()) + c.reason)
+            << c.what;
+        struct stat after { };
+        ::stat(name().constData(), &after);
+        EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), kOld) << c.what;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what << ": replaced";
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.what;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// Whatever another user puts there, a file far larger than the program ever
+// writes is refused at once, unread, naming it; the program goes on with
+// its defaults and never replaces it.
+TEST_F(SharedProfileTest, FileFarLargerThanTheProgramWritesIsRefusedUnread)
+{
+    const struct {
+        const char *what;
+        std::function<void()> make;
+    } cases[] = {
+        {"line breaks", [&] { writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld + QByteArray(3 << 20, '\n')); }},
+        {"a gigabyte of zeros",
+         [&] {
+             writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld);
+             ASSERT_EQ(::truncate(name().constData(), off_t(1) << 30), 0);
+         }},
+    };
+    for (const auto &c : cases) {
+        c.make();
+        struct stat before { };
+        ::stat(name().constData(), &before);
+        QElapsedTimer took;
+        took.start();
+        EXPECT_EQ(read(), QString()) << c.what;
+        EXPECT_FALSE(write()) << c.what;
+        EXPECT_LT(took.elapsed(), 2000) << c.what << ": read whole";
+        EXPECT_EQ(lastFileProblem(),
+                  QStringLiteral("Il file delle impostazioni %1 misura %2 byte, molto più dei %3 byte che Zelvano Pro "
+                                 "vi scrive al massimo: non viene letto. Eliminarlo o sostituirlo con una copia di "
+                                 "sicurezza e riprovare.")
+                      .arg(QDir::toNativeSeparators(path()))
+                      .arg(qint64(before.st_size))
+                      .arg(kLargestProfileFile))
+            << c.what;
+        struct stat after { };
+        ::stat(name().constData(), &after);
+        EXPECT_EQ(after.st_size, before.st_size) << c.what;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+    }
+    // Up to the bound a file reads as ever.
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld + QByteArray(kLargestProfileFile - kOld.size(), '\n'));
+    ASSERT_EQ(::truncate(name().constData(), off_t(kLargestProfileFile)), 0);
+    EXPECT_EQ(read(), QStringLiteral("vecchio"));
+}
+
+// Another instance holds the file past the wait: the failure says so, not
+// that something is wrong with the file.
+TEST_F(SharedProfileTest, FileHeldByAnotherInstanceSaysItIsInUse)
+{
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld);
+    const int wait = FileLock::waitMs();
+    FileLock::setWaitMs(50);
+    const FileLock other(path());
+    ASSERT_TRUE(other.isLocked());
+    EXPECT_FALSE(write());
+    FileLock::setWaitMs(wait);
+    EXPECT_EQ(lastFileProblem(),
+              QStringLiteral("Il file ") + QDir::toNativeSeparators(path())
+                  + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra "
+                                   "qualche istante."));
+    EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), kOld);
+}
+
+} // namespace
