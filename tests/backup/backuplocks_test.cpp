@@ -315,3 +315,44 @@ TEST_F(BackupLocksTest, JournalInTheWayOfAnArchiveBackupIsNamed)
                   + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare."));
     EXPECT_FALSE(QFile::exists(copyPath("Archivio.bkp")));
 }
+
+// A link planted in place of the file in use: the backup does not copy what
+// it points at, the restore does not write over it or the link, and both
+// name the file.
+TEST_F(BackupLocksTest, LinkInPlaceOfTheFileInUseIsNamedAndNeitherCopiedNorReplaced)
+{
+    const QString secret = dir.filePath(QStringLiteral("segreto.txt"));
+    writeFile(secret, "segreto");
+    writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
+    writeFile(copyPath("ZelvanoPro.bck"), "[Post-It]\r\nAppunto=copia\r\n");
+    ASSERT_TRUE(QFile::link(secret, programFile(QStringLiteral("Archivio.zlv"))));
+    ASSERT_TRUE(QFile::link(secret, programFile(QStringLiteral("ZelvanoPro.ini"))));
+    const struct {
+        const char *what;
+        const BackupOperation &op;
+        QString selection;
+        QString headline;
+    } cases[] = {
+        {"archive backup", BackupOperation::archiveBackup(), copies,
+         QStringLiteral("Impossibile effettuare il backup.")},
+        {"settings backup", BackupOperation::settingsBackup(), copies,
+         QStringLiteral("Impossibile effettuare il backup.")},
+        {"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp"),
+         QStringLiteral("Impossibile effettuare il ripristino.")},
+        {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck"),
+         QStringLiteral("Impossibile effettuare il ripristino.")},
+    };
+    for (const auto &c : cases) {
+        const QMap<QString, QByteArray> before = allFiles();
+        fake.messages.clear();
+        fake.answers << MsgAnswer::Yes;
+        EXPECT_FALSE(c.op.carryOut(c.selection)) << c.what;
+        EXPECT_EQ(fake.lastTitle(), c.op.failureTitle()) << c.what;
+        EXPECT_EQ(fake.lastText(),
+                  c.headline + QStringLiteral("\r\n\r\nIl file ") + QDir::toNativeSeparators(c.op.inUsePath())
+                      + QStringLiteral(" è un collegamento, non un file: eliminarlo e riprovare."))
+            << c.what;
+        EXPECT_EQ(allFiles(), before) << c.what;
+        EXPECT_TRUE(QFileInfo(c.op.inUsePath()).isSymLink()) << c.what;
+    }
+}
