@@ -122,7 +122,7 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
     const QByteArray name = QFile::encodeName(path);
     const bool create = flags & O_CREAT;
     const bool onlyNew = create && (flags & O_EXCL);
-    const bool truncate = flags & O_TRUNC;
+    const bool emptied = flags & O_TRUNC;
     const int plain = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NOFOLLOW | O_NONBLOCK;
     int fd = -1;
     // Made new only with O_EXCL, so that the caller knows it made it; a
@@ -165,7 +165,7 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
     }
     // A regular file: the reads and writes wait as they always do.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (truncate && st.st_size > 0 && !io::ftruncate(fd, 0)) {
+    if (emptied && st.st_size > 0 && !io::ftruncate(fd, 0)) {
         const int error = errno;
         ::close(fd);
         setFileProblem(describeFileProblem(kind, path, error, use));
