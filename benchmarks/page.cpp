@@ -1,7 +1,8 @@
 // Printing a filled declaration page as the program prints it (the page
 // composed, painted by the print module, the job accepted by the print
 // server) against a minimal QPrinter program's page of one line to the same
-// queue, on a print server of the benchmark's own; ends with their ratio.
+// queue, on a print server of the benchmark's own, in rounds of the two
+// shuffled; ends with the ratio of their medians.
 // Beside them, composing the page without a device, apart from the printing.
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
@@ -17,10 +18,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace zp;
 
@@ -116,21 +120,36 @@ public:
     { }
 
     std::map<std::string, double> seconds;
+    std::map<std::string, double> medians;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !r.error_occurred)
-                seconds[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+        // Of a benchmark run in rounds, the median round.
+        for (const Run &r : runs) {
+            if (r.error_occurred || r.iterations <= 0)
+                continue;
+            const std::string name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medians[name] = r.real_accumulated_time / double(r.iterations);
+            else if (r.run_type == Run::RT_Iteration)
+                seconds[name] = r.real_accumulated_time / double(r.iterations);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatio() const
     {
-        const auto a = seconds.find("FilledPrint");
-        const auto b = seconds.find("MinimalQPrinterPage");
-        const double ratio = a == seconds.end() || b == seconds.end() || b->second <= 0 ? 0.0 : a->second / b->second;
-        std::printf("\nfilled print / minimal QPrinter page, in this run (0: not run): %.2f\n", ratio);
+        auto at = [this](const char *name) {
+            const auto m = medians.find(name);
+            if (m != medians.end())
+                return m->second;
+            const auto s = seconds.find(name);
+            return s == seconds.end() ? 0.0 : s->second;
+        };
+        const double a = at("FilledPrint");
+        const double b = at("MinimalQPrinterPage");
+        std::printf("\nfilled print / minimal QPrinter page, medians of the rounds in this run (0: not run): %.2f\n",
+                    a > 0 && b > 0 ? a / b : 0.0);
     }
 };
 
@@ -152,11 +171,19 @@ int main(int argc, char **argv)
     server = &cups;
     QApplication app(argc, argv);
     installQtServices();
-    benchmark::Initialize(&argc, argv);
+    // The two prints run in short rounds in a shuffled order, so that a
+    // machine busy for a while slows both; unless asked otherwise.
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin(), args.end(), [](const char *a) { return std::strstr(a, "interleaving"); }))
+        args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     benchmark::RegisterBenchmark("ComposePageFixedMetrics", BM_ComposePageFixedMetrics)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ComposePageFontMetrics", BM_ComposePageFontMetrics)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("FilledPrint", BM_FilledPrint)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("MinimalQPrinterPage", BM_MinimalQPrinterPage)->Unit(benchmark::kMillisecond);
+    for (auto *b : {benchmark::RegisterBenchmark("FilledPrint", BM_FilledPrint),
+                    benchmark::RegisterBenchmark("MinimalQPrinterPage", BM_MinimalQPrinterPage)})
+        b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio();
