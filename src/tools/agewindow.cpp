@@ -33,10 +33,10 @@ AgeWindow::AgeWindow(QWidget *parent)
 // The prompt and the frame of the seven results, dashes until computed.
 void AgeWindow::buildReport()
 {
-    qq = new QLabel(QStringLiteral("Inserisci la data di nascita nel riquadro sottostante"), this);
-    qq->setObjectName(QStringLiteral("qq"));
-    qq->setFont(designFont(QStringLiteral("Verdana"), 8.25, true));
-    placeTw(qq, 240, 120, 5760, 300);
+    status_ = new QLabel(QStringLiteral("Inserisci la data di nascita nel riquadro sottostante"), this);
+    status_->setObjectName(QStringLiteral("qq"));
+    status_->setFont(designFont(QStringLiteral("Verdana"), 8.25, true));
+    placeTw(status_, 240, 120, 5760, 300);
 
     auto *fraReport = new QGroupBox(QStringLiteral(" Questa è la tua età: "), this);
     fraReport->setObjectName(QStringLiteral("fraReport"));
@@ -44,11 +44,11 @@ void AgeWindow::buildReport()
     const char *const units[7] = {"anni", "mesi", "giorni", "ore", "minuti", "secondi", "è il tuo giorno di nascita"};
     for (int i = 0; i < 7; ++i) {
         const int y = 300 + i * 290;
-        values[i] = new QLabel(QStringLiteral("--"), fraReport);
-        values[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        values[i]->setFont(designFont(QStringLiteral("Verdana"), 9, true));
-        placeTw(values[i], 240, y, i == 6 ? 1560 : 1200, 270);
+        values_[i] = new QLabel(QStringLiteral("--"), fraReport);
+        values_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        values_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        values_[i]->setFont(designFont(QStringLiteral("Verdana"), 9, true));
+        placeTw(values_[i], 240, y, i == 6 ? 1560 : 1200, 270);
         auto *unit = new QLabel(QString::fromUtf8(units[i]), fraReport);
         unit->setObjectName(QStringLiteral("Label%1").arg(i + 8));
         placeTw(unit, i == 6 ? 1920 : 1560, y, 3600, 270);
@@ -62,106 +62,102 @@ void AgeWindow::buildDateEntry()
     auto *fraEta = new QGroupBox(this);
     fraEta->setObjectName(QStringLiteral("fraEta"));
     placeTw(fraEta, 240, 2940, 5760, 1500);
-    Label16 = new QLabel(QStringLiteral("Data di nascita (gg/mm/aaaa):"), fraEta);
-    Label16->setObjectName(QStringLiteral("Label16"));
-    placeTw(Label16, 960, 180, 3000, 270);
-    ff = new QLineEdit(fraEta);
-    ff->setObjectName(QStringLiteral("ff"));
-    ff->setFont(designFont(QStringLiteral("Verdana"), 12, true));
-    placeTw(ff, 960, 480, 2880, 420);
-    Command1 = toolButton(fraEta, QStringLiteral("Command1"), QStringLiteral("Calcola"), QPixmap());
-    placeTw(Command1, 3960, 480, 1560, 420);
-    Command1->setEnabled(false);
-    Command2 = toolButton(fraEta, QStringLiteral("Command2"), QStringLiteral("OK"), QPixmap());
-    placeTw(Command2, 2280, 1020, 2400, 390);
-    Command2->hide();
+    birthDateCaption_ = new QLabel(QStringLiteral("Data di nascita (gg/mm/aaaa):"), fraEta);
+    birthDateCaption_->setObjectName(QStringLiteral("Label16"));
+    placeTw(birthDateCaption_, 960, 180, 3000, 270);
+    birthDate_ = new QLineEdit(fraEta);
+    birthDate_->setObjectName(QStringLiteral("ff"));
+    birthDate_->setFont(designFont(QStringLiteral("Verdana"), 12, true));
+    placeTw(birthDate_, 960, 480, 2880, 420);
+    calculateButton_ = toolButton(fraEta, QStringLiteral("Command1"), QStringLiteral("Calcola"), QPixmap());
+    placeTw(calculateButton_, 3960, 480, 1560, 420);
+    calculateButton_->setEnabled(false);
+    newDateButton_ = toolButton(fraEta, QStringLiteral("Command2"), QStringLiteral("OK"), QPixmap());
+    placeTw(newDateButton_, 2280, 1020, 2400, 390);
+    newDateButton_->hide();
     auto *glass = new QLabel(fraEta);
     glass->setObjectName(QStringLiteral("imgClessidra"));
     placeTw(glass, 180, 240, 600, 1080);
     glass->setPixmap(toolIcon(ToolIcon::HourGlass, glass->size()));
-    imgHourGlass = new PictureButton(fraEta, PictureButton::Press::None);
-    imgHourGlass->setObjectName(QStringLiteral("imgHourGlass"));
-    imgHourGlass->setDesignGeometryTw(1680, 1020, 360, 390);
-    imgHourGlass->setPixmap(toolIcon(ToolIcon::HourGlass, imgHourGlass->size()));
-    imgHourGlass->setToolTip(QStringLiteral(" Inserisci nuova data "));
-    imgHourGlass->setCursor(Qt::PointingHandCursor);
-    imgHourGlass->hide();
+    hourGlass_ = iconButton(fraEta, QStringLiteral("imgHourGlass"), ToolIcon::HourGlass, 1680, 1020, 360, 390,
+                            QStringLiteral(" Inserisci nuova data "));
+    hourGlass_->hide();
 }
 
 // Help and close, under the frames.
 void AgeWindow::buildCommands()
 {
-    cmdGuida = toolButton(this, QStringLiteral("cmdGuida"), QString(),
-                          toolIcon(ToolIcon::Help, QSize(tw(420), tw(420))), QStringLiteral(" Guida "));
-    placeTw(cmdGuida, 4320, 4560, 780, 600);
-    cmdTools = toolButton(this, QStringLiteral("cmdTools"), QString(),
-                          toolIcon(ToolIcon::Close, QSize(tw(420), tw(420))), QStringLiteral(" Chiudi "));
-    placeTw(cmdTools, 5220, 4560, 780, 600);
+    help_ = toolButton(this, QStringLiteral("cmdGuida"), QString(), toolIcon(ToolIcon::Help, QSize(tw(420), tw(420))),
+                       QStringLiteral(" Guida "));
+    placeTw(help_, 4320, 4560, 780, 600);
+    close_ = toolButton(this, QStringLiteral("cmdTools"), QString(), toolIcon(ToolIcon::Close, QSize(tw(420), tw(420))),
+                        QStringLiteral(" Chiudi "));
+    placeTw(close_, 5220, 4560, 780, 600);
 }
 
 // Refreshes the results once computed.
 void AgeWindow::buildTimer()
 {
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
+    refresh_ = new QTimer(this);
+    refresh_->setObjectName(QStringLiteral("Timer1"));
+    refresh_->setInterval(100);
 }
 
 // The date's box, the commands and the refresh.
 void AgeWindow::connectControls()
 {
-    addFocusHighlight(ff, ff->palette().color(QPalette::Base));
-    connect(ff, &QLineEdit::textChanged, this, [this](const QString &t) {
+    addFocusHighlight(birthDate_, birthDate_->palette().color(QPalette::Base));
+    connect(birthDate_, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t.size() < 6)
-            Command1->setEnabled(false);
+            calculateButton_->setEnabled(false);
         else if (t.size() > 6)
-            Command1->setEnabled(true);
+            calculateButton_->setEnabled(true);
     });
-    onEnter(ff, [this] { calculate(); });
-    connect(Command1, &QPushButton::clicked, this, &AgeWindow::calculate);
-    connect(Timer1, &QTimer::timeout, this, &AgeWindow::tick);
-    connect(Command2, &QPushButton::clicked, this, &AgeWindow::reset);
-    connect(imgHourGlass, &PictureButton::released, this, &AgeWindow::reset);
-    connect(cmdTools, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdGuida, &QPushButton::clicked, this, [] { showHelpTopic(ageHelpTopic()); });
+    onEnter(birthDate_, [this] { calculate(); });
+    connect(calculateButton_, &QPushButton::clicked, this, &AgeWindow::calculate);
+    connect(refresh_, &QTimer::timeout, this, &AgeWindow::tick);
+    connect(newDateButton_, &QPushButton::clicked, this, &AgeWindow::reset);
+    connect(hourGlass_, &PictureButton::released, this, &AgeWindow::reset);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    connect(help_, &QPushButton::clicked, this, [] { showHelpTopic(ageHelpTopic()); });
 }
 
 void AgeWindow::closeEvent(QCloseEvent *e)
 {
-    Timer1->stop(); // no tick between the closing and the release
+    refresh_->stop(); // no tick between the closing and the release
     ToolWindow::closeEvent(e);
 }
 
 void AgeWindow::calculate()
 {
     okPressCount = 0;
-    Timer1->start(100);
+    refresh_->start(100);
 }
 
 void AgeWindow::showDashes()
 {
-    for (QLabel *v : values)
+    for (QLabel *v : values_)
         v->setText(QStringLiteral("--"));
 }
 
 void AgeWindow::tick()
 {
-    if (trimBlanks(ff->text()).isEmpty())
+    if (trimBlanks(birthDate_->text()).isEmpty())
         return;
-    const std::optional<QDate> birth = readBirthDate(ff->text());
+    const std::optional<QDate> birth = readBirthDate(birthDate_->text());
     const QDateTime now = services().now();
     if (!birth) {
-        Timer1->stop();
+        refresh_->stop();
         showDashes();
         services().message(QStringLiteral("Impossibile calcolare l'età"),
                            QStringLiteral("La data di nascita inserita non è valida."), MsgIcon::Information);
-        ff->setFocus();
+        birthDate_->setFocus();
         return;
     }
     const Age age = computeAge(*birth, now.date());
     if (age.kind != Age::Done) {
-        Timer1->stop();
-        ff->setFocus();
+        refresh_->stop();
+        birthDate_->setFocus();
         const QString line = age.kind == Age::FutureYear
             ? QStringLiteral("L'anno specificato è posteriore a quello corrente.")
             : age.kind == Age::FutureMonth ? QStringLiteral("Il mese specificato è posteriore a quello corrente.")
@@ -173,35 +169,35 @@ void AgeWindow::tick()
     }
     const int shown[6] = {age.years, age.months, age.days, now.time().hour(), now.time().minute(), now.time().second()};
     for (int i = 0; i < 6; ++i)
-        values[i]->setText(QString::number(shown[i]));
-    values[6]->setText(italianWeekday(*birth));
-    Command2->show();
-    ff->setEnabled(false);
-    Command1->setEnabled(false);
-    qq->setText(QStringLiteral("Calcolo età effettuato con successo"));
+        values_[i]->setText(QString::number(shown[i]));
+    values_[6]->setText(italianWeekday(*birth));
+    newDateButton_->show();
+    birthDate_->setEnabled(false);
+    calculateButton_->setEnabled(false);
+    status_->setText(QStringLiteral("Calcolo età effettuato con successo"));
 }
 
 void AgeWindow::reset()
 {
     ++okPressCount;
-    Timer1->stop();
+    refresh_->stop();
     showDashes();
     if (okPressCount == 1) {
-        Command2->setText(QStringLiteral("Inserisci nuova data"));
-        ff->clear();
-        ff->hide();
-        Label16->hide();
-        imgHourGlass->show();
-        qq->setText(QStringLiteral("Pronto per calcolare una nuova età..."));
+        newDateButton_->setText(QStringLiteral("Inserisci nuova data"));
+        birthDate_->clear();
+        birthDate_->hide();
+        birthDateCaption_->hide();
+        hourGlass_->show();
+        status_->setText(QStringLiteral("Pronto per calcolare una nuova età..."));
     } else if (okPressCount == 2) {
-        ff->clear();
-        Command2->hide();
-        Command2->setText(QStringLiteral("OK"));
-        ff->show();
-        ff->setEnabled(true);
-        Label16->show();
-        ff->setFocus();
-        imgHourGlass->hide();
+        birthDate_->clear();
+        newDateButton_->hide();
+        newDateButton_->setText(QStringLiteral("OK"));
+        birthDate_->show();
+        birthDate_->setEnabled(true);
+        birthDateCaption_->show();
+        birthDate_->setFocus();
+        hourGlass_->hide();
     }
 }
 

@@ -22,8 +22,8 @@ public:
 
     // One timer tick (what the timer runs every 100 ms).
     void tick();
-    void calculate(); // Command1
-    void reset();     // Command2
+    void calculate(); // "Calcola", or Enter in the date's box
+    void reset();     // "OK", later "Inserisci nuova data", or the hour glass
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -36,13 +36,13 @@ private:
     void connectControls();
     void showDashes();
 
-    QLineEdit *ff = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    QPushButton *cmdGuida = nullptr, *cmdTools = nullptr;
-    PictureButton *imgHourGlass = nullptr;
-    QLabel *qq = nullptr, *Label16 = nullptr;
-    QLabel *values[7] = {}; // Label1 .. Label7
-    QTimer *Timer1 = nullptr;
+    QLineEdit *birthDate_ = nullptr;
+    QPushButton *calculateButton_ = nullptr, *newDateButton_ = nullptr;
+    QPushButton *help_ = nullptr, *close_ = nullptr;
+    PictureButton *hourGlass_ = nullptr;
+    QLabel *status_ = nullptr, *birthDateCaption_ = nullptr;
+    QLabel *values_[7] = {}; // Label1 .. Label7
+    QTimer *refresh_ = nullptr;
 };
 
 } // namespace zp

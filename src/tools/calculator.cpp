@@ -51,18 +51,6 @@ QFont fieldFont()
     return designFont(QStringLiteral("Arial"), 8.25);
 }
 
-PictureButton *imageButton(QWidget *pic, const QString &name, ToolIcon kind, int x, int y, int w, int h,
-                           const QString &tip)
-{
-    auto *b = new PictureButton(pic, PictureButton::Press::None);
-    b->setObjectName(name);
-    b->setDesignGeometryTw(x, y, w, h);
-    b->setPixmap(toolIcon(kind, b->size()));
-    b->setToolTip(tip);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 QLineEdit *lineEdit(QWidget *pic, const QString &name, int x, int y, int w, int h)
 {
     auto *e = new QLineEdit(pic);
@@ -138,10 +126,10 @@ void TaxCodeCalculator::buildHeader(QWidget *pic)
     lblInfo->move(tw(720), tw(270));
     lblInfo->adjustSize();
 
-    imgImport = imageButton(pic, QStringLiteral("imgImport"), ToolIcon::Import, 135, 135, 480, 480,
-                            QStringLiteral(" Importa Dati "));
+    imgImport = iconButton(pic, QStringLiteral("imgImport"), ToolIcon::Import, 135, 135, 480, 480,
+                           QStringLiteral(" Importa Dati "));
     imgGuida =
-        imageButton(pic, QStringLiteral("imgGuida"), ToolIcon::Help, 4950, 135, 480, 480, QStringLiteral(" Guida "));
+        iconButton(pic, QStringLiteral("imgGuida"), ToolIcon::Help, 4950, 135, 480, 480, QStringLiteral(" Guida "));
 }
 
 // The card picture with the sentence and the code written on it.
@@ -185,10 +173,10 @@ void TaxCodeCalculator::buildBoxes(QWidget *pic)
 // "Nuovo" and "Copia" on the card, the three buttons under it.
 void TaxCodeCalculator::buildCommands(QWidget *pic)
 {
-    imgNuovo = imageButton(pic, QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 495, 3285, 240, 225,
-                           QStringLiteral(" Nuovo "));
+    imgNuovo =
+        iconButton(pic, QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 495, 3285, 240, 225, QStringLiteral(" Nuovo "));
     imgCopia =
-        imageButton(pic, QStringLiteral("imgCopia"), ToolIcon::Copy, 4860, 3195, 285, 270, QStringLiteral(" Copia "));
+        iconButton(pic, QStringLiteral("imgCopia"), ToolIcon::Copy, 4860, 3195, 285, 270, QStringLiteral(" Copia "));
 
     const QSize big(tw(480), tw(480));
     cmdStampa = toolButton(pic, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), toolIcon(ToolIcon::Print, big));

@@ -10,6 +10,7 @@
 #include "tools/toolhelp.h"
 #include "tools/toolpictures.h"
 
+#include <QFrame>
 #include <QSignalBlocker>
 
 namespace zp {
@@ -20,100 +21,119 @@ CheckWindow::CheckWindow(CheckWindowSetup setup, QWidget *parent)
 {
     setObjectName(setup_.windowName);
     setFixedSize(tw(6900), tw(3900));
+    QFrame *panel = buildPanel();
+    buildIcons(panel);
+    buildBox(panel);
+    buildCommands(panel);
+    holdBoxToRules();
+    connectControls();
+}
 
-    auto *picContainer = new QFrame(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    picContainer->setFrameShape(QFrame::Panel);
-    picContainer->setFrameShadow(QFrame::Raised);
-    placeTw(picContainer, 120, 120, 6660, 2880);
+// The raised panel and the instruction at its top.
+QFrame *CheckWindow::buildPanel()
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("picContainer"));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    placeTw(panel, 120, 120, 6660, 2880);
 
-    auto *info = new QLabel(setup_.infoText, picContainer);
+    auto *info = new QLabel(setup_.infoText, panel);
     info->setObjectName(setup_.infoName);
     info->setFont(designFont(QStringLiteral("Verdana"), 8.25));
     info->setWordWrap(true);
     placeTw(info, 840, 120, 5700, 480);
+    return panel;
+}
 
-    imgLogo = new PictureButton(picContainer, PictureButton::Press::None);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setDesignGeometryTw(120, 120, 600, 600);
-    imgLogo->setPixmap(toolIcon(ToolIcon(setup_.logo), imgLogo->size()));
-    imgLogo->setCursor(Qt::PointingHandCursor);
+// The check's logo, "Nuovo" and "Copia".
+void CheckWindow::buildIcons(QFrame *panel)
+{
+    logo_ = iconButton(panel, QStringLiteral("imgLogo"), ToolIcon(setup_.logo), 120, 120, 600, 600);
+    clear_ = iconButton(panel, QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 240, 840, 300, 300,
+                        QStringLiteral(" Nuovo "));
+    copy_ =
+        iconButton(panel, QStringLiteral("imgCopia"), ToolIcon::Copy, 6120, 840, 300, 300, QStringLiteral(" Copia "));
+}
 
-    imgNuovo = new PictureButton(picContainer, PictureButton::Press::None);
-    imgNuovo->setObjectName(QStringLiteral("imgNuovo"));
-    imgNuovo->setDesignGeometryTw(240, 840, 300, 300);
-    imgNuovo->setPixmap(toolIcon(ToolIcon::NewSheet, imgNuovo->size()));
-    imgNuovo->setToolTip(QStringLiteral(" Nuovo "));
-    imgNuovo->setCursor(Qt::PointingHandCursor);
+// The number in large white type on black.
+void CheckWindow::buildBox(QFrame *panel)
+{
+    box_ = new QLineEdit(panel);
+    box_->setObjectName(setup_.boxName);
+    box_->setMaxLength(setup_.maxTyped);
+    box_->setAlignment(Qt::AlignCenter);
+    box_->setFont(designFont(QStringLiteral("Courier New"), 27.75, setup_.boldBox));
+    box_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; }"));
+    placeTw(box_, 240, 1200, 6180, 780);
+}
 
-    imgCopia = new PictureButton(picContainer, PictureButton::Press::None);
-    imgCopia->setObjectName(QStringLiteral("imgCopia"));
-    imgCopia->setDesignGeometryTw(6120, 840, 300, 300);
-    imgCopia->setPixmap(toolIcon(ToolIcon::Copy, imgCopia->size()));
-    imgCopia->setToolTip(QStringLiteral(" Copia "));
-    imgCopia->setCursor(Qt::PointingHandCursor);
+// The check button, disabled until there is a number, then help and close
+// under the panel.
+void CheckWindow::buildCommands(QFrame *panel)
+{
+    checkButton_ = toolButton(panel, setup_.buttonName, QString(), toolIcon(ToolIcon::Check, QSize(tw(480), tw(480))),
+                              QStringLiteral(" Controlla "));
+    placeTw(checkButton_, 2790, 2100, 1080, 660);
+    checkButton_->setEnabled(false);
 
-    box = new QLineEdit(picContainer);
-    box->setObjectName(setup_.boxName);
-    box->setMaxLength(setup_.maxTyped);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(designFont(QStringLiteral("Courier New"), 27.75, setup_.boldBox));
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; }"));
-    placeTw(box, 240, 1200, 6180, 780);
+    help_ = toolButton(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
+                       toolIcon(ToolIcon::Help, QSize(tw(300), tw(300))), QStringLiteral(" Guida "));
+    placeTw(help_, 3780, 3120, 1380, 600);
+    close_ = toolButton(this, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
+                        toolIcon(ToolIcon::Close, QSize(tw(300), tw(300))), QStringLiteral(" Chiudi "));
+    placeTw(close_, 5280, 3120, 1380, 600);
+}
 
-    checkButton = toolButton(picContainer, setup_.buttonName, QString(),
-                             toolIcon(ToolIcon::Check, QSize(tw(480), tw(480))), QStringLiteral(" Controlla "));
-    placeTw(checkButton, 2790, 2100, 1080, 660);
-    checkButton->setEnabled(false);
-
-    auto *cmdGuida = toolButton(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
-                                toolIcon(ToolIcon::Help, QSize(tw(300), tw(300))), QStringLiteral(" Guida "));
-    placeTw(cmdGuida, 3780, 3120, 1380, 600);
-    auto *cmdChiudi = toolButton(this, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
-                                 toolIcon(ToolIcon::Close, QSize(tw(300), tw(300))), QStringLiteral(" Chiudi "));
-    placeTw(cmdChiudi, 5280, 3120, 1380, 600);
-
-    filterTypedCharacters(box, setup_.keyRule);
+// What the box takes, typed or pasted, and Enter running the check.
+void CheckWindow::holdBoxToRules()
+{
+    filterTypedCharacters(box_, setup_.keyRule);
     if (setup_.pasteRule)
-        holdEditsToRule(box, setup_.pasteRule, setup_.pasteRefused);
-    selectAllOnFocus(box);
-    onEnter(box, [this] { runCheck(); });
-    connect(box, &QLineEdit::textChanged, this, &CheckWindow::textChanged);
-    connect(checkButton, &QPushButton::clicked, this, &CheckWindow::runCheck);
-    connect(imgLogo, &PictureButton::clicked, this, [this] {
-        if (checkButton->isEnabled())
+        holdEditsToRule(box_, setup_.pasteRule, setup_.pasteRefused);
+    selectAllOnFocus(box_);
+    onEnter(box_, [this] { runCheck(); });
+}
+
+// The button and the logo check; the icons clear and copy the number.
+void CheckWindow::connectControls()
+{
+    connect(box_, &QLineEdit::textChanged, this, &CheckWindow::textChanged);
+    connect(checkButton_, &QPushButton::clicked, this, &CheckWindow::runCheck);
+    connect(logo_, &PictureButton::clicked, this, [this] {
+        if (checkButton_->isEnabled())
             runCheck();
     });
-    connect(imgNuovo, setup_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released, this, [this] {
-        box->clear();
-        box->setFocus();
+    const auto iconAction = setup_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released;
+    connect(clear_, iconAction, this, [this] {
+        box_->clear();
+        box_->setFocus();
     });
-    connect(imgCopia, setup_.imagesActOnClick ? &PictureButton::clicked : &PictureButton::released, this,
-            [this] { copyWithMessages(trimBlanks(box->text()), setup_.copy); });
-    connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdGuida, &QPushButton::clicked, this, [this] { showHelpTopic(setup_.help); });
+    connect(copy_, iconAction, this, [this] { copyWithMessages(trimBlanks(box_->text()), setup_.copy); });
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    connect(help_, &QPushButton::clicked, this, [this] { showHelpTopic(setup_.help); });
 }
 
 void CheckWindow::textChanged(const QString &text)
 {
-    checkButton->setEnabled(!trimBlanks(text).isEmpty());
+    checkButton_->setEnabled(!trimBlanks(text).isEmpty());
     if (setup_.maskForbidden && hasForbiddenCharacter(text)) {
         const QString masked = maskForbiddenCharacters(text);
         if (masked != text) {
             // Writing back an unchanged text would only start this again.
-            QSignalBlocker quiet(box);
-            const bool modified = box->isModified();
-            box->setText(masked);
-            box->setModified(modified);
+            QSignalBlocker quiet(box_);
+            const bool modified = box_->isModified();
+            box_->setText(masked);
+            box_->setModified(modified);
         }
-        box->setCursorPosition(int(box->text().size()));
+        box_->setCursorPosition(int(box_->text().size()));
     }
 }
 
 void CheckWindow::runCheck()
 {
-    setup_.check(box);
-    box->setFocus();
+    setup_.check(box_);
+    box_->setFocus();
 }
 
 namespace {

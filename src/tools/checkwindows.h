@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+class QFrame;
+
 namespace zp {
 
 class PictureButton;
@@ -44,12 +46,18 @@ public:
     void runCheck();
 
 private:
+    QFrame *buildPanel();
+    void buildIcons(QFrame *panel);
+    void buildBox(QFrame *panel);
+    void buildCommands(QFrame *panel);
+    void holdBoxToRules();
+    void connectControls();
     void textChanged(const QString &text);
     CheckWindowSetup setup_;
 
-    QLineEdit *box = nullptr;
-    QPushButton *checkButton = nullptr;
-    PictureButton *imgCopia = nullptr, *imgNuovo = nullptr, *imgLogo = nullptr;
+    QLineEdit *box_ = nullptr;
+    QPushButton *checkButton_ = nullptr, *help_ = nullptr, *close_ = nullptr;
+    PictureButton *copy_ = nullptr, *clear_ = nullptr, *logo_ = nullptr;
 };
 
 QWidget *makeTaxCodeCheckWindow(); // frmCF

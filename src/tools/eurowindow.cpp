@@ -11,6 +11,7 @@
 #include "tools/toolpictures.h"
 
 #include <QFrame>
+#include <QPushButton>
 
 namespace zp {
 
@@ -34,13 +35,7 @@ bool isAmountText(const QString &t)
 // The pane's picture button under the box: "Nuovo" or "Copia".
 PictureButton *paneIcon(QFrame *pane, const QString &name, ToolIcon kind, int x, const QString &tip)
 {
-    auto *b = new PictureButton(pane, PictureButton::Press::None);
-    b->setObjectName(name);
-    b->setDesignGeometryTw(x, 1320, 360, 360);
-    b->setPixmap(toolIcon(kind, b->size()));
-    b->setToolTip(tip);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    return iconButton(pane, name, kind, x, 1320, 360, 360, tip);
 }
 
 // The box takes digits and one comma, typed or pasted; anything else is
@@ -105,20 +100,20 @@ EuroWindow::EuroWindow(QWidget *parent)
     frame->setFrameShape(QFrame::Box);
     placeTw(frame, 120, 120, 7860, 3360);
 
-    buildPane({true, "picToLire", "lblDo02", "Immettere la somma in Euro che si vuole convertire in Lire.", "Text1",
-               "lblEuro", "Euro", "Command1", "Converti in Lire", "Label1", kLirePlaceholder, "imgNewLire",
-               "imgCopyLire", "Lire", QColor(0, 0, 0xC0)},
-              240);
-    buildPane({false, "picToEuro", "lblDo01", "Immettere la somma in Lire che si vuole convertire in Euro.", "Text2",
-               "lblLire", "Lire", "Command2", "Converti in Euro", "Label2", kEuroPlaceholder, "imgNewEuro",
-               "imgCopyEuro", "Euro", QColor(0x80, 0, 0)},
-              4140);
-    Text1 = findChild<QLineEdit *>(QStringLiteral("Text1"));
-    Text2 = findChild<QLineEdit *>(QStringLiteral("Text2"));
-    Label1 = findChild<QLabel *>(QStringLiteral("Label1"));
-    Label2 = findChild<QLabel *>(QStringLiteral("Label2"));
-    Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
+    const PaneControls toLire =
+        buildPane({true, "picToLire", "lblDo02", "Immettere la somma in Euro che si vuole convertire in Lire.", "Text1",
+                   "lblEuro", "Euro", "Command1", "Converti in Lire", "Label1", kLirePlaceholder, "imgNewLire",
+                   "imgCopyLire", "Lire", QColor(0, 0, 0xC0)},
+                  240);
+    const PaneControls toEuro =
+        buildPane({false, "picToEuro", "lblDo01", "Immettere la somma in Lire che si vuole convertire in Euro.",
+                   "Text2", "lblLire", "Lire", "Command2", "Converti in Euro", "Label2", kEuroPlaceholder, "imgNewEuro",
+                   "imgCopyEuro", "Euro", QColor(0x80, 0, 0)},
+                  4140);
+    euroAmount_ = toLire.box;
+    lireResult_ = toLire.result;
+    lireAmount_ = toEuro.box;
+    euroResult_ = toEuro.result;
 
     auto *cmdGuida = toolButton(this, QStringLiteral("cmdGuida"), QString(),
                                 toolIcon(ToolIcon::Help, QSize(tw(420), tw(420))), QStringLiteral(" Guida "));
@@ -132,7 +127,7 @@ EuroWindow::EuroWindow(QWidget *parent)
 
 // One pane: the prompt, the amount, "Nuovo", the conversion, "Copia" and
 // the result.
-void EuroWindow::buildPane(const Pane &p, int left)
+EuroWindow::PaneControls EuroWindow::buildPane(const Pane &p, int left)
 {
     QFrame *pane = buildPaneFrame(p, left);
     PaneControls c;
@@ -144,6 +139,7 @@ void EuroWindow::buildPane(const Pane &p, int left)
     c.result = buildResult(pane, p);
     holdToAmounts(c.box, p.toLire);
     connectPane(p, c);
+    return c;
 }
 
 // The sunken pane and its prompt.
@@ -227,7 +223,7 @@ void EuroWindow::connectPane(const Pane &p, const PaneControls &c)
 
 void EuroWindow::convert(bool toLire)
 {
-    QLineEdit *box = toLire ? Text1 : Text2;
+    QLineEdit *box = toLire ? euroAmount_ : lireAmount_;
     const Conversion c = toLire ? convertEuroText(box->text()) : convertLireText(box->text());
     const QString title = QStringLiteral("Attenzione: Valore non valido");
     switch (c.kind) {
@@ -251,7 +247,7 @@ void EuroWindow::convert(bool toLire)
         box->setFocus();
         return;
     case Conversion::Done:
-        (toLire ? Label1 : Label2)->setText(c.result);
+        (toLire ? lireResult_ : euroResult_)->setText(c.result);
         return;
     }
 }

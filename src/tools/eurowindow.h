@@ -3,7 +3,6 @@
 #include "tools/toolwindow.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 class QFrame;
 
@@ -18,16 +17,15 @@ public:
 private:
     struct Pane;
     struct PaneControls;
-    void buildPane(const Pane &p, int left);
+    PaneControls buildPane(const Pane &p, int left);
     QFrame *buildPaneFrame(const Pane &p, int left);
     QLineEdit *buildAmountBox(QFrame *pane, const Pane &p);
     QLabel *buildResult(QFrame *pane, const Pane &p);
     void connectPane(const Pane &p, const PaneControls &c);
     void convert(bool toLire);
 
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr; // euro amount, lire amount
-    QLabel *Label1 = nullptr, *Label2 = nullptr;  // lire result, euro result
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QLineEdit *euroAmount_ = nullptr, *lireAmount_ = nullptr;
+    QLabel *lireResult_ = nullptr, *euroResult_ = nullptr;
 };
 
 } // namespace zp

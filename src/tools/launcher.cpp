@@ -67,21 +67,13 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
     addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), int(ToolIcon::Age), windowname::age(), true);
     addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), int(ToolIcon::PostIt), windowname::postIt(), false);
 
-    auto *cmdGuida = new PictureButton(picContainer, PictureButton::Press::None);
-    cmdGuida->setObjectName(QStringLiteral("cmdGuida"));
-    cmdGuida->setDesignGeometryTw(7680, 5640, 480, 480);
-    cmdGuida->setPixmap(toolIcon(ToolIcon::Help, cmdGuida->size()));
-    cmdGuida->setToolTip(QStringLiteral(" Guida "));
-    cmdGuida->setCursor(Qt::PointingHandCursor);
+    auto *cmdGuida = iconButton(picContainer, QStringLiteral("cmdGuida"), ToolIcon::Help, 7680, 5640, 480, 480,
+                                QStringLiteral(" Guida "));
     // The launcher shows the program's own overview, as the main window does.
     connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(overviewHelpTopic()); });
 
-    auto *cmdEsci = new PictureButton(picContainer, PictureButton::Press::None);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    cmdEsci->setDesignGeometryTw(8400, 5640, 480, 480);
-    cmdEsci->setPixmap(toolIcon(ToolIcon::Close, cmdEsci->size()));
-    cmdEsci->setToolTip(QStringLiteral(" Chiudi "));
-    cmdEsci->setCursor(Qt::PointingHandCursor);
+    auto *cmdEsci = iconButton(picContainer, QStringLiteral("cmdEsci"), ToolIcon::Close, 8400, 5640, 480, 480,
+                               QStringLiteral(" Chiudi "));
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 
     lblMemo = new QLabel(kBack, this);

@@ -39,99 +39,93 @@ PostItWindow::PostItWindow(QWidget *parent)
 // The framed surface, kept in the middle of the window.
 void PostItWindow::buildSurface()
 {
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->resize(tw(2760), tw(3180));
-    keepCentred(this, Picture1);
+    note_ = new QFrame(this);
+    note_->setObjectName(QStringLiteral("Picture1"));
+    note_->resize(tw(2760), tw(3180));
+    keepCentred(this, note_);
 
-    auto *shape = new QFrame(Picture1);
+    auto *shape = new QFrame(note_);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setFrameShape(QFrame::Box);
-    shape->setGeometry(Picture1->rect());
+    shape->setGeometry(note_->rect());
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 // The icon, the prompt and the note's box on its white ground.
 void PostItWindow::buildNote()
 {
-    auto *imgIco = new QLabel(Picture1);
+    auto *imgIco = new QLabel(note_);
     imgIco->setObjectName(QStringLiteral("imgIco"));
     placeTw(imgIco, 60, 60, 360, 360);
     imgIco->setPixmap(toolIcon(ToolIcon::PostIt, imgIco->size()));
-    auto *lblTesto = new QLabel(QStringLiteral("Inserire un appunto:"), Picture1);
+    auto *lblTesto = new QLabel(QStringLiteral("Inserire un appunto:"), note_);
     lblTesto->setObjectName(QStringLiteral("lblTesto"));
     placeTw(lblTesto, 480, 120, 2220, 270);
 
-    auto *picTesto = new QFrame(Picture1);
+    auto *picTesto = new QFrame(note_);
     picTesto->setObjectName(QStringLiteral("picTesto"));
     fillBackground(picTesto, Qt::white);
     placeTw(picTesto, 60, 480, 2640, 2100);
 
-    txtTesto = new QPlainTextEdit(picTesto);
-    txtTesto->setObjectName(QStringLiteral("txtTesto"));
-    txtTesto->setFont(designFont(QStringLiteral("Times New Roman"), 12));
-    txtTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtTesto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtTesto->setFrameShape(QFrame::NoFrame);
-    txtTesto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setBoxColours(txtTesto, bgr(0x800000), Qt::white);
-    placeTw(txtTesto, 60, 60, 2520, 1980);
+    text_ = new QPlainTextEdit(picTesto);
+    text_->setObjectName(QStringLiteral("txtTesto"));
+    text_->setFont(designFont(QStringLiteral("Times New Roman"), 12));
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setBoxColours(text_, bgr(0x800000), Qt::white);
+    placeTw(text_, 60, 60, 2520, 1980);
 }
 
 // The three icons under the note and the caption that answers a copy.
 void PostItWindow::buildCommands()
 {
     auto icon = [this](const QString &name, ToolIcon kind, int x, const QString &tip) {
-        auto *b = new PictureButton(Picture1, PictureButton::Press::None);
-        b->setObjectName(name);
-        b->setDesignGeometryTw(x, 2700, 360, 360);
-        b->setPixmap(toolIcon(kind, b->size()));
-        b->setToolTip(tip);
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
+        return iconButton(note_, name, kind, x, 2700, 360, 360, tip);
     };
-    imgNuovo = icon(QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 120, QStringLiteral(" Nuovo "));
-    imgCopia = icon(QStringLiteral("imgCopia"), ToolIcon::Copy, 600, QStringLiteral(" Copia "));
-    imgCanc = icon(QStringLiteral("imgCanc"), ToolIcon::Close, 2280, QStringLiteral(" Chiudi "));
+    clear_ = icon(QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 120, QStringLiteral(" Nuovo "));
+    copy_ = icon(QStringLiteral("imgCopia"), ToolIcon::Copy, 600, QStringLiteral(" Copia "));
+    close_ = icon(QStringLiteral("imgCanc"), ToolIcon::Close, 2280, QStringLiteral(" Chiudi "));
 
-    lblOK = new QLabel(Picture1);
-    lblOK->setObjectName(QStringLiteral("lblOK"));
-    setTextColour(lblOK, Qt::red);
-    placeTw(lblOK, 1020, 2745, 1200, 270);
+    copied_ = new QLabel(note_);
+    copied_->setObjectName(QStringLiteral("lblOK"));
+    setTextColour(copied_, Qt::red);
+    placeTw(copied_, 1020, 2745, 1200, 270);
 }
 
 // What the note takes: typed characters up to its limit, no line break.
 void PostItWindow::setUpTyping()
 {
-    addFocusHighlight(txtTesto, Qt::white);
+    addFocusHighlight(text_, Qt::white);
     // Enter adds no line break: the note is one paragraph that wraps.
-    onEnter(txtTesto, [] {});
-    filterTypedCharacters(txtTesto, [this](QChar c) -> std::optional<QChar> {
-        if (c.isPrint() && txtTesto->toPlainText().size() >= kMaxNote && !txtTesto->textCursor().hasSelection())
+    onEnter(text_, [] {});
+    filterTypedCharacters(text_, [this](QChar c) -> std::optional<QChar> {
+        if (c.isPrint() && text_->toPlainText().size() >= kMaxNote && !text_->textCursor().hasSelection())
             return std::nullopt;
         return c;
     });
-    connect(txtTesto, &QPlainTextEdit::textChanged, this, &PostItWindow::keepToOneLine);
+    connect(text_, &QPlainTextEdit::textChanged, this, &PostItWindow::keepToOneLine);
 }
 
 // The icons, and the mouse moving anywhere on the note clearing the caption.
 void PostItWindow::connectCommands()
 {
-    connect(imgCopia, &PictureButton::clicked, this, [this] {
-        const QString note = trimBlanks(txtTesto->toPlainText());
+    connect(copy_, &PictureButton::clicked, this, [this] {
+        const QString note = trimBlanks(text_->toPlainText());
         if (!note.isEmpty()) {
             services().setClipboardText(note);
-            lblOK->setText(QStringLiteral("COPIATO !"));
+            copied_->setText(QStringLiteral("COPIATO !"));
         } else {
-            lblOK->setText(QStringLiteral("Nessun appunto !"));
+            copied_->setText(QStringLiteral("Nessun appunto !"));
         }
     });
-    connect(imgNuovo, &PictureButton::clicked, this, [this] {
-        txtTesto->clear();
-        txtTesto->setFocus();
+    connect(clear_, &PictureButton::clicked, this, [this] {
+        text_->clear();
+        text_->setFocus();
     });
-    connect(imgCanc, &PictureButton::clicked, this, &QWidget::close);
-    for (QWidget *w : {static_cast<QWidget *>(this), Picture1, txtTesto->viewport()}) {
+    connect(close_, &PictureButton::clicked, this, &QWidget::close);
+    for (QWidget *w : {static_cast<QWidget *>(this), note_, text_->viewport()}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -143,9 +137,9 @@ void PostItWindow::placeAndLoad()
     move(50, 50);
     resize(200, 240);
     fixing_ = true; // the stored note is shown as it stands (up to 255 characters)
-    txtTesto->setPlainText(readSetting(kSection, kKey).left(255));
+    text_->setPlainText(readSetting(kSection, kKey).left(255));
     fixing_ = false;
-    kept_ = txtTesto->toPlainText();
+    kept_ = text_->toPlainText();
 }
 
 void PostItWindow::keepToOneLine()
@@ -154,7 +148,7 @@ void PostItWindow::keepToOneLine()
         return;
     // Pasted text is held to what typing allows: one line, 250 characters,
     // and only what the settings file can hold.
-    const QString t = txtTesto->toPlainText();
+    const QString t = text_->toPlainText();
     QString fixed = oneLineText(t).left(kMaxNote);
     if (const QString bad = nonCp1252Characters(fixed); !bad.isEmpty()) {
         tellUnstorable(this, bad);
@@ -165,27 +159,27 @@ void PostItWindow::keepToOneLine()
         return;
     }
     fixing_ = true;
-    QTextCursor c = txtTesto->textCursor();
+    QTextCursor c = text_->textCursor();
     const int pos = qMin(c.position(), int(fixed.size()));
-    txtTesto->setPlainText(fixed);
-    c = txtTesto->textCursor();
+    text_->setPlainText(fixed);
+    c = text_->textCursor();
     c.setPosition(pos);
-    txtTesto->setTextCursor(c);
+    text_->setTextCursor(c);
     fixing_ = false;
     kept_ = fixed;
 }
 
 bool PostItWindow::eventFilter(QObject *, QEvent *e)
 {
-    if (e->type() == QEvent::MouseMove && !lblOK->text().isEmpty())
-        lblOK->clear();
+    if (e->type() == QEvent::MouseMove && !copied_->text().isEmpty())
+        copied_->clear();
     return false;
 }
 
 void PostItWindow::closeEvent(QCloseEvent *e)
 {
     ToolWindow::closeEvent(e); // the launcher first
-    writeSetting(kSection, kKey, trimBlanks(txtTesto->toPlainText()));
+    writeSetting(kSection, kKey, trimBlanks(text_->toPlainText()));
 }
 
 } // namespace zp

@@ -31,10 +31,10 @@ private:
     bool fixing_ = false;
     QString kept_; // the note before the change being checked
 
-    QPlainTextEdit *txtTesto = nullptr;
-    QLabel *lblOK = nullptr;
-    QWidget *Picture1 = nullptr;
-    PictureButton *imgNuovo = nullptr, *imgCopia = nullptr, *imgCanc = nullptr;
+    QPlainTextEdit *text_ = nullptr;
+    QLabel *copied_ = nullptr;
+    QWidget *note_ = nullptr;
+    PictureButton *clear_ = nullptr, *copy_ = nullptr, *close_ = nullptr;
 };
 
 } // namespace zp

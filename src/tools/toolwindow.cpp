@@ -216,4 +216,17 @@ QPushButton *toolButton(QWidget *parent, const QString &name, const QString &cap
     return b;
 }
 
+PictureButton *iconButton(QWidget *parent, const QString &name, ToolIcon icon, int x, int y, int w, int h,
+                          const QString &tip)
+{
+    auto *b = new PictureButton(parent, PictureButton::Press::None);
+    b->setObjectName(name);
+    b->setDesignGeometryTw(x, y, w, h);
+    b->setPixmap(toolIcon(icon, b->size()));
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
 } // namespace zp

@@ -4,6 +4,7 @@
 // limits as typed text, and the clipboard copy with its two messages.
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
+#include "tools/toolpictures.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -81,5 +82,10 @@ void copyWithMessages(const QString &text, const CopyMessages &m);
 // a picture-only button), never a default button.
 QPushButton *toolButton(QWidget *parent, const QString &name, const QString &caption, const QPixmap &picture,
                         const QString &tip = QString());
+
+// A tool's icon that is a button by itself (no press look, a pointing hand),
+// placed in twips and drawn at its size; no tip when `tip` is empty.
+PictureButton *iconButton(QWidget *parent, const QString &name, ToolIcon icon, int x, int y, int w, int h,
+                          const QString &tip = QString());
 
 } // namespace zp
