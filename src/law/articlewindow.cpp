@@ -21,7 +21,15 @@ ArticleWindow::ArticleWindow(QWidget *parent)
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(tw(9000), tw(7485));
     fillBackground(this, bgr(0xC0C0C0));
+    buildHeading();
+    buildText();
+    buildCommands();
+    centreOnScreen(this);
+}
 
+// The white sheet with the emblem, the article's number and its title.
+void ArticleWindow::buildHeading()
+{
     picContainer = new QWidget(this);
     picContainer->setObjectName(QStringLiteral("picContainer"));
     placeTw(picContainer, 120, 120, 8760, 6630);
@@ -47,7 +55,11 @@ ArticleWindow::ArticleWindow(QWidget *parent)
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setWordWrap(true);
     lblTitolo->setFont(designFont(QStringLiteral("Arial"), 12, true));
+}
 
+// The wording, read-only, always with its vertical scroll bar.
+void ArticleWindow::buildText()
+{
     txtArt = new QPlainTextEdit(picContainer);
     txtArt->setObjectName(QStringLiteral("txtArt"));
     placeTw(txtArt, 240, 2325, 8280, 4140);
@@ -56,7 +68,11 @@ ArticleWindow::ArticleWindow(QWidget *parent)
     txtArt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtArt->setFont(designFont(QStringLiteral("Arial"), 9.75));
     setBoxColours(txtArt, bgr(0x800000), bgr(0xE0E0E0));
+}
 
+// Copy and close, under the sheet, reached from the keyboard too.
+void ArticleWindow::buildCommands()
+{
     imgCopia = new PictureButton(this, PictureButton::Press::None);
     imgCopia->setObjectName(QStringLiteral("imgCopia"));
     imgCopia->setDesignGeometryTw(120, 6885, 480, 480);
@@ -73,8 +89,6 @@ ArticleWindow::ArticleWindow(QWidget *parent)
 
     connect(imgCopia, &PictureButton::clicked, this, &ArticleWindow::copyArticle);
     connect(imgCanc, &PictureButton::clicked, this, &QWidget::close);
-
-    centreOnScreen(this);
 }
 
 void ArticleWindow::setArticle(const QString &caption, const QString &title, const QString &text)

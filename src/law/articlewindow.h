@@ -30,6 +30,10 @@ public:
     void copyArticle();
 
 private:
+    void buildHeading();
+    void buildText();
+    void buildCommands();
+
     QWidget *picContainer = nullptr;
     QLabel *imgRep = nullptr;
     QLabel *lblArt = nullptr;

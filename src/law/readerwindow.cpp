@@ -100,7 +100,16 @@ ReaderWindow::ReaderWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Normativa sull'autocertificazione: Testo Unico del 20 febbraio 2001"));
     resize(tw(12000), tw(8595));
     fillBackground(this, bgr(0xC0C0C0));
+    buildBanner();
+    buildList();
+    buildFooter();
+    connectControls();
+    load();
+}
 
+// The centred container and the banner that opens the law's structure.
+void ReaderWindow::buildBanner()
+{
     picContainer = new QWidget(this);
     picContainer->setObjectName(QStringLiteral("picContainer"));
     placeTw(picContainer, 60, 0, 11880, 8595);
@@ -115,7 +124,11 @@ ReaderWindow::ReaderWindow(QWidget *parent)
         p.setColor(QPalette::Button, Qt::white);
         cmdLogo->setPalette(p);
     }
+}
 
+// The prompt and the list of the articles, stepped from no selection.
+void ReaderWindow::buildList()
+{
     lblInfo = redLabel(picContainer, "lblInfo", QStringLiteral("Selezionare un articolo dall'elenco sottostante."));
     placeTw(lblInfo, 180, 1935, 11520, 255);
 
@@ -127,7 +140,11 @@ ReaderWindow::ReaderWindow(QWidget *parent)
     lstArticoli->setSelectionMode(QAbstractItemView::SingleSelection);
     stepFromNothingSelected(lstArticoli);
     lstArticoli->setItemDelegate(new TabStopDelegate(lstArticoli));
+}
 
+// Help, the hint that shows once an article is selected, and close.
+void ReaderWindow::buildFooter()
+{
     cmdGuida = pictureButton(picContainer, "cmdGuida", 180, 7890, 480, 480,
                              drawIcon(SmallIcon::Help, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Guida "));
 
@@ -141,7 +158,11 @@ ReaderWindow::ReaderWindow(QWidget *parent)
 
     cmdEsci = pictureButton(picContainer, "cmdEsci", 11220, 7890, 480, 480,
                             drawIcon(SmallIcon::Exit, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Chiudi "));
+}
 
+// A selection shows the hint; a double-click or the hint opens the article.
+void ReaderWindow::connectControls()
+{
     connect(lstArticoli, &QListWidget::itemClicked, this, [this] { lblDoppioClic->show(); });
     connect(lstArticoli, &QListWidget::itemSelectionChanged, this, [this] {
         if (selectedIndex() >= 0)
@@ -155,8 +176,12 @@ ReaderWindow::ReaderWindow(QWidget *parent)
         showHelp(t.title, t.paragraphs);
     });
     connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
+}
 
-    // Loading: fit to the screen, then the entries in article order.
+// Loading: fit to the screen, then the entries in article order; the
+// keyboard goes from the list through the hint to the buttons.
+void ReaderWindow::load()
+{
     scaleFormToScreen(this, currentScreenSize());
     for (const StatuteArticle &a : statute())
         lstArticoli->addItem(articleListEntry(a));

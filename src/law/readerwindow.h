@@ -37,6 +37,12 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    void buildBanner();
+    void buildList();
+    void buildFooter();
+    void connectControls();
+    void load();
+
     QWidget *picContainer = nullptr;
     QPushButton *cmdLogo = nullptr;
     QLabel *lblInfo = nullptr;

@@ -616,6 +616,17 @@ QWidget *DeclarationWindow::lastBoxOn(const QString &page) const
     return last;
 }
 
+// One picture button of the toolbar: the icon, its caption under it and
+// what both run.
+struct DeclarationWindow::ToolbarTool {
+    QString icon, caption, text;
+    int top;
+    QRect captionPlace;
+    QPixmap picture;
+    void (DeclarationWindow::*action)();
+    int shiftRight = 20; // twips the pressed icon moves right
+};
+
 void DeclarationWindow::buildToolbar()
 {
     auto *panel = new QWidget(desk_);
@@ -624,15 +635,17 @@ void DeclarationWindow::buildToolbar()
     placeTw(panel, 8550, 225, 2130, 5820);
     controls_.insert(panel->objectName(), panel);
 
-    struct Tool {
-        QString icon, caption, text;
-        int top;
-        QRect captionPlace;
-        QPixmap picture;
-        void (DeclarationWindow::*action)();
-        int shiftRight = 20; // twips the pressed icon moves right
-    };
-    const QList<Tool> tools = {
+    // The keyboard reaches the five icons after the sheet's boxes, top to
+    // bottom; the mouse never gives them the focus.
+    QWidget *previous = nullptr;
+    for (const ToolbarTool &t : toolbarTools())
+        addTool(panel, t, previous);
+    addCloseTool(panel, previous);
+}
+
+QList<DeclarationWindow::ToolbarTool> DeclarationWindow::toolbarTools() const
+{
+    return {
         {QStringLiteral("picDati"), QStringLiteral("lblDati"), QStringLiteral("Importa Dati"), 180,
          QRect(435, 720, 1275, 195), declpictures::importIcon(declpictures::kIconSize),
          &DeclarationWindow::importPerson},
@@ -645,50 +658,58 @@ void DeclarationWindow::buildToolbar()
          QRect(780, 4275, 585, 195), declpictures::helpIcon(declpictures::kIconSize),
          &DeclarationWindow::showHelpTopic},
     };
-    const QFont captionFont = designFont(QStringLiteral("Verdana"), 8.25, true, true);
-    auto makeCaption = [&](const QString &name, const QString &text, const QRect &place) {
-        auto *c = new PictureButton(panel, PictureButton::Press::None);
-        c->setObjectName(name);
-        c->setText(text);
-        c->setFont(captionFont);
-        c->setAlignment(Qt::AlignCenter);
-        // The design width fits the design font; ours may run a little wider.
-        c->setDesignGeometryTw(place.x() - 150, place.y(), place.width() + 300, place.height() + 30);
-        setTextColour(c, kCaptionNormal);
-        controls_.insert(name, c);
-        return c;
-    };
-    // The keyboard reaches the five icons after the sheet's boxes, top to
-    // bottom; the mouse never gives them the focus.
-    QWidget *previous = nullptr;
-    auto reachable = [&](PictureButton *icon) {
-        icon->setKeyboardReachable(true);
-        if (previous)
-            setTabOrder(previous, icon);
-        previous = icon;
-    };
-    for (const Tool &t : tools) {
-        auto *icon = new PictureButton(panel, PictureButton::Press::Shift);
-        icon->setObjectName(t.icon);
-        icon->setPixmaps(t.picture);
-        icon->setDesignGeometryTw(810, t.top, 480, 480);
-        icon->setShiftTw(t.shiftRight, 20);
-        reachable(icon);
-        controls_.insert(t.icon, icon);
-        PictureButton *caption = makeCaption(t.caption, t.text, t.captionPlace);
-        // The caption presses and releases its icon and runs the same action.
-        connect(caption, &PictureButton::pressed, icon, &PictureButton::shiftDown);
-        connect(caption, &PictureButton::released, icon, &PictureButton::shiftBack);
-        const auto action = t.action;
-        connect(icon, &PictureButton::clicked, this, [this, action] { (this->*action)(); });
-        connect(caption, &PictureButton::clicked, this, [this, action] { (this->*action)(); });
-    }
+}
 
+// The icon after `previous` in the keyboard's order.
+void DeclarationWindow::chainToolFocus(PictureButton *icon, QWidget *&previous)
+{
+    icon->setKeyboardReachable(true);
+    if (previous)
+        setTabOrder(previous, icon);
+    previous = icon;
+}
+
+PictureButton *DeclarationWindow::addToolCaption(QWidget *panel, const QString &name, const QString &text,
+                                                 const QRect &place)
+{
+    auto *c = new PictureButton(panel, PictureButton::Press::None);
+    c->setObjectName(name);
+    c->setText(text);
+    c->setFont(designFont(QStringLiteral("Verdana"), 8.25, true, true));
+    c->setAlignment(Qt::AlignCenter);
+    // The design width fits the design font; ours may run a little wider.
+    c->setDesignGeometryTw(place.x() - 150, place.y(), place.width() + 300, place.height() + 30);
+    setTextColour(c, kCaptionNormal);
+    controls_.insert(name, c);
+    return c;
+}
+
+void DeclarationWindow::addTool(QWidget *panel, const ToolbarTool &t, QWidget *&previous)
+{
+    auto *icon = new PictureButton(panel, PictureButton::Press::Shift);
+    icon->setObjectName(t.icon);
+    icon->setPixmaps(t.picture);
+    icon->setDesignGeometryTw(810, t.top, 480, 480);
+    icon->setShiftTw(t.shiftRight, 20);
+    chainToolFocus(icon, previous);
+    controls_.insert(t.icon, icon);
+    PictureButton *caption = addToolCaption(panel, t.caption, t.text, t.captionPlace);
+    // The caption presses and releases its icon and runs the same action.
+    connect(caption, &PictureButton::pressed, icon, &PictureButton::shiftDown);
+    connect(caption, &PictureButton::released, icon, &PictureButton::shiftBack);
+    const auto action = t.action;
+    connect(icon, &PictureButton::clicked, this, [this, action] { (this->*action)(); });
+    connect(caption, &PictureButton::clicked, this, [this, action] { (this->*action)(); });
+}
+
+// The closing picture, its pressed twin over it and its caption.
+void DeclarationWindow::addCloseTool(QWidget *panel, QWidget *&previous)
+{
     close01_ = new PictureButton(panel, PictureButton::Press::None);
     close01_->setObjectName(QStringLiteral("picClose01"));
     close01_->setPixmaps(declpictures::closeIcon(declpictures::kIconSize, false));
     close01_->setDesignGeometryTw(810, 4905, 480, 480);
-    reachable(close01_);
+    chainToolFocus(close01_, previous);
     controls_.insert(close01_->objectName(), close01_);
     auto *pressedClose = new QLabel(panel);
     pressedClose->setObjectName(QStringLiteral("picClose02"));
@@ -698,7 +719,7 @@ void DeclarationWindow::buildToolbar()
     close02_ = pressedClose;
     controls_.insert(close02_->objectName(), close02_);
     PictureButton *closeCaption =
-        makeCaption(QStringLiteral("lblClose"), QStringLiteral("Chiudi"), QRect(735, 5445, 615, 195));
+        addToolCaption(panel, QStringLiteral("lblClose"), QStringLiteral("Chiudi"), QRect(735, 5445, 615, 195));
     closeCaption_ = closeCaption;
     connect(close01_, &PictureButton::pressed, this, &DeclarationWindow::pressClose);
     connect(close01_, &PictureButton::clicked, this, &DeclarationWindow::closeByIcon);

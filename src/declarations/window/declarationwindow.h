@@ -83,7 +83,13 @@ private:
     void addPicture(const PictureSpec &p);
     void addPageLink(const PageLinkSpec &l);
     QWidget *lastBoxOn(const QString &page) const;
+    struct ToolbarTool;
     void buildToolbar();
+    QList<ToolbarTool> toolbarTools() const;
+    void chainToolFocus(PictureButton *icon, QWidget *&previous);
+    PictureButton *addToolCaption(QWidget *panel, const QString &name, const QString &text, const QRect &place);
+    void addTool(QWidget *panel, const ToolbarTool &t, QWidget *&previous);
+    void addCloseTool(QWidget *panel, QWidget *&previous);
     void buildAttachmentRow();
     void wireKeys();
     void open();
