@@ -69,54 +69,53 @@ BackupOperationPage::BackupOperationPage(const BackupOperation &operation)
     const backupart::Glyph selectGlyph = restore ? backupart::Glyph::File : backupart::Glyph::Folder;
 
     // Step 1.
-    picContainer01 = makePanel(QStringLiteral("picContainer01"), Qt::white);
-    const int width = picContainer01->width();
+    choiceStep_ = makePanel(QStringLiteral("picContainer01"), Qt::white);
+    const int width = choiceStep_->width();
     const QRect titlePlace(16, 12, 380, 44);
     const QRect logoPlace(width - 88, 10, 72, 72);
-    imgTitolo = picture(picContainer01, QStringLiteral("imgTitolo"), titlePlace,
-                        backupart::words(op_.titleWords, titlePlace.size()));
-    imgLogo = picture(picContainer01, QStringLiteral("imgLogo"), logoPlace, backupart::logo(logoPlace.size()));
+    title_ = picture(choiceStep_, QStringLiteral("imgTitolo"), titlePlace,
+                     backupart::words(op_.titleWords, titlePlace.size()));
+    logo_ = picture(choiceStep_, QStringLiteral("imgLogo"), logoPlace, backupart::logo(logoPlace.size()));
 
     if (restore) {
-        lblInfo01 = wizardLabel(picContainer01, QStringLiteral("lblInfo01"), op_.info01, 16, 96, width - 32, 36);
-        lblInfo04 = wizardLabel(picContainer01, QStringLiteral("lblInfo04"), op_.info04, 16, 136, width - 32, 36);
-        lblInfo05 = wizardLabel(picContainer01, QStringLiteral("lblInfo05"), op_.info05, 16, 176, width - 32, 36);
-        setTextColour(lblInfo05, kSelection);
-        auto *frame = new QGroupBox(picContainer01);
+        intro_ = wizardLabel(choiceStep_, QStringLiteral("lblInfo01"), op_.info01, 16, 96, width - 32, 36);
+        selectPrompt_ = wizardLabel(choiceStep_, QStringLiteral("lblInfo04"), op_.info04, 16, 136, width - 32, 36);
+        overwriteWarning_ = wizardLabel(choiceStep_, QStringLiteral("lblInfo05"), op_.info05, 16, 176, width - 32, 36);
+        setTextColour(overwriteWarning_, kSelection);
+        auto *frame = new QGroupBox(choiceStep_);
         frame->setObjectName(QStringLiteral("fraSelect"));
         frame->setGeometry(16, 226, width - 32, 130);
-        fraSelect = frame;
-        cmdSelect = stepButton(frame, QStringLiteral("cmdSelect"), op_.selectWords, selectGlyph, 16, 20, 240, 44);
-        lblCartella =
+        selectFrame_ = frame;
+        select_ = stepButton(frame, QStringLiteral("cmdSelect"), op_.selectWords, selectGlyph, 16, 20, 240, 44);
+        selected_ =
             selectionLabel(frame, QStringLiteral("lblCartella"), op_.nothingSelected, 16, 80, frame->width() - 32, 30);
     } else {
         // Measured once, as the page opens.
-        lblInfo01 = wizardLabel(picContainer01, QStringLiteral("lblInfo01"), op_.sizeText(), 16, 96, width - 32, 96);
-        cmdSelect =
-            stepButton(picContainer01, QStringLiteral("cmdSelect"), op_.selectWords, selectGlyph, 16, 226, 240, 44);
-        lblCartella =
-            selectionLabel(picContainer01, QStringLiteral("lblCartella"), op_.nothingSelected, 16, 290, width - 32, 30);
+        intro_ = wizardLabel(choiceStep_, QStringLiteral("lblInfo01"), op_.sizeText(), 16, 96, width - 32, 96);
+        select_ = stepButton(choiceStep_, QStringLiteral("cmdSelect"), op_.selectWords, selectGlyph, 16, 226, 240, 44);
+        selected_ =
+            selectionLabel(choiceStep_, QStringLiteral("lblCartella"), op_.nothingSelected, 16, 290, width - 32, 30);
     }
 
     // Step 2.
-    picContainer02 = makePanel(QStringLiteral("picContainer02"), Qt::white);
-    imgPronto = picture(picContainer02, QStringLiteral("imgPronto"), titlePlace,
-                        backupart::words(op_.readyWords, titlePlace.size()));
-    imgLogo02 = picture(picContainer02, QStringLiteral("imgLogo02"), logoPlace, backupart::logo(logoPlace.size()));
-    lblInfo02 = wizardLabel(picContainer02, QStringLiteral("lblInfo02"),
-                            restore ? op_.restoreSummaryWithoutSizes() : op_.info02, 16, 96, width - 32, 64);
-    lblDest = selectionLabel(picContainer02, QStringLiteral("lblDest"), op_.nothingSelected, 16, 152, width - 32, 30);
-    lblInfo03 = wizardLabel(picContainer02, QStringLiteral("lblInfo03"), op_.info03, 16, 198, width - 32, 52);
-    cmdEffettua = stepButton(picContainer02, QStringLiteral("cmdEffettua"), op_.carryOutWords, backupart::Glyph::Carry,
-                             16, 290, 240, 44);
-    cmdCambia =
-        stepButton(picContainer02, QStringLiteral("cmdCambia"), op_.changeWords, selectGlyph, 272, 290, 240, 44);
-    picContainer02->hide();
+    carryOutStep_ = makePanel(QStringLiteral("picContainer02"), Qt::white);
+    readyTitle_ = picture(carryOutStep_, QStringLiteral("imgPronto"), titlePlace,
+                          backupart::words(op_.readyWords, titlePlace.size()));
+    readyLogo_ = picture(carryOutStep_, QStringLiteral("imgLogo02"), logoPlace, backupart::logo(logoPlace.size()));
+    summary_ = wizardLabel(carryOutStep_, QStringLiteral("lblInfo02"),
+                           restore ? op_.restoreSummaryWithoutSizes() : op_.info02, 16, 96, width - 32, 64);
+    destination_ =
+        selectionLabel(carryOutStep_, QStringLiteral("lblDest"), op_.nothingSelected, 16, 152, width - 32, 30);
+    carryOutPrompt_ = wizardLabel(carryOutStep_, QStringLiteral("lblInfo03"), op_.info03, 16, 198, width - 32, 52);
+    carryOut_ = stepButton(carryOutStep_, QStringLiteral("cmdEffettua"), op_.carryOutWords, backupart::Glyph::Carry, 16,
+                           290, 240, 44);
+    change_ = stepButton(carryOutStep_, QStringLiteral("cmdCambia"), op_.changeWords, selectGlyph, 272, 290, 240, 44);
+    carryOutStep_->hide();
 
-    connect(cmdSelect, &QPushButton::clicked, this, &BackupOperationPage::select);
+    connect(select_, &QPushButton::clicked, this, &BackupOperationPage::select);
     connect(cmdAvanti, &QPushButton::clicked, this, &BackupOperationPage::next);
-    connect(cmdCambia, &QPushButton::clicked, this, &BackupOperationPage::change);
-    connect(cmdEffettua, &QPushButton::clicked, this, &BackupOperationPage::carryOut);
+    connect(change_, &QPushButton::clicked, this, &BackupOperationPage::change);
+    connect(carryOut_, &QPushButton::clicked, this, &BackupOperationPage::carryOut);
 }
 
 QString BackupOperationPage::choose()
@@ -136,21 +135,21 @@ void BackupOperationPage::select()
     cmdAvanti->setEnabled(false);
     const QString chosen = choose();
     if (trimBlanks(chosen).isEmpty()) {
-        lblCartella->setText(op_.nothingSelected);
+        selected_->setText(op_.nothingSelected);
         return;
     }
-    lblCartella->setText(chosen);
+    selected_->setText(chosen);
     cmdAvanti->setEnabled(true);
     imgDex->show();
 }
 
 void BackupOperationPage::next()
 {
-    if (!picContainer02->isHidden() || lblCartella->text() == op_.nothingSelected)
+    if (!carryOutStep_->isHidden() || selected_->text() == op_.nothingSelected)
         return;
-    lblDest->setText(lblCartella->text());
-    picContainer02->show();
-    picContainer01->hide();
+    destination_->setText(selected_->text());
+    carryOutStep_->show();
+    choiceStep_->hide();
     cmdAvanti->setEnabled(false);
     imgDex->hide();
     if (op_.kind == BackupKind::Restore)
@@ -163,31 +162,31 @@ void BackupOperationPage::change()
     const QString chosen = choose();
     const bool restore = op_.kind == BackupKind::Restore;
     if (trimBlanks(chosen).isEmpty()) {
-        lblDest->setText(op_.nothingSelected);
-        cmdEffettua->setEnabled(false);
+        destination_->setText(op_.nothingSelected);
+        carryOut_->setEnabled(false);
         if (restore)
-            lblInfo02->setText(op_.restoreSummaryWithoutSizes());
+            summary_->setText(op_.restoreSummaryWithoutSizes());
         return;
     }
-    lblDest->setText(chosen);
-    cmdEffettua->setEnabled(true);
+    destination_->setText(chosen);
+    carryOut_->setEnabled(true);
     if (restore)
         showSummary();
 }
 
 void BackupOperationPage::showSummary()
 {
-    if (lblDest->text() == op_.nothingSelected)
+    if (destination_->text() == op_.nothingSelected)
         return;
-    lblInfo02->setText(op_.restoreSummary(lblDest->text()));
+    summary_->setText(op_.restoreSummary(destination_->text()));
 }
 
 void BackupOperationPage::carryOut()
 {
     imgSin->hide();
-    if (lblDest->text() == op_.nothingSelected)
+    if (destination_->text() == op_.nothingSelected)
         return;
-    if (op_.carryOut(lblDest->text()))
+    if (op_.carryOut(destination_->text()))
         imgSin->show();
 }
 

@@ -27,24 +27,24 @@ private:
 
     const BackupOperation &op_;
 
-    QWidget *picContainer01 = nullptr;
-    QLabel *imgTitolo = nullptr;
-    QLabel *imgLogo = nullptr;
-    QLabel *lblInfo01 = nullptr;
-    QLabel *lblInfo04 = nullptr;
-    QLabel *lblInfo05 = nullptr;
-    QWidget *fraSelect = nullptr;
-    QPushButton *cmdSelect = nullptr;
-    QLabel *lblCartella = nullptr;
+    QWidget *choiceStep_ = nullptr;
+    QLabel *title_ = nullptr;
+    QLabel *logo_ = nullptr;
+    QLabel *intro_ = nullptr;
+    QLabel *selectPrompt_ = nullptr;
+    QLabel *overwriteWarning_ = nullptr;
+    QWidget *selectFrame_ = nullptr;
+    QPushButton *select_ = nullptr;
+    QLabel *selected_ = nullptr;
 
-    QWidget *picContainer02 = nullptr;
-    QLabel *lblInfo02 = nullptr;
-    QLabel *lblDest = nullptr;
-    QLabel *lblInfo03 = nullptr;
-    QLabel *imgPronto = nullptr;
-    QLabel *imgLogo02 = nullptr;
-    QPushButton *cmdEffettua = nullptr;
-    QPushButton *cmdCambia = nullptr;
+    QWidget *carryOutStep_ = nullptr;
+    QLabel *summary_ = nullptr;
+    QLabel *destination_ = nullptr;
+    QLabel *carryOutPrompt_ = nullptr;
+    QLabel *readyTitle_ = nullptr;
+    QLabel *readyLogo_ = nullptr;
+    QPushButton *carryOut_ = nullptr;
+    QPushButton *change_ = nullptr;
 };
 
 } // namespace zp

@@ -97,42 +97,42 @@ bool WrappingOption::hitButton(const QPoint &pos) const
 BackupStartPage::BackupStartPage()
     : WizardFrame(QStringLiteral("Zelvano Pro - Gestione Backup"), false)
 {
-    picContainer = makePanel(QStringLiteral("picContainer"), Qt::white);
-    const int width = picContainer->width();
+    page_ = makePanel(QStringLiteral("picContainer"), Qt::white);
+    const int width = page_->width();
 
-    imgTitolo = new QLabel(picContainer);
-    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-    imgTitolo->setGeometry(16, 12, 360, 44);
-    imgTitolo->setPixmap(backupart::words(QStringLiteral("Gestione backup"), imgTitolo->size()));
+    title_ = new QLabel(page_);
+    title_->setObjectName(QStringLiteral("imgTitolo"));
+    title_->setGeometry(16, 12, 360, 44);
+    title_->setPixmap(backupart::words(QStringLiteral("Gestione backup"), title_->size()));
 
-    imgLogo = new QLabel(picContainer);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(width - 88, 10, 72, 72);
-    imgLogo->setPixmap(backupart::logo(imgLogo->size()));
+    logo_ = new QLabel(page_);
+    logo_->setObjectName(QStringLiteral("imgLogo"));
+    logo_->setGeometry(width - 88, 10, 72, 72);
+    logo_->setPixmap(backupart::logo(logo_->size()));
 
-    imgGuida = new PictureButton(picContainer, PictureButton::Press::None);
-    imgGuida->setObjectName(QStringLiteral("imgGuida"));
-    imgGuida->setGeometry(width - 120, 10, 24, 24);
-    imgGuida->setPixmap(backupart::questionMark(QSize(24, 24)));
-    imgGuida->setToolTip(QStringLiteral(" Guida "));
-    imgGuida->setCursor(Qt::PointingHandCursor);
-    connect(imgGuida, &PictureButton::clicked, this, &BackupStartPage::help);
+    help_ = new PictureButton(page_, PictureButton::Press::None);
+    help_->setObjectName(QStringLiteral("imgGuida"));
+    help_->setGeometry(width - 120, 10, 24, 24);
+    help_->setPixmap(backupart::questionMark(QSize(24, 24)));
+    help_->setToolTip(QStringLiteral(" Guida "));
+    help_->setCursor(Qt::PointingHandCursor);
+    connect(help_, &PictureButton::clicked, this, &BackupStartPage::help);
 
-    lblInfo01 = wizardLabel(picContainer, QStringLiteral("lblInfo01"),
-                            QStringLiteral("Benvenuti nella procedura guidata che vi consentirà "
-                                           "di effettuare una copia di sicurezza dei dati "
-                                           "salvati con Zelvano Pro o di ripristinare i file di "
-                                           "backup creati precedentemente."),
-                            16, 96, width - 32, 48);
-    Label1 = wizardLabel(picContainer, QStringLiteral("Label1"),
-                         QStringLiteral("Per continuare, selezionare una delle seguenti opzioni "
-                                        "e premere il pulsante Avanti in fondo alla schermata."),
-                         16, 148, width - 32, 36);
+    welcome_ = wizardLabel(page_, QStringLiteral("lblInfo01"),
+                           QStringLiteral("Benvenuti nella procedura guidata che vi consentirà "
+                                          "di effettuare una copia di sicurezza dei dati "
+                                          "salvati con Zelvano Pro o di ripristinare i file di "
+                                          "backup creati precedentemente."),
+                           16, 96, width - 32, 48);
+    instructions_ = wizardLabel(page_, QStringLiteral("Label1"),
+                                QStringLiteral("Per continuare, selezionare una delle seguenti opzioni "
+                                               "e premere il pulsante Avanti in fondo alla schermata."),
+                                16, 148, width - 32, 36);
 
-    auto *frame = new QGroupBox(picContainer);
+    auto *frame = new QGroupBox(page_);
     frame->setObjectName(QStringLiteral("fraOpzioni"));
-    frame->setGeometry(16, 190, width - 32, picContainer->height() - 206);
-    fraOpzioni = frame;
+    frame->setGeometry(16, 190, width - 32, page_->height() - 206);
+    optionsFrame_ = frame;
 
     int y = 14;
     for (const Option &o : options()) {

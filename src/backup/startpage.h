@@ -39,13 +39,13 @@ private:
     void next();
     void help();
 
-    QWidget *picContainer = nullptr;
-    QLabel *imgTitolo = nullptr;
-    QLabel *imgLogo = nullptr;
-    PictureButton *imgGuida = nullptr;
-    QLabel *lblInfo01 = nullptr;
-    QLabel *Label1 = nullptr;
-    QWidget *fraOpzioni = nullptr;
+    QWidget *page_ = nullptr;
+    QLabel *title_ = nullptr;
+    QLabel *logo_ = nullptr;
+    PictureButton *help_ = nullptr;
+    QLabel *welcome_ = nullptr;
+    QLabel *instructions_ = nullptr;
+    QWidget *optionsFrame_ = nullptr;
     QList<QRadioButton *> options_; // optBakZlv, optBakIni, optRipZlv, optRipIni
 };
 

@@ -49,21 +49,22 @@ AboutWindow::AboutWindow(QWidget *parent)
 // about the program.
 void AboutWindow::buildPictures()
 {
-    imgStemma = picture(this, "imgStemma", 120, 120, 8160, 7695);
-    imgStemma->setFrameShape(QFrame::Panel);
-    imgStemma->setFrameShadow(QFrame::Sunken);
+    ground_ = picture(this, "imgStemma", 120, 120, 8160, 7695);
+    ground_->setFrameShape(QFrame::Panel);
+    ground_->setFrameShadow(QFrame::Sunken);
 
-    Image1 = picture(imgStemma, "Image1", 1260, 120, 6765, 1650);
-    Image1->setPixmap(drawBanner(Image1->size(), QStringLiteral("Autocertificazioni D.P.R. 445/2000"), bgr(0xC0C0C0)));
-    imgLogo = picture(imgStemma, "imgLogo", 180, 120, 1035, 1635);
-    imgLogo->setScaledContents(true);
-    imgLogo->setPixmap(drawLogoMark(QSize(69, 109), bgr(0xC0C0C0)));
-    cmdFoto = picture(imgStemma, "cmdFoto", 120, 1860, 2085, 4005);
-    cmdFoto->setPixmap(drawPanel(cmdFoto->size()));
-    cmdFoto->setFrameShape(QFrame::Panel);
-    cmdFoto->setFrameShadow(QFrame::Raised);
+    banner_ = picture(ground_, "Image1", 1260, 120, 6765, 1650);
+    banner_->setPixmap(
+        drawBanner(banner_->size(), QStringLiteral("Autocertificazioni D.P.R. 445/2000"), bgr(0xC0C0C0)));
+    logo_ = picture(ground_, "imgLogo", 180, 120, 1035, 1635);
+    logo_->setScaledContents(true);
+    logo_->setPixmap(drawLogoMark(QSize(69, 109), bgr(0xC0C0C0)));
+    portrait_ = picture(ground_, "cmdFoto", 120, 1860, 2085, 4005);
+    portrait_->setPixmap(drawPanel(portrait_->size()));
+    portrait_->setFrameShape(QFrame::Panel);
+    portrait_->setFrameShadow(QFrame::Raised);
 
-    auto *about = new QLabel(imgStemma);
+    auto *about = new QLabel(ground_);
     placeTw(about, 2400, 1980, 5600, 3800);
     about->setWordWrap(true);
     about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -75,43 +76,43 @@ void AboutWindow::buildPictures()
 // The frame of the author's web and e-mail links.
 void AboutWindow::buildContacts()
 {
-    fraConnect = new QGroupBox(QStringLiteral("Recapiti dell'autore:"), imgStemma);
-    fraConnect->setObjectName(QStringLiteral("fraConnect"));
-    placeTw(fraConnect, 120, 5940, 3930, 1575);
-    fraConnect->setFont(verdana(8.25));
+    contacts_ = new QGroupBox(QStringLiteral("Recapiti dell'autore:"), ground_);
+    contacts_->setObjectName(QStringLiteral("fraConnect"));
+    placeTw(contacts_, 120, 5940, 3930, 1575);
+    contacts_->setFont(verdana(8.25));
     {
-        QPalette p = fraConnect->palette();
+        QPalette p = contacts_->palette();
         p.setColor(QPalette::WindowText, bgr(0xC00000));
-        fraConnect->setPalette(p);
+        contacts_->setPalette(p);
     }
 
-    imgWeb = picture(fraConnect, "imgWeb", 300, 360, 480, 480);
-    imgWeb->setPixmap(drawIcon(SmallIcon::Web, imgWeb->size()));
-    imgWeb->setToolTip(QStringLiteral(" Visita sito Web "));
-    lblSitoWeb = picture(fraConnect, "lblSitoWeb", 1020, 540, 2550, 195);
-    lblSitoWeb->setText(AboutContacts::webAddress);
-    lblSitoWeb->setFont(verdana(8.25, false, true));
-    imgEmail = picture(fraConnect, "imgEmail", 300, 960, 480, 480);
-    imgEmail->setPixmap(drawIcon(SmallIcon::Mail, imgEmail->size()));
-    imgEmail->setToolTip(QStringLiteral(" Invia e-mail "));
-    lblEmail = picture(fraConnect, "lblEmail", 1020, 1140, 2535, 195);
-    lblEmail->setText(AboutContacts::secondEmail);
-    lblEmail->setFont(verdana(8.25, false, true));
-    for (QLabel *l : {lblSitoWeb, lblEmail})
+    webIcon_ = picture(contacts_, "imgWeb", 300, 360, 480, 480);
+    webIcon_->setPixmap(drawIcon(SmallIcon::Web, webIcon_->size()));
+    webIcon_->setToolTip(QStringLiteral(" Visita sito Web "));
+    webLink_ = picture(contacts_, "lblSitoWeb", 1020, 540, 2550, 195);
+    webLink_->setText(AboutContacts::webAddress);
+    webLink_->setFont(verdana(8.25, false, true));
+    mailIcon_ = picture(contacts_, "imgEmail", 300, 960, 480, 480);
+    mailIcon_->setPixmap(drawIcon(SmallIcon::Mail, mailIcon_->size()));
+    mailIcon_->setToolTip(QStringLiteral(" Invia e-mail "));
+    mailLink_ = picture(contacts_, "lblEmail", 1020, 1140, 2535, 195);
+    mailLink_->setText(AboutContacts::secondEmail);
+    mailLink_->setFont(verdana(8.25, false, true));
+    for (QLabel *l : {webLink_, mailLink_})
         setTextColour(l, kCaptionNormal);
 }
 
 // "Chiudi" on its own picture.
 void AboutWindow::buildClose()
 {
-    picChiudi = new QWidget(imgStemma);
-    picChiudi->setObjectName(QStringLiteral("picChiudi"));
-    placeTw(picChiudi, 4200, 6900, 3810, 615);
-    cmdChiudi = new QPushButton(QStringLiteral("Chiudi"), picChiudi);
-    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    placeTw(cmdChiudi, 120, 80, 3570, 405);
-    cmdChiudi->setFont(verdana(8.25));
-    connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
+    closeBar_ = new QWidget(ground_);
+    closeBar_->setObjectName(QStringLiteral("picChiudi"));
+    placeTw(closeBar_, 4200, 6900, 3810, 615);
+    close_ = new QPushButton(QStringLiteral("Chiudi"), closeBar_);
+    close_->setObjectName(QStringLiteral("cmdChiudi"));
+    placeTw(close_, 120, 80, 3570, 405);
+    close_->setFont(verdana(8.25));
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // Pointing at a link lights it and darkens the other; the window, the frame
@@ -120,18 +121,18 @@ void AboutWindow::buildClose()
 void AboutWindow::setUpLinks()
 {
     hover_ = new CaptionHoverGroup(this);
-    hover_->addMember(lblEmail, {imgEmail, lblEmail});
-    hover_->addMember(lblSitoWeb, {imgWeb, lblSitoWeb});
+    hover_->addMember(mailLink_, {mailIcon_, mailLink_});
+    hover_->addMember(webLink_, {webIcon_, webLink_});
     for (QWidget *s :
-         {static_cast<QWidget *>(this), static_cast<QWidget *>(fraConnect), static_cast<QWidget *>(imgStemma)})
+         {static_cast<QWidget *>(this), static_cast<QWidget *>(contacts_), static_cast<QWidget *>(ground_)})
         hover_->addSurface(s);
-    addLinkHover(lblSitoWeb, kCaptionHighlight, kCaptionNormal, {Image1, cmdChiudi});
+    addLinkHover(webLink_, kCaptionHighlight, kCaptionNormal, {banner_, close_});
 
-    for (QLabel *w : {imgWeb, lblSitoWeb, imgEmail, lblEmail}) {
+    for (QLabel *w : {webIcon_, webLink_, mailIcon_, mailLink_}) {
         w->setCursor(Qt::PointingHandCursor);
         w->installEventFilter(this);
     }
-    cmdChiudi->setCursor(Qt::PointingHandCursor);
+    close_->setCursor(Qt::PointingHandCursor);
 }
 
 void AboutWindow::sendEmail(const QString &address, const QString &subject)
@@ -153,13 +154,13 @@ void AboutWindow::openWebSite()
 
 bool AboutWindow::eventFilter(QObject *o, QEvent *e)
 {
-    const bool link = o == imgWeb || o == lblSitoWeb || o == imgEmail || o == lblEmail;
+    const bool link = o == webIcon_ || o == webLink_ || o == mailIcon_ || o == mailLink_;
     if (link && e->type() == QEvent::MouseButtonPress)
         return true; // keep the release on the link
     if (link && e->type() == QEvent::MouseButtonRelease) {
-        if (o == imgEmail)
+        if (o == mailIcon_)
             sendEmail(AboutContacts::firstEmail, QStringLiteral("Zelvano Pro 1.0 (Quirvanda)"));
-        else if (o == lblEmail)
+        else if (o == mailLink_)
             sendEmail(AboutContacts::secondEmail, QStringLiteral("Zelvano Pro 5.0 (Quirvanda)"));
         else
             openWebSite();

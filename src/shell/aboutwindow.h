@@ -40,17 +40,17 @@ private:
 
     CaptionHoverGroup *hover_ = nullptr;
 
-    QLabel *imgStemma = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *imgLogo = nullptr;
-    QLabel *cmdFoto = nullptr;
-    QGroupBox *fraConnect = nullptr;
-    QLabel *imgWeb = nullptr;
-    QLabel *lblSitoWeb = nullptr;
-    QLabel *imgEmail = nullptr;
-    QLabel *lblEmail = nullptr;
-    QWidget *picChiudi = nullptr;
-    QPushButton *cmdChiudi = nullptr;
+    QLabel *ground_ = nullptr;
+    QLabel *banner_ = nullptr;
+    QLabel *logo_ = nullptr;
+    QLabel *portrait_ = nullptr;
+    QGroupBox *contacts_ = nullptr;
+    QLabel *webIcon_ = nullptr;
+    QLabel *webLink_ = nullptr;
+    QLabel *mailIcon_ = nullptr;
+    QLabel *mailLink_ = nullptr;
+    QWidget *closeBar_ = nullptr;
+    QPushButton *close_ = nullptr;
 };
 
 } // namespace zp

@@ -137,11 +137,11 @@ void LoginWindow::buildLinks()
 // The help icon's blink.
 void LoginWindow::buildTimer()
 {
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &LoginWindow::blinkTick);
-    Timer1->start();
+    blinkTimer_ = new QTimer(this);
+    blinkTimer_->setObjectName(QStringLiteral("Timer1"));
+    blinkTimer_->setInterval(100);
+    connect(blinkTimer_, &QTimer::timeout, this, &LoginWindow::blinkTick);
+    blinkTimer_->start();
 }
 
 // "Entra" only with a password typed; Enter checks as it does.
@@ -180,7 +180,7 @@ void LoginWindow::blinkTick()
 {
     const int n = lblConta->text().toInt();
     if (n >= 10) {
-        Timer1->stop();
+        blinkTimer_->stop();
         picGuida2->hide();
         picGuida->show();
         return;

@@ -38,7 +38,7 @@ private:
     QLabel *lblCambia = nullptr, *lblInfo = nullptr;
     QLabel *picGuida = nullptr, *picGuida2 = nullptr;
     QWidget *picContainer = nullptr;
-    QTimer *Timer1 = nullptr;
+    QTimer *blinkTimer_ = nullptr;
 };
 
 } // namespace zp

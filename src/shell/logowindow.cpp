@@ -81,11 +81,11 @@ LogoWindow::LogoWindow(QWidget *parent)
     lblConta->setObjectName(QStringLiteral("lblConta"));
     lblConta->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &LogoWindow::tick);
-    Timer1->start();
+    secondTimer_ = new QTimer(this);
+    secondTimer_->setObjectName(QStringLiteral("Timer1"));
+    secondTimer_->setInterval(1000);
+    connect(secondTimer_, &QTimer::timeout, this, &LogoWindow::tick);
+    secondTimer_->start();
 
     overlay_ = new ExplodeOverlay(this);
     overlay_->hide();
@@ -135,7 +135,7 @@ void LogoWindow::tick()
     lblConta->setText(QString::number(n));
     if (n >= 4) {
         startDissolve();
-        Timer1->stop();
+        secondTimer_->stop();
     }
 }
 

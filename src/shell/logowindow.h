@@ -21,7 +21,7 @@ public:
     explicit LogoWindow(QWidget *parent = nullptr);
     ~LogoWindow() override;
 
-    // One second of Timer1: counts, and at the fourth starts the dissolve.
+    // One second of the timer: counts, and at the fourth starts the dissolve.
     void tick();
     // Ends a running dissolve at once with the whole picture in place.
     void finishDissolve();
@@ -50,7 +50,7 @@ private:
     QLabel *picDestination = nullptr;
     QLabel *picOrigin = nullptr;
     QPushButton *cmdChiudi = nullptr;
-    QTimer *Timer1 = nullptr;
+    QTimer *secondTimer_ = nullptr;
     QLabel *lblConta = nullptr;
 };
 
