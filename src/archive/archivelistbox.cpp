@@ -3,6 +3,7 @@
 #include "archive/journalnotice.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "toolkit/fonts.h"
 #include "toolkit/liststep.h"
 #include "toolkit/messagetexts.h"
 
@@ -159,7 +160,7 @@ QStringList listTexts(const ArchiveListBox *list)
 void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime &now)
 {
     const QString rule = QStringLiteral("    ") + QString(30, QLatin1Char('_'));
-    p.setFontName(QStringLiteral("Times New Roman"));
+    p.setFontName(faceName(Face::TimesNewRoman));
     p.setFontSize(18);
     p.print(QStringLiteral("    Zelvano Pro - Elenco schede"));
     p.print(rule);

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "toolkit/attachment.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/messagetexts.h"
@@ -68,11 +69,11 @@ QString doneText(const QString &text, const WriteOutcome &outcome)
 
 QFont boxFont()
 {
-    return designFont(QStringLiteral("Verdana"), 8.25, true);
+    return designFont(Face::Verdana, 8.25, true);
 }
 QFont labelFont()
 {
-    return designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    return designFont(Face::MsSansSerif, 8.25);
 }
 
 QPushButton *iconButton(QWidget *parent, const char *name, ArchiveIcon icon, const QString &tip, int x, int y,
@@ -271,7 +272,7 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
         // Read-only: a chosen path is kept whole here and cut to the field's
         // width only when the record is saved.
         e->setReadOnly(true);
-        e->setFont(designFont(QStringLiteral("Arial"), 8.25));
+        e->setFont(designFont(Face::Arial, 8.25));
         box = e;
         break;
     }

@@ -3,6 +3,7 @@
 #include "archive/plaintext.h"
 #include "archive/weblinks.h"
 #include "platform/services.h"
+#include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
 #include "toolkit/messagetexts.h"
 #include "toolkit/registry.h"
@@ -29,8 +30,8 @@ EmailWindow::EmailWindow(QWidget *parent)
     box->setObjectName(QStringLiteral("picContainer"));
     placeTw(box, 60, 60, 6480, 4650);
 
-    const QFont boxFont = designFont(QStringLiteral("Verdana"), 8.25, true);
-    const QFont labelFont = designFont(QStringLiteral("Courier New"), 9.75);
+    const QFont boxFont = designFont(Face::Verdana, 8.25, true);
+    const QFont labelFont = designFont(Face::CourierNew, 9.75);
     auto label = [&](const QString &text, int x, int y, int w) {
         auto *l = new QLabel(text, box);
         l->setFont(labelFont);

@@ -27,7 +27,7 @@ void pageButton(QPainter &p, const QRectF &r, const QString &title, const QColor
     p.setBrush(c);
     p.setPen(QPen(Qt::black, 1));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
-    p.setFont(pixelFont(QStringLiteral("Verdana"), r.height() / 3, true));
+    p.setFont(pixelFont(Face::Verdana, r.height() / 3, true));
     p.setPen(Qt::white);
     p.drawText(r, Qt::AlignCenter, title);
 }
@@ -168,7 +168,7 @@ void questionMark(const Canvas &c)
 {
     c.p.setBrush(QColor(0, 90, 200));
     c.p.drawEllipse(c.box(1, 1, 14, 14));
-    c.p.setFont(pixelFont(QStringLiteral("Arial"), 11 * c.u, true));
+    c.p.setFont(pixelFont(Face::Arial, 11 * c.u, true));
     c.p.setPen(Qt::white);
     c.p.drawText(c.r, Qt::AlignCenter, QStringLiteral("?"));
 }
@@ -192,7 +192,7 @@ void logo(QPainter &p, int w, int h)
     p.setBrush(g);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(r, 8, 8);
-    p.setFont(pixelFont(QStringLiteral("Times New Roman"), h / 3, true, true));
+    p.setFont(pixelFont(Face::TimesNewRoman, h / 3, true, true));
     p.setPen(Qt::white);
     p.drawText(r, Qt::AlignCenter, QStringLiteral("Zelvano Pro - Archivio"));
 }

@@ -4,6 +4,7 @@
 #include "archive/archivewindow.h"
 #include "archive/icons.h"
 #include "platform/services.h"
+#include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
@@ -24,7 +25,7 @@ const QColor kRed(255, 0, 0);
 
 QFont arial975()
 {
-    return designFont(QStringLiteral("Arial"), 9.75);
+    return designFont(Face::Arial, 9.75);
 }
 QFont verdana825()
 {

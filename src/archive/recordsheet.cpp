@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "toolkit/fonts.h"
 
 namespace zp {
 namespace {
@@ -120,7 +121,7 @@ void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &
 {
     Sheet s(p, values);
     p.enterPageScale();
-    p.setFontName(QStringLiteral("Times New Roman"));
+    p.setFontName(faceName(Face::TimesNewRoman));
     p.setFontSize(12);
     p.setItalic(true);
     p.setBold(true);
@@ -131,7 +132,7 @@ void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &
     p.print(kRule);
     p.setFontSize(8);
     p.setItalic(false);
-    p.setFontName(QStringLiteral("MS Sans Serif"));
+    p.setFontName(faceName(Face::MsSansSerif));
     p.newLine();
 
     s.single(F::Surname, QStringLiteral("COGNOME:"));
@@ -209,7 +210,7 @@ void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &
     s.wrapped(F::Notes, QStringLiteral("NOTE:"), true);
 
     p.enterPageScale();
-    p.setFontName(QStringLiteral("Times New Roman"));
+    p.setFontName(faceName(Face::TimesNewRoman));
     p.setFontSize(12);
     p.setItalic(true);
     p.setBold(true);

@@ -18,7 +18,7 @@ QPixmap words(const QString &text, QSize size)
 {
     return paintedPicture(size, Qt::transparent, [&](QPainter &g) {
         g.setRenderHint(QPainter::TextAntialiasing);
-        g.setFont(pixelFont(QStringLiteral("Times New Roman"), size.height() * 0.62, true, true));
+        g.setFont(pixelFont(Face::TimesNewRoman, size.height() * 0.62, true, true));
         const QRect r(4, 0, size.width() - 4, size.height());
         g.setPen(QColor(0xA0, 0xA0, 0xC0));
         g.drawText(r.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -99,7 +99,7 @@ QPixmap questionMark(QSize size)
         g.setPen(QPen(kNavy, 1));
         g.setBrush(QColor(0x30, 0x60, 0xD0));
         g.drawEllipse(QRectF(1, 1, size.width() - 2, size.height() - 2));
-        g.setFont(pixelFont(QStringLiteral("Arial"), size.height() * 0.72, true));
+        g.setFont(pixelFont(Face::Arial, size.height() * 0.72, true));
         g.setPen(Qt::white);
         g.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QStringLiteral("?"));
     });

@@ -1,6 +1,7 @@
 #include "backup/wizardframe.h"
 
 #include "backup/artwork.h"
+#include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
@@ -31,7 +32,7 @@ WizardFrame::WizardFrame(const QString &caption, bool leftHand)
     setWindowTitle(caption);
     setFixedSize(tw(9465), tw(6855));
     fillBackground(this, bgr(0xC0C0C0));
-    setFont(designFont(QStringLiteral("Arial"), 9));
+    setFont(designFont(Face::Arial, 9));
 
     cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));

@@ -3,6 +3,7 @@
 #include "law/lawpictures.h"
 #include "law/statute.h"
 #include "platform/services.h"
+#include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
 #include "toolkit/shellart.h"
 #include "toolkit/twips.h"
@@ -45,7 +46,7 @@ void ArticleWindow::buildHeading()
     placeTw(lblArt, 120, 1080, 8520, 495);
     lblArt->setTextFormat(Qt::PlainText);
     lblArt->setAlignment(Qt::AlignCenter);
-    lblArt->setFont(designFont(QStringLiteral("Times New Roman"), 20.25, true));
+    lblArt->setFont(designFont(Face::TimesNewRoman, 20.25, true));
 
     // Long titles take two lines.
     lblTitolo = new QLabel(QStringLiteral("Definizioni"), picContainer);
@@ -54,7 +55,7 @@ void ArticleWindow::buildHeading()
     lblTitolo->setTextFormat(Qt::PlainText);
     lblTitolo->setAlignment(Qt::AlignCenter);
     lblTitolo->setWordWrap(true);
-    lblTitolo->setFont(designFont(QStringLiteral("Arial"), 12, true));
+    lblTitolo->setFont(designFont(Face::Arial, 12, true));
 }
 
 // The wording, read-only, always with its vertical scroll bar.
@@ -66,7 +67,7 @@ void ArticleWindow::buildText()
     txtArt->setReadOnly(true);
     txtArt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtArt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtArt->setFont(designFont(QStringLiteral("Arial"), 9.75));
+    txtArt->setFont(designFont(Face::Arial, 9.75));
     setBoxColours(txtArt, bgr(0x800000), bgr(0xE0E0E0));
 }
 

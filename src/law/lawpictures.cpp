@@ -11,7 +11,7 @@ namespace {
 
 const QColor kGreen(0x2E, 0x6B, 0x30);
 const QColor kRed(0xB0, 0x10, 0x10);
-const QString kSerif = QStringLiteral("Times New Roman");
+constexpr Face kSerif = Face::TimesNewRoman;
 
 QPainterPath star(const QPointF &c, double outer, double inner)
 {

@@ -5,6 +5,7 @@
 #include "law/lawpictures.h"
 #include "law/statute.h"
 #include "law/tabbedtext.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/liststep.h"
@@ -135,7 +136,7 @@ void ReaderWindow::buildList()
     lstArticoli = new QListWidget(picContainer);
     lstArticoli->setObjectName(QStringLiteral("lstArticoli"));
     placeTw(lstArticoli, 180, 2250, 11520, 5460);
-    lstArticoli->setFont(designFont(QStringLiteral("Times New Roman"), 11.25));
+    lstArticoli->setFont(designFont(Face::TimesNewRoman, 11.25));
     setBoxColours(lstArticoli, bgr(0xC00000), Qt::white);
     lstArticoli->setSelectionMode(QAbstractItemView::SingleSelection);
     stepFromNothingSelected(lstArticoli);

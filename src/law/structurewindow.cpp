@@ -2,6 +2,7 @@
 
 #include "law/lawpictures.h"
 #include "law/structure.h"
+#include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
 #include "toolkit/shellart.h"
 #include "toolkit/twips.h"
@@ -54,7 +55,7 @@ void StructureWindow::buildHeading()
     placeTw(lblTitolo, 3180, 180, 6480, 960);
     lblTitolo->setWordWrap(true);
     lblTitolo->setAlignment(Qt::AlignCenter);
-    lblTitolo->setFont(designFont(QStringLiteral("Arial"), 9.75));
+    lblTitolo->setFont(designFont(Face::Arial, 9.75));
 }
 
 // One row per chapter in a framed box: a bullet and a caption, each opening
@@ -77,7 +78,7 @@ void StructureWindow::buildChapterRows()
         lbl->setObjectName(QStringLiteral("lblCapo") + suffix);
         placeTw(lbl, 540, y - 15, 5760, 255);
         lbl->setTextFormat(Qt::PlainText);
-        lbl->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, false, true));
+        lbl->setFont(designFont(Face::MsSansSerif, 8.25, false, true));
         setTextColour(lbl, kRowNormal);
         for (QLabel *w : {img, lbl}) {
             w->setCursor(Qt::PointingHandCursor);
@@ -112,7 +113,7 @@ void StructureWindow::buildOutlinePanel()
     txtCapi->setFrameShape(QFrame::NoFrame);
     txtCapi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCapi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtCapi->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    txtCapi->setFont(designFont(Face::MsSansSerif, 8.25, true));
     setBoxColours(txtCapi, bgr(0x0000FF), kPanel);
     QTextOption centred = txtCapi->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);

@@ -1,6 +1,7 @@
 #include "shell/aboutwindow.h"
 
 #include "platform/services.h"
+#include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
 #include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
@@ -37,7 +38,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Informazioni su Zelvano Pro 5.0 © Quirvanda"));
     setFixedSize(tw(8400), tw(7935));
     fillBackground(this, bgr(0xC0C0C0));
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(designFont(Face::MsSansSerif, 8.25));
     buildPictures();
     buildContacts();
     buildClose();

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "shell/passwordchange.h"
 #include "shell/passwordhelp.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/pictures.h"
@@ -92,7 +93,7 @@ void LoginWindow::buildPasswordBox()
     cmdAccedi = new QPushButton(QStringLiteral("Entra"), picContainer);
     cmdAccedi->setObjectName(QStringLiteral("cmdAccedi"));
     cmdAccedi->setGeometry(twRect(3930, 720, 975, 360));
-    cmdAccedi->setFont(designFont(QStringLiteral("Arial"), 9));
+    cmdAccedi->setFont(designFont(Face::Arial, 9));
     cmdAccedi->setEnabled(false);
     cmdAccedi->setAutoDefault(false);
     cmdAccedi->setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 
 #include "help/shelltopics.h"
 #include "platform/services.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/liststep.h"
@@ -150,7 +151,7 @@ void MainWindow::buildListBand()
     lstCert = new QListWidget(picCorpo);
     lstCert->setObjectName(QStringLiteral("lstCert"));
     placeTw(lstCert, 4500, 495, 7215, 2985);
-    lstCert->setFont(designFont(QStringLiteral("Arial"), 9));
+    lstCert->setFont(designFont(Face::Arial, 9));
     setBoxColours(lstCert, bgr(0xC00000), bgr(0xE0E0E0));
     lstCert->setSelectionMode(QAbstractItemView::SingleSelection);
     stepFromNothingSelected(lstCert);

@@ -18,31 +18,31 @@ QPixmap paintedPicture(QSize size, const QColor &background, const std::function
     return pm;
 }
 
-QFont pixelFont(const QString &family, double pixels, bool bold, bool italic)
+QFont pixelFont(Face face, double pixels, bool bold, bool italic)
 {
-    QFont f(family);
+    QFont f(faceName(face));
     f.setPixelSize(std::max(1, int(pixels)));
     f.setBold(bold);
     f.setItalic(italic);
     return f;
 }
 
-QFont fittedFont(const QString &family, const QString &text, double width, double pixels, bool bold)
+QFont fittedFont(Face face, const QString &text, double width, double pixels, bool bold)
 {
     // The largest of pixels, pixels - 1, ... (down to 6) at which the text
     // fits. Each size loads a font of its own, so the width at the first
     // size gives the step to start from instead of trying each size down.
-    auto fits = [&](double px) { return QFontMetricsF(pixelFont(family, px, bold)).horizontalAdvance(text) <= width; };
-    const double advance = QFontMetricsF(pixelFont(family, pixels, bold)).horizontalAdvance(text);
+    auto fits = [&](double px) { return QFontMetricsF(pixelFont(face, px, bold)).horizontalAdvance(text) <= width; };
+    const double advance = QFontMetricsF(pixelFont(face, pixels, bold)).horizontalAdvance(text);
     if (pixels <= 6 || advance <= width)
-        return pixelFont(family, pixels, bold);
+        return pixelFont(face, pixels, bold);
     const double lowest = pixels - std::ceil(pixels - 6); // where the steps end
     double px = std::max(lowest, pixels - std::max(1.0, std::ceil(pixels - pixels * width / advance)));
     while (px < pixels - 1 && fits(px + 1))
         ++px;
     while (px > lowest && !fits(px))
         --px;
-    return pixelFont(family, px, bold);
+    return pixelFont(face, px, bold);
 }
 
 QPolygonF starPoints(const QPointF &centre, double outer, double inner)

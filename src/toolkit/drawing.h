@@ -2,7 +2,9 @@
 // What every picture drawn at run time shares (the shell's, the tools' and
 // the law reader's): the canvas, fonts sized in pixels, text fitted to a
 // width, the navy ink and the five-pointed star. Widgets take their fonts
-// from designFont (toolkit/twips.h) instead, sized in points of the design.
+// from designFont (toolkit/fonts.h) instead, sized in points of the design.
+#include "toolkit/fonts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -26,10 +28,10 @@ QPixmap paintedPicture(QSize size, const QColor &background, const std::function
                        Edges edges = Edges::Smooth);
 
 // A font `pixels` high (whole pixels, at least one).
-QFont pixelFont(const QString &family, double pixels, bool bold = false, bool italic = false);
+QFont pixelFont(Face face, double pixels, bool bold = false, bool italic = false);
 // The largest font up to `pixels` in which `text` fits `width`, one pixel
 // smaller at a time and never below six.
-QFont fittedFont(const QString &family, const QString &text, double width, double pixels, bool bold);
+QFont fittedFont(Face face, const QString &text, double width, double pixels, bool bold);
 
 // The corners of a five-pointed star standing on two points, the first at
 // the top.

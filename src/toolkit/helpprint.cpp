@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "toolkit/fonts.h"
 #include "toolkit/messagetexts.h"
 
 namespace zp {
@@ -42,10 +43,10 @@ LinePiece chooseLinePiece(const QString &line, double width, const std::function
 
 namespace {
 
-PrintFont verdana(double size, bool bold)
+PrintFont printedVerdana(double size, bool bold)
 {
     PrintFont f;
-    f.name = QStringLiteral("Verdana");
+    f.name = faceName(Face::Verdana);
     f.size = size;
     f.bold = bold;
     return f;
@@ -71,7 +72,7 @@ bool printTextBox(Printer &printer, const QString &text, const TextMargins &m)
     if (printer.scaleHeight() - m.top - m.bottom <= 0)
         return false;
     // The help text box: Verdana 8.25, plain, left aligned.
-    printer.setFont(verdana(8.25, false));
+    printer.setFont(printedVerdana(8.25, false));
     if (printer.currentY() < m.top)
         printer.setCurrentY(m.top);
     const auto measure = [&printer](const QString &s) { return printer.textWidth(printable(s)); };
@@ -96,7 +97,7 @@ bool printTextBox(Printer &printer, const QString &text, const TextMargins &m)
 void composeHelpTopic(Printer &printer, const QString &title, const QString &text)
 {
     printer.enterPageScale();
-    printer.setFont(verdana(10, true));
+    printer.setFont(printedVerdana(10, true));
     for (int i = 0; i < 3; ++i)
         printer.print(QStringLiteral(" "));
     printer.print(trimBlanks(title));
@@ -105,7 +106,7 @@ void composeHelpTopic(Printer &printer, const QString &title, const QString &tex
     printTextBox(printer, text);
     printer.setScaleLeft(-600);
     printer.print(QStringLiteral(" "));
-    printer.setFont(verdana(6, false));
+    printer.setFont(printedVerdana(6, false));
     printer.print(QString(59, QLatin1Char('_')));
     printer.print(QStringLiteral(" "));
 }

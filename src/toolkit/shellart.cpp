@@ -17,11 +17,10 @@ namespace {
 const QColor kShell(0x2E, 0x7D, 0x32);
 const QColor kShellLight(0x81, 0xC7, 0x84);
 const QColor kSkin(0xA5, 0xD6, 0x7A);
-const QString kVerdana = QStringLiteral("Verdana");
 
 QFont uiFont(int pixel, bool bold = false)
 {
-    return pixelFont(kVerdana, pixel, bold);
+    return pixelFont(Face::Verdana, pixel, bold);
 }
 
 // A turtle seen from above, fitted into `r`; `pose` moves its legs.

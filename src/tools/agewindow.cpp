@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "platform/text.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
@@ -35,7 +36,7 @@ void AgeWindow::buildReport()
 {
     status_ = new QLabel(QStringLiteral("Inserisci la data di nascita nel riquadro sottostante"), this);
     status_->setObjectName(QStringLiteral("qq"));
-    status_->setFont(designFont(QStringLiteral("Verdana"), 8.25, true));
+    status_->setFont(designFont(Face::Verdana, 8.25, true));
     placeTw(status_, 240, 120, 5760, 300);
 
     auto *fraReport = new QGroupBox(QStringLiteral(" Questa è la tua età: "), this);
@@ -47,7 +48,7 @@ void AgeWindow::buildReport()
         values_[i] = new QLabel(QStringLiteral("--"), fraReport);
         values_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         values_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        values_[i]->setFont(designFont(QStringLiteral("Verdana"), 9, true));
+        values_[i]->setFont(designFont(Face::Verdana, 9, true));
         placeTw(values_[i], 240, y, i == 6 ? 1560 : 1200, 270);
         auto *unit = new QLabel(QString::fromUtf8(units[i]), fraReport);
         unit->setObjectName(QStringLiteral("Label%1").arg(i + 8));
@@ -67,7 +68,7 @@ void AgeWindow::buildDateEntry()
     placeTw(birthDateCaption_, 960, 180, 3000, 270);
     birthDate_ = new QLineEdit(fraEta);
     birthDate_->setObjectName(QStringLiteral("ff"));
-    birthDate_->setFont(designFont(QStringLiteral("Verdana"), 12, true));
+    birthDate_->setFont(designFont(Face::Verdana, 12, true));
     placeTw(birthDate_, 960, 480, 2880, 420);
     calculateButton_ = toolButton(fraEta, QStringLiteral("Command1"), QStringLiteral("Calcola"), QPixmap());
     placeTw(calculateButton_, 3960, 480, 1560, 420);

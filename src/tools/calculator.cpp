@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/messagetexts.h"
@@ -48,7 +49,7 @@ void information(const QString &title, const QString &text)
 
 QFont fieldFont()
 {
-    return designFont(QStringLiteral("Arial"), 8.25);
+    return designFont(Face::Arial, 8.25);
 }
 
 QLineEdit *lineEdit(QWidget *pic, const QString &name, int x, int y, int w, int h)
@@ -122,7 +123,7 @@ void TaxCodeCalculator::buildHeader(QWidget *pic)
 {
     auto *lblInfo = new QLabel(QStringLiteral("Inserire i dati nelle caselle e premere Calcola."), pic);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setFont(designFont(QStringLiteral("Verdana"), 8.25));
+    lblInfo->setFont(designFont(Face::Verdana, 8.25));
     lblInfo->move(tw(720), tw(270));
     lblInfo->adjustSize();
 
@@ -143,14 +144,14 @@ void TaxCodeCalculator::buildCard(QWidget *pic)
     lblRisulta = new QLabel(pic);
     lblRisulta->setObjectName(QStringLiteral("lblRisulta"));
     lblRisulta->setWordWrap(true);
-    lblRisulta->setFont(designFont(QStringLiteral("Arial"), 8.25));
+    lblRisulta->setFont(designFont(Face::Arial, 8.25));
     setTextColour(lblRisulta, bgr(0x80FFFF));
     lblRisulta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTw(lblRisulta, 2700, 765, 2010, 720);
 
     lblCodice = new QLabel(noTaxCodeCaption(), pic);
     lblCodice->setObjectName(QStringLiteral("lblCodice"));
-    lblCodice->setFont(designFont(QStringLiteral("Times New Roman"), 12));
+    lblCodice->setFont(designFont(Face::TimesNewRoman, 12));
     lblCodice->move(tw(1260), tw(1845));
     lblCodice->setMinimumWidth(tw(3600));
     lblCodice->adjustSize();
@@ -187,7 +188,7 @@ void TaxCodeCalculator::buildCommands(QWidget *pic)
     cmdChiudi = toolButton(pic, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"), toolIcon(ToolIcon::Close, big));
     placeTw(cmdChiudi, 4185, 3825, 1155, 900);
     for (QPushButton *b : {cmdStampa, cmdCalcola, cmdChiudi}) {
-        b->setFont(designFont(QStringLiteral("Verdana"), 8.25));
+        b->setFont(designFont(Face::Verdana, 8.25));
         b->setFocusPolicy(Qt::TabFocus);
     }
 }
@@ -442,7 +443,7 @@ void printTaxCodeCard(Printer &p, const TaxCodeCard &card)
         p.print(text);
     };
     PrintFont f;
-    f.name = QStringLiteral("Arial");
+    f.name = faceName(Face::Arial);
     f.size = 18;
     f.bold = true;
     p.setFont(f);

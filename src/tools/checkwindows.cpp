@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "platform/text.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
@@ -40,7 +41,7 @@ QFrame *CheckWindow::buildPanel()
 
     auto *info = new QLabel(setup_.infoText, panel);
     info->setObjectName(setup_.infoName);
-    info->setFont(designFont(QStringLiteral("Verdana"), 8.25));
+    info->setFont(designFont(Face::Verdana, 8.25));
     info->setWordWrap(true);
     placeTw(info, 840, 120, 5700, 480);
     return panel;
@@ -63,7 +64,7 @@ void CheckWindow::buildBox(QFrame *panel)
     box_->setObjectName(setup_.boxName);
     box_->setMaxLength(setup_.maxTyped);
     box_->setAlignment(Qt::AlignCenter);
-    box_->setFont(designFont(QStringLiteral("Courier New"), 27.75, setup_.boldBox));
+    box_->setFont(designFont(Face::CourierNew, 27.75, setup_.boldBox));
     box_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; }"));
     placeTw(box_, 240, 1200, 6180, 780);
 }

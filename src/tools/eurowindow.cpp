@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "platform/text.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
 #include "toolkit/twips.h"
@@ -163,7 +164,7 @@ QLineEdit *EuroWindow::buildAmountBox(QFrame *pane, const Pane &p)
 {
     auto *box = new QLineEdit(pane);
     box->setObjectName(p.box);
-    box->setFont(designFont(QStringLiteral("Times New Roman"), 12));
+    box->setFont(designFont(Face::TimesNewRoman, 12));
     placeTw(box, 240, 720, 2520, 390);
     auto *unit = new QLabel(p.unitText, pane);
     unit->setObjectName(p.unit);

@@ -3,6 +3,7 @@
 #include "platform/profilefile.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
 #include "toolkit/onelinebox.h"
 #include "toolkit/twips.h"
@@ -69,7 +70,7 @@ void PostItWindow::buildNote()
 
     text_ = new QPlainTextEdit(picTesto);
     text_->setObjectName(QStringLiteral("txtTesto"));
-    text_->setFont(designFont(QStringLiteral("Times New Roman"), 12));
+    text_->setFont(designFont(Face::TimesNewRoman, 12));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setFrameShape(QFrame::NoFrame);

@@ -34,7 +34,7 @@ void sheet(QPainter &p, QRectF r, QColor paper)
 
 void letters(QPainter &p, QRectF r, const QString &text, QColor colour, double scale, bool bold = true)
 {
-    p.setFont(pixelFont(QStringLiteral("Arial"), qMax(6, int(r.height() * scale)), bold));
+    p.setFont(pixelFont(Face::Arial, qMax(6, int(r.height() * scale)), bold));
     p.setPen(colour);
     p.drawText(r, Qt::AlignCenter, text);
 }
@@ -169,7 +169,7 @@ QPixmap captionPicture(const QString &text, QSize size, const QColor &colour, in
     return paintedPicture(
         size, Qt::transparent,
         [&](QPainter &p) {
-            p.setFont(pixelFont(QStringLiteral("Verdana"), pointSize * 4 / 3, true));
+            p.setFont(pixelFont(Face::Verdana, pointSize * 4 / 3, true));
             p.setPen(colour);
             p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
         },
@@ -196,13 +196,13 @@ QPixmap taxCodeCardPicture(QSize size)
         p.drawPixmap(QPointF(8, 6), toolIcon(ToolIcon::Emblem, QSize(int(band - 12), int(band - 12))));
         // The band's words stay left of the postal-code sentence laid over it.
         const double sx = size.width() / 295.0, sy = size.height() / 188.0;
-        p.setFont(pixelFont(QStringLiteral("Arial"), qMax(5, int(7 * sy)), true));
+        p.setFont(pixelFont(Face::Arial, qMax(5, int(7 * sy)), true));
         p.setPen(Qt::white);
         p.drawText(QPointF(band + 2, 20 * sy), QStringLiteral("REPUBBLICA ITALIANA"));
         p.drawText(QPointF(band + 2, 32 * sy), QStringLiteral("MINISTERO DELLE"));
         p.drawText(QPointF(band + 2, 41 * sy), QStringLiteral("FINANZE"));
         // Field names beside the places of the window's boxes (pixels of the card).
-        p.setFont(pixelFont(QStringLiteral("Arial"), qMax(5, int(6 * sy)), true));
+        p.setFont(pixelFont(Face::Arial, qMax(5, int(6 * sy)), true));
         p.setPen(green);
         auto name = [&](double x, double y, const char *t) {
             p.drawText(QPointF(x * sx, y * sy), QString::fromLatin1(t));

@@ -74,7 +74,7 @@ TEST_F(ZpTest, ContainerStaysCentredWhateverTheWindowSize)
 TEST(Drawing, FittedFontShrinksToTheWidthButNeverBelowSix)
 {
     const QString text = QStringLiteral("TESTO UNICO SULLA DOCUMENTAZIONE AMMINISTRATIVA");
-    const QString family = QStringLiteral("Times New Roman");
+    const Face family = Face::TimesNewRoman;
     const QFont wide = fittedFont(family, text, 10000, 24.7, true);
     EXPECT_EQ(wide.pixelSize(), 24);
     EXPECT_TRUE(wide.bold());

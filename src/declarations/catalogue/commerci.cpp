@@ -6,6 +6,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "toolkit/fonts.h"
 #include "toolkit/messagetexts.h"
 
 namespace zp {
@@ -110,7 +111,7 @@ void pageTwo(DeclarationType &t)
     auto persons = [&second](const char *name, int x, int y, int w, int h) {
         FieldSpec &f = second.field(QString::fromLatin1(name), x, y, w, h);
         f.kind = FieldKind::MultiLine;
-        f.fontFamily = QStringLiteral("MS Sans Serif");
+        f.fontFamily = faceName(Face::MsSansSerif);
         f.fontPt = 8.25;
         f.text = kPersonsTemplate;
     };
@@ -130,7 +131,7 @@ void pageTwo(DeclarationType &t)
     sheet::labelFont(t,
                      {"Label47", "Label48", "Label49", "Label50", "Label51", "Label52", "Label53", "Label54", "Label55",
                       "Label56", "Label38"},
-                     QStringLiteral("MS Sans Serif"));
+                     faceName(Face::MsSansSerif));
 }
 
 void pageLinks(DeclarationType &t)

@@ -5,6 +5,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "toolkit/fonts.h"
 
 namespace zp {
 namespace {
@@ -221,7 +222,7 @@ DeclarationType pensionDelegation()
                       .ahead = QPoint(6780, 5760),
                       .back = QPoint(6600, 5760),
                       .aheadFocus = QStringLiteral("txtNomeMed02"),
-                      .look = {QStringLiteral("Arial"), 9.75, true, QColor(255, 0, 0), std::nullopt}});
+                      .look = {faceName(Face::Arial), 9.75, true, QColor(255, 0, 0), std::nullopt}});
     sheet::sexOptions(t);
     t.hoverSurfaces = {QStringLiteral("imgLogo")};
 

@@ -5,6 +5,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "toolkit/fonts.h"
 
 namespace zp {
 namespace {
@@ -36,7 +37,7 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
         PageSetup(10, Bold, Scale::Centimetres),
         Line("").noEnd(),
         Rect(left, bottom, 19, 18),
-        FontName(QStringLiteral("Arial")),
+        FontName(faceName(Face::Arial)),
         Font(10, Bold | NotItalic | NotUnderline | NotStrikethru),
         TextColor(Qt::black),
         Place(centre, 18.3, "Dichiarazione sostitutiva della certificazione di validità"),

@@ -7,6 +7,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/pageparts.h"
 #include "declarations/catalogue/sheetparts.h"
+#include "toolkit/fonts.h"
 
 namespace zp {
 namespace {
@@ -50,7 +51,7 @@ void pageTwo(DeclarationType &t)
     second.label(QStringLiteral("lblDic04"), QStringLiteral("proprio e dei familiari fiscalmente a carico:"), 240, 240);
     second.rectangle(300, 600, 7395, 4335);
 
-    const TextLook heads{QStringLiteral("Verdana"), 9.75, true, QColor(0, 0, 255), std::nullopt};
+    const TextLook heads{faceName(Face::Verdana), 9.75, true, QColor(0, 0, 255), std::nullopt};
     for (const auto &[name, caption, x, y] :
          {std::tuple{"lblNomeMed", "Nome Medicinale", 480, 780},
           std::tuple{"lblPrezzoMed", "Prezzo in Euro", 5400, 780}, std::tuple{"lblTotale", "TOTALE", 480, 4500}}) {
@@ -184,7 +185,7 @@ DeclarationType medicineDeclaration()
                       .ahead = QPoint(6000, 5820),
                       .back = QPoint(6000, 5880),
                       .aheadFocus = nameBox(1),
-                      .look = {.family = QStringLiteral("MS Sans Serif"),
+                      .look = {.family = faceName(Face::MsSansSerif),
                                .pt = 9.75,
                                .bold = false,
                                .colour = QColor(255, 0, 0),

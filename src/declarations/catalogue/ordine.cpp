@@ -3,6 +3,7 @@
 // printed as a wrapped paragraph.
 #include "declarations/catalogue/catalogue.h"
 #include "declarations/catalogue/declaredfactparts.h"
+#include "toolkit/fonts.h"
 
 namespace zp {
 
@@ -35,9 +36,9 @@ DeclarationType professionalOrderDeclaration()
     fact::statementRows(
         t, {.lead = member, .leadWidth = 4125, .text = QStringLiteral("(denominazione ordine professionale)\r\n")});
     sheet::nameRowLabels(t);
-    sheet::labelFont(t, {QStringLiteral("Label35")}, QStringLiteral("Times New Roman"), 9.75);
+    sheet::labelFont(t, {QStringLiteral("Label35")}, faceName(Face::TimesNewRoman), 9.75);
     sheet::labelFont(t, {"lblIo", "lblNasc", "lblRisiedi", "lblIndi", "Label21", "Label14"},
-                     QStringLiteral("MS Sans Serif"));
+                     faceName(Face::MsSansSerif));
 
     const Title title{{6, "Dichiarazione sostitutiva della certificazione di appartenenza"},
                       {26, "a ordini professionali"}};

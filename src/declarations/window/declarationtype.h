@@ -6,6 +6,7 @@
 #include "declarations/engine/script.h"
 #include "declarations/window/wording.h"
 #include "import/importwrites.h"
+#include "toolkit/fonts.h"
 
 #include <QColor>
 #include <QList>
@@ -49,7 +50,7 @@ struct FieldSpec {
     bool checked = false;                // a check box at opening
     bool bordered = false;               // the sheet's boxes are borderless
     Qt::Alignment align = Qt::AlignLeft; // a single-line box's text
-    QString fontFamily = QStringLiteral("Times New Roman");
+    QString fontFamily = faceName(Face::TimesNewRoman);
     double fontPt = 12;
     QColor colour;     // text colour; invalid: black
     QString container; // an option group's frame it stands in; "": its page

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "toolkit/attachment.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/idioms.h"
@@ -43,19 +44,19 @@ QFont labelFont(LabelStyle style)
 {
     switch (style) {
     case LabelStyle::Title:
-        return designFont(QStringLiteral("Arial"), 10, true);
+        return designFont(Face::Arial, 10, true);
     case LabelStyle::Law:
-        return designFont(QStringLiteral("Arial"), 6.75);
+        return designFont(Face::Arial, 6.75);
     case LabelStyle::Heading:
-        return designFont(QStringLiteral("Arial"), 12, true);
+        return designFont(Face::Arial, 12, true);
     case LabelStyle::Hint:
-        return designFont(QStringLiteral("Arial"), 6.75);
+        return designFont(Face::Arial, 6.75);
     case LabelStyle::Guide:
-        return designFont(QStringLiteral("Arial"), 8.25);
+        return designFont(Face::Arial, 8.25);
     case LabelStyle::Wording:
         break;
     }
-    return designFont(QStringLiteral("Arial"), 8.25, true);
+    return designFont(Face::Arial, 8.25, true);
 }
 
 // A style's font with what a label has of its own.
@@ -675,7 +676,7 @@ PictureButton *DeclarationWindow::addToolCaption(QWidget *panel, const QString &
     auto *c = new PictureButton(panel, PictureButton::Press::None);
     c->setObjectName(name);
     c->setText(text);
-    c->setFont(designFont(QStringLiteral("Verdana"), 8.25, true, true));
+    c->setFont(designFont(Face::Verdana, 8.25, true, true));
     c->setAlignment(Qt::AlignCenter);
     // The design width fits the design font; ours may run a little wider.
     c->setDesignGeometryTw(place.x() - 150, place.y(), place.width() + 300, place.height() + 30);
@@ -756,7 +757,7 @@ void DeclarationWindow::buildAttachmentRow()
     attachment_ = new QLineEdit(desk_);
     attachment_->setObjectName(QStringLiteral("txtAllegato"));
     attachment_->setReadOnly(true);
-    attachment_->setFont(designFont(QStringLiteral("Arial"), 9));
+    attachment_->setFont(designFont(Face::Arial, 9));
     fillGround(attachment_, QColor(224, 224, 224));
     setTextColour(attachment_, QColor(0, 0, 192));
     placeTw(attachment_, 1500, 7380, 6795, 315);
@@ -767,7 +768,7 @@ void DeclarationWindow::buildAttachmentRow()
         return;
     auto *stamp = new QCheckBox(QStringLiteral(" Esente da bollo"), desk_);
     stamp->setObjectName(QStringLiteral("chkBollo"));
-    stamp->setFont(designFont(QStringLiteral("Arial"), 9));
+    stamp->setFont(designFont(Face::Arial, 9));
     stamp->setChecked(true);
     placeTw(stamp, 8580, 7470, 2115, 285);
     controls_.insert(stamp->objectName(), stamp);

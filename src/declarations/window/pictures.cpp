@@ -57,7 +57,7 @@ QPixmap logo(QSize size)
         g.setBrush(grad);
         g.setPen(Qt::NoPen);
         g.drawRoundedRect(QRectF(2, 4, 299, 50), 10, 10);
-        g.setFont(pixelFont(QStringLiteral("Times New Roman"), 30, true, true));
+        g.setFont(pixelFont(Face::TimesNewRoman, 30, true, true));
         g.setPen(Qt::white);
         g.drawText(QRect(0, 4, 303, 50), Qt::AlignCenter, QStringLiteral("Zelvano Pro"));
     });
@@ -121,7 +121,7 @@ QPixmap helpIcon(QSize size)
         g.setPen(QPen(QColor(0, 0, 96), 1));
         g.setBrush(QColor(64, 128, 255));
         g.drawEllipse(2, 2, 28, 28);
-        g.setFont(pixelFont(QStringLiteral("Arial"), 22, true));
+        g.setFont(pixelFont(Face::Arial, 22, true));
         g.setPen(Qt::white);
         g.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
     });
@@ -153,7 +153,7 @@ QPixmap buttonFace(QSize size, const QString &word, bool open)
             g.setPen(QPen(QColor(96, 64, 0), 3));
             g.drawLine(21, 18, 28, 26);
         }
-        g.setFont(pixelFont(QStringLiteral("Verdana"), 13, true));
+        g.setFont(pixelFont(Face::Verdana, 13, true));
         g.setPen(QColor(0, 0, 128));
         g.drawText(QRect(36, 0, 100, 34), Qt::AlignVCenter | Qt::AlignLeft, word);
     });
