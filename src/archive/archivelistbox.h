@@ -56,7 +56,7 @@ void buildArchiveList(ArchiveListBox *list, ListKind kind = ListKind::Default);
 
 // The first entry, from the top, that begins with `text` (case ignored);
 // -1 for an empty text or when none does. The entries must be in the order
-// sortListEntries gives, as the box always holds them.
+// readSortedListEntries gives, as the box always holds them.
 int firstEntryStartingWith(const ArchiveListBox *list, const QString &text);
 
 // Selects the first entry, from the top, that begins with the search text

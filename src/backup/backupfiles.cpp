@@ -15,9 +15,9 @@
 namespace zp {
 namespace {
 
-CopyResult fail(CopyFailure kind, int error = 0)
+CopyResult fail(CopyFailure kind)
 {
-    return {kind, error};
+    return {kind};
 }
 
 // An error met while writing the destination (its folder, the temporary,
@@ -29,19 +29,19 @@ CopyResult destinationError(int error)
     case ENOMEDIUM:
 #endif
     case ENXIO:
-        return fail(CopyFailure::DriveNotReady, error);
+        return fail(CopyFailure::DriveNotReady);
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
-        return fail(CopyFailure::AccessDenied, error);
+        return fail(CopyFailure::AccessDenied);
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-        return fail(CopyFailure::PathNotFound, error);
+        return fail(CopyFailure::PathNotFound);
     default:
-        return fail(CopyFailure::Other, error);
+        return fail(CopyFailure::Other);
     }
 }
 
@@ -53,12 +53,12 @@ CopyResult sourceError(int error)
     case ENOMEDIUM:
 #endif
     case ENXIO:
-        return fail(CopyFailure::DriveNotReady, error);
+        return fail(CopyFailure::DriveNotReady);
     case ENOENT:
     case ENOTDIR:
-        return fail(CopyFailure::SourceMissing, error);
+        return fail(CopyFailure::SourceMissing);
     default:
-        return fail(CopyFailure::SourceUnreadable, error);
+        return fail(CopyFailure::SourceUnreadable);
     }
 }
 
@@ -150,15 +150,15 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
     if (exists)
         *exists = false;
     if (path.isEmpty())
-        return fail(CopyFailure::PathNotFound, ENOENT);
+        return fail(CopyFailure::PathNotFound);
 
     struct stat folder { };
     if (::stat(native(folderOf(path)).constData(), &folder) != 0)
         return destinationError(errno);
     if (!S_ISDIR(folder.st_mode))
-        return fail(CopyFailure::PathNotFound, ENOTDIR);
+        return fail(CopyFailure::PathNotFound);
     if (markedReadOnly(folder))
-        return fail(CopyFailure::AccessDenied, EACCES);
+        return fail(CopyFailure::AccessDenied);
     if (::access(native(folderOf(path)).constData(), W_OK | X_OK) != 0)
         return destinationError(errno);
 
@@ -172,14 +172,14 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
     if (exists)
         *exists = true;
     if (S_ISDIR(file.st_mode))
-        return fail(CopyFailure::Other, EISDIR);
+        return fail(CopyFailure::Other);
     if (S_ISREG(file.st_mode) && markedReadOnly(file))
-        return fail(CopyFailure::AccessDenied, EACCES);
+        return fail(CopyFailure::AccessDenied);
     // A link, a pipe, another user's file: the problem names it.
     struct stat old { };
     bool there = false;
     if (!mayReplace(path, kFileKind, &old, &there))
-        return fail(CopyFailure::AccessDenied, EACCES);
+        return fail(CopyFailure::AccessDenied);
     return {};
 }
 
@@ -187,11 +187,11 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
                              const std::function<bool(qint64)> &keepGoing, bool shared)
 {
     if (source.isEmpty())
-        return fail(CopyFailure::SourceMissing, ENOENT);
+        return fail(CopyFailure::SourceMissing);
     // Read from the file itself, never from what a link there points at.
     const int in = openRegularFile(source, O_RDONLY, kFileKind, FileUse::Read);
     if (in < 0)
-        return errno == EINVAL ? fail(CopyFailure::SourceMissing, EISDIR) : sourceError(errno);
+        return errno == EINVAL ? fail(CopyFailure::SourceMissing) : sourceError(errno);
     auto refuse = [in](CopyResult r) {
         ::close(in);
         return r;
@@ -206,7 +206,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     // What the new file takes over, from the very file it replaces.
     struct stat old { };
     if (!mayReplace(destination, kFileKind, &old, &exists))
-        return refuse(fail(CopyFailure::AccessDenied, EACCES));
+        return refuse(fail(CopyFailure::AccessDenied));
 
     const QFileInfo target(destination);
     QByteArray temp = native(temporaryPatternFor(destination));
@@ -245,7 +245,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         }
         copied += n;
         if (keepGoing && !keepGoing(copied)) {
-            abandon(fail(CopyFailure::Other, ECANCELED));
+            abandon(fail(CopyFailure::Other));
             break;
         }
     }

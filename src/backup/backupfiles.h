@@ -26,7 +26,6 @@ enum class CopyFailure {
 
 struct CopyResult {
     CopyFailure failure = CopyFailure::None;
-    int osError = 0;
     // A copy made whose folder's sync failed: in place, but a power cut
     // could still bring the old file back.
     bool synced = true;

@@ -305,9 +305,9 @@ bool BackupOperation::carryOut(const QString &selection) const
         // A save that died halfway over an archive record is undone before
         // the archive is copied or replaced: its journal belongs to this file.
         if (!lock.isLocked()) {
-            result = {CopyFailure::InUse, EWOULDBLOCK};
+            result = {CopyFailure::InUse};
         } else if (inUse == &ArchiveFile::path && !ArchiveFile::recover()) {
-            result = {CopyFailure::Other, EIO};
+            result = {CopyFailure::Other};
         } else {
             // The file in use, restored, is shared by every user of the folder.
             result = BackupFiles::copy(source, destination, {}, !backup);

@@ -72,8 +72,8 @@ void FindCity::buildHeader()
     logo_->setGeometry(twRect(1170, 90, 4200, 1110));
     logo_->setPixmap(bannerPicture(logo_->size()));
 
-    prompt_ = label(this, "lblInfo", QStringLiteral("Digitare le prime lettere del COGNOME nel riquadro sottostante:"),
-                    twRect(180, 1260, 5505, 195), 0xC00000);
+    label(this, "lblInfo", QStringLiteral("Digitare le prime lettere del COGNOME nel riquadro sottostante:"),
+          twRect(180, 1260, 5505, 195), 0xC00000);
 }
 
 // The surname search box and the list in their frame, and the double-click hint.

@@ -62,7 +62,6 @@ private:
     ImportRequest request_;
 
     QLabel *logo_ = nullptr;         // imgLogo
-    QLabel *prompt_ = nullptr;       // lblInfo
     QFrame *searchFrame_ = nullptr;  // fraContainer
     QLineEdit *search_ = nullptr;    // Text1
     ArchiveListBox *list_ = nullptr; // List1

@@ -64,14 +64,6 @@ QByteArray toCp1252(const QString &text, bool *ok)
     return out;
 }
 
-bool isCp1252(const QString &text)
-{
-    for (QChar c : text)
-        if (cp1252Byte(c) < 0)
-            return false;
-    return true;
-}
-
 namespace {
 
 // The character at `i`, a surrogate pair taken whole.

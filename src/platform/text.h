@@ -13,9 +13,6 @@ QString fromCp1252(const QByteArray &bytes);
 // `ok` is given, sets it to false.
 QByteArray toCp1252(const QString &text, bool *ok = nullptr);
 
-// True when every character of `text` has a Windows-1252 byte.
-bool isCp1252(const QString &text);
-
 // The characters of `text` that have no Windows-1252 byte, each once, in
 // the order they first appear ("" when every one has a byte). A character
 // outside the 16-bit range (an emoji) is its two halves together.

@@ -78,11 +78,6 @@ void registerLater(std::function<void()> registrations)
     pending().append(std::move(registrations));
 }
 
-void completeRegistrations()
-{
-    runPending();
-}
-
 void WindowRegistry::add(const QString &name, Factory factory)
 {
     runPending();

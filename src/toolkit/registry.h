@@ -41,9 +41,6 @@ public:
 // for that is not registered yet, or until anything more is registered. Then
 // they run once, as if made at this call. A module that defers registers last.
 void registerLater(std::function<void()> registrations);
-// Runs the waiting registrations now: for lists that hold everything
-// registered (the help topics).
-void completeRegistrations();
 
 // Shows `next` and then closes `current`: the program never drops to no
 // window in between. Returns the shown window (null when `next` is unknown,

@@ -6,6 +6,7 @@
 // the same.
 #include "archive/archivelistbox.h"
 #include "archive/model/archivelist.h"
+#include "support/listentries.h"
 #include "support/people.h"
 #include "support/testenv.h"
 

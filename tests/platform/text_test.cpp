@@ -23,8 +23,8 @@ TEST(Cp1252, UnmappedCharacterBecomesQuestionMark)
     bool ok = true;
     EXPECT_EQ(toCp1252(QStringLiteral("a\u4E2Db"), &ok), QByteArray("a?b"));
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(isCp1252(QStringLiteral("\u4E2D")));
-    EXPECT_TRUE(isCp1252(QStringLiteral("Città €")));
+    EXPECT_EQ(nonCp1252Characters(QStringLiteral("\u4E2D")), QStringLiteral("\u4E2D"));
+    EXPECT_EQ(nonCp1252Characters(QStringLiteral("Città €")), QString());
 }
 
 TEST(TextRules, TrimBlanksRemovesOnlyCharacter32)

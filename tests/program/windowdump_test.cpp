@@ -249,7 +249,6 @@ TEST_F(WindowDump, EveryWindowOutsideTheCatalogue)
                                        QStringLiteral("0382 123456"), QStringLiteral("333 1234567")),
                                 person(QStringLiteral("Rossi"), QStringLiteral("Mario"), QStringLiteral("Milano"))}));
 
-    completeRegistrations();
     QSet<QString> declarations;
     for (const DeclarationType &t : allDeclarationTypes())
         declarations.insert(t.windowName);

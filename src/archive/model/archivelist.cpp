@@ -193,39 +193,9 @@ int numberInEntry(const QString &text)
 
 } // namespace
 
-QString archiveListEntry(const ArchiveRecord &r, int number)
-{
-    return entryText(r.bytes().constData(), number, ListKind::Default);
-}
-
 QString listEntry(const ArchiveRecord &r, int number, ListKind kind)
 {
     return entryAt(r.bytes().constData(), number, kind);
-}
-
-QStringList readListEntries(ListKind kind)
-{
-    QStringList out;
-    ArchiveFile archive;
-    if (!archive.open())
-        return out;
-    out.reserve(archive.count());
-    archive.forEachStored([&](int n, const char *record) {
-        QString e = entryAt(record, n, kind);
-        if (!e.isEmpty())
-            out.append(std::move(e));
-        return true;
-    });
-    return out;
-}
-
-void sortListEntries(QStringList &entries)
-{
-    // The list reads its entries through readSortedListEntries; this is the
-    // order it keeps, written plainly.
-    std::stable_sort(entries.begin(), entries.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
 }
 
 namespace {
@@ -301,7 +271,8 @@ ListEntries readSortedListEntries(ListKind kind)
 {
     // Each entry is written as its stored bytes (its tags are ASCII), and its
     // first 16 folded characters, as ranks, go into two integers that settle
-    // most comparisons; the order is that of sortListEntries.
+    // most comparisons; the order is alphabetical without regard to case,
+    // equal entries in file order.
     const std::array<unsigned char, 256> &rank = foldedRanks();
     struct Key {
         quint64 hi;

@@ -15,19 +15,10 @@ namespace zp {
 
 enum class ListKind { Default, Home, Office, Fax, Mobile };
 
-// "Surname GivenName - Town (Rec. n)", each name trimmed of blanks.
-QString archiveListEntry(const ArchiveRecord &r, int number);
 // The record's entry in the list of `kind`; "" when it has none there (no
-// surname in the default list, no number in a phone list).
+// surname in the default list, no number in a phone list). The default
+// list's: "Surname GivenName - Town (Rec. n)", each name trimmed of blanks.
 QString listEntry(const ArchiveRecord &r, int number, ListKind kind);
-
-// Every entry of the list of `kind`, read from the archive (created empty
-// when missing), in file order. An archive that cannot be read gives what
-// was read before the failure.
-QStringList readListEntries(ListKind kind);
-
-// Alphabetical order without regard to case (as the list boxes keep it).
-void sortListEntries(QStringList &entries);
 
 // The entries of a list in one piece: their Windows-1252 bytes back to back
 // (in file order) and where each entry stands, in list order, with the
@@ -55,7 +46,11 @@ public:
     int recordOf(qsizetype i) const;
 };
 
-// readListEntries and sortListEntries in one pass over the stored bytes.
+// Every entry of the list of `kind`, read from the archive (created empty
+// when missing), in alphabetical order without regard to case, equal
+// entries in file order (as the list boxes keep them), in one pass over the
+// stored bytes. An archive that cannot be read gives what was read before
+// the failure.
 ListEntries readSortedListEntries(ListKind kind);
 
 struct FoundRecord {

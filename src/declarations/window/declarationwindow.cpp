@@ -721,7 +721,6 @@ void DeclarationWindow::addCloseTool(QWidget *panel, QWidget *&previous)
     controls_.insert(close02_->objectName(), close02_);
     PictureButton *closeCaption =
         addToolCaption(panel, QStringLiteral("lblClose"), QStringLiteral("Chiudi"), QRect(735, 5445, 615, 195));
-    closeCaption_ = closeCaption;
     connect(close01_, &PictureButton::pressed, this, &DeclarationWindow::pressClose);
     connect(close01_, &PictureButton::clicked, this, &DeclarationWindow::closeByIcon);
     connect(closeCaption, &PictureButton::pressed, this, &DeclarationWindow::pressClose);

@@ -106,7 +106,6 @@ private:
     QLabel *tile_ = nullptr;
     PictureButton *close01_ = nullptr;
     QWidget *close02_ = nullptr;
-    QLabel *closeCaption_ = nullptr;
     QLineEdit *attachment_ = nullptr;
     CaptionHoverGroup *hover_ = nullptr;
     QList<QWidget *> surfaces_;

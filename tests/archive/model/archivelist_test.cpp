@@ -1,5 +1,6 @@
 // The list entries by which persons are listed and found again.
 #include "archive/model/archivelist.h"
+#include "support/listentries.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -10,8 +11,8 @@ using F = ArchiveField;
 
 TEST(ArchiveListEntries, Formats)
 {
-    EXPECT_EQ(archiveListEntry(person(" Rossi ", "Mario", "Roma"), 12), "Rossi Mario - Roma (Rec. 12)");
-    EXPECT_EQ(archiveListEntry(person("Rossi", "", ""), 3), "Rossi  -  (Rec. 3)");
+    EXPECT_EQ(listEntry(person(" Rossi ", "Mario", "Roma"), 12, ListKind::Default), "Rossi Mario - Roma (Rec. 12)");
+    EXPECT_EQ(listEntry(person("Rossi", "", ""), 3, ListKind::Default), "Rossi  -  (Rec. 3)");
     EXPECT_EQ(listEntry(person("  ", "Mario", "Roma"), 4, ListKind::Default), "");
     EXPECT_EQ(listEntry(person("Rossi", "Mario", "", " 555 "), 1, ListKind::Home), "Rossi Mario - Tel. Casa: 555");
     EXPECT_EQ(listEntry(person("", "", "", "", "333"), 1, ListKind::Mobile), "  - Tel. Cell.: 333");
@@ -23,12 +24,17 @@ TEST(ArchiveListEntries, Formats)
     EXPECT_EQ(listEntry(r, 1, ListKind::Fax), "A B - Fax: 2");
 }
 
-TEST(ArchiveListEntries, SortIgnoresCaseAndPutsRec10BeforeRec9)
+using ArchiveListOrder = ZpTest;
+
+TEST_F(ArchiveListOrder, SortIgnoresCaseAndPutsRec10BeforeRec9)
 {
-    QStringList l = {"rossi Mario - Roma (Rec. 9)", "Rossi Mario - Roma (Rec. 10)", "Bianchi  -  (Rec. 1)",
-                     "ROSSA X - Y (Rec. 2)"};
-    sortListEntries(l);
-    EXPECT_EQ(l,
+    // Records 3 to 8 have no surname and stay out of the list.
+    QByteArray b = person("Bianchi").bytes() + person("ROSSA", "X", "Y").bytes();
+    for (int i = 3; i <= 8; ++i)
+        b += person("").bytes();
+    b += person("rossi", "Mario", "Roma").bytes() + person("Rossi", "Mario", "Roma").bytes();
+    writeProgramFile("Archivio.zlv", b);
+    EXPECT_EQ(readSortedListEntries(ListKind::Default).toList(),
               QStringList({"Bianchi  -  (Rec. 1)", "ROSSA X - Y (Rec. 2)", "Rossi Mario - Roma (Rec. 10)",
                            "rossi Mario - Roma (Rec. 9)"}));
 }
