@@ -282,9 +282,9 @@ bool BackupOperation::carryOut(const QString &selection) const
     // Refusals come before any question: there is nothing to confirm when
     // the copy cannot be made.
     if (!BackupFiles::isFile(source))
-        return report({CopyFailure::SourceMissing, 0});
+        return report({CopyFailure::SourceMissing});
     if (BackupFiles::sameFile(source, destination))
-        return report({CopyFailure::SameFile, 0});
+        return report({CopyFailure::SameFile});
 
     bool exists = false;
     const CopyResult probe = BackupFiles::probeDestination(destination, &exists);
