@@ -102,6 +102,26 @@ protected:
         return w;
     }
 
+    // The declarant's boxes and the place of writing given these texts, in
+    // this order: surname, given name, birthplace, birth date, town,
+    // province, postcode, street, number, place of writing and, when there
+    // is an eleventh, the date of writing.
+    static QList<QPair<QString, QString>> declarantTexts(const QStringList &texts)
+    {
+        static const char *const order[] = {"txtCognome", "txtNome", "txtLuogoNasc", "txtDataNasc",
+                                            "txtCitta",   "txtProv", "txtCAP",       "txtVia",
+                                            "txtNum",     "txtQua",  "txtOggi"};
+        QList<QPair<QString, QString>> values;
+        for (qsizetype i = 0; i < texts.size() && i < qsizetype(std::size(order)); ++i)
+            values.append({QString::fromLatin1(order[i]), texts[i]});
+        return values;
+    }
+
+    // The declarant a suite fills in (see declarantTexts); openFilled opens
+    // a window with it, the type's own boxes as they open.
+    QList<QPair<QString, QString>> filledPerson;
+    DeclarationWindow *openFilled(const QString &window) { return openWith(window, filledPerson); }
+
     // The items a combo lists, in order; none where there is no combo.
     static QStringList comboItems(const QComboBox *c)
     {

@@ -15,20 +15,10 @@ const double kCm = 1440 / 2.54; // twips
 class DocumentsTest : public DeclarationTest
 {
 protected:
-    DeclarationWindow *openFilled(const QString &window)
+    DocumentsTest()
     {
-        return openWith(window,
-                        {{"txtCognome", "rossi"},
-                         {"txtNome", "Mario"},
-                         {"txtLuogoNasc", "Pavia"},
-                         {"txtDataNasc", "01/02/1960"},
-                         {"txtCitta", "Lodi"},
-                         {"txtProv", "LO"},
-                         {"txtCAP", "26900"},
-                         {"txtVia", "via Roma"},
-                         {"txtNum", "3"},
-                         {"txtQua", "Lodi"},
-                         {"txtOggi", "12/12/2026"}});
+        filledPerson = declarantTexts(
+            {"rossi", "Mario", "Pavia", "01/02/1960", "Lodi", "LO", "26900", "via Roma", "3", "Lodi", "12/12/2026"});
     }
 };
 

@@ -34,7 +34,7 @@ const QList<QPair<QString, QString>> kPerson = {
 class EducationTest : public DeclarationTest
 {
 protected:
-    DeclarationWindow *openFilled(const QString &window) { return openWith(window, kPerson); }
+    EducationTest() { filledPerson = kPerson; }
 
     // The print command's one box, answered with `answer`.
     QString commandTitle(DeclarationWindow *w, MsgAnswer answer = MsgAnswer::Ok)

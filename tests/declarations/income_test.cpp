@@ -23,8 +23,7 @@ const QList<QPair<QString, QString>> kDeclarant = {
 class IncomeTest : public DeclarationTest
 {
 protected:
-    // The declarant filled in; the type's own boxes as they open.
-    DeclarationWindow *openFilled(const QString &window) { return openWith(window, kDeclarant); }
+    IncomeTest() { filledPerson = kDeclarant; }
 };
 
 // The lines from "DICHIARA" (that line left out) to the consent lines.

@@ -16,19 +16,10 @@ namespace {
 class LifeDeathGuardianTest : public DeclarationTest
 {
 protected:
-    DeclarationWindow *openFilled(const QString &window)
+    LifeDeathGuardianTest()
     {
-        return openWith(window,
-                        {{"txtCognome", "verdi"},
-                         {"txtNome", "Luisa"},
-                         {"txtLuogoNasc", "Pavia"},
-                         {"txtDataNasc", "07/08/1950"},
-                         {"txtCitta", "Lodi"},
-                         {"txtProv", "lo"},
-                         {"txtCAP", "26900"},
-                         {"txtVia", "corso Roma"},
-                         {"txtNum", "3"},
-                         {"txtQua", "Lodi"}});
+        filledPerson =
+            declarantTexts({"verdi", "Luisa", "Pavia", "07/08/1950", "Lodi", "lo", "26900", "corso Roma", "3", "Lodi"});
     }
 };
 

@@ -21,19 +21,10 @@ const QString kFiscale = QStringLiteral("frmFiscale");
 class RegistersTest : public DeclarationTest
 {
 protected:
-    DeclarationWindow *openFilled(const QString &window)
+    RegistersTest()
     {
-        return openWith(window,
-                        {{"txtCognome", "neri"},
-                         {"txtNome", "Paolo"},
-                         {"txtLuogoNasc", "Asti"},
-                         {"txtDataNasc", "05/06/1970"},
-                         {"txtCitta", "Alba"},
-                         {"txtProv", "CN"},
-                         {"txtCAP", "12051"},
-                         {"txtVia", "via Roma"},
-                         {"txtNum", "8"},
-                         {"txtQua", "Alba"}});
+        filledPerson =
+            declarantTexts({"neri", "Paolo", "Asti", "05/06/1970", "Alba", "CN", "12051", "via Roma", "8", "Alba"});
     }
 };
 

@@ -9,19 +9,10 @@ namespace {
 class TypesTest : public DeclarationTest
 {
 protected:
-    DeclarationWindow *openFilled(const QString &window)
+    TypesTest()
     {
-        return openWith(window,
-                        {{"txtCognome", "Bianchi"},
-                         {"txtNome", "Anna"},
-                         {"txtLuogoNasc", "Torino"},
-                         {"txtDataNasc", "03/04/1980"},
-                         {"txtCitta", "Roma"},
-                         {"txtProv", "RM"},
-                         {"txtCAP", "00100"},
-                         {"txtVia", "via Appia"},
-                         {"txtNum", "12"},
-                         {"txtQua", "Roma"}});
+        filledPerson = declarantTexts(
+            {"Bianchi", "Anna", "Torino", "03/04/1980", "Roma", "RM", "00100", "via Appia", "12", "Roma"});
     }
 };
 

@@ -42,21 +42,26 @@ TEST(TextRules, UpperAnsi)
 
 TEST(TextRules, OneLineTextAndUnstorableCharacters)
 {
-    EXPECT_EQ(oneLineText(QStringLiteral("a\r\nb\rc\nd\te")), QStringLiteral("a b c d e"));
-    EXPECT_EQ(oneLineText(QString::fromLatin1("\x01"
-                                              "a\x1B\x7F"
-                                              "b\x81\x9D")),
-              QStringLiteral("ab"));
-    EXPECT_EQ(oneLineText(u"x\u2028y\u2029z\u0085"_qs), QStringLiteral("x y z "));
-    EXPECT_EQ(oneLineText(u"Città € “sì” \u00A0"_qs), u"Città € “sì” \u00A0"_qs);
-    // Many lines: every kind of break is one LF, tabs stay, other controls go.
-    EXPECT_EQ(multiLineText(QString::fromLatin1("a\r\nb\rc\nd\te\r\n\r\n")), QStringLiteral("a\nb\nc\nd\te\n\n"));
-    EXPECT_EQ(multiLineText(QString::fromLatin1("\x01"
-                                                "a\x1B\x7F"
-                                                "b\x81\x9D")),
-              QStringLiteral("ab"));
-    EXPECT_EQ(multiLineText(u"x\u2028y\u2029z\u0085"_qs), QStringLiteral("x\ny\nz\n"));
-    EXPECT_EQ(multiLineText(u"Città € “sì” \u00A0"_qs), u"Città € “sì” \u00A0"_qs);
+    // One line: every break and tab is a blank. Many lines: every kind of
+    // break is one LF and tabs stay. Both drop the other controls and keep
+    // what a Windows-1252 byte can hold.
+    struct Case {
+        QString text, oneLine, multiLine;
+    };
+    const Case cases[] = {
+        {u"a\r\nb\rc\nd\te"_qs, u"a b c d e"_qs, u"a\nb\nc\nd\te"_qs},
+        {u"a\r\n\r\n"_qs, u"a  "_qs, u"a\n\n"_qs},
+        {QString::fromLatin1("\x01"
+                             "a\x1B\x7F"
+                             "b\x81\x9D"),
+         u"ab"_qs, u"ab"_qs},
+        {u"x\u2028y\u2029z\u0085"_qs, u"x y z "_qs, u"x\ny\nz\n"_qs},
+        {u"Città € “sì” \u00A0"_qs, u"Città € “sì” \u00A0"_qs, u"Città € “sì” \u00A0"_qs},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(oneLineText(c.text), c.oneLine) << c.text.toStdString();
+        EXPECT_EQ(multiLineText(c.text), c.multiLine) << c.text.toStdString();
+    }
     // An emoji is one character, named once, never split into its halves.
     EXPECT_EQ(nonCp1252Characters(u"a😀b😀Ω"_qs), u"😀Ω"_qs);
     EXPECT_EQ(spacedCharacters(u"😀Ω€"_qs), u"😀 Ω €"_qs);
