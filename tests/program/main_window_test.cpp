@@ -21,6 +21,54 @@ using namespace zp;
 
 namespace {
 
+// The main list as the user sees it, top to bottom, with the window each
+// entry opens.
+const std::pair<const char *, const char *> kMainList[] = {
+    {" - Acquisto medicinali senza obbligo di prescrizione medica", "frmMedicine"},
+    {" - Appartenenza a ordini professionali", "frmOrdine"},
+    {" - Assolvimento di specifici obblighi contributivi", "frmAssolvo"},
+    {" - Attestazione dell'identità del dichiarante a cura dell'ufficio ricevente", "frmRiceve"},
+    {" - Autocertificazione contestuale", "frmCumulo"},
+    {" - Cittadinanza", "frmCitizen"},
+    {" - Conformità di copia di documento all'originale", "frmConforme"},
+    {" - Dati contenuti nei registri dello stato civile", "frmRegistri"},
+    {" - Decesso del coniuge, dell'ascendente o discendente", "frmMorte"},
+    {" - Delega alla riscossione della pensione", "frmDelega"},
+    {" - Di aver reso denuncia di furto di veicolo", "frmFurto"},
+    {" - Di non aver riportato condanne penali", "frmPenale"},
+    {" - Di non essere a conoscenza di essere sottoposto a procedimenti penali", "frmPenale02"},
+    {" - Di non trovarsi in stato di liquidazione o di fallimento", "frmFallito"},
+    {" - Dichiarazione generica sostitutiva dell'atto di notorietà", "frmNotorio"},
+    {" - Dichiarazione generica sostitutiva di certificazione", "frmGenerica"},
+    {" - Dichiarazione sostitutiva della certificazione antimafia", "frmNoMafia"},
+    {" - Esami sostenuti", "frmEsami"},
+    {" - Esistenza in vita", "frmVita"},
+    {" - Godimento dei diritti civili e politici", "frmPolitici"},
+    {" - Iscrizione alla Camera di Commercio", "frmCommerci"},
+    {" - Iscrizione in albi o elenchi tenuti dalla pubblica amministrazione", "frmAlbo"},
+    {" - Iscrizione presso associazioni o formazioni sociali di qualsiasi tipo", "frmAssocia"},
+    {" - Nascita", "frmNascita"},
+    {" - Nascita del figlio", "frmFiglio"},
+    {" - Posizione agli effetti degli obblighi militari", "frmLeva"},
+    {" - Posizione nel casellario giudiziale", "frmGiudizio"},
+    {" - Possesso e numero del codice fiscale", "frmFiscale"},
+    {" - Possesso e numero della partita IVA", "frmIva"},
+    {" - Qualifica professionale posseduta", "frmAbilita"},
+    {" - Qualità di legale rappresentante di persone fisiche o giuridiche, ecc.", "frmTutore"},
+    {" - Qualità di vivenza a carico", "frmCarico"},
+    {" - Residenza", "frmResidenz"},
+    {" - Situazione reddituale o economica", "frmReddito"},
+    {" - Stato di casalinga", "frmCasaling"},
+    {" - Stato di celibe, coniugato, vedovo o stato libero", "frmStatoCiv"},
+    {" - Stato di disoccupazione", "frmDisoccup"},
+    {" - Stato di famiglia", "frmFamiglia"},
+    {" - Stato di pensionato e categoria di pensione", "frmPensione"},
+    {" - Stato di studente", "frmStudente"},
+    {" - Titolo di specializzazione, abilitazione, formazione, aggiornamento ecc.", "frmAggiorna"},
+    {" - Titolo di studio", "frmStudio"},
+    {" - Validità delle informazioni contenute in documento di identità scaduto", "frmDocument"},
+};
+
 class MainWindowTest : public ZpTest
 {
 protected:
@@ -58,8 +106,10 @@ TEST_F(MainWindowTest, ListShowsTheFortyThreeTypesInOrderWithNothingSelected)
     MainWindow *w = openMain();
     ASSERT_TRUE(w);
     const QStringList items = shownItems(child<QListWidget>(w, "lstCert"));
-    ASSERT_EQ(items.size(), 43);
-    EXPECT_EQ(items, mainListTexts());
+    QStringList expected;
+    for (const auto &[text, window] : kMainList)
+        expected << QString::fromUtf8(text);
+    EXPECT_EQ(items, expected);
     const int furto = int(items.indexOf(QStringLiteral(" - Di aver reso denuncia di furto di veicolo")));
     EXPECT_EQ(items.at(furto - 1), QStringLiteral(" - Delega alla riscossione della pensione"));
     EXPECT_EQ(items.at(furto + 1), QStringLiteral(" - Di non aver riportato condanne penali"));
@@ -291,24 +341,11 @@ TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
 
 TEST_F(MainWindowTest, EveryEntryIsTheKeyOfItsDeclarationWindow)
 {
-    // The window each list entry opens, entry by entry, for the declarations
-    // built so far; each registers itself under the very same list text.
-    const char *windows[] = {
-        "frmMedicine", "frmOrdine",   "frmAssolvo",  "frmRiceve",   "frmCumulo",   "frmCitizen",  "frmConforme",
-        "frmRegistri", "frmMorte",    "frmDelega",   "frmFurto",    "frmPenale",   "frmPenale02", "frmFallito",
-        "frmNotorio",  "frmGenerica", "frmNoMafia",  "frmEsami",    "frmVita",     "frmPolitici", "frmCommerci",
-        "frmAlbo",     "frmAssocia",  "frmNascita",  "frmFiglio",   "frmLeva",     "frmGiudizio", "frmFiscale",
-        "frmIva",      "frmAbilita",  "frmTutore",   "frmCarico",   "frmResidenz", "frmReddito",  "frmCasaling",
-        "frmStatoCiv", "frmDisoccup", "frmFamiglia", "frmPensione", "frmStudente", "frmAggiorna", "frmStudio",
-        "frmDocument",
-    };
-    const QStringList texts = mainListTexts();
-    ASSERT_EQ(texts.size(), int(std::size(windows)));
-    for (int i = 0; i < texts.size(); ++i) {
-        const QString window = DeclarationRegistry::windowFor(texts[i]);
-        if (!window.isEmpty()) {
-            EXPECT_EQ(window, QString::fromLatin1(windows[i])) << texts[i].toStdString();
-        }
+    // Each registers itself under the very same list text.
+    QStringList texts;
+    for (const auto &[text, window] : kMainList) {
+        texts << QString::fromUtf8(text);
+        EXPECT_EQ(DeclarationRegistry::windowFor(texts.last()), QString::fromLatin1(window)) << text;
     }
     // A declaration registered under any other text could never be opened.
     for (const QString &t : DeclarationRegistry::listTexts())
