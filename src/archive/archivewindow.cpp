@@ -1,6 +1,5 @@
 #include "archive/archivewindow.h"
 
-#include "archive/icons.h"
 #include "archive/journalnotice.h"
 #include "archive/model/archivefile.h"
 #include "archive/plaintext.h"
@@ -17,6 +16,7 @@
 #include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
 #include "toolkit/onelinebox.h"
+#include "toolkit/pictures.h"
 #include "toolkit/provincetypeahead.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
@@ -76,10 +76,10 @@ QFont labelFont()
     return designFont(Face::MsSansSerif, 8.25);
 }
 
-QPushButton *iconButton(QWidget *parent, const char *name, ArchiveIcon icon, const QString &tip, int x, int y,
-                        int w = 420, int h = 375)
+QPushButton *iconButton(QWidget *parent, const char *name, Picture icon, const QString &tip, int x, int y, int w = 420,
+                        int h = 375)
 {
-    auto *b = pictureButton(parent, name, x, y, w, h, archiveIcon(icon, QSize(32, 32)), tip);
+    auto *b = pictureButton(parent, name, x, y, w, h, picture(icon, QSize(32, 32)), tip);
     b->setIconSize(QSize(tw(h) - 6, tw(h) - 6));
     // A click takes the focus, so the box being left (the web address)
     // is tidied before the button acts.
@@ -206,23 +206,23 @@ const FrameRow kFrames[FrameCount] = {
 struct SideButton {
     F field;
     const char *name;
-    ArchiveIcon icon;
+    Picture icon;
     const char *tip; // UTF-8
     int x, y;
     bool picture = false;
 };
 
 const SideButton kSideButtons[] = {
-    {F::BirthDate, "cmdCalcolaEta", ArchiveIcon::Age, " Calcola età ", 4300, 1470},
-    {F::TaxCode, "cmdCheckCF", ArchiveIcon::Check, " Controlla ", 5300, 3150},
-    {F::VatNumber, "cmdCheckIva", ArchiveIcon::Check, " Controlla ", 5300, 3570},
-    {F::Email, "cmdEmail", ArchiveIcon::Mail, " Scrivi ", 7700, 450},
-    {F::HomePhone, "imgTelCasa", ArchiveIcon::Phone, " Chiama ", 7700, 1155, true},
-    {F::OfficePhone, "imgTelUff", ArchiveIcon::Office, " Chiama ", 7700, 1875, true},
-    {F::Fax, "imgFax", ArchiveIcon::Fax, " Chiama ", 7700, 2595, true},
-    {F::MobilePhone, "imgCello", ArchiveIcon::Mobile, " Chiama ", 7700, 3315, true},
-    {F::WebPage, "cmdWeb", ArchiveIcon::Web, " Visita ", 7700, 4050},
-    {F::CreditCardExpiry, "cmdCheckCreditp", ArchiveIcon::Check, " Controlla ", 3500, 830},
+    {F::BirthDate, "cmdCalcolaEta", Picture::ArchiveAge, " Calcola età ", 4300, 1470},
+    {F::TaxCode, "cmdCheckCF", Picture::ArchiveCheck, " Controlla ", 5300, 3150},
+    {F::VatNumber, "cmdCheckIva", Picture::ArchiveCheck, " Controlla ", 5300, 3570},
+    {F::Email, "cmdEmail", Picture::ArchiveMail, " Scrivi ", 7700, 450},
+    {F::HomePhone, "imgTelCasa", Picture::ArchivePhone, " Chiama ", 7700, 1155, true},
+    {F::OfficePhone, "imgTelUff", Picture::ArchiveOffice, " Chiama ", 7700, 1875, true},
+    {F::Fax, "imgFax", Picture::ArchiveFax, " Chiama ", 7700, 2595, true},
+    {F::MobilePhone, "imgCello", Picture::ArchiveMobile, " Chiama ", 7700, 3315, true},
+    {F::WebPage, "cmdWeb", Picture::ArchiveWeb, " Visita ", 7700, 4050},
+    {F::CreditCardExpiry, "cmdCheckCreditp", Picture::ArchiveCheck, " Controlla ", 3500, 830},
 };
 
 // A box with its label, as its row says.
@@ -292,7 +292,7 @@ void makeSideButton(QWidget *parent, const SideButton &s)
     }
     auto *b = new PictureButton(parent);
     b->setObjectName(QLatin1String(s.name));
-    b->setPixmaps(archiveIcon(s.icon, QSize(tw(420), tw(420))));
+    b->setPixmaps(picture(s.icon, QSize(tw(420), tw(420))));
     b->setDesignGeometryTw(s.x, s.y, 420, 420);
     b->setToolTip(tip);
 }
@@ -358,11 +358,12 @@ void ArchiveWindow::buildPages()
 
     const char *buttonNames[4] = {"cmdAnagrafe", "cmdRecapiti", "cmdQualita", "cmdDocumenti"};
     const char *pageNames[4] = {"picAnagrafe", "picRecapiti", "picFatti", "picDocumenti"};
-    const ArchiveIcon art[4] = {ArchiveIcon::People, ArchiveIcon::Contacts, ArchiveIcon::Facts, ArchiveIcon::Documents};
+    const Picture art[4] = {Picture::ArchivePeople, Picture::ArchiveContacts, Picture::ArchiveFacts,
+                            Picture::ArchiveDocuments};
     for (int i = 0; i < 4; ++i) {
         auto *b = new QPushButton(container_);
         b->setObjectName(QLatin1String(buttonNames[i]));
-        b->setIcon(QIcon(archiveIcon(art[i], QSize(tw(2160), tw(540)))));
+        b->setIcon(QIcon(picture(art[i], QSize(tw(2160), tw(540)))));
         b->setIconSize(QSize(tw(2160), tw(540)));
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
@@ -422,18 +423,18 @@ void ArchiveWindow::buildCommandPanel()
     const struct {
         const char *name;
         const char *caption;
-        ArchiveIcon icon;
+        Picture icon;
         int x, y;
     } commands[] = {
-        {"imgNuovo", "Nuovo", ArchiveIcon::New, 360, 150},
-        {"imgSalva", "Salva", ArchiveIcon::Save, 1560, 150},
-        {"imgStampa", "Stampa", ArchiveIcon::Print, 360, 1200},
-        {"imgTrova", "Trova", ArchiveIcon::Find, 1560, 1200},
+        {"imgNuovo", "Nuovo", Picture::ArchiveNew, 360, 150},
+        {"imgSalva", "Salva", Picture::ArchiveSave, 1560, 150},
+        {"imgStampa", "Stampa", Picture::ArchivePrint, 360, 1200},
+        {"imgTrova", "Trova", Picture::ArchiveFind, 1560, 1200},
     };
     for (const auto &c : commands) {
         auto *b = new PictureButton(panel);
         b->setObjectName(QLatin1String(c.name));
-        b->setPixmaps(archiveIcon(c.icon, QSize(tw(540), tw(540))));
+        b->setPixmaps(picture(c.icon, QSize(tw(540), tw(540))));
         b->setDesignGeometryTw(c.x, c.y, 540, 540);
         auto *cap = new QLabel(QLatin1String(c.caption), panel);
         cap->setObjectName(QLatin1String("lbl") + QLatin1String(c.name + 3));
@@ -446,12 +447,12 @@ void ArchiveWindow::buildCommandPanel()
     captions->addSurface(container_);
     binEmpty_ = new PictureButton(panel);
     binEmpty_->setObjectName(QStringLiteral("imgVuoto"));
-    binEmpty_->setPixmaps(archiveIcon(ArchiveIcon::BinEmpty, QSize(32, 32)));
+    binEmpty_->setPixmaps(picture(Picture::ArchiveBinEmpty, QSize(32, 32)));
     binEmpty_->setDesignGeometryTw(1020, 2460, 480, 480);
     binEmpty_->setToolTip(QStringLiteral(" Elimina "));
     binFull_ = new QLabel(panel);
     binFull_->setObjectName(QStringLiteral("imgPieno"));
-    binFull_->setPixmap(archiveIcon(ArchiveIcon::BinFull, QSize(32, 32)));
+    binFull_->setPixmap(picture(Picture::ArchiveBinFull, QSize(32, 32)));
     placeTw(binFull_, 1020, 2460, 480, 480);
     binFull_->hide();
 
@@ -468,27 +469,27 @@ void ArchiveWindow::buildArrows()
     arrows->setObjectName(QStringLiteral("picFrecce"));
     fillBackground(arrows, bgr(0xC0C0C0));
     placeTw(arrows, 9240, 4560, 2520, 630);
-    iconButton(arrows, "cmdPrimo", ArchiveIcon::First, QStringLiteral(" Prima scheda "), 120, 105, 480, 420);
+    iconButton(arrows, "cmdPrimo", Picture::ArchiveFirst, QStringLiteral(" Prima scheda "), 120, 105, 480, 420);
     auto *imgIndietro = new PictureButton(arrows);
     imgIndietro->setObjectName(QStringLiteral("imgIndietro"));
-    imgIndietro->setPixmaps(archiveIcon(ArchiveIcon::Prev, QSize(tw(420), tw(420))));
+    imgIndietro->setPixmaps(picture(Picture::ArchivePrev, QSize(tw(420), tw(420))));
     imgIndietro->setDesignGeometryTw(750, 105, 420, 420);
     imgIndietro->setToolTip(QStringLiteral(" Scheda precedente "));
     auto *imgAvanti = new PictureButton(arrows);
     imgAvanti->setObjectName(QStringLiteral("imgAvanti"));
-    imgAvanti->setPixmaps(archiveIcon(ArchiveIcon::Next, QSize(tw(420), tw(420))));
+    imgAvanti->setPixmaps(picture(Picture::ArchiveNext, QSize(tw(420), tw(420))));
     imgAvanti->setDesignGeometryTw(1350, 105, 420, 420);
     imgAvanti->setToolTip(QStringLiteral(" Scheda successiva "));
-    iconButton(arrows, "cmdUltimo", ArchiveIcon::Last, QStringLiteral(" Ultima scheda "), 1920, 105, 480, 420);
+    iconButton(arrows, "cmdUltimo", Picture::ArchiveLast, QStringLiteral(" Ultima scheda "), 1920, 105, 480, 420);
 }
 
 void ArchiveWindow::buildAttachmentRow()
 {
     addBox(container_, F::AttachedFile);
-    iconButton(container_, "cmdTrova", ArchiveIcon::Folder, QString(), 8100, 7530);
-    iconButton(container_, "cmdAvvia", ArchiveIcon::Run, QString(), 8580, 7530);
-    iconButton(container_, "cmdGuida", ArchiveIcon::Help, QStringLiteral(" Guida "), 10320, 7440, 600, 600);
-    iconButton(container_, "cmdEsci", ArchiveIcon::Exit, QStringLiteral(" Chiudi "), 11040, 7440, 600, 600);
+    iconButton(container_, "cmdTrova", Picture::ArchiveFolder, QString(), 8100, 7530);
+    iconButton(container_, "cmdAvvia", Picture::ArchiveRun, QString(), 8580, 7530);
+    iconButton(container_, "cmdGuida", Picture::ArchiveHelp, QStringLiteral(" Guida "), 10320, 7440, 600, 600);
+    iconButton(container_, "cmdEsci", Picture::ArchiveExit, QStringLiteral(" Chiudi "), 11040, 7440, 600, 600);
 }
 
 void ArchiveWindow::buildKeys()

@@ -2,10 +2,10 @@
 
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
-#include "archive/icons.h"
 #include "platform/services.h"
 #include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
@@ -83,7 +83,7 @@ void RecordListWindow::buildHeader()
 {
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(archiveIcon(ArchiveIcon::Logo, QSize(tw(5850), tw(1590))));
+    logo->setPixmap(picture(Picture::ArchiveLogo, QSize(tw(5850), tw(1590))));
     placeTw(logo, 225, 90, 5850, 1590);
     textLabel(this, "Label4", QStringLiteral("Selezionare un'icona per visualizzare l'elenco corrispondente:"),
               QColor(255, 255, 0), arial975(), 360, 1605, 5535, 375);
@@ -99,14 +99,14 @@ void RecordListWindow::buildPhoneIcons()
 {
     const struct {
         const char *icon, *frame;
-        ArchiveIcon art;
+        Picture art;
         const char *tip;
         int fx, ix, iw;
     } kinds[4] = {
-        {"picCasa", "Shape1", ArchiveIcon::Phone, " Telefono Casa ", 480, 600, 495},
-        {"picUfficio", "Shape2", ArchiveIcon::Office, " Telefono Ufficio ", 2160, 2280, 495},
-        {"picFax", "Shape3", ArchiveIcon::Fax, " Fax ", 3840, 3960, 495},
-        {"picCello", "Shape4", ArchiveIcon::Mobile, " Cellulare ", 5520, 5640, 480},
+        {"picCasa", "Shape1", Picture::ArchivePhone, " Telefono Casa ", 480, 600, 495},
+        {"picUfficio", "Shape2", Picture::ArchiveOffice, " Telefono Ufficio ", 2160, 2280, 495},
+        {"picFax", "Shape3", Picture::ArchiveFax, " Fax ", 3840, 3960, 495},
+        {"picCello", "Shape4", Picture::ArchiveMobile, " Cellulare ", 5520, 5640, 480},
     };
     for (int i = 0; i < 4; ++i) {
         auto *f = new QFrame(this);
@@ -118,7 +118,7 @@ void RecordListWindow::buildPhoneIcons()
         frames_[i] = f;
         auto *b = new PictureButton(this);
         b->setObjectName(QLatin1String(kinds[i].icon));
-        b->setPixmaps(archiveIcon(kinds[i].art, QSize(tw(kinds[i].iw), tw(kinds[i].iw))));
+        b->setPixmaps(picture(kinds[i].art, QSize(tw(kinds[i].iw), tw(kinds[i].iw))));
         b->setDesignGeometryTw(kinds[i].ix, 2205, kinds[i].iw, kinds[i].iw);
         b->setToolTip(QLatin1String(kinds[i].tip));
         icons_[i] = b;
@@ -165,7 +165,7 @@ void RecordListWindow::buildPrint()
 {
     print_ = new PictureButton(this);
     print_->setObjectName(QStringLiteral("Picture2"));
-    print_->setPixmaps(archiveIcon(ArchiveIcon::Print, QSize(tw(480), tw(480))));
+    print_->setPixmaps(picture(Picture::ArchivePrint, QSize(tw(480), tw(480))));
     print_->setDesignGeometryTw(360, 5580, 480, 480);
     printCaption_ = textLabel(this, "Label2", QStringLiteral("Stampa"), Qt::white, captionFont(), 270, 6075, 675, 195);
     printCaption_->setCursor(Qt::PointingHandCursor);
@@ -177,13 +177,13 @@ void RecordListWindow::buildClose()
 {
     close_ = new QLabel(this);
     close_->setObjectName(QStringLiteral("Picture1"));
-    close_->setPixmap(archiveIcon(ArchiveIcon::Close, QSize(tw(480), tw(480))));
+    close_->setPixmap(picture(Picture::ArchiveClose, QSize(tw(480), tw(480))));
     close_->setCursor(Qt::PointingHandCursor);
     placeTw(close_, 5895, 5580, 480, 480);
     trackMouse(close_);
     closePressed_ = new QLabel(this);
     closePressed_->setObjectName(QStringLiteral("Picture3"));
-    closePressed_->setPixmap(archiveIcon(ArchiveIcon::ClosePressed, QSize(tw(480), tw(480))));
+    closePressed_->setPixmap(picture(Picture::ArchiveClosePressed, QSize(tw(480), tw(480))));
     closePressed_->setCursor(Qt::PointingHandCursor);
     placeTw(closePressed_, 5895, 5580, 480, 480);
     closePressed_->hide();

@@ -1,9 +1,9 @@
 #include "backup/operationpage.h"
 
-#include "backup/artwork.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 
 #include <QDir>
@@ -36,10 +36,10 @@ QLabel *selectionLabel(QWidget *parent, const QString &name, const QString &text
     return l;
 }
 
-QPushButton *stepButton(QWidget *parent, const QString &name, const QString &words, backupart::Glyph glyph, int x,
-                        int y, int w, int h)
+QPushButton *stepButton(QWidget *parent, const QString &name, const QString &words, StepGlyph glyph, int x, int y,
+                        int w, int h)
 {
-    auto *b = new QPushButton(backupart::glyph(glyph), words, parent);
+    auto *b = new QPushButton(stepGlyph(glyph), words, parent);
     b->setObjectName(name);
     b->setIconSize(QSize(24, 24));
     b->setCursor(Qt::PointingHandCursor);
@@ -66,7 +66,7 @@ BackupOperationPage::BackupOperationPage(const BackupOperation &operation)
     , op_(operation)
 {
     const bool restore = op_.kind == BackupKind::Restore;
-    const backupart::Glyph selectGlyph = restore ? backupart::Glyph::File : backupart::Glyph::Folder;
+    const StepGlyph selectGlyph = restore ? StepGlyph::File : StepGlyph::Folder;
 
     // Step 1.
     choiceStep_ = makePanel(QStringLiteral("picContainer01"), Qt::white);
@@ -74,8 +74,8 @@ BackupOperationPage::BackupOperationPage(const BackupOperation &operation)
     const QRect titlePlace(16, 12, 380, 44);
     const QRect logoPlace(width - 88, 10, 72, 72);
     title_ = picture(choiceStep_, QStringLiteral("imgTitolo"), titlePlace,
-                     backupart::words(op_.titleWords, titlePlace.size()));
-    logo_ = picture(choiceStep_, QStringLiteral("imgLogo"), logoPlace, backupart::logo(logoPlace.size()));
+                     wizardWordsPicture(op_.titleWords, titlePlace.size()));
+    logo_ = picture(choiceStep_, QStringLiteral("imgLogo"), logoPlace, picture(Picture::BackupLogo, logoPlace.size()));
 
     if (restore) {
         intro_ = wizardLabel(choiceStep_, QStringLiteral("lblInfo01"), op_.info01, 16, 96, width - 32, 36);
@@ -100,15 +100,16 @@ BackupOperationPage::BackupOperationPage(const BackupOperation &operation)
     // Step 2.
     carryOutStep_ = makePanel(QStringLiteral("picContainer02"), Qt::white);
     readyTitle_ = picture(carryOutStep_, QStringLiteral("imgPronto"), titlePlace,
-                          backupart::words(op_.readyWords, titlePlace.size()));
-    readyLogo_ = picture(carryOutStep_, QStringLiteral("imgLogo02"), logoPlace, backupart::logo(logoPlace.size()));
+                          wizardWordsPicture(op_.readyWords, titlePlace.size()));
+    readyLogo_ =
+        picture(carryOutStep_, QStringLiteral("imgLogo02"), logoPlace, picture(Picture::BackupLogo, logoPlace.size()));
     summary_ = wizardLabel(carryOutStep_, QStringLiteral("lblInfo02"),
                            restore ? op_.restoreSummaryWithoutSizes() : op_.info02, 16, 96, width - 32, 64);
     destination_ =
         selectionLabel(carryOutStep_, QStringLiteral("lblDest"), op_.nothingSelected, 16, 152, width - 32, 30);
     carryOutPrompt_ = wizardLabel(carryOutStep_, QStringLiteral("lblInfo03"), op_.info03, 16, 198, width - 32, 52);
-    carryOut_ = stepButton(carryOutStep_, QStringLiteral("cmdEffettua"), op_.carryOutWords, backupart::Glyph::Carry, 16,
-                           290, 240, 44);
+    carryOut_ =
+        stepButton(carryOutStep_, QStringLiteral("cmdEffettua"), op_.carryOutWords, StepGlyph::Carry, 16, 290, 240, 44);
     change_ = stepButton(carryOutStep_, QStringLiteral("cmdCambia"), op_.changeWords, selectGlyph, 272, 290, 240, 44);
     carryOutStep_->hide();
 

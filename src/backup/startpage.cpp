@@ -1,10 +1,10 @@
 #include "backup/startpage.h"
 
-#include "backup/artwork.h"
 #include "help/backuptopics.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -103,17 +103,17 @@ BackupStartPage::BackupStartPage()
     title_ = new QLabel(page_);
     title_->setObjectName(QStringLiteral("imgTitolo"));
     title_->setGeometry(16, 12, 360, 44);
-    title_->setPixmap(backupart::words(QStringLiteral("Gestione backup"), title_->size()));
+    title_->setPixmap(wizardWordsPicture(QStringLiteral("Gestione backup"), title_->size()));
 
     logo_ = new QLabel(page_);
     logo_->setObjectName(QStringLiteral("imgLogo"));
     logo_->setGeometry(width - 88, 10, 72, 72);
-    logo_->setPixmap(backupart::logo(logo_->size()));
+    logo_->setPixmap(picture(Picture::BackupLogo, logo_->size()));
 
     help_ = new PictureButton(page_, PictureButton::Press::None);
     help_->setObjectName(QStringLiteral("imgGuida"));
     help_->setGeometry(width - 120, 10, 24, 24);
-    help_->setPixmap(backupart::questionMark(QSize(24, 24)));
+    help_->setPixmap(picture(Picture::BackupHelp, QSize(24, 24)));
     help_->setToolTip(QStringLiteral(" Guida "));
     help_->setCursor(Qt::PointingHandCursor);
     connect(help_, &PictureButton::clicked, this, &BackupStartPage::help);

@@ -1,8 +1,8 @@
 #include "backup/wizardframe.h"
 
-#include "backup/artwork.h"
 #include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
@@ -43,13 +43,13 @@ WizardFrame::WizardFrame(const QString &caption, bool leftHand)
         imgSin = new QLabel(this);
         imgSin->setObjectName(QStringLiteral("imgSin"));
         placeTw(imgSin, 2250, 6210, 480, 480);
-        imgSin->setPixmap(backupart::hand(false, QSize(tw(480), tw(480))));
+        imgSin->setPixmap(picture(Picture::HandLeft, QSize(tw(480), tw(480))));
         imgSin->hide();
     }
     imgDex = new QLabel(this);
     imgDex->setObjectName(QStringLiteral("imgDex"));
     placeTw(imgDex, 6705, 6210, 480, 480);
-    imgDex->setPixmap(backupart::hand(true, QSize(tw(480), tw(480))));
+    imgDex->setPixmap(picture(Picture::HandRight, QSize(tw(480), tw(480))));
     imgDex->hide();
 
     cmdAvanti = new QPushButton(QStringLiteral("Avanti >>"), this);

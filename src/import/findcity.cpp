@@ -9,7 +9,6 @@
 #include "toolkit/modal.h"
 #include "toolkit/pictures.h"
 #include "toolkit/registry.h"
-#include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -112,7 +111,7 @@ void FindCity::buildPrint()
     print_ = new PictureButton(this);
     print_->setObjectName(QStringLiteral("Picture2"));
     print_->setDesignGeometryTw(180, 4500, 480, 480);
-    print_->setPixmaps(drawIcon(SmallIcon::Print, print_->size()));
+    print_->setPixmaps(picture(Picture::Print, print_->size()));
     printCaption_ = label(this, "Label2", QStringLiteral("Stampa"), twRect(75, 4995, 675, 195), 0xC00000, true);
     printCaption_->setAlignment(Qt::AlignCenter);
     printCaption_->setCursor(Qt::PointingHandCursor);
@@ -126,7 +125,7 @@ void FindCity::buildClose()
     close_ = new QLabel(this);
     close_->setObjectName(QStringLiteral("Picture1"));
     close_->setGeometry(twRect(6390, 4500, 480, 480));
-    close_->setPixmap(drawIcon(SmallIcon::Exit, close_->size()));
+    close_->setPixmap(picture(Picture::Exit, close_->size()));
     close_->setCursor(Qt::PointingHandCursor);
     trackMouse(close_);
     closePressed_ = new QLabel(this);
@@ -137,7 +136,7 @@ void FindCity::buildClose()
     pressed.fill(Qt::transparent);
     {
         QPainter p(&pressed);
-        p.drawPixmap(1, 1, drawIcon(SmallIcon::Exit, closePressed_->size() - QSize(1, 1)));
+        p.drawPixmap(1, 1, picture(Picture::Exit, closePressed_->size() - QSize(1, 1)));
     }
     closePressed_->setPixmap(pressed);
     closePressed_->setCursor(Qt::PointingHandCursor);

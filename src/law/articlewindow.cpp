@@ -1,11 +1,10 @@
 #include "law/articlewindow.h"
 
-#include "law/lawpictures.h"
 #include "law/statute.h"
 #include "platform/services.h"
 #include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
-#include "toolkit/shellart.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -39,7 +38,7 @@ void ArticleWindow::buildHeading()
     imgRep = new QLabel(picContainer);
     imgRep->setObjectName(QStringLiteral("imgRep"));
     placeTw(imgRep, 3900, 90, 960, 960);
-    imgRep->setPixmap(lawEmblem(imgRep->size()));
+    imgRep->setPixmap(picture(Picture::LawEmblem, imgRep->size()));
 
     lblArt = new QLabel(QStringLiteral("Art. 1"), picContainer);
     lblArt->setObjectName(QStringLiteral("lblArt"));
@@ -77,14 +76,14 @@ void ArticleWindow::buildCommands()
     imgCopia = new PictureButton(this, PictureButton::Press::None);
     imgCopia->setObjectName(QStringLiteral("imgCopia"));
     imgCopia->setDesignGeometryTw(120, 6885, 480, 480);
-    imgCopia->setPixmap(copyIcon(imgCopia->size()));
+    imgCopia->setPixmap(picture(Picture::LawCopy, imgCopia->size()));
     imgCopia->setToolTip(QStringLiteral(" Copia "));
     imgCopia->setKeyboardReachable(true);
 
     imgCanc = new PictureButton(this, PictureButton::Press::None);
     imgCanc->setObjectName(QStringLiteral("imgCanc"));
     imgCanc->setDesignGeometryTw(8400, 6885, 480, 480);
-    imgCanc->setPixmap(drawIcon(SmallIcon::Exit, imgCanc->size()));
+    imgCanc->setPixmap(picture(Picture::Exit, imgCanc->size()));
     imgCanc->setToolTip(QStringLiteral(" Chiudi "));
     imgCanc->setKeyboardReachable(true);
 

@@ -2,7 +2,6 @@
 
 #include "help/lawtopics.h"
 #include "law/articlewindow.h"
-#include "law/lawpictures.h"
 #include "law/statute.h"
 #include "law/tabbedtext.h"
 #include "toolkit/fonts.h"
@@ -10,9 +9,9 @@
 #include "toolkit/idioms.h"
 #include "toolkit/liststep.h"
 #include "toolkit/modal.h"
+#include "toolkit/pictures.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
-#include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -117,9 +116,9 @@ void ReaderWindow::buildBanner()
     fillBackground(picContainer, bgr(0xC0C0C0));
     keepCentred(this, picContainer);
 
-    cmdLogo =
-        pictureButton(picContainer, "cmdLogo", 180, 180, 11520, 1605, lawBanner(QSize(tw(11520) - 8, tw(1605) - 8)),
-                      QStringLiteral(" Struttura del Testo Unico "));
+    cmdLogo = pictureButton(picContainer, "cmdLogo", 180, 180, 11520, 1605,
+                            picture(Picture::LawBanner, QSize(tw(11520) - 8, tw(1605) - 8)),
+                            QStringLiteral(" Struttura del Testo Unico "));
     {
         QPalette p = cmdLogo->palette();
         p.setColor(QPalette::Button, Qt::white);
@@ -147,7 +146,7 @@ void ReaderWindow::buildList()
 void ReaderWindow::buildFooter()
 {
     cmdGuida = pictureButton(picContainer, "cmdGuida", 180, 7890, 480, 480,
-                             drawIcon(SmallIcon::Help, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Guida "));
+                             picture(Picture::Help, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Guida "));
 
     lblDoppioClic =
         redLabel(picContainer, "lblDoppioClic", QStringLiteral("Fare doppio clic sull'articolo selezionato."));
@@ -158,7 +157,7 @@ void ReaderWindow::buildFooter()
     lblDoppioClic->hide();
 
     cmdEsci = pictureButton(picContainer, "cmdEsci", 11220, 7890, 480, 480,
-                            drawIcon(SmallIcon::Exit, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Chiudi "));
+                            picture(Picture::Exit, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Chiudi "));
 }
 
 // A selection shows the hint; a double-click or the hint opens the article.

@@ -1,10 +1,9 @@
 #include "law/structurewindow.h"
 
-#include "law/lawpictures.h"
 #include "law/structure.h"
 #include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
-#include "toolkit/shellart.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -43,7 +42,7 @@ void StructureWindow::buildHeading()
     imgGazzetta = new QLabel(this);
     imgGazzetta->setObjectName(QStringLiteral("imgGazzetta"));
     placeTw(imgGazzetta, 180, 180, 2760, 6915);
-    imgGazzetta->setPixmap(gazettePicture(imgGazzetta->size()));
+    imgGazzetta->setPixmap(picture(Picture::Gazette, imgGazzetta->size()));
     imgGazzetta->setToolTip(
         QStringLiteral(" Gazzetta Ufficiale della Repubblica Italiana n. 42 del 20 febbraio 2001 "));
 
@@ -73,7 +72,7 @@ void StructureWindow::buildChapterRows()
         auto *img = new QLabel(fraCapi);
         img->setObjectName(QStringLiteral("imgCapo") + suffix);
         placeTw(img, 240, y, 195, 195);
-        img->setPixmap(chapterBullet(img->size()));
+        img->setPixmap(picture(Picture::ChapterBullet, img->size()));
         auto *lbl = new QLabel(chapterCaption(n), fraCapi);
         lbl->setObjectName(QStringLiteral("lblCapo") + suffix);
         placeTw(lbl, 540, y - 15, 5760, 255);
@@ -127,7 +126,7 @@ void StructureWindow::buildClose()
     cmdChiudi = new PictureButton(this, PictureButton::Press::None);
     cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
     cmdChiudi->setDesignGeometryTw(9180, 6615, 480, 480);
-    cmdChiudi->setPixmap(drawIcon(SmallIcon::Exit, cmdChiudi->size()));
+    cmdChiudi->setPixmap(picture(Picture::Exit, cmdChiudi->size()));
     cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
     cmdChiudi->setKeyboardReachable(true);
     connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);

@@ -5,8 +5,8 @@
 #include "toolkit/idioms.h"
 #include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
+#include "toolkit/pictures.h"
 #include "toolkit/registry.h"
-#include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -56,12 +56,12 @@ void AboutWindow::buildPictures()
 
     banner_ = picture(ground_, "Image1", 1260, 120, 6765, 1650);
     banner_->setPixmap(
-        drawBanner(banner_->size(), QStringLiteral("Autocertificazioni D.P.R. 445/2000"), bgr(0xC0C0C0)));
+        bannerPicture(banner_->size(), QStringLiteral("Autocertificazioni D.P.R. 445/2000"), bgr(0xC0C0C0)));
     logo_ = picture(ground_, "imgLogo", 180, 120, 1035, 1635);
     logo_->setScaledContents(true);
-    logo_->setPixmap(drawLogoMark(QSize(69, 109), bgr(0xC0C0C0)));
+    logo_->setPixmap(logoMarkPicture(QSize(69, 109), bgr(0xC0C0C0)));
     portrait_ = picture(ground_, "cmdFoto", 120, 1860, 2085, 4005);
-    portrait_->setPixmap(drawPanel(portrait_->size()));
+    portrait_->setPixmap(picture(Picture::AboutPanel, portrait_->size()));
     portrait_->setFrameShape(QFrame::Panel);
     portrait_->setFrameShadow(QFrame::Raised);
 
@@ -88,13 +88,13 @@ void AboutWindow::buildContacts()
     }
 
     webIcon_ = picture(contacts_, "imgWeb", 300, 360, 480, 480);
-    webIcon_->setPixmap(drawIcon(SmallIcon::Web, webIcon_->size()));
+    webIcon_->setPixmap(picture(Picture::Web, webIcon_->size()));
     webIcon_->setToolTip(QStringLiteral(" Visita sito Web "));
     webLink_ = picture(contacts_, "lblSitoWeb", 1020, 540, 2550, 195);
     webLink_->setText(AboutContacts::webAddress);
     webLink_->setFont(verdana(8.25, false, true));
     mailIcon_ = picture(contacts_, "imgEmail", 300, 960, 480, 480);
-    mailIcon_->setPixmap(drawIcon(SmallIcon::Mail, mailIcon_->size()));
+    mailIcon_->setPixmap(picture(Picture::Mail, mailIcon_->size()));
     mailIcon_->setToolTip(QStringLiteral(" Invia e-mail "));
     mailLink_ = picture(contacts_, "lblEmail", 1020, 1140, 2535, 195);
     mailLink_->setText(AboutContacts::secondEmail);

@@ -11,7 +11,6 @@
 #include "toolkit/idioms.h"
 #include "toolkit/pictures.h"
 #include "toolkit/registry.h"
-#include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -81,7 +80,7 @@ void LoginWindow::buildPasswordBox()
     auto *imgTitle04 = new QLabel(picContainer);
     imgTitle04->setObjectName(QStringLiteral("imgTitle04"));
     imgTitle04->setGeometry(twRect(210, 600, 525, 510));
-    imgTitle04->setPixmap(keyPicture(imgTitle04->size()));
+    imgTitle04->setPixmap(picture(Picture::Key, imgTitle04->size()));
 
     txtPW = new QLineEdit(picContainer);
     txtPW->setObjectName(QStringLiteral("txtPW"));
@@ -127,7 +126,7 @@ void LoginWindow::buildLinks()
     int lit = 0;
     for (QLabel *g : {picGuida, picGuida2}) {
         g->setGeometry(twRect(5280, 4410, 135, 180));
-        g->setPixmap(drawIcon(lit++ == 1 ? SmallIcon::HelpLit : SmallIcon::Help, g->size()));
+        g->setPixmap(picture(lit++ == 1 ? Picture::HelpLit : Picture::Help, g->size()));
         g->setToolTip(QStringLiteral(" Guida "));
         g->setCursor(Qt::PointingHandCursor);
         onMouseUp(g, [this] { showHelpTopic(); });

@@ -1,7 +1,7 @@
 #include "shell/logowindow.h"
 
 #include "shell/logoeffects.h"
-#include "toolkit/shellart.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -66,8 +66,8 @@ LogoWindow::LogoWindow(QWidget *parent)
         l->setPixmap(picture);
         return l;
     };
-    picDestination = pictureBox("picDestination", drawFirstLogo(QSize(453, 306)));
-    picOrigin = pictureBox("picOrigin", drawSecondLogo(QSize(455, 306)));
+    picDestination = pictureBox("picDestination", picture(Picture::FirstLogo, QSize(453, 306)));
+    picOrigin = pictureBox("picOrigin", picture(Picture::SecondLogo, QSize(455, 306)));
     picOrigin->hide();
 
     cmdChiudi = new QPushButton(QStringLiteral("Chiudi"), this);

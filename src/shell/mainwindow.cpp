@@ -7,9 +7,9 @@
 #include "toolkit/idioms.h"
 #include "toolkit/liststep.h"
 #include "toolkit/modal.h"
+#include "toolkit/pictures.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
-#include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -109,7 +109,7 @@ void MainWindow::buildTopBand()
         auto *im = new QLabel(picTop);
         im->setObjectName(QStringLiteral("img%1").arg(i, 2, 10, QLatin1Char('0')));
         placeTw(im, 135, 180, 2175, 1635);
-        im->setPixmap(drawFadeFrame(i, frameSize));
+        im->setPixmap(fadeFramePicture(i, frameSize));
         im->hide();
         img.append(im);
     }
@@ -119,10 +119,10 @@ void MainWindow::buildTopBand()
     picFade->setScaledContents(true);
     picFade->setFrameShape(QFrame::Box);
     picFade->setPixmap(img[0]->pixmap());
-    cmdLogo =
-        pictureButton(picTop, "cmdLogo", 2565, 180, 8340, 1725,
-                      drawBanner(QSize(536, 101), QStringLiteral("Autocertificazioni D.P.R. 445/2000"), bgr(0xC0C0C0)));
-    cmdInfo = pictureButton(picTop, "cmdInfo", 11160, 180, 510, 510, drawIcon(SmallIcon::Info, QSize(24, 24)),
+    cmdLogo = pictureButton(
+        picTop, "cmdLogo", 2565, 180, 8340, 1725,
+        bannerPicture(QSize(536, 101), QStringLiteral("Autocertificazioni D.P.R. 445/2000"), bgr(0xC0C0C0)));
+    cmdInfo = pictureButton(picTop, "cmdInfo", 11160, 180, 510, 510, picture(Picture::Info, QSize(24, 24)),
                             QStringLiteral(" Informazioni sul Programma "));
 
     tmrFade = new QTimer(this);
@@ -138,7 +138,7 @@ void MainWindow::buildListBand()
     imgFogli->setObjectName(QStringLiteral("imgFogli"));
     placeTw(imgFogli, 0, 0, 4275, 3930);
     imgFogli->setScaledContents(true);
-    imgFogli->setPixmap(drawSheets(QSize(285, 262)));
+    imgFogli->setPixmap(picture(Picture::Sheets, QSize(285, 262)));
 
     lblInfo = new QLabel(kPrompt, picCorpo);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
@@ -166,17 +166,17 @@ void MainWindow::buildModuleBand()
 {
     picBottom = band(this, "picBottom", 0, 6015, 11880, 2580, 0xE0E0E0);
     const QSize modulePicture(158, 135);
-    cmdArchivio = pictureButton(picBottom, "cmdArchivio", 135, 135, 2625, 2265,
-                                drawModulePicture(ModulePicture::Archive, modulePicture));
-    cmdBackup = pictureButton(picBottom, "cmdBackup", 2925, 135, 2625, 2265,
-                              drawModulePicture(ModulePicture::Backup, modulePicture));
-    cmdNormativa = pictureButton(picBottom, "cmdNormativa", 5715, 135, 2625, 2265,
-                                 drawModulePicture(ModulePicture::Law, modulePicture));
-    cmdAggiunte = pictureButton(picBottom, "cmdAggiunte", 8505, 135, 2625, 2265,
-                                drawModulePicture(ModulePicture::Tools, modulePicture));
-    cmdGuida = pictureButton(picBottom, "cmdGuida", 11340, 135, 375, 375, drawIcon(SmallIcon::Help, QSize(18, 18)),
+    cmdArchivio =
+        pictureButton(picBottom, "cmdArchivio", 135, 135, 2625, 2265, picture(Picture::ModuleArchive, modulePicture));
+    cmdBackup =
+        pictureButton(picBottom, "cmdBackup", 2925, 135, 2625, 2265, picture(Picture::ModuleBackup, modulePicture));
+    cmdNormativa =
+        pictureButton(picBottom, "cmdNormativa", 5715, 135, 2625, 2265, picture(Picture::ModuleLaw, modulePicture));
+    cmdAggiunte =
+        pictureButton(picBottom, "cmdAggiunte", 8505, 135, 2625, 2265, picture(Picture::ModuleTools, modulePicture));
+    cmdGuida = pictureButton(picBottom, "cmdGuida", 11340, 135, 375, 375, picture(Picture::Help, QSize(18, 18)),
                              QStringLiteral(" Guida "));
-    cmdEsci = pictureButton(picBottom, "cmdEsci", 11340, 2025, 375, 375, drawIcon(SmallIcon::Exit, QSize(18, 18)),
+    cmdEsci = pictureButton(picBottom, "cmdEsci", 11340, 2025, 375, 375, picture(Picture::Exit, QSize(18, 18)),
                             QStringLiteral(" Esci "));
 }
 

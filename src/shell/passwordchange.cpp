@@ -10,7 +10,6 @@
 #include "toolkit/idioms.h"
 #include "toolkit/pictures.h"
 #include "toolkit/registry.h"
-#include "toolkit/shellart.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -93,7 +92,7 @@ void PasswordChangeWindow::buildHeader()
     auto *imgKey = new QLabel(picContainer);
     imgKey->setObjectName(QStringLiteral("imgKey_01"));
     imgKey->setGeometry(twRect(180, 120, 480, 300));
-    imgKey->setPixmap(keyPicture(imgKey->size()));
+    imgKey->setPixmap(picture(Picture::Key, imgKey->size()));
     auto *line = new QFrame(picContainer);
     line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(tw(30), tw(570), tw(5940) - tw(30), 1);
@@ -151,14 +150,14 @@ void PasswordChangeWindow::buildCommands()
     picAsterischi = new PictureButton(this);
     picAsterischi->setObjectName(QStringLiteral("picAsterischi"));
     picAsterischi->setDesignGeometryTw(270, 3090, 225, 225);
-    picAsterischi->setPixmaps(eyePicture(picAsterischi->size()));
+    picAsterischi->setPixmaps(picture(Picture::Eye, picAsterischi->size()));
     picAsterischi->setToolTip(QStringLiteral(" Mostra / Nascondi password "));
     connect(picAsterischi, &PictureButton::released, this, &PasswordChangeWindow::toggleShown);
 
     picGuida = new PictureButton(this);
     picGuida->setObjectName(QStringLiteral("picGuida"));
     picGuida->setDesignGeometryTw(6240, 3090, 135, 180);
-    picGuida->setPixmaps(drawIcon(SmallIcon::Help, picGuida->size()));
+    picGuida->setPixmaps(picture(Picture::Help, picGuida->size()));
     picGuida->setToolTip(QStringLiteral(" Guida "));
     connect(picGuida, &PictureButton::released, this, [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
 }

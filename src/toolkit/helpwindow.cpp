@@ -4,7 +4,7 @@
 #include "platform/services.h"
 #include "toolkit/helpprint.h"
 #include "toolkit/idioms.h"
-#include "toolkit/shellart.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -56,7 +56,7 @@ void HelpWindow::buildBanner()
     cmdLogo = new PictureButton(this, PictureButton::Press::None);
     cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
     cmdLogo->setDesignGeometryTw(180, 180, 8430, 960);
-    cmdLogo->setPixmaps(drawBanner(cmdLogo->size(), QStringLiteral("Guida in linea"), bgr(0xE0E0E0)));
+    cmdLogo->setPixmaps(bannerPicture(cmdLogo->size(), QStringLiteral("Guida in linea"), bgr(0xE0E0E0)));
     // The banner has no action: it lets every mouse event through.
     cmdLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
     cmdLogo->setCursor(Qt::ArrowCursor);
@@ -107,7 +107,7 @@ void HelpWindow::buildPdfLink()
     imgPDF = new QLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
     placeTw(imgPDF, 180, 6795, 240, 240);
-    imgPDF->setPixmap(drawIcon(SmallIcon::Pdf, imgPDF->size()));
+    imgPDF->setPixmap(picture(Picture::Pdf, imgPDF->size()));
 
     lblPDF = new QLabel(QStringLiteral("Visualizza guida in formato PDF"), this);
     lblPDF->setObjectName(QStringLiteral("lblPDF"));
@@ -122,14 +122,14 @@ void HelpWindow::buildCommands()
     cmdStampa = new PictureButton(this, PictureButton::Press::Swap);
     cmdStampa->setObjectName(QStringLiteral("cmdStampa"));
     cmdStampa->setDesignGeometryTw(4545, 6660, 2145, 480);
-    cmdStampa->setPixmaps(drawCaptionButton(QStringLiteral("Stampa"), cmdStampa->size()),
-                          drawCaptionButton(QStringLiteral("Stampa"), cmdStampa->size(), true));
+    cmdStampa->setPixmaps(captionButtonPicture(QStringLiteral("Stampa"), cmdStampa->size()),
+                          captionButtonPicture(QStringLiteral("Stampa"), cmdStampa->size(), true));
 
     cmdChiudi = new PictureButton(this, PictureButton::Press::Swap);
     cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
     cmdChiudi->setDesignGeometryTw(6930, 6660, 1695, 480);
-    cmdChiudi->setPixmaps(drawCaptionButton(QStringLiteral("Chiudi"), cmdChiudi->size()),
-                          drawCaptionButton(QStringLiteral("Chiudi"), cmdChiudi->size(), true));
+    cmdChiudi->setPixmaps(captionButtonPicture(QStringLiteral("Chiudi"), cmdChiudi->size()),
+                          captionButtonPicture(QStringLiteral("Chiudi"), cmdChiudi->size(), true));
 }
 
 // The guide's link opens on the release, by the window's filter.

@@ -5,11 +5,11 @@
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 #include "tools/age.h"
 #include "tools/toolhelp.h"
-#include "tools/toolpictures.h"
 
 #include <QGroupBox>
 
@@ -79,8 +79,8 @@ void AgeWindow::buildDateEntry()
     auto *glass = new QLabel(fraEta);
     glass->setObjectName(QStringLiteral("imgClessidra"));
     placeTw(glass, 180, 240, 600, 1080);
-    glass->setPixmap(toolIcon(ToolIcon::HourGlass, glass->size()));
-    hourGlass_ = iconButton(fraEta, QStringLiteral("imgHourGlass"), ToolIcon::HourGlass, 1680, 1020, 360, 390,
+    glass->setPixmap(picture(Picture::ToolHourGlass, glass->size()));
+    hourGlass_ = iconButton(fraEta, QStringLiteral("imgHourGlass"), Picture::ToolHourGlass, 1680, 1020, 360, 390,
                             QStringLiteral(" Inserisci nuova data "));
     hourGlass_->hide();
 }
@@ -88,11 +88,11 @@ void AgeWindow::buildDateEntry()
 // Help and close, under the frames.
 void AgeWindow::buildCommands()
 {
-    help_ = toolButton(this, QStringLiteral("cmdGuida"), QString(), toolIcon(ToolIcon::Help, QSize(tw(420), tw(420))),
+    help_ = toolButton(this, QStringLiteral("cmdGuida"), QString(), picture(Picture::ToolHelp, QSize(tw(420), tw(420))),
                        QStringLiteral(" Guida "));
     placeTw(help_, 4320, 4560, 780, 600);
-    close_ = toolButton(this, QStringLiteral("cmdTools"), QString(), toolIcon(ToolIcon::Close, QSize(tw(420), tw(420))),
-                        QStringLiteral(" Chiudi "));
+    close_ = toolButton(this, QStringLiteral("cmdTools"), QString(),
+                        picture(Picture::ToolClose, QSize(tw(420), tw(420))), QStringLiteral(" Chiudi "));
     placeTw(close_, 5220, 4560, 780, 600);
 }
 

@@ -9,13 +9,13 @@
 #include "toolkit/idioms.h"
 #include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
+#include "toolkit/pictures.h"
 #include "toolkit/provincetypeahead.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 #include "tools/characters.h"
 #include "tools/taxcode/taxcode.h"
 #include "tools/toolhelp.h"
-#include "tools/toolpictures.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -127,10 +127,10 @@ void TaxCodeCalculator::buildHeader(QWidget *pic)
     lblInfo->move(tw(720), tw(270));
     lblInfo->adjustSize();
 
-    imgImport = iconButton(pic, QStringLiteral("imgImport"), ToolIcon::Import, 135, 135, 480, 480,
+    imgImport = iconButton(pic, QStringLiteral("imgImport"), Picture::ToolImport, 135, 135, 480, 480,
                            QStringLiteral(" Importa Dati "));
     imgGuida =
-        iconButton(pic, QStringLiteral("imgGuida"), ToolIcon::Help, 4950, 135, 480, 480, QStringLiteral(" Guida "));
+        iconButton(pic, QStringLiteral("imgGuida"), Picture::ToolHelp, 4950, 135, 480, 480, QStringLiteral(" Guida "));
 }
 
 // The card picture with the sentence and the code written on it.
@@ -139,7 +139,7 @@ void TaxCodeCalculator::buildCard(QWidget *pic)
     auto *card = new QLabel(pic);
     card->setObjectName(QStringLiteral("imgRep01"));
     placeTw(card, 540, 570, 4425, 2820);
-    card->setPixmap(taxCodeCardPicture(card->size()));
+    card->setPixmap(picture(Picture::TaxCodeCard, card->size()));
 
     lblRisulta = new QLabel(pic);
     lblRisulta->setObjectName(QStringLiteral("lblRisulta"));
@@ -174,18 +174,20 @@ void TaxCodeCalculator::buildBoxes(QWidget *pic)
 // "Nuovo" and "Copia" on the card, the three buttons under it.
 void TaxCodeCalculator::buildCommands(QWidget *pic)
 {
-    imgNuovo =
-        iconButton(pic, QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 495, 3285, 240, 225, QStringLiteral(" Nuovo "));
+    imgNuovo = iconButton(pic, QStringLiteral("imgNuovo"), Picture::ToolNewSheet, 495, 3285, 240, 225,
+                          QStringLiteral(" Nuovo "));
     imgCopia =
-        iconButton(pic, QStringLiteral("imgCopia"), ToolIcon::Copy, 4860, 3195, 285, 270, QStringLiteral(" Copia "));
+        iconButton(pic, QStringLiteral("imgCopia"), Picture::ToolCopy, 4860, 3195, 285, 270, QStringLiteral(" Copia "));
 
     const QSize big(tw(480), tw(480));
-    cmdStampa = toolButton(pic, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), toolIcon(ToolIcon::Print, big));
+    cmdStampa =
+        toolButton(pic, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), picture(Picture::ToolPrint, big));
     placeTw(cmdStampa, 180, 3825, 1155, 900);
     cmdCalcola =
-        toolButton(pic, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), toolIcon(ToolIcon::Calculate, big));
+        toolButton(pic, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), picture(Picture::ToolCalculate, big));
     placeTw(cmdCalcola, 1935, 3825, 1635, 900);
-    cmdChiudi = toolButton(pic, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"), toolIcon(ToolIcon::Close, big));
+    cmdChiudi =
+        toolButton(pic, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"), picture(Picture::ToolClose, big));
     placeTw(cmdChiudi, 4185, 3825, 1155, 900);
     for (QPushButton *b : {cmdStampa, cmdCalcola, cmdChiudi}) {
         b->setFont(designFont(Face::Verdana, 8.25));
@@ -198,7 +200,7 @@ void TaxCodeCalculator::buildHiddenParts(QWidget *pic)
 {
     imgRep = new QLabel(pic);
     imgRep->setObjectName(QStringLiteral("imgRep"));
-    imgRep->setPixmap(toolIcon(ToolIcon::Emblem, QSize(89, 97)));
+    imgRep->setPixmap(picture(Picture::ToolEmblem, QSize(89, 97)));
     imgRep->hide();
     lblGiorno = new QLabel(pic);
     lblGiorno->setObjectName(QStringLiteral("lblGiorno"));

@@ -5,11 +5,11 @@
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 #include "tools/checks.h"
 #include "tools/toolhelp.h"
-#include "tools/toolpictures.h"
 
 #include <QFrame>
 #include <QSignalBlocker>
@@ -50,11 +50,11 @@ QFrame *CheckWindow::buildPanel()
 // The check's logo, "Nuovo" and "Copia".
 void CheckWindow::buildIcons(QFrame *panel)
 {
-    logo_ = iconButton(panel, QStringLiteral("imgLogo"), ToolIcon(setup_.logo), 120, 120, 600, 600);
-    clear_ = iconButton(panel, QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 240, 840, 300, 300,
+    logo_ = iconButton(panel, QStringLiteral("imgLogo"), setup_.logo, 120, 120, 600, 600);
+    clear_ = iconButton(panel, QStringLiteral("imgNuovo"), Picture::ToolNewSheet, 240, 840, 300, 300,
                         QStringLiteral(" Nuovo "));
-    copy_ =
-        iconButton(panel, QStringLiteral("imgCopia"), ToolIcon::Copy, 6120, 840, 300, 300, QStringLiteral(" Copia "));
+    copy_ = iconButton(panel, QStringLiteral("imgCopia"), Picture::ToolCopy, 6120, 840, 300, 300,
+                       QStringLiteral(" Copia "));
 }
 
 // The number in large white type on black.
@@ -73,16 +73,16 @@ void CheckWindow::buildBox(QFrame *panel)
 // under the panel.
 void CheckWindow::buildCommands(QFrame *panel)
 {
-    checkButton_ = toolButton(panel, setup_.buttonName, QString(), toolIcon(ToolIcon::Check, QSize(tw(480), tw(480))),
+    checkButton_ = toolButton(panel, setup_.buttonName, QString(), picture(Picture::ToolCheck, QSize(tw(480), tw(480))),
                               QStringLiteral(" Controlla "));
     placeTw(checkButton_, 2790, 2100, 1080, 660);
     checkButton_->setEnabled(false);
 
     help_ = toolButton(this, QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
-                       toolIcon(ToolIcon::Help, QSize(tw(300), tw(300))), QStringLiteral(" Guida "));
+                       picture(Picture::ToolHelp, QSize(tw(300), tw(300))), QStringLiteral(" Guida "));
     placeTw(help_, 3780, 3120, 1380, 600);
     close_ = toolButton(this, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"),
-                        toolIcon(ToolIcon::Close, QSize(tw(300), tw(300))), QStringLiteral(" Chiudi "));
+                        picture(Picture::ToolClose, QSize(tw(300), tw(300))), QStringLiteral(" Chiudi "));
     placeTw(close_, 5280, 3120, 1380, 600);
 }
 
@@ -167,7 +167,7 @@ QWidget *makeTaxCodeCheckWindow()
     s.buttonName = QStringLiteral("cmdCheckCard");
     s.infoName = QStringLiteral("lblInfo");
     s.infoText = QStringLiteral("Inserire il numero di codice fiscale e premere il pulsante di controllo.");
-    s.logo = int(ToolIcon::TaxCode);
+    s.logo = Picture::ToolTaxCode;
     s.keyRule = [](QChar c) -> std::optional<QChar> {
         if (c >= u'a' && c <= u'z')
             return c.toUpper();
@@ -210,7 +210,7 @@ QWidget *makeVatCheckWindow()
     s.buttonName = QStringLiteral("cmdCalcolaIva");
     s.infoName = QStringLiteral("lblInstruct");
     s.infoText = QStringLiteral("Inserire il numero di partita IVA e premere il pulsante di controllo.");
-    s.logo = int(ToolIcon::Vat);
+    s.logo = Picture::ToolVat;
     const QString refusal = QStringLiteral("Digitare solo caratteri numerici.");
     s.keyRule = [refusal](QChar c) { return digitsOnly(c, MsgIcon::Exclamation, refusal); };
     s.pasteRule = allDigits;
@@ -261,7 +261,7 @@ QWidget *makeCardCheckWindow()
     s.buttonName = QStringLiteral("cmdCheckCard");
     s.infoName = QStringLiteral("lblInfo");
     s.infoText = QStringLiteral("Inserire il numero della carta di credito e premere il pulsante di controllo.");
-    s.logo = int(ToolIcon::Card);
+    s.logo = Picture::ToolCard;
     const QString refusal = QStringLiteral(
         "Inserire il numero della carta di credito digitando solo caratteri numerici senza spazi o trattini.");
     s.keyRule = [refusal](QChar c) { return digitsOnly(c, MsgIcon::Information, refusal); };

@@ -23,7 +23,7 @@ struct CheckWindowSetup {
     bool boldBox = false;
     QString buttonName; // cmdCheckCard / cmdCalcolaIva
     QString infoName, infoText;
-    int logo = 0; // ToolIcon
+    Picture logo = Picture::ToolTaxCode;
     TypedCharacterRule keyRule;
     // Pasted text is held to the key rule's limits: null means any text.
     std::function<bool(const QString &)> pasteRule;

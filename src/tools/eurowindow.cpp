@@ -5,11 +5,11 @@
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 #include "tools/euro.h"
 #include "tools/toolhelp.h"
-#include "tools/toolpictures.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -34,7 +34,7 @@ bool isAmountText(const QString &t)
 }
 
 // The pane's picture button under the box: "Nuovo" or "Copia".
-PictureButton *paneIcon(QFrame *pane, const QString &name, ToolIcon kind, int x, const QString &tip)
+PictureButton *paneIcon(QFrame *pane, const QString &name, Picture kind, int x, const QString &tip)
 {
     return iconButton(pane, name, kind, x, 1320, 360, 360, tip);
 }
@@ -117,10 +117,10 @@ EuroWindow::EuroWindow(QWidget *parent)
     euroResult_ = toEuro.result;
 
     auto *cmdGuida = toolButton(this, QStringLiteral("cmdGuida"), QString(),
-                                toolIcon(ToolIcon::Help, QSize(tw(420), tw(420))), QStringLiteral(" Guida "));
+                                picture(Picture::ToolHelp, QSize(tw(420), tw(420))), QStringLiteral(" Guida "));
     placeTw(cmdGuida, 6180, 3660, 780, 600);
     auto *cmdChiudi = toolButton(this, QStringLiteral("cmdChiudi"), QString(),
-                                 toolIcon(ToolIcon::Close, QSize(tw(420), tw(420))), QStringLiteral(" Chiudi "));
+                                 picture(Picture::ToolClose, QSize(tw(420), tw(420))), QStringLiteral(" Chiudi "));
     placeTw(cmdChiudi, 7080, 3660, 780, 600);
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdGuida, &QPushButton::clicked, this, [] { showHelpTopic(euroHelpTopic()); });
@@ -133,10 +133,10 @@ EuroWindow::PaneControls EuroWindow::buildPane(const Pane &p, int left)
     QFrame *pane = buildPaneFrame(p, left);
     PaneControls c;
     c.box = buildAmountBox(pane, p);
-    c.clear = paneIcon(pane, p.clear, ToolIcon::NewSheet, 240, QStringLiteral(" Nuovo "));
+    c.clear = paneIcon(pane, p.clear, Picture::ToolNewSheet, 240, QStringLiteral(" Nuovo "));
     c.button = toolButton(pane, p.button, p.buttonText, QPixmap());
     placeTw(c.button, 720, 1260, 2160, 480);
-    c.copy = paneIcon(pane, p.copy, ToolIcon::Copy, 3000, QStringLiteral(" Copia "));
+    c.copy = paneIcon(pane, p.copy, Picture::ToolCopy, 3000, QStringLiteral(" Copia "));
     c.result = buildResult(pane, p);
     holdToAmounts(c.box, p.toLire);
     connectPane(p, c);

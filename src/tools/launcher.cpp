@@ -4,11 +4,11 @@
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 #include "tools/toolhelp.h"
-#include "tools/toolpictures.h"
 #include "tools/toolwindow.h"
 
 #include <QCloseEvent>
@@ -35,7 +35,7 @@ QFrame *outline(QWidget *parent, const QString &name, const QRect &r, const QCol
 
 ToolsLauncher::ToolsLauncher(QWidget *parent)
     : QWidget(parent)
-    , tile_(launcherTile(QSize(121, 51)))
+    , tile_(picture(Picture::LauncherTile, QSize(121, 51)))
 {
     setObjectName(windowname::tools());
     setWindowTitle(QStringLiteral("Zelvano Pro - Aggiunte"));
@@ -58,21 +58,21 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
     imgInfo->setPixmap(
         captionPicture(QStringLiteral("Selezionare un applicativo :"), imgInfo->size(), QColor(255, 255, 0), 14));
 
-    addTool(0, QStringLiteral("Fisc"), QStringLiteral("Codice Fiscale"), int(ToolIcon::TaxCode),
+    addTool(0, QStringLiteral("Fisc"), QStringLiteral("Codice Fiscale"), Picture::ToolTaxCode,
             windowname::taxCodeCalculator(), true);
-    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), int(ToolIcon::Vat), windowname::vatCheck(), true);
-    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), int(ToolIcon::Card),
-            windowname::cardCheck(), true);
-    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), int(ToolIcon::Euro), windowname::euro(), true);
-    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), int(ToolIcon::Age), windowname::age(), true);
-    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), int(ToolIcon::PostIt), windowname::postIt(), false);
+    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), Picture::ToolVat, windowname::vatCheck(), true);
+    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), Picture::ToolCard, windowname::cardCheck(),
+            true);
+    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), Picture::ToolEuro, windowname::euro(), true);
+    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), Picture::ToolAge, windowname::age(), true);
+    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), Picture::ToolPostIt, windowname::postIt(), false);
 
-    auto *cmdGuida = iconButton(picContainer, QStringLiteral("cmdGuida"), ToolIcon::Help, 7680, 5640, 480, 480,
+    auto *cmdGuida = iconButton(picContainer, QStringLiteral("cmdGuida"), Picture::ToolHelp, 7680, 5640, 480, 480,
                                 QStringLiteral(" Guida "));
     // The launcher shows the program's own overview, as the main window does.
     connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(overviewHelpTopic()); });
 
-    auto *cmdEsci = iconButton(picContainer, QStringLiteral("cmdEsci"), ToolIcon::Close, 8400, 5640, 480, 480,
+    auto *cmdEsci = iconButton(picContainer, QStringLiteral("cmdEsci"), Picture::ToolClose, 8400, 5640, 480, 480,
                                QStringLiteral(" Chiudi "));
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 
@@ -84,7 +84,7 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-void ToolsLauncher::addTool(int index, const QString &key, const QString &caption, int icon, const QString &window,
+void ToolsLauncher::addTool(int index, const QString &key, const QString &caption, Picture icon, const QString &window,
                             bool setsKeep)
 {
     const int col = index % 3, row = index / 3;
@@ -93,11 +93,11 @@ void ToolsLauncher::addTool(int index, const QString &key, const QString &captio
     auto *normal = new PictureButton(picContainer, PictureButton::Press::None);
     normal->setObjectName(QStringLiteral("img") + key + QStringLiteral("01"));
     normal->setDesignGeometryTw(x, y, 960, 960);
-    normal->setPixmap(toolIcon(ToolIcon(icon), iconSize));
+    normal->setPixmap(picture(icon, iconSize));
     auto *pressed = new QLabel(picContainer);
     pressed->setObjectName(QStringLiteral("img") + key + QStringLiteral("02"));
     pressed->setGeometry(normal->geometry());
-    pressed->setPixmap(toolIcon(ToolIcon(icon), iconSize, true));
+    pressed->setPixmap(picture(icon, iconSize, true));
     pressed->setAttribute(Qt::WA_TransparentForMouseEvents);
     pressed->hide();
     auto *logo = new PictureButton(picContainer, PictureButton::Press::None);

@@ -1,6 +1,8 @@
 #pragma once
 // The tools launcher: six tool icons; a tool opens in its place and brings
 // a fresh launcher back when it closes.
+#include "toolkit/pictures.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -19,7 +21,8 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void addTool(int index, const QString &key, const QString &caption, int icon, const QString &window, bool setsKeep);
+    void addTool(int index, const QString &key, const QString &caption, Picture icon, const QString &window,
+                 bool setsKeep);
     void openTool(QLabel *pressedIcon, const QString &window, bool setsKeep);
     QPixmap tile_;
 

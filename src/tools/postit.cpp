@@ -6,9 +6,9 @@
 #include "toolkit/fonts.h"
 #include "toolkit/idioms.h"
 #include "toolkit/onelinebox.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
-#include "tools/toolpictures.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -58,7 +58,7 @@ void PostItWindow::buildNote()
     auto *imgIco = new QLabel(note_);
     imgIco->setObjectName(QStringLiteral("imgIco"));
     placeTw(imgIco, 60, 60, 360, 360);
-    imgIco->setPixmap(toolIcon(ToolIcon::PostIt, imgIco->size()));
+    imgIco->setPixmap(picture(Picture::ToolPostIt, imgIco->size()));
     auto *lblTesto = new QLabel(QStringLiteral("Inserire un appunto:"), note_);
     lblTesto->setObjectName(QStringLiteral("lblTesto"));
     placeTw(lblTesto, 480, 120, 2220, 270);
@@ -82,12 +82,12 @@ void PostItWindow::buildNote()
 // The three icons under the note and the caption that answers a copy.
 void PostItWindow::buildCommands()
 {
-    auto icon = [this](const QString &name, ToolIcon kind, int x, const QString &tip) {
+    auto icon = [this](const QString &name, Picture kind, int x, const QString &tip) {
         return iconButton(note_, name, kind, x, 2700, 360, 360, tip);
     };
-    clear_ = icon(QStringLiteral("imgNuovo"), ToolIcon::NewSheet, 120, QStringLiteral(" Nuovo "));
-    copy_ = icon(QStringLiteral("imgCopia"), ToolIcon::Copy, 600, QStringLiteral(" Copia "));
-    close_ = icon(QStringLiteral("imgCanc"), ToolIcon::Close, 2280, QStringLiteral(" Chiudi "));
+    clear_ = icon(QStringLiteral("imgNuovo"), Picture::ToolNewSheet, 120, QStringLiteral(" Nuovo "));
+    copy_ = icon(QStringLiteral("imgCopia"), Picture::ToolCopy, 600, QStringLiteral(" Copia "));
+    close_ = icon(QStringLiteral("imgCanc"), Picture::ToolClose, 2280, QStringLiteral(" Chiudi "));
 
     copied_ = new QLabel(note_);
     copied_->setObjectName(QStringLiteral("lblOK"));

@@ -216,13 +216,13 @@ QPushButton *toolButton(QWidget *parent, const QString &name, const QString &cap
     return b;
 }
 
-PictureButton *iconButton(QWidget *parent, const QString &name, ToolIcon icon, int x, int y, int w, int h,
+PictureButton *iconButton(QWidget *parent, const QString &name, Picture icon, int x, int y, int w, int h,
                           const QString &tip)
 {
     auto *b = new PictureButton(parent, PictureButton::Press::None);
     b->setObjectName(name);
     b->setDesignGeometryTw(x, y, w, h);
-    b->setPixmap(toolIcon(icon, b->size()));
+    b->setPixmap(picture(icon, b->size()));
     if (!tip.isEmpty())
         b->setToolTip(tip);
     b->setCursor(Qt::PointingHandCursor);

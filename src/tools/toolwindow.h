@@ -3,8 +3,8 @@
 // typed-character filters, the rule that holds pasted text to the same
 // limits as typed text, and the clipboard copy with its two messages.
 #include "toolkit/idioms.h"
+#include "toolkit/pictures.h"
 #include "toolkit/twips.h"
-#include "tools/toolpictures.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -85,7 +85,7 @@ QPushButton *toolButton(QWidget *parent, const QString &name, const QString &cap
 
 // A tool's icon that is a button by itself (no press look, a pointing hand),
 // placed in twips and drawn at its size; no tip when `tip` is empty.
-PictureButton *iconButton(QWidget *parent, const QString &name, ToolIcon icon, int x, int y, int w, int h,
+PictureButton *iconButton(QWidget *parent, const QString &name, Picture icon, int x, int y, int w, int h,
                           const QString &tip = QString());
 
 } // namespace zp

@@ -1,6 +1,5 @@
 #include "declarations/window/declarationwindow.h"
 
-#include "declarations/window/pictures.h"
 #include "import/findcity.h"
 #include "platform/profilefile.h"
 #include "platform/services.h"
@@ -11,6 +10,7 @@
 #include "toolkit/helptopics.h"
 #include "toolkit/idioms.h"
 #include "toolkit/modal.h"
+#include "toolkit/pictures.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
@@ -339,7 +339,7 @@ PictureButton *makePageLink(QWidget *page, const PageLinkSpec &l)
     auto *link = new PictureButton(page, PictureButton::Press::None);
     link->setObjectName(l.name);
     if (l.caption.isEmpty()) {
-        link->setPixmaps(declpictures::pageArrow(declpictures::kIconSize, l.forward));
+        link->setPixmaps(picture(l.forward ? Picture::PageForward : Picture::PageBack, kDeclarationIconSize));
         link->setDesignGeometryTw(l.place.x(), l.place.y(), 480, 480);
     } else {
         link->setTextFormat(Qt::PlainText);
@@ -399,7 +399,7 @@ DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
 
     tile_ = new QLabel(this);
     tile_->setObjectName(QStringLiteral("P"));
-    tile_->setPixmap(declpictures::tile(declpictures::kTileSize));
+    tile_->setPixmap(picture(Picture::DeclarationTile, kDeclarationTileSize));
     tile_->resize(tile_->pixmap().size());
     tile_->hide();
     controls_.insert(QStringLiteral("P"), tile_);
@@ -451,7 +451,7 @@ void DeclarationWindow::buildDesk()
 
     auto *logo = new QLabel(desk_);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(declpictures::logo(declpictures::kLogoSize));
+    logo->setPixmap(picture(Picture::DeclarationLogo, kDeclarationLogoSize));
     placeTw(logo, 1980, 45, 4545, 870);
     controls_.insert(logo->objectName(), logo);
 
@@ -583,7 +583,7 @@ void DeclarationWindow::addPicture(const PictureSpec &p)
         return;
     auto *img = new QLabel(parent);
     img->setObjectName(p.name);
-    img->setPixmap(declpictures::arrow(declpictures::kIconSize, true));
+    img->setPixmap(picture(Picture::ArrowDown, kDeclarationIconSize));
     img->setGeometry(twRect(p.place));
     controls_.insert(p.name, img);
 }
@@ -648,15 +648,16 @@ QList<DeclarationWindow::ToolbarTool> DeclarationWindow::toolbarTools() const
 {
     return {
         {QStringLiteral("picDati"), QStringLiteral("lblDati"), QStringLiteral("Importa Dati"), 180,
-         QRect(435, 720, 1275, 195), declpictures::importIcon(declpictures::kIconSize),
+         QRect(435, 720, 1275, 195), picture(Picture::DeclarationImport, kDeclarationIconSize),
          &DeclarationWindow::importPerson},
         {QStringLiteral("picStampa"), QStringLiteral("lblStampa"), QStringLiteral("Stampa"), 1305,
-         QRect(675, 1845, 765, 195), declpictures::printIcon(declpictures::kIconSize), &DeclarationWindow::printCommand,
-         type_.printIconShiftRight},
+         QRect(675, 1845, 765, 195), picture(Picture::DeclarationPrint, kDeclarationIconSize),
+         &DeclarationWindow::printCommand, type_.printIconShiftRight},
         {QStringLiteral("picVuota"), QStringLiteral("lblVuota"), QStringLiteral("Vuota"), 2520,
-         QRect(780, 3105, 585, 195), declpictures::clearIcon(declpictures::kIconSize), &DeclarationWindow::clear},
+         QRect(780, 3105, 585, 195), picture(Picture::DeclarationClear, kDeclarationIconSize),
+         &DeclarationWindow::clear},
         {QStringLiteral("picGuida"), QStringLiteral("lblGuida"), QStringLiteral("Guida"), 3735,
-         QRect(780, 4275, 585, 195), declpictures::helpIcon(declpictures::kIconSize),
+         QRect(780, 4275, 585, 195), picture(Picture::DeclarationHelp, kDeclarationIconSize),
          &DeclarationWindow::showHelpTopic},
     };
 }
@@ -708,13 +709,13 @@ void DeclarationWindow::addCloseTool(QWidget *panel, QWidget *&previous)
 {
     close01_ = new PictureButton(panel, PictureButton::Press::None);
     close01_->setObjectName(QStringLiteral("picClose01"));
-    close01_->setPixmaps(declpictures::closeIcon(declpictures::kIconSize, false));
+    close01_->setPixmaps(picture(Picture::DeclarationClose, kDeclarationIconSize));
     close01_->setDesignGeometryTw(810, 4905, 480, 480);
     chainToolFocus(close01_, previous);
     controls_.insert(close01_->objectName(), close01_);
     auto *pressedClose = new QLabel(panel);
     pressedClose->setObjectName(QStringLiteral("picClose02"));
-    pressedClose->setPixmap(declpictures::closeIcon(declpictures::kIconSize, true));
+    pressedClose->setPixmap(picture(Picture::DeclarationClose, kDeclarationIconSize, true));
     placeTw(pressedClose, 810, 4905, 480, 480);
     pressedClose->hide();
     close02_ = pressedClose;
@@ -736,7 +737,7 @@ void DeclarationWindow::buildAttachmentRow()
     auto button = [this](const QString &name, const QString &word, bool open, int y, void (DeclarationWindow::*act)()) {
         auto *b = new QPushButton(desk_);
         b->setObjectName(name);
-        b->setIcon(declpictures::buttonFace(declpictures::kButtonFaceSize, word, open));
+        b->setIcon(buttonFacePicture(kDeclarationButtonFaceSize, word, open));
         b->setIconSize(QSize(tw(2130) - 6, tw(510) - 6));
         placeTw(b, 8550, y, 2130, 510);
         b->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #pragma once
 // The shell's pictures, drawn at run time.
+// Windows ask toolkit/pictures.h, the one picture source, not this file.
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -8,8 +9,6 @@ namespace zp {
 
 // A banner with the product name and a subtitle.
 QPixmap drawBanner(QSize size, const QString &subtitle, const QColor &back);
-// The same, painted straight onto `p` from (0, 0).
-void paintBanner(QPainter &p, QSize size, const QString &subtitle, const QColor &back);
 // The turtle mark of the program, on `back`.
 QPixmap drawLogoMark(QSize size, const QColor &back, int pose = 0);
 // One frame (1..8) of the main window's animation.
@@ -30,5 +29,9 @@ QPixmap drawFirstLogo(QSize size);
 QPixmap drawSecondLogo(QSize size);
 // The about window's portrait panel.
 QPixmap drawPanel(QSize size);
+// A key, for the password windows.
+QPixmap keyPicture(QSize size);
+// An eye, for showing or hiding typed characters.
+QPixmap eyePicture(QSize size);
 
 } // namespace zp

@@ -1,5 +1,6 @@
 #pragma once
 // The law reader's own pictures, drawn at run time.
+// Windows ask toolkit/pictures.h, the one picture source, not this file.
 #include <QPixmap>
 #include <QSize>
 

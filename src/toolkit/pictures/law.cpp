@@ -1,4 +1,4 @@
-#include "law/lawpictures.h"
+#include "toolkit/pictures/law.h"
 
 #include "toolkit/drawing.h"
 

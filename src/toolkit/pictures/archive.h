@@ -1,5 +1,6 @@
 #pragma once
 // The archive's own small pictures, drawn at run time.
+// Windows ask toolkit/pictures.h, the one picture source, not this file.
 #include <QPixmap>
 #include <QSize>
 

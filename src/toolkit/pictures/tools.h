@@ -1,5 +1,6 @@
 #pragma once
 // The tools' own pictures, drawn at run time.
+// Windows ask toolkit/pictures.h, the one picture source, not this file.
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -27,8 +28,6 @@ enum class ToolIcon {
 
 // A picture of `kind`; `pressed` gives its darker pressed twin.
 QPixmap toolIcon(ToolIcon kind, QSize size, bool pressed = false);
-// A caption drawn as a picture (launcher names, banner).
-QPixmap captionPicture(const QString &text, QSize size, const QColor &colour, int pointSize);
 // The plastic tax-code card with its green band and field names.
 QPixmap taxCodeCardPicture(QSize size);
 // The launcher's background tile (121 x 51 on the launcher).

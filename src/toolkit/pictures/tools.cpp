@@ -1,6 +1,7 @@
-#include "tools/toolpictures.h"
+#include "toolkit/pictures/tools.h"
 
 #include "toolkit/drawing.h"
+#include "toolkit/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "archive/icons.h"
+#include "toolkit/pictures/archive.h"
 
 #include "toolkit/drawing.h"
 

@@ -2,6 +2,7 @@
 // The wizard's pictures, drawn at run time: the words of the title
 // pictures, the logo, the two pointing hands, the help question mark and
 // the glyphs of the step buttons.
+// Windows ask toolkit/pictures.h, the one picture source, not this file.
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>

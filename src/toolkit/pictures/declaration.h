@@ -1,15 +1,18 @@
 #pragma once
 // The declaration window's pictures, drawn at run time at the size asked,
 // each on its design size.
+// Windows ask toolkit/pictures.h, the one picture source, not this file.
+#include "toolkit/pictures.h"
+
 #include <QPixmap>
 #include <QSize>
 
 namespace zp::declpictures {
 
-inline constexpr QSize kTileSize(72, 71);
-inline constexpr QSize kLogoSize(303, 58);
-inline constexpr QSize kIconSize(32, 32);
-inline constexpr QSize kButtonFaceSize(142, 34);
+inline constexpr QSize kTileSize = kDeclarationTileSize;
+inline constexpr QSize kLogoSize = kDeclarationLogoSize;
+inline constexpr QSize kIconSize = kDeclarationIconSize;
+inline constexpr QSize kButtonFaceSize = kDeclarationButtonFaceSize;
 
 QPixmap tile(QSize size); // the background tile
 QPixmap logo(QSize size);

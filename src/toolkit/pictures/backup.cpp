@@ -1,4 +1,4 @@
-#include "backup/artwork.h"
+#include "toolkit/pictures/backup.h"
 
 #include "toolkit/drawing.h"
 

@@ -1,4 +1,4 @@
-#include "declarations/window/pictures.h"
+#include "toolkit/pictures/declaration.h"
 
 #include "toolkit/drawing.h"
 
