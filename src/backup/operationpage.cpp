@@ -2,7 +2,7 @@
 
 #include "platform/services.h"
 #include "platform/text.h"
-#include "toolkit/idioms.h"
+#include "toolkit/captions.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 

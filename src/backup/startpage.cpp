@@ -1,9 +1,10 @@
 #include "backup/startpage.h"
 
 #include "help/backuptopics.h"
+#include "toolkit/captions.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"

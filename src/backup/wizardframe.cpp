@@ -1,8 +1,8 @@
 #include "backup/wizardframe.h"
 
 #include "toolkit/fonts.h"
-#include "toolkit/idioms.h"
 #include "toolkit/pictures.h"
+#include "toolkit/placement.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"

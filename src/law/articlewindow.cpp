@@ -3,8 +3,9 @@
 #include "law/statute.h"
 #include "platform/services.h"
 #include "toolkit/fonts.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
+#include "toolkit/placement.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 

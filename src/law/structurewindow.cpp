@@ -1,9 +1,12 @@
 #include "law/structurewindow.h"
 
 #include "law/structure.h"
+#include "toolkit/captions.h"
+#include "toolkit/clickables.h"
 #include "toolkit/fonts.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
+#include "toolkit/placement.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 

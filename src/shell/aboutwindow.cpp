@@ -1,11 +1,12 @@
 #include "shell/aboutwindow.h"
 
 #include "platform/services.h"
+#include "toolkit/captions.h"
 #include "toolkit/fonts.h"
-#include "toolkit/idioms.h"
 #include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
 #include "toolkit/pictures.h"
+#include "toolkit/placement.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"

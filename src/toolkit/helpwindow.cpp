@@ -2,9 +2,12 @@
 
 #include "platform/programfolder.h"
 #include "platform/services.h"
+#include "toolkit/captions.h"
+#include "toolkit/clickables.h"
 #include "toolkit/helpprint.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
+#include "toolkit/placement.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/provincetypeahead.h"
 
-#include "toolkit/idioms.h"
+#include "toolkit/focus.h"
 
 #include <QComboBox>
 #include <QEvent>

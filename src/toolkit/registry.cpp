@@ -1,6 +1,7 @@
 #include "toolkit/registry.h"
 
-#include "toolkit/idioms.h"
+#include "toolkit/boxvalue.h"
+#include "toolkit/menushortcuts.h"
 #include "toolkit/onelinebox.h"
 #include "toolkit/scaling.h"
 

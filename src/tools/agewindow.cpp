@@ -2,9 +2,10 @@
 
 #include "platform/services.h"
 #include "platform/text.h"
+#include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"

@@ -1,6 +1,8 @@
 #include "tools/toolwindow.h"
 
 #include "platform/services.h"
+#include "toolkit/picturebutton.h"
+#include "toolkit/placement.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 

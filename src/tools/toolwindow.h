@@ -2,7 +2,7 @@
 // What every tool window shares: where it returns when it closes, the
 // typed-character filters, the rule that holds pasted text to the same
 // limits as typed text, and the clipboard copy with its two messages.
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 

@@ -2,7 +2,7 @@
 // click and stay where the stretching put them.
 #include "archive/archivewindow.h"
 #include "support/testenv.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
 #include "toolkit/twips.h"

@@ -5,7 +5,7 @@
 #include "import/findcity.h"
 #include "support/importdialog.h"
 #include "support/people.h"
-#include "toolkit/idioms.h"
+#include "toolkit/captions.h"
 #include "toolkit/windownames.h"
 
 #include <QCheckBox>

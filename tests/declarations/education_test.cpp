@@ -3,7 +3,7 @@
 // have of their own.
 #include "declfixture.h"
 #include "platform/profilefile.h"
-#include "toolkit/idioms.h"
+#include "toolkit/captions.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // status, contribution obligations and medicine purchase have of their own.
 #include "declfixture.h"
 #include "platform/profilefile.h"
-#include "toolkit/idioms.h"
+#include "toolkit/captions.h"
 
 #include <QCheckBox>
 #include <QPointer>

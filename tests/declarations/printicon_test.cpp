@@ -1,6 +1,6 @@
 // The pressed "Stampa" icon moves by its type's own offset.
 #include "declfixture.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/twips.h"
 
 namespace zp {

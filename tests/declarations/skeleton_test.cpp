@@ -3,7 +3,7 @@
 // look of their own and rectangles on a page.
 #include "declarations/catalogue/catalogue.h"
 #include "declfixture.h"
-#include "toolkit/idioms.h"
+#include "toolkit/captions.h"
 #include "toolkit/twips.h"
 
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 // multi-line box that count as moves over the sheet.
 #include "declarations/catalogue/catalogue.h"
 #include "declfixture.h"
-#include "toolkit/idioms.h"
+#include "toolkit/captions.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 // The declaration window's own behaviour, on the birth declaration.
 #include "declfixture.h"
 #include "platform/profilefile.h"
+#include "toolkit/captions.h"
 #include "toolkit/helpwindow.h"
-#include "toolkit/idioms.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 

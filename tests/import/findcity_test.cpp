@@ -5,7 +5,7 @@
 #include "support/child.h"
 #include "support/people.h"
 #include "support/testenv.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 

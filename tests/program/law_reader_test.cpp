@@ -7,7 +7,6 @@
 #include "support/child.h"
 #include "support/statutefixture.h"
 #include "support/testenv.h"
-#include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 

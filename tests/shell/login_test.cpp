@@ -5,7 +5,6 @@
 #include "support/child.h"
 #include "support/defaultstore.h"
 #include "support/testenv.h"
-#include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 

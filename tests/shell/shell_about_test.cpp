@@ -2,7 +2,7 @@
 #include "support/child.h"
 #include "support/testenv.h"
 #include "support/windows.h"
-#include "toolkit/idioms.h"
+#include "toolkit/captions.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 

@@ -1,7 +1,7 @@
 // One way to read and write any box: through its editor's user property, a
 // label through its text, the caret left at the start after a program write.
 #include "support/testenv.h"
-#include "toolkit/idioms.h"
+#include "toolkit/boxvalue.h"
 #include "toolkit/registry.h"
 
 #include <QCheckBox>

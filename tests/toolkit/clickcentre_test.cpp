@@ -1,8 +1,9 @@
 // The label that acts on a left click, the container kept centred, and the
 // fitted picture font.
 #include "support/testenv.h"
+#include "toolkit/clickables.h"
 #include "toolkit/drawing.h"
-#include "toolkit/idioms.h"
+#include "toolkit/placement.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -5,7 +5,6 @@
 #include "toolkit/helphandoff.h"
 #include "toolkit/helpprint.h"
 #include "toolkit/helpwindow.h"
-#include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 

@@ -1,9 +1,9 @@
 #include "support/child.h"
 #include "support/testenv.h"
+#include "toolkit/captions.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helpprint.h"
 #include "toolkit/helpwindow.h"
-#include "toolkit/idioms.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 

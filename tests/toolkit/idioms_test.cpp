@@ -1,5 +1,8 @@
 #include "support/testenv.h"
-#include "toolkit/idioms.h"
+#include "toolkit/captions.h"
+#include "toolkit/clickables.h"
+#include "toolkit/focus.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 

@@ -2,7 +2,7 @@
 // shows the focus, Enter and the space bar work them as a click does.
 #include "support/focusframe.h"
 #include "support/testenv.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 
 #include <QImage>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "support/testenv.h"
-#include "toolkit/idioms.h"
+#include "toolkit/placement.h"
 #include "toolkit/scaling.h"
 #include "toolkit/twips.h"
 

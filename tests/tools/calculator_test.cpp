@@ -7,7 +7,7 @@
 #include "support/importdialog.h"
 #include "support/people.h"
 #include "support/windows.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/windownames.h"
 #include "tools/calculator.h"
 #include "toolstest.h"

@@ -1,4 +1,3 @@
-#include "toolkit/idioms.h"
 #include "toolkit/windownames.h"
 #include "toolstest.h"
 

@@ -1,6 +1,6 @@
 #include "platform/profilefile.h"
 #include "support/windows.h"
-#include "toolkit/idioms.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/windownames.h"
 #include "tools/agewindow.h"
 #include "tools/eurowindow.h"
