@@ -8,6 +8,7 @@
 #include "toolkit/captions.h"
 #include "toolkit/clickables.h"
 #include "toolkit/focus.h"
+#include "toolkit/fonts.h"
 #include "toolkit/modal.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"

@@ -1,6 +1,7 @@
 #include "shell/logowindow.h"
 
 #include "shell/logoeffects.h"
+#include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"

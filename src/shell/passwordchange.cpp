@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "shell/passwordhelp.h"
 #include "toolkit/focus.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"

@@ -1,5 +1,7 @@
 #include "toolkit/drawing.h"
 
+#include "toolkit/fonts.h"
+
 #include <QFontMetricsF>
 
 #include <cmath>

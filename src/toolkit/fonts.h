@@ -28,9 +28,22 @@ inline QString faceName(Face face)
     return QStringLiteral("Verdana");
 }
 
+// A font of the design, sized in design-screen pixels like the layout.
+inline QFont designFont(const QString &family, double points, bool bold = false, bool underline = false)
+{
+    QFont f(family);
+    f.setPixelSize(ptToPx(points));
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
 inline QFont designFont(Face face, double points, bool bold = false, bool underline = false)
 {
     return designFont(faceName(face), points, bold, underline);
+}
+inline QFont verdana(double points, bool bold = false, bool underline = false)
+{
+    return designFont(Face::Verdana, points, bold, underline);
 }
 
 } // namespace zp

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "toolkit/captions.h"
 #include "toolkit/clickables.h"
+#include "toolkit/fonts.h"
 #include "toolkit/helpprint.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"

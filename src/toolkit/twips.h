@@ -2,7 +2,6 @@
 // Places and sizes are designed in twips: 15 twips make one pixel on the
 // 800 x 600 design screen. Colours are designed as &HBBGGRR values.
 #include <QColor>
-#include <QFont>
 #include <QPalette>
 #include <QRect>
 #include <QWidget>
@@ -41,20 +40,6 @@ constexpr QColor bgr(unsigned value)
 inline int ptToPx(double pt)
 {
     return qRound(pt * 96.0 / 72.0);
-}
-
-// A font of the design, sized in design-screen pixels like the layout.
-inline QFont designFont(const QString &family, double points, bool bold = false, bool underline = false)
-{
-    QFont f(family);
-    f.setPixelSize(ptToPx(points));
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-inline QFont verdana(double points, bool bold = false, bool underline = false)
-{
-    return designFont(QStringLiteral("Verdana"), points, bold, underline);
 }
 
 // A plain background colour for a window or container.

@@ -1,6 +1,7 @@
 #include "law/readerwindow.h"
 #include "law/statute.h"
 #include "law/tabbedtext.h"
+#include "toolkit/fonts.h"
 #include "toolkit/twips.h"
 
 #include <gtest/gtest.h>

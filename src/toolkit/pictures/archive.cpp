@@ -1,6 +1,7 @@
 #include "toolkit/pictures/archive.h"
 
 #include "toolkit/drawing.h"
+#include "toolkit/fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>

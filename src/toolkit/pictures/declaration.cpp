@@ -1,6 +1,7 @@
 #include "toolkit/pictures/declaration.h"
 
 #include "toolkit/drawing.h"
+#include "toolkit/fonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,7 @@
 #include "toolkit/pictures/law.h"
 
 #include "toolkit/drawing.h"
+#include "toolkit/fonts.h"
 
 #include <QPainterPath>
 

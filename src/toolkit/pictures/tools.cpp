@@ -1,6 +1,7 @@
 #include "toolkit/pictures/tools.h"
 
 #include "toolkit/drawing.h"
+#include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
 
 #include <QLinearGradient>
