@@ -11,10 +11,10 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 
+#include <functional>
+
 namespace zp {
 namespace {
-
-using SheetLayoutTest = DeclarationTest;
 
 struct Item {
     QString name;
@@ -60,40 +60,52 @@ QList<Item> pageItems(QWidget *page)
     return items;
 }
 
+class SheetLayoutTest : public DeclarationTest
+{
+protected:
+    // Every page of every declaration window, shown as the user sees it, with
+    // its items.
+    void forEachSheetPage(const std::function<void(const QList<Item> &)> &check)
+    {
+        for (const DeclarationType &t : allDeclarationTypes()) {
+            SCOPED_TRACE(t.windowName.toStdString());
+            DeclarationWindow *w = open(t.windowName);
+            ASSERT_TRUE(w);
+            for (const QString &pageName : t.pages) {
+                SCOPED_TRACE(pageName.toStdString());
+                w->showPage(pageName);
+                settle();
+                QWidget *page = w->control(pageName);
+                ASSERT_TRUE(page);
+                check(pageItems(page));
+            }
+            w->close();
+            settle();
+        }
+    }
+};
+
 TEST_F(SheetLayoutTest, NoCaptionOrBoxCoversAnotherOrIsCutShort)
 {
-    for (const DeclarationType &t : allDeclarationTypes()) {
-        SCOPED_TRACE(t.windowName.toStdString());
-        DeclarationWindow *w = open(t.windowName);
-        ASSERT_TRUE(w);
-        for (const QString &pageName : t.pages) {
-            SCOPED_TRACE(pageName.toStdString());
-            w->showPage(pageName);
-            settle();
-            QWidget *page = w->control(pageName);
-            ASSERT_TRUE(page);
-            const QList<Item> items = pageItems(page);
-            EXPECT_GT(items.size(), 5);
-            for (int i = 0; i < items.size(); ++i) {
-                const Item &a = items[i];
-                if (auto *l = qobject_cast<QLabel *>(a.widget); l && !l->wordWrap()) {
-                    const int needed = l->fontMetrics().horizontalAdvance(l->text());
-                    EXPECT_LE(needed, l->contentsRect().width() + 1) << a.name.toStdString() << " is cut short";
-                }
-                for (int j = i + 1; j < items.size(); ++j) {
-                    const Item &b = items[j];
-                    if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
-                        continue;
-                    const QRect both = a.rect & b.rect;
-                    EXPECT_FALSE(both.width() > 3 && both.height() > 3)
-                        << a.name.toStdString() << " and " << b.name.toStdString() << " overlap by " << both.width()
-                        << " x " << both.height() << " pixels";
-                }
+    forEachSheetPage([](const QList<Item> &items) {
+        EXPECT_GT(items.size(), 5);
+        for (int i = 0; i < items.size(); ++i) {
+            const Item &a = items[i];
+            if (auto *l = qobject_cast<QLabel *>(a.widget); l && !l->wordWrap()) {
+                const int needed = l->fontMetrics().horizontalAdvance(l->text());
+                EXPECT_LE(needed, l->contentsRect().width() + 1) << a.name.toStdString() << " is cut short";
+            }
+            for (int j = i + 1; j < items.size(); ++j) {
+                const Item &b = items[j];
+                if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                    continue;
+                const QRect both = a.rect & b.rect;
+                EXPECT_FALSE(both.width() > 3 && both.height() > 3)
+                    << a.name.toStdString() << " and " << b.name.toStdString() << " overlap by " << both.width()
+                    << " x " << both.height() << " pixels";
             }
         }
-        w->close();
-        settle();
-    }
+    });
 }
 
 // A caption's inked text ends before the next control on its row begins,
@@ -101,35 +113,22 @@ TEST_F(SheetLayoutTest, NoCaptionOrBoxCoversAnotherOrIsCutShort)
 // letter under the box after it, however few pixels it takes.
 TEST_F(SheetLayoutTest, NoCaptionReachesTheNextControlOnItsRow)
 {
-    for (const DeclarationType &t : allDeclarationTypes()) {
-        SCOPED_TRACE(t.windowName.toStdString());
-        DeclarationWindow *w = open(t.windowName);
-        ASSERT_TRUE(w);
-        for (const QString &pageName : t.pages) {
-            SCOPED_TRACE(pageName.toStdString());
-            w->showPage(pageName);
-            settle();
-            QWidget *page = w->control(pageName);
-            ASSERT_TRUE(page);
-            const QList<Item> items = pageItems(page);
-            for (const Item &caption : items) {
-                if (!qobject_cast<QLabel *>(caption.widget))
+    forEachSheetPage([](const QList<Item> &items) {
+        for (const Item &caption : items) {
+            if (!qobject_cast<QLabel *>(caption.widget))
+                continue;
+            for (const Item &next : items) {
+                const bool sameRow =
+                    next.rect.top() <= caption.rect.bottom() && next.rect.bottom() >= caption.rect.top();
+                if (&next == &caption || !sameRow || next.rect.left() <= caption.rect.left()
+                    || next.widget->isAncestorOf(caption.widget))
                     continue;
-                for (const Item &next : items) {
-                    const bool sameRow =
-                        next.rect.top() <= caption.rect.bottom() && next.rect.bottom() >= caption.rect.top();
-                    if (&next == &caption || !sameRow || next.rect.left() <= caption.rect.left()
-                        || next.widget->isAncestorOf(caption.widget))
-                        continue;
-                    EXPECT_LT(caption.rect.right(), next.rect.left())
-                        << caption.name.toStdString() << " ends at " << caption.rect.right() << ", "
-                        << next.name.toStdString() << " begins at " << next.rect.left();
-                }
+                EXPECT_LT(caption.rect.right(), next.rect.left())
+                    << caption.name.toStdString() << " ends at " << caption.rect.right() << ", "
+                    << next.name.toStdString() << " begins at " << next.rect.left();
             }
         }
-        w->close();
-        settle();
-    }
+    });
 }
 
 // The captions and marks each sheet knows by name carry that name, show
