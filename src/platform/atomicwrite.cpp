@@ -57,28 +57,37 @@ WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, c
     if (!mayReplace(path, kind, &old, &existed))
         return WriteOutcome::Failed;
     const QByteArray target = QFile::encodeName(path);
+    // Whatever stops the write is said, naming the file: the caller only
+    // learns that it failed.
+    auto refused = [&](int error) {
+        if (error == EACCES || error == EPERM)
+            setFileProblem(describeReplaceProblem(kind, path, error));
+        else
+            setFileProblem(describeWriteProblem(kind, path, error)
+                           + (existed ? QStringLiteral(" Il file precedente è rimasto com'era.") : QString()));
+        return WriteOutcome::Failed;
+    };
     QByteArray temp = QFile::encodeName(temporaryPatternFor(path));
     const int fd = io::makeTemporary(temp);
-    if (fd < 0) {
-        if (errno == EACCES || errno == EPERM || errno == EROFS)
-            setFileProblem(describeReplaceProblem(kind, path, errno));
-        return WriteOutcome::Failed;
-    }
+    if (fd < 0)
+        return refused(errno);
     takeOverMode(fd, existed ? &old : nullptr);
-    bool ok = io::writeAll(fd, bytes.constData(), bytes.size()) && io::fsync(fd);
-    ok = io::close(fd) && ok;
+    // A failed call that left no errno still fails the write.
+    int error = 0;
+    if (!io::writeAll(fd, bytes.constData(), bytes.size()) || !io::fsync(fd))
+        error = errno ? errno : EIO;
+    if (!io::close(fd) && !error)
+        error = errno ? errno : EIO;
     // The name changes only once every byte is on the disk; the folder is
     // synced after it, or a power cut could bring the old file back.
-    if (!ok) {
+    if (error) {
         io::unlink(temp);
-        return WriteOutcome::Failed;
+        return refused(error);
     }
     if (!io::rename(temp, target)) {
-        const int error = errno;
+        error = errno;
         io::unlink(temp);
-        if (error == EACCES || error == EPERM || error == EROFS)
-            setFileProblem(describeReplaceProblem(kind, path, error));
-        return WriteOutcome::Failed;
+        return refused(error);
     }
     return io::syncFolder(io::folderOf(path)) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
 }

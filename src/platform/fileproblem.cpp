@@ -253,6 +253,25 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
     return describeFileProblem(kind, path, error, FileUse::Change);
 }
 
+QString describeWriteProblem(const QString &kind, const QString &path, int error)
+{
+    const QString it = QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return it
+            + QStringLiteral(" non può essere scritto: non c'è spazio sufficiente sul disco. Liberare spazio "
+                             "e riprovare.");
+    case EIO:
+        return it + QStringLiteral(" non può essere scritto: il disco ha segnalato un errore di scrittura.");
+    case EROFS:
+        return it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");
+    default:
+        return it + QStringLiteral(" non può essere scritto (errore %1).").arg(error);
+    }
+}
+
 QString notSyncedWarning()
 {
     return QStringLiteral("Attenzione: il sistema non ha confermato che la modifica sia già registrata sul disco. In "

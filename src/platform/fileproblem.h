@@ -60,6 +60,10 @@ bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool
 // with `error`.
 QString describeReplaceProblem(const QString &kind, const QString &path, int error);
 
+// The sentence for the bytes of a file that could not be written out
+// (a full disk, an I/O error) with `error`.
+QString describeWriteProblem(const QString &kind, const QString &path, int error);
+
 // The mode of a file the program makes that several users share: readable
 // and writable by every user of the folder, whatever the umask.
 inline constexpr unsigned kSharedFileMode = 0666;

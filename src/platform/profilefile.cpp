@@ -4,9 +4,12 @@
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "platform/programfolder.h"
+#include "platform/services.h"
 #include "platform/text.h"
 
+#include <QDir>
 #include <QList>
+#include <QSet>
 
 namespace zp {
 namespace {
@@ -176,14 +179,57 @@ QString settingsPath()
     return ProgramFolder::file(QStringLiteral("ZelvanoPro.ini"));
 }
 
+namespace {
+
+QSet<QString> &toldProblems()
+{
+    static QSet<QString> told;
+    return told;
+}
+
+// One box per problem: the same link or oversized file met by every key a
+// window reads and writes is said once, by whichever access met it first.
+void tellSettingsProblem(const QString &headline, QString problem)
+{
+    if (problem.isEmpty())
+        problem = QStringLiteral("Il file delle impostazioni ") + QDir::toNativeSeparators(settingsPath())
+            + QStringLiteral(" non può essere scritto.");
+    if (toldProblems().contains(problem))
+        return;
+    toldProblems().insert(problem);
+    // The caller may still ask what went wrong, whatever the box did meanwhile.
+    const QString recorded = lastFileProblem();
+    exclamation(QStringLiteral("Zelvano Pro - File delle impostazioni"),
+                headline + QStringLiteral("\r\n\r\n") + problem);
+    setFileProblem(recorded);
+}
+
+} // namespace
+
 QString readSetting(const QString &section, const QString &key)
 {
-    return ProfileFile(settingsPath()).read(section, key);
+    const QString value = ProfileFile(settingsPath()).read(section, key);
+    if (value.isEmpty() && !lastFileProblem().isEmpty())
+        tellSettingsProblem(QStringLiteral("Impossibile leggere le impostazioni salvate: Zelvano Pro continua con "
+                                           "i valori predefiniti."),
+                            lastFileProblem());
+    return value;
 }
 
 bool writeSetting(const QString &section, const QString &key, const QString &value)
 {
-    return ProfileFile(settingsPath()).write(section, key, trimBlanks(value));
+    clearFileProblem();
+    if (ProfileFile(settingsPath()).write(section, key, trimBlanks(value)))
+        return true;
+    tellSettingsProblem(QStringLiteral("Impossibile salvare le impostazioni: quanto inserito non sarà riproposto "
+                                       "alla prossima apertura."),
+                        lastFileProblem());
+    return false;
+}
+
+void forgetToldSettingsProblems()
+{
+    toldProblems().clear();
 }
 
 } // namespace zp

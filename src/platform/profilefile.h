@@ -50,12 +50,17 @@ inline constexpr int kLongestProfileValue = 255;
 // store; a longer one is refused unread, as damaged.
 inline constexpr qint64 kLargestProfileFile = 1024 * 1024;
 
-// The settings file of the program folder.
+// The settings file of the program folder. A settings file that cannot be
+// used is said to the user, naming it, once per distinct problem in a run of
+// the program (a window reads and writes several keys at a time); reads then
+// give "" and the program goes on with its defaults.
 QString settingsPath();
 QString readSetting(const QString &section, const QString &key);
 // Settings values are stored trimmed of blanks. True once the new value is
 // in force (on the disk or, should the folder's sync have failed, at least
-// in the file).
+// in the file); a value not stored is said as above.
 bool writeSetting(const QString &section, const QString &key, const QString &value);
+// Forgets the problems already said, as a new run of the program would (tests).
+void forgetToldSettingsProblems();
 
 } // namespace zp

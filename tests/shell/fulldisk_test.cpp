@@ -56,6 +56,13 @@ TEST_F(FullDiskTest, SettingsWriteThatDoesNotFitChangesNothing)
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), before);
+    // The user is told, naming the file, where the value used to be lost in silence.
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - File delle impostazioni"));
+    EXPECT_TRUE(
+        fake.lastText().contains(QDir::toNativeSeparators(programFile(QStringLiteral("ZelvanoPro.ini")))
+                                 + QStringLiteral(" non può essere scritto: non c'è spazio sufficiente sul disco.")))
+        << fake.lastText().toStdString();
     // Nothing is left behind beside it either.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZelvanoPro.ini")});
     // With room again the same write goes through.
@@ -63,6 +70,7 @@ TEST_F(FullDiskTest, SettingsWriteThatDoesNotFitChangesNothing)
         writeSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura"), QStringLiteral("Milano")));
     EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
               QStringLiteral("Milano"));
+    EXPECT_EQ(fake.messages.size(), 1);
 }
 
 TEST_F(FullDiskTest, PasswordChangeThatDoesNotFitShowsItsFailureAndKeepsTheOldPassword)
@@ -137,6 +145,10 @@ TEST_F(FullDiskTest, FailureAtEachFileCallLeavesTheSettingsAndTheStoreOldOrNew)
                 // Reported done exactly when the new file is in place; a
                 // failure after that is its folder's sync, and says so.
                 EXPECT_EQ(now, reported ? after : before) << where;
+                // A failure says why, naming the file: the caller tells the user.
+                if (!reported) {
+                    EXPECT_TRUE(lastFileProblem().contains(programFile(target.name))) << where;
+                }
                 if (!hit) {
                     EXPECT_TRUE(reported.synced()) << where;
                 } else if (fault.kind != io::Fault::ShortWrite) {

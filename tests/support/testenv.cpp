@@ -1,6 +1,7 @@
 #include "support/testenv.h"
 
 #include "platform/filelock.h"
+#include "platform/profilefile.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ void ZpTest::SetUp()
     // tests of a lock that stays busy shorten the wait.
     FileLock::setWaitMs(120000);
     setServices(&fake);
+    // Each test is a run of its own: a settings problem said before is said again.
+    forgetToldSettingsProblems();
     setUpTestModules();
 }
 

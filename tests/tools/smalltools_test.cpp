@@ -1,4 +1,5 @@
 #include "platform/profilefile.h"
+#include "support/filesizelimit.h"
 #include "support/windows.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/windownames.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -268,6 +270,33 @@ TEST_F(PostItTest, PasteTheSettingsCannotHoldIsRefused)
     w->close();
     settle();
     EXPECT_EQ(readSetting("Post-It", "Appunto"), "pane e latte");
+    EXPECT_EQ(fake.messages.size(), 1);
+}
+
+// A note the disk has no room for is not lost in silence: the user is told
+// once, naming the settings file, however often the window closes.
+TEST_F(PostItTest, NoteThatCannotBeWrittenIsSaidOnce)
+{
+    for (int round = 0; round < 2; ++round) {
+        PostItWindow *w = open();
+        child<QPlainTextEdit>(w, "txtTesto")->setPlainText("telefonare al notaio");
+        FileSizeLimit full(8);
+        ASSERT_TRUE(full.active());
+        w->close();
+        settle();
+    }
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - File delle impostazioni");
+    EXPECT_TRUE(fake.lastText().contains(QDir::toNativeSeparators(programFile("ZelvanoPro.ini"))
+                                         + " non può essere scritto: non c'è spazio sufficiente sul disco."))
+        << fake.lastText().toStdString();
+    EXPECT_EQ(readSetting("Post-It", "Appunto"), "");
+
+    PostItWindow *w = open();
+    child<QPlainTextEdit>(w, "txtTesto")->setPlainText("telefonare al notaio");
+    w->close();
+    settle();
+    EXPECT_EQ(readSetting("Post-It", "Appunto"), "telefonare al notaio");
     EXPECT_EQ(fake.messages.size(), 1);
 }
 
