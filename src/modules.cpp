@@ -27,7 +27,6 @@ void registerAllModules()
         registerToolsModule();
         registerBackupModule();
         registerLawModule();
-        // Defers its registrations (see registerLater): last.
         registerCatalogueModule();
     });
 }

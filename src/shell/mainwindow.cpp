@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "toolkit/captions.h"
 #include "toolkit/clickables.h"
+#include "toolkit/declarationnames.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/liststep.h"
@@ -24,6 +25,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zp {
 namespace {
 
@@ -43,51 +46,14 @@ QWidget *band(QWidget *parent, const char *name, int x, int y, int w, int h, uns
 
 QStringList mainListTexts()
 {
-    return {
-        QStringLiteral(" - Acquisto medicinali senza obbligo di prescrizione medica"),
-        QStringLiteral(" - Appartenenza a ordini professionali"),
-        QStringLiteral(" - Assolvimento di specifici obblighi contributivi"),
-        QStringLiteral(" - Attestazione dell'identità del dichiarante a cura dell'ufficio ricevente"),
-        QStringLiteral(" - Autocertificazione contestuale"),
-        QStringLiteral(" - Cittadinanza"),
-        QStringLiteral(" - Conformità di copia di documento all'originale"),
-        QStringLiteral(" - Dati contenuti nei registri dello stato civile"),
-        QStringLiteral(" - Decesso del coniuge, dell'ascendente o discendente"),
-        QStringLiteral(" - Delega alla riscossione della pensione"),
-        QStringLiteral(" - Di aver reso denuncia di furto di veicolo"),
-        QStringLiteral(" - Di non aver riportato condanne penali"),
-        QStringLiteral(" - Di non essere a conoscenza di essere sottoposto a procedimenti penali"),
-        QStringLiteral(" - Di non trovarsi in stato di liquidazione o di fallimento"),
-        QStringLiteral(" - Dichiarazione generica sostitutiva dell'atto di notorietà"),
-        QStringLiteral(" - Dichiarazione generica sostitutiva di certificazione"),
-        QStringLiteral(" - Dichiarazione sostitutiva della certificazione antimafia"),
-        QStringLiteral(" - Esami sostenuti"),
-        QStringLiteral(" - Esistenza in vita"),
-        QStringLiteral(" - Godimento dei diritti civili e politici"),
-        QStringLiteral(" - Iscrizione alla Camera di Commercio"),
-        QStringLiteral(" - Iscrizione in albi o elenchi tenuti dalla pubblica amministrazione"),
-        QStringLiteral(" - Iscrizione presso associazioni o formazioni sociali di qualsiasi tipo"),
-        QStringLiteral(" - Nascita"),
-        QStringLiteral(" - Nascita del figlio"),
-        QStringLiteral(" - Posizione agli effetti degli obblighi militari"),
-        QStringLiteral(" - Posizione nel casellario giudiziale"),
-        QStringLiteral(" - Possesso e numero del codice fiscale"),
-        QStringLiteral(" - Possesso e numero della partita IVA"),
-        QStringLiteral(" - Qualifica professionale posseduta"),
-        QStringLiteral(" - Qualità di legale rappresentante di persone fisiche o giuridiche, ecc."),
-        QStringLiteral(" - Qualità di vivenza a carico"),
-        QStringLiteral(" - Residenza"),
-        QStringLiteral(" - Situazione reddituale o economica"),
-        QStringLiteral(" - Stato di casalinga"),
-        QStringLiteral(" - Stato di celibe, coniugato, vedovo o stato libero"),
-        QStringLiteral(" - Stato di disoccupazione"),
-        QStringLiteral(" - Stato di famiglia"),
-        QStringLiteral(" - Stato di pensionato e categoria di pensione"),
-        QStringLiteral(" - Stato di studente"),
-        QStringLiteral(" - Titolo di specializzazione, abilitazione, formazione, aggiornamento ecc."),
-        QStringLiteral(" - Titolo di studio"),
-        QStringLiteral(" - Validità delle informazioni contenute in documento di identità scaduto"),
-    };
+    QStringList texts;
+    for (const DeclarationNames *names : declarationname::all)
+        texts << names->listText();
+    // Sorted without regard to case, whatever the order the types are registered in.
+    std::stable_sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return texts;
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -222,16 +188,8 @@ void MainWindow::load()
 
 void MainWindow::fillList()
 {
-    // The list is sorted without regard to case, whatever the order of adding.
-    QStringList texts = mainListTexts();
-    texts.move(10, texts.size() - 1);
     lstCert->clear();
-    for (const QString &t : texts) {
-        int at = 0;
-        while (at < lstCert->count() && QString::compare(lstCert->item(at)->text(), t, Qt::CaseInsensitive) <= 0)
-            ++at;
-        lstCert->insertItem(at, t);
-    }
+    lstCert->addItems(mainListTexts());
     lstCert->clearSelection();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The registry names of the program's own windows, in one place, so that a
 // window is opened, found and named by the same constant. Each is also the
-// window's objectName. The declaration windows are not here: their names are
-// part of each type's own data in the catalogue.
+// window's objectName. The declaration windows' names are beside their
+// main-list texts, in declarationnames.h.
 #include <QString>
 
 namespace zp::windowname {

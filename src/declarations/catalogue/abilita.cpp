@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType qualificationDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmAbilita");
-    t.listText = QStringLiteral(" - Qualifica professionale posseduta");
+    t.windowName = declarationname::qualification.window();
+    t.listText = declarationname::qualification.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di qualifica professionale posseduta");
     t.section = QStringLiteral("Qualifica Professionale");
     t.callerCode = QStringLiteral("KeepAbilita");

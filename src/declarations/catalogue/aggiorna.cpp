@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType specialisationDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmAggiorna");
-    t.listText = QStringLiteral(" - Titolo di specializzazione, abilitazione, formazione, aggiornamento ecc.");
+    t.windowName = declarationname::specialisation.window();
+    t.listText = declarationname::specialisation.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di possesso del titolo di "
                              "specializzazione, abilitazione, formazione, aggiornamento ecc.");
     t.section = QStringLiteral("Titoli di Specializzazione");

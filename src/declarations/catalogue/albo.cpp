@@ -9,8 +9,8 @@ namespace zp {
 DeclarationType registerEnrolmentDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmAlbo");
-    t.listText = QStringLiteral(" - Iscrizione in albi o elenchi tenuti dalla pubblica amministrazione");
+    t.windowName = declarationname::registerEnrolment.window();
+    t.listText = declarationname::registerEnrolment.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione in albi o elenchi "
                              "tenuti dalla pubblica amministrazione");
     t.section = QStringLiteral("Iscrizione in Albi");

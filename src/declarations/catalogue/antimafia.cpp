@@ -9,8 +9,8 @@ namespace zp {
 DeclarationType antiMafiaDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmNoMafia");
-    t.listText = QStringLiteral(" - Dichiarazione sostitutiva della certificazione antimafia");
+    t.windowName = declarationname::antiMafia.window();
+    t.listText = declarationname::antiMafia.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione antimafia");
     t.section = QStringLiteral("Certificazione Antimafia");
     t.callerCode = QStringLiteral("KeepMafia");

@@ -9,8 +9,8 @@ namespace zp {
 DeclarationType associationDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmAssocia");
-    t.listText = QStringLiteral(" - Iscrizione presso associazioni o formazioni sociali di qualsiasi tipo");
+    t.windowName = declarationname::association.window();
+    t.listText = declarationname::association.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione presso associazioni o "
                              "formazioni sociali di qualsiasi tipo");
     t.section = QStringLiteral("Iscrizione presso Associazioni");

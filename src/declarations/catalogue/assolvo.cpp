@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType contributionsDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmAssolvo");
-    t.listText = QStringLiteral(" - Assolvimento di specifici obblighi contributivi");
+    t.windowName = declarationname::contributions.window();
+    t.listText = declarationname::contributions.listText();
     t.title = QStringLiteral(
         "Dichiarazione sostitutiva della certificazione di assolvimento di specifici obblighi contributivi");
     t.section = QStringLiteral("Obblighi Contributivi");

@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType dependantDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmCarico");
-    t.listText = QStringLiteral(" - Qualità di vivenza a carico");
+    t.windowName = declarationname::dependant.window();
+    t.listText = declarationname::dependant.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione della qualità di vivenza a carico");
     t.section = QStringLiteral("Vivenza a Carico");
     t.callerCode = QStringLiteral("KeepCarico");

@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType housewifeDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmCasaling");
-    t.listText = QStringLiteral(" - Stato di casalinga");
+    t.windowName = declarationname::housewife.window();
+    t.listText = declarationname::housewife.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione dello stato di casalinga");
     t.section = QStringLiteral("Stato di Casalinga");
     t.callerCode = QStringLiteral("KeepCasaling");

@@ -17,8 +17,8 @@ const QString kSeat = QStringLiteral("txtCodFisc");
 DeclarationType criminalRecordDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmGiudizio");
-    t.listText = QStringLiteral(" - Posizione nel casellario giudiziale");
+    t.windowName = declarationname::criminalRecord.window();
+    t.listText = declarationname::criminalRecord.listText();
     t.wording = Wording::affidavit();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di posizione nel casellario giudiziale");
     t.section = QStringLiteral("Casellario Giudiziale");

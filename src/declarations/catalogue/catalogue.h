@@ -2,6 +2,7 @@
 // The declaration types, one function per type (one file each).
 #include "declarations/catalogue/importparts.h"
 #include "declarations/window/declarationtype.h"
+#include "toolkit/declarationnames.h"
 
 #include <QList>
 

@@ -9,8 +9,8 @@ namespace zp {
 DeclarationType citizenshipDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmCitizen");
-    t.listText = QStringLiteral(" - Cittadinanza");
+    t.windowName = declarationname::citizenship.window();
+    t.listText = declarationname::citizenship.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di cittadinanza");
     t.section = QStringLiteral("Cittadinanza");
     t.callerCode = QStringLiteral("KeepCitizen");

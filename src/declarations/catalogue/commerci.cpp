@@ -337,8 +337,8 @@ PageScript blankPage()
 DeclarationType chamberOfCommerceDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmCommerci");
-    t.listText = QStringLiteral(" - Iscrizione alla Camera di Commercio");
+    t.windowName = declarationname::chamberOfCommerce.window();
+    t.listText = declarationname::chamberOfCommerce.listText();
     t.title =
         QStringLiteral("Dichiarazione sostitutiva della certificazione di iscrizione presso la Camera di Commercio");
     t.section = QStringLiteral("Camera di Commercio");

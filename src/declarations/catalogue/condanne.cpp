@@ -9,8 +9,8 @@ namespace zp {
 DeclarationType noConvictionsDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmPenale");
-    t.listText = QStringLiteral(" - Di non aver riportato condanne penali");
+    t.windowName = declarationname::noConvictions.window();
+    t.listText = declarationname::noConvictions.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di non aver riportato condanne penali");
     t.section = QStringLiteral("Condanne Penali");
     t.callerCode = QStringLiteral("KeepPenale");

@@ -33,8 +33,8 @@ Step copiesNote()
 DeclarationType certifiedCopyDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmConforme");
-    t.listText = QStringLiteral(" - Conformità di copia di documento all'originale");
+    t.windowName = declarationname::certifiedCopy.window();
+    t.listText = declarationname::certifiedCopy.listText();
     t.wording = Wording::affidavit();
     t.title = QStringLiteral(
         "Dichiarazione sostitutiva della certificazione di conformità di copia di documento all'originale");

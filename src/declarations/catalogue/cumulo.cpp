@@ -11,8 +11,8 @@ namespace zp {
 DeclarationType combinedDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmCumulo");
-    t.listText = QStringLiteral(" - Autocertificazione contestuale");
+    t.windowName = declarationname::combined.window();
+    t.listText = declarationname::combined.listText();
     t.title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE");
     t.section = QStringLiteral("Dichiarazione Contestuale");
     t.callerCode = QStringLiteral("KeepCumulo");

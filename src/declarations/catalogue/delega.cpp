@@ -203,8 +203,8 @@ PageScript blankPage()
 DeclarationType pensionDelegation()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmDelega");
-    t.listText = QStringLiteral(" - Delega alla riscossione della pensione");
+    t.windowName = declarationname::pensionDelegation.window();
+    t.listText = declarationname::pensionDelegation.listText();
     t.title =
         QStringLiteral("Dichiarazione sostitutiva della certificazione di delega alla riscossione della pensione");
     t.section = QStringLiteral("Delega Pensione");

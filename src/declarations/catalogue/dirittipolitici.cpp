@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType civilRightsDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmPolitici");
-    t.listText = QStringLiteral(" - Godimento dei diritti civili e politici");
+    t.windowName = declarationname::civilRights.window();
+    t.listText = declarationname::civilRights.listText();
     t.title =
         QStringLiteral("Dichiarazione sostitutiva della certificazione di godimento dei diritti civili e politici");
     t.section = QStringLiteral("Diritti Politici");

@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType unemploymentDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmDisoccup");
-    t.listText = QStringLiteral(" - Stato di disoccupazione");
+    t.windowName = declarationname::unemployment.window();
+    t.listText = declarationname::unemployment.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione dello stato di disoccupazione");
     t.section = QStringLiteral("Stato di Disoccupazione");
     t.callerCode = QStringLiteral("KeepDisoccup");

@@ -63,8 +63,8 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
 DeclarationType expiredDocumentDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmDocument");
-    t.listText = QStringLiteral(" - Validità delle informazioni contenute in documento di identità scaduto");
+    t.windowName = declarationname::expiredDocument.window();
+    t.listText = declarationname::expiredDocument.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di validità delle informazioni "
                              "contenute in documento di identità scaduto");
     t.section = QStringLiteral("Certificazione Antimafia");

@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType examinationsDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmEsami");
-    t.listText = QStringLiteral(" - Esami sostenuti");
+    t.windowName = declarationname::examinations.window();
+    t.listText = declarationname::examinations.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione degli esami sostenuti");
     t.section = QStringLiteral("Esami Sostenuti");
     t.callerCode = QStringLiteral("KeepEsami");

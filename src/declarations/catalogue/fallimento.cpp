@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType notBankruptDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmFallito");
-    t.listText = QStringLiteral(" - Di non trovarsi in stato di liquidazione o di fallimento");
+    t.windowName = declarationname::notBankrupt.window();
+    t.listText = declarationname::notBankrupt.listText();
     t.title = QStringLiteral(
         "Dichiarazione sostitutiva della certificazione di non trovarsi in stato di liquidazione o di fallimento");
     t.section = QStringLiteral("Stato di non Fallimento");

@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType familyStatusDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmFamiglia");
-    t.listText = QStringLiteral(" - Stato di famiglia");
+    t.windowName = declarationname::familyStatus.window();
+    t.listText = declarationname::familyStatus.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione dello stato di famiglia");
     t.section = QStringLiteral("Stato di Famiglia");
     t.callerCode = QStringLiteral("KeepFamiglia");

@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType childBirthDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmFiglio");
-    t.listText = QStringLiteral(" - Nascita del figlio");
+    t.windowName = declarationname::childBirth.window();
+    t.listText = declarationname::childBirth.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita del figlio");
     t.section = QStringLiteral("Nascita del Figlio");
     t.callerCode = QStringLiteral("KeepFiglio");

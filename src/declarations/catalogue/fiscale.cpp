@@ -8,8 +8,8 @@ namespace zp {
 DeclarationType taxCodeDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmFiscale");
-    t.listText = QStringLiteral(" - Possesso e numero del codice fiscale");
+    t.windowName = declarationname::taxCode.window();
+    t.listText = declarationname::taxCode.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di possesso e numero del codice fiscale");
     t.section = QStringLiteral("Possesso Codice Fiscale");
     t.callerCode = QStringLiteral("KeepFiscale");

@@ -11,8 +11,8 @@ namespace zp {
 DeclarationType vehicleTheftDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmFurto");
-    t.listText = QStringLiteral(" - Di aver reso denuncia di furto di veicolo");
+    t.windowName = declarationname::vehicleTheft.window();
+    t.listText = declarationname::vehicleTheft.listText();
     t.title =
         QStringLiteral("Dichiarazione sostitutiva della certificazione di aver reso denuncia di furto di veicolo");
     t.section = QStringLiteral("Furto veicolo");

@@ -17,8 +17,8 @@ Content statement()
 DeclarationType genericCertificateDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmGenerica");
-    t.listText = QStringLiteral(" - Dichiarazione generica sostitutiva di certificazione");
+    t.windowName = declarationname::genericCertificate.window();
+    t.listText = declarationname::genericCertificate.listText();
     t.title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DI CERTIFICAZIONE");
     t.section = QStringLiteral("Dichiarazione Generica");
     t.callerCode = QStringLiteral("KeepGenerica");
@@ -48,8 +48,8 @@ DeclarationType genericCertificateDeclaration()
 DeclarationType genericAffidavitDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmNotorio");
-    t.listText = QStringLiteral(" - Dichiarazione generica sostitutiva dell'atto di notorietà");
+    t.windowName = declarationname::genericAffidavit.window();
+    t.listText = declarationname::genericAffidavit.listText();
     t.wording = Wording::affidavit();
     t.title = QStringLiteral("DICHIARAZIONE SOSTITUTIVA DELL'ATTO DI NOTORIETA'");
     t.section = QStringLiteral("Atto Notorio");

@@ -8,8 +8,8 @@ namespace zp {
 DeclarationType vatNumberDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmIva");
-    t.listText = QStringLiteral(" - Possesso e numero della partita IVA");
+    t.windowName = declarationname::vatNumber.window();
+    t.listText = declarationname::vatNumber.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di possesso e numero della partita IVA");
     t.section = QStringLiteral("Possesso Partita IVA");
     t.callerCode = QStringLiteral("KeepIva");

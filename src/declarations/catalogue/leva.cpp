@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType militaryServiceDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmLeva");
-    t.listText = QStringLiteral(" - Posizione agli effetti degli obblighi militari");
+    t.windowName = declarationname::militaryService.window();
+    t.listText = declarationname::militaryService.listText();
     t.title = QStringLiteral(
         "Dichiarazione sostitutiva della certificazione di posizione agli effetti degli obblighi militari");
     t.section = QStringLiteral("Obblighi di Leva");

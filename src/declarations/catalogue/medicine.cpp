@@ -167,8 +167,8 @@ PageScript blankPage()
 DeclarationType medicineDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmMedicine");
-    t.listText = QStringLiteral(" - Acquisto medicinali senza obbligo di prescrizione medica");
+    t.windowName = declarationname::medicine.window();
+    t.listText = declarationname::medicine.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di acquisto medicinali senza obbligo "
                              "di prescrizione medica");
     t.section = QStringLiteral("Acquisto Medicinali");

@@ -9,63 +9,68 @@ namespace {
 
 using Builder = DeclarationType (*)();
 
+struct Entry {
+    const DeclarationNames *names;
+    Builder build;
+};
+
 // Every type, in the order they are registered. A type is built when its
 // window opens: none is kept between windows.
-constexpr Builder kBuilders[] = {
-    &birthDeclaration,
-    &childBirthDeclaration,
-    &citizenshipDeclaration,
-    &residenceDeclaration,
-    &civilStatusDeclaration,
-    &familyStatusDeclaration,
+constexpr Entry kEntries[] = {
+    {&declarationname::birth, &birthDeclaration},
+    {&declarationname::childBirth, &childBirthDeclaration},
+    {&declarationname::citizenship, &citizenshipDeclaration},
+    {&declarationname::residence, &residenceDeclaration},
+    {&declarationname::civilStatus, &civilStatusDeclaration},
+    {&declarationname::familyStatus, &familyStatusDeclaration},
 
-    &existenceDeclaration,
-    &deathDeclaration,
-    &civilRegisterDeclaration,
-    &guardianshipDeclaration,
-    &dependantDeclaration,
-    &pensionDelegation,
+    {&declarationname::existence, &existenceDeclaration},
+    {&declarationname::death, &deathDeclaration},
+    {&declarationname::civilRegister, &civilRegisterDeclaration},
+    {&declarationname::guardianship, &guardianshipDeclaration},
+    {&declarationname::dependant, &dependantDeclaration},
+    {&declarationname::pensionDelegation, &pensionDelegation},
 
     // criminal record ... theft
-    &noConvictionsDeclaration,
-    &noProceedingsDeclaration,
-    &notBankruptDeclaration,
-    &antiMafiaDeclaration,
-    &civilRightsDeclaration,
-    &criminalRecordDeclaration,
-    &vehicleTheftDeclaration,
+    {&declarationname::noConvictions, &noConvictionsDeclaration},
+    {&declarationname::noProceedings, &noProceedingsDeclaration},
+    {&declarationname::notBankrupt, &notBankruptDeclaration},
+    {&declarationname::antiMafia, &antiMafiaDeclaration},
+    {&declarationname::civilRights, &civilRightsDeclaration},
+    {&declarationname::criminalRecord, &criminalRecordDeclaration},
+    {&declarationname::vehicleTheft, &vehicleTheftDeclaration},
 
     // education ... military service
-    &educationTitleDeclaration,
-    &studentStatusDeclaration,
-    &examinationsDeclaration,
-    &qualificationDeclaration,
-    &specialisationDeclaration,
-    &militaryServiceDeclaration,
+    {&declarationname::educationTitle, &educationTitleDeclaration},
+    {&declarationname::studentStatus, &studentStatusDeclaration},
+    {&declarationname::examinations, &examinationsDeclaration},
+    {&declarationname::qualification, &qualificationDeclaration},
+    {&declarationname::specialisation, &specialisationDeclaration},
+    {&declarationname::militaryService, &militaryServiceDeclaration},
 
     // registers ... tax code
-    &registerEnrolmentDeclaration,
-    &professionalOrderDeclaration,
-    &associationDeclaration,
-    &chamberOfCommerceDeclaration,
-    &vatNumberDeclaration,
-    &taxCodeDeclaration,
+    {&declarationname::registerEnrolment, &registerEnrolmentDeclaration},
+    {&declarationname::professionalOrder, &professionalOrderDeclaration},
+    {&declarationname::association, &associationDeclaration},
+    {&declarationname::chamberOfCommerce, &chamberOfCommerceDeclaration},
+    {&declarationname::vatNumber, &vatNumberDeclaration},
+    {&declarationname::taxCode, &taxCodeDeclaration},
 
     // income ... medicines
-    &incomeDeclaration,
-    &pensionerDeclaration,
-    &unemploymentDeclaration,
-    &housewifeDeclaration,
-    &contributionsDeclaration,
-    &medicineDeclaration,
+    {&declarationname::income, &incomeDeclaration},
+    {&declarationname::pensioner, &pensionerDeclaration},
+    {&declarationname::unemployment, &unemploymentDeclaration},
+    {&declarationname::housewife, &housewifeDeclaration},
+    {&declarationname::contributions, &contributionsDeclaration},
+    {&declarationname::medicine, &medicineDeclaration},
 
     // certified copy ... receiving office
-    &genericCertificateDeclaration,
-    &genericAffidavitDeclaration,
-    &certifiedCopyDeclaration,
-    &combinedDeclaration,
-    &expiredDocumentDeclaration,
-    &receivingOfficeAttestation,
+    {&declarationname::genericCertificate, &genericCertificateDeclaration},
+    {&declarationname::genericAffidavit, &genericAffidavitDeclaration},
+    {&declarationname::certifiedCopy, &certifiedCopyDeclaration},
+    {&declarationname::combined, &combinedDeclaration},
+    {&declarationname::expiredDocument, &expiredDocumentDeclaration},
+    {&declarationname::receivingOfficeAttestation, &receivingOfficeAttestation},
 };
 
 } // namespace
@@ -73,22 +78,17 @@ constexpr Builder kBuilders[] = {
 QList<DeclarationType> allDeclarationTypes()
 {
     QList<DeclarationType> types;
-    for (Builder build : kBuilders)
-        types.append(build());
+    for (const Entry &e : kEntries)
+        types.append(e.build());
     return types;
 }
 
 void registerCatalogueModule()
 {
-    // The names come from the types themselves, so they are worked out only
-    // when the list or a declaration window is first asked for.
-    registerLater([] {
-        for (Builder build : kBuilders) {
-            const DeclarationType t = build();
-            WindowRegistry::add(t.windowName, [build] { return new DeclarationWindow(build()); });
-            DeclarationRegistry::add(t.listText, t.windowName);
-        }
-    });
+    for (const Entry &e : kEntries) {
+        WindowRegistry::add(e.names->window(), [build = e.build] { return new DeclarationWindow(build()); });
+        DeclarationRegistry::add(e.names->listText(), e.names->window());
+    }
 }
 
 } // namespace zp

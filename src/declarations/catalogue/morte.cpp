@@ -45,8 +45,8 @@ WordTable toSex(bool masculine)
 DeclarationType deathDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmMorte");
-    t.listText = QStringLiteral(" - Decesso del coniuge, dell'ascendente o discendente");
+    t.windowName = declarationname::death.window();
+    t.listText = declarationname::death.listText();
     t.title = QStringLiteral(
         "Dichiarazione sostitutiva della certificazione di decesso del coniuge, dell'ascendente o discendente");
     t.section = QStringLiteral("Decesso Parente");

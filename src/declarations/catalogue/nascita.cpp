@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType birthDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmNascita");
-    t.listText = QStringLiteral(" - Nascita");
+    t.windowName = declarationname::birth.window();
+    t.listText = declarationname::birth.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita");
     t.section = QStringLiteral("Nascita");
     t.callerCode = QStringLiteral("KeepNascita");

@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType professionalOrderDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmOrdine");
-    t.listText = QStringLiteral(" - Appartenenza a ordini professionali");
+    t.windowName = declarationname::professionalOrder.window();
+    t.listText = declarationname::professionalOrder.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di appartenenza a ordini professionali");
     t.section = QStringLiteral("Ordini Professionali");
     t.callerCode = QStringLiteral("KeepOrdine");

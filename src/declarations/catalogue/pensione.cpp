@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType pensionerDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmPensione");
-    t.listText = QStringLiteral(" - Stato di pensionato e categoria di pensione");
+    t.windowName = declarationname::pensioner.window();
+    t.listText = declarationname::pensioner.listText();
     t.title = QStringLiteral(
         "Dichiarazione sostitutiva di certificazione dello stato di pensionato e della categoria di pensione");
     t.section = QStringLiteral("Stato di Pensionato");

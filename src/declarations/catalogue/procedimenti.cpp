@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType noProceedingsDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmPenale02");
-    t.listText = QStringLiteral(" - Di non essere a conoscenza di essere sottoposto a procedimenti penali");
+    t.windowName = declarationname::noProceedings.window();
+    t.listText = declarationname::noProceedings.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di non essere a conoscenza di essere "
                              "sottoposto a procedimenti penali");
     t.section = QStringLiteral("Procedimenti Penali");

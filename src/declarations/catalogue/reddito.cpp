@@ -11,8 +11,8 @@ namespace zp {
 DeclarationType incomeDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmReddito");
-    t.listText = QStringLiteral(" - Situazione reddituale o economica");
+    t.windowName = declarationname::income.window();
+    t.listText = declarationname::income.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione della posizione reddituale o economica");
     t.section = QStringLiteral("Situazione Reddituale");
     t.callerCode = QStringLiteral("KeepReddito");

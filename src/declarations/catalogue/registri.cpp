@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType civilRegisterDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmRegistri");
-    t.listText = QStringLiteral(" - Dati contenuti nei registri dello stato civile");
+    t.windowName = declarationname::civilRegister.window();
+    t.listText = declarationname::civilRegister.listText();
     t.title = QStringLiteral(
         "Dichiarazione sostitutiva della certificazione di dati contenuti nei registri dello stato civile");
     t.section = QStringLiteral("Registri Stato Civile");

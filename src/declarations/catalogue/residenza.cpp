@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType residenceDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmResidenz");
-    t.listText = QStringLiteral(" - Residenza");
+    t.windowName = declarationname::residence.window();
+    t.listText = declarationname::residence.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di residenza");
     t.section = QStringLiteral("Residenza");
     t.callerCode = QStringLiteral("KeepResidenz");

@@ -120,8 +120,8 @@ void buildSheet(DeclarationType &t)
 DeclarationType receivingOfficeAttestation()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmRiceve");
-    t.listText = QStringLiteral(" - Attestazione dell'identità del dichiarante a cura dell'ufficio ricevente");
+    t.windowName = declarationname::receivingOfficeAttestation.window();
+    t.listText = declarationname::receivingOfficeAttestation.listText();
     t.title = QStringLiteral("SPAZIO RISERVATO ALL'UFFICIO RICEVENTE");
     t.section = kSection;
     t.callerCode = QStringLiteral("KeepRiceve");

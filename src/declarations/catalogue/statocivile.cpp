@@ -26,8 +26,8 @@ QStringList statusList(const QString &o, const QString &a)
 DeclarationType civilStatusDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmStatoCiv");
-    t.listText = QStringLiteral(" - Stato di celibe, coniugato, vedovo o stato libero");
+    t.windowName = declarationname::civilStatus.window();
+    t.listText = declarationname::civilStatus.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di stato civile");
     t.section = QStringLiteral("Stato Civile");
     t.callerCode = QStringLiteral("KeepStatoCiv");

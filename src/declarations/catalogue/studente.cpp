@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType studentStatusDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmStudente");
-    t.listText = QStringLiteral(" - Stato di studente");
+    t.windowName = declarationname::studentStatus.window();
+    t.listText = declarationname::studentStatus.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione dello stato di studente");
     t.section = QStringLiteral("Stato di Studente");
     t.callerCode = QStringLiteral("KeepStudente");

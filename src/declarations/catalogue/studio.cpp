@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType educationTitleDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmStudio");
-    t.listText = QStringLiteral(" - Titolo di studio");
+    t.windowName = declarationname::educationTitle.window();
+    t.listText = declarationname::educationTitle.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione del titolo di studio");
     t.section = QStringLiteral("Titolo di Studio");
     t.callerCode = QStringLiteral("KeepStudio");

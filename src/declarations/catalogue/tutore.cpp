@@ -10,8 +10,8 @@ namespace zp {
 DeclarationType guardianshipDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmTutore");
-    t.listText = QStringLiteral(" - Qualità di legale rappresentante di persone fisiche o giuridiche, ecc.");
+    t.windowName = declarationname::guardianship.window();
+    t.listText = declarationname::guardianship.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva di certificazione della qualità di legale rappresentante "
                              "di persone fisiche o giuridiche, di tutore ecc.");
     t.section = QStringLiteral("Legale Rappresentante");

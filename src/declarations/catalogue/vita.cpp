@@ -9,8 +9,8 @@ namespace zp {
 DeclarationType existenceDeclaration()
 {
     DeclarationType t;
-    t.windowName = QStringLiteral("frmVita");
-    t.listText = QStringLiteral(" - Esistenza in vita");
+    t.windowName = declarationname::existence.window();
+    t.listText = declarationname::existence.listText();
     t.title = QStringLiteral("Dichiarazione sostitutiva della certificazione di esistenza in vita");
     t.section = QStringLiteral("Esistenza in Vita");
     t.callerCode = QStringLiteral("KeepVita");
