@@ -15,10 +15,7 @@
 #include "support/dumptext.h"
 #include "toolkit/helptopics.h"
 
-#include <QAbstractButton>
 #include <QFile>
-#include <QGroupBox>
-#include <QPlainTextEdit>
 #include <QTextStream>
 
 namespace zp {
@@ -85,77 +82,13 @@ protected:
         }
     }
 
-    void dumpWidget(QWidget *w, QWidget *window, int depth)
-    {
-        QString s = widgetHead(w, window, depth);
-        const QPalette &p = w->palette();
-        s += QStringLiteral(" pal=%1/%2/%3/%4/%5 fill=%6")
-                 .arg(colour(p.color(QPalette::WindowText)), colour(p.color(QPalette::Window)),
-                      colour(p.color(QPalette::Text)), colour(p.color(QPalette::Base)),
-                      colour(p.color(QPalette::ButtonText)))
-                 .arg(w->autoFillBackground());
-        if (!w->toolTip().isEmpty())
-            s += QStringLiteral(" tip=") + quoted(w->toolTip());
-        if (w->testAttribute(Qt::WA_SetCursor))
-            s += QStringLiteral(" cursor=%1").arg(int(w->cursor().shape()));
-        s += QStringLiteral(" focus=%1").arg(int(w->focusPolicy()));
-        if (auto *l = qobject_cast<QLabel *>(w)) {
-            s += QStringLiteral(" text=") + quoted(l->text());
-            s += QStringLiteral(" align=%1 wrap=%2 fmt=%3")
-                     .arg(int(l->alignment()))
-                     .arg(l->wordWrap())
-                     .arg(int(l->textFormat()));
-            if (!l->pixmap().isNull())
-                s += QStringLiteral(" pixmap=") + hashOf(l->pixmap().toImage());
-        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            s += QStringLiteral(" text=") + quoted(e->text());
-            s += QStringLiteral(" align=%1 frame=%2 ro=%3 max=%4 validator=%5")
-                     .arg(int(e->alignment()))
-                     .arg(e->hasFrame())
-                     .arg(e->isReadOnly())
-                     .arg(e->maxLength())
-                     .arg(e->validator() != nullptr);
-        } else if (auto *pe = qobject_cast<QPlainTextEdit *>(w)) {
-            s += QStringLiteral(" text=") + quoted(pe->toPlainText());
-            s += QStringLiteral(" tabFocus=%1 bars=%2/%3")
-                     .arg(pe->tabChangesFocus())
-                     .arg(int(pe->verticalScrollBarPolicy()))
-                     .arg(int(pe->horizontalScrollBarPolicy()));
-        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-            s += QStringLiteral(" text=") + quoted(c->currentText()) + QStringLiteral(" items=")
-                + comboItems(c).join(QLatin1Char('|'));
-            s += QStringLiteral(" editable=%1 completer=%2").arg(c->isEditable()).arg(c->completer() != nullptr);
-        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-            s += QStringLiteral(" text=") + quoted(b->text()) + QStringLiteral(" checked=%1").arg(b->isChecked());
-            if (!b->icon().isNull())
-                s += QStringLiteral(" icon=") + hashOf(b->icon().pixmap(b->iconSize()).toImage());
-        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
-            s += QStringLiteral(" title=") + quoted(g->title());
-        }
-        line(s);
-        // A combo's and a scroll area's inner parts are Qt's own.
-        if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractScrollArea *>(w))
-            return;
-        for (QObject *o : w->children())
-            if (auto *child = qobject_cast<QWidget *>(o); child && !child->isWindow())
-                dumpWidget(child, window, depth + 1);
-    }
-
     void dumpControls(DeclarationWindow *w, const QString &state)
     {
         settle();
         line(QStringLiteral(" controls [%1] page=%2 focus=%3 title=%4")
                  .arg(state, w->currentPage(), focusName(w), quoted(w->windowTitle())));
-        dumpWidget(w, w, 2);
-        QStringList chain;
-        QWidget *f = w;
-        do {
-            if (f->focusPolicy() & Qt::TabFocus)
-                chain << (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className())
-                                                    : f->objectName());
-            f = f->nextInFocusChain();
-        } while (f && f != w);
-        line(QStringLiteral("  tab ") + chain.join(QLatin1Char(' ')));
+        controlLines(out, w, w, 2, Words::Declaration);
+        line(QStringLiteral("  tab ") + tabOrder(w));
     }
 
     void dumpPrint(DeclarationWindow *w, const QString &state, bool filled)

@@ -26,21 +26,12 @@
 #include "toolkit/windownames.h"
 #include "tools/agewindow.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -50,117 +41,12 @@ namespace {
 
 using namespace dumptext;
 
-QString nameOf(const QWidget *w)
-{
-    if (!w)
-        return QStringLiteral("-");
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
-QString actionsOf(const QWidget *w)
-{
-    QStringList l;
-    for (const QAction *a : w->actions()) {
-        QString s = a->isSeparator() ? QStringLiteral("-") : quoted(a->text());
-        if (!a->shortcut().isEmpty())
-            s += QLatin1Char('=') + a->shortcut().toString(QKeySequence::PortableText);
-        if (!a->isEnabled())
-            s += QStringLiteral("(off)");
-        if (a->menu())
-            s += QLatin1Char('{') + actionsOf(a->menu()) + QLatin1Char('}');
-        l << s;
-    }
-    return l.join(QLatin1Char('|'));
-}
-
 class WindowDump : public ZpTest
 {
 protected:
     QStringList out;
 
     void line(const QString &s) { out << s; }
-
-    void dumpWidget(QWidget *w, QWidget *window, int depth)
-    {
-        QString s = widgetHead(w, window, depth);
-        const QPalette &p = w->palette();
-        s += QStringLiteral(" pal=%1/%2/%3/%4/%5/%6 fill=%7")
-                 .arg(colour(p.color(QPalette::WindowText)), colour(p.color(QPalette::Window)),
-                      colour(p.color(QPalette::Text)), colour(p.color(QPalette::Base)),
-                      colour(p.color(QPalette::ButtonText)), colour(p.color(QPalette::Button)))
-                 .arg(w->autoFillBackground());
-        if (!w->styleSheet().isEmpty())
-            s += QStringLiteral(" style=") + quoted(w->styleSheet());
-        if (!w->toolTip().isEmpty())
-            s += QStringLiteral(" tip=") + quoted(w->toolTip());
-        if (w->testAttribute(Qt::WA_SetCursor))
-            s += QStringLiteral(" cursor=%1").arg(int(w->cursor().shape()));
-        s += QStringLiteral(" focus=%1").arg(int(w->focusPolicy()));
-        if (auto *f = qobject_cast<QFrame *>(w))
-            s += QStringLiteral(" frame=%1").arg(int(f->frameStyle()));
-        if (auto *l = qobject_cast<QLabel *>(w)) {
-            s += QStringLiteral(" text=") + quoted(l->text());
-            s += QStringLiteral(" align=%1 wrap=%2 fmt=%3 scaled=%4")
-                     .arg(int(l->alignment()))
-                     .arg(l->wordWrap())
-                     .arg(int(l->textFormat()))
-                     .arg(l->hasScaledContents());
-            if (!l->pixmap().isNull())
-                s += QStringLiteral(" pixmap=") + hashOf(l->pixmap().toImage());
-        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            s += QStringLiteral(" text=") + quoted(e->text());
-            s += QStringLiteral(" align=%1 frame=%2 ro=%3 max=%4 echo=%5 validator=%6")
-                     .arg(int(e->alignment()))
-                     .arg(e->hasFrame())
-                     .arg(e->isReadOnly())
-                     .arg(e->maxLength())
-                     .arg(int(e->echoMode()))
-                     .arg(e->validator() != nullptr);
-        } else if (auto *pe = qobject_cast<QPlainTextEdit *>(w)) {
-            s += QStringLiteral(" text=") + quoted(pe->toPlainText());
-            s += QStringLiteral(" ro=%1 tabFocus=%2 bars=%3/%4")
-                     .arg(pe->isReadOnly())
-                     .arg(pe->tabChangesFocus())
-                     .arg(int(pe->verticalScrollBarPolicy()))
-                     .arg(int(pe->horizontalScrollBarPolicy()));
-        } else if (auto *te = qobject_cast<QTextEdit *>(w)) {
-            s += QStringLiteral(" text=") + quoted(te->toPlainText());
-            s += QStringLiteral(" ro=%1 tabFocus=%2 bars=%3/%4")
-                     .arg(te->isReadOnly())
-                     .arg(te->tabChangesFocus())
-                     .arg(int(te->verticalScrollBarPolicy()))
-                     .arg(int(te->horizontalScrollBarPolicy()));
-        } else if (auto *lw = qobject_cast<QListWidget *>(w)) {
-            QStringList items;
-            for (int i = 0; i < lw->count(); ++i)
-                items << quoted(lw->item(i)->text());
-            s += QStringLiteral(" current=%1 items=").arg(lw->currentRow()) + items.join(QLatin1Char('|'));
-        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-            QStringList items;
-            for (int i = 0; i < c->count(); ++i)
-                items << c->itemText(i);
-            s += QStringLiteral(" text=") + quoted(c->currentText()) + QStringLiteral(" items=")
-                + items.join(QLatin1Char('|'));
-            s += QStringLiteral(" editable=%1 completer=%2").arg(c->isEditable()).arg(c->completer() != nullptr);
-        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-            s += QStringLiteral(" text=") + quoted(b->text()) + QStringLiteral(" checked=%1").arg(b->isChecked());
-            if (!b->icon().isNull())
-                s += QStringLiteral(" icon=") + hashOf(b->icon().pixmap(b->iconSize()).toImage());
-        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
-            s += QStringLiteral(" title=") + quoted(g->title());
-        } else if (auto *m = qobject_cast<QMenuBar *>(w)) {
-            s += QStringLiteral(" menus=") + actionsOf(m);
-        }
-        if (!qobject_cast<QMenuBar *>(w) && !w->actions().isEmpty())
-            s += QStringLiteral(" actions=") + actionsOf(w);
-        line(s);
-        // A combo's and a scroll area's inner parts are Qt's own.
-        if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractScrollArea *>(w))
-            return;
-        for (QObject *o : w->children())
-            if (auto *child = qobject_cast<QWidget *>(o); child && !child->isWindow())
-                dumpWidget(child, window, depth + 1);
-    }
 
     void dumpWindow(QWidget *w)
     {
@@ -175,15 +61,8 @@ protected:
                  .arg(w->maximumWidth())
                  .arg(w->maximumHeight())
                  .arg(nameOf(w->focusWidget())));
-        dumpWidget(w, w, 1);
-        QStringList chain;
-        QWidget *f = w;
-        do {
-            if (f->focusPolicy() & Qt::TabFocus)
-                chain << nameOf(f);
-            f = f->nextInFocusChain();
-        } while (f && f != w);
-        line(QStringLiteral(" tab ") + chain.join(QLatin1Char(' ')));
+        controlLines(out, w, w, 1, Words::Window);
+        line(QStringLiteral(" tab ") + tabOrder(w));
     }
 
     // Shows the window as the program does, holds it still (its timers
