@@ -7,11 +7,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace zp {
@@ -24,25 +26,6 @@ std::function<bool()> &beforeReplace()
 {
     static std::function<bool()> hook;
     return hook;
-}
-
-// Copies bytes [from, to) of `src` to the end of `dst`.
-bool copyRange(QFile &src, int dst, qint64 from, qint64 to)
-{
-    if (from >= to)
-        return true;
-    if (!src.seek(from))
-        return false;
-    QByteArray buf;
-    qint64 left = to - from;
-    while (left > 0) {
-        const qint64 n = std::min<qint64>(left, kBlockRecords * L);
-        buf = src.read(n);
-        if (buf.size() != n || !io::writeAll(dst, buf.constData(), n))
-            return false;
-        left -= n;
-    }
-    return true;
 }
 
 const QString kArchiveKind = QStringLiteral("file di archivio");
@@ -471,22 +454,67 @@ bool ArchiveFile::forEach(const std::function<bool(int, const ArchiveRecord &)> 
     return true;
 }
 
-bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &visit)
+bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &visit, qint64 prefix)
 {
     if (!file_.isOpen())
         return false;
     const int n = count();
-    if (!file_.seek(0))
-        return false;
-    constexpr int kBigBlock = 512; // about 2.7 MB
-    QByteArray block(qsizetype(std::min(kBigBlock, std::max(n, 1))) * L, Qt::Uninitialized);
+    prefix = std::clamp<qint64>(prefix, 1, L);
+    // Each read fills the first `prefix` bytes of many records at once; the
+    // rest of every record goes to one small scratch area that stays in the
+    // processor's cache. The block is kept from pass to pass: fresh pages
+    // at every pass, like many small reads, can cost more than the copying
+    // itself. A pass made from within another's visit has a block of its own.
+    constexpr int kRecordsPerRead = 512; // two pieces each, within IOV_MAX
+    const int perRead = prefix < L ? kRecordsPerRead : 64;
+    thread_local QByteArray kept;
+    thread_local bool busy = false;
+    QByteArray own;
+    QByteArray &block = busy ? own : kept;
+    if (block.size() < perRead * prefix)
+        block = QByteArray(perRead * prefix, Qt::Uninitialized);
+    QByteArray rest(prefix < L ? L - prefix : 0, Qt::Uninitialized);
+    const bool outer = !busy;
+    busy = true;
+    const auto release = qScopeGuard([outer] {
+        if (outer)
+            busy = false;
+    });
+    std::vector<iovec> pieces;
     int k = 1;
     while (k <= n) {
-        const int batch = std::min(kBigBlock, n - k + 1);
-        if (file_.read(block.data(), batch * L) != batch * L)
-            return false;
+        const int batch = std::min(perRead, n - k + 1);
+        pieces.clear();
+        for (int i = 0; i < batch; ++i) {
+            pieces.push_back({block.data() + i * prefix, size_t(prefix)});
+            if (prefix < L)
+                pieces.push_back({rest.data(), size_t(L - prefix)});
+        }
+        // A short read (a signal, the file cut meanwhile) goes on from
+        // where it stopped; the end of the file before the count is a failure.
+        const qint64 want = batch * L;
+        qint64 got = 0;
+        size_t first = 0;
+        while (got < want) {
+            const ssize_t r = ::preadv(file_.handle(), pieces.data() + first, int(pieces.size() - first),
+                                       off_t((k - 1) * L + got));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                return false;
+            got += r;
+            for (size_t left = size_t(r); left > 0;) {
+                iovec &p = pieces[first];
+                const size_t used = std::min(left, p.iov_len);
+                p.iov_base = static_cast<char *>(p.iov_base) + used;
+                p.iov_len -= used;
+                left -= used;
+                if (p.iov_len == 0)
+                    ++first;
+            }
+        }
         for (int i = 0; i < batch; ++i, ++k)
-            if (!visit(k, block.constData() + i * L))
+            if (!visit(k, block.constData() + i * prefix))
                 return true;
     }
     return true;
@@ -521,7 +549,8 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     // The archive keeps its mode (and owner, where the system allows): the
     // other users of the folder keep their right to write it.
     takeOverMode(dst, &old);
-    bool ok = copyRange(src, dst, 0, (k - 1) * L) && copyRange(src, dst, k * L, c * L) && io::fsync(dst);
+    // The records before and after k, copied inside the system where it can.
+    bool ok = io::copyAll(sfd, dst, 0, (k - 1) * L) && io::copyAll(sfd, dst, k * L, (c - k) * L) && io::fsync(dst);
     ok = io::close(dst) && ok;
     src.close();
     // rename() replaces the archive in one step; the folder is synced so

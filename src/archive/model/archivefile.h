@@ -67,10 +67,11 @@ public:
     // Every record from 1 up, read in large blocks; `visit` returns false to
     // stop. False when a read failed.
     bool forEach(const std::function<bool(int, const ArchiveRecord &)> &visit);
-    // The same over the stored bytes (kArchiveRecordLength from the pointer,
-    // valid during the call only), read in blocks of a few megabytes: for
-    // a pass that needs a few fields of each record, not the whole record.
-    bool forEachStored(const std::function<bool(int, const char *)> &visit);
+    // The same over the stored bytes, valid during the call only: the first
+    // `prefix` bytes of each record (the whole record by default), read
+    // for hundreds of records at a time. For a pass that needs a few fields
+    // of each record, not the whole record.
+    bool forEachStored(const std::function<bool(int, const char *)> &visit, qint64 prefix = kArchiveRecordLength);
 
     // Removes record k and moves the later ones down: the remaining records
     // go to a fresh Archivio.tmp, which is flushed and renamed over the

@@ -144,6 +144,16 @@ F lastField(ListKind kind)
     return kind == ListKind::Default ? F::Town : phoneKind(kind).field;
 }
 
+// How much of each record an entry of `kind` is made from: the list reads
+// no more of the file than that.
+qint64 entryBytes(ListKind kind)
+{
+    qint64 end = 0;
+    for (F f : {F::Surname, F::GivenName, lastField(kind)})
+        end = std::max<qint64>(end, fieldInfo(f).offset + fieldInfo(f).width);
+    return end;
+}
+
 // Stored bytes as text.
 QString decoded(const char *begin, const char *end)
 {
@@ -307,7 +317,7 @@ ListEntries readSortedListEntries(ListKind kind)
             keys.push_back(k);
             used += length;
             return true;
-        });
+        }, entryBytes(kind));
         // Not squeezed: the pages past the end were never touched, so they
         // take no memory, where a squeeze copies the whole list.
         out.bytes.truncate(used);

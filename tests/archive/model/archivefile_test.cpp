@@ -181,6 +181,47 @@ TEST_F(ArchiveFileTest, RemoveRecordAtEachPlace)
     }
 }
 
+// Passes read hundreds of records at a time: each record must still come
+// with its own number and bytes across the reads, whole or in part.
+TEST_F(ArchiveFileTest, PassOverStoredBytesGivesEachRecordInOrder)
+{
+    const int n = 1100;
+    auto stamp = [](int k) { return QByteArray::number(k).rightJustified(8, '0'); };
+    QByteArray all;
+    for (int k = 1; k <= n; ++k) {
+        QByteArray r(kArchiveRecordLength, ' ');
+        r.replace(0, 8, stamp(k));
+        r.replace(kArchiveRecordLength - 8, 8, stamp(k));
+        all += r;
+    }
+    writeProgramFile("Archivio.zlv", all + "tail of a damaged record");
+    ArchiveFile f;
+    ASSERT_TRUE(f.open());
+    for (const qint64 prefix : {qint64(8), qint64(462), qint64(kArchiveRecordLength)}) {
+        SCOPED_TRACE(prefix);
+        int seen = 0;
+        bool same = true;
+        EXPECT_TRUE(f.forEachStored(
+            [&](int k, const char *r) {
+                same = same && k == seen + 1 && QByteArray(r, 8) == stamp(k)
+                    && (prefix < kArchiveRecordLength || QByteArray(r + kArchiveRecordLength - 8, 8) == stamp(k));
+                ++seen;
+                return true;
+            },
+            prefix));
+        EXPECT_TRUE(same);
+        EXPECT_EQ(seen, n);
+    }
+    int last = 0;
+    f.forEachStored(
+        [&](int k, const char *) {
+            last = k;
+            return k < 600;
+        },
+        8);
+    EXPECT_EQ(last, 600);
+}
+
 TEST_F(ArchiveFileTest, RemoveOutOfRangeChangesNothing)
 {
     writeArchive({person("A")});

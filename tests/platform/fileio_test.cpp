@@ -1,0 +1,118 @@
+// Copying a range of one file onto the end of another.
+#include "platform/fileio.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zp;
+
+namespace {
+
+QByteArray pattern(int size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 131 + i / 251) & 0xff);
+    return b;
+}
+
+int openFile(const QTemporaryDir &dir, const char *name, int flags)
+{
+    return ::open(QFile::encodeName(dir.filePath(QLatin1String(name))).constData(), flags | O_CLOEXEC, 0600);
+}
+
+QByteArray readFile(const QTemporaryDir &dir, const char *name)
+{
+    QFile f(dir.filePath(QLatin1String(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// Every byte that went into a pipe, until its writing end is closed.
+QByteArray drain(int fd)
+{
+    QByteArray all;
+    char b[65536];
+    for (ssize_t n; (n = ::read(fd, b, sizeof b)) > 0;)
+        all.append(b, n);
+    return all;
+}
+
+} // namespace
+
+TEST(CopyAll, AppendsTheRangeAfterWhatTheTargetHolds)
+{
+    QTemporaryDir dir;
+    // More than the pass-through block of one megabyte, not a multiple of it.
+    const QByteArray source = pattern(3 * 1024 * 1024 + 777);
+    {
+        QFile f(dir.filePath("from"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(source);
+    }
+    const struct {
+        qint64 offset, size;
+    } ranges[] = {{0, source.size()}, {5342, 2 * 1024 * 1024 + 3}, {source.size() - 1, 1}, {100, 0}};
+    for (const auto &r : ranges) {
+        SCOPED_TRACE(r.offset);
+        const int from = openFile(dir, "from", O_RDONLY);
+        // Into a file (copied by the system) and into a pipe (through the process).
+        const int to = openFile(dir, "to", O_WRONLY | O_CREAT | O_TRUNC);
+        ASSERT_TRUE(io::writeAll(to, "head", 4));
+        EXPECT_TRUE(io::copyAll(from, to, r.offset, r.size));
+        ::close(to);
+        EXPECT_EQ(readFile(dir, "to"), "head" + source.mid(r.offset, r.size));
+
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        // A pipe holds only 64 KB: a child writes while this process reads.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipe[0]);
+            _exit(io::copyAll(from, pipe[1], r.offset, r.size) ? 0 : 1);
+        }
+        ::close(pipe[1]);
+        const QByteArray got = drain(pipe[0]);
+        ::close(pipe[0]);
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(got, source.mid(r.offset, r.size));
+        ::close(from);
+    }
+}
+
+TEST(CopyAll, ASourceEndingEarlyOrAFailingCallIsAFailure)
+{
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath("from"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pattern(1000));
+    }
+    const int from = openFile(dir, "from", O_RDONLY);
+    const int to = openFile(dir, "to", O_WRONLY | O_CREAT | O_TRUNC);
+    errno = 0;
+    EXPECT_FALSE(io::copyAll(from, to, 500, 501));
+    EXPECT_EQ(errno, EIO);
+
+    io::armFault(1, io::Fault::Error, ENOSPC);
+    EXPECT_FALSE(io::copyAll(from, to, 0, 10));
+    EXPECT_TRUE(io::faultHit());
+    EXPECT_EQ(errno, ENOSPC);
+    // Half the bytes, then the disk is full.
+    io::armFault(1, io::Fault::ShortWrite, ENOSPC);
+    EXPECT_FALSE(io::copyAll(from, to, 0, 10));
+    io::disarm();
+    ::close(to);
+    ::close(from);
+    // What the failing copies put down before they failed, and no more.
+    EXPECT_EQ(readFile(dir, "to"), pattern(1000).mid(500) + pattern(1000).left(5));
+}
