@@ -75,9 +75,11 @@ RecordListWindow::RecordListWindow(QWidget *parent)
     buildHeader();
     buildPhoneIcons();
     buildSearch();
-    buildPrint();
-    buildClose();
-    connectCommands();
+    CloseAndPrintCaptions::Parts commands;
+    commands.window = this;
+    buildPrint(commands);
+    buildClose(commands);
+    connectCommands(commands);
     load();
 }
 
@@ -164,41 +166,43 @@ void RecordListWindow::buildSearch()
     hint_->installEventFilter(this);
 }
 
-void RecordListWindow::buildPrint()
+void RecordListWindow::buildPrint(CloseAndPrintCaptions::Parts &commands)
 {
-    print_ = new PictureButton(this);
-    print_->setObjectName(QStringLiteral("Picture2"));
-    print_->setPixmaps(picture(Picture::ArchivePrint, QSize(tw(480), tw(480))));
-    print_->setDesignGeometryTw(360, 5580, 480, 480);
-    printCaption_ = textLabel(this, "Label2", QStringLiteral("Stampa"), Qt::white, captionFont(), 270, 6075, 675, 195);
-    printCaption_->setCursor(Qt::PointingHandCursor);
-    printCaption_->hide();
+    commands.print = new PictureButton(this);
+    commands.print->setObjectName(QStringLiteral("Picture2"));
+    commands.print->setPixmaps(picture(Picture::ArchivePrint, QSize(tw(480), tw(480))));
+    commands.print->setDesignGeometryTw(360, 5580, 480, 480);
+    commands.printCaption =
+        textLabel(this, "Label2", QStringLiteral("Stampa"), Qt::white, captionFont(), 270, 6075, 675, 195);
+    commands.printCaption->setCursor(Qt::PointingHandCursor);
+    commands.printCaption->hide();
 }
 
 // The close icon, its pressed face and its caption.
-void RecordListWindow::buildClose()
+void RecordListWindow::buildClose(CloseAndPrintCaptions::Parts &commands)
 {
-    close_ = new QLabel(this);
-    close_->setObjectName(QStringLiteral("Picture1"));
-    close_->setPixmap(picture(Picture::ArchiveClose, QSize(tw(480), tw(480))));
-    close_->setCursor(Qt::PointingHandCursor);
-    placeTw(close_, 5895, 5580, 480, 480);
-    trackMouse(close_);
-    closePressed_ = new QLabel(this);
-    closePressed_->setObjectName(QStringLiteral("Picture3"));
-    closePressed_->setPixmap(picture(Picture::ArchiveClosePressed, QSize(tw(480), tw(480))));
-    closePressed_->setCursor(Qt::PointingHandCursor);
-    placeTw(closePressed_, 5895, 5580, 480, 480);
-    closePressed_->hide();
-    trackMouse(closePressed_);
-    closeCaption_ = textLabel(this, "Label1", QStringLiteral("Chiudi"), Qt::white, captionFont(), 5850, 6075, 555, 195);
-    closeCaption_->setCursor(Qt::PointingHandCursor);
-    closeCaption_->hide();
+    commands.close = new QLabel(this);
+    commands.close->setObjectName(QStringLiteral("Picture1"));
+    commands.close->setPixmap(picture(Picture::ArchiveClose, QSize(tw(480), tw(480))));
+    commands.close->setCursor(Qt::PointingHandCursor);
+    placeTw(commands.close, 5895, 5580, 480, 480);
+    trackMouse(commands.close);
+    commands.closePressed = new QLabel(this);
+    commands.closePressed->setObjectName(QStringLiteral("Picture3"));
+    commands.closePressed->setPixmap(picture(Picture::ArchiveClosePressed, QSize(tw(480), tw(480))));
+    commands.closePressed->setCursor(Qt::PointingHandCursor);
+    placeTw(commands.closePressed, 5895, 5580, 480, 480);
+    commands.closePressed->hide();
+    trackMouse(commands.closePressed);
+    commands.closeCaption =
+        textLabel(this, "Label1", QStringLiteral("Chiudi"), Qt::white, captionFont(), 5850, 6075, 555, 195);
+    commands.closeCaption->setCursor(Qt::PointingHandCursor);
+    commands.closeCaption->hide();
 }
 
-void RecordListWindow::connectCommands()
+void RecordListWindow::connectCommands(const CloseAndPrintCaptions::Parts &commands)
 {
-    captions_ = new CloseAndPrintCaptions({this, print_, printCaption_, close_, closePressed_, closeCaption_});
+    captions_ = new CloseAndPrintCaptions(commands);
     connect(captions_, &CloseAndPrintCaptions::printRequested, this, &RecordListWindow::printList);
     connect(list_, &ArchiveListBox::entrySelectionChanged, hint_, &QWidget::show);
     connect(list_, &QAbstractItemView::doubleClicked, this, [this] { pickSelected(); });

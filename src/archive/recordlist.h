@@ -3,6 +3,7 @@
 // name or by one kind of phone number, finds them by the first letters of
 // the surname, loads the chosen one into the archive window, prints the list.
 #include "archive/model/archivelist.h"
+#include "toolkit/captions.h"
 
 #include <QWidget>
 
@@ -13,7 +14,6 @@ class QLineEdit;
 namespace zp {
 
 class ArchiveListBox;
-class CloseAndPrintCaptions;
 class PictureButton;
 
 class RecordListWindow : public QWidget
@@ -37,9 +37,9 @@ private:
     void buildHeader();
     void buildPhoneIcons();
     void buildSearch();
-    void buildPrint();
-    void buildClose();
-    void connectCommands();
+    void buildPrint(CloseAndPrintCaptions::Parts &commands);
+    void buildClose(CloseAndPrintCaptions::Parts &commands);
+    void connectCommands(const CloseAndPrintCaptions::Parts &commands);
     void load();
     void surfaceMoved();
 
@@ -49,11 +49,6 @@ private:
     QLineEdit *search_ = nullptr;    // Text1
     ArchiveListBox *list_ = nullptr; // List1
     QLabel *hint_ = nullptr;         // lblClick
-    PictureButton *print_ = nullptr; // Picture2
-    QLabel *printCaption_ = nullptr; // Label2
-    QLabel *close_ = nullptr;        // Picture1
-    QLabel *closePressed_ = nullptr; // Picture3
-    QLabel *closeCaption_ = nullptr; // Label1
     CloseAndPrintCaptions *captions_ = nullptr;
 };
 

@@ -61,10 +61,12 @@ FindCity::FindCity(QWidget *parent)
 
     buildHeader();
     buildSearch();
-    buildPrint();
-    buildClose();
+    CloseAndPrintCaptions::Parts commands;
+    commands.window = this;
+    buildPrint(commands);
+    buildClose(commands);
     buildCallerCode();
-    connectCommands();
+    connectCommands(commands);
     load();
 }
 
@@ -111,47 +113,48 @@ void FindCity::buildSearch()
 }
 
 // The print picture and its caption.
-void FindCity::buildPrint()
+void FindCity::buildPrint(CloseAndPrintCaptions::Parts &commands)
 {
-    print_ = new PictureButton(this);
-    print_->setObjectName(QStringLiteral("Picture2"));
-    print_->setDesignGeometryTw(180, 4500, 480, 480);
-    print_->setPixmaps(picture(Picture::Print, print_->size()));
-    printCaption_ = label(this, "Label2", QStringLiteral("Stampa"), twRect(75, 4995, 675, 195), 0xC00000, true);
-    printCaption_->setAlignment(Qt::AlignCenter);
-    printCaption_->setCursor(Qt::PointingHandCursor);
-    printCaption_->hide();
-    trackMouse(printCaption_);
+    commands.print = new PictureButton(this);
+    commands.print->setObjectName(QStringLiteral("Picture2"));
+    commands.print->setDesignGeometryTw(180, 4500, 480, 480);
+    commands.print->setPixmaps(picture(Picture::Print, commands.print->size()));
+    commands.printCaption = label(this, "Label2", QStringLiteral("Stampa"), twRect(75, 4995, 675, 195), 0xC00000, true);
+    commands.printCaption->setAlignment(Qt::AlignCenter);
+    commands.printCaption->setCursor(Qt::PointingHandCursor);
+    commands.printCaption->hide();
+    trackMouse(commands.printCaption);
 }
 
 // The close picture, its pressed face and its caption.
-void FindCity::buildClose()
+void FindCity::buildClose(CloseAndPrintCaptions::Parts &commands)
 {
-    close_ = new QLabel(this);
-    close_->setObjectName(QStringLiteral("Picture1"));
-    close_->setGeometry(twRect(6390, 4500, 480, 480));
-    close_->setPixmap(picture(Picture::Exit, close_->size()));
-    close_->setCursor(Qt::PointingHandCursor);
-    trackMouse(close_);
-    closePressed_ = new QLabel(this);
-    closePressed_->setObjectName(QStringLiteral("Picture3"));
-    closePressed_->setGeometry(close_->geometry());
+    commands.close = new QLabel(this);
+    commands.close->setObjectName(QStringLiteral("Picture1"));
+    commands.close->setGeometry(twRect(6390, 4500, 480, 480));
+    commands.close->setPixmap(picture(Picture::Exit, commands.close->size()));
+    commands.close->setCursor(Qt::PointingHandCursor);
+    trackMouse(commands.close);
+    commands.closePressed = new QLabel(this);
+    commands.closePressed->setObjectName(QStringLiteral("Picture3"));
+    commands.closePressed->setGeometry(commands.close->geometry());
     // The pressed twin: the same icon, sunk one pixel.
-    QPixmap pressed(closePressed_->size());
+    QPixmap pressed(commands.closePressed->size());
     pressed.fill(Qt::transparent);
     {
         QPainter p(&pressed);
-        p.drawPixmap(1, 1, picture(Picture::Exit, closePressed_->size() - QSize(1, 1)));
+        p.drawPixmap(1, 1, picture(Picture::Exit, commands.closePressed->size() - QSize(1, 1)));
     }
-    closePressed_->setPixmap(pressed);
-    closePressed_->setCursor(Qt::PointingHandCursor);
-    closePressed_->hide();
-    trackMouse(closePressed_);
-    closeCaption_ = label(this, "Label1", QStringLiteral("Chiudi"), twRect(6345, 4995, 555, 195), 0xC00000, true);
-    closeCaption_->setAlignment(Qt::AlignCenter);
-    closeCaption_->setCursor(Qt::PointingHandCursor);
-    closeCaption_->hide();
-    trackMouse(closeCaption_);
+    commands.closePressed->setPixmap(pressed);
+    commands.closePressed->setCursor(Qt::PointingHandCursor);
+    commands.closePressed->hide();
+    trackMouse(commands.closePressed);
+    commands.closeCaption =
+        label(this, "Label1", QStringLiteral("Chiudi"), twRect(6345, 4995, 555, 195), 0xC00000, true);
+    commands.closeCaption->setAlignment(Qt::AlignCenter);
+    commands.closeCaption->setCursor(Qt::PointingHandCursor);
+    commands.closeCaption->hide();
+    trackMouse(commands.closeCaption);
 }
 
 // The caller's code, kept in a hidden label.
@@ -162,9 +165,9 @@ void FindCity::buildCallerCode()
     callerCode_->hide();
 }
 
-void FindCity::connectCommands()
+void FindCity::connectCommands(const CloseAndPrintCaptions::Parts &commands)
 {
-    captions_ = new CloseAndPrintCaptions({this, print_, printCaption_, close_, closePressed_, closeCaption_});
+    captions_ = new CloseAndPrintCaptions(commands);
     connect(captions_, &CloseAndPrintCaptions::printRequested, this, &FindCity::printList);
     connect(search_, &QLineEdit::textChanged, this, &FindCity::typeAhead);
     onEnter(search_, [this] { importSelected(); });

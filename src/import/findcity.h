@@ -2,6 +2,7 @@
 // The record-import dialog: lists the archived persons and writes the
 // chosen one into the window that asked.
 #include "import/importwrites.h"
+#include "toolkit/captions.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,8 +14,6 @@ class QFrame;
 namespace zp {
 
 class ArchiveListBox;
-class CloseAndPrintCaptions;
-class PictureButton;
 
 // Opens the import dialog for `caller`: the dialog lists the archived
 // persons and writes the chosen one into the caller's boxes by the
@@ -49,10 +48,10 @@ private:
     // The dialog's parts, built in this order.
     void buildHeader();
     void buildSearch();
-    void buildPrint();
-    void buildClose();
+    void buildPrint(CloseAndPrintCaptions::Parts &commands);
+    void buildClose(CloseAndPrintCaptions::Parts &commands);
     void buildCallerCode();
-    void connectCommands();
+    void connectCommands(const CloseAndPrintCaptions::Parts &commands);
     void load();
 
     void typeAhead();
@@ -66,11 +65,6 @@ private:
     QLineEdit *search_ = nullptr;    // Text1
     ArchiveListBox *list_ = nullptr; // List1
     QLabel *hint_ = nullptr;         // lblClick
-    PictureButton *print_ = nullptr; // Picture2
-    QLabel *printCaption_ = nullptr; // Label2
-    QLabel *close_ = nullptr;        // Picture1
-    QLabel *closePressed_ = nullptr; // Picture3
-    QLabel *closeCaption_ = nullptr; // Label1
     QLabel *callerCode_ = nullptr;   // lblMemory: the code the caller asked with
     CloseAndPrintCaptions *captions_ = nullptr;
 };

@@ -62,13 +62,15 @@ class CloseAndPrintCaptions : public QObject
 {
     Q_OBJECT
 public:
+    // A list window builds these in its own look and hands them over; it
+    // keeps no member of its own for them.
     struct Parts {
-        QWidget *window;
-        PictureButton *print;
-        QLabel *printCaption;
-        QLabel *close;
-        QLabel *closePressed; // the pressed face, over the close picture
-        QLabel *closeCaption;
+        QWidget *window = nullptr;
+        PictureButton *print = nullptr;
+        QLabel *printCaption = nullptr;
+        QLabel *close = nullptr;
+        QLabel *closePressed = nullptr; // the pressed face, over the close picture
+        QLabel *closeCaption = nullptr;
     };
     explicit CloseAndPrintCaptions(const Parts &parts);
 
