@@ -43,7 +43,6 @@ TEST_F(BlocksTest, HeadersCarryTheLawLines)
         {Law::Artt45And47OneLine, {"(artt. 45 e 47, d.p.r. 445 del 28 dicembre 2000)"}},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(lawLines(c.law), c.lines);
         EXPECT_EQ(run({Font(16, Bold), TabHeader(c.law)}), c.lines + QStringList{rep('_', 96)});
         EXPECT_EQ(run({ScalePlain(), Font(16, Bold), CentredHeader(c.law)}), c.lines + QStringList{rep('_', 96)});
     }

@@ -191,6 +191,69 @@ TEST_F(PrintTest, BirthBlankPageHasItsDottedLinesAndTheStampLineWhenTicked)
     EXPECT_FALSE(printedLines().join('\n').contains(QStringLiteral("Esente da imposta di bollo")));
 }
 
+// Whether `run` stands in `lines` as consecutive lines.
+bool hasRun(const QStringList &lines, const QStringList &run)
+{
+    for (qsizetype i = 0; i + run.size() <= lines.size(); ++i)
+        if (lines.mid(i, run.size()) == run)
+            return true;
+    return false;
+}
+
+// The blocks every declaration shares, as they stand on a real page: the law
+// lines under the title, the consent, the signature and the penalty notes,
+// worded as the declaration's own text has them.
+TEST_F(PrintTest, BirthPagesCarryTheSharedBlocksWholeAndInTheirPlace)
+{
+    const QString q = QStringLiteral("\"");
+    const QStringList lawLines = {
+        QStringLiteral("(art. 46, d.p.r. 445 del 28 dicembre 2000 - Testo Unico delle disposizioni legislative e "
+                       "regolamentari in materia di"),
+        QStringLiteral("documentazione amministrativa - Gazzetta Ufficiale n. 42 del 20 febbraio 2001)"),
+        QString(96, QLatin1Char('_'))};
+    const QStringList consentTail = {
+        QStringLiteral("presta il suo consenso al trattamento dei dati personali esclusivamente per le finalità e"),
+        QStringLiteral("nell'ambito dello svolgimento delle operazioni per le quali la presente dichiarazione"),
+        QStringLiteral("viene resa.")};
+    const QStringList signature = {QString(43, QLatin1Char('_')), QStringLiteral("(firma per esteso e leggibile)")};
+    const QStringList penaltyNotes = {
+        QString(27, QLatin1Char('_')),
+        "¹ 1° comma, art. 76, d.p.r. 445/2000: " + q
+            + "Chiunque rilascia dichiarazioni mendaci, forma atti falsi o ne fa uso nei casi previsti dal",
+        "  presente testo unico è punito ai sensi del codice penale e delle leggi speciali in materia" + q + ".",
+        "  2° comma, art. 76, d.p.r. 445/2000: " + q
+            + "L'esibizione di un atto contenente dati non più rispondenti a verità equivale ad uso di atto",
+        "  falso" + q + ".",
+        "  3° comma, art. 76, d.p.r. 445/2000: " + q
+            + "Le dichiarazioni sostitutive rese ai sensi degli articoli 46 e 47 e le dichiarazioni rese per",
+        "  conto delle persone indicate nell'articolo 4, comma 2, sono considerate come fatte a pubblico ufficiale" + q
+            + ".",
+        "  4° comma, art. 76, d.p.r. 445/2000: " + q
+            + "Se i reati indicati nei commi 1, 2 e 3 sono commessi per ottenere la nomina ad un pubblico",
+        QStringLiteral("  ufficio o l'autorizzazione all'esercizio di una professione o arte, il giudice, nei casi più "
+                       "gravi, può applicare l'interdizione"),
+        "  temporanea dai pubblici uffici o dalla professione e arte" + q + "."};
+
+    DeclarationWindow *w = filledBirth();
+    w->chooseOption(QStringLiteral("optMaschio"));
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "filled" : "blank");
+        ASSERT_TRUE(filled ? w->printFilled() : w->printBlank());
+        const QStringList lines = printedLines();
+        const QString undersigned = filled ? QStringLiteral("Il sottoscritto") : QStringLiteral("Il/La sottoscritto/a");
+        EXPECT_TRUE(hasRun(lines, lawLines)) << lines.join('\n').toStdString();
+        EXPECT_TRUE(hasRun(
+            lines,
+            QStringList{undersigned
+                        + QStringLiteral(", a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,")}
+                + consentTail));
+        EXPECT_TRUE(hasRun(lines, signature));
+        EXPECT_TRUE(hasRun(lines, penaltyNotes));
+        // The notes stand below the signature.
+        EXPECT_GT(lines.indexOf(penaltyNotes.first()), lines.indexOf(signature.last()));
+    }
+}
+
 TEST_F(PrintTest, BirthPagesReachARealPdf)
 {
     if (pdftotext().isEmpty()) {
