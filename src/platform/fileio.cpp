@@ -133,47 +133,30 @@ bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset)
 
 bool copyAll(int from, int to, qint64 offset, qint64 size)
 {
-    bool inKernel = true;
-    QByteArray buffer;
-    // Through the process: a block read at `offset`, written whole.
-    auto copyBlock = [&](qint64 want) -> ssize_t {
-        if (buffer.isEmpty())
-            buffer.resize(qsizetype(1) << 20);
-        const qint64 got = preadAll(from, buffer.data(), std::min<qint64>(want, buffer.size()), offset);
-        for (qint64 done = 0; got > 0 && done < got;) {
-            const ssize_t w = retrying([&] { return ::write(to, buffer.constData() + done, size_t(got - done)); });
-            if (w < 0)
-                return -1;
-            done += w;
-        }
-        return ssize_t(got);
-    };
+    // One buffer for the whole copy, a megabyte at a time: measured faster
+    // than the system's own file-to-file copy (which goes through a pipe
+    // page by page), and than a fresh buffer for each block.
+    QByteArray buffer(qsizetype(std::min<qint64>(size, qint64(1) << 20)), Qt::Uninitialized);
     while (size > 0) {
         const Verdict v = step(Call::Write, to);
         if (v == Verdict::Fail)
             return false;
-        const qint64 want = v == Verdict::Short ? std::max<qint64>(1, size / 2) : size;
-        ssize_t n = -1;
-        if (inKernel) {
-            loff_t at = offset;
-            n = retrying([&] { return ::copy_file_range(from, &at, to, nullptr, size_t(want), 0); });
-            // Files the system cannot copy between (other file systems,
-            // special files, an older kernel) go through the process.
-            if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
-                inKernel = false;
-                n = copyBlock(want);
-            }
-        } else {
-            n = copyBlock(want);
-        }
-        if (n < 0)
+        const qint64 want = std::min<qint64>(v == Verdict::Short ? std::max<qint64>(1, size / 2) : size, buffer.size());
+        const qint64 got = preadAll(from, buffer.data(), want, offset);
+        if (got < 0)
             return false;
-        if (n == 0) {
+        if (got < want) {
             errno = EIO;
             return false;
         }
-        offset += n;
-        size -= n;
+        for (qint64 done = 0; done < got;) {
+            const ssize_t n = retrying([&] { return ::write(to, buffer.constData() + done, size_t(got - done)); });
+            if (n < 0)
+                return false;
+            done += n;
+        }
+        offset += got;
+        size -= got;
     }
     return true;
 }

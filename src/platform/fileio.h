@@ -20,9 +20,8 @@ bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset);
 // number read (short only at the end of the file), or -1 on an error.
 qint64 preadAll(int fd, char *data, qint64 size, qint64 offset);
 // Appends bytes [offset, offset + size) of `from` at the position of `to`,
-// inside the system where it can (no copy through the process), else in
-// blocks. A file ending before offset + size is a failure (errno EIO).
-// Counts as one write call per step, as writeAll does.
+// in blocks of a megabyte. A file ending before offset + size is a failure
+// (errno EIO). Each block counts as one write call, as in writeAll.
 bool copyAll(int from, int to, qint64 offset, qint64 size);
 bool fsync(int fd);
 bool ftruncate(int fd, qint64 length);

@@ -49,7 +49,7 @@ QByteArray drain(int fd)
 TEST(CopyAll, AppendsTheRangeAfterWhatTheTargetHolds)
 {
     QTemporaryDir dir;
-    // More than the pass-through block of one megabyte, not a multiple of it.
+    // More than the block of one megabyte, not a multiple of it.
     const QByteArray source = pattern(3 * 1024 * 1024 + 777);
     {
         QFile f(dir.filePath("from"));
@@ -62,7 +62,7 @@ TEST(CopyAll, AppendsTheRangeAfterWhatTheTargetHolds)
     for (const auto &r : ranges) {
         SCOPED_TRACE(r.offset);
         const int from = openFile(dir, "from", O_RDONLY);
-        // Into a file (copied by the system) and into a pipe (through the process).
+        // Into a file and into a pipe, which takes a write only in part.
         const int to = openFile(dir, "to", O_WRONLY | O_CREAT | O_TRUNC);
         ASSERT_TRUE(io::writeAll(to, "head", 4));
         EXPECT_TRUE(io::copyAll(from, to, r.offset, r.size));
@@ -113,6 +113,6 @@ TEST(CopyAll, ASourceEndingEarlyOrAFailingCallIsAFailure)
     io::disarm();
     ::close(to);
     ::close(from);
-    // What the failing copies put down before they failed, and no more.
-    EXPECT_EQ(readFile(dir, "to"), pattern(1000).mid(500) + pattern(1000).left(5));
+    // Only the half of the short write got in.
+    EXPECT_EQ(readFile(dir, "to"), pattern(1000).left(5));
 }

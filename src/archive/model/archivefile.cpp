@@ -549,7 +549,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     // The archive keeps its mode (and owner, where the system allows): the
     // other users of the folder keep their right to write it.
     takeOverMode(dst, &old);
-    // The records before and after k, copied inside the system where it can.
+    // The records before and after k.
     bool ok = io::copyAll(sfd, dst, 0, (k - 1) * L) && io::copyAll(sfd, dst, k * L, (c - k) * L) && io::fsync(dst);
     ok = io::close(dst) && ok;
     src.close();
