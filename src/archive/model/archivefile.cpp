@@ -496,8 +496,8 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
         qint64 got = 0;
         size_t first = 0;
         while (got < want) {
-            const ssize_t r = ::preadv(file_.handle(), pieces.data() + first, int(pieces.size() - first),
-                                       off_t((k - 1) * L + got));
+            const ssize_t r =
+                ::preadv(file_.handle(), pieces.data() + first, int(pieces.size() - first), off_t((k - 1) * L + got));
             if (r < 0 && errno == EINTR)
                 continue;
             if (r <= 0)

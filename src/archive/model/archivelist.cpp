@@ -301,23 +301,25 @@ ListEntries readSortedListEntries(ListKind kind)
         qsizetype used = 0;
         const ArchiveFieldInfo &surname = fieldInfo(F::Surname);
         const ArchiveFieldInfo &last = fieldInfo(lastField(kind));
-        archive.forEachStored([&](int n, const char *record) {
-            const Piece s = trimmed(record, surname);
-            const Piece l = trimmed(record, last);
-            if (kind == ListKind::Default ? s.begin == s.end : l.begin == l.end)
+        archive.forEachStored(
+            [&](int n, const char *record) {
+                const Piece s = trimmed(record, surname);
+                const Piece l = trimmed(record, last);
+                if (kind == ListKind::Default ? s.begin == s.end : l.begin == l.end)
+                    return true;
+                if (used + kLongestEntry > out.bytes.size())
+                    out.bytes.resize(std::max(out.bytes.size() * 2, used + kLongestEntry));
+                char *const begin = out.bytes.data() + used;
+                char *const to = putEntry(begin, record, n, kind, l);
+                const auto length = quint32(to - begin);
+                Key k{0, 0, quint32(used), length, quint32(n)};
+                for (quint32 i = 0; i < std::min<quint32>(length, 16); ++i)
+                    (i < 8 ? k.hi : k.lo) |= quint64(rank[static_cast<unsigned char>(begin[i])]) << (56 - 8 * (i % 8));
+                keys.push_back(k);
+                used += length;
                 return true;
-            if (used + kLongestEntry > out.bytes.size())
-                out.bytes.resize(std::max(out.bytes.size() * 2, used + kLongestEntry));
-            char *const begin = out.bytes.data() + used;
-            char *const to = putEntry(begin, record, n, kind, l);
-            const auto length = quint32(to - begin);
-            Key k{0, 0, quint32(used), length, quint32(n)};
-            for (quint32 i = 0; i < std::min<quint32>(length, 16); ++i)
-                (i < 8 ? k.hi : k.lo) |= quint64(rank[static_cast<unsigned char>(begin[i])]) << (56 - 8 * (i % 8));
-            keys.push_back(k);
-            used += length;
-            return true;
-        }, entryBytes(kind));
+            },
+            entryBytes(kind));
         // Not squeezed: the pages past the end were never touched, so they
         // take no memory, where a squeeze copies the whole list.
         out.bytes.truncate(used);
