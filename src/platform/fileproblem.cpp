@@ -21,11 +21,16 @@ QString &latest()
 
 } // namespace
 
+QString theFile(const QString &kind, const QString &path)
+{
+    return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path);
+}
+
 QString describeFileProblem(const QString &kind, const QString &path, int error, FileUse use)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const QByteArray name = QFile::encodeName(path);
-    const QString it = QStringLiteral("Il ") + kind + QLatin1Char(' ') + shown;
+    const QString it = theFile(kind, path);
     const QString inPlace = QStringLiteral("Al posto del ") + kind + QLatin1Char(' ') + shown;
     struct stat link {
     }, target{};
@@ -106,7 +111,7 @@ bool ownersOnly(const QString &path, const struct stat &file)
 
 QString tooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit)
 {
-    return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path)
+    return theFile(kind, path)
         + QStringLiteral(" misura %1 byte, molto più dei %2 byte che Zelvano Pro vi scrive al massimo: non viene "
                          "letto. Eliminarlo o sostituirlo con una copia di sicurezza e riprovare.")
               .arg(size)
@@ -241,13 +246,13 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
     struct stat st { };
     const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
     if ((error == EPERM || error == EACCES) && there && ownersOnly(path, st))
-        return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path)
+        return theFile(kind, path)
             + QStringLiteral(" non può essere sostituito né eliminato: appartiene a un altro utente e la cartella di "
                              "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere a "
                              "quell'utente di eliminarlo e riprovare.");
     const QByteArray folder = QFile::encodeName(io::folderOf(path));
     if ((error == EPERM || error == EACCES) && ::access(folder.constData(), W_OK | X_OK) != 0)
-        return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path)
+        return theFile(kind, path)
             + QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non consente la "
                              "scrittura.");
     return describeFileProblem(kind, path, error, FileUse::Change);
@@ -255,7 +260,7 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
 
 QString describeWriteProblem(const QString &kind, const QString &path, int error)
 {
-    const QString it = QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path);
+    const QString it = theFile(kind, path);
     switch (error) {
     case ENOSPC:
     case EDQUOT:

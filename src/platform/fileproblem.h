@@ -18,6 +18,8 @@ enum class FileUse { Read, Change };
 // failed call (0 when the call went through and the file turned out not to
 // be a regular file). A link in its place is named as such when the call
 // refused it (ELOOP) or points nowhere.
+// "Il <kind> <path>": how every sentence about a file of the folder begins.
+QString theFile(const QString &kind, const QString &path);
 QString describeFileProblem(const QString &kind, const QString &path, int error, FileUse use = FileUse::Read);
 
 // The latest such sentence of this thread, for callers that only learn that

@@ -35,7 +35,7 @@ const QString kTempKind = QStringLiteral("file temporaneo");
 // A read of the archive that the system refused.
 QString readProblem(int error)
 {
-    return QStringLiteral("Il ") + kArchiveKind + QLatin1Char(' ') + QDir::toNativeSeparators(ArchiveFile::path())
+    return theFile(kArchiveKind, ArchiveFile::path())
         + (error == EIO ? QStringLiteral(" non può essere letto: il disco ha segnalato un errore di lettura.")
                         : QStringLiteral(" non può essere letto (errore %1).").arg(error));
 }
