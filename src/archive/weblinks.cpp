@@ -33,21 +33,39 @@ QString webButtonAddress(const QString &text)
 
 QString telLink(const QString &number)
 {
+    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    // Where the number ends whatever comes next: an extension or other
+    // parameter (";ext=9"), a pause (",9"), a word ("int. 9").
+    auto ends = [](QChar c, bool afterDigit) {
+        return c == QLatin1Char(';') || c == QLatin1Char(',') || (afterDigit && c.isLetter());
+    };
+    auto digitsFrom = [&](qsizetype from) {
+        int n = 0;
+        for (qsizetype i = from; i < number.size() && !ends(number[i], true); ++i)
+            n += isDigit(number[i]);
+        return n;
+    };
     QString kept;
-    bool digit = false;
-    for (QChar c : number) {
-        // An extension ("06 1234;ext=9", "06 1234 int. 9") is reached once
-        // the line answers; its digits glued on would dial another number.
-        if (c == QLatin1Char(';') || (digit && c.isLetter()))
+    int digits = 0;
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        const QChar c = number[i];
+        // The digits of an extension reached once the line answers, glued
+        // on, would dial another number.
+        if (ends(c, digits > 0))
             break;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        // A slash or a bracket parts the area code from the number
+        // ("06/1234567", "(06) 1234567"), or the number from a shorter
+        // extension ("06 1234 / 9", "06 12345678 (9)").
+        if ((c == QLatin1Char('/') || c == QLatin1Char('(')) && digits > 0 && digitsFrom(i + 1) < digits)
+            break;
+        if (isDigit(c)) {
             kept += c;
-            digit = true;
+            ++digits;
         } else if (c == QLatin1Char('+') || c == QLatin1Char('*') || c == QLatin1Char('#')) {
             kept += c;
         }
     }
-    if (!digit)
+    if (digits == 0)
         return {};
     // "#" must be encoded or it would start a fragment.
     kept.replace(QLatin1Char('#'), QStringLiteral("%23"));

@@ -16,8 +16,11 @@ QString webButtonAddress(const QString &text);
 
 // A tel: link for a phone number: only digits and "+", "*", "#" are kept
 // (blanks, slashes, dots and the like dropped). The number ends where an
-// extension or other parameter begins, at a ";" or at a letter after its
-// first digit; the extension is left out. "" when no digit remains.
+// extension or other parameter begins, at a ";", at a "," (a pause, then
+// the extension), at a letter after its first digit, or at a "/" or "("
+// after which fewer digits follow than came before it (an extension, not
+// the number after its area code); the extension is left out. "" when no
+// digit remains.
 QString telLink(const QString &number);
 
 // A mailto: link in the order recipient, subject, body, copy, blind copy;

@@ -44,12 +44,31 @@ TEST(ArchiveLinks, TelAndWeb)
     EXPECT_EQ(telLink(" 06/123.45 67 "), "tel:061234567");
     EXPECT_EQ(telLink("+39 (06) 1*2#"), "tel:+39061*2%23");
     EXPECT_EQ(telLink("abc"), "");
-    // An extension is never glued onto the number; a word before it is dropped.
-    for (const char *typed : {"+39 06;ext=9", "+39 06 ;ext=9", "+39 06 int. 9", "+39 06 x9", "+39 06 interno 9"})
-        EXPECT_EQ(telLink(typed), "tel:+3906") << typed;
-    EXPECT_EQ(telLink("0612345678;ext=9"), "tel:0612345678");
-    EXPECT_EQ(telLink("Tel. 06 1234"), "tel:061234");
-    EXPECT_EQ(telLink(";ext=9"), ""); // an extension alone is no number
+    // An extension is never glued onto the number, however it is written; a
+    // word before it is dropped. A slash or bracket before the number itself
+    // only parts it from its area code.
+    const struct {
+        const char *typed, *link;
+    } extensions[] = {
+        {"+39 06;ext=9", "tel:+3906"},
+        {"+39 06 ;ext=9", "tel:+3906"},
+        {"+39 06 int. 9", "tel:+3906"},
+        {"+39 06 x9", "tel:+3906"},
+        {"+39 06 interno 9", "tel:+3906"},
+        {"0612345678;ext=9", "tel:0612345678"},
+        {"0612345678,9", "tel:0612345678"},
+        {"06 1234 / 9", "tel:061234"},
+        {"06 12345678 (9)", "tel:0612345678"},
+        {"06 12345678 (int. 9)", "tel:0612345678"},
+        {"06/12345678", "tel:0612345678"},
+        {"(06) 12345678", "tel:0612345678"},
+        {"+39 (0)6 12345678", "tel:+390612345678"},
+        {"Tel. 06 1234", "tel:061234"},
+        {";ext=9", ""}, // an extension alone is no number
+        {",9", ""},
+    };
+    for (const auto &c : extensions)
+        EXPECT_EQ(telLink(c.typed), c.link) << c.typed;
     const struct {
         const char *typed, *after;
     } web[] = {
@@ -88,9 +107,11 @@ TEST_F(ContactsTest, Calls)
         EXPECT_EQ(fake.openedUrls.last(), "tel:061234");
     }
     EXPECT_EQ(fake.openedUrls.size(), 4);
-    w->setBoxText(F::OfficePhone, "0612345678;ext=9");
-    click("imgTelUff");
-    EXPECT_EQ(fake.openedUrls.last(), "tel:0612345678");
+    for (const char *typed : {"0612345678;ext=9", "0612345678,9", "06 12345678 (9)"}) {
+        w->setBoxText(F::OfficePhone, typed);
+        click("imgTelUff");
+        EXPECT_EQ(fake.openedUrls.last(), "tel:0612345678") << typed;
+    }
     fake.desktopSucceeds = false;
     click("imgCello");
     EXPECT_EQ(fake.lastText(), "Impossibile stabilire una connessione telefonica.");
