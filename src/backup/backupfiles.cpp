@@ -171,8 +171,11 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
     }
     if (exists)
         *exists = true;
-    if (S_ISDIR(file.st_mode))
+    if (S_ISDIR(file.st_mode)) {
+        // A folder put in the file's place: said as such, naming it.
+        setFileProblem(describeFileProblem(kFileKind, path, 0, FileUse::Change));
         return fail(CopyFailure::Other);
+    }
     if (S_ISREG(file.st_mode) && markedReadOnly(file))
         return fail(CopyFailure::AccessDenied);
     // A link, a pipe, another user's file: the problem names it.

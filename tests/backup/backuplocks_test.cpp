@@ -356,3 +356,35 @@ TEST_F(BackupLocksTest, LinkInPlaceOfTheFileInUseIsNamedAndNeitherCopiedNorRepla
         EXPECT_TRUE(QFileInfo(c.op.inUsePath()).isSymLink()) << c.what;
     }
 }
+
+// A folder planted in place of the file in use: the restore writes nothing
+// and says which name the folder took and what to do.
+TEST_F(BackupLocksTest, FolderInPlaceOfTheFileInUseIsNamedByTheRestore)
+{
+    writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
+    writeFile(copyPath("ZelvanoPro.bck"), "[Post-It]\r\nAppunto=copia\r\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Archivio.zlv")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ZelvanoPro.ini")));
+    const struct {
+        const char *what;
+        const BackupOperation &op;
+        QString selection;
+    } cases[] = {
+        {"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp")},
+        {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck")},
+    };
+    for (const auto &c : cases) {
+        const QMap<QString, QByteArray> before = allFiles();
+        fake.messages.clear();
+        fake.answers << MsgAnswer::Yes;
+        EXPECT_FALSE(c.op.carryOut(c.selection)) << c.what;
+        EXPECT_EQ(fake.lastTitle(), c.op.failureTitle()) << c.what;
+        EXPECT_EQ(fake.lastText(),
+                  QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nAl posto del file ")
+                      + QDir::toNativeSeparators(c.op.inUsePath())
+                      + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare."))
+            << c.what;
+        EXPECT_EQ(allFiles(), before) << c.what;
+        EXPECT_TRUE(QFileInfo(c.op.inUsePath()).isDir()) << c.what;
+    }
+}
