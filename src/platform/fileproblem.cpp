@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,14 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
     case EPERM:
         if (!reached)
             return it + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
+        // No write permission for anyone: the read-only mark, not its
+        // owner, is what stops the change (root included).
+        if (change && target.st_uid != ::geteuid() && (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return it
+                + QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno "
+                                 "vale per ogni utente. Chiedere all'utente ")
+                + userCalled(target.st_uid)
+                + QStringLiteral(", a cui appartiene, di togliere il contrassegno e riprovare.");
         if (target.st_uid != ::geteuid())
             return it
                 + (change ? QStringLiteral(" non può essere modificato: appartiene a un altro utente che non ne "
@@ -281,6 +290,36 @@ QString notSyncedWarning()
 {
     return QStringLiteral("Attenzione: il sistema non ha confermato che la modifica sia già registrata sul disco. In "
                           "caso di interruzione di corrente potrebbe andare perduta.");
+}
+
+namespace {
+
+// The login name and main group of `uid`; false when the system knows none.
+bool account(uid_t uid, QByteArray *name, gid_t *group)
+{
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(int(size > 0 ? size : 4096), Qt::Uninitialized);
+    passwd entry{};
+    passwd *found = nullptr;
+    while (::getpwuid_r(uid, &entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE
+           && buffer.size() < (1 << 20))
+        buffer.resize(buffer.size() * 2);
+    if (!found)
+        return false;
+    *name = QByteArray(found->pw_name);
+    *group = found->pw_gid;
+    return true;
+}
+
+} // namespace
+
+QString userCalled(uid_t uid)
+{
+    QByteArray name;
+    gid_t group = 0;
+    if (account(uid, &name, &group) && !name.isEmpty())
+        return QString::fromLocal8Bit(name);
+    return QStringLiteral("con identificativo %1").arg(uid);
 }
 
 QString asideName(const QString &path, const QString &word)

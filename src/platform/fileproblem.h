@@ -74,6 +74,10 @@ inline constexpr unsigned kSharedFileMode = 0666;
 // last sync failed.
 QString notSyncedWarning();
 
+// The user `uid` as the messages name it after "l'utente ": the login
+// name, or "con identificativo <uid>" when the system knows none.
+QString userCalled(uid_t uid);
+
 // A free name beside `path` for a file put aside: "<path>.<word>", then
 // "<path>.<word>-2", "-3", ...
 QString asideName(const QString &path, const QString &word);

@@ -171,6 +171,16 @@ WriteOutcome ProfileFile::write(const QString &section, const QString &key, cons
         out += l.raw + l.ending;
     if (writesFail())
         return WriteOutcome::Failed;
+    // Past the bound every later read would refuse the file as damaged:
+    // every key would be lost, not only this one.
+    if (out.size() > kLargestProfileFile) {
+        setFileProblem(theFile(kind_, path_)
+                       + QStringLiteral(" non può essere scritto: con questo valore misurerebbe %1 byte, più dei %2 "
+                                        "byte che Zelvano Pro vi scrive al massimo. Il file è rimasto com'era.")
+                             .arg(out.size())
+                             .arg(kLargestProfileFile));
+        return WriteOutcome::Failed;
+    }
     return writeFileAtomically(path_, out, kind_);
 }
 

@@ -30,7 +30,8 @@ public:
     // other line stays byte for byte. The file is replaced atomically, so a
     // failed write leaves the old one whole, and a file that cannot be read
     // is never replaced, nor one this user may not write itself (the problem
-    // in lastFileProblem()).
+    // in lastFileProblem()). A write that would take the file past
+    // kLargestProfileFile is refused, the file left as it was.
     WriteOutcome write(const QString &section, const QString &key, const QString &value);
 
     const QString &path() const { return path_; }

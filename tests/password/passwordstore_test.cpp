@@ -4,6 +4,7 @@
 #include "password/passwordstore.h"
 #include "platform/fileproblem.h"
 #include "platform/profilefile.h"
+#include "support/otheruser.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -48,6 +49,16 @@ TEST_F(PasswordStoreTest, StoreThatCannotBeUsedIsNeitherReadNorReplaced)
              ::chmod(name.constData(), 0444);
          },
          QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")},
+        // Root is stopped by the mark as every user is: the mark is the reason.
+        {"marked read-only, another user's",
+         [&] {
+             writeProgramFile(QStringLiteral("unins000.dll"), valid);
+             ::chmod(name.constData(), 0444);
+             [[maybe_unused]] const int given = ::chown(name.constData(), AsOtherUser::uid(), gid_t(-1));
+         },
+         QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
+                        "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno e "
+                        "riprovare.")},
         {"a gigabyte of zeros after a valid store",
          [&] {
              writeProgramFile(QStringLiteral("unins000.dll"), valid);
@@ -59,6 +70,10 @@ TEST_F(PasswordStoreTest, StoreThatCannotBeUsedIsNeitherReadNorReplaced)
     };
     for (const auto &c : cases) {
         c.plant();
+        if (QByteArray(c.what).endsWith("another user's") && ownerOf(store) == ::geteuid()) {
+            QFile::remove(store);
+            continue; // needs root to give the file away
+        }
         const bool readOnly = QByteArray(c.what).startsWith("marked");
         struct stat before { };
         ::lstat(name.constData(), &before);

@@ -76,8 +76,9 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         const char *what;
         mode_t folder;
         mode_t file;
-        bool otherUser;
+        bool otherUser; // the write is made as another user
         QString reason;
+        bool othersFile = false; // the file is another user's
     } cases[] = {
         {"marked read-only", 0700, 0444, false,
          QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")},
@@ -89,12 +90,24 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
          QStringLiteral(" non può essere sostituito né eliminato: appartiene a un altro utente e la cartella di "
                         "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere a "
                         "quell'utente di eliminarlo e riprovare.")},
+        // The mark stops root too: it is the reason, not whose the file is.
+        {"another user's, marked read-only, written by root", 0777, 0444, false,
+         QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
+                        "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno e "
+                        "riprovare."),
+         true},
+        {"root's, marked read-only, written by another user", 0777, 0444, true,
+         QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
+                        "ogni utente. Chiedere all'utente root, a cui appartiene, di togliere il contrassegno e "
+                        "riprovare.")},
     };
     for (const auto &c : cases) {
         QFile::remove(path());
         writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld);
         ASSERT_EQ(::chmod(name().constData(), c.file), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
+        if (c.othersFile && ::chown(name().constData(), AsOtherUser::uid(), gid_t(-1)) != 0)
+            continue; // needs root to give the file away
         struct stat before { };
         ::stat(name().constData(), &before);
         bool written = false;
@@ -163,6 +176,35 @@ TEST_F(SharedProfileTest, FileFarLargerThanTheProgramWritesIsRefusedUnread)
     writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld + QByteArray(kLargestProfileFile - kOld.size(), '\n'));
     ASSERT_EQ(::truncate(name().constData(), off_t(kLargestProfileFile)), 0);
     EXPECT_EQ(read(), QStringLiteral("vecchio"));
+}
+
+// A write that would take the file past the bound every read keeps to is
+// refused, naming the file: written, it would be refused whole from then
+// on, every key with it. Up to the bound itself it is written.
+TEST_F(SharedProfileTest, WriteThatWouldPassTheBoundIsRefusedAndTheFileKept)
+{
+    // One long line of no key fills the file.
+    const QByteArray before = kOld + ';' + QByteArray(1048566 - kOld.size() - 3, 'x') + "\r\n";
+    ASSERT_EQ(before.size(), 1048566);
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), before);
+    struct stat was { };
+    ::stat(name().constData(), &was);
+    // "vecchio" becomes 36 letters: 29 bytes more.
+    EXPECT_FALSE(ProfileFile(path()).write(QStringLiteral("A"), QStringLiteral("K"), QString(36, QLatin1Char('x'))));
+    EXPECT_EQ(lastFileProblem(),
+              QStringLiteral("Il file delle impostazioni ") + QDir::toNativeSeparators(path())
+                  + QStringLiteral(" non può essere scritto: con questo valore misurerebbe 1048595 byte, più dei "
+                                   "1048576 byte che Zelvano Pro vi scrive al massimo. Il file è rimasto com'era."));
+    struct stat now { };
+    ::stat(name().constData(), &now);
+    EXPECT_EQ(now.st_ino, was.st_ino);
+    EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), before);
+    EXPECT_EQ(read(), QStringLiteral("vecchio"));
+
+    const QString largest(7 + 10, QLatin1Char('x'));
+    EXPECT_TRUE(ProfileFile(path()).write(QStringLiteral("A"), QStringLiteral("K"), largest));
+    EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")).size(), kLargestProfileFile);
+    EXPECT_EQ(read(), largest);
 }
 
 // Another instance holds the file past the wait: the failure says so, not
