@@ -200,7 +200,7 @@ TEST_F(ArchiveWindowTest, DeleteRecordShowsThePreviousOne)
     EXPECT_EQ(pos(w), " 1");
     EXPECT_EQ(w->boxText(F::Surname), "A");
     EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 2 * 5342);
-    EXPECT_FALSE(QFile::exists(programFile("Archivio.tmp")));
+    EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << "a temporary file left";
 
     // Deleting the only record leaves a new blank record.
     writeArchive({"X"});

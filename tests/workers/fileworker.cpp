@@ -9,6 +9,8 @@
 //   zp_fileworker <folder> setting <prefix> <count>    writes keys <prefix>0000... of [Prove]
 //   zp_fileworker <folder> kill-overwrite <step>       saves "NUOVO" over record 2 and is killed
 //                                                      (SIGKILL) at the given file call of the save
+//   zp_fileworker <folder> kill-delete <step>          deletes record 2 and is killed at the given
+//                                                      file call of the delete
 //
 // A failure for want of the lock is printed on the error channel.
 #include "archive/model/archivefile.h"
@@ -46,6 +48,10 @@ int main(int argc, char **argv)
             return 100;
         io::armFault(count, io::Fault::Kill);
         return archive.write(2, person(QStringLiteral("NUOVO"))) ? 0 : 1;
+    }
+    if (command == QLatin1String("kill-delete")) {
+        io::armFault(count, io::Fault::Kill);
+        return ArchiveFile::removeRecord(2) ? 0 : 1;
     }
 
     while (!QFile::exists(ProgramFolder::file(QStringLiteral("go"))))

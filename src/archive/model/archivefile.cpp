@@ -6,7 +6,6 @@
 #include "platform/programfolder.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QtEndian>
 
@@ -30,7 +29,6 @@ std::function<bool()> &beforeReplace()
 
 const QString kArchiveKind = QStringLiteral("file di archivio");
 const QString kJournalKind = QStringLiteral("file di recupero");
-const QString kTempKind = QStringLiteral("file temporaneo");
 
 // A read of the archive that the system refused.
 QString readProblem(int error)
@@ -220,11 +218,6 @@ QString ArchiveFile::path()
     return ProgramFolder::file(QStringLiteral("Archivio.zlv"));
 }
 
-QString ArchiveFile::tempPath()
-{
-    return ProgramFolder::file(QStringLiteral("Archivio.tmp"));
-}
-
 QString ArchiveFile::journalPath()
 {
     return path() + QLatin1String("-journal");
@@ -232,9 +225,6 @@ QString ArchiveFile::journalPath()
 
 bool ArchiveFile::recover()
 {
-    // A deletion killed halfway left its copy; it was never the archive.
-    if (QFileInfo(tempPath()).isFile() && !QFileInfo(tempPath()).isSymLink())
-        io::unlink(QFile::encodeName(tempPath()));
     const int jfd = openRegularFile(journalPath(), O_RDONLY, kJournalKind, FileUse::Read);
     if (jfd < 0)
         return errno == ENOENT; // none, or in the way (the problem is said)
@@ -540,31 +530,47 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     if (!expected.isEmpty() && (!src.seek((k - 1) * L) || src.read(L) != expected))
         return WriteOutcome::Failed;
 
-    const QByteArray tmp = QFile::encodeName(tempPath());
-    // Truncated first: a temporary file left by an earlier failure never
-    // brings its records back. Never through a link, never waiting on a pipe.
-    const int dst = openRegularFile(tempPath(), O_WRONLY | O_CREAT | O_TRUNC, kTempKind, FileUse::Change);
-    if (dst < 0)
+    // The remaining records go to a file of the program's own, made new
+    // under a name nobody else can have taken (a name fixed in advance
+    // could be another user's file, made to receive them).
+    QByteArray temp = QFile::encodeName(temporaryPatternFor(path()));
+    auto refused = [&](int error) {
+        if (error == EACCES || error == EPERM)
+            setFileProblem(describeReplaceProblem(kArchiveKind, path(), error));
+        else
+            setFileProblem(describeWriteProblem(kArchiveKind, path(), error)
+                           + QStringLiteral(" L'archivio è rimasto com'era."));
         return WriteOutcome::Failed;
+    };
+    const int dst = io::makeTemporary(temp);
+    if (dst < 0)
+        return refused(errno);
     // The archive keeps its mode (and owner, where the system allows): the
-    // other users of the folder keep their right to write it.
+    // other users of the folder keep their right to write it. Set before
+    // any record is in the file.
     takeOverMode(dst, &old);
-    // The records before and after k.
-    bool ok = io::copyAll(sfd, dst, 0, (k - 1) * L) && io::copyAll(sfd, dst, k * L, (c - k) * L) && io::fsync(dst);
-    ok = io::close(dst) && ok;
+    // The records before and after k; a failed call that left no errno
+    // still fails the delete.
+    int error = 0;
+    if (!io::copyAll(sfd, dst, 0, (k - 1) * L) || !io::copyAll(sfd, dst, k * L, (c - k) * L) || !io::fsync(dst))
+        error = errno ? errno : EIO;
+    if (!io::close(dst) && !error)
+        error = errno ? errno : EIO;
     src.close();
+    if (error) {
+        io::unlink(temp);
+        return refused(error);
+    }
     // rename() replaces the archive in one step; the folder is synced so
     // that the step survives a power cut.
-    if (!ok || (beforeReplace() && !beforeReplace()())) {
-        io::unlink(tmp);
+    if (beforeReplace() && !beforeReplace()()) {
+        io::unlink(temp);
         return WriteOutcome::Failed;
     }
-    if (!io::rename(tmp, QFile::encodeName(path()))) {
-        const int error = errno;
-        io::unlink(tmp);
-        if (error == EACCES || error == EPERM || error == EROFS)
-            setFileProblem(describeReplaceProblem(kArchiveKind, path(), error));
-        return WriteOutcome::Failed;
+    if (!io::rename(temp, QFile::encodeName(path()))) {
+        error = errno;
+        io::unlink(temp);
+        return refused(error);
     }
     return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
 }

@@ -26,7 +26,6 @@ public:
     ArchiveFile &operator=(const ArchiveFile &) = delete;
 
     static QString path();        // Archivio.zlv
-    static QString tempPath();    // Archivio.tmp
     static QString journalPath(); // Archivio.zlv-journal
     // The archive is marked read-only: it can be browsed, not changed.
     static bool isProtected();
@@ -74,23 +73,23 @@ public:
     bool forEachStored(const std::function<bool(int, const char *)> &visit, qint64 prefix = kArchiveRecordLength);
 
     // Removes record k and moves the later ones down: the remaining records
-    // go to a fresh Archivio.tmp, which is flushed and renamed over the
-    // archive, so a failure at any point leaves the old or the new archive
-    // whole. Opens and closes the files itself, under the archive's lock.
-    // With `expected`, only when record k still holds exactly those bytes.
-    // The new archive keeps the old one's mode.
+    // go to a temporary file of the program's own made new beside the
+    // archive (temporaryPatternFor()), given the archive's mode before any
+    // record is in it, flushed and renamed over the archive, so a failure
+    // at any point leaves the old or the new archive whole. Opens and
+    // closes the files itself, under the archive's lock. With `expected`,
+    // only when record k still holds exactly those bytes.
     static WriteOutcome removeRecord(int k, const QByteArray &expected = {});
     // Deletes the archive file; fails when it is missing or cannot go.
     static WriteOutcome removeFile();
     // Under the archive's lock: puts back the record of a save that died
-    // halfway (the journal) and removes a deletion's leftover copy. The
-    // journal goes back only into the archive file it was written for, whose
-    // record still holds the old bytes, the new ones or a mixture of them;
-    // any other journal is renamed aside ("Archivio.zlv-journal.non-applicato")
-    // and never applied. The file is known by its inode and length, not its
-    // device (a disk mounted again gives another). Never follows a link nor
-    // waits on a pipe. False when the journal is there and cannot be read or
-    // applied.
+    // halfway (the journal). The journal goes back only into the archive
+    // file it was written for, whose record still holds the old bytes, the
+    // new ones or a mixture of them; any other journal is renamed aside
+    // ("Archivio.zlv-journal.non-applicato") and never applied. The file is
+    // known by its inode and length, not its device (a disk mounted again
+    // gives another). Never follows a link nor waits on a pipe. False when
+    // the journal is there and cannot be read or applied.
     static bool recover();
     // What the user is to be told about the journals set aside since the
     // last call (naming each), once; empty when none was.

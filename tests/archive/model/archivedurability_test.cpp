@@ -6,6 +6,7 @@
 #include "platform/filelock.h"
 #include "support/archivefiles.h"
 #include "support/iotrace.h"
+#include "support/otheruser.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <sys/stat.h>
 
 namespace zp {
 namespace {
@@ -71,6 +73,8 @@ TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndI
                 ASSERT_LT(n, 100) << op.what;
                 const std::string where = std::string(op.what) + ", " + fault.what + " at call " + std::to_string(n);
                 writeArchive(before);
+                // A mode of its own, which every outcome keeps.
+                ASSERT_EQ(::chmod(QFile::encodeName(ArchiveFile::path()).constData(), 0640), 0);
                 if (opensFirst) {
                     ASSERT_TRUE(openFirst()) << where;
                 }
@@ -79,6 +83,7 @@ TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndI
                 const bool hit = io::faultHit();
                 io::disarm();
                 archive.reset();
+                EXPECT_EQ(modeOf(ArchiveFile::path()), 0640u) << where;
                 if (!hit) {
                     EXPECT_TRUE(reported) << where;
                     EXPECT_EQ(surnames(), op.after) << where;
@@ -180,34 +185,52 @@ TEST_F(ArchiveDurabilityTest, SaveWhoseFolderSyncFailsAfterTheJournalIsRemovedSt
     EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
 }
 
-// A real kill -9 in the middle of a save over a record, at each of its file
-// calls in turn: whoever opens the archive next, even only to read it, finds
-// the old record or the new one.
-TEST_F(ArchiveDurabilityTest, SaveKilledAtEachFileCallIsUndoneByTheNextOpening)
+// A real kill -9 in the middle of a save over a record or of a delete, at
+// each of its file calls in turn: whoever opens the archive next, even only
+// to read it, finds the old records or the new ones, with the archive's
+// mode, and nothing left beside it once it is opened for a change.
+TEST_F(ArchiveDurabilityTest, ChangeKilledAtEachFileCallIsUndoneByTheNextOpening)
 {
     const QStringList before{"A", "B", "C"};
-    for (int step = 1;; ++step) {
-        ASSERT_LT(step, 40);
-        writeArchive(before);
-        QProcess worker;
-        worker.setProcessChannelMode(QProcess::ForwardedChannels);
-        worker.start(QStringLiteral(ZP_FILEWORKER), {dir.path(), "kill-overwrite", QString::number(step)});
-        ASSERT_TRUE(worker.waitForFinished(120000));
-        if (worker.exitStatus() == QProcess::NormalExit) {
-            // Past the save's last call: it went through whole.
-            EXPECT_EQ(worker.exitCode(), 0);
-            EXPECT_EQ(surnames(), (QStringList{"A", "NUOVO", "C"}));
-            EXPECT_GT(step, 5) << "a save over a record journals, writes and syncs";
-            break;
+    const struct {
+        const char *command;
+        QStringList after;
+        int fewestCalls;
+    } changes[] = {
+        {"kill-overwrite", {"A", "NUOVO", "C"}, 5}, // journals, writes and syncs
+        {"kill-delete", {"A", "C"}, 5},             // makes, copies, syncs and renames
+    };
+    for (const auto &change : changes)
+        for (int step = 1;; ++step) {
+            ASSERT_LT(step, 40) << change.command;
+            writeArchive(before);
+            ASSERT_EQ(::chmod(QFile::encodeName(ArchiveFile::path()).constData(), 0640), 0);
+            QProcess worker;
+            worker.setProcessChannelMode(QProcess::ForwardedChannels);
+            worker.start(QStringLiteral(ZP_FILEWORKER), {dir.path(), change.command, QString::number(step)});
+            ASSERT_TRUE(worker.waitForFinished(120000));
+            if (worker.exitStatus() == QProcess::NormalExit) {
+                // Past the change's last call: it went through whole.
+                EXPECT_EQ(worker.exitCode(), 0) << change.command;
+                EXPECT_EQ(surnames(), change.after) << change.command;
+                EXPECT_GT(step, change.fewestCalls) << change.command;
+                break;
+            }
+            const std::string where = std::string(change.command) + ", step " + std::to_string(step);
+            {
+                ArchiveFile next;
+                ASSERT_TRUE(next.open()) << where;
+            }
+            const QStringList now = surnames();
+            EXPECT_TRUE(now == before || now == change.after) << where << ": " << now.join(',').toStdString();
+            EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << where;
+            EXPECT_EQ(modeOf(ArchiveFile::path()), 0640u) << where;
+            {
+                ArchiveFile next;
+                ASSERT_TRUE(next.openForChange()) << where;
+            }
+            EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << where;
         }
-        ArchiveFile next;
-        ASSERT_TRUE(next.open()) << "step " << step;
-        next.close();
-        const QStringList now = surnames();
-        EXPECT_TRUE(now == before || now == QStringList({"A", "NUOVO", "C"}))
-            << "step " << step << ": " << now.join(',').toStdString();
-        EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << "step " << step;
-    }
 }
 
 TEST_F(ArchiveDurabilityTest, SavesAreSyncedBeforeTheyAreReportedAndDeletionsSyncTheFolder)
@@ -248,11 +271,12 @@ TEST_F(ArchiveDurabilityTest, SavesAreSyncedBeforeTheyAreReportedAndDeletionsSyn
 TEST_F(ArchiveDurabilityTest, LeftoversOfAKilledRunGoWithTheNextChange)
 {
     writeArchive({"A"});
-    const QStringList leftovers{".Archivio.zlv.zp-tmp.a1B2c3", ".Archivio.zlv.zp-tmp.QWERTY", "Archivio.tmp"};
+    const QStringList leftovers{".Archivio.zlv.zp-tmp.a1B2c3", ".Archivio.zlv.zp-tmp.QWERTY"};
+    // Archivio.tmp among them: the program makes no file of that name.
     const QStringList others{
-        "Archivio.zlv.backup",      "Archivio.zlv.Vecchi",        ".Archivio.zlv.ab12",        "Archivio.zlv-2",
-        ".Altro.zlv.zp-tmp.a1B2c3", "ZelvanoPro.ini.a1B2c3",      "Archivio.zlv.bak123",       "Archivio.zlv.copia1",
-        ".Archivio.zlv.a1B2c3",     ".Archivio.zlv.zp-tmp.a1B2c", "Archivio.zlv.zp-tmp.a1B2c3"};
+        "Archivio.tmp",        "Archivio.zlv.backup",      "Archivio.zlv.Vecchi",        ".Archivio.zlv.ab12",
+        "Archivio.zlv-2",      ".Altro.zlv.zp-tmp.a1B2c3", "ZelvanoPro.ini.a1B2c3",      "Archivio.zlv.bak123",
+        "Archivio.zlv.copia1", ".Archivio.zlv.a1B2c3",     ".Archivio.zlv.zp-tmp.a1B2c", "Archivio.zlv.zp-tmp.a1B2c3"};
     for (const QString &name : leftovers + others)
         writeProgramFile(name, "x");
     ArchiveFile archive;

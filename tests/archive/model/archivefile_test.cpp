@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace zp {
 namespace {
 
@@ -105,6 +107,13 @@ protected:
         });
         return s;
     }
+    // The files of the program folder, sorted.
+    QStringList folder() const
+    {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.sort();
+        return names;
+    }
     void TearDown() override
     {
         ArchiveFile::setBeforeReplaceHook({});
@@ -177,7 +186,7 @@ TEST_F(ArchiveFileTest, RemoveRecordAtEachPlace)
         ASSERT_TRUE(ArchiveFile::removeRecord(c.remove));
         EXPECT_EQ(surnames(), c.after);
         EXPECT_EQ(readProgramFile("Archivio.zlv").size(), c.after.size() * 5342);
-        EXPECT_FALSE(QFile::exists(programFile("Archivio.tmp")));
+        EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << "a temporary file left";
     }
 }
 
@@ -230,15 +239,40 @@ TEST_F(ArchiveFileTest, RemoveOutOfRangeChangesNothing)
     EXPECT_EQ(surnames(), QStringList{"A"});
 }
 
-TEST_F(ArchiveFileTest, StaleTemporaryFileNeverLeaksRecords)
+// Whatever lies at the name the old deletes used, or at one like the
+// program's own temporaries, is neither read into the archive, nor written,
+// nor removed: the delete makes a file of its own.
+TEST_F(ArchiveFileTest, FilesAtTemporaryNamesAreNoBusinessOfTheDelete)
 {
-    writeArchive({person("A"), person("B")});
     QByteArray stale;
     for (int i = 0; i < 5; ++i)
         stale += person("OLD").bytes();
-    writeProgramFile("Archivio.tmp", stale);
-    ASSERT_TRUE(ArchiveFile::removeRecord(1));
-    EXPECT_EQ(surnames(), QStringList{"B"});
+    const struct {
+        const char *what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"stale copy at Archivio.tmp", [&] { writeProgramFile("Archivio.tmp", stale); }},
+        {"folder at Archivio.tmp", [&] { ASSERT_TRUE(QDir(dir.path()).mkdir("Archivio.tmp")); }},
+        {"link at Archivio.tmp",
+         [&] { ASSERT_TRUE(QFile::link(programFile("altrove"), programFile("Archivio.tmp"))); }},
+    };
+    for (const auto &c : cases) {
+        QDir(programFile("Archivio.tmp")).removeRecursively();
+        QFile::remove(programFile("Archivio.tmp"));
+        QFile::remove(programFile("altrove"));
+        writeArchive({person("A"), person("B")});
+        c.plant();
+        const QFileInfo before(programFile("Archivio.tmp"));
+        ASSERT_TRUE(ArchiveFile::removeRecord(1)) << c.what;
+        EXPECT_EQ(surnames(), QStringList{"B"}) << c.what;
+        const QFileInfo after(programFile("Archivio.tmp"));
+        EXPECT_EQ(after.isDir(), before.isDir()) << c.what;
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.what;
+        if (before.isFile() && !before.isSymLink()) {
+            EXPECT_EQ(readProgramFile("Archivio.tmp"), stale) << c.what;
+        }
+        EXPECT_FALSE(QFile::exists(programFile("altrove"))) << c.what << ": written through the link";
+    }
 }
 
 TEST_F(ArchiveFileTest, FailureBeforeReplaceLeavesArchiveByteIdentical)
@@ -249,13 +283,7 @@ TEST_F(ArchiveFileTest, FailureBeforeReplaceLeavesArchiveByteIdentical)
     ArchiveFile::setBeforeReplaceHook([] { return false; });
     EXPECT_FALSE(ArchiveFile::removeRecord(2));
     EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
-    EXPECT_FALSE(QFile::exists(programFile("Archivio.tmp")));
-
-    // The temporary file cannot even be made: a folder stands in its way.
-    ArchiveFile::setBeforeReplaceHook({});
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Archivio.tmp"));
-    EXPECT_FALSE(ArchiveFile::removeRecord(2));
-    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+    EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << "the temporary file left";
 }
 
 TEST_F(ArchiveFileTest, RemoveFileAndLength)

@@ -2,6 +2,7 @@
 // written through a link, never replaced or removed by a user who may not
 // write it, and a file held by another instance said as such.
 #include "archive/model/archivefile.h"
+#include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "support/archivefiles.h"
 #include "support/otheruser.h"
@@ -9,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zp {
 namespace {
@@ -109,6 +113,79 @@ TEST_F(ArchiveSharingTest, ArchiveThisUserMayNotWriteIsNeitherReplacedNorRemoved
             EXPECT_EQ(ownerOf(ArchiveFile::path()), 0u) << c.what << ", " << command.what;
             EXPECT_EQ(modeOf(ArchiveFile::path()), c.file) << c.what << ", " << command.what;
         }
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// Another user of the folder makes an empty file open to everyone at the
+// name the old deletes wrote the remaining records to, or makes it again
+// and again: a delete by the archive's owner writes nothing into it, never
+// removes it, and the archive stays the owner's, with its mode.
+TEST_F(ArchiveSharingTest, DeleteWritesNothingIntoAnotherUsersFileAndKeepsTheArchiveItsOwners)
+{
+    const uid_t nobody = AsOtherUser::uid();
+    const struct {
+        const char *what;
+        bool victimIsOther; // the archive and its delete are the other user's; else root's
+        mode_t folder;
+    } cases[] = {
+        {"root's archive, sticky folder", false, 01777},
+        {"root's archive, folder open to all", false, 0777},
+        {"another user's archive, sticky folder", true, 01777},
+        {"another user's archive, folder open to all", true, 0777},
+    };
+    const QString planted = dir.filePath("Archivio.tmp");
+    const QByteArray plantedName = QFile::encodeName(planted);
+    for (const auto &c : cases) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
+        QFile::remove(ArchiveFile::path());
+        QFile::remove(planted);
+        const uid_t victim = c.victimIsOther ? nobody : 0;
+        const uid_t planter = c.victimIsOther ? 0 : nobody;
+        auto as = [](uid_t user, const std::function<void()> &step) {
+            std::unique_ptr<AsOtherUser> other;
+            if (user != 0)
+                other = std::make_unique<AsOtherUser>();
+            if (!other || other->active())
+                step();
+        };
+        bool ran = false;
+        as(victim, [&] {
+            ran = true;
+            ArchiveFile a;
+            ASSERT_TRUE(a.openForChange()) << c.what;
+            for (const char *s : {"SEGRETO1", "SEGRETO2", "SEGRETO3"})
+                ASSERT_GT(a.append(person(s)), 0) << c.what;
+        });
+        if (!ran || ownerOf(ArchiveFile::path()) != victim)
+            GTEST_SKIP() << "needs root to be another user";
+        ASSERT_EQ(::chmod(QFile::encodeName(ArchiveFile::path()).constData(), 0600), 0);
+        as(planter, [&] {
+            const int fd = ::open(plantedName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            ASSERT_GE(fd, 0) << c.what;
+            ::fchmod(fd, 0666);
+            ::close(fd);
+        });
+        struct stat before { };
+        ASSERT_EQ(::stat(plantedName.constData(), &before), 0);
+        bool removed = false;
+        as(victim, [&] {
+            io::startTrace();
+            removed = ArchiveFile::removeRecord(2);
+            io::stopTrace();
+        });
+        EXPECT_TRUE(removed) << c.what << ": " << FileLock::lastProblem().toStdString();
+        EXPECT_EQ(surnames(), (QStringList{"SEGRETO1", "SEGRETO3"})) << c.what;
+        EXPECT_EQ(ownerOf(ArchiveFile::path()), victim) << c.what;
+        EXPECT_EQ(modeOf(ArchiveFile::path()), 0600u) << c.what;
+        struct stat after { };
+        ASSERT_EQ(::stat(plantedName.constData(), &after), 0) << c.what;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+        EXPECT_EQ(after.st_uid, planter) << c.what;
+        EXPECT_EQ(after.st_size, 0) << c.what << ": the other user's file received records";
+        for (const io::Traced &call : io::trace())
+            EXPECT_FALSE(call.path.endsWith("/Archivio.tmp")) << c.what << ": the file was touched";
+        EXPECT_EQ(folder(), (QStringList{"Archivio.tmp", "Archivio.zlv"})) << c.what;
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
