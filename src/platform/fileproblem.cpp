@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zp {
 namespace {
@@ -311,6 +314,22 @@ bool account(uid_t uid, QByteArray *name, gid_t *group)
     return true;
 }
 
+bool memberOf(uid_t uid, gid_t gid)
+{
+    QByteArray name;
+    gid_t main = 0;
+    if (!account(uid, &name, &main))
+        return false;
+    if (main == gid)
+        return true;
+    std::vector<gid_t> groups(64);
+    int count = int(groups.size());
+    while (::getgrouplist(name.constData(), main, groups.data(), &count) < 0 && count > int(groups.size()))
+        groups.resize(size_t(count));
+    groups.resize(size_t(std::max(count, 0)));
+    return std::find(groups.begin(), groups.end(), gid) != groups.end();
+}
+
 } // namespace
 
 QString userCalled(uid_t uid)
@@ -320,6 +339,13 @@ QString userCalled(uid_t uid)
     if (account(uid, &name, &group) && !name.isEmpty())
         return QString::fromLocal8Bit(name);
     return QStringLiteral("con identificativo %1").arg(uid);
+}
+
+bool userMayWrite(uid_t uid, const struct stat &file)
+{
+    if (uid == 0 || uid == file.st_uid)
+        return true;
+    return (file.st_mode & (memberOf(uid, file.st_gid) ? S_IWGRP : S_IWOTH)) != 0;
 }
 
 QString asideName(const QString &path, const QString &word)

@@ -78,6 +78,12 @@ QString notSyncedWarning();
 // name, or "con identificativo <uid>" when the system knows none.
 QString userCalled(uid_t uid);
 
+// Whether the user `uid` may write a file of this owner and mode, as the
+// system decides for that user: root and the owner (who may change the
+// mode) always; a member of the file's group by the group's bits; anyone
+// else by the others' bits.
+bool userMayWrite(uid_t uid, const struct stat &file);
+
 // A free name beside `path` for a file put aside: "<path>.<word>", then
 // "<path>.<word>-2", "-3", ...
 QString asideName(const QString &path, const QString &word);

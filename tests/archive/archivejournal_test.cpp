@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,17 +63,60 @@ protected:
         return readProgramFile("Archivio.zlv-journal");
     }
 
-    // The journal as the same file on another device would have it (a disk
-    // mounted again): its device number changed, its checksum made anew.
-    static QByteArray onAnotherDevice(QByteArray journal)
+    // The journal with its checksum made anew over what comes before it.
+    static QByteArray closed(QByteArray journal)
     {
-        journal[16] = char(journal[16] ^ 0x5a);
         quint64 h = 14695981039346656037ull; // FNV-1a, as the journal is closed
         for (qsizetype i = 0; i < journal.size() - 8; ++i)
             h = (h ^ quint8(journal[i])) * 1099511628211ull;
         for (int i = 0; i < 8; ++i)
             journal[journal.size() - 8 + i] = char(h >> (8 * i));
         return journal;
+    }
+
+    // The journal as the same file on another device would have it (a disk
+    // mounted again): its device number changed, its checksum made anew.
+    static QByteArray onAnotherDevice(QByteArray journal)
+    {
+        journal[16] = char(journal[16] ^ 0x5a);
+        return closed(journal);
+    }
+
+    // A journal for record k of the archive as it lies now, as anyone who
+    // can read the archive can write one: its "new" record is today's
+    // record with one blank changed, its "old" one is `old`. Today's record
+    // is then made of the journal's bytes, torn between them.
+    static QByteArray forgedJournal(int k, const QByteArray &today, const QByteArray &old)
+    {
+        struct stat st { };
+        ::stat(QFile::encodeName(ArchiveFile::path()).constData(), &st);
+        QByteArray replacement = today;
+        EXPECT_EQ(replacement[L - 1], ' ');
+        EXPECT_EQ(old[L - 1], ' ');
+        replacement[L - 1] = 'x';
+        QByteArray j("ZPJ2");
+        auto number = [&j](quint64 v, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                j.append(char(v >> (8 * i)));
+        };
+        number(quint64(k), 4);
+        number(quint64(st.st_size), 8);
+        number(quint64(st.st_dev), 8);
+        number(quint64(st.st_ino), 8);
+        j += old + replacement;
+        number(0, 8);
+        return closed(j);
+    }
+
+    // Writes the journal as this user or as the other one, who then owns it.
+    static void writeJournal(const QByteArray &journal, bool byOtherUser)
+    {
+        std::unique_ptr<AsOtherUser> other;
+        if (byOtherUser)
+            other = std::make_unique<AsOtherUser>();
+        QFile f(ArchiveFile::journalPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        ASSERT_EQ(f.write(journal), journal.size());
     }
 
     // A, then record 2 torn as a crash tears it (half new, half old), C.
@@ -176,6 +220,168 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
     EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside, aside + "-2"}));
 }
 
+// Anyone who can read the archive can write a journal that fits it. One is
+// put back only when its owner may write the archive itself; any other is
+// set aside and told, and the archive stays as it is, whoever browses it.
+TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
+{
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    const QByteArray pirate = person("PIRATA", "NP", "TP").bytes();
+    const gid_t rootGroup = 0;
+    const struct {
+        const char *what;
+        bool byOtherUser; // the journal's owner: the other user, else root
+        mode_t archive;
+        gid_t group;
+        bool applied;
+    } cases[] = {
+        {"root's own journal, archive readable by others", false, 0644, rootGroup, true},
+        {"a reader's journal, archive readable only", true, 0644, rootGroup, false},
+        {"a reader's journal, archive readable only, sticky folder", true, 0644, rootGroup, false},
+        {"a journal of a user the archive lets write", true, 0666, rootGroup, true},
+        {"a member of the archive's group, the group may write", true, 0664, AsOtherUser::gid(), true},
+        {"a member of the archive's group, only others may write", true, 0646, AsOtherUser::gid(), false},
+        {"not a member of the archive's group, only the group may write", true, 0664, rootGroup, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool sticky = QByteArray(c.what).endsWith("sticky folder");
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), sticky ? 01777 : 0777), 0);
+        emptyFolder();
+        QFile::remove(ArchiveFile::path());
+        const QByteArray before = writeArchive({"A", "B", "C"}); // root's
+        const QByteArray name = QFile::encodeName(ArchiveFile::path());
+        ASSERT_EQ(::chown(name.constData(), 0, c.group), 0);
+        ASSERT_EQ(::chmod(name.constData(), c.archive), 0);
+        writeJournal(forgedJournal(1, before.left(L), pirate), c.byOtherUser);
+        if (c.byOtherUser && ownerOf(ArchiveFile::journalPath()) != AsOtherUser::uid())
+            GTEST_SKIP() << "needs root to be another user";
+        ArchiveFile::takeSetAsideNotice();
+        // The victim only browses.
+        ArchiveFile a;
+        ASSERT_TRUE(a.open());
+        EXPECT_EQ(a.read(1)->field(F::Surname), c.applied ? "PIRATA" : "A");
+        a.close();
+        const QString notice = ArchiveFile::takeSetAsideNotice();
+        if (c.applied) {
+            EXPECT_EQ(readProgramFile("Archivio.zlv"), pirate + before.mid(L));
+            EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
+            EXPECT_TRUE(notice.isEmpty());
+        } else {
+            EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+            EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", "Archivio.zlv-journal.non-applicato"}));
+            EXPECT_TRUE(notice.endsWith(QDir::toNativeSeparators(ArchiveFile::journalPath() + ".non-applicato") + "."))
+                << notice.toStdString();
+        }
+        EXPECT_EQ(modeOf(ArchiveFile::path()), c.archive);
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// Another user's journal in a folder where only owners may rename or remove
+// their files, which this user can neither apply, set aside nor remove: the
+// records still show, and every change says whose journal stops it and what
+// to do. The folder's owner opening the archive clears the way.
+TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWhatToDo)
+{
+    const uid_t third = AsOtherUser::thirdUid();
+    if (third == uid_t(-1))
+        GTEST_SKIP() << "needs a third user";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    const QString journal = ArchiveFile::journalPath();
+    const QByteArray journalName = QFile::encodeName(journal);
+    const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
+    const QString advice = " da questo utente: finché resta, l'archivio si può consultare ma non modificare. "
+                           "Chiedere all'utente daemon di aprire l'archivio con Zelvano Pro, oppure all'utente "
+                           "root, proprietario della cartella di Zelvano Pro, di eliminare il file, e riprovare.";
+    const struct {
+        const char *what;
+        std::function<void()> plant; // the archive and the journal, made by root
+        const char *cannot;
+        QStringList shown;
+    } cases[] = {
+        {"a save of that user's cut short, put back but not removed",
+         [&] {
+             deadSaveJournal();
+             writeProgramFile("Archivio.zlv", tornArchive());
+             ::chmod(archiveName.constData(), 0666);
+         },
+         "rimosso",
+         {"A", "B", "C"}},
+        {"a journal forged by a user who may not write the archive",
+         [&] {
+             const QByteArray before = writeArchive({"A", "B", "C"});
+             ::chown(archiveName.constData(), AsOtherUser::uid(), AsOtherUser::gid());
+             ::chmod(archiveName.constData(), 0644);
+             writeProgramFile("Archivio.zlv-journal",
+                              forgedJournal(1, before.left(L), person("PIRATA", "NP", "TP").bytes()));
+         },
+         "applicato né messo da parte",
+         {"A", "B", "C"}},
+        {"a journal that user keeps from others",
+         [&] {
+             deadSaveJournal();
+             ::chmod(archiveName.constData(), 0666);
+             ::chmod(journalName.constData(), 0600);
+         },
+         "letto",
+         {"A", "B", "C"}},
+    };
+    for (const auto &c : cases) {
+        emptyFolder();
+        QFile::remove(ArchiveFile::path());
+        c.plant();
+        ASSERT_EQ(::chown(journalName.constData(), third, gid_t(-1)), 0) << c.what;
+        const QByteArray archiveBefore = readProgramFile("Archivio.zlv");
+        const QString stops = theFile("file di recupero", journal) + " appartiene all'utente daemon e non può essere "
+            + c.cannot + advice;
+        {
+            AsOtherUser nobody;
+            if (!nobody.active())
+                GTEST_SKIP() << "needs root to be another user";
+            fake.messages.clear();
+            ArchiveWindow *w = open();
+            trigger(w, "mnuUltimo");
+            EXPECT_EQ(pos(w), " 3") << c.what;
+            EXPECT_EQ(w->boxText(F::Surname), c.shown[2]) << c.what;
+            trigger(w, "mnuPrimo");
+            EXPECT_EQ(w->boxText(F::Surname), c.shown[0]) << c.what;
+            EXPECT_TRUE(fake.messages.isEmpty()) << c.what << ": " << fake.lastText().toStdString();
+
+            w->setBoxText(F::GivenName, "Mario");
+            trigger(w, "mnuSalva");
+            EXPECT_EQ(fake.lastText(), "Il Sistema non permette di salvare i dati.\r\n\r\n" + stops) << c.what;
+            trigger(w, "mnuElimina"); // Yes
+            EXPECT_EQ(fake.lastText(), "Il Sistema non permette di cancellare i dati.\r\n\r\n" + stops) << c.what;
+            trigger(w, "mnuCaput"); // Yes
+            EXPECT_EQ(fake.lastText(), "Il Sistema non permette di eliminare l'archivio.\r\n\r\n" + stops) << c.what;
+            w->close();
+            settle();
+        }
+        EXPECT_EQ(surnames(), c.shown) << c.what;
+        EXPECT_EQ(ownerOf(journal), third) << c.what;
+        if (QByteArray(c.cannot) != "rimosso") {
+            EXPECT_EQ(readProgramFile("Archivio.zlv"), archiveBefore) << c.what;
+        }
+        // The folder's owner opens the archive: the journal goes (applied,
+        // removed or set aside) and the other user's changes go through.
+        {
+            ArchiveFile a;
+            ASSERT_TRUE(a.openForChange()) << c.what;
+        }
+        ArchiveFile::takeSetAsideNotice();
+        EXPECT_FALSE(QFile::exists(journal)) << c.what;
+        bool saved = false;
+        {
+            AsOtherUser nobody;
+            ArchiveFile a;
+            saved = a.openForChange() && a.write(1, person("MARIO"));
+        }
+        EXPECT_TRUE(saved) << c.what << ": " << FileLock::lastProblem().toStdString();
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
 // The genuine journal reached through a link is not followed: the archive is
 // left as it is and the link is named when a save is tried.
 TEST_F(ArchiveJournalTest, JournalReachedThroughALinkIsNotFollowed)
@@ -229,8 +435,8 @@ TEST_F(ArchiveJournalTest, JournalPathInTheWayIsNamedAndTheRecordsStillShow)
              writeProgramFile("Archivio.zlv-journal", "ZPJ2");
              ::chmod(name.constData(), 0600);
          },
-         " non può essere letto: appartiene a un altro utente che non ne consente la lettura. Chiedere a "
-         "quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.",
+         " appartiene all'utente root e non può essere letto da questo utente: finché resta, l'archivio si può "
+         "consultare ma non modificare. Chiedere all'utente root di aprire l'archivio con Zelvano Pro e riprovare.",
          true},
     };
     for (const auto &c : cases) {

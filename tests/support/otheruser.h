@@ -37,6 +37,18 @@ public:
         const passwd *nobody = ::getpwnam("nobody");
         return nobody ? nobody->pw_uid : uid_t(-1);
     }
+    // A third user ("daemon"), who only owns what the test gives it.
+    static uid_t thirdUid()
+    {
+        const passwd *daemon = ::getpwnam("daemon");
+        return daemon ? daemon->pw_uid : uid_t(-1);
+    }
+    // The main group of the other user.
+    static gid_t gid()
+    {
+        const passwd *nobody = ::getpwnam("nobody");
+        return nobody ? nobody->pw_gid : gid_t(-1);
+    }
     // Lets that user into the test's folder.
     static bool openFolder(const QString &folder) { return ::chmod(QFile::encodeName(folder).constData(), 0777) == 0; }
 

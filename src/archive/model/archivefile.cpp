@@ -166,19 +166,66 @@ QStringList &setAsideNames()
     return names;
 }
 
-bool dropJournal()
+// The journal's owner, when it is another user.
+std::optional<uid_t> othersJournal()
 {
-    return (io::unlink(QFile::encodeName(ArchiveFile::journalPath())) || errno == ENOENT) && io::syncFolder(folder());
+    struct stat st { };
+    if (::lstat(QFile::encodeName(ArchiveFile::journalPath()).constData(), &st) != 0 || st.st_uid == ::geteuid())
+        return std::nullopt;
+    return st.st_uid;
 }
 
-// A journal that cannot be shown to belong to this archive is never
-// applied, nor lost: it is renamed beside it.
+// Another user's journal that this user could not read, set aside or remove
+// (`what` it could not be): it stays until that user opens the archive (or
+// the folder's owner removes it), and the message says whose it is and what
+// to do.
+QString othersJournalProblem(uid_t owner, const QString &what)
+{
+    const QString name = userCalled(owner);
+    struct stat dir { };
+    const bool folderKnown = ::stat(QFile::encodeName(folder()).constData(), &dir) == 0;
+    const bool askFolderOwner = folderKnown && dir.st_uid != owner && dir.st_uid != ::geteuid();
+    return theFile(kJournalKind, ArchiveFile::journalPath()) + QStringLiteral(" appartiene all'utente ") + name
+        + QStringLiteral(" e non può essere ") + what
+        + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. Chiedere "
+                         "all'utente ")
+        + name + QStringLiteral(" di aprire l'archivio con Zelvano Pro")
+        + (askFolderOwner ? QStringLiteral(", oppure all'utente ") + userCalled(dir.st_uid)
+                   + QStringLiteral(", proprietario della cartella di Zelvano Pro, di eliminare il file,")
+                          : QString())
+        + QStringLiteral(" e riprovare.");
+}
+
+// A rename or removal of the journal that failed with `error`.
+void journalStuck(int error, const QString &what)
+{
+    const QString path = ArchiveFile::journalPath();
+    const bool refused = error == EACCES || error == EPERM;
+    if (const auto owner = othersJournal(); owner && refused)
+        setFileProblem(othersJournalProblem(*owner, what));
+    else
+        setFileProblem(refused ? describeReplaceProblem(kJournalKind, path, error)
+                               : describeWriteProblem(kJournalKind, path, error));
+}
+
+bool dropJournal()
+{
+    if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT) {
+        journalStuck(errno, QStringLiteral("rimosso"));
+        return false;
+    }
+    return io::syncFolder(folder());
+}
+
+// A journal that cannot be shown to belong to this archive, or was written
+// by a user who may not write the archive (anyone who can read the archive
+// can forge one), is never applied, nor lost: it is renamed beside it.
 bool setJournalAside()
 {
     const QString path = ArchiveFile::journalPath();
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
     if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside))) {
-        setFileProblem(describeFileProblem(kJournalKind, path, errno, FileUse::Change));
+        journalStuck(errno, QStringLiteral("applicato né messo da parte"));
         return false;
     }
     setAsideNames().append(aside);
@@ -226,8 +273,16 @@ QString ArchiveFile::journalPath()
 bool ArchiveFile::recover()
 {
     const int jfd = openRegularFile(journalPath(), O_RDONLY, kJournalKind, FileUse::Read);
-    if (jfd < 0)
-        return errno == ENOENT; // none, or in the way (the problem is said)
+    if (jfd < 0) {
+        // None, or in the way (the problem is said), or another user's.
+        const int error = errno;
+        if (error == EACCES || error == EPERM)
+            if (const auto owner = othersJournal())
+                setFileProblem(othersJournalProblem(*owner, QStringLiteral("letto")));
+        return error == ENOENT;
+    }
+    struct stat js { };
+    const bool ownerKnown = ::fstat(jfd, &js) == 0;
     QByteArray bytes(kJournalLength + 1, Qt::Uninitialized);
     qint64 got = 0;
     while (got < bytes.size()) {
@@ -241,25 +296,36 @@ bool ArchiveFile::recover()
     ::close(jfd);
     bytes.truncate(got);
 
+    // Whatever stops the recovery is said: a change must never fail with
+    // nothing to tell the user.
+    auto failed = [](int error) {
+        if (lastFileProblem().isEmpty())
+            setFileProblem(describeWriteProblem(kJournalKind, journalPath(), error ? error : EIO));
+        return false;
+    };
     const auto journal = parseJournal(bytes);
     if (!journal)
-        return cutShort(bytes) ? dropJournal() : setJournalAside();
+        return (cutShort(bytes) ? dropJournal() : setJournalAside()) || failed(errno);
     // A save died over record k: its old bytes go back, but only into the
-    // very file it was writing, still holding what that save left there.
+    // very file it was writing, still holding what that save left there,
+    // and only for a journal whose owner may write that file itself.
     const int fd = openRegularFile(path(), O_RDWR, kArchiveKind, FileUse::Change);
     if (fd < 0)
-        return errno == ENOENT && setJournalAside();
+        return (errno == ENOENT && setJournalAside()) || failed(errno);
     struct stat st { };
     bool whole = false;
-    const bool ours = ::fstat(fd, &st) == 0 && qint64(st.st_size) == journal->length
-        && (!journal->current || quint64(st.st_ino) == journal->inode) && recordFits(fd, *journal, &whole);
+    const bool ours = ::fstat(fd, &st) == 0 && ownerKnown && userMayWrite(js.st_uid, st)
+        && qint64(st.st_size) == journal->length && (!journal->current || quint64(st.st_ino) == journal->inode)
+        && recordFits(fd, *journal, &whole);
     if (!ours) {
         io::close(fd);
-        return setJournalAside();
+        return setJournalAside() || failed(errno);
     }
     bool ok = whole || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
+    if (!ok)
+        setFileProblem(describeWriteProblem(kArchiveKind, path(), errno ? errno : EIO));
     ok = io::close(fd) && ok;
-    return ok && dropJournal();
+    return (ok && dropJournal()) || failed(errno);
 }
 
 bool ArchiveFile::open()

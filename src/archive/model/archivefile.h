@@ -85,11 +85,15 @@ public:
     // Under the archive's lock: puts back the record of a save that died
     // halfway (the journal). The journal goes back only into the archive
     // file it was written for, whose record still holds the old bytes, the
-    // new ones or a mixture of them; any other journal is renamed aside
+    // new ones or a mixture of them, and only when its owner may write that
+    // archive itself (its owner, root, or a user its mode lets write it);
+    // any other journal is renamed aside
     // ("Archivio.zlv-journal.non-applicato") and never applied. The file is
     // known by its inode and length, not its device (a disk mounted again
     // gives another). Never follows a link nor waits on a pipe. False when
-    // the journal is there and cannot be read or applied.
+    // the journal is there and cannot be read, applied, set aside or
+    // removed, with the reason recorded (FileLock::lastProblem()): whose
+    // journal it is and what to do, when it is another user's.
     static bool recover();
     // What the user is to be told about the journals set aside since the
     // last call (naming each), once; empty when none was.
