@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
       fonts-liberation fonts-dejavu-core poppler-utils qt6-translations-l10n clang
-      xdg-utils clang-format libcups2-dev cups-daemon cups-client ninja-build)
+      xdg-utils clang-format libcups2-dev cups-daemon cups-client ninja-build strace)
 # One query for all: every build command runs this.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${pkgs[@]}" 2> /dev/null | sed -n 's/ install ok installed$//p' || true)
 declare -A have

@@ -1,5 +1,6 @@
 #include "modules.h"
 #include "platform/italian.h"
+#include "platform/widgets/qtplugins.h"
 #include "platform/widgets/qtservices.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    zp::useQtsOwnPluginsOnly();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
     zp::useItalian(app);

@@ -3,6 +3,7 @@
 // same printer device, into a PDF file.
 #include "help/guidetopics.h"
 #include "platform/printer.h"
+#include "platform/widgets/qtplugins.h"
 #include "platform/widgets/qtprintsink.h"
 #include "platform/widgets/qtservices.h"
 #include "toolkit/helpprint.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    zp::useQtsOwnPluginsOnly();
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: zp_makeguide <Guida.pdf>\n");

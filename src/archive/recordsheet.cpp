@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "toolkit/fonts.h"
+#include "toolkit/messagetexts.h"
 
 namespace zp {
 namespace {
@@ -238,7 +239,8 @@ void printRecordSheet(const SheetValues &values, const QString &position)
         composeRecordSheet(printer, values, services().now());
     } catch (const PrintError &) {
         exclamation(QStringLiteral("Zelvano Pro"),
-                    QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali."));
+                    printFailureText(
+                        QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali.")));
     }
 }
 

@@ -31,10 +31,32 @@ QStringList splitLines(const QString &text)
     return out;
 }
 
+QString &lastPrintProblem()
+{
+    thread_local QString problem;
+    return problem;
+}
+
+std::unique_ptr<PrintSink> openDefaultPrinter()
+{
+    lastPrintProblem().clear();
+    return services().openPrinter();
+}
+
 } // namespace
 
+QString printProblem()
+{
+    return lastPrintProblem();
+}
+
+void setPrintProblem(const QString &problem)
+{
+    lastPrintProblem() = problem;
+}
+
 Printer::Printer()
-    : Printer(services().openPrinter())
+    : Printer(openDefaultPrinter())
 { }
 
 Printer::Printer(std::unique_ptr<PrintSink> sink)

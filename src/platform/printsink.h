@@ -27,6 +27,13 @@ public:
     { }
 };
 
+// What stood in the way of the last print, when more is known than that it
+// failed: a sentence for the user that names the file (the print module,
+// refused). Empty otherwise; a print on the default printer clears it as it
+// opens the printer.
+QString printProblem();
+void setPrintProblem(const QString &problem);
+
 struct PrintFont {
     QString name = QStringLiteral("Times New Roman");
     double size = 12; // points

@@ -135,7 +135,7 @@ void printHelpTopicAsked(const QString &title, const QString &text)
         composeHelpTopic(printer, title, text);
         printer.endDoc();
     } catch (const PrintError &) {
-        critical(QStringLiteral("Attenzione!"), printFailedSentence());
+        critical(QStringLiteral("Attenzione!"), printFailureText(printFailedSentence()));
     }
 }
 

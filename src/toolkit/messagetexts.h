@@ -21,6 +21,11 @@ inline QString noMailClientSentence()
                           "elettronica.");
 }
 
+// A print failure's sentence and below it what stood in the way of the
+// print when that is known (printProblem(): the print module refused,
+// naming it), else `advice`, if any.
+QString printFailureText(const QString &sentence, const QString &advice = QString());
+
 // A beep and the box that says a print failed and the printer wants a look
 // (the tax-code card, the archive's lists).
 void reportPrintFailure();

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 
+#include <sys/stat.h>
+
 namespace zp {
 namespace {
 
@@ -298,6 +300,38 @@ TEST_F(PrintTest, APrintServerThatRefusesTheJobShowsTheErrorBoxAndOneThatTakesIt
     EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
     EXPECT_EQ(server.jobs(QStringLiteral("ufficio")).size(), 1);
+}
+
+// A print module that others may change is never loaded: the print stops
+// with the printer-error box, which names the module and says why; the
+// next failure of another kind says nothing of it.
+TEST_F(PrintTest, APrintModuleOthersMayChangeStopsThePrintWithABoxNamingIt)
+{
+    const QString module = programFile(QStringLiteral("zp_print.so"));
+    writeProgramFile(QStringLiteral("zp_print.so"), "modulo");
+    ASSERT_EQ(::chmod(QFile::encodeName(module).constData(), 0664), 0);
+    fake.printerFactory = [module] {
+        loadPrintModule(module);
+        return openSystemPrinter();
+    };
+    DeclarationWindow *w = filledBirth();
+    w->printCommand(); // confirmation: OK by default
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Errore nella periferica di stampa"));
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Impossibile stampare l'autocertificazione corrente.\r\n\r\nIl modulo di stampa ")
+                  + QDir::toNativeSeparators(module)
+                  + QStringLiteral(" non viene caricato: i suoi permessi consentono anche ad altri utenti di "
+                                   "modificarlo. Toglierne il permesso di scrittura al gruppo e agli altri utenti "
+                                   "(chmod go-w) e riprovare."));
+    EXPECT_TRUE(printer.documents.isEmpty());
+
+    fake.printerFactory = [] { return std::unique_ptr<PrintSink>(); }; // no default printer
+    fake.messages.clear();
+    w->printCommand();
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
+#include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
@@ -1013,7 +1014,9 @@ void DeclarationWindow::printCommand()
         if (ok)
             return;
         services().beep();
-        services().message(w.errorTitle, w.errorText(), MsgIcon::Exclamation, MsgButtons::Ok);
+        services().message(w.errorTitle,
+                           printFailureText(w.error.value(0), w.error.mid(1).join(Wording::paragraphBreak())),
+                           MsgIcon::Exclamation, MsgButtons::Ok);
     };
     if (requiredFieldMissing()) {
         services().beep();

@@ -24,7 +24,6 @@ struct Wording {
     // Paragraphs are parted by an empty line, CR LF CR LF as in every
     // message of the program.
     QString insufficientText() const { return insufficient.join(paragraphBreak()); }
-    QString errorText() const { return error.join(paragraphBreak()); }
     QString confirmText() const { return confirm.join(paragraphBreak()); }
 
     static QString paragraphBreak() { return QStringLiteral("\r\n\r\n"); }

@@ -2,44 +2,124 @@
 // Qt's print support is a large library that every start would otherwise
 // load and link, while the program needs it only when it prints. The module
 // is looked for beside the program, then in the program folder of the build
-// (for the tests and tools, which run from other folders); once loaded it
-// stays, as the sinks it made run its code.
+// (for the tests and tools, which run from other folders): the first one
+// there is the one, and one that may not be loaded stops the print. Once
+// loaded it stays, as the sinks it made run its code.
+#include "platform/fileproblem.h"
 #include "platform/widgets/qtprintsink.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLibrary>
+
+#include <cerrno>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zp {
 namespace {
 
 const char kModuleFile[] = "zp_print.so";
 
+QString moduleKind()
+{
+    return QStringLiteral("modulo di stampa");
+}
+
+// Its code runs as whoever prints, the superuser too: only a module that no
+// one else could have put there or changed. (With access lists the group
+// bits are the most any other user may be granted.)
+bool trustedOwner(const struct stat &st)
+{
+    return st.st_uid == 0 || st.st_uid == ::geteuid();
+}
+
+QString refusal(const QString &path, const struct stat &st)
+{
+    if (!trustedOwner(st))
+        return theFile(moduleKind(), path)
+            + QStringLiteral(" non viene caricato: appartiene a un altro utente. Zelvano Pro carica soltanto un "
+                             "modulo di stampa dell'amministratore (root) o dell'utente che lo usa: chiedere "
+                             "all'amministratore di installarlo di nuovo e riprovare.");
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return theFile(moduleKind(), path)
+            + QStringLiteral(" non viene caricato: i suoi permessi consentono anche ad altri utenti di modificarlo. "
+                             "Toglierne il permesso di scrittura al gruppo e agli altri utenti (chmod go-w) e "
+                             "riprovare.");
+    return QString();
+}
+
+[[noreturn]] void refuse(const QString &problem)
+{
+    setPrintProblem(problem);
+    throw PrintError(problem);
+}
+
 QFunctionPointer moduleEntry(const char *name)
 {
-    static QLibrary module;
-    if (!module.isLoaded()) {
+    static void *module = nullptr;
+    if (!module) {
         const QStringList folders = {QCoreApplication::applicationDirPath(), QStringLiteral(ZP_PRINT_MODULE_DIR)};
         for (const QString &folder : folders) {
             const QString path = QDir(folder).filePath(QLatin1String(kModuleFile));
-            if (!QFile::exists(path))
+            // Whatever is in its place stops the print, a link too.
+            struct stat st { };
+            if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
                 continue;
-            module.setFileName(path);
-            if (module.load())
-                break;
+            module = loadPrintModule(path);
+            break;
         }
-        if (!module.isLoaded())
-            throw PrintError(QStringLiteral("The print module %1 could not be loaded: %2")
-                                 .arg(QLatin1String(kModuleFile), module.errorString()));
+        if (!module)
+            throw PrintError(QStringLiteral("The print module %1 was not found.").arg(QLatin1String(kModuleFile)));
     }
-    const QFunctionPointer entry = module.resolve(name);
+    const QFunctionPointer entry = reinterpret_cast<QFunctionPointer>(::dlsym(module, name));
     if (!entry)
         throw PrintError(QStringLiteral("The print module has no %1.").arg(QLatin1String(name)));
     return entry;
 }
 
 } // namespace
+
+void *loadPrintModule(const QString &path)
+{
+    clearFileProblem();
+    const int fd = openRegularFile(path, O_RDONLY | O_CLOEXEC, moduleKind(), FileUse::Read);
+    if (fd < 0) {
+        const int error = errno;
+        // Not the usual advice to open the file to every user of the folder.
+        struct stat st { };
+        if ((error == EACCES || error == EPERM) && ::lstat(QFile::encodeName(path).constData(), &st) == 0
+            && S_ISREG(st.st_mode))
+            refuse(trustedOwner(st) ? theFile(moduleKind(), path)
+                           + QStringLiteral(" non può essere letto: i suoi permessi non ne consentono la lettura.")
+                                    : refusal(path, st));
+        refuse(lastFileProblem().isEmpty() ? describeFileProblem(moduleKind(), path, error) : lastFileProblem());
+    }
+    // Decided on the file opened and loaded from the same descriptor: what
+    // is loaded is what was looked at, whatever takes its name meanwhile.
+    struct stat st { };
+    QString problem;
+    if (::fstat(fd, &st) != 0)
+        problem = describeFileProblem(moduleKind(), path, errno);
+    else
+        problem = refusal(path, st);
+    if (!problem.isEmpty()) {
+        ::close(fd);
+        refuse(problem);
+    }
+    const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);
+    void *module = ::dlopen(opened.constData(), RTLD_NOW | RTLD_LOCAL);
+    ::close(fd);
+    if (!module) {
+        const char *error = ::dlerror();
+        QString reason = error ? QString::fromLocal8Bit(error) : QString();
+        reason.replace(QString::fromLatin1(opened), QDir::toNativeSeparators(path));
+        refuse(theFile(moduleKind(), path) + QStringLiteral(" non può essere caricato: ") + reason);
+    }
+    return module;
+}
 
 std::unique_ptr<PrintSink> openSystemPrinter()
 {
