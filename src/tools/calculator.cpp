@@ -12,6 +12,7 @@
 #include "toolkit/modal.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
+#include "toolkit/provinces.h"
 #include "toolkit/provincetypeahead.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
@@ -80,15 +81,6 @@ QComboBox *combo(QWidget *pic, const QString &name, bool editable, int x, int y,
 }
 
 } // namespace
-
-QStringList TaxCodeCalculator::provinceCodes()
-{
-    return QStringLiteral("AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BZ CA CB CE CH CL CN CO CR CS CT CZ "
-                          "EE EN FE FG FI FO FR GE GO GR IM IS KR LC LE LI LO LT LU MC ME MI MN MO MS MT NA NO NU "
-                          "OR PA PC PD PE PG PI PN PO PR PS PT PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV "
-                          "TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
-        .split(u' ');
-}
 
 TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     : ToolWindow(QStringLiteral("Calcola codice fiscale"), Return::ByKeep, parent)

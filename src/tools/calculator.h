@@ -28,10 +28,6 @@ public:
     // What the import writes: surname, given name and place of birth.
     static ImportWrites importWrites();
 
-    // The 104 province codes of the province box, in list order: the
-    // archive window's without "FC".
-    static QStringList provinceCodes();
-
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
