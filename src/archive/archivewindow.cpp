@@ -21,6 +21,7 @@
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/placement.h"
+#include "toolkit/provinces.h"
 #include "toolkit/provincetypeahead.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
@@ -302,15 +303,6 @@ void makeSideButton(QWidget *parent, const SideButton &s)
 }
 
 } // namespace
-
-QStringList ArchiveWindow::provinceCodes()
-{
-    return QStringLiteral("AG AL AN AO AR AP AT AV BA BL BN BG BI BO BZ BS BR CA CL CB CE CT CZ CH CO CS CR KR "
-                          "CN EE EN FC FE FI FG FO FR GE GO GR IM IS AQ SP LT LE LC LI LO LU MC MN MS MT ME MI "
-                          "MO NA NO NU OR PD PA PR PV PG PS PE PC PI PT PN PZ PO RG RA RC RE RI RN RM RO SA SS "
-                          "SV SI SR SO TA TE TR TO TP TN TV TS UD VA VE VB VC VR VV VI VT")
-        .split(QLatin1Char(' '));
-}
 
 ArchiveWindow::ArchiveWindow(QWidget *parent)
     : QMainWindow(parent)

@@ -23,10 +23,6 @@ class ArchiveWindow : public QMainWindow
 public:
     explicit ArchiveWindow(QWidget *parent = nullptr);
 
-    // The 105 province codes of the province box ("EE" and "FC" among them),
-    // in the order the window adds them; the box keeps them sorted.
-    static QStringList provinceCodes();
-
     // The box of a field (QLineEdit, QPlainTextEdit or the province combo).
     QWidget *box(ArchiveField f) const { return boxes_.value(f); }
     // A box's text as stored: multi-line boxes give their line breaks as

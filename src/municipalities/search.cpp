@@ -1,110 +1,14 @@
 #include "municipalities/search.h"
 
-#include "platform/text.h"
+#include "municipalities/register.h"
 
 #include <algorithm>
 #include <iterator>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace zp {
-
-namespace {
-
-// What a capital letter of the Windows Western code page with a diacritic
-// (or a ligature, or a letter of its own) is written as with the letters A
-// to Z; null for any other character. Lower-case letters have been made
-// capitals by the callers, but for ß, which has no capital of its own.
-const char *plainLetters(char16_t c)
-{
-    switch (c) {
-    case u'\u00C0': // À Á Â Ã Ä Å
-    case u'\u00C1':
-    case u'\u00C2':
-    case u'\u00C3':
-    case u'\u00C4':
-    case u'\u00C5':
-        return "A";
-    case u'\u00C6': // Æ
-        return "AE";
-    case u'\u00C7': // Ç
-        return "C";
-    case u'\u00C8': // È É Ê Ë
-    case u'\u00C9':
-    case u'\u00CA':
-    case u'\u00CB':
-        return "E";
-    case u'\u00CC': // Ì Í Î Ï
-    case u'\u00CD':
-    case u'\u00CE':
-    case u'\u00CF':
-        return "I";
-    case u'\u00D0': // Ð
-        return "D";
-    case u'\u00D1': // Ñ
-        return "N";
-    case u'\u00D2': // Ò Ó Ô Õ Ö Ø
-    case u'\u00D3':
-    case u'\u00D4':
-    case u'\u00D5':
-    case u'\u00D6':
-    case u'\u00D8':
-        return "O";
-    case u'\u00D9': // Ù Ú Û Ü
-    case u'\u00DA':
-    case u'\u00DB':
-    case u'\u00DC':
-        return "U";
-    case u'\u00DD': // Ý Ÿ
-    case u'\u0178':
-        return "Y";
-    case u'\u00DE': // Þ
-        return "TH";
-    case u'\u00DF': // ß
-        return "SS";
-    case u'\u0152': // Œ
-        return "OE";
-    case u'\u0160': // Š
-        return "S";
-    case u'\u017D': // Ž
-        return "Z";
-    case u'\u0192': // ƒ
-        return "F";
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
-
-QString normaliseNameText(const QString &upper)
-{
-    QString out;
-    out.reserve(upper.size());
-    for (const QChar c : upper) {
-        switch (c.unicode()) {
-        case u' ':
-        case u'\'':
-        case u'-':
-        case u'.':
-            break;
-        default:
-            if (const char *plain = plainLetters(c.unicode()))
-                out += QLatin1StringView(plain);
-            else
-                out += c;
-        }
-    }
-    return out;
-}
-
-MunicipalitySearchKey municipalitySearchKey(const QString &placeOfBirth)
-{
-    MunicipalitySearchKey k;
-    k.key = normaliseNameText(upperAnsi(placeOfBirth).left(18));
-    k.length = qint16(k.key.size());
-    return k;
-}
 
 namespace {
 
@@ -251,6 +155,141 @@ QString searchMunicipalityTable(const QString &key, const QString &province, int
     if (!toAscii(key, k) || !toAscii(province, p))
         return QString();
     return answer(answeringRow(k, p, int(key.size()), column), column);
+}
+
+namespace {
+
+// The codes the register's name `key` has stood for under `province`,
+// oldest first; empty when the register has no such name.
+std::span<const RegisterPeriod> registerCodes(std::string_view key, std::string_view province)
+{
+    if (province.size() != 2 || key.size() >= sizeof(RegisterName::nameText))
+        return {};
+    // Held names are padded with zeros, which stand below every letter.
+    auto compare = [province, key](const RegisterName &n) {
+        for (size_t i = 0; i < 2; ++i)
+            if (n.provinceText[i] != province[i])
+                return n.provinceText[i] < province[i] ? -1 : 1;
+        for (size_t i = 0; i < key.size(); ++i)
+            if (n.nameText[i] != key[i])
+                return static_cast<unsigned char>(n.nameText[i]) < static_cast<unsigned char>(key[i]) ? -1 : 1;
+        return n.nameText[key.size()] == 0 ? 0 : 1;
+    };
+    const auto names = kRegisterNames;
+    const auto at =
+        std::partition_point(names.begin(), names.end(), [&](const RegisterName &n) { return compare(n) < 0; });
+    if (at == names.end() || compare(*at) != 0)
+        return {};
+    return kRegisterPeriods.subspan(at->first, at->count);
+}
+
+bool holds(int from, int to, int day)
+{
+    return from <= day && day <= to;
+}
+
+// The code in force on `bornOn`, or, between two, the one that held last;
+// of two in force that day the one that held on longer. Before the first,
+// or with no date, the oldest. `codes` stand oldest first.
+const RegisterPeriod &inForce(std::span<const RegisterPeriod> codes, int bornOn)
+{
+    const RegisterPeriod *best = &codes.front();
+    if (bornOn <= 0)
+        return *best;
+    auto reach = [bornOn](const RegisterPeriod &p) { return std::pair(std::min(p.to, bornOn), p.to); };
+    bool begun = false;
+    for (const RegisterPeriod &p : codes)
+        if (p.from <= bornOn && (!begun || reach(p) > reach(*best))) {
+            best = &p;
+            begun = true;
+        }
+    return *best;
+}
+
+// The days a code of the table stood for a municipality; every day for a
+// code the register does not know.
+std::pair<int, int> daysOf(std::string_view code)
+{
+    const auto days = kRegisterCodeDays;
+    const auto at =
+        std::partition_point(days.begin(), days.end(), [code](const RegisterCodeDays &d) { return d.code() < code; });
+    if (at == days.end() || at->code() != code)
+        return {0, 99999999};
+    return {at->from, at->to};
+}
+
+// Whether the register's name that is the key, rather than the longer name
+// of the table's row that begins with it, was the place on `bornOn`: the
+// name in force that day wins; if neither was, the one that held last
+// before it, or, born before both, the older.
+bool registerNameWins(std::span<const RegisterPeriod> codes, const MunicipalityRow &row, int bornOn)
+{
+    const RegisterPeriod &mine = inForce(codes, bornOn);
+    if (holds(mine.from, mine.to, bornOn))
+        return true;
+    const auto [from, to] = daysOf(row.code());
+    if (holds(from, to, bornOn))
+        return false;
+    RegisterPeriod table = mine;
+    table.from = from;
+    table.to = to;
+    const bool mineOlder = mine.from <= from;
+    const RegisterPeriod both[2] = {mineOlder ? mine : table, mineOlder ? table : mine};
+    return &inForce(both, bornOn) == &both[mineOlder ? 0 : 1];
+}
+
+QString answer(const RegisterPeriod &p, int column)
+{
+    std::string_view v;
+    switch (column) {
+    case ColumnCode:
+        v = p.code();
+        break;
+    case ColumnPostal:
+        v = p.postal();
+        break;
+    case ColumnPrefix:
+        v = p.prefix();
+        break;
+    default:
+        break;
+    }
+    return QString::fromLatin1(v.data(), qsizetype(v.size()));
+}
+
+} // namespace
+
+QString searchPlaceOfBirth(const QString &key, const QString &province, int column, int bornOn)
+{
+    std::string k, p;
+    if (!toAscii(key, k) || !toAscii(province, p))
+        return QString();
+    const int length = int(key.size());
+    const std::span<const RegisterPeriod> codes = registerCodes(k, p);
+    if (!codes.empty()) {
+        const MunicipalityRow *row = answeringRow(k, p, length, ColumnCode);
+        if (!row)
+            return answer(inForce(codes, bornOn), column);
+        const bool rowIsTheName =
+            std::any_of(codes.begin(), codes.end(), [row](const RegisterPeriod &c) { return c.code() == row->code(); });
+        if (rowIsTheName) {
+            // Of the name's codes, the one in force on the birth date, or
+            // the oldest for one born before them all; born when none was
+            // (after one ended, or after them all), the table's answer.
+            if (column == ColumnCode && codes.size() > 1 && bornOn > 0) {
+                const RegisterPeriod &picked = inForce(codes, bornOn);
+                if (bornOn <= picked.to)
+                    return answer(picked, column);
+            }
+        } else if (bornOn > 0 && registerNameWins(codes, *row, bornOn)) {
+            // The table answered a longer name that begins with the key.
+            return answer(inForce(codes, bornOn), column);
+        }
+        // The blocks before the row's answer nothing in any column.
+        if (!valueOf(*row, column).empty())
+            return answer(row, column);
+    }
+    return answer(answeringRow(k, p, length, column), column);
 }
 
 } // namespace zp

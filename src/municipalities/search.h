@@ -1,7 +1,9 @@
 #pragma once
-// Finding a place of birth in the municipality table: the search key made
-// from the typed name, the search of one block and the chain over the 26
-// blocks. No window code.
+// Finding a place of birth: the search of one block of the municipality
+// table, the chain over the 26 blocks, and the place of birth as the
+// calculator looks it up, the table first, then the names of the national
+// register. No window code.
+#include "municipalities/key/namekey.h"
 #include "municipalities/rows.h"
 
 #include <QString>
@@ -12,23 +14,6 @@ namespace zp {
 
 // Which value a search answers with.
 enum MunicipalityColumn : int { ColumnCode = 1, ColumnPostal = 2, ColumnPrefix = 3 };
-
-// The name rule shared with the tax code. `upper` is already in capitals:
-// blanks, apostrophes, hyphens and full stops go; every letter of the
-// Windows Western code page with a diacritic becomes its plain letter (Ü U,
-// Ç C, Ø O, Š S), a ligature or a letter of its own its usual spelling (Æ
-// AE, Œ OE, ß SS, Þ TH, Ð D); every other character (digits, signs, letters
-// of other alphabets) stays as it is.
-QString normaliseNameText(const QString &upper);
-
-// The key for a typed place of birth: capitals of the text as typed (not
-// trimmed), cut to its first 18 characters, then normalised. Its length is
-// the `length` every search is given.
-struct MunicipalitySearchKey {
-    QString key;
-    qint16 length = 0;
-};
-MunicipalitySearchKey municipalitySearchKey(const QString &placeOfBirth);
 
 // One block's answer (block 1 to 26). A row matches when its name cut to
 // `length` characters equals `key` and its province equals `province`,
@@ -45,5 +30,21 @@ QString searchMunicipalityTable(const QString &key, const QString &province, int
 // order by province and name, never by testing every row. A negative length
 // matches nothing.
 const MunicipalityRow *lastMatchingRow(int block, std::string_view key, std::string_view province, int length);
+
+// The place of birth as the calculator looks it up: the table's answer
+// (searchMunicipalityTable), unless the register's name that is exactly
+// `key` under `province` was the place on the birth date `bornOn`
+// (yyyymmdd, 0 when unknown):
+// - the table finds nothing: the register's name, with its code in force
+//   that day, else the one that held last before it, else the oldest;
+// - the table's row is that name: the name's code in force that day, the
+//   oldest for one born before them all; born when none was, the table's;
+// - the table answers a longer name beginning with the key: whichever of
+//   the two was in force that day, the register's name when both were;
+//   when neither, the one that held last before it, the older for one born
+//   before both.
+// With no date the table's answer stands (a name it lacks gives its oldest
+// code); the postal code and prefix are the table's wherever its row answers.
+QString searchPlaceOfBirth(const QString &key, const QString &province, int column, int bornOn);
 
 } // namespace zp

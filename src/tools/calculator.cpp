@@ -12,6 +12,7 @@
 #include "toolkit/modal.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
+#include "toolkit/provinces.h"
 #include "toolkit/provincetypeahead.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
@@ -81,15 +82,6 @@ QComboBox *combo(QWidget *pic, const QString &name, bool editable, int x, int y,
 
 } // namespace
 
-QStringList TaxCodeCalculator::provinceCodes()
-{
-    return QStringLiteral("AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BZ CA CB CE CH CL CN CO CR CS CT CZ "
-                          "EE EN FE FG FI FO FR GE GO GR IM IS KR LC LE LI LO LT LU MC ME MI MN MO MS MT NA NO NU "
-                          "OR PA PC PD PE PG PI PN PO PR PS PT PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV "
-                          "TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
-        .split(u' ');
-}
-
 TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     : ToolWindow(QStringLiteral("Calcola codice fiscale"), Return::ByKeep, parent)
 {
@@ -129,9 +121,9 @@ void TaxCodeCalculator::buildHeader(QWidget *pic)
     lblInfo->move(tw(720), tw(270));
     lblInfo->adjustSize();
 
-    imgImport = iconButton(pic, QStringLiteral("imgImport"), Picture::ToolImport, 135, 135, 480, 480,
-                           QStringLiteral(" Importa Dati "));
-    imgGuida =
+    importButton_ = iconButton(pic, QStringLiteral("imgImport"), Picture::ToolImport, 135, 135, 480, 480,
+                               QStringLiteral(" Importa Dati "));
+    helpButton_ =
         iconButton(pic, QStringLiteral("imgGuida"), Picture::ToolHelp, 4950, 135, 480, 480, QStringLiteral(" Guida "));
 }
 
@@ -143,55 +135,55 @@ void TaxCodeCalculator::buildCard(QWidget *pic)
     placeTw(card, 540, 570, 4425, 2820);
     card->setPixmap(picture(Picture::TaxCodeCard, card->size()));
 
-    lblRisulta = new QLabel(pic);
-    lblRisulta->setObjectName(QStringLiteral("lblRisulta"));
-    lblRisulta->setWordWrap(true);
-    lblRisulta->setFont(designFont(Face::Arial, 8.25));
-    setTextColour(lblRisulta, bgr(0x80FFFF));
-    lblRisulta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTw(lblRisulta, 2700, 765, 2010, 720);
+    sentenceLabel_ = new QLabel(pic);
+    sentenceLabel_->setObjectName(QStringLiteral("lblRisulta"));
+    sentenceLabel_->setWordWrap(true);
+    sentenceLabel_->setFont(designFont(Face::Arial, 8.25));
+    setTextColour(sentenceLabel_, bgr(0x80FFFF));
+    sentenceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTw(sentenceLabel_, 2700, 765, 2010, 720);
 
-    lblCodice = new QLabel(noTaxCodeCaption(), pic);
-    lblCodice->setObjectName(QStringLiteral("lblCodice"));
-    lblCodice->setFont(designFont(Face::TimesNewRoman, 12));
-    lblCodice->move(tw(1260), tw(1845));
-    lblCodice->setMinimumWidth(tw(3600));
-    lblCodice->adjustSize();
+    codeLabel_ = new QLabel(noTaxCodeCaption(), pic);
+    codeLabel_->setObjectName(QStringLiteral("lblCodice"));
+    codeLabel_->setFont(designFont(Face::TimesNewRoman, 12));
+    codeLabel_->move(tw(1260), tw(1845));
+    codeLabel_->setMinimumWidth(tw(3600));
+    codeLabel_->adjustSize();
 }
 
 // The person's data, in the card's rows.
 void TaxCodeCalculator::buildBoxes(QWidget *pic)
 {
-    txtCognome = lineEdit(pic, QStringLiteral("txtCognome"), 1260, 2115, 2295, 240);
-    txtNome = lineEdit(pic, QStringLiteral("txtNome"), 1260, 2385, 2295, 255);
-    txtSesso = combo(pic, QStringLiteral("txtSesso"), false, 4140, 2340, 675, 330);
-    txtComune = lineEdit(pic, QStringLiteral("txtComune"), 1260, 2655, 2295, 255);
-    txtProv = combo(pic, QStringLiteral("txtProv"), true, 1260, 2925, 660, 330);
-    txtGiorno = combo(pic, QStringLiteral("txtGiorno"), true, 2520, 2925, 660, 330);
-    txtMese = combo(pic, QStringLiteral("txtMese"), true, 3240, 2925, 660, 330);
-    txtAnno = lineEdit(pic, QStringLiteral("txtAnno"), 3960, 2925, 705, 315);
-    txtAnno->setMaxLength(4);
+    surnameBox_ = lineEdit(pic, QStringLiteral("txtCognome"), 1260, 2115, 2295, 240);
+    givenNameBox_ = lineEdit(pic, QStringLiteral("txtNome"), 1260, 2385, 2295, 255);
+    sexBox_ = combo(pic, QStringLiteral("txtSesso"), false, 4140, 2340, 675, 330);
+    placeBox_ = lineEdit(pic, QStringLiteral("txtComune"), 1260, 2655, 2295, 255);
+    provinceBox_ = combo(pic, QStringLiteral("txtProv"), true, 1260, 2925, 660, 330);
+    dayBox_ = combo(pic, QStringLiteral("txtGiorno"), true, 2520, 2925, 660, 330);
+    monthBox_ = combo(pic, QStringLiteral("txtMese"), true, 3240, 2925, 660, 330);
+    yearBox_ = lineEdit(pic, QStringLiteral("txtAnno"), 3960, 2925, 705, 315);
+    yearBox_->setMaxLength(4);
 }
 
 // "Nuovo" and "Copia" on the card, the three buttons under it.
 void TaxCodeCalculator::buildCommands(QWidget *pic)
 {
-    imgNuovo = iconButton(pic, QStringLiteral("imgNuovo"), Picture::ToolNewSheet, 495, 3285, 240, 225,
-                          QStringLiteral(" Nuovo "));
-    imgCopia =
+    clearButton_ = iconButton(pic, QStringLiteral("imgNuovo"), Picture::ToolNewSheet, 495, 3285, 240, 225,
+                              QStringLiteral(" Nuovo "));
+    copyButton_ =
         iconButton(pic, QStringLiteral("imgCopia"), Picture::ToolCopy, 4860, 3195, 285, 270, QStringLiteral(" Copia "));
 
     const QSize big(tw(480), tw(480));
-    cmdStampa =
+    printButton_ =
         toolButton(pic, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), picture(Picture::ToolPrint, big));
-    placeTw(cmdStampa, 180, 3825, 1155, 900);
-    cmdCalcola =
+    placeTw(printButton_, 180, 3825, 1155, 900);
+    computeButton_ =
         toolButton(pic, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), picture(Picture::ToolCalculate, big));
-    placeTw(cmdCalcola, 1935, 3825, 1635, 900);
-    cmdChiudi =
+    placeTw(computeButton_, 1935, 3825, 1635, 900);
+    closeButton_ =
         toolButton(pic, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"), picture(Picture::ToolClose, big));
-    placeTw(cmdChiudi, 4185, 3825, 1155, 900);
-    for (QPushButton *b : {cmdStampa, cmdCalcola, cmdChiudi}) {
+    placeTw(closeButton_, 4185, 3825, 1155, 900);
+    for (QPushButton *b : {printButton_, computeButton_, closeButton_}) {
         b->setFont(designFont(Face::Verdana, 8.25));
         b->setFocusPolicy(Qt::TabFocus);
     }
@@ -200,51 +192,52 @@ void TaxCodeCalculator::buildCommands(QWidget *pic)
 // Never shown: the emblem the printed card takes, the day part of the code.
 void TaxCodeCalculator::buildHiddenParts(QWidget *pic)
 {
-    imgRep = new QLabel(pic);
-    imgRep->setObjectName(QStringLiteral("imgRep"));
-    imgRep->setPixmap(picture(Picture::ToolEmblem, QSize(89, 97)));
-    imgRep->hide();
-    lblGiorno = new QLabel(pic);
-    lblGiorno->setObjectName(QStringLiteral("lblGiorno"));
-    lblGiorno->hide();
+    emblem_ = new QLabel(pic);
+    emblem_->setObjectName(QStringLiteral("imgRep"));
+    emblem_->setPixmap(picture(Picture::ToolEmblem, QSize(89, 97)));
+    emblem_->hide();
+    dayPartLabel_ = new QLabel(pic);
+    dayPartLabel_->setObjectName(QStringLiteral("lblGiorno"));
+    dayPartLabel_->hide();
 }
 
 // Lists: the sex, the days, the months, the provinces (kept sorted).
 void TaxCodeCalculator::fillLists()
 {
-    txtSesso->addItems({QStringLiteral("M"), QStringLiteral("F")});
-    txtSesso->setCurrentIndex(-1);
+    sexBox_->addItems({QStringLiteral("M"), QStringLiteral("F")});
+    sexBox_->setCurrentIndex(-1);
     for (int d = 1; d <= 31; ++d)
-        txtGiorno->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+        dayBox_->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
     for (int m = 1; m <= 12; ++m)
-        txtMese->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+        monthBox_->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
     QStringList codes = provinceCodes();
     codes.sort();
-    txtProv->addItems(codes);
-    txtProv->setCurrentIndex(-1);
-    txtProv->setEditText(QString());
-    txtGiorno->setCurrentIndex(-1);
-    txtGiorno->setEditText(QStringLiteral("GG"));
-    txtMese->setCurrentIndex(-1);
-    txtMese->setEditText(QStringLiteral("MM"));
-    txtAnno->setText(QStringLiteral("ANNO"));
+    provinceBox_->addItems(codes);
+    provinceBox_->setCurrentIndex(-1);
+    provinceBox_->setEditText(QString());
+    dayBox_->setCurrentIndex(-1);
+    dayBox_->setEditText(QStringLiteral("GG"));
+    monthBox_->setCurrentIndex(-1);
+    monthBox_->setEditText(QStringLiteral("MM"));
+    yearBox_->setText(QStringLiteral("ANNO"));
 }
 
 // Focus colour, Enter and Tab order, the placeholders that go on entry.
 void TaxCodeCalculator::setUpKeys()
 {
-    const QList<QWidget *> order = {txtCognome, txtNome, txtSesso, txtComune, txtProv, txtGiorno, txtMese, txtAnno};
-    const QColor normal = txtCognome->palette().color(QPalette::Base);
+    const QList<QWidget *> order = {surnameBox_,  givenNameBox_, sexBox_,   placeBox_,
+                                    provinceBox_, dayBox_,       monthBox_, yearBox_};
+    const QColor normal = surnameBox_->palette().color(QPalette::Base);
     for (QWidget *w : order)
         addFocusHighlight(w, normal);
     setEnterOrder(order);
-    setTabOrder(txtCognome, txtNome);
+    setTabOrder(surnameBox_, givenNameBox_);
     for (int i = 1; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
-    setTabOrder(txtAnno, cmdCalcola);
+    setTabOrder(yearBox_, computeButton_);
     // The placeholders go when their box is entered (after the colour change).
     for (QWidget *w :
-         {static_cast<QWidget *>(txtGiorno), static_cast<QWidget *>(txtMese), static_cast<QWidget *>(txtAnno)})
+         {static_cast<QWidget *>(dayBox_), static_cast<QWidget *>(monthBox_), static_cast<QWidget *>(yearBox_)})
         w->installEventFilter(this);
 }
 
@@ -259,10 +252,10 @@ void TaxCodeCalculator::setUpTypingRules()
             return std::nullopt;
         };
     };
-    filterTypedCharacters(txtGiorno, digits(kTwoDigits));
-    filterTypedCharacters(txtMese, digits(kTwoDigits));
-    filterTypedCharacters(txtAnno, digits(kYearDigits));
-    filterTypedCharacters(txtProv, [](QChar c) -> std::optional<QChar> {
+    filterTypedCharacters(dayBox_, digits(kTwoDigits));
+    filterTypedCharacters(monthBox_, digits(kTwoDigits));
+    filterTypedCharacters(yearBox_, digits(kYearDigits));
+    filterTypedCharacters(provinceBox_, [](QChar c) -> std::optional<QChar> {
         if (c >= u'a' && c <= u'z')
             return c.toUpper();
         if (provinceCharacterRefused(c)) {
@@ -271,33 +264,33 @@ void TaxCodeCalculator::setUpTypingRules()
         }
         return c;
     });
-    attachProvinceTypeAhead(txtProv);
+    attachProvinceTypeAhead(provinceBox_);
 
-    fieldEdited(txtGiorno->lineEdit(), 2,
+    fieldEdited(dayBox_->lineEdit(), 2,
                 QStringLiteral("Utilizzare non più di due cifre per indicare il giorno di nascita."), isDigit,
                 kTwoDigits);
-    fieldEdited(txtMese->lineEdit(), 2,
+    fieldEdited(monthBox_->lineEdit(), 2,
                 QStringLiteral("Utilizzare non più di due cifre per indicare il mese di nascita."), isDigit,
                 kTwoDigits);
     fieldEdited(
-        txtProv->lineEdit(), 2,
+        provinceBox_->lineEdit(), 2,
         QStringLiteral("Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita."),
         [](QChar c) { return !provinceCharacterRefused(c.toUpper()); }, kProvinceLetters);
-    fieldEdited(txtAnno, 0, QString(), isDigit, kYearDigits);
-    for (QLineEdit *e : {txtCognome, txtNome, txtComune})
+    fieldEdited(yearBox_, 0, QString(), isDigit, kYearDigits);
+    for (QLineEdit *e : {surnameBox_, givenNameBox_, placeBox_})
         connect(e, &QLineEdit::textChanged, this, &TaxCodeCalculator::resetCode);
-    connect(txtSesso, &QComboBox::currentIndexChanged, this, &TaxCodeCalculator::resetCode);
+    connect(sexBox_, &QComboBox::currentIndexChanged, this, &TaxCodeCalculator::resetCode);
 }
 
 void TaxCodeCalculator::connectCommands()
 {
-    connect(cmdCalcola, &QPushButton::clicked, this, &TaxCodeCalculator::calculate);
-    connect(cmdStampa, &QPushButton::clicked, this, &TaxCodeCalculator::printCard);
-    connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
-    connect(imgNuovo, &PictureButton::released, this, &TaxCodeCalculator::clearFields);
-    connect(imgCopia, &PictureButton::released, this, &TaxCodeCalculator::copyCode);
-    connect(imgImport, &PictureButton::released, this, &TaxCodeCalculator::importFromArchive);
-    connect(imgGuida, &PictureButton::released, this, [] { showHelpTopic(taxCodeHelpTopic()); });
+    connect(computeButton_, &QPushButton::clicked, this, &TaxCodeCalculator::calculate);
+    connect(printButton_, &QPushButton::clicked, this, &TaxCodeCalculator::printCard);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(clearButton_, &PictureButton::released, this, &TaxCodeCalculator::clearFields);
+    connect(copyButton_, &PictureButton::released, this, &TaxCodeCalculator::copyCode);
+    connect(importButton_, &PictureButton::released, this, &TaxCodeCalculator::importFromArchive);
+    connect(helpButton_, &PictureButton::released, this, [] { showHelpTopic(taxCodeHelpTopic()); });
 }
 
 void TaxCodeCalculator::fieldEdited(QLineEdit *edit, int limit, const QString &cutMessage,
@@ -322,7 +315,7 @@ void TaxCodeCalculator::fieldEdited(QLineEdit *edit, int limit, const QString &c
                 return;
             }
             const QString upper = upperAnsi(t);
-            if (edit == txtProv->lineEdit() && upper != t) {
+            if (edit == provinceBox_->lineEdit() && upper != t) {
                 *busy = true;
                 edit->setText(upper);
                 *busy = false;
@@ -342,47 +335,47 @@ void TaxCodeCalculator::fieldEdited(QLineEdit *edit, int limit, const QString &c
 bool TaxCodeCalculator::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn) {
-        if (o == txtGiorno && txtGiorno->currentText() == QStringLiteral("GG"))
-            txtGiorno->setEditText(QString());
-        else if (o == txtMese && txtMese->currentText() == QStringLiteral("MM"))
-            txtMese->setEditText(QString());
-        else if (o == txtAnno && txtAnno->text() == QStringLiteral("ANNO"))
-            txtAnno->clear();
+        if (o == dayBox_ && dayBox_->currentText() == QStringLiteral("GG"))
+            dayBox_->setEditText(QString());
+        else if (o == monthBox_ && monthBox_->currentText() == QStringLiteral("MM"))
+            monthBox_->setEditText(QString());
+        else if (o == yearBox_ && yearBox_->text() == QStringLiteral("ANNO"))
+            yearBox_->clear();
     }
     return ToolWindow::eventFilter(o, e);
 }
 
 void TaxCodeCalculator::resetCode()
 {
-    if (lblCodice->text() != noTaxCodeCaption()) {
-        lblCodice->setText(noTaxCodeCaption());
-        lblCodice->adjustSize();
-        lblRisulta->clear();
+    if (codeLabel_->text() != noTaxCodeCaption()) {
+        codeLabel_->setText(noTaxCodeCaption());
+        codeLabel_->adjustSize();
+        sentenceLabel_->clear();
     }
 }
 
 void TaxCodeCalculator::calculate()
 {
     TaxCodeInput in;
-    in.surname = txtCognome->text();
-    in.givenName = txtNome->text();
-    in.sex = txtSesso->currentText();
-    in.place = txtComune->text();
-    in.province = txtProv->currentText();
-    in.day = txtGiorno->currentText();
-    in.month = txtMese->currentText();
-    in.year = txtAnno->text();
+    in.surname = surnameBox_->text();
+    in.givenName = givenNameBox_->text();
+    in.sex = sexBox_->currentText();
+    in.place = placeBox_->text();
+    in.province = provinceBox_->currentText();
+    in.day = dayBox_->currentText();
+    in.month = monthBox_->currentText();
+    in.year = yearBox_->text();
     const TaxCodeResult r = computeTaxCode(in);
     if (r.validated)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     if (r.dayPart)
-        lblGiorno->setText(*r.dayPart);
+        dayPartLabel_->setText(*r.dayPart);
     if (r.code) {
-        lblCodice->setText(*r.code);
-        lblCodice->adjustSize();
+        codeLabel_->setText(*r.code);
+        codeLabel_->adjustSize();
     }
     if (r.sentence)
-        lblRisulta->setText(*r.sentence);
+        sentenceLabel_->setText(*r.sentence);
     if (r.validated)
         QApplication::restoreOverrideCursor(); // the messages come with the normal pointer
     QString focus;
@@ -397,21 +390,21 @@ void TaxCodeCalculator::calculate()
 
 void TaxCodeCalculator::clearFields()
 {
-    for (QLineEdit *e : {txtCognome, txtNome, txtComune})
+    for (QLineEdit *e : {surnameBox_, givenNameBox_, placeBox_})
         e->clear();
-    txtProv->setEditText(QString());
-    txtGiorno->setEditText(QString());
-    txtMese->setEditText(QString());
-    txtAnno->clear();
-    lblCodice->setText(noTaxCodeCaption());
-    lblCodice->adjustSize();
-    lblRisulta->clear();
-    txtCognome->setFocus();
+    provinceBox_->setEditText(QString());
+    dayBox_->setEditText(QString());
+    monthBox_->setEditText(QString());
+    yearBox_->clear();
+    codeLabel_->setText(noTaxCodeCaption());
+    codeLabel_->adjustSize();
+    sentenceLabel_->clear();
+    surnameBox_->setFocus();
 }
 
 void TaxCodeCalculator::copyCode()
 {
-    const QString code = lblCodice->text();
+    const QString code = codeLabel_->text();
     copyWithMessages(
         code == noTaxCodeCaption() ? QString() : code,
         {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun codice fiscale corrente."),
@@ -474,7 +467,7 @@ void printTaxCodeCard(Printer &p, const TaxCodeCard &card)
 
 void TaxCodeCalculator::printCard()
 {
-    if (lblCodice->text() == noTaxCodeCaption()) {
+    if (codeLabel_->text() == noTaxCodeCaption()) {
         information(QStringLiteral("Zelvano Pro - Stampa non applicabile"),
                     QStringLiteral("Nessun codice fiscale corrente."));
         return;
@@ -485,15 +478,15 @@ void TaxCodeCalculator::printCard()
         != MsgAnswer::Ok)
         return;
     TaxCodeCard card;
-    card.code = lblCodice->text();
-    card.surname = trimBlanks(txtCognome->text());
-    card.givenName = trimBlanks(txtNome->text());
-    card.place = trimBlanks(txtComune->text()) + u' ' + trimBlanks(txtProv->currentText());
-    card.date = trimBlanks(txtGiorno->currentText()) + u'/' + trimBlanks(txtMese->currentText()) + u'/'
-        + trimBlanks(txtAnno->text());
-    card.sex = trimBlanks(txtSesso->currentText());
-    card.sentence = trimBlanks(lblRisulta->text());
-    card.emblem = imgRep->pixmap().toImage();
+    card.code = codeLabel_->text();
+    card.surname = trimBlanks(surnameBox_->text());
+    card.givenName = trimBlanks(givenNameBox_->text());
+    card.place = trimBlanks(placeBox_->text()) + u' ' + trimBlanks(provinceBox_->currentText());
+    card.date = trimBlanks(dayBox_->currentText()) + u'/' + trimBlanks(monthBox_->currentText()) + u'/'
+        + trimBlanks(yearBox_->text());
+    card.sex = trimBlanks(sexBox_->currentText());
+    card.sentence = trimBlanks(sentenceLabel_->text());
+    card.emblem = emblem_->pixmap().toImage();
     try {
         Printer printer;
         printTaxCodeCard(printer, card);

@@ -28,10 +28,6 @@ public:
     // What the import writes: surname, given name and place of birth.
     static ImportWrites importWrites();
 
-    // The 104 province codes of the province box, in list order: the
-    // archive window's without "FC".
-    static QStringList provinceCodes();
-
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -53,11 +49,11 @@ private:
     void fieldEdited(QLineEdit *edit, int limit, const QString &cutMessage, const std::function<bool(QChar)> &typedOk,
                      const QString &refusal);
 
-    QLineEdit *txtCognome = nullptr, *txtNome = nullptr, *txtComune = nullptr, *txtAnno = nullptr;
-    QComboBox *txtSesso = nullptr, *txtProv = nullptr, *txtGiorno = nullptr, *txtMese = nullptr;
-    QLabel *lblCodice = nullptr, *lblRisulta = nullptr, *lblGiorno = nullptr, *imgRep = nullptr;
-    QPushButton *cmdCalcola = nullptr, *cmdStampa = nullptr, *cmdChiudi = nullptr;
-    PictureButton *imgImport = nullptr, *imgGuida = nullptr, *imgNuovo = nullptr, *imgCopia = nullptr;
+    QLineEdit *surnameBox_ = nullptr, *givenNameBox_ = nullptr, *placeBox_ = nullptr, *yearBox_ = nullptr;
+    QComboBox *sexBox_ = nullptr, *provinceBox_ = nullptr, *dayBox_ = nullptr, *monthBox_ = nullptr;
+    QLabel *codeLabel_ = nullptr, *sentenceLabel_ = nullptr, *dayPartLabel_ = nullptr, *emblem_ = nullptr;
+    QPushButton *computeButton_ = nullptr, *printButton_ = nullptr, *closeButton_ = nullptr;
+    PictureButton *importButton_ = nullptr, *helpButton_ = nullptr, *clearButton_ = nullptr, *copyButton_ = nullptr;
 };
 
 // The card itself on a printer whose scale is set here (centimetres): the

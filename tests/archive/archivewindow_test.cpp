@@ -25,10 +25,10 @@ TEST_F(ArchiveWindowTest, OpensEmptyOnThePersonalPage)
     EXPECT_TRUE(child<QWidget>(w, "picAnagrafe")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->box(F::Surname));
     auto *prov = child<QComboBox>(w, "txtProv");
-    ASSERT_EQ(prov->count(), 105);
+    ASSERT_EQ(prov->count(), 110);
     EXPECT_EQ(prov->itemText(0), "AG");
     EXPECT_EQ(prov->itemText(5), "AQ");
-    EXPECT_EQ(prov->itemText(104), "VV");
+    EXPECT_EQ(prov->itemText(109), "VV");
     // Every single-line box is as high as the province box.
     EXPECT_EQ(w->box(F::CreditCardExpiry)->height(), prov->height());
 }
@@ -420,7 +420,7 @@ TEST_F(ArchiveWindowTest, ProvinceRuleOnKeysTypedAtTheKeyboard)
         const char *text;
         const char *selected;
     } cases[] = {
-        {"m", "MC", "C"},
+        {"m", "MB", "B"},
         {"mi", "MI", ""},
         {"mix", "MI", ""},
         {"d", "D", ""},
@@ -462,7 +462,7 @@ TEST_F(ArchiveWindowTest, ProvinceTypeAheadAndKeyRule)
         const char *selected;
     };
     const Case cases[] = {
-        {"m", "MC", "C"},  {"mi", "MI", ""}, {"p", "PA", "A"}, {"d", "D", ""},
+        {"m", "MB", "B"},  {"mi", "MI", ""}, {"p", "PA", "A"}, {"d", "D", ""},
         {"mix", "MI", ""}, {"4x", "4X", ""}, {"ee", "EE", ""},
     };
     for (const auto &c : cases) {

@@ -62,8 +62,8 @@ TEST_F(CalculatorTest, OpensWithPlaceholders)
     EXPECT_EQ(child<QLineEdit>(w, "txtAnno")->text(), "ANNO");
     EXPECT_EQ(child<QComboBox>(w, "txtSesso")->currentText(), "");
     EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), kPlaceholder);
-    EXPECT_EQ(child<QComboBox>(w, "txtProv")->count(), 104);
-    EXPECT_EQ(child<QComboBox>(w, "txtProv")->itemText(29), "EE");
+    EXPECT_EQ(child<QComboBox>(w, "txtProv")->count(), 110);
+    EXPECT_EQ(child<QComboBox>(w, "txtProv")->itemText(30), "EE");
     EXPECT_EQ(controlText(w, "lblKeep"), "Keep");
     child<QComboBox>(w, "txtGiorno")->setFocus();
     settle();

@@ -96,14 +96,23 @@ TaxCodeMessage message(const QString &title, const QString &text, const char *fo
     return TaxCodeMessage{title, text, MsgIcon::Information, QString::fromLatin1(focus)};
 }
 
-PlaceLookup lookup(const QString &place, const QString &province, int column)
+PlaceLookup lookup(const QString &place, const QString &province, int column, int bornOn)
 {
     const MunicipalitySearchKey key = municipalitySearchKey(place);
     const QString prov = upperAnsi(province);
     PlaceLookup r;
     r.provinceRefused = !prov.isEmpty() && !(prov.size() == 2 && isCapital(prov[0]) && isCapital(prov[1]));
-    r.value = searchMunicipalityTable(key.key, prov, column);
+    r.value = searchPlaceOfBirth(key.key, prov, column, bornOn);
     return r;
+}
+
+// The birth date as yyyymmdd for a year of four digits; a shorter year
+// leaves the century open, and the date unknown (0).
+int birthDay(const TaxCodeInput &in)
+{
+    if (in.year.size() != 4)
+        return 0;
+    return numberOf(in.year) * 10000 + numberOf(in.month) * 100 + numberOf(in.day);
 }
 
 } // namespace
@@ -203,7 +212,8 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in)
         return r;
     }
 
-    QString cadastral = searchMunicipalityTable(municipalitySearchKey(in.place).key, province, ColumnCode);
+    const int bornOn = birthDay(in);
+    QString cadastral = searchPlaceOfBirth(municipalitySearchKey(in.place).key, province, ColumnCode, bornOn);
     if (cadastral.isEmpty())
         cadastral = QStringLiteral("####");
 
@@ -218,24 +228,24 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in)
         return r;
     }
 
-    const PlaceLookup postal = lookupPostalCode(in.place, in.province);
+    const PlaceLookup postal = lookupPostalCode(in.place, in.province, bornOn);
     if (postal.provinceRefused)
         r.messages.append(provinceLookupMessage());
-    const PlaceLookup prefix = lookupPhonePrefix(in.place, in.province);
+    const PlaceLookup prefix = lookupPhonePrefix(in.place, in.province, bornOn);
     if (prefix.provinceRefused)
         r.messages.append(provinceLookupMessage());
     r.sentence = placeSentence(postal.value, prefix.value);
     return r;
 }
 
-PlaceLookup lookupPostalCode(const QString &place, const QString &province)
+PlaceLookup lookupPostalCode(const QString &place, const QString &province, int bornOn)
 {
-    return lookup(place, province, ColumnPostal);
+    return lookup(place, province, ColumnPostal, bornOn);
 }
 
-PlaceLookup lookupPhonePrefix(const QString &place, const QString &province)
+PlaceLookup lookupPhonePrefix(const QString &place, const QString &province, int bornOn)
 {
-    return lookup(place, province, ColumnPrefix);
+    return lookup(place, province, ColumnPrefix, bornOn);
 }
 
 TaxCodeMessage provinceLookupMessage()

@@ -60,15 +60,16 @@ QString givenNamePart(const QString &givenName);
 QString monthLetter(int month); // "" outside 1..12
 
 // The postal code and the telephone prefix of a typed place and province,
-// as the window's fields hold them. `provinceRefused` says that the plain
-// province message (provinceLookupMessage) is due: a province that is not
-// empty and not two letters A-Z. The search runs with it all the same.
+// as the window's fields hold them, for one born on `bornOn` (yyyymmdd, 0
+// when unknown). `provinceRefused` says that the plain province message
+// (provinceLookupMessage) is due: a province that is not empty and not two
+// letters A-Z. The search runs with it all the same.
 struct PlaceLookup {
     QString value;
     bool provinceRefused = false;
 };
-PlaceLookup lookupPostalCode(const QString &place, const QString &province);
-PlaceLookup lookupPhonePrefix(const QString &place, const QString &province);
+PlaceLookup lookupPostalCode(const QString &place, const QString &province, int bornOn = 0);
+PlaceLookup lookupPhonePrefix(const QString &place, const QString &province, int bornOn = 0);
 TaxCodeMessage provinceLookupMessage();
 
 // lblRisulta for a postal code and prefix: empty when there is no postal code.

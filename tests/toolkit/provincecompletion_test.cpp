@@ -1,5 +1,6 @@
-// The typed-ahead completion of a province code from the archive's list.
-#include "archive/archivewindow.h"
+// The typed-ahead completion of a province code from the province boxes'
+// list.
+#include "toolkit/provinces.h"
 #include "toolkit/provincetypeahead.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,7 @@ namespace {
 
 TEST(ProvinceCompletion, FirstCodeBeginningWithTheTypedText)
 {
-    QStringList codes = ArchiveWindow::provinceCodes();
-    ASSERT_EQ(codes.size(), 105);
-    codes.sort();
+    const QStringList codes = provinceCodes();
     const struct {
         const char *typed;
         const char *text;
@@ -21,6 +20,13 @@ TEST(ProvinceCompletion, FirstCodeBeginningWithTheTypedText)
         {"Rm", "RM", 2, 0},
         {"", "AG", 0, 2},
         {"f", "FC", 1, 1},
+        // Provinces made since the table's time come first where they sort first.
+        {"m", "MB", 1, 1},
+        {"mi", "MI", 2, 0},
+        {"b", "BA", 1, 1},
+        {"bt", "BT", 2, 0},
+        {"s", "SA", 1, 1},
+        {"su", "SU", 2, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -33,8 +39,6 @@ TEST(ProvinceCompletion, FirstCodeBeginningWithTheTypedText)
     }
     EXPECT_FALSE(completeProvince("D", codes));
     EXPECT_FALSE(completeProvince("MIX", codes));
-    codes.removeAll("FC"); // the calculator's list
-    EXPECT_EQ(completeProvince("f", codes)->text, "FE");
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The name rule shared by the tax code and the municipality search, and the
+// search key made from a typed place of birth. Kept apart from the table so
+// that the build can fold the register's names with the same rule before the
+// table is made.
+#include <QString>
+
+namespace zp {
+
+// `upper` is already in capitals: blanks, apostrophes, hyphens and full
+// stops go; every letter of the Windows Western code page with a diacritic
+// becomes its plain letter (Ü U, Ç C, Ø O, Š S), a ligature or a letter of
+// its own its usual spelling (Æ AE, Œ OE, ß SS, Þ TH, Ð D); every other
+// character (digits, signs, letters of other alphabets) stays as it is.
+QString normaliseNameText(const QString &upper);
+
+// The key for a typed place of birth: capitals of the text as typed (not
+// trimmed), cut to its first 18 characters, then normalised. Its length is
+// the `length` every search is given.
+struct MunicipalitySearchKey {
+    QString key;
+    qint16 length = 0;
+};
+MunicipalitySearchKey municipalitySearchKey(const QString &placeOfBirth);
+
+} // namespace zp
