@@ -1,7 +1,6 @@
 #include "shell/login.h"
 
 #include "password/passwordstore.h"
-#include "password/scrambler.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "shell/passwordchange.h"
@@ -101,12 +100,10 @@ void LoginWindow::buildPasswordBox()
     cmdAccedi->setCursor(Qt::PointingHandCursor);
 }
 
-// Never shown: the stored password, what the typed one unscrambles to, the
-// blink count.
+// Never shown: the stored password, the blink count.
 void LoginWindow::buildHiddenLabels(const QString &stored)
 {
     lblPwDark = hiddenLabel(picContainer, "lblPwDark", stored);
-    lblPwClear = hiddenLabel(picContainer, "lblPwClear");
     lblConta = hiddenLabel(this, "lblConta", QStringLiteral("0"));
 }
 
@@ -162,15 +159,13 @@ void LoginWindow::connectControls()
 
 void LoginWindow::check()
 {
-    lblPwClear->setText(QString());
     if (trimBlanks(txtPW->text()).isEmpty()) {
         info(QStringLiteral("Accesso negato"), QStringLiteral("Non è stata immessa nessuna password."));
         txtPW->setFocus();
         return;
     }
     txtPW->setText(upperAnsi(trimBlanks(txtPW->text())));
-    lblPwClear->setText(unscramblePassword(txtPW->text(), lblPwDark->text()));
-    if (txtPW->text() == lblPwClear->text()) {
+    if (passwordMatches(txtPW->text(), lblPwDark->text())) {
         showInstead(this, windowname::main());
         return;
     }

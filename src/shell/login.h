@@ -34,7 +34,7 @@ private:
 
     QLineEdit *txtPW = nullptr;
     QPushButton *cmdAccedi = nullptr;
-    QLabel *lblPwDark = nullptr, *lblPwClear = nullptr, *lblConta = nullptr;
+    QLabel *lblPwDark = nullptr, *lblConta = nullptr;
     QLabel *lblCambia = nullptr, *lblInfo = nullptr;
     QLabel *picGuida = nullptr, *picGuida2 = nullptr;
     QWidget *picContainer = nullptr;

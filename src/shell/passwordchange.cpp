@@ -1,7 +1,6 @@
 #include "shell/passwordchange.h"
 
 #include "password/passwordstore.h"
-#include "password/scrambler.h"
 #include "platform/fileproblem.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -41,12 +40,11 @@ bool typeable(const QString &p)
 PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &newTyped, const QString &confirmTyped,
                                         const QString &stored)
 {
-    PasswordChangeCheck r{PasswordChangeCheck::Mismatch, {}, {}, {}};
-    const QString o = upperAnsi(trimBlanks(oldTyped));
+    PasswordChangeCheck r{PasswordChangeCheck::Mismatch, {}, {}};
     if (confirmTyped != newTyped)
         return r;
-    r.unscrambledOld = unscramblePassword(o, stored);
-    if (upperAnsi(trimBlanks(r.unscrambledOld)) != o) {
+    // The old password is checked as the login checks it.
+    if (!passwordMatches(oldTyped, stored)) {
         r.outcome = PasswordChangeCheck::WrongOldPassword;
         return r;
     }
@@ -59,7 +57,7 @@ PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &
         r.outcome = PasswordChangeCheck::TooLong;
     else {
         r.outcome = PasswordChangeCheck::Accepted;
-        r.newStored = scramblePassword(r.newPassword, r.newPassword);
+        r.newStored = storedFormOf(r.newPassword);
     }
     return r;
 }
@@ -165,15 +163,12 @@ void PasswordChangeWindow::buildCommands()
     connect(picGuida, &PictureButton::released, this, [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
 }
 
-// Never shown: the stored password and what the old one unscrambled to.
+// Never shown: the stored password.
 void PasswordChangeWindow::buildHiddenLabels(const QString &stored)
 {
     lblPwDark = new QLabel(stored, picContainer);
     lblPwDark->setObjectName(QStringLiteral("lblPwDark"));
     lblPwDark->hide();
-    lblPwClear = new QLabel(picContainer);
-    lblPwClear->setObjectName(QStringLiteral("lblPwClear"));
-    lblPwClear->hide();
 }
 
 void PasswordChangeWindow::updateOk()
@@ -191,7 +186,6 @@ void PasswordChangeWindow::toggleShown()
 
 void PasswordChangeWindow::change()
 {
-    lblPwClear->setText(QString());
     const PasswordChangeCheck c =
         checkPasswordChange(txtOldPW->text(), txtNewPW->text(), txtConfirmNew->text(), lblPwDark->text());
     const QString invalid = QStringLiteral("Password non valida");
@@ -206,12 +200,10 @@ void PasswordChangeWindow::change()
         txtNewPW->setFocus();
         return;
     case PasswordChangeCheck::WrongOldPassword:
-        lblPwClear->setText(c.unscrambledOld);
         info(QStringLiteral("Modifica password non consentita"), QStringLiteral("Vecchia password errata."));
         close();
         return;
     case PasswordChangeCheck::TooShort:
-        lblPwClear->setText(c.unscrambledOld);
         info(invalid, QStringLiteral("La nuova password deve essere costituita da almeno 8 (otto) caratteri."));
         txtNewPW->setFocus();
         return;
@@ -229,7 +221,6 @@ void PasswordChangeWindow::change()
     case PasswordChangeCheck::Accepted:
         break;
     }
-    lblPwClear->setText(c.unscrambledOld);
     txtNewPW->setText(c.newPassword);
     const WriteOutcome written = writeStoredPassword(c.newStored);
     if (!written) {

@@ -15,9 +15,8 @@ class PictureButton;
 struct PasswordChangeCheck {
     enum Outcome { Mismatch, WrongOldPassword, TooShort, NotTypeable, TooLong, Accepted };
     Outcome outcome;
-    QString unscrambledOld; // what the old password unscrambled to
-    QString newPassword;    // the new password upper-cased and trimmed
-    QString newStored;      // its scrambled form, when accepted
+    QString newPassword; // the new password upper-cased and trimmed
+    QString newStored;   // its scrambled form, when accepted
 };
 
 // The checks of "Accetta", in their order.
@@ -46,7 +45,7 @@ private:
 
     QLineEdit *txtOldPW = nullptr, *txtNewPW = nullptr, *txtConfirmNew = nullptr;
     QPushButton *cmdOK = nullptr;
-    QLabel *lblPwDark = nullptr, *lblPwClear = nullptr, *lblInfo = nullptr;
+    QLabel *lblPwDark = nullptr, *lblInfo = nullptr;
     PictureButton *picAsterischi = nullptr, *picGuida = nullptr;
     QWidget *picContainer = nullptr;
 };
