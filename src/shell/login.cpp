@@ -22,20 +22,10 @@
 #include <QTimer>
 
 namespace zp {
-namespace {
-
-QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = QString())
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->hide();
-    return l;
-}
-
-} // namespace
 
 LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     : QWidget(parent)
+    , stored_(stored)
 {
     setObjectName(windowname::login());
     setWindowTitle(QStringLiteral("Zelvano Pro - Accesso"));
@@ -47,7 +37,6 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     fillBackground(this, bgr(0xC0C0C0));
     buildBanners();
     buildPasswordBox();
-    buildHiddenLabels(stored);
     buildLinks();
     buildTimer();
     connectControls();
@@ -98,13 +87,6 @@ void LoginWindow::buildPasswordBox()
     cmdAccedi->setEnabled(false);
     cmdAccedi->setAutoDefault(false);
     cmdAccedi->setCursor(Qt::PointingHandCursor);
-}
-
-// Never shown: the stored password, the blink count.
-void LoginWindow::buildHiddenLabels(const QString &stored)
-{
-    lblPwDark = hiddenLabel(picContainer, "lblPwDark", stored);
-    lblConta = hiddenLabel(this, "lblConta", QStringLiteral("0"));
 }
 
 // The password change link and the help icon, in its two blinking pictures.
@@ -165,7 +147,7 @@ void LoginWindow::check()
         return;
     }
     txtPW->setText(upperAnsi(trimBlanks(txtPW->text())));
-    if (passwordMatches(txtPW->text(), lblPwDark->text())) {
+    if (passwordMatches(txtPW->text(), stored_)) {
         showInstead(this, windowname::main());
         return;
     }
@@ -176,8 +158,7 @@ void LoginWindow::check()
 
 void LoginWindow::blinkTick()
 {
-    const int n = lblConta->text().toInt();
-    if (n >= 10) {
+    if (blinks_ >= 10) {
         blinkTimer_->stop();
         picGuida2->hide();
         picGuida->show();
@@ -192,7 +173,7 @@ void LoginWindow::blinkTick()
         picGuida2->show();
         picGuida->hide();
     }
-    lblConta->setText(QString::number(n + 1));
+    ++blinks_;
 }
 
 void LoginWindow::showHelpTopic()

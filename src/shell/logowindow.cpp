@@ -78,10 +78,6 @@ LogoWindow::LogoWindow(QWidget *parent)
     cmdChiudi->setCursor(Qt::PointingHandCursor);
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
 
-    lblConta = new QLabel(QStringLiteral("0"), this);
-    lblConta->setObjectName(QStringLiteral("lblConta"));
-    lblConta->hide();
-
     secondTimer_ = new QTimer(this);
     secondTimer_->setObjectName(QStringLiteral("Timer1"));
     secondTimer_->setInterval(1000);
@@ -132,9 +128,7 @@ void LogoWindow::explodeFrame()
 
 void LogoWindow::tick()
 {
-    const int n = lblConta->text().toInt() + 1;
-    lblConta->setText(QString::number(n));
-    if (n >= 4) {
+    if (++seconds_ >= 4) {
         startDissolve();
         secondTimer_->stop();
     }

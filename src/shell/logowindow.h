@@ -23,6 +23,7 @@ public:
 
     // One second of the timer: counts, and at the fourth starts the dissolve.
     void tick();
+    int seconds() const { return seconds_; }
     // Ends a running dissolve at once with the whole picture in place.
     void finishDissolve();
     bool dissolveRunning() const;
@@ -51,7 +52,7 @@ private:
     QLabel *picOrigin = nullptr;
     QPushButton *cmdChiudi = nullptr;
     QTimer *secondTimer_ = nullptr;
-    QLabel *lblConta = nullptr;
+    int seconds_ = 0;
 };
 
 } // namespace zp

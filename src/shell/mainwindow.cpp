@@ -124,10 +124,6 @@ void MainWindow::buildListBand()
     setBoxColours(lstCert, bgr(0xC00000), bgr(0xE0E0E0));
     lstCert->setSelectionMode(QAbstractItemView::SingleSelection);
     stepFromNothingSelected(lstCert);
-
-    lblConta = new QLabel(QStringLiteral("0"), picCorpo);
-    lblConta->setObjectName(QStringLiteral("lblConta"));
-    lblConta->hide();
 }
 
 // Bottom band: the modules.
@@ -217,14 +213,13 @@ void MainWindow::openModule(const QString &window)
 
 void MainWindow::fadeTick()
 {
-    const int n = lblConta->text().toInt() + 1;
-    lblConta->setText(QString::number(n));
+    const int n = ++fadeTicks_;
     if (n >= 1 && n <= 7) {
         frame_ = n + 1;
         picFade->setPixmap(img[n]->pixmap());
     } else if (n > 8) {
         tmrFade->stop();
-        lblConta->setText(QStringLiteral("0"));
+        fadeTicks_ = 0;
     }
 }
 

@@ -30,6 +30,8 @@ public:
     void fadeTick();
     // The animation frame picFade shows (1..8).
     int shownFrame() const { return frame_; }
+    // Ticks of the running animation (0 when it stands).
+    int fadeTicks() const { return fadeTicks_; }
 
 private:
     // The window's parts, built in this order (it is the tab order's base).
@@ -44,6 +46,7 @@ private:
     void showHint();
     void fillList();
     int frame_ = 1;
+    int fadeTicks_ = 0;
 
     QWidget *picTop = nullptr;
     QLabel *picFade = nullptr;
@@ -55,7 +58,6 @@ private:
     QLabel *imgFogli = nullptr;
     QLabel *lblInfo = nullptr;
     QListWidget *lstCert = nullptr;
-    QLabel *lblConta = nullptr;
     QWidget *picBottom = nullptr;
     QPushButton *cmdArchivio = nullptr;
     QPushButton *cmdBackup = nullptr;

@@ -64,6 +64,7 @@ PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &
 
 PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *parent)
     : QWidget(parent)
+    , stored_(stored)
 {
     setObjectName(windowname::passwordChange());
     setWindowTitle(QStringLiteral(" Cambia password"));
@@ -73,7 +74,6 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     buildHeader();
     buildPasswordBoxes();
     buildCommands();
-    buildHiddenLabels(stored);
     txtOldPW->setFocus();
     centreOnScreen(this);
 }
@@ -163,14 +163,6 @@ void PasswordChangeWindow::buildCommands()
     connect(picGuida, &PictureButton::released, this, [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
 }
 
-// Never shown: the stored password.
-void PasswordChangeWindow::buildHiddenLabels(const QString &stored)
-{
-    lblPwDark = new QLabel(stored, picContainer);
-    lblPwDark->setObjectName(QStringLiteral("lblPwDark"));
-    lblPwDark->hide();
-}
-
 void PasswordChangeWindow::updateOk()
 {
     cmdOK->setEnabled(!trimBlanks(txtOldPW->text()).isEmpty() && !trimBlanks(txtNewPW->text()).isEmpty()
@@ -187,7 +179,7 @@ void PasswordChangeWindow::toggleShown()
 void PasswordChangeWindow::change()
 {
     const PasswordChangeCheck c =
-        checkPasswordChange(txtOldPW->text(), txtNewPW->text(), txtConfirmNew->text(), lblPwDark->text());
+        checkPasswordChange(txtOldPW->text(), txtNewPW->text(), txtConfirmNew->text(), stored_);
     const QString invalid = QStringLiteral("Password non valida");
     switch (c.outcome) {
     case PasswordChangeCheck::Mismatch:
@@ -233,7 +225,7 @@ void PasswordChangeWindow::change()
         return;
     }
     // From here on the new store is the one in place, whatever the disk says.
-    lblPwDark->setText(c.newStored);
+    stored_ = c.newStored;
     info(QStringLiteral("Modifica completata"),
          written.synced()
              ? QStringLiteral("Password aggiornata con successo.")

@@ -40,14 +40,14 @@ private:
     void buildHeader();
     void buildPasswordBoxes();
     void buildCommands();
-    void buildHiddenLabels(const QString &stored);
     void updateOk();
 
     QLineEdit *txtOldPW = nullptr, *txtNewPW = nullptr, *txtConfirmNew = nullptr;
     QPushButton *cmdOK = nullptr;
-    QLabel *lblPwDark = nullptr, *lblInfo = nullptr;
+    QLabel *lblInfo = nullptr;
     PictureButton *picAsterischi = nullptr, *picGuida = nullptr;
     QWidget *picContainer = nullptr;
+    QString stored_; // the scrambled password in force
 };
 
 } // namespace zp

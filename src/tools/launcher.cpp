@@ -1,6 +1,5 @@
 #include "tools/launcher.h"
 
-#include "platform/text.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/picturebutton.h"
@@ -19,8 +18,6 @@
 namespace zp {
 
 namespace {
-
-const QString kBack = QStringLiteral("Indietro");
 
 QFrame *outline(QWidget *parent, const QString &name, const QRect &r, const QColor &c)
 {
@@ -60,13 +57,12 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
         captionPicture(QStringLiteral("Selezionare un applicativo :"), imgInfo->size(), QColor(255, 255, 0), 14));
 
     addTool(0, QStringLiteral("Fisc"), QStringLiteral("Codice Fiscale"), Picture::ToolTaxCode,
-            windowname::taxCodeCalculator(), true);
-    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), Picture::ToolVat, windowname::vatCheck(), true);
-    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), Picture::ToolCard, windowname::cardCheck(),
-            true);
-    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), Picture::ToolEuro, windowname::euro(), true);
-    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), Picture::ToolAge, windowname::age(), true);
-    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), Picture::ToolPostIt, windowname::postIt(), false);
+            windowname::taxCodeCalculator());
+    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), Picture::ToolVat, windowname::vatCheck());
+    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), Picture::ToolCard, windowname::cardCheck());
+    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), Picture::ToolEuro, windowname::euro());
+    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), Picture::ToolAge, windowname::age());
+    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), Picture::ToolPostIt, windowname::postIt());
 
     auto *cmdGuida = iconButton(picContainer, QStringLiteral("cmdGuida"), Picture::ToolHelp, 7680, 5640, 480, 480,
                                 QStringLiteral(" Guida "));
@@ -77,16 +73,11 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
                                QStringLiteral(" Chiudi "));
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 
-    lblMemo = new QLabel(kBack, this);
-    lblMemo->setObjectName(QStringLiteral("lblMemo"));
-    lblMemo->hide();
-
     centreOnScreen(this); // the restored place
     setWindowState(Qt::WindowMaximized);
 }
 
-void ToolsLauncher::addTool(int index, const QString &key, const QString &caption, Picture icon, const QString &window,
-                            bool setsKeep)
+void ToolsLauncher::addTool(int index, const QString &key, const QString &caption, Picture icon, const QString &window)
 {
     const int col = index % 3, row = index / 3;
     const int x = 1680 + col * 2520, y = 1500 + row * 1980; // twips of the icon's corner
@@ -112,23 +103,22 @@ void ToolsLauncher::addTool(int index, const QString &key, const QString &captio
         connect(b, &PictureButton::pressed, this, [this, pressed] {
             pressed->show();
             pressed->raise();
-            lblMemo->setText(keepApplet());
+            toolOpening_ = true;
         });
-        connect(b, &PictureButton::released, this,
-                [this, pressed, window, setsKeep] { openTool(pressed, window, setsKeep); });
+        connect(b, &PictureButton::released, this, [this, pressed, window] { openTool(pressed, window); });
     }
 }
 
-void ToolsLauncher::openTool(QLabel *pressedIcon, const QString &window, bool setsKeep)
+void ToolsLauncher::openTool(QLabel *pressedIcon, const QString &window)
 {
     pressedIcon->hide();
     QWidget *tool = WindowRegistry::instance(window);
     if (!tool) {
-        lblMemo->setText(kBack); // a tool not in this build: stay
+        toolOpening_ = false; // a tool not in this build: stay
         return;
     }
-    if (setsKeep)
-        setControlText(tool, QStringLiteral("lblKeep"), keepApplet());
+    if (auto *t = qobject_cast<ToolWindow *>(tool))
+        t->markOpenedFromLauncher();
     showInstead(this, window);
 }
 
@@ -142,7 +132,7 @@ void ToolsLauncher::paintEvent(QPaintEvent *)
 
 void ToolsLauncher::closeEvent(QCloseEvent *e)
 {
-    if (trimBlanks(lblMemo->text()) == kBack)
+    if (!toolOpening_)
         WindowRegistry::show(windowname::main());
     QWidget::closeEvent(e);
 }

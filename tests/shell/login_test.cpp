@@ -110,7 +110,7 @@ TEST_F(LoginTest, HelpIconBlinksTenSwapsThenStops)
     for (int tick = 1; tick <= 10; ++tick) {
         w->blinkTick();
         EXPECT_EQ(child(w, "picGuida2")->isHidden(), tick % 2 == 0) << tick;
-        EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QString::number(tick));
+        EXPECT_EQ(w->blinks(), tick);
     }
     child<QTimer>(w, "Timer1")->start();
     w->blinkTick();
@@ -278,9 +278,16 @@ TEST_F(PasswordChangeTest, SuccessfulChangeLetsOnlyTheNewPasswordIn)
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->isVisible());
     const QString stored = readStoredPassword();
-    EXPECT_EQ(child<QLabel>(login, "lblPwDark")->text(), stored);
     EXPECT_TRUE(passwordMatches(QStringLiteral("nuova chiave"), stored));
     EXPECT_FALSE(passwordMatches(QStringLiteral("sigillomaestro"), stored));
+    // The login that came back holds the new store: the new password opens it.
+    WindowRegistry::add(windowname::main(), [] { return new QWidget; });
+    QPointer<LoginWindow> loginAlive(login);
+    type(login, QStringLiteral("nuova chiave"));
+    QTest::keyClick(child<QLineEdit>(login, "txtPW"), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(loginAlive.isNull());
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Modifica completata"));
 }
 
 TEST_F(PasswordChangeTest, FailedWriteKeepsTheOldPassword)
