@@ -48,9 +48,9 @@ private:
     QTimer *dissolveTimer_ = nullptr;
     QElapsedTimer dissolveClock_;
 
-    QLabel *picDestination = nullptr;
-    QLabel *picOrigin = nullptr;
-    QPushButton *cmdChiudi = nullptr;
+    QLabel *destination_ = nullptr;
+    QLabel *origin_ = nullptr;
+    QPushButton *close_ = nullptr;
     QTimer *secondTimer_ = nullptr;
     int seconds_ = 0;
 };

@@ -42,11 +42,11 @@ private:
     void buildCommands();
     void updateOk();
 
-    QLineEdit *txtOldPW = nullptr, *txtNewPW = nullptr, *txtConfirmNew = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QLabel *lblInfo = nullptr;
-    PictureButton *picAsterischi = nullptr, *picGuida = nullptr;
-    QWidget *picContainer = nullptr;
+    QLineEdit *oldPassword_ = nullptr, *newPassword_ = nullptr, *confirmation_ = nullptr;
+    QPushButton *accept_ = nullptr;
+    QLabel *prompt_ = nullptr;
+    PictureButton *showPasswords_ = nullptr, *help_ = nullptr;
+    QWidget *panel_ = nullptr;
     QString stored_; // the scrambled password in force
 };
 

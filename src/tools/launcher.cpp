@@ -41,16 +41,16 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
     setMinimumSize(200, 150);
     resize(tw(9360) + 40, tw(6540) + 40);
 
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    fillBackground(picContainer, Qt::black);
-    picContainer->resize(tw(9360), tw(6540));
-    keepCentred(this, picContainer);
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("picContainer"));
+    fillBackground(panel_, Qt::black);
+    panel_->resize(tw(9360), tw(6540));
+    keepCentred(this, panel_);
 
-    outline(picContainer, QStringLiteral("Shape1"), QRect(3, 3, tw(9360) - 6, tw(6540) - 6), Qt::yellow);
-    outline(picContainer, QStringLiteral("shpContorno"), twRect(600, 1140, 8160, 4260), Qt::white);
+    outline(panel_, QStringLiteral("Shape1"), QRect(3, 3, tw(9360) - 6, tw(6540) - 6), Qt::yellow);
+    outline(panel_, QStringLiteral("shpContorno"), twRect(600, 1140, 8160, 4260), Qt::white);
 
-    auto *imgInfo = new QLabel(picContainer);
+    auto *imgInfo = new QLabel(panel_);
     imgInfo->setObjectName(QStringLiteral("imgInfo"));
     imgInfo->setGeometry(twRect(600, 300, 8160, 600));
     imgInfo->setPixmap(
@@ -64,12 +64,12 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
     addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), Picture::ToolAge, windowname::age());
     addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), Picture::ToolPostIt, windowname::postIt());
 
-    auto *cmdGuida = iconButton(picContainer, QStringLiteral("cmdGuida"), Picture::ToolHelp, 7680, 5640, 480, 480,
+    auto *cmdGuida = iconButton(panel_, QStringLiteral("cmdGuida"), Picture::ToolHelp, 7680, 5640, 480, 480,
                                 QStringLiteral(" Guida "));
     // The launcher shows the program's own overview, as the main window does.
     connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(overviewHelpTopic()); });
 
-    auto *cmdEsci = iconButton(picContainer, QStringLiteral("cmdEsci"), Picture::ToolClose, 8400, 5640, 480, 480,
+    auto *cmdEsci = iconButton(panel_, QStringLiteral("cmdEsci"), Picture::ToolClose, 8400, 5640, 480, 480,
                                QStringLiteral(" Chiudi "));
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 
@@ -82,17 +82,17 @@ void ToolsLauncher::addTool(int index, const QString &key, const QString &captio
     const int col = index % 3, row = index / 3;
     const int x = 1680 + col * 2520, y = 1500 + row * 1980; // twips of the icon's corner
     const QSize iconSize(tw(960), tw(960));
-    auto *normal = new PictureButton(picContainer, PictureButton::Press::None);
+    auto *normal = new PictureButton(panel_, PictureButton::Press::None);
     normal->setObjectName(QStringLiteral("img") + key + QStringLiteral("01"));
     normal->setDesignGeometryTw(x, y, 960, 960);
     normal->setPixmap(picture(icon, iconSize));
-    auto *pressed = new QLabel(picContainer);
+    auto *pressed = new QLabel(panel_);
     pressed->setObjectName(QStringLiteral("img") + key + QStringLiteral("02"));
     pressed->setGeometry(normal->geometry());
     pressed->setPixmap(picture(icon, iconSize, true));
     pressed->setAttribute(Qt::WA_TransparentForMouseEvents);
     pressed->hide();
-    auto *logo = new PictureButton(picContainer, PictureButton::Press::None);
+    auto *logo = new PictureButton(panel_, PictureButton::Press::None);
     logo->setObjectName(QStringLiteral("logo%1").arg(key == QStringLiteral("Fisc") ? QStringLiteral("Fiscale") : key));
     logo->setDesignGeometryTw(x - 600, y + 1020, 2160, 360);
     logo->setPixmap(captionPicture(caption, logo->size(), Qt::white, 9));

@@ -28,7 +28,7 @@ private:
     void openTool(QLabel *pressedIcon, const QString &window);
     QPixmap tile_;
 
-    QWidget *picContainer = nullptr;
+    QWidget *panel_ = nullptr;
     bool toolOpening_ = false;
 };
 
