@@ -114,7 +114,7 @@ BackupOperationPage::BackupOperationPage(const BackupOperation &operation)
     carryOutStep_->hide();
 
     connect(select_, &QPushButton::clicked, this, &BackupOperationPage::select);
-    connect(cmdAvanti, &QPushButton::clicked, this, &BackupOperationPage::next);
+    connect(nextButton_, &QPushButton::clicked, this, &BackupOperationPage::next);
     connect(change_, &QPushButton::clicked, this, &BackupOperationPage::change);
     connect(carryOut_, &QPushButton::clicked, this, &BackupOperationPage::carryOut);
 }
@@ -132,16 +132,16 @@ QString BackupOperationPage::choose()
 
 void BackupOperationPage::select()
 {
-    imgDex->hide();
-    cmdAvanti->setEnabled(false);
+    rightHand_->hide();
+    nextButton_->setEnabled(false);
     const QString chosen = choose();
     if (trimBlanks(chosen).isEmpty()) {
         selected_->setText(op_.nothingSelected);
         return;
     }
     selected_->setText(chosen);
-    cmdAvanti->setEnabled(true);
-    imgDex->show();
+    nextButton_->setEnabled(true);
+    rightHand_->show();
 }
 
 void BackupOperationPage::next()
@@ -151,15 +151,15 @@ void BackupOperationPage::next()
     destination_->setText(selected_->text());
     carryOutStep_->show();
     choiceStep_->hide();
-    cmdAvanti->setEnabled(false);
-    imgDex->hide();
+    nextButton_->setEnabled(false);
+    rightHand_->hide();
     if (op_.kind == BackupKind::Restore)
         showSummary();
 }
 
 void BackupOperationPage::change()
 {
-    imgSin->hide();
+    leftHand_->hide();
     const QString chosen = choose();
     const bool restore = op_.kind == BackupKind::Restore;
     if (trimBlanks(chosen).isEmpty()) {
@@ -184,11 +184,11 @@ void BackupOperationPage::showSummary()
 
 void BackupOperationPage::carryOut()
 {
-    imgSin->hide();
+    leftHand_->hide();
     if (destination_->text() == op_.nothingSelected)
         return;
     if (op_.carryOut(destination_->text()))
-        imgSin->show();
+        leftHand_->show();
 }
 
 } // namespace zp

@@ -152,15 +152,15 @@ BackupStartPage::BackupStartPage()
         options_.append(b);
     }
 
-    connect(cmdAvanti, &QPushButton::clicked, this, &BackupStartPage::next);
+    connect(nextButton_, &QPushButton::clicked, this, &BackupStartPage::next);
 }
 
 void BackupStartPage::choose(QRadioButton *chosen)
 {
     for (QRadioButton *b : std::as_const(options_))
         setTextColour(b, b == chosen ? kOptionChosen : kOptionNormal);
-    cmdAvanti->setEnabled(true);
-    imgDex->show();
+    nextButton_->setEnabled(true);
+    rightHand_->show();
 }
 
 void BackupStartPage::next()

@@ -34,28 +34,28 @@ WizardFrame::WizardFrame(const QString &caption, bool leftHand)
     fillBackground(this, bgr(0xC0C0C0));
     setFont(designFont(Face::Arial, 9));
 
-    cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    placeTw(cmdEsci, 180, 6210, 1995, 465);
-    connect(cmdEsci, &QPushButton::clicked, this, &WizardFrame::leaveToMain);
+    closeButton_ = new QPushButton(QStringLiteral("Chiudi"), this);
+    closeButton_->setObjectName(QStringLiteral("cmdEsci"));
+    placeTw(closeButton_, 180, 6210, 1995, 465);
+    connect(closeButton_, &QPushButton::clicked, this, &WizardFrame::leaveToMain);
 
     if (leftHand) {
-        imgSin = new QLabel(this);
-        imgSin->setObjectName(QStringLiteral("imgSin"));
-        placeTw(imgSin, 2250, 6210, 480, 480);
-        imgSin->setPixmap(picture(Picture::HandLeft, QSize(tw(480), tw(480))));
-        imgSin->hide();
+        leftHand_ = new QLabel(this);
+        leftHand_->setObjectName(QStringLiteral("imgSin"));
+        placeTw(leftHand_, 2250, 6210, 480, 480);
+        leftHand_->setPixmap(picture(Picture::HandLeft, QSize(tw(480), tw(480))));
+        leftHand_->hide();
     }
-    imgDex = new QLabel(this);
-    imgDex->setObjectName(QStringLiteral("imgDex"));
-    placeTw(imgDex, 6705, 6210, 480, 480);
-    imgDex->setPixmap(picture(Picture::HandRight, QSize(tw(480), tw(480))));
-    imgDex->hide();
+    rightHand_ = new QLabel(this);
+    rightHand_->setObjectName(QStringLiteral("imgDex"));
+    placeTw(rightHand_, 6705, 6210, 480, 480);
+    rightHand_->setPixmap(picture(Picture::HandRight, QSize(tw(480), tw(480))));
+    rightHand_->hide();
 
-    cmdAvanti = new QPushButton(QStringLiteral("Avanti >>"), this);
-    cmdAvanti->setObjectName(QStringLiteral("cmdAvanti"));
-    placeTw(cmdAvanti, 7335, 6210, 1995, 465);
-    cmdAvanti->setEnabled(false);
+    nextButton_ = new QPushButton(QStringLiteral("Avanti >>"), this);
+    nextButton_->setObjectName(QStringLiteral("cmdAvanti"));
+    placeTw(nextButton_, 7335, 6210, 1995, 465);
+    nextButton_->setEnabled(false);
 }
 
 QWidget *WizardFrame::makePanel(const QString &name, const QColor &background)

@@ -26,10 +26,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-    QPushButton *cmdEsci = nullptr;
-    QPushButton *cmdAvanti = nullptr;
-    QLabel *imgSin = nullptr;
-    QLabel *imgDex = nullptr;
+    QPushButton *closeButton_ = nullptr;
+    QPushButton *nextButton_ = nullptr;
+    QLabel *leftHand_ = nullptr;
+    QLabel *rightHand_ = nullptr;
 
 private:
     bool leaving_ = false;

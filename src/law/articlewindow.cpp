@@ -31,94 +31,94 @@ ArticleWindow::ArticleWindow(QWidget *parent)
 // The white sheet with the emblem, the article's number and its title.
 void ArticleWindow::buildHeading()
 {
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    placeTw(picContainer, 120, 120, 8760, 6630);
-    fillBackground(picContainer, Qt::white);
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("picContainer"));
+    placeTw(panel_, 120, 120, 8760, 6630);
+    fillBackground(panel_, Qt::white);
 
-    imgRep = new QLabel(picContainer);
-    imgRep->setObjectName(QStringLiteral("imgRep"));
-    placeTw(imgRep, 3900, 90, 960, 960);
-    imgRep->setPixmap(picture(Picture::LawEmblem, imgRep->size()));
+    emblem_ = new QLabel(panel_);
+    emblem_->setObjectName(QStringLiteral("imgRep"));
+    placeTw(emblem_, 3900, 90, 960, 960);
+    emblem_->setPixmap(picture(Picture::LawEmblem, emblem_->size()));
 
-    lblArt = new QLabel(QStringLiteral("Art. 1"), picContainer);
-    lblArt->setObjectName(QStringLiteral("lblArt"));
-    placeTw(lblArt, 120, 1080, 8520, 495);
-    lblArt->setTextFormat(Qt::PlainText);
-    lblArt->setAlignment(Qt::AlignCenter);
-    lblArt->setFont(designFont(Face::TimesNewRoman, 20.25, true));
+    caption_ = new QLabel(QStringLiteral("Art. 1"), panel_);
+    caption_->setObjectName(QStringLiteral("lblArt"));
+    placeTw(caption_, 120, 1080, 8520, 495);
+    caption_->setTextFormat(Qt::PlainText);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setFont(designFont(Face::TimesNewRoman, 20.25, true));
 
     // Long titles take two lines.
-    lblTitolo = new QLabel(QStringLiteral("Definizioni"), picContainer);
-    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    placeTw(lblTitolo, 120, 1620, 8520, 600);
-    lblTitolo->setTextFormat(Qt::PlainText);
-    lblTitolo->setAlignment(Qt::AlignCenter);
-    lblTitolo->setWordWrap(true);
-    lblTitolo->setFont(designFont(Face::Arial, 12, true));
+    title_ = new QLabel(QStringLiteral("Definizioni"), panel_);
+    title_->setObjectName(QStringLiteral("lblTitolo"));
+    placeTw(title_, 120, 1620, 8520, 600);
+    title_->setTextFormat(Qt::PlainText);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setWordWrap(true);
+    title_->setFont(designFont(Face::Arial, 12, true));
 }
 
 // The wording, read-only, always with its vertical scroll bar.
 void ArticleWindow::buildText()
 {
-    txtArt = new QPlainTextEdit(picContainer);
-    txtArt->setObjectName(QStringLiteral("txtArt"));
-    placeTw(txtArt, 240, 2325, 8280, 4140);
-    txtArt->setReadOnly(true);
-    txtArt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtArt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtArt->setFont(designFont(Face::Arial, 9.75));
-    setBoxColours(txtArt, bgr(0x800000), bgr(0xE0E0E0));
+    text_ = new QPlainTextEdit(panel_);
+    text_->setObjectName(QStringLiteral("txtArt"));
+    placeTw(text_, 240, 2325, 8280, 4140);
+    text_->setReadOnly(true);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setFont(designFont(Face::Arial, 9.75));
+    setBoxColours(text_, bgr(0x800000), bgr(0xE0E0E0));
 }
 
 // Copy and close, under the sheet, reached from the keyboard too.
 void ArticleWindow::buildCommands()
 {
-    imgCopia = new PictureButton(this, PictureButton::Press::None);
-    imgCopia->setObjectName(QStringLiteral("imgCopia"));
-    imgCopia->setDesignGeometryTw(120, 6885, 480, 480);
-    imgCopia->setPixmap(picture(Picture::LawCopy, imgCopia->size()));
-    imgCopia->setToolTip(QStringLiteral(" Copia "));
-    imgCopia->setKeyboardReachable(true);
+    copy_ = new PictureButton(this, PictureButton::Press::None);
+    copy_->setObjectName(QStringLiteral("imgCopia"));
+    copy_->setDesignGeometryTw(120, 6885, 480, 480);
+    copy_->setPixmap(picture(Picture::LawCopy, copy_->size()));
+    copy_->setToolTip(QStringLiteral(" Copia "));
+    copy_->setKeyboardReachable(true);
 
-    imgCanc = new PictureButton(this, PictureButton::Press::None);
-    imgCanc->setObjectName(QStringLiteral("imgCanc"));
-    imgCanc->setDesignGeometryTw(8400, 6885, 480, 480);
-    imgCanc->setPixmap(picture(Picture::Exit, imgCanc->size()));
-    imgCanc->setToolTip(QStringLiteral(" Chiudi "));
-    imgCanc->setKeyboardReachable(true);
+    close_ = new PictureButton(this, PictureButton::Press::None);
+    close_->setObjectName(QStringLiteral("imgCanc"));
+    close_->setDesignGeometryTw(8400, 6885, 480, 480);
+    close_->setPixmap(picture(Picture::Exit, close_->size()));
+    close_->setToolTip(QStringLiteral(" Chiudi "));
+    close_->setKeyboardReachable(true);
 
-    connect(imgCopia, &PictureButton::clicked, this, &ArticleWindow::copyArticle);
-    connect(imgCanc, &PictureButton::clicked, this, &QWidget::close);
+    connect(copy_, &PictureButton::clicked, this, &ArticleWindow::copyArticle);
+    connect(close_, &PictureButton::clicked, this, &QWidget::close);
 }
 
 void ArticleWindow::setArticle(const QString &caption, const QString &title, const QString &text)
 {
-    lblArt->setText(caption);
-    lblTitolo->setText(title);
+    caption_->setText(caption);
+    title_->setText(title);
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtArt->setPlainText(shown);
+    text_->setPlainText(shown);
 }
 
 QString ArticleWindow::articleText() const
 {
-    QString t = txtArt->toPlainText();
+    QString t = text_->toPlainText();
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
 
 void ArticleWindow::copyArticle()
 {
-    const std::optional<QString> copied = articleClipboardText(lblArt->text(), lblTitolo->text(), articleText());
+    const std::optional<QString> copied = articleClipboardText(caption_->text(), title_->text(), articleText());
     if (!copied)
         return;
     services().setClipboardText(*copied);
     // The confirmation only when the clipboard really holds the article.
     if (services().clipboardText() == *copied)
-        info(copyDoneTitle(), articleCopyDoneText(lblArt->text()));
+        info(copyDoneTitle(), articleCopyDoneText(caption_->text()));
     else
-        exclamation(copyFailedTitle(), articleCopyFailedText(lblArt->text()));
+        exclamation(copyFailedTitle(), articleCopyFailedText(caption_->text()));
 }
 
 } // namespace zp

@@ -34,13 +34,13 @@ private:
     void buildText();
     void buildCommands();
 
-    QWidget *picContainer = nullptr;
-    QLabel *imgRep = nullptr;
-    QLabel *lblArt = nullptr;
-    QLabel *lblTitolo = nullptr;
-    QPlainTextEdit *txtArt = nullptr;
-    PictureButton *imgCopia = nullptr;
-    PictureButton *imgCanc = nullptr;
+    QWidget *panel_ = nullptr;
+    QLabel *emblem_ = nullptr;
+    QLabel *caption_ = nullptr;
+    QLabel *title_ = nullptr;
+    QPlainTextEdit *text_ = nullptr;
+    PictureButton *copy_ = nullptr;
+    PictureButton *close_ = nullptr;
 };
 
 } // namespace zp

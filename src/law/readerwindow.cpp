@@ -113,72 +113,71 @@ ReaderWindow::ReaderWindow(QWidget *parent)
 // The centred container and the banner that opens the law's structure.
 void ReaderWindow::buildBanner()
 {
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    placeTw(picContainer, 60, 0, 11880, 8595);
-    fillBackground(picContainer, bgr(0xC0C0C0));
-    keepCentred(this, picContainer);
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("picContainer"));
+    placeTw(panel_, 60, 0, 11880, 8595);
+    fillBackground(panel_, bgr(0xC0C0C0));
+    keepCentred(this, panel_);
 
-    cmdLogo = pictureButton(picContainer, "cmdLogo", 180, 180, 11520, 1605,
+    banner_ = pictureButton(panel_, "cmdLogo", 180, 180, 11520, 1605,
                             picture(Picture::LawBanner, QSize(tw(11520) - 8, tw(1605) - 8)),
                             QStringLiteral(" Struttura del Testo Unico "));
     {
-        QPalette p = cmdLogo->palette();
+        QPalette p = banner_->palette();
         p.setColor(QPalette::Button, Qt::white);
-        cmdLogo->setPalette(p);
+        banner_->setPalette(p);
     }
 }
 
 // The prompt and the list of the articles, stepped from no selection.
 void ReaderWindow::buildList()
 {
-    lblInfo = redLabel(picContainer, "lblInfo", QStringLiteral("Selezionare un articolo dall'elenco sottostante."));
-    placeTw(lblInfo, 180, 1935, 11520, 255);
+    prompt_ = redLabel(panel_, "lblInfo", QStringLiteral("Selezionare un articolo dall'elenco sottostante."));
+    placeTw(prompt_, 180, 1935, 11520, 255);
 
-    lstArticoli = new QListWidget(picContainer);
-    lstArticoli->setObjectName(QStringLiteral("lstArticoli"));
-    placeTw(lstArticoli, 180, 2250, 11520, 5460);
-    lstArticoli->setFont(designFont(Face::TimesNewRoman, 11.25));
-    setBoxColours(lstArticoli, bgr(0xC00000), Qt::white);
-    lstArticoli->setSelectionMode(QAbstractItemView::SingleSelection);
-    stepFromNothingSelected(lstArticoli);
-    lstArticoli->setItemDelegate(new TabStopDelegate(lstArticoli));
+    list_ = new QListWidget(panel_);
+    list_->setObjectName(QStringLiteral("lstArticoli"));
+    placeTw(list_, 180, 2250, 11520, 5460);
+    list_->setFont(designFont(Face::TimesNewRoman, 11.25));
+    setBoxColours(list_, bgr(0xC00000), Qt::white);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    stepFromNothingSelected(list_);
+    list_->setItemDelegate(new TabStopDelegate(list_));
 }
 
 // Help, the hint that shows once an article is selected, and close.
 void ReaderWindow::buildFooter()
 {
-    cmdGuida = pictureButton(picContainer, "cmdGuida", 180, 7890, 480, 480,
-                             picture(Picture::Help, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Guida "));
+    help_ = pictureButton(panel_, "cmdGuida", 180, 7890, 480, 480,
+                          picture(Picture::Help, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Guida "));
 
-    lblDoppioClic =
-        redLabel(picContainer, "lblDoppioClic", QStringLiteral("Fare doppio clic sull'articolo selezionato."));
-    placeTw(lblDoppioClic, 2400, 8010, 7080, 255);
-    lblDoppioClic->setAlignment(Qt::AlignCenter);
-    lblDoppioClic->setCursor(Qt::PointingHandCursor);
-    onLeftClick(lblDoppioClic, [this] { openSelected(); });
-    lblDoppioClic->hide();
+    doubleClickHint_ = redLabel(panel_, "lblDoppioClic", QStringLiteral("Fare doppio clic sull'articolo selezionato."));
+    placeTw(doubleClickHint_, 2400, 8010, 7080, 255);
+    doubleClickHint_->setAlignment(Qt::AlignCenter);
+    doubleClickHint_->setCursor(Qt::PointingHandCursor);
+    onLeftClick(doubleClickHint_, [this] { openSelected(); });
+    doubleClickHint_->hide();
 
-    cmdEsci = pictureButton(picContainer, "cmdEsci", 11220, 7890, 480, 480,
-                            picture(Picture::Exit, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Chiudi "));
+    close_ = pictureButton(panel_, "cmdEsci", 11220, 7890, 480, 480,
+                           picture(Picture::Exit, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Chiudi "));
 }
 
 // A selection shows the hint; a double-click or the hint opens the article.
 void ReaderWindow::connectControls()
 {
-    connect(lstArticoli, &QListWidget::itemClicked, this, [this] { lblDoppioClic->show(); });
-    connect(lstArticoli, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(list_, &QListWidget::itemClicked, this, [this] { doubleClickHint_->show(); });
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
         if (selectedIndex() >= 0)
-            lblDoppioClic->show();
+            doubleClickHint_->show();
     });
-    connect(lstArticoli, &QListWidget::itemDoubleClicked, this, &ReaderWindow::openSelected);
-    connect(cmdLogo, &QPushButton::clicked, this,
+    connect(list_, &QListWidget::itemDoubleClicked, this, &ReaderWindow::openSelected);
+    connect(banner_, &QPushButton::clicked, this,
             [] { showModal(WindowRegistry::instance(windowname::lawStructure())); });
-    connect(cmdGuida, &QPushButton::clicked, this, [] {
+    connect(help_, &QPushButton::clicked, this, [] {
         const HelpTopic t = lawHelpTopic();
         showHelp(t.title, t.paragraphs);
     });
-    connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // Loading: fit to the screen, then the entries in article order; the
@@ -187,21 +186,21 @@ void ReaderWindow::load()
 {
     scaleFormToScreen(this, currentScreenSize());
     for (const StatuteArticle &a : statute())
-        lstArticoli->addItem(articleListEntry(a));
+        list_->addItem(articleListEntry(a));
     // The hint opens the article from the keyboard as well, once it shows.
-    onLabelKey(lblDoppioClic, [this] { openSelected(); });
-    setTabOrder(lstArticoli, lblDoppioClic);
-    setTabOrder(lblDoppioClic, cmdGuida);
-    setTabOrder(cmdGuida, cmdEsci);
-    setTabOrder(cmdEsci, cmdLogo);
-    lstArticoli->setFocus();
+    onLabelKey(doubleClickHint_, [this] { openSelected(); });
+    setTabOrder(list_, doubleClickHint_);
+    setTabOrder(doubleClickHint_, help_);
+    setTabOrder(help_, close_);
+    setTabOrder(close_, banner_);
+    list_->setFocus();
     setWindowState(Qt::WindowMaximized);
 }
 
 int ReaderWindow::selectedIndex() const
 {
-    const QList<QListWidgetItem *> selected = lstArticoli->selectedItems();
-    return selected.isEmpty() ? -1 : lstArticoli->row(selected.first());
+    const QList<QListWidgetItem *> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.first());
 }
 
 void ReaderWindow::openSelected()
@@ -213,7 +212,7 @@ void ReaderWindow::openSelected()
 void ReaderWindow::showArticleGroup(int group)
 {
     const int index = selectedIndex();
-    const QString entry = index >= 0 ? lstArticoli->item(index)->text() : QString();
+    const QString entry = index >= 0 ? list_->item(index)->text() : QString();
     const std::optional<int> n = articleInGroup(group, entry);
     if (!n)
         return;

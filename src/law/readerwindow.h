@@ -43,13 +43,13 @@ private:
     void connectControls();
     void load();
 
-    QWidget *picContainer = nullptr;
-    QPushButton *cmdLogo = nullptr;
-    QLabel *lblInfo = nullptr;
-    QListWidget *lstArticoli = nullptr;
-    QPushButton *cmdGuida = nullptr;
-    QLabel *lblDoppioClic = nullptr;
-    QPushButton *cmdEsci = nullptr;
+    QWidget *panel_ = nullptr;
+    QPushButton *banner_ = nullptr;
+    QLabel *prompt_ = nullptr;
+    QListWidget *list_ = nullptr;
+    QPushButton *help_ = nullptr;
+    QLabel *doubleClickHint_ = nullptr;
+    QPushButton *close_ = nullptr;
 };
 
 } // namespace zp

@@ -42,22 +42,21 @@ StructureWindow::StructureWindow(QWidget *parent)
 // The gazette's front page and the title of the decree.
 void StructureWindow::buildHeading()
 {
-    imgGazzetta = new QLabel(this);
-    imgGazzetta->setObjectName(QStringLiteral("imgGazzetta"));
-    placeTw(imgGazzetta, 180, 180, 2760, 6915);
-    imgGazzetta->setPixmap(picture(Picture::Gazette, imgGazzetta->size()));
-    imgGazzetta->setToolTip(
-        QStringLiteral(" Gazzetta Ufficiale della Repubblica Italiana n. 42 del 20 febbraio 2001 "));
+    gazette_ = new QLabel(this);
+    gazette_->setObjectName(QStringLiteral("imgGazzetta"));
+    placeTw(gazette_, 180, 180, 2760, 6915);
+    gazette_->setPixmap(picture(Picture::Gazette, gazette_->size()));
+    gazette_->setToolTip(QStringLiteral(" Gazzetta Ufficiale della Repubblica Italiana n. 42 del 20 febbraio 2001 "));
 
-    lblTitolo = new QLabel(QStringLiteral("DECRETO DEL PRESIDENTE DELLA REPUBBLICA RECANTE IL TESTO UNICO DELLE "
-                                          "DISPOSIZIONI LEGISLATIVE E REGOLAMENTARI IN MATERIA DI DOCUMENTAZIONE "
-                                          "AMMINISTRATIVA"),
-                           this);
-    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    placeTw(lblTitolo, 3180, 180, 6480, 960);
-    lblTitolo->setWordWrap(true);
-    lblTitolo->setAlignment(Qt::AlignCenter);
-    lblTitolo->setFont(designFont(Face::Arial, 9.75));
+    title_ = new QLabel(QStringLiteral("DECRETO DEL PRESIDENTE DELLA REPUBBLICA RECANTE IL TESTO UNICO DELLE "
+                                       "DISPOSIZIONI LEGISLATIVE E REGOLAMENTARI IN MATERIA DI DOCUMENTAZIONE "
+                                       "AMMINISTRATIVA"),
+                        this);
+    title_->setObjectName(QStringLiteral("lblTitolo"));
+    placeTw(title_, 3180, 180, 6480, 960);
+    title_->setWordWrap(true);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setFont(designFont(Face::Arial, 9.75));
 }
 
 // One row per chapter in a framed box: a bullet and a caption, each opening
@@ -87,8 +86,8 @@ void StructureWindow::buildChapterRows()
             onMouseUp(w, [this, n] { showChapterOutline(n); });
         }
         onLabelKey(lbl, [this, n] { showChapterOutline(n); });
-        imgCapo.append(img);
-        lblCapo.append(lbl);
+        chapterIcons_.append(img);
+        chapterCaptions_.append(lbl);
     }
 }
 
@@ -100,74 +99,74 @@ void StructureWindow::buildOutlinePanel()
     placeTw(shpOmbra, 3270, 3930, 6480, 2460);
     fillBackground(shpOmbra, bgr(0x808080));
 
-    picInfo = new QFrame(this);
-    picInfo->setObjectName(QStringLiteral("picInfo"));
-    placeTw(picInfo, 3180, 3840, 6480, 2460);
-    fillBackground(picInfo, kPanel);
-    picInfo->setFrameShape(QFrame::Box);
-    picInfo->setFocusPolicy(Qt::StrongFocus);
+    outlineFrame_ = new QFrame(this);
+    outlineFrame_->setObjectName(QStringLiteral("picInfo"));
+    placeTw(outlineFrame_, 3180, 3840, 6480, 2460);
+    fillBackground(outlineFrame_, kPanel);
+    outlineFrame_->setFrameShape(QFrame::Box);
+    outlineFrame_->setFocusPolicy(Qt::StrongFocus);
 
-    txtCapi = new QTextEdit(picInfo);
-    txtCapi->setObjectName(QStringLiteral("txtCapi"));
-    placeTw(txtCapi, 90, 90, 6300, 2280);
-    txtCapi->setReadOnly(true);
-    txtCapi->setAcceptRichText(false);
-    txtCapi->setFrameShape(QFrame::NoFrame);
-    txtCapi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtCapi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtCapi->setFont(designFont(Face::MsSansSerif, 8.25, true));
-    setBoxColours(txtCapi, bgr(0x0000FF), kPanel);
-    QTextOption centred = txtCapi->document()->defaultTextOption();
+    outline_ = new QTextEdit(outlineFrame_);
+    outline_->setObjectName(QStringLiteral("txtCapi"));
+    placeTw(outline_, 90, 90, 6300, 2280);
+    outline_->setReadOnly(true);
+    outline_->setAcceptRichText(false);
+    outline_->setFrameShape(QFrame::NoFrame);
+    outline_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    outline_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outline_->setFont(designFont(Face::MsSansSerif, 8.25, true));
+    setBoxColours(outline_, bgr(0x0000FF), kPanel);
+    QTextOption centred = outline_->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
-    txtCapi->document()->setDefaultTextOption(centred);
+    outline_->document()->setDefaultTextOption(centred);
     setOutline(outlinePrompt());
 }
 
 // The close icon, which the keyboard reaches too.
 void StructureWindow::buildClose()
 {
-    cmdChiudi = new PictureButton(this, PictureButton::Press::None);
-    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    cmdChiudi->setDesignGeometryTw(9180, 6615, 480, 480);
-    cmdChiudi->setPixmap(picture(Picture::Exit, cmdChiudi->size()));
-    cmdChiudi->setToolTip(QStringLiteral(" Chiudi "));
-    cmdChiudi->setKeyboardReachable(true);
-    connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
+    close_ = new PictureButton(this, PictureButton::Press::None);
+    close_->setObjectName(QStringLiteral("cmdChiudi"));
+    close_->setDesignGeometryTw(9180, 6615, 480, 480);
+    close_->setPixmap(picture(Picture::Exit, close_->size()));
+    close_->setToolTip(QStringLiteral(" Chiudi "));
+    close_->setKeyboardReachable(true);
+    connect(close_, &PictureButton::clicked, this, &QWidget::close);
 }
 
 // The rows come after the close icon, and the window opens with the focus
 // on the outline panel as before, no row framed.
 void StructureWindow::setUpKeys()
 {
-    QWidget *previous = cmdChiudi;
-    for (QLabel *lbl : std::as_const(lblCapo)) {
+    QWidget *previous = close_;
+    for (QLabel *lbl : std::as_const(chapterCaptions_)) {
         setTabOrder(previous, lbl);
         previous = lbl;
     }
-    picInfo->setFocus();
+    outlineFrame_->setFocus();
 }
 
 void StructureWindow::setOutline(const QString &text)
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtCapi->setPlainText(shown);
-    txtCapi->moveCursor(QTextCursor::Start);
+    outline_->setPlainText(shown);
+    outline_->moveCursor(QTextCursor::Start);
 }
 
 QString StructureWindow::outlineText() const
 {
-    QString t = txtCapi->toPlainText();
+    QString t = outline_->toPlainText();
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
 
 void StructureWindow::showChapterOutline(int chapter)
 {
-    for (int i = 0; i < lblCapo.size(); ++i)
-        setTextColour(lblCapo[i], i + 1 == chapter ? kRowChosen : kRowNormal);
+    for (int i = 0; i < chapterCaptions_.size(); ++i)
+        setTextColour(chapterCaptions_[i], i + 1 == chapter ? kRowChosen : kRowNormal);
     setOutline(chapterOutline(chapter));
-    picInfo->setFocus(Qt::OtherFocusReason);
+    outlineFrame_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace zp

@@ -32,13 +32,13 @@ private:
     void setUpKeys();
     void setOutline(const QString &text);
 
-    QLabel *imgGazzetta = nullptr;
-    QLabel *lblTitolo = nullptr;
-    QList<QLabel *> imgCapo; // imgCapo01 .. imgCapo07
-    QList<QLabel *> lblCapo; // lblCapo01 .. lblCapo07
-    QFrame *picInfo = nullptr;
-    QTextEdit *txtCapi = nullptr;
-    PictureButton *cmdChiudi = nullptr;
+    QLabel *gazette_ = nullptr;
+    QLabel *title_ = nullptr;
+    QList<QLabel *> chapterIcons_;    // chapters 1..7
+    QList<QLabel *> chapterCaptions_; // chapters 1..7
+    QFrame *outlineFrame_ = nullptr;
+    QTextEdit *outline_ = nullptr;
+    PictureButton *close_ = nullptr;
 };
 
 } // namespace zp

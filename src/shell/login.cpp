@@ -1,7 +1,6 @@
 #include "shell/login.h"
 
 #include "password/passwordstore.h"
-#include "password/scrambler.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "shell/passwordchange.h"
@@ -23,20 +22,10 @@
 #include <QTimer>
 
 namespace zp {
-namespace {
-
-QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = QString())
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->hide();
-    return l;
-}
-
-} // namespace
 
 LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     : QWidget(parent)
+    , stored_(stored)
 {
     setObjectName(windowname::login());
     setWindowTitle(QStringLiteral("Zelvano Pro - Accesso"));
@@ -48,7 +37,6 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     fillBackground(this, bgr(0xC0C0C0));
     buildBanners();
     buildPasswordBox();
-    buildHiddenLabels(stored);
     buildLinks();
     buildTimer();
     connectControls();
@@ -71,70 +59,61 @@ void LoginWindow::buildBanners()
 // The white panel: the prompt, the key, the password box and "Entra".
 void LoginWindow::buildPasswordBox()
 {
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    picContainer->setGeometry(twRect(240, 2790, 5175, 1455));
-    fillBackground(picContainer, Qt::white);
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("picContainer"));
+    panel_->setGeometry(twRect(240, 2790, 5175, 1455));
+    fillBackground(panel_, Qt::white);
 
-    lblInfo = new QLabel(QStringLiteral("Immettere la password di accesso:"), picContainer);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setGeometry(twRect(180, 210, 3015, 195));
-    lblInfo->setFont(verdana(8.25));
-    auto *imgTitle04 = new QLabel(picContainer);
+    prompt_ = new QLabel(QStringLiteral("Immettere la password di accesso:"), panel_);
+    prompt_->setObjectName(QStringLiteral("lblInfo"));
+    prompt_->setGeometry(twRect(180, 210, 3015, 195));
+    prompt_->setFont(verdana(8.25));
+    auto *imgTitle04 = new QLabel(panel_);
     imgTitle04->setObjectName(QStringLiteral("imgTitle04"));
     imgTitle04->setGeometry(twRect(210, 600, 525, 510));
     imgTitle04->setPixmap(picture(Picture::Key, imgTitle04->size()));
 
-    txtPW = new QLineEdit(picContainer);
-    txtPW->setObjectName(QStringLiteral("txtPW"));
-    txtPW->setGeometry(twRect(900, 720, 2895, 360));
-    txtPW->setEchoMode(QLineEdit::Password);
-    txtPW->setFont(verdana(9.75)); // the bullets at the size of the design's
-    addFocusHighlight(txtPW, Qt::white);
+    password_ = new QLineEdit(panel_);
+    password_->setObjectName(QStringLiteral("txtPW"));
+    password_->setGeometry(twRect(900, 720, 2895, 360));
+    password_->setEchoMode(QLineEdit::Password);
+    password_->setFont(verdana(9.75)); // the bullets at the size of the design's
+    addFocusHighlight(password_, Qt::white);
 
-    cmdAccedi = new QPushButton(QStringLiteral("Entra"), picContainer);
-    cmdAccedi->setObjectName(QStringLiteral("cmdAccedi"));
-    cmdAccedi->setGeometry(twRect(3930, 720, 975, 360));
-    cmdAccedi->setFont(designFont(Face::Arial, 9));
-    cmdAccedi->setEnabled(false);
-    cmdAccedi->setAutoDefault(false);
-    cmdAccedi->setCursor(Qt::PointingHandCursor);
-}
-
-// Never shown: the stored password, what the typed one unscrambles to, the
-// blink count.
-void LoginWindow::buildHiddenLabels(const QString &stored)
-{
-    lblPwDark = hiddenLabel(picContainer, "lblPwDark", stored);
-    lblPwClear = hiddenLabel(picContainer, "lblPwClear");
-    lblConta = hiddenLabel(this, "lblConta", QStringLiteral("0"));
+    enter_ = new QPushButton(QStringLiteral("Entra"), panel_);
+    enter_->setObjectName(QStringLiteral("cmdAccedi"));
+    enter_->setGeometry(twRect(3930, 720, 975, 360));
+    enter_->setFont(designFont(Face::Arial, 9));
+    enter_->setEnabled(false);
+    enter_->setAutoDefault(false);
+    enter_->setCursor(Qt::PointingHandCursor);
 }
 
 // The password change link and the help icon, in its two blinking pictures.
 void LoginWindow::buildLinks()
 {
-    lblCambia = new QLabel(QStringLiteral("Cambia password"), this);
-    lblCambia->setObjectName(QStringLiteral("lblCambia"));
-    lblCambia->setGeometry(twRect(240, 4380, 1530, 195));
-    lblCambia->setFont(verdana(8.25, false, true));
-    lblCambia->setCursor(Qt::PointingHandCursor);
-    setTextColour(lblCambia, kLinkNormal);
-    addLinkHover(lblCambia, kLinkHighlight, kLinkNormal, {this, picContainer});
-    onMouseUp(lblCambia, [this] { openPasswordChange(); });
+    changeLink_ = new QLabel(QStringLiteral("Cambia password"), this);
+    changeLink_->setObjectName(QStringLiteral("lblCambia"));
+    changeLink_->setGeometry(twRect(240, 4380, 1530, 195));
+    changeLink_->setFont(verdana(8.25, false, true));
+    changeLink_->setCursor(Qt::PointingHandCursor);
+    setTextColour(changeLink_, kLinkNormal);
+    addLinkHover(changeLink_, kLinkHighlight, kLinkNormal, {this, panel_});
+    onMouseUp(changeLink_, [this] { openPasswordChange(); });
 
-    picGuida = new QLabel(this);
-    picGuida->setObjectName(QStringLiteral("picGuida"));
-    picGuida2 = new QLabel(this);
-    picGuida2->setObjectName(QStringLiteral("picGuida2"));
+    help_ = new QLabel(this);
+    help_->setObjectName(QStringLiteral("picGuida"));
+    helpLit_ = new QLabel(this);
+    helpLit_->setObjectName(QStringLiteral("picGuida2"));
     int lit = 0;
-    for (QLabel *g : {picGuida, picGuida2}) {
+    for (QLabel *g : {help_, helpLit_}) {
         g->setGeometry(twRect(5280, 4410, 135, 180));
         g->setPixmap(picture(lit++ == 1 ? Picture::HelpLit : Picture::Help, g->size()));
         g->setToolTip(QStringLiteral(" Guida "));
         g->setCursor(Qt::PointingHandCursor);
         onMouseUp(g, [this] { showHelpTopic(); });
     }
-    picGuida2->hide();
+    helpLit_->hide();
 }
 
 // The help icon's blink.
@@ -150,54 +129,51 @@ void LoginWindow::buildTimer()
 // "Entra" only with a password typed; Enter checks as it does.
 void LoginWindow::connectControls()
 {
-    connect(txtPW, &QLineEdit::textChanged, this,
-            [this](const QString &t) { cmdAccedi->setEnabled(!trimBlanks(t).isEmpty()); });
-    connect(cmdAccedi, &QPushButton::clicked, this, &LoginWindow::check);
-    onEnter(txtPW, [this] {
-        if (!trimBlanks(txtPW->text()).isEmpty())
+    connect(password_, &QLineEdit::textChanged, this,
+            [this](const QString &t) { enter_->setEnabled(!trimBlanks(t).isEmpty()); });
+    connect(enter_, &QPushButton::clicked, this, &LoginWindow::check);
+    onEnter(password_, [this] {
+        if (!trimBlanks(password_->text()).isEmpty())
             check();
     });
-    txtPW->setFocus();
+    password_->setFocus();
 }
 
 void LoginWindow::check()
 {
-    lblPwClear->setText(QString());
-    if (trimBlanks(txtPW->text()).isEmpty()) {
+    if (trimBlanks(password_->text()).isEmpty()) {
         info(QStringLiteral("Accesso negato"), QStringLiteral("Non è stata immessa nessuna password."));
-        txtPW->setFocus();
+        password_->setFocus();
         return;
     }
-    txtPW->setText(upperAnsi(trimBlanks(txtPW->text())));
-    lblPwClear->setText(unscramblePassword(txtPW->text(), lblPwDark->text()));
-    if (txtPW->text() == lblPwClear->text()) {
+    password_->setText(upperAnsi(trimBlanks(password_->text())));
+    if (passwordMatches(password_->text(), stored_)) {
         showInstead(this, windowname::main());
         return;
     }
     info(QStringLiteral("Accesso negato"), QStringLiteral("Password errata."));
-    txtPW->setText(QString());
-    txtPW->setFocus();
+    password_->setText(QString());
+    password_->setFocus();
 }
 
 void LoginWindow::blinkTick()
 {
-    const int n = lblConta->text().toInt();
-    if (n >= 10) {
+    if (blinks_ >= 10) {
         blinkTimer_->stop();
-        picGuida2->hide();
-        picGuida->show();
+        helpLit_->hide();
+        help_->show();
         return;
     }
-    if (!picGuida2->isHidden()) {
-        if (!picGuida->isHidden())
+    if (!helpLit_->isHidden()) {
+        if (!help_->isHidden())
             return;
-        picGuida->show();
-        picGuida2->hide();
+        help_->show();
+        helpLit_->hide();
     } else {
-        picGuida2->show();
-        picGuida->hide();
+        helpLit_->show();
+        help_->hide();
     }
-    lblConta->setText(QString::number(n + 1));
+    ++blinks_;
 }
 
 void LoginWindow::showHelpTopic()

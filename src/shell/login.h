@@ -21,24 +21,25 @@ public:
 
     void check();     // "Entra"
     void blinkTick(); // one tick of the help icon's blink
+    int blinks() const { return blinks_; }
 
 private:
     void buildBanners();
     void buildPasswordBox();
-    void buildHiddenLabels(const QString &stored);
     void buildLinks();
     void buildTimer();
     void connectControls();
     void showHelpTopic();
     void openPasswordChange();
 
-    QLineEdit *txtPW = nullptr;
-    QPushButton *cmdAccedi = nullptr;
-    QLabel *lblPwDark = nullptr, *lblPwClear = nullptr, *lblConta = nullptr;
-    QLabel *lblCambia = nullptr, *lblInfo = nullptr;
-    QLabel *picGuida = nullptr, *picGuida2 = nullptr;
-    QWidget *picContainer = nullptr;
+    QLineEdit *password_ = nullptr;
+    QPushButton *enter_ = nullptr;
+    QLabel *changeLink_ = nullptr, *prompt_ = nullptr;
+    QLabel *help_ = nullptr, *helpLit_ = nullptr;
+    QWidget *panel_ = nullptr;
     QTimer *blinkTimer_ = nullptr;
+    QString stored_; // the scrambled password as the store held it
+    int blinks_ = 0; // swaps of the help icon so far
 };
 
 } // namespace zp

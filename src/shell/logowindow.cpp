@@ -67,20 +67,16 @@ LogoWindow::LogoWindow(QWidget *parent)
         l->setPixmap(picture);
         return l;
     };
-    picDestination = pictureBox("picDestination", picture(Picture::FirstLogo, QSize(453, 306)));
-    picOrigin = pictureBox("picOrigin", picture(Picture::SecondLogo, QSize(455, 306)));
-    picOrigin->hide();
+    destination_ = pictureBox("picDestination", picture(Picture::FirstLogo, QSize(453, 306)));
+    origin_ = pictureBox("picOrigin", picture(Picture::SecondLogo, QSize(455, 306)));
+    origin_->hide();
 
-    cmdChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    placeTw(cmdChiudi, 2790, 4950, 1545, 375);
-    cmdChiudi->setFont(verdana(8.25));
-    cmdChiudi->setCursor(Qt::PointingHandCursor);
-    connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
-
-    lblConta = new QLabel(QStringLiteral("0"), this);
-    lblConta->setObjectName(QStringLiteral("lblConta"));
-    lblConta->hide();
+    close_ = new QPushButton(QStringLiteral("Chiudi"), this);
+    close_->setObjectName(QStringLiteral("cmdChiudi"));
+    placeTw(close_, 2790, 4950, 1545, 375);
+    close_->setFont(verdana(8.25));
+    close_->setCursor(Qt::PointingHandCursor);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
     secondTimer_ = new QTimer(this);
     secondTimer_->setObjectName(QStringLiteral("Timer1"));
@@ -132,9 +128,7 @@ void LogoWindow::explodeFrame()
 
 void LogoWindow::tick()
 {
-    const int n = lblConta->text().toInt() + 1;
-    lblConta->setText(QString::number(n));
-    if (n >= 4) {
+    if (++seconds_ >= 4) {
         startDissolve();
         secondTimer_->stop();
     }
@@ -142,17 +136,17 @@ void LogoWindow::tick()
 
 void LogoWindow::startDissolve()
 {
-    const QSize area = picDestination->size();
+    const QSize area = destination_->size();
     QImage source(area, QImage::Format_RGB32);
     source.fill(Qt::white);
     {
         QPainter p(&source);
-        p.drawPixmap(0, 0, picOrigin->pixmap());
+        p.drawPixmap(0, 0, origin_->pixmap());
     }
     QImage background(area, QImage::Format_RGB32);
     background.fill(palette().color(QPalette::Window));
     dissolve_ = std::make_unique<Dissolve>(source, background, qRgb(0, 0, 0), QRandomGenerator::global()->generate());
-    picDestination->setPixmap(QPixmap::fromImage(dissolve_->current()));
+    destination_->setPixmap(QPixmap::fromImage(dissolve_->current()));
     dissolveClock_.start();
     dissolveTimer_->start();
 }
@@ -165,10 +159,10 @@ void LogoWindow::dissolveFrame()
         finishDissolve();
         return;
     }
-    const QSize area = picDestination->size();
+    const QSize area = destination_->size();
     // Spread over the second about as many blocks as the picture holds.
     dissolve_->addBlocks(std::max(1, area.width() * area.height() / 4 * kFrameMs / kDissolveMs));
-    picDestination->setPixmap(QPixmap::fromImage(dissolve_->current()));
+    destination_->setPixmap(QPixmap::fromImage(dissolve_->current()));
 }
 
 void LogoWindow::finishDissolve()
@@ -177,7 +171,7 @@ void LogoWindow::finishDissolve()
         return;
     dissolveTimer_->stop();
     dissolve_->finish();
-    picDestination->setPixmap(QPixmap::fromImage(dissolve_->current()));
+    destination_->setPixmap(QPixmap::fromImage(dissolve_->current()));
 }
 
 bool LogoWindow::dissolveRunning() const

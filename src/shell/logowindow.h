@@ -23,6 +23,7 @@ public:
 
     // One second of the timer: counts, and at the fourth starts the dissolve.
     void tick();
+    int seconds() const { return seconds_; }
     // Ends a running dissolve at once with the whole picture in place.
     void finishDissolve();
     bool dissolveRunning() const;
@@ -47,11 +48,11 @@ private:
     QTimer *dissolveTimer_ = nullptr;
     QElapsedTimer dissolveClock_;
 
-    QLabel *picDestination = nullptr;
-    QLabel *picOrigin = nullptr;
-    QPushButton *cmdChiudi = nullptr;
+    QLabel *destination_ = nullptr;
+    QLabel *origin_ = nullptr;
+    QPushButton *close_ = nullptr;
     QTimer *secondTimer_ = nullptr;
-    QLabel *lblConta = nullptr;
+    int seconds_ = 0;
 };
 
 } // namespace zp

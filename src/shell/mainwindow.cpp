@@ -72,137 +72,133 @@ MainWindow::MainWindow(QWidget *parent)
 // Top band: animation, banner, about.
 void MainWindow::buildTopBand()
 {
-    picTop = band(this, "picTop", 0, 0, 11880, 2040, 0xC0C0C0);
+    topBand_ = band(this, "picTop", 0, 0, 11880, 2040, 0xC0C0C0);
     const QSize frameSize(145, 109);
     for (int i = 1; i <= 8; ++i) {
-        auto *im = new QLabel(picTop);
+        auto *im = new QLabel(topBand_);
         im->setObjectName(QStringLiteral("img%1").arg(i, 2, 10, QLatin1Char('0')));
         placeTw(im, 135, 180, 2175, 1635);
         im->setPixmap(fadeFramePicture(i, frameSize));
         im->hide();
-        img.append(im);
+        fadeFrames_.append(im);
     }
-    picFade = new QLabel(picTop);
-    picFade->setObjectName(QStringLiteral("picFade"));
-    placeTw(picFade, 90, 180, 2235, 1695);
-    picFade->setScaledContents(true);
-    picFade->setFrameShape(QFrame::Box);
-    picFade->setPixmap(img[0]->pixmap());
-    cmdLogo = pictureButton(
-        picTop, "cmdLogo", 2565, 180, 8340, 1725,
+    fade_ = new QLabel(topBand_);
+    fade_->setObjectName(QStringLiteral("picFade"));
+    placeTw(fade_, 90, 180, 2235, 1695);
+    fade_->setScaledContents(true);
+    fade_->setFrameShape(QFrame::Box);
+    fade_->setPixmap(fadeFrames_[0]->pixmap());
+    banner_ = pictureButton(
+        topBand_, "cmdLogo", 2565, 180, 8340, 1725,
         bannerPicture(QSize(536, 101), QStringLiteral("Autocertificazioni D.P.R. 445/2000"), bgr(0xC0C0C0)));
-    cmdInfo = pictureButton(picTop, "cmdInfo", 11160, 180, 510, 510, picture(Picture::Info, QSize(24, 24)),
-                            QStringLiteral(" Informazioni sul Programma "));
+    about_ = pictureButton(topBand_, "cmdInfo", 11160, 180, 510, 510, picture(Picture::Info, QSize(24, 24)),
+                           QStringLiteral(" Informazioni sul Programma "));
 
-    tmrFade = new QTimer(this);
-    tmrFade->setObjectName(QStringLiteral("tmrFade"));
-    tmrFade->setInterval(100);
+    fadeTimer_ = new QTimer(this);
+    fadeTimer_->setObjectName(QStringLiteral("tmrFade"));
+    fadeTimer_->setInterval(100);
 }
 
 // Middle band: the list.
 void MainWindow::buildListBand()
 {
-    picCorpo = band(this, "picCorpo", 0, 2040, 11880, 3990, 0xFFFFFF);
-    imgFogli = new QLabel(picCorpo);
-    imgFogli->setObjectName(QStringLiteral("imgFogli"));
-    placeTw(imgFogli, 0, 0, 4275, 3930);
-    imgFogli->setScaledContents(true);
-    imgFogli->setPixmap(picture(Picture::Sheets, QSize(285, 262)));
+    listBand_ = band(this, "picCorpo", 0, 2040, 11880, 3990, 0xFFFFFF);
+    sheets_ = new QLabel(listBand_);
+    sheets_->setObjectName(QStringLiteral("imgFogli"));
+    placeTw(sheets_, 0, 0, 4275, 3930);
+    sheets_->setScaledContents(true);
+    sheets_->setPixmap(picture(Picture::Sheets, QSize(285, 262)));
 
-    lblInfo = new QLabel(kPrompt, picCorpo);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    placeTw(lblInfo, 4500, 180, 2955, 195);
-    lblInfo->setFont(verdana(8.25));
-    setTextColour(lblInfo, bgr(0xC0));
-    lblInfo->setCursor(Qt::PointingHandCursor);
-    onLeftClick(lblInfo, [this] { openSelected(); });
+    prompt_ = new QLabel(kPrompt, listBand_);
+    prompt_->setObjectName(QStringLiteral("lblInfo"));
+    placeTw(prompt_, 4500, 180, 2955, 195);
+    prompt_->setFont(verdana(8.25));
+    setTextColour(prompt_, bgr(0xC0));
+    prompt_->setCursor(Qt::PointingHandCursor);
+    onLeftClick(prompt_, [this] { openSelected(); });
 
-    lstCert = new QListWidget(picCorpo);
-    lstCert->setObjectName(QStringLiteral("lstCert"));
-    placeTw(lstCert, 4500, 495, 7215, 2985);
-    lstCert->setFont(designFont(Face::Arial, 9));
-    setBoxColours(lstCert, bgr(0xC00000), bgr(0xE0E0E0));
-    lstCert->setSelectionMode(QAbstractItemView::SingleSelection);
-    stepFromNothingSelected(lstCert);
-
-    lblConta = new QLabel(QStringLiteral("0"), picCorpo);
-    lblConta->setObjectName(QStringLiteral("lblConta"));
-    lblConta->hide();
+    list_ = new QListWidget(listBand_);
+    list_->setObjectName(QStringLiteral("lstCert"));
+    placeTw(list_, 4500, 495, 7215, 2985);
+    list_->setFont(designFont(Face::Arial, 9));
+    setBoxColours(list_, bgr(0xC00000), bgr(0xE0E0E0));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    stepFromNothingSelected(list_);
 }
 
 // Bottom band: the modules.
 void MainWindow::buildModuleBand()
 {
-    picBottom = band(this, "picBottom", 0, 6015, 11880, 2580, 0xE0E0E0);
+    moduleBand_ = band(this, "picBottom", 0, 6015, 11880, 2580, 0xE0E0E0);
     const QSize modulePicture(158, 135);
-    cmdArchivio =
-        pictureButton(picBottom, "cmdArchivio", 135, 135, 2625, 2265, picture(Picture::ModuleArchive, modulePicture));
-    cmdBackup =
-        pictureButton(picBottom, "cmdBackup", 2925, 135, 2625, 2265, picture(Picture::ModuleBackup, modulePicture));
-    cmdNormativa =
-        pictureButton(picBottom, "cmdNormativa", 5715, 135, 2625, 2265, picture(Picture::ModuleLaw, modulePicture));
-    cmdAggiunte =
-        pictureButton(picBottom, "cmdAggiunte", 8505, 135, 2625, 2265, picture(Picture::ModuleTools, modulePicture));
-    cmdGuida = pictureButton(picBottom, "cmdGuida", 11340, 135, 375, 375, picture(Picture::Help, QSize(18, 18)),
-                             QStringLiteral(" Guida "));
-    cmdEsci = pictureButton(picBottom, "cmdEsci", 11340, 2025, 375, 375, picture(Picture::Exit, QSize(18, 18)),
-                            QStringLiteral(" Esci "));
+    archive_ =
+        pictureButton(moduleBand_, "cmdArchivio", 135, 135, 2625, 2265, picture(Picture::ModuleArchive, modulePicture));
+    backup_ =
+        pictureButton(moduleBand_, "cmdBackup", 2925, 135, 2625, 2265, picture(Picture::ModuleBackup, modulePicture));
+    law_ =
+        pictureButton(moduleBand_, "cmdNormativa", 5715, 135, 2625, 2265, picture(Picture::ModuleLaw, modulePicture));
+    tools_ =
+        pictureButton(moduleBand_, "cmdAggiunte", 8505, 135, 2625, 2265, picture(Picture::ModuleTools, modulePicture));
+    help_ = pictureButton(moduleBand_, "cmdGuida", 11340, 135, 375, 375, picture(Picture::Help, QSize(18, 18)),
+                          QStringLiteral(" Guida "));
+    exit_ = pictureButton(moduleBand_, "cmdEsci", 11340, 2025, 375, 375, picture(Picture::Exit, QSize(18, 18)),
+                          QStringLiteral(" Esci "));
 }
 
 void MainWindow::connectControls()
 {
-    setTabOrder(lstCert, cmdArchivio);
-    lstCert->setFocus();
+    setTabOrder(list_, archive_);
+    list_->setFocus();
 
-    connect(lstCert, &QListWidget::itemSelectionChanged, this, &MainWindow::showHint);
-    connect(lstCert, &QListWidget::itemClicked, this, &MainWindow::showHint);
-    connect(lstCert, &QListWidget::itemDoubleClicked, this, &MainWindow::openSelected);
+    connect(list_, &QListWidget::itemSelectionChanged, this, &MainWindow::showHint);
+    connect(list_, &QListWidget::itemClicked, this, &MainWindow::showHint);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &MainWindow::openSelected);
     // Enter opens the selected declaration as a double-click does.
-    lstCert->installEventFilter(this);
-    connect(cmdArchivio, &QPushButton::clicked, this, [this] { openModule(windowname::archive()); });
-    connect(cmdBackup, &QPushButton::clicked, this, [this] { openModule(windowname::backupStart()); });
-    connect(cmdNormativa, &QPushButton::clicked, this, [this] { openModule(windowname::law()); });
-    connect(cmdAggiunte, &QPushButton::clicked, this, [this] { openModule(windowname::tools()); });
-    connect(cmdGuida, &QPushButton::clicked, this, [] {
+    list_->installEventFilter(this);
+    connect(archive_, &QPushButton::clicked, this, [this] { openModule(windowname::archive()); });
+    connect(backup_, &QPushButton::clicked, this, [this] { openModule(windowname::backupStart()); });
+    connect(law_, &QPushButton::clicked, this, [this] { openModule(windowname::law()); });
+    connect(tools_, &QPushButton::clicked, this, [this] { openModule(windowname::tools()); });
+    connect(help_, &QPushButton::clicked, this, [] {
         const HelpTopic t = mainWindowHelpTopic();
         showHelp(t.title, t.paragraphs);
     });
-    connect(cmdInfo, &QPushButton::clicked, this, [] { showModal(WindowRegistry::instance(windowname::about())); });
-    connect(cmdLogo, &QPushButton::clicked, this, [] { showModal(WindowRegistry::instance(windowname::logo())); });
-    connect(cmdEsci, &QPushButton::clicked, this, [this] {
+    connect(about_, &QPushButton::clicked, this, [] { showModal(WindowRegistry::instance(windowname::about())); });
+    connect(banner_, &QPushButton::clicked, this, [] { showModal(WindowRegistry::instance(windowname::logo())); });
+    connect(exit_, &QPushButton::clicked, this, [this] {
         close();
         services().quit();
     });
-    connect(tmrFade, &QTimer::timeout, this, &MainWindow::fadeTick);
+    connect(fadeTimer_, &QTimer::timeout, this, &MainWindow::fadeTick);
 }
 
 // Loading: scale to the screen, fill the list, start the animation.
 void MainWindow::load()
 {
     scaleFormToScreen(this, currentScreenSize());
-    lblInfo->resize(std::max(lblInfo->width(), lblInfo->sizeHint().width()), lblInfo->height());
+    prompt_->resize(std::max(prompt_->width(), prompt_->sizeHint().width()), prompt_->height());
     fillList();
     centreOnScreen(this);
-    tmrFade->start();
+    fadeTimer_->start();
 }
 
 void MainWindow::fillList()
 {
-    lstCert->clear();
-    lstCert->addItems(mainListTexts());
-    lstCert->clearSelection();
+    list_->clear();
+    list_->addItems(mainListTexts());
+    list_->clearSelection();
 }
 
 void MainWindow::showHint()
 {
-    lblInfo->setText(kHint);
+    prompt_->setText(kHint);
     // The prompt sizes itself to its text.
-    lblInfo->resize(std::max(lblInfo->width(), lblInfo->sizeHint().width()), lblInfo->height());
+    prompt_->resize(std::max(prompt_->width(), prompt_->sizeHint().width()), prompt_->height());
 }
 
 void MainWindow::openSelected()
 {
-    QListWidgetItem *item = lstCert->currentItem();
+    QListWidgetItem *item = list_->currentItem();
     const QString text = item && item->isSelected() ? item->text() : QString();
     const QString window = DeclarationRegistry::windowFor(text);
     if (text.isEmpty() || window.isEmpty())
@@ -217,21 +213,20 @@ void MainWindow::openModule(const QString &window)
 
 void MainWindow::fadeTick()
 {
-    const int n = lblConta->text().toInt() + 1;
-    lblConta->setText(QString::number(n));
+    const int n = ++fadeTicks_;
     if (n >= 1 && n <= 7) {
         frame_ = n + 1;
-        picFade->setPixmap(img[n]->pixmap());
+        fade_->setPixmap(fadeFrames_[n]->pixmap());
     } else if (n > 8) {
-        tmrFade->stop();
-        lblConta->setText(QStringLiteral("0"));
+        fadeTimer_->stop();
+        fadeTicks_ = 0;
     }
 }
 
 // Enter on the list opens the selected declaration, as a double-click does.
 bool MainWindow::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == lstCert && e->type() == QEvent::KeyPress) {
+    if (o == list_ && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier)) {
             openSelected();

@@ -28,8 +28,10 @@ public:
     void openSelected();
     // One tick of the banner animation.
     void fadeTick();
-    // The animation frame picFade shows (1..8).
+    // The animation frame on show (1..8).
     int shownFrame() const { return frame_; }
+    // Ticks of the running animation (0 when it stands).
+    int fadeTicks() const { return fadeTicks_; }
 
 private:
     // The window's parts, built in this order (it is the tab order's base).
@@ -44,25 +46,25 @@ private:
     void showHint();
     void fillList();
     int frame_ = 1;
+    int fadeTicks_ = 0;
 
-    QWidget *picTop = nullptr;
-    QLabel *picFade = nullptr;
-    QList<QLabel *> img; // img01 .. img08
-    QPushButton *cmdLogo = nullptr;
-    QPushButton *cmdInfo = nullptr;
-    QTimer *tmrFade = nullptr;
-    QWidget *picCorpo = nullptr;
-    QLabel *imgFogli = nullptr;
-    QLabel *lblInfo = nullptr;
-    QListWidget *lstCert = nullptr;
-    QLabel *lblConta = nullptr;
-    QWidget *picBottom = nullptr;
-    QPushButton *cmdArchivio = nullptr;
-    QPushButton *cmdBackup = nullptr;
-    QPushButton *cmdNormativa = nullptr;
-    QPushButton *cmdAggiunte = nullptr;
-    QPushButton *cmdGuida = nullptr;
-    QPushButton *cmdEsci = nullptr;
+    QWidget *topBand_ = nullptr;
+    QLabel *fade_ = nullptr;
+    QList<QLabel *> fadeFrames_; // the eight frames, hidden, in order
+    QPushButton *banner_ = nullptr;
+    QPushButton *about_ = nullptr;
+    QTimer *fadeTimer_ = nullptr;
+    QWidget *listBand_ = nullptr;
+    QLabel *sheets_ = nullptr;
+    QLabel *prompt_ = nullptr;
+    QListWidget *list_ = nullptr;
+    QWidget *moduleBand_ = nullptr;
+    QPushButton *archive_ = nullptr;
+    QPushButton *backup_ = nullptr;
+    QPushButton *law_ = nullptr;
+    QPushButton *tools_ = nullptr;
+    QPushButton *help_ = nullptr;
+    QPushButton *exit_ = nullptr;
 };
 
 } // namespace zp

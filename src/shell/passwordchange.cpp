@@ -1,7 +1,6 @@
 #include "shell/passwordchange.h"
 
 #include "password/passwordstore.h"
-#include "password/scrambler.h"
 #include "platform/fileproblem.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -41,12 +40,11 @@ bool typeable(const QString &p)
 PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &newTyped, const QString &confirmTyped,
                                         const QString &stored)
 {
-    PasswordChangeCheck r{PasswordChangeCheck::Mismatch, {}, {}, {}};
-    const QString o = upperAnsi(trimBlanks(oldTyped));
+    PasswordChangeCheck r{PasswordChangeCheck::Mismatch, {}, {}};
     if (confirmTyped != newTyped)
         return r;
-    r.unscrambledOld = unscramblePassword(o, stored);
-    if (upperAnsi(trimBlanks(r.unscrambledOld)) != o) {
+    // The old password is checked as the login checks it.
+    if (!passwordMatches(oldTyped, stored)) {
         r.outcome = PasswordChangeCheck::WrongOldPassword;
         return r;
     }
@@ -59,13 +57,14 @@ PasswordChangeCheck checkPasswordChange(const QString &oldTyped, const QString &
         r.outcome = PasswordChangeCheck::TooLong;
     else {
         r.outcome = PasswordChangeCheck::Accepted;
-        r.newStored = scramblePassword(r.newPassword, r.newPassword);
+        r.newStored = storedFormOf(r.newPassword);
     }
     return r;
 }
 
 PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *parent)
     : QWidget(parent)
+    , stored_(stored)
 {
     setObjectName(windowname::passwordChange());
     setWindowTitle(QStringLiteral(" Cambia password"));
@@ -75,28 +74,27 @@ PasswordChangeWindow::PasswordChangeWindow(const QString &stored, QWidget *paren
     buildHeader();
     buildPasswordBoxes();
     buildCommands();
-    buildHiddenLabels(stored);
-    txtOldPW->setFocus();
+    oldPassword_->setFocus();
     centreOnScreen(this);
 }
 
 // The white panel with the key, the prompt and the rule under them.
 void PasswordChangeWindow::buildHeader()
 {
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    picContainer->setGeometry(twRect(270, 240, 6105, 2565));
-    fillBackground(picContainer, Qt::white);
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("picContainer"));
+    panel_->setGeometry(twRect(270, 240, 6105, 2565));
+    fillBackground(panel_, Qt::white);
 
-    lblInfo = new QLabel(QStringLiteral("Compilare le caselle sottostanti e premere Accetta."), picContainer);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setGeometry(twRect(780, 180, 5025, 195));
-    lblInfo->setFont(verdana(8.25, true));
-    auto *imgKey = new QLabel(picContainer);
+    prompt_ = new QLabel(QStringLiteral("Compilare le caselle sottostanti e premere Accetta."), panel_);
+    prompt_->setObjectName(QStringLiteral("lblInfo"));
+    prompt_->setGeometry(twRect(780, 180, 5025, 195));
+    prompt_->setFont(verdana(8.25, true));
+    auto *imgKey = new QLabel(panel_);
     imgKey->setObjectName(QStringLiteral("imgKey_01"));
     imgKey->setGeometry(twRect(180, 120, 480, 300));
     imgKey->setPixmap(picture(Picture::Key, imgKey->size()));
-    auto *line = new QFrame(picContainer);
+    auto *line = new QFrame(panel_);
     line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(tw(30), tw(570), tw(5940) - tw(30), 1);
     line->setStyleSheet(QStringLiteral("background: #E0E0E0"));
@@ -117,12 +115,12 @@ void PasswordChangeWindow::buildPasswordBoxes()
     };
     QLineEdit *boxes[3];
     for (int i = 0; i < 3; ++i) {
-        auto *l = new QLabel(QString::fromUtf8(rows[i].caption), picContainer);
+        auto *l = new QLabel(QString::fromUtf8(rows[i].caption), panel_);
         l->setObjectName(QLatin1String(rows[i].label));
         // Right-aligned: room to the left keeps a wider font from clipping.
         l->setGeometry(twRect(rows[i].lx - 600, rows[i].ly - 30, rows[i].lw + 600, 255));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *b = new QLineEdit(picContainer);
+        auto *b = new QLineEdit(panel_);
         b->setObjectName(QLatin1String(rows[i].box));
         b->setGeometry(twRect(2730, rows[i].by, 2985, 345));
         b->setFont(verdana(12, true));
@@ -133,67 +131,55 @@ void PasswordChangeWindow::buildPasswordBoxes()
         connect(b, &QLineEdit::textChanged, this, &PasswordChangeWindow::updateOk);
         boxes[i] = b;
     }
-    txtOldPW = boxes[0];
-    txtNewPW = boxes[1];
-    txtConfirmNew = boxes[2];
-    setEnterOrder({txtOldPW, txtNewPW, txtConfirmNew});
+    oldPassword_ = boxes[0];
+    newPassword_ = boxes[1];
+    confirmation_ = boxes[2];
+    setEnterOrder({oldPassword_, newPassword_, confirmation_});
 }
 
 // "Accetta", the eye that shows the typed characters and the help icon.
 void PasswordChangeWindow::buildCommands()
 {
-    cmdOK = new QPushButton(QStringLiteral("Accetta"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twRect(2520, 3000, 1605, 375));
-    cmdOK->setFont(verdana(8.25));
-    cmdOK->setEnabled(false);
-    cmdOK->setAutoDefault(false);
-    connect(cmdOK, &QPushButton::clicked, this, &PasswordChangeWindow::change);
+    accept_ = new QPushButton(QStringLiteral("Accetta"), this);
+    accept_->setObjectName(QStringLiteral("cmdOK"));
+    accept_->setGeometry(twRect(2520, 3000, 1605, 375));
+    accept_->setFont(verdana(8.25));
+    accept_->setEnabled(false);
+    accept_->setAutoDefault(false);
+    connect(accept_, &QPushButton::clicked, this, &PasswordChangeWindow::change);
 
-    picAsterischi = new PictureButton(this);
-    picAsterischi->setObjectName(QStringLiteral("picAsterischi"));
-    picAsterischi->setDesignGeometryTw(270, 3090, 225, 225);
-    picAsterischi->setPixmaps(picture(Picture::Eye, picAsterischi->size()));
-    picAsterischi->setToolTip(QStringLiteral(" Mostra / Nascondi password "));
-    connect(picAsterischi, &PictureButton::released, this, &PasswordChangeWindow::toggleShown);
+    showPasswords_ = new PictureButton(this);
+    showPasswords_->setObjectName(QStringLiteral("picAsterischi"));
+    showPasswords_->setDesignGeometryTw(270, 3090, 225, 225);
+    showPasswords_->setPixmaps(picture(Picture::Eye, showPasswords_->size()));
+    showPasswords_->setToolTip(QStringLiteral(" Mostra / Nascondi password "));
+    connect(showPasswords_, &PictureButton::released, this, &PasswordChangeWindow::toggleShown);
 
-    picGuida = new PictureButton(this);
-    picGuida->setObjectName(QStringLiteral("picGuida"));
-    picGuida->setDesignGeometryTw(6240, 3090, 135, 180);
-    picGuida->setPixmaps(picture(Picture::Help, picGuida->size()));
-    picGuida->setToolTip(QStringLiteral(" Guida "));
-    connect(picGuida, &PictureButton::released, this, [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
-}
-
-// Never shown: the stored password and what the old one unscrambled to.
-void PasswordChangeWindow::buildHiddenLabels(const QString &stored)
-{
-    lblPwDark = new QLabel(stored, picContainer);
-    lblPwDark->setObjectName(QStringLiteral("lblPwDark"));
-    lblPwDark->hide();
-    lblPwClear = new QLabel(picContainer);
-    lblPwClear->setObjectName(QStringLiteral("lblPwClear"));
-    lblPwClear->hide();
+    help_ = new PictureButton(this);
+    help_->setObjectName(QStringLiteral("picGuida"));
+    help_->setDesignGeometryTw(6240, 3090, 135, 180);
+    help_->setPixmaps(picture(Picture::Help, help_->size()));
+    help_->setToolTip(QStringLiteral(" Guida "));
+    connect(help_, &PictureButton::released, this, [] { showHelp(passwordHelpTitle(), passwordHelpParagraphs()); });
 }
 
 void PasswordChangeWindow::updateOk()
 {
-    cmdOK->setEnabled(!trimBlanks(txtOldPW->text()).isEmpty() && !trimBlanks(txtNewPW->text()).isEmpty()
-                      && !trimBlanks(txtConfirmNew->text()).isEmpty());
+    accept_->setEnabled(!trimBlanks(oldPassword_->text()).isEmpty() && !trimBlanks(newPassword_->text()).isEmpty()
+                        && !trimBlanks(confirmation_->text()).isEmpty());
 }
 
 void PasswordChangeWindow::toggleShown()
 {
-    const auto mode = txtOldPW->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password;
-    for (QLineEdit *b : {txtOldPW, txtNewPW, txtConfirmNew})
+    const auto mode = oldPassword_->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password;
+    for (QLineEdit *b : {oldPassword_, newPassword_, confirmation_})
         b->setEchoMode(mode);
 }
 
 void PasswordChangeWindow::change()
 {
-    lblPwClear->setText(QString());
     const PasswordChangeCheck c =
-        checkPasswordChange(txtOldPW->text(), txtNewPW->text(), txtConfirmNew->text(), lblPwDark->text());
+        checkPasswordChange(oldPassword_->text(), newPassword_->text(), confirmation_->text(), stored_);
     const QString invalid = QStringLiteral("Password non valida");
     switch (c.outcome) {
     case PasswordChangeCheck::Mismatch:
@@ -201,36 +187,33 @@ void PasswordChangeWindow::change()
              QStringLiteral("Attenzione: il valore immesso nella casella di conferma non coincide con quello della "
                             "nuova password.\r\n\r\n"
                             "Si prega di digitare nuovamente entrambi i valori."));
-        txtNewPW->clear();
-        txtConfirmNew->clear();
-        txtNewPW->setFocus();
+        newPassword_->clear();
+        confirmation_->clear();
+        newPassword_->setFocus();
         return;
     case PasswordChangeCheck::WrongOldPassword:
-        lblPwClear->setText(c.unscrambledOld);
         info(QStringLiteral("Modifica password non consentita"), QStringLiteral("Vecchia password errata."));
         close();
         return;
     case PasswordChangeCheck::TooShort:
-        lblPwClear->setText(c.unscrambledOld);
         info(invalid, QStringLiteral("La nuova password deve essere costituita da almeno 8 (otto) caratteri."));
-        txtNewPW->setFocus();
+        newPassword_->setFocus();
         return;
     case PasswordChangeCheck::NotTypeable:
         // Such a password could never be matched at the next login.
         info(invalid,
              QStringLiteral("La nuova password può contenere soltanto lettere senza accenti, cifre, spazi e segni di "
                             "punteggiatura."));
-        txtNewPW->setFocus();
+        newPassword_->setFocus();
         return;
     case PasswordChangeCheck::TooLong:
         info(invalid, QStringLiteral("La nuova password non può superare i 255 caratteri."));
-        txtNewPW->setFocus();
+        newPassword_->setFocus();
         return;
     case PasswordChangeCheck::Accepted:
         break;
     }
-    lblPwClear->setText(c.unscrambledOld);
-    txtNewPW->setText(c.newPassword);
+    newPassword_->setText(c.newPassword);
     const WriteOutcome written = writeStoredPassword(c.newStored);
     if (!written) {
         // The old store is whole: the old password stays in force.
@@ -238,11 +221,11 @@ void PasswordChangeWindow::change()
         exclamation(QStringLiteral("Aggiornamento non riuscito"),
                     QStringLiteral("Impossibile salvare la nuova password: resta valida la password precedente.")
                         + (problem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + problem));
-        txtNewPW->setFocus();
+        newPassword_->setFocus();
         return;
     }
     // From here on the new store is the one in place, whatever the disk says.
-    lblPwDark->setText(c.newStored);
+    stored_ = c.newStored;
     info(QStringLiteral("Modifica completata"),
          written.synced()
              ? QStringLiteral("Password aggiornata con successo.")

@@ -15,9 +15,8 @@ class PictureButton;
 struct PasswordChangeCheck {
     enum Outcome { Mismatch, WrongOldPassword, TooShort, NotTypeable, TooLong, Accepted };
     Outcome outcome;
-    QString unscrambledOld; // what the old password unscrambled to
-    QString newPassword;    // the new password upper-cased and trimmed
-    QString newStored;      // its scrambled form, when accepted
+    QString newPassword; // the new password upper-cased and trimmed
+    QString newStored;   // its scrambled form, when accepted
 };
 
 // The checks of "Accetta", in their order.
@@ -41,14 +40,14 @@ private:
     void buildHeader();
     void buildPasswordBoxes();
     void buildCommands();
-    void buildHiddenLabels(const QString &stored);
     void updateOk();
 
-    QLineEdit *txtOldPW = nullptr, *txtNewPW = nullptr, *txtConfirmNew = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QLabel *lblPwDark = nullptr, *lblPwClear = nullptr, *lblInfo = nullptr;
-    PictureButton *picAsterischi = nullptr, *picGuida = nullptr;
-    QWidget *picContainer = nullptr;
+    QLineEdit *oldPassword_ = nullptr, *newPassword_ = nullptr, *confirmation_ = nullptr;
+    QPushButton *accept_ = nullptr;
+    QLabel *prompt_ = nullptr;
+    PictureButton *showPasswords_ = nullptr, *help_ = nullptr;
+    QWidget *panel_ = nullptr;
+    QString stored_; // the scrambled password in force
 };
 
 } // namespace zp

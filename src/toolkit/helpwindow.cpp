@@ -57,43 +57,43 @@ HelpWindow::HelpWindow(QWidget *parent)
 // The banner and the topic's title under it.
 void HelpWindow::buildBanner()
 {
-    cmdLogo = new PictureButton(this, PictureButton::Press::None);
-    cmdLogo->setObjectName(QStringLiteral("cmdLogo"));
-    cmdLogo->setDesignGeometryTw(180, 180, 8430, 960);
-    cmdLogo->setPixmaps(bannerPicture(cmdLogo->size(), QStringLiteral("Guida in linea"), bgr(0xE0E0E0)));
+    banner_ = new PictureButton(this, PictureButton::Press::None);
+    banner_->setObjectName(QStringLiteral("cmdLogo"));
+    banner_->setDesignGeometryTw(180, 180, 8430, 960);
+    banner_->setPixmaps(bannerPicture(banner_->size(), QStringLiteral("Guida in linea"), bgr(0xE0E0E0)));
     // The banner has no action: it lets every mouse event through.
-    cmdLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cmdLogo->setCursor(Qt::ArrowCursor);
+    banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    banner_->setCursor(Qt::ArrowCursor);
 
-    lblTitolo = new QLabel(QStringLiteral(" Argomento"), this);
-    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    placeTw(lblTitolo, 180, 1215, 8430, 375);
-    lblTitolo->setAlignment(Qt::AlignCenter);
-    lblTitolo->setFont(verdana(9.75, true));
-    setColours(lblTitolo, bgr(0x00FFFF), bgr(0x800000));
+    title_ = new QLabel(QStringLiteral(" Argomento"), this);
+    title_->setObjectName(QStringLiteral("lblTitolo"));
+    placeTw(title_, 180, 1215, 8430, 375);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setFont(verdana(9.75, true));
+    setColours(title_, bgr(0x00FFFF), bgr(0x800000));
 }
 
 // The topic's text, read-only on its dark frame.
 void HelpWindow::buildText()
 {
-    picTesto = new QFrame(this);
-    picTesto->setObjectName(QStringLiteral("picTesto"));
-    placeTw(picTesto, 180, 1665, 8430, 4830);
-    setColours(picTesto, Qt::white, bgr(0x800000));
+    textFrame_ = new QFrame(this);
+    textFrame_->setObjectName(QStringLiteral("picTesto"));
+    placeTw(textFrame_, 180, 1665, 8430, 4830);
+    setColours(textFrame_, Qt::white, bgr(0x800000));
 
-    txtTesto = new QPlainTextEdit(picTesto);
-    txtTesto->setObjectName(QStringLiteral("txtTesto"));
-    placeTw(txtTesto, 90, 90, 8205, 4605);
-    txtTesto->setReadOnly(true);
-    txtTesto->setFrameShape(QFrame::NoFrame);
-    txtTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtTesto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtTesto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtTesto->setFont(verdana(8.25));
-    setColours(txtTesto, Qt::white, bgr(0x800000));
+    text_ = new QPlainTextEdit(textFrame_);
+    text_->setObjectName(QStringLiteral("txtTesto"));
+    placeTw(text_, 90, 90, 8205, 4605);
+    text_->setReadOnly(true);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->setFont(verdana(8.25));
+    setColours(text_, Qt::white, bgr(0x800000));
     // The scroll bar keeps the usual colours: the box's white would draw its
     // arrows white on white.
-    QScrollBar *bar = txtTesto->verticalScrollBar();
+    QScrollBar *bar = text_->verticalScrollBar();
     const QPalette usual = QApplication::palette(bar);
     QPalette barColours = bar->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -101,45 +101,45 @@ void HelpWindow::buildText()
             barColours.setColor(g, r, usual.color(g, r));
     bar->setPalette(barColours);
     // Read-only: Tab leads on to the buttons instead of being typed.
-    txtTesto->setTabChangesFocus(true);
-    txtTesto->setPlainText(QStringLiteral("Guida in linea\n"));
+    text_->setTabChangesFocus(true);
+    text_->setPlainText(QStringLiteral("Guida in linea\n"));
 }
 
 // The user guide's link: its icon and caption.
 void HelpWindow::buildPdfLink()
 {
-    imgPDF = new QLabel(this);
-    imgPDF->setObjectName(QStringLiteral("imgPDF"));
-    placeTw(imgPDF, 180, 6795, 240, 240);
-    imgPDF->setPixmap(picture(Picture::Pdf, imgPDF->size()));
+    pdfIcon_ = new QLabel(this);
+    pdfIcon_->setObjectName(QStringLiteral("imgPDF"));
+    placeTw(pdfIcon_, 180, 6795, 240, 240);
+    pdfIcon_->setPixmap(picture(Picture::Pdf, pdfIcon_->size()));
 
-    lblPDF = new QLabel(QStringLiteral("Visualizza guida in formato PDF"), this);
-    lblPDF->setObjectName(QStringLiteral("lblPDF"));
-    placeTw(lblPDF, 540, 6840, 2700, 195);
-    lblPDF->setFont(verdana(8.25, false, true));
-    setTextColour(lblPDF, kLinkNormal);
+    pdfLink_ = new QLabel(QStringLiteral("Visualizza guida in formato PDF"), this);
+    pdfLink_->setObjectName(QStringLiteral("lblPDF"));
+    placeTw(pdfLink_, 540, 6840, 2700, 195);
+    pdfLink_->setFont(verdana(8.25, false, true));
+    setTextColour(pdfLink_, kLinkNormal);
 }
 
 // "Stampa" and "Chiudi", drawn as captions that sink when pressed.
 void HelpWindow::buildCommands()
 {
-    cmdStampa = new PictureButton(this, PictureButton::Press::Swap);
-    cmdStampa->setObjectName(QStringLiteral("cmdStampa"));
-    cmdStampa->setDesignGeometryTw(4545, 6660, 2145, 480);
-    cmdStampa->setPixmaps(captionButtonPicture(QStringLiteral("Stampa"), cmdStampa->size()),
-                          captionButtonPicture(QStringLiteral("Stampa"), cmdStampa->size(), true));
+    print_ = new PictureButton(this, PictureButton::Press::Swap);
+    print_->setObjectName(QStringLiteral("cmdStampa"));
+    print_->setDesignGeometryTw(4545, 6660, 2145, 480);
+    print_->setPixmaps(captionButtonPicture(QStringLiteral("Stampa"), print_->size()),
+                       captionButtonPicture(QStringLiteral("Stampa"), print_->size(), true));
 
-    cmdChiudi = new PictureButton(this, PictureButton::Press::Swap);
-    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    cmdChiudi->setDesignGeometryTw(6930, 6660, 1695, 480);
-    cmdChiudi->setPixmaps(captionButtonPicture(QStringLiteral("Chiudi"), cmdChiudi->size()),
-                          captionButtonPicture(QStringLiteral("Chiudi"), cmdChiudi->size(), true));
+    close_ = new PictureButton(this, PictureButton::Press::Swap);
+    close_->setObjectName(QStringLiteral("cmdChiudi"));
+    close_->setDesignGeometryTw(6930, 6660, 1695, 480);
+    close_->setPixmaps(captionButtonPicture(QStringLiteral("Chiudi"), close_->size()),
+                       captionButtonPicture(QStringLiteral("Chiudi"), close_->size(), true));
 }
 
 // The guide's link opens on the release, by the window's filter.
 void HelpWindow::watchPdfLink()
 {
-    for (QWidget *w : {static_cast<QWidget *>(imgPDF), static_cast<QWidget *>(lblPDF)}) {
+    for (QWidget *w : {static_cast<QWidget *>(pdfIcon_), static_cast<QWidget *>(pdfLink_)}) {
         w->setCursor(Qt::PointingHandCursor);
         w->installEventFilter(this);
     }
@@ -148,36 +148,36 @@ void HelpWindow::watchPdfLink()
 void HelpWindow::setUpKeys()
 {
     // The keyboard reaches the buttons too, so it can close the window.
-    cmdStampa->setKeyboardReachable(true);
-    cmdChiudi->setKeyboardReachable(true);
-    setTabOrder(txtTesto, cmdStampa);
-    setTabOrder(cmdStampa, cmdChiudi);
-    onLabelKey(lblPDF, [this] { openGuide(); });
-    setTabOrder(txtTesto, lblPDF);
+    print_->setKeyboardReachable(true);
+    close_->setKeyboardReachable(true);
+    setTabOrder(text_, print_);
+    setTabOrder(print_, close_);
+    onLabelKey(pdfLink_, [this] { openGuide(); });
+    setTabOrder(text_, pdfLink_);
 }
 
 void HelpWindow::connectCommands()
 {
-    connect(cmdChiudi, &PictureButton::clicked, this, &QWidget::close);
-    connect(cmdStampa, &PictureButton::clicked, this, &HelpWindow::printTopic);
+    connect(close_, &PictureButton::clicked, this, &QWidget::close);
+    connect(print_, &PictureButton::clicked, this, &HelpWindow::printTopic);
 }
 
 void HelpWindow::setTopic(const QString &title, const QString &text)
 {
-    lblTitolo->setText(title);
+    title_->setText(title);
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtTesto->setPlainText(shown);
+    text_->setPlainText(shown);
 }
 
 QString HelpWindow::title() const
 {
-    return lblTitolo->text();
+    return title_->text();
 }
 
 QString HelpWindow::text() const
 {
-    QString t = txtTesto->toPlainText();
+    QString t = text_->toPlainText();
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
@@ -189,7 +189,7 @@ void HelpWindow::printTopic()
 
 void HelpWindow::openGuide()
 {
-    setTextColour(lblPDF, kLinkNormal);
+    setTextColour(pdfLink_, kLinkNormal);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // The desktop's launcher reports success even for a missing file: the
     // seam checks that the file is there before handing it over.
@@ -202,9 +202,9 @@ void HelpWindow::openGuide()
 
 bool HelpWindow::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == imgPDF || o == lblPDF) {
+    if (o == pdfIcon_ || o == pdfLink_) {
         if (e->type() == QEvent::MouseButtonPress) {
-            setTextColour(lblPDF, kLinkHighlight);
+            setTextColour(pdfLink_, kLinkHighlight);
             return true;
         }
         if (e->type() == QEvent::MouseButtonRelease) {

@@ -40,14 +40,14 @@ private:
     void setUpKeys();
     void connectCommands();
 
-    PictureButton *cmdLogo = nullptr;
-    QLabel *lblTitolo = nullptr;
-    QFrame *picTesto = nullptr;
-    QPlainTextEdit *txtTesto = nullptr;
-    QLabel *imgPDF = nullptr;
-    QLabel *lblPDF = nullptr;
-    PictureButton *cmdStampa = nullptr;
-    PictureButton *cmdChiudi = nullptr;
+    PictureButton *banner_ = nullptr;
+    QLabel *title_ = nullptr;
+    QFrame *textFrame_ = nullptr;
+    QPlainTextEdit *text_ = nullptr;
+    QLabel *pdfIcon_ = nullptr;
+    QLabel *pdfLink_ = nullptr;
+    PictureButton *print_ = nullptr;
+    PictureButton *close_ = nullptr;
 };
 
 } // namespace zp

@@ -1,6 +1,5 @@
 #include "tools/launcher.h"
 
-#include "platform/text.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/helptopics.h"
 #include "toolkit/picturebutton.h"
@@ -19,8 +18,6 @@
 namespace zp {
 
 namespace {
-
-const QString kBack = QStringLiteral("Indietro");
 
 QFrame *outline(QWidget *parent, const QString &name, const QRect &r, const QColor &c)
 {
@@ -44,64 +41,58 @@ ToolsLauncher::ToolsLauncher(QWidget *parent)
     setMinimumSize(200, 150);
     resize(tw(9360) + 40, tw(6540) + 40);
 
-    picContainer = new QWidget(this);
-    picContainer->setObjectName(QStringLiteral("picContainer"));
-    fillBackground(picContainer, Qt::black);
-    picContainer->resize(tw(9360), tw(6540));
-    keepCentred(this, picContainer);
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("picContainer"));
+    fillBackground(panel_, Qt::black);
+    panel_->resize(tw(9360), tw(6540));
+    keepCentred(this, panel_);
 
-    outline(picContainer, QStringLiteral("Shape1"), QRect(3, 3, tw(9360) - 6, tw(6540) - 6), Qt::yellow);
-    outline(picContainer, QStringLiteral("shpContorno"), twRect(600, 1140, 8160, 4260), Qt::white);
+    outline(panel_, QStringLiteral("Shape1"), QRect(3, 3, tw(9360) - 6, tw(6540) - 6), Qt::yellow);
+    outline(panel_, QStringLiteral("shpContorno"), twRect(600, 1140, 8160, 4260), Qt::white);
 
-    auto *imgInfo = new QLabel(picContainer);
+    auto *imgInfo = new QLabel(panel_);
     imgInfo->setObjectName(QStringLiteral("imgInfo"));
     imgInfo->setGeometry(twRect(600, 300, 8160, 600));
     imgInfo->setPixmap(
         captionPicture(QStringLiteral("Selezionare un applicativo :"), imgInfo->size(), QColor(255, 255, 0), 14));
 
     addTool(0, QStringLiteral("Fisc"), QStringLiteral("Codice Fiscale"), Picture::ToolTaxCode,
-            windowname::taxCodeCalculator(), true);
-    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), Picture::ToolVat, windowname::vatCheck(), true);
-    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), Picture::ToolCard, windowname::cardCheck(),
-            true);
-    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), Picture::ToolEuro, windowname::euro(), true);
-    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), Picture::ToolAge, windowname::age(), true);
-    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), Picture::ToolPostIt, windowname::postIt(), false);
+            windowname::taxCodeCalculator());
+    addTool(1, QStringLiteral("Iva"), QStringLiteral("Partita IVA"), Picture::ToolVat, windowname::vatCheck());
+    addTool(2, QStringLiteral("Carta"), QStringLiteral("Carta di Credito"), Picture::ToolCard, windowname::cardCheck());
+    addTool(3, QStringLiteral("Euro"), QStringLiteral("Euro/Lire"), Picture::ToolEuro, windowname::euro());
+    addTool(4, QStringLiteral("Eta"), QStringLiteral("Calcola età"), Picture::ToolAge, windowname::age());
+    addTool(5, QStringLiteral("Postit"), QStringLiteral("Post-It"), Picture::ToolPostIt, windowname::postIt());
 
-    auto *cmdGuida = iconButton(picContainer, QStringLiteral("cmdGuida"), Picture::ToolHelp, 7680, 5640, 480, 480,
+    auto *cmdGuida = iconButton(panel_, QStringLiteral("cmdGuida"), Picture::ToolHelp, 7680, 5640, 480, 480,
                                 QStringLiteral(" Guida "));
     // The launcher shows the program's own overview, as the main window does.
     connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(overviewHelpTopic()); });
 
-    auto *cmdEsci = iconButton(picContainer, QStringLiteral("cmdEsci"), Picture::ToolClose, 8400, 5640, 480, 480,
+    auto *cmdEsci = iconButton(panel_, QStringLiteral("cmdEsci"), Picture::ToolClose, 8400, 5640, 480, 480,
                                QStringLiteral(" Chiudi "));
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
-
-    lblMemo = new QLabel(kBack, this);
-    lblMemo->setObjectName(QStringLiteral("lblMemo"));
-    lblMemo->hide();
 
     centreOnScreen(this); // the restored place
     setWindowState(Qt::WindowMaximized);
 }
 
-void ToolsLauncher::addTool(int index, const QString &key, const QString &caption, Picture icon, const QString &window,
-                            bool setsKeep)
+void ToolsLauncher::addTool(int index, const QString &key, const QString &caption, Picture icon, const QString &window)
 {
     const int col = index % 3, row = index / 3;
     const int x = 1680 + col * 2520, y = 1500 + row * 1980; // twips of the icon's corner
     const QSize iconSize(tw(960), tw(960));
-    auto *normal = new PictureButton(picContainer, PictureButton::Press::None);
+    auto *normal = new PictureButton(panel_, PictureButton::Press::None);
     normal->setObjectName(QStringLiteral("img") + key + QStringLiteral("01"));
     normal->setDesignGeometryTw(x, y, 960, 960);
     normal->setPixmap(picture(icon, iconSize));
-    auto *pressed = new QLabel(picContainer);
+    auto *pressed = new QLabel(panel_);
     pressed->setObjectName(QStringLiteral("img") + key + QStringLiteral("02"));
     pressed->setGeometry(normal->geometry());
     pressed->setPixmap(picture(icon, iconSize, true));
     pressed->setAttribute(Qt::WA_TransparentForMouseEvents);
     pressed->hide();
-    auto *logo = new PictureButton(picContainer, PictureButton::Press::None);
+    auto *logo = new PictureButton(panel_, PictureButton::Press::None);
     logo->setObjectName(QStringLiteral("logo%1").arg(key == QStringLiteral("Fisc") ? QStringLiteral("Fiscale") : key));
     logo->setDesignGeometryTw(x - 600, y + 1020, 2160, 360);
     logo->setPixmap(captionPicture(caption, logo->size(), Qt::white, 9));
@@ -112,23 +103,22 @@ void ToolsLauncher::addTool(int index, const QString &key, const QString &captio
         connect(b, &PictureButton::pressed, this, [this, pressed] {
             pressed->show();
             pressed->raise();
-            lblMemo->setText(keepApplet());
+            toolOpening_ = true;
         });
-        connect(b, &PictureButton::released, this,
-                [this, pressed, window, setsKeep] { openTool(pressed, window, setsKeep); });
+        connect(b, &PictureButton::released, this, [this, pressed, window] { openTool(pressed, window); });
     }
 }
 
-void ToolsLauncher::openTool(QLabel *pressedIcon, const QString &window, bool setsKeep)
+void ToolsLauncher::openTool(QLabel *pressedIcon, const QString &window)
 {
     pressedIcon->hide();
     QWidget *tool = WindowRegistry::instance(window);
     if (!tool) {
-        lblMemo->setText(kBack); // a tool not in this build: stay
+        toolOpening_ = false; // a tool not in this build: stay
         return;
     }
-    if (setsKeep)
-        setControlText(tool, QStringLiteral("lblKeep"), keepApplet());
+    if (auto *t = qobject_cast<ToolWindow *>(tool))
+        t->markOpenedFromLauncher();
     showInstead(this, window);
 }
 
@@ -142,7 +132,7 @@ void ToolsLauncher::paintEvent(QPaintEvent *)
 
 void ToolsLauncher::closeEvent(QCloseEvent *e)
 {
-    if (trimBlanks(lblMemo->text()) == kBack)
+    if (!toolOpening_)
         WindowRegistry::show(windowname::main());
     QWidget::closeEvent(e);
 }

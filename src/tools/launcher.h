@@ -16,18 +16,20 @@ class ToolsLauncher : public QWidget
 public:
     explicit ToolsLauncher(QWidget *parent = nullptr);
 
+    // Whether a tool's icon is down: closing then leaves the main window closed.
+    bool toolOpening() const { return toolOpening_; }
+
 protected:
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void addTool(int index, const QString &key, const QString &caption, Picture icon, const QString &window,
-                 bool setsKeep);
-    void openTool(QLabel *pressedIcon, const QString &window, bool setsKeep);
+    void addTool(int index, const QString &key, const QString &caption, Picture icon, const QString &window);
+    void openTool(QLabel *pressedIcon, const QString &window);
     QPixmap tile_;
 
-    QWidget *picContainer = nullptr;
-    QLabel *lblMemo = nullptr; // "Indietro": closing shows the main window; "Applet": a tool is opening
+    QWidget *panel_ = nullptr;
+    bool toolOpening_ = false;
 };
 
 } // namespace zp

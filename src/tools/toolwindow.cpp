@@ -24,11 +24,6 @@ ToolWindow::ToolWindow(const QString &caption, Return rule, QWidget *parent)
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    if (rule == Return::ByKeep) {
-        lblKeep = new QLabel(keepDesign(), this);
-        lblKeep->setObjectName(QStringLiteral("lblKeep"));
-        lblKeep->hide();
-    }
 }
 
 void ToolWindow::showEvent(QShowEvent *e)
@@ -42,8 +37,7 @@ void ToolWindow::showEvent(QShowEvent *e)
 
 void ToolWindow::closeEvent(QCloseEvent *e)
 {
-    const bool back =
-        rule_ == Return::Always || (rule_ == Return::ByKeep && lblKeep && lblKeep->text() == keepApplet());
+    const bool back = rule_ == Return::Always || (rule_ == Return::ByKeep && openedFromLauncher_);
     // The launcher first, so the program always keeps a window.
     if (back)
         WindowRegistry::show(windowname::tools());

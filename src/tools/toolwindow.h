@@ -18,26 +18,21 @@ class QPushButton;
 
 namespace zp {
 
-inline QString keepDesign()
-{
-    return QStringLiteral("Keep");
-}
-inline QString keepApplet()
-{
-    return QStringLiteral("Applet");
-}
-
-// A tool window. Its hidden label `lblKeep` reads "Keep" unless the
-// launcher wrote "Applet" into it before showing the tool; with "Applet" the
-// tool shows a fresh launcher when it closes, otherwise it simply goes (back
-// to the archive window that opened it modal). A dialog, so that a caller
-// may run it modal; shown modeless by the launcher.
+// A tool window. Where it goes when it closes follows its rule: ByKeep
+// shows a fresh launcher when the launcher opened it and otherwise simply
+// goes (back to the archive window that opened it modal); Always shows the
+// launcher, Never nothing. A dialog, so that a caller may run it modal;
+// shown modeless by the launcher.
 class ToolWindow : public QDialog
 {
     Q_OBJECT
 public:
     enum class Return { ByKeep, Always, Never };
     ToolWindow(const QString &caption, Return rule, QWidget *parent = nullptr);
+
+    // Called by the launcher before it shows the tool.
+    void markOpenedFromLauncher() { openedFromLauncher_ = true; }
+    bool openedFromLauncher() const { return openedFromLauncher_; }
 
     // Whether the first showing centres the window on the screen (the
     // tools that place themselves turn it off).
@@ -52,7 +47,7 @@ protected:
 private:
     Return rule_;
     bool centre_ = true;
-    QLabel *lblKeep = nullptr; // null for the windows that have none
+    bool openedFromLauncher_ = false;
 };
 
 // Looks at every typed character before `box` gets it (Enter, Tab and

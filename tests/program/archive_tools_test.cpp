@@ -4,6 +4,7 @@
 #include "support/testenv.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
+#include "tools/toolwindow.h"
 
 #include <QTest>
 
@@ -29,7 +30,9 @@ TEST_F(ArchiveToolsTest, ToolButtonsHandTheUntrimmedBox)
     click("cmdCheckIva");
     ASSERT_TRUE(WindowRegistry::existing(windowname::vatCheck()));
     EXPECT_EQ(controlText(WindowRegistry::existing(windowname::vatCheck()), "txtIva"), " 0123456789");
-    EXPECT_EQ(controlText(WindowRegistry::existing(windowname::vatCheck()), "lblKeep"), "Keep");
+    auto *vat = qobject_cast<ToolWindow *>(WindowRegistry::existing(windowname::vatCheck()));
+    ASSERT_TRUE(vat);
+    EXPECT_FALSE(vat->openedFromLauncher()); // closing it leaves the archive window
 
     // A tool that is not part of the program does nothing.
     WindowRegistry::add(windowname::age(), [] { return nullptr; });

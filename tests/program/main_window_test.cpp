@@ -229,13 +229,13 @@ TEST_F(MainWindowTest, AnimationShowsFramesTwoToEightThenStops)
     const int expected[] = {2, 3, 4, 5, 6, 7, 8, 8};
     for (int tick = 1; tick <= 8; ++tick) {
         w->fadeTick();
-        EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QString::number(tick));
+        EXPECT_EQ(w->fadeTicks(), tick);
         EXPECT_EQ(w->shownFrame(), expected[tick - 1]);
     }
     child<QTimer>(w, "tmrFade")->start();
     w->fadeTick();
     EXPECT_FALSE(child<QTimer>(w, "tmrFade")->isActive());
-    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->fadeTicks(), 0);
     EXPECT_EQ(w->shownFrame(), 8);
 }
 
@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, AnimationTimerStopsByItselfAndReplaysOnAFreshWindow)
     EXPECT_TRUE(child<QTimer>(w, "tmrFade")->isActive());
     EXPECT_EQ(child<QTimer>(w, "tmrFade")->interval(), 100);
     QTRY_VERIFY_WITH_TIMEOUT(!child<QTimer>(w, "tmrFade")->isActive(), 3000);
-    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->fadeTicks(), 0);
     EXPECT_EQ(w->shownFrame(), 8);
     w->close();
     settle();
@@ -336,7 +336,7 @@ TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
     EXPECT_EQ(child<QLabel>(again, "lblInfo")->text(), QStringLiteral("Selezionare un'autocertificazione :"));
     EXPECT_TRUE(child<QListWidget>(again, "lstCert")->selectedItems().isEmpty());
     EXPECT_TRUE(child<QTimer>(again, "tmrFade")->isActive());
-    EXPECT_EQ(child<QLabel>(again, "lblConta")->text(), QStringLiteral("0"));
+    EXPECT_EQ(again->fadeTicks(), 0);
 }
 
 TEST_F(MainWindowTest, EveryEntryIsTheKeyOfItsDeclarationWindow)

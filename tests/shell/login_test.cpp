@@ -1,4 +1,5 @@
 #include "password/passwordstore.h"
+#include "password/scrambler.h"
 #include "platform/profilefile.h"
 #include "shell/login.h"
 #include "shell/passwordchange.h"
@@ -109,7 +110,7 @@ TEST_F(LoginTest, HelpIconBlinksTenSwapsThenStops)
     for (int tick = 1; tick <= 10; ++tick) {
         w->blinkTick();
         EXPECT_EQ(child(w, "picGuida2")->isHidden(), tick % 2 == 0) << tick;
-        EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QString::number(tick));
+        EXPECT_EQ(w->blinks(), tick);
     }
     child<QTimer>(w, "Timer1")->start();
     w->blinkTick();
@@ -191,6 +192,62 @@ TEST_F(PasswordChangeTest, ChecksRunInOrder)
     EXPECT_EQ(readProgramFile(QStringLiteral("unins000.dll")), before);
 }
 
+// The login and the change of password take one rule: a store that gives
+// back the password only in other letters or with a blank before it opens
+// neither, where the change once let it through.
+TEST_F(PasswordChangeTest, LoginAndChangeAcceptTheSamePasswords)
+{
+    WindowRegistry::add(windowname::main(), [] { return new QWidget; });
+    const QString typed = QStringLiteral("sigillomaestro");
+    const QString key = QStringLiteral("SIGILLOMAESTRO");
+    // Closing the change brings the login back: every window goes, so the
+    // next login reads the store afresh.
+    auto closeAll = [] {
+        for (int round = 0; round < 3; ++round) {
+            WindowRegistry::closeAll();
+            settle();
+        }
+    };
+    const struct {
+        const char *what;
+        QString stored;
+        bool opens;
+    } cases[] = {
+        {"its own store", storedFormOf(typed), true},
+        {"gives it back in small letters", scramblePassword(key, typed), false},
+        {"gives it back after a blank", scramblePassword(key, QStringLiteral(" ") + key), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(passwordMatches(typed, c.stored), c.opens);
+
+        ASSERT_TRUE(writeStoredPassword(c.stored));
+        ASSERT_EQ(readStoredPassword(), c.stored);
+        fake.messages.clear();
+        LoginWindow *l = login();
+        ASSERT_TRUE(l);
+        QPointer<LoginWindow> loginAlive(l);
+        type(l, typed);
+        QTest::keyClick(child<QLineEdit>(l, "txtPW"), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(loginAlive.isNull(), c.opens);
+        EXPECT_EQ(fake.messages.isEmpty(), c.opens);
+        closeAll();
+
+        fake.messages.clear();
+        PasswordChangeWindow *w = change();
+        ASSERT_TRUE(w);
+        fill(w, typed, QStringLiteral("nuovapassword"), QStringLiteral("nuovapassword"));
+        QTest::mouseClick(child(w, "cmdOK"), Qt::LeftButton);
+        settle();
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.lastText(),
+                  c.opens ? QStringLiteral("Password aggiornata con successo.")
+                          : QStringLiteral("Vecchia password errata."));
+        closeAll();
+    }
+}
+
 TEST_F(PasswordChangeTest, MismatchEmptiesBothNewBoxes)
 {
     installDefaultStore();
@@ -221,9 +278,16 @@ TEST_F(PasswordChangeTest, SuccessfulChangeLetsOnlyTheNewPasswordIn)
     ASSERT_TRUE(login);
     EXPECT_TRUE(login->isVisible());
     const QString stored = readStoredPassword();
-    EXPECT_EQ(child<QLabel>(login, "lblPwDark")->text(), stored);
     EXPECT_TRUE(passwordMatches(QStringLiteral("nuova chiave"), stored));
     EXPECT_FALSE(passwordMatches(QStringLiteral("sigillomaestro"), stored));
+    // The login that came back holds the new store: the new password opens it.
+    WindowRegistry::add(windowname::main(), [] { return new QWidget; });
+    QPointer<LoginWindow> loginAlive(login);
+    type(login, QStringLiteral("nuova chiave"));
+    QTest::keyClick(child<QLineEdit>(login, "txtPW"), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(loginAlive.isNull());
+    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Modifica completata"));
 }
 
 TEST_F(PasswordChangeTest, FailedWriteKeepsTheOldPassword)

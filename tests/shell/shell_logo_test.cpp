@@ -76,16 +76,16 @@ TEST_F(LogoWindowTest, DissolveRunsOnceAtTheFourthTick)
     EXPECT_EQ(child<QTimer>(w, "Timer1")->interval(), 1000);
     for (int tick = 1; tick <= 3; ++tick) {
         w->tick();
-        EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QString::number(tick));
+        EXPECT_EQ(w->seconds(), tick);
         EXPECT_FALSE(w->dissolveRunning());
         EXPECT_TRUE(child<QTimer>(w, "Timer1")->isActive());
     }
     w->tick();
-    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->seconds(), 4);
     EXPECT_TRUE(w->dissolveRunning());
     EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!w->dissolveRunning(), 3000); // about one second
-    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->seconds(), 4);
 }
 
 TEST_F(LogoWindowTest, OpeningEffectReachesTheWindowOutline)
@@ -105,7 +105,7 @@ TEST_F(LogoWindowTest, ClosingEarlyMeansNoDissolveAndReopeningStartsOver)
     EXPECT_FALSE(WindowRegistry::existing(windowname::logo()));
     w = open();
     ASSERT_TRUE(w);
-    EXPECT_EQ(child<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->seconds(), 0);
     EXPECT_TRUE(child<QTimer>(w, "Timer1")->isActive());
     EXPECT_FALSE(w->dissolveRunning());
 }

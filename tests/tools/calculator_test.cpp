@@ -64,7 +64,7 @@ TEST_F(CalculatorTest, OpensWithPlaceholders)
     EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), kPlaceholder);
     EXPECT_EQ(child<QComboBox>(w, "txtProv")->count(), 110);
     EXPECT_EQ(child<QComboBox>(w, "txtProv")->itemText(30), "EE");
-    EXPECT_EQ(controlText(w, "lblKeep"), "Keep");
+    EXPECT_FALSE(w->openedFromLauncher());
     child<QComboBox>(w, "txtGiorno")->setFocus();
     settle();
     EXPECT_EQ(child<QComboBox>(w, "txtGiorno")->currentText(), "");
@@ -305,7 +305,7 @@ TEST_F(CalculatorTest, ClosingReturnsToTheLauncherOnlyWhenOpenedFromIt)
     settle();
     EXPECT_EQ(WindowRegistry::existing(windowname::tools()), nullptr);
     QWidget *again = WindowRegistry::instance(windowname::taxCodeCalculator());
-    setControlText(again, "lblKeep", "Applet");
+    qobject_cast<ToolWindow *>(again)->markOpenedFromLauncher();
     again->show();
     again->close();
     settle();

@@ -1,4 +1,5 @@
 #include "toolkit/windownames.h"
+#include "tools/launcher.h"
 #include "tools/toolwindow.h"
 #include "toolstest.h"
 
@@ -18,9 +19,9 @@ protected:
         WindowRegistry::add(windowname::main(), [] { return new QWidget; });
     }
 
-    QWidget *openLauncher()
+    ToolsLauncher *openLauncher()
     {
-        QWidget *w = WindowRegistry::show(windowname::tools());
+        auto *w = qobject_cast<ToolsLauncher *>(WindowRegistry::show(windowname::tools()));
         settle();
         return w;
     }
@@ -44,12 +45,13 @@ protected:
 
 TEST_F(LauncherTest, OpensWithNormalIconsAndHiddenPressedOnes)
 {
-    QWidget *l = openLauncher();
+    ToolsLauncher *l = openLauncher();
+    ASSERT_TRUE(l);
     for (const char *key : {"Fisc", "Iva", "Carta", "Euro", "Eta", "Postit"}) {
         EXPECT_TRUE(child(l, "img" + QString(key) + "01")->isVisible()) << key;
         EXPECT_FALSE(child(l, "img" + QString(key) + "02")->isVisible()) << key;
     }
-    EXPECT_EQ(controlText(l, "lblMemo"), "Indietro");
+    EXPECT_FALSE(l->toolOpening());
     EXPECT_TRUE(l->isMaximized());
     // Help and close keep their place while pressed (only tool icons change).
     QWidget *help = child(l, "cmdGuida");
@@ -68,7 +70,8 @@ TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
     for (const auto &[control, window] : tools) {
         if (!WindowRegistry::has(window))
             continue; // a tool of a later step
-        QWidget *l = openLauncher();
+        ToolsLauncher *l = openLauncher();
+        ASSERT_TRUE(l);
         QWidget *pressedIcon = nullptr;
         const QString key = control.startsWith("img") ? control.mid(3, control.size() - 5) : QString();
         if (!key.isEmpty())
@@ -78,20 +81,19 @@ TEST_F(LauncherTest, EveryToolOpensAndReturnsToAFreshLauncher)
         if (pressedIcon) {
             EXPECT_TRUE(pressedIcon->isVisible()) << control.toStdString();
         }
-        EXPECT_EQ(controlText(l, "lblMemo"), "Applet");
+        EXPECT_TRUE(l->toolOpening());
         QTest::mouseRelease(c, Qt::RightButton, {}, QPoint(-300, -300));
         settle();
         EXPECT_TRUE(visible(window)) << window.toStdString();
         EXPECT_FALSE(visible(windowname::tools())) << window.toStdString();
         EXPECT_FALSE(visible(windowname::main()));
         QWidget *tool = WindowRegistry::existing(window);
-        if (window != windowname::postIt()) {
-            EXPECT_EQ(controlText(tool, "lblKeep"), "Applet");
-        }
+        ASSERT_TRUE(qobject_cast<ToolWindow *>(tool));
+        EXPECT_TRUE(qobject_cast<ToolWindow *>(tool)->openedFromLauncher()) << window.toStdString();
         tool->close();
         settle();
         EXPECT_TRUE(visible(windowname::tools())) << window.toStdString();
-        EXPECT_EQ(controlText(WindowRegistry::existing(windowname::tools()), "lblMemo"), "Indietro");
+        EXPECT_FALSE(qobject_cast<ToolsLauncher *>(WindowRegistry::existing(windowname::tools()))->toolOpening());
         EXPECT_FALSE(visible(windowname::main()));
         WindowRegistry::close(windowname::tools());
         settle();
@@ -120,8 +122,9 @@ TEST_F(LauncherTest, ChecksOpenedFromTheArchiveDoNotBringTheLauncher)
          {windowname::taxCodeCheck(), windowname::vatCheck(), windowname::cardCheck(), windowname::age()}) {
         if (!WindowRegistry::has(name))
             continue;
-        QWidget *tool = WindowRegistry::instance(name);
-        EXPECT_EQ(controlText(tool, "lblKeep"), name == windowname::taxCodeCheck() ? "" : "Keep");
+        auto *tool = qobject_cast<ToolWindow *>(WindowRegistry::instance(name));
+        ASSERT_TRUE(tool) << name.toStdString();
+        EXPECT_FALSE(tool->openedFromLauncher());
         tool->show();
         tool->close();
         settle();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace zp {
@@ -18,10 +19,10 @@ namespace {
 
 struct PhoneKind {
     F field;
-    const char *tag;
+    std::string_view tag;
 };
 
-PhoneKind phoneKind(ListKind kind)
+constexpr PhoneKind phoneKind(ListKind kind)
 {
     switch (kind) {
     case ListKind::Home:
@@ -93,15 +94,22 @@ char *put(char *to, Piece p)
     return to + n;
 }
 
-char *put(char *to, QLatin1StringView text)
+char *put(char *to, std::string_view text)
 {
-    std::memcpy(to, text.data(), size_t(text.size()));
+    std::memcpy(to, text.data(), text.size());
     return to + text.size();
 }
 
+// What the default list writes around the town and the record number.
+constexpr std::string_view kBeforeTown = " - ";
+constexpr std::string_view kBeforeNumber = " (Rec. ";
+constexpr std::string_view kAfterNumber = ")";
+constexpr size_t kLongestNumber = std::numeric_limits<int>::digits10 + 1;
+
+// A record number, which is never negative.
 char *putNumber(char *to, int number)
 {
-    char digits[12];
+    char digits[kLongestNumber];
     int n = 0;
     do {
         digits[n++] = char('0' + number % 10);
@@ -112,8 +120,20 @@ char *putNumber(char *to, int number)
     return to;
 }
 
-// The longest entry: three names and the record number, or two names and a phone number.
-constexpr int kLongestEntry = 30 + 1 + 30 + 3 + 30 + 7 + 11 + 1;
+// The longest entry putEntry can write, from the record layout: the two
+// names and, in the default list, the town and the record number, in a
+// phone list the kind's tag and its number.
+constexpr size_t longestEntry()
+{
+    auto width = [](F f) { return size_t(fieldInfo(f).width); };
+    const size_t names = width(F::Surname) + 1 + width(F::GivenName);
+    size_t longest =
+        names + kBeforeTown.size() + width(F::Town) + kBeforeNumber.size() + kLongestNumber + kAfterNumber.size();
+    for (ListKind k : {ListKind::Home, ListKind::Office, ListKind::Fax, ListKind::Mobile})
+        longest = std::max(longest, names + phoneKind(k).tag.size() + width(phoneKind(k).field));
+    return longest;
+}
+constexpr qsizetype kLongestEntry = qsizetype(longestEntry());
 
 // The one place an entry's form is written: record `number`'s entry in the
 // list of `kind` as stored bytes at `to` (at most kLongestEntry of them), its
@@ -126,13 +146,13 @@ char *putEntry(char *to, const char *record, int number, ListKind kind, Piece la
     *to++ = ' ';
     to = put(to, trimmedAt(record, F::GivenName));
     if (kind == ListKind::Default) {
-        to = put(to, QLatin1StringView(" - "));
+        to = put(to, kBeforeTown);
         to = put(to, last);
-        to = put(to, QLatin1StringView(" (Rec. "));
+        to = put(to, kBeforeNumber);
         to = putNumber(to, number);
-        *to++ = ')';
+        to = put(to, kAfterNumber);
     } else {
-        to = put(to, QLatin1StringView(phoneKind(kind).tag));
+        to = put(to, phoneKind(kind).tag);
         to = put(to, last);
     }
     return to;

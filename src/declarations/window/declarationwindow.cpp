@@ -439,8 +439,8 @@ DeclarationWindow::DeclarationWindow(DeclarationType type, QWidget *parent)
     // handled here first and goes no further.
     for (QWidget *s : surfaces_)
         s->installEventFilter(this);
-    close02_->installEventFilter(this);
-    trackMouse(close02_);
+    closePressed_->installEventFilter(this);
+    trackMouse(closePressed_);
 
     open();
 }
@@ -712,26 +712,26 @@ void DeclarationWindow::addTool(QWidget *panel, const ToolbarTool &t, QWidget *&
 // The closing picture, its pressed twin over it and its caption.
 void DeclarationWindow::addCloseTool(QWidget *panel, QWidget *&previous)
 {
-    close01_ = new PictureButton(panel, PictureButton::Press::None);
-    close01_->setObjectName(QStringLiteral("picClose01"));
-    close01_->setPixmaps(picture(Picture::DeclarationClose, kDeclarationIconSize));
-    close01_->setDesignGeometryTw(810, 4905, 480, 480);
-    chainToolFocus(close01_, previous);
-    controls_.insert(close01_->objectName(), close01_);
+    closeIcon_ = new PictureButton(panel, PictureButton::Press::None);
+    closeIcon_->setObjectName(QStringLiteral("picClose01"));
+    closeIcon_->setPixmaps(picture(Picture::DeclarationClose, kDeclarationIconSize));
+    closeIcon_->setDesignGeometryTw(810, 4905, 480, 480);
+    chainToolFocus(closeIcon_, previous);
+    controls_.insert(closeIcon_->objectName(), closeIcon_);
     auto *pressedClose = new QLabel(panel);
     pressedClose->setObjectName(QStringLiteral("picClose02"));
     pressedClose->setPixmap(picture(Picture::DeclarationClose, kDeclarationIconSize, true));
     placeTw(pressedClose, 810, 4905, 480, 480);
     pressedClose->hide();
-    close02_ = pressedClose;
-    controls_.insert(close02_->objectName(), close02_);
+    closePressed_ = pressedClose;
+    controls_.insert(closePressed_->objectName(), closePressed_);
     PictureButton *closeCaption =
         addToolCaption(panel, QStringLiteral("lblClose"), QStringLiteral("Chiudi"), QRect(735, 5445, 615, 195));
-    connect(close01_, &PictureButton::pressed, this, &DeclarationWindow::pressClose);
-    connect(close01_, &PictureButton::clicked, this, &DeclarationWindow::closeByIcon);
+    connect(closeIcon_, &PictureButton::pressed, this, &DeclarationWindow::pressClose);
+    connect(closeIcon_, &PictureButton::clicked, this, &DeclarationWindow::closeByIcon);
     connect(closeCaption, &PictureButton::pressed, this, &DeclarationWindow::pressClose);
     connect(closeCaption, &PictureButton::released, this, [this] {
-        if (close01_->isHidden())
+        if (closeIcon_->isHidden())
             closeByIcon();
     });
 }
@@ -850,11 +850,12 @@ void DeclarationWindow::showEvent(QShowEvent *e)
 bool DeclarationWindow::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease) {
-        if (o == close02_) {
+        if (o == closePressed_) {
             closeByIcon();
             return true;
         }
-        if (e->type() == QEvent::MouseMove && close02_->isVisible() && surfaces_.contains(qobject_cast<QWidget *>(o))) {
+        if (e->type() == QEvent::MouseMove && closePressed_->isVisible()
+            && surfaces_.contains(qobject_cast<QWidget *>(o))) {
             closeByIcon();
             return true;
         }
@@ -896,17 +897,17 @@ bool DeclarationWindow::typedKey(QWidget *box, QKeyEvent *k)
 
 void DeclarationWindow::pressClose()
 {
-    close01_->hide();
-    close02_->show();
+    closeIcon_->hide();
+    closePressed_->show();
     // The pressed icon takes the mouse: with the pressed picture hidden, the
     // release would otherwise reach no widget and the click would be lost.
-    close02_->grabMouse();
+    closePressed_->grabMouse();
 }
 
 void DeclarationWindow::closeByIcon()
 {
-    if (QWidget::mouseGrabber() == close02_)
-        close02_->releaseMouse();
+    if (QWidget::mouseGrabber() == closePressed_)
+        closePressed_->releaseMouse();
     if (!closing_)
         close();
 }

@@ -104,8 +104,8 @@ private:
     QHash<QString, QWidget *> controls_;
     QHash<QWidget *, const FieldSpec *> typingRules_;
     QLabel *tile_ = nullptr;
-    PictureButton *close01_ = nullptr;
-    QWidget *close02_ = nullptr;
+    PictureButton *closeIcon_ = nullptr;
+    QWidget *closePressed_ = nullptr;
     QLineEdit *attachment_ = nullptr;
     CaptionHoverGroup *hover_ = nullptr;
     QList<QWidget *> surfaces_;

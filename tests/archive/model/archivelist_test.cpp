@@ -4,6 +4,8 @@
 #include "support/people.h"
 #include "support/testenv.h"
 
+#include <limits>
+
 namespace zp {
 namespace {
 
@@ -22,6 +24,30 @@ TEST(ArchiveListEntries, Formats)
     r.setField(F::Fax, "2");
     EXPECT_EQ(listEntry(r, 1, ListKind::Office), "A B - Tel. Uff.: 1");
     EXPECT_EQ(listEntry(r, 1, ListKind::Fax), "A B - Fax: 2");
+}
+
+// Every field full to its width and the largest record number: the longest
+// entry of each list comes out whole.
+TEST(ArchiveListEntries, LongestEntriesComeOutWhole)
+{
+    ArchiveRecord r;
+    for (const ArchiveFieldInfo &info : archiveFields())
+        r.setField(info.field, QString(info.width, QLatin1Char('x')));
+    const QString names = QString(30, QLatin1Char('x')) + ' ' + QString(30, QLatin1Char('x'));
+    const QString phone(20, QLatin1Char('x'));
+    const int last = std::numeric_limits<int>::max();
+    const struct {
+        ListKind kind;
+        QString entry;
+    } cases[] = {
+        {ListKind::Default, names + " - " + QString(30, QLatin1Char('x')) + " (Rec. 2147483647)"},
+        {ListKind::Home, names + " - Tel. Casa: " + phone},
+        {ListKind::Office, names + " - Tel. Uff.: " + phone},
+        {ListKind::Fax, names + " - Fax: " + phone},
+        {ListKind::Mobile, names + " - Tel. Cell.: " + phone},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(listEntry(r, last, c.kind), c.entry) << int(c.kind);
 }
 
 using ArchiveListOrder = ZpTest;
