@@ -107,7 +107,7 @@ double firstPrintOf(const char *program)
 
 int main(int argc, char **argv)
 {
-    int roundCount = 21;
+    int roundCount = 41;
     if (argc == 3 && !std::strcmp(argv[1], "--rounds")) {
         roundCount = std::max(1, std::atoi(argv[2]));
     } else if (argc != 1) {

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -44,7 +45,13 @@ double run(const QString &program, const QProcessEnvironment &env, std::vector<d
 
 int main(int argc, char **argv)
 {
-    const int roundCount = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
+    int roundCount = 31;
+    if (argc == 3 && !std::strcmp(argv[1], "--rounds")) {
+        roundCount = std::max(1, std::atoi(argv[2]));
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+        return 2;
+    }
     RealDisplay display;
     if (!display.failed().empty()) {
         std::fprintf(stderr, "no X display: %s\n", display.failed().c_str());
