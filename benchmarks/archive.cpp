@@ -1,19 +1,23 @@
 // The archive's commands as the user waits for them, on generated archives
-// of 10,000, 50,000 and 200,000 records, each beside an anchor of the same
-// run: the record list window opened until it is exposed and painted,
-// against a warm `cat` of the file; a keystroke in its search box until it
-// is painted, and a pick in each of the five lists until the archive window
-// shows the record painted, against the same at 10,000 (and the pick against
-// `cat`); loading a record until it is painted, saving over a record,
-// appending one and deleting the first (which rewrites the file) until the
-// message that reports it, against `cp` of the file and `sync` of the copy.
-// Ends with a table of the ratios.
+// of 10,000, 50,000 and 200,000 records, on a real X display, every command
+// and anchor of every size once a round in a shuffled order; medians.
+// The record list window opened until it is painted, against reading the
+// file as `cat` reads it (in this process, no process start); a keystroke in
+// its search box until it is painted, against the same at 10,000; a pick in
+// each of the five lists until the archive window shows the record painted,
+// and showing the last record until it is painted, against the read of the
+// file and the same at 10,000; saving over a record and appending one until
+// the message that reports it, against writing one record with
+// `dd ... conv=fsync` (and the same write in this process); deleting the
+// first record (which rewrites the file) against `cp` of the file and `sync`
+// of the copy.
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/model/archivefile.h"
-#include "archive/model/archivelist.h"
 #include "archive/module.h"
 #include "archive/recordlist.h"
+#include "common/machine.h"
+#include "common/rounds.h"
 #include "platform/programfolder.h"
 #include "platform/widgets/qtservices.h"
 #include "toolkit/module.h"
@@ -24,15 +28,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <map>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -42,18 +46,17 @@
 namespace {
 
 using namespace zp;
+using namespace zp::bench;
 using F = ArchiveField;
-
-constexpr int kSizes[] = {10000, 50000, 200000};
 
 const struct {
     ListKind kind;
     const char *name;
-} kLists[] = {{ListKind::Default, "PickDefault"},
-              {ListKind::Home, "PickHome"},
-              {ListKind::Office, "PickOffice"},
-              {ListKind::Fax, "PickFax"},
-              {ListKind::Mobile, "PickMobile"}};
+} kLists[] = {{ListKind::Default, "pick default"},
+              {ListKind::Home, "pick home"},
+              {ListKind::Office, "pick office"},
+              {ListKind::Fax, "pick fax"},
+              {ListKind::Mobile, "pick mobile"}};
 
 QByteArray generatedArchive(int records)
 {
@@ -80,25 +83,6 @@ QByteArray generatedArchive(int records)
     return all;
 }
 
-QTemporaryDir &root()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// The program folder of an archive of `records`, made on first use.
-void useArchive(int records)
-{
-    const QString folder = root().filePath(QString::number(records));
-    ProgramFolder::set(folder);
-    if (QFile::exists(ArchiveFile::path()))
-        return;
-    QDir().mkpath(folder);
-    QFile f(ArchiveFile::path());
-    f.open(QIODevice::WriteOnly);
-    f.write(generatedArchive(records));
-}
-
 // Runs a program (no shell) with its output thrown away; true when it exits 0.
 bool run(std::vector<QByteArray> args)
 {
@@ -109,6 +93,7 @@ bool run(std::vector<QByteArray> args)
     posix_spawn_file_actions_t out;
     posix_spawn_file_actions_init(&out);
     posix_spawn_file_actions_addopen(&out, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&out, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     int status = -1;
     if (posix_spawnp(&pid, argv[0], &out, nullptr, argv.data(), environ) == 0)
@@ -195,259 +180,372 @@ void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// The archive window, as the program shows it, with no record on show.
-ArchiveWindow *archiveWindow()
+// Shows a window that is hidden and waits for its first paint, untimed.
+bool showPainted(QWidget *w)
 {
-    auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
-    w->newRecord();
-    settle();
-    return w;
-}
-
-void BM_CatRead(benchmark::State &state)
-{
-    useArchive(int(state.range(0)));
-    const QByteArray name = QFile::encodeName(ArchiveFile::path());
-    for (auto _ : state)
-        if (!run({"cat", name}))
-            state.SkipWithError("cat failed");
-}
-
-// `cp` of the archive and `sync` of the copy, the anchor of every change.
-void BM_CopySync(benchmark::State &state)
-{
-    useArchive(int(state.range(0)));
-    const QByteArray from = QFile::encodeName(ArchiveFile::path());
-    const QByteArray to = QFile::encodeName(root().filePath(QStringLiteral("copy")));
-    for (auto _ : state) {
-        if (!run({"cp", from, to}) || !run({"sync", to}))
-            state.SkipWithError("cp or sync failed");
-        state.PauseTiming();
-        ::unlink(to.constData());
-        state.ResumeTiming();
-    }
-}
-
-void BM_ListOpen(benchmark::State &state)
-{
-    useArchive(int(state.range(0)));
-    for (auto _ : state) {
-        auto *w = new RecordListWindow;
+    if (!w->isVisible()) {
         paintWatch().arm(w);
         w->show();
         if (!paintWatch().wait())
-            state.SkipWithError("the list was not painted");
-        state.PauseTiming();
-        delete w;
-        settle();
-        state.ResumeTiming();
+            return false;
     }
+    settle();
+    return true;
 }
 
-void BM_SearchKeystroke(benchmark::State &state)
+// One archive size: its program folder, a copy of the file beside it for the
+// anchors that write, and the list window kept for the keystrokes.
+struct Archive {
+    int records = 0;
+    QString folder;
+    QByteArray file, copy, oneRecord;
+    std::unique_ptr<RecordListWindow> search;
+    int appended = 0;
+
+    void use() const { ProgramFolder::set(folder); }
+};
+
+// The archive window, as the program shows it (once, for every size).
+ArchiveWindow *archiveWindow()
 {
-    useArchive(int(state.range(0)));
-    RecordListWindow w;
-    paintWatch().arm(&w);
-    w.show();
-    paintWatch().wait();
-    auto *search = w.findChild<QLineEdit *>(QStringLiteral("Text1"));
-    // Each text differs from the one before, so each repaints the box.
-    const QStringList typed = {QStringLiteral("C"),         QStringLiteral("Co"),         QStringLiteral("Cognome4"),
-                               QStringLiteral("Cognome49"), QStringLiteral("Cognome499"), QStringLiteral("x")};
-    int i = 0;
-    for (auto _ : state) {
-        paintWatch().arm(&w);
-        search->setText(typed.at(i++ % typed.size()));
-        if (!paintWatch().wait())
-            state.SkipWithError("the search was not painted");
-    }
+    static auto *w = qobject_cast<ArchiveWindow *>(WindowRegistry::show(windowname::archive()));
+    return w;
 }
 
-// A pick of the entry in the middle of the list: the record behind it loaded
-// into the archive window and painted there, the list closed.
-void BM_Pick(benchmark::State &state, ListKind kind)
+// Reads the file as `cat` does, blocks of 128 KiB, in this process.
+double readFile(const Archive &a)
 {
-    useArchive(int(state.range(0)));
+    static std::vector<char> block(128 * 1024);
+    const Clock::time_point start = Clock::now();
+    const int fd = ::open(a.file.constData(), O_RDONLY | O_CLOEXEC);
+    ssize_t got = 0;
+    qint64 total = 0;
+    while (fd >= 0 && (got = ::read(fd, block.data(), block.size())) > 0)
+        total += got;
+    if (fd >= 0)
+        ::close(fd);
+    const double s = secondsSince(start);
+    return fd >= 0 && got == 0 && total >= qint64(a.records) * kArchiveRecordLength / 2 ? s : -1;
+}
+
+double openList(const Archive &a)
+{
+    a.use();
+    settle();
+    const Clock::time_point start = Clock::now();
+    auto *w = new RecordListWindow;
+    paintWatch().arm(w);
+    w->show();
+    const bool painted = paintWatch().wait();
+    const double s = secondsSince(start);
+    delete w;
+    settle();
+    return painted ? s : -1;
+}
+
+// Types a surname in the search box key by key, each key until painted;
+// the mean of the keys.
+double typeSurname(const Archive &a)
+{
+    a.use();
+    RecordListWindow *w = a.search.get();
+    auto *box = w->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    box->clear();
+    if (!showPainted(w))
+        return -1;
+    const QString typed = QStringLiteral("Cognome49");
+    double total = 0;
+    for (const QChar c : typed) {
+        const int key = c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A + (c.toUpper().unicode() - 'A');
+        QKeyEvent press(QEvent::KeyPress, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+        paintWatch().arm(w);
+        const Clock::time_point start = Clock::now();
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+        const bool painted = paintWatch().wait();
+        total += secondsSince(start);
+        if (!painted)
+            return -1;
+    }
+    w->hide();
+    return box->text() == typed ? total / double(typed.size()) : -1;
+}
+
+// A pick of the entry in the middle of a list opened afresh (the archive
+// changes between picks): the record behind it loaded into the archive
+// window and painted there, the list closed.
+double pick(const Archive &a, ListKind kind)
+{
+    a.use();
     ArchiveWindow *archive = archiveWindow();
-    RecordListWindow list;
+    archive->newRecord();
+    RecordListWindow w;
     if (kind != ListKind::Default)
-        list.buildPhoneList(kind);
-    auto *box = list.findChild<ArchiveListBox *>(QStringLiteral("List1"));
-    const int row = box->count() / 2;
-    for (auto _ : state) {
-        state.PauseTiming();
-        archive->newRecord();
-        list.show();
-        box->setCurrentRow(row);
-        const int expected = box->selectedRecord();
-        settle();
-        paintWatch().arm(archive);
-        state.ResumeTiming();
-        list.pickSelected();
-        if (!paintWatch().wait() || archive->currentNumber() != expected || list.isVisible())
-            state.SkipWithError("the pick did not show its record");
-    }
+        w.buildPhoneList(kind);
+    auto *box = w.findChild<ArchiveListBox *>(QStringLiteral("List1"));
+    if (!showPainted(&w))
+        return -1;
+    box->setCurrentRow(box->count() / 2);
+    const int expected = box->selectedRecord();
+    settle();
+    paintWatch().arm(archive);
+    const Clock::time_point start = Clock::now();
+    w.pickSelected();
+    const bool painted = paintWatch().wait();
+    const double s = secondsSince(start);
+    return painted && archive->currentNumber() == expected && !w.isVisible() ? s : -1;
 }
 
 // Showing the last record until it is painted.
-void BM_Load(benchmark::State &state)
+double showLast(const Archive &a)
 {
-    useArchive(int(state.range(0)));
+    a.use();
     ArchiveWindow *archive = archiveWindow();
-    for (auto _ : state) {
-        state.PauseTiming();
-        archive->newRecord();
-        settle();
-        paintWatch().arm(archive);
-        state.ResumeTiming();
-        archive->showLast();
-        if (!paintWatch().wait() || archive->currentNumber() == 0)
-            state.SkipWithError("the record was not shown");
-    }
+    archive->newRecord();
+    settle();
+    paintWatch().arm(archive);
+    const Clock::time_point start = Clock::now();
+    archive->showLast();
+    const bool painted = paintWatch().wait();
+    const double s = secondsSince(start);
+    return painted && archive->currentNumber() > 0 ? s : -1;
 }
 
-// "Salva" over the last record and as a new one, until the message that
+// "Salva" over the last record or as a new one, until the message that
 // reports it.
-void BM_Save(benchmark::State &state, bool append)
+double save(Archive &a, bool append)
 {
-    useArchive(int(state.range(0)));
+    a.use();
     ArchiveWindow *archive = archiveWindow();
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (append)
-            archive->newRecord();
-        else
-            archive->showLast();
-        archive->setBoxText(F::Surname, QStringLiteral("Salvato%1").arg(++n));
-        benchServices().lastTitle.clear();
-        state.ResumeTiming();
-        archive->saveRecord();
-        if (benchServices().lastTitle != QStringLiteral("Zelvano Pro - Salvataggio terminato"))
-            state.SkipWithError("the save failed");
-    }
+    if (append)
+        archive->newRecord();
+    else
+        archive->showLast();
+    archive->setBoxText(F::Surname, QStringLiteral("Salvato%1").arg(++a.appended));
+    benchServices().lastTitle.clear();
+    settle();
+    const Clock::time_point start = Clock::now();
+    archive->saveRecord();
+    const double s = secondsSince(start);
+    return benchServices().lastTitle == QStringLiteral("Zelvano Pro - Salvataggio terminato") ? s : -1;
 }
 
 // "Elimina" on the first record, which rewrites the whole file, until the
 // message that reports it.
-void BM_DeleteFirst(benchmark::State &state)
+double deleteFirst(const Archive &a)
 {
-    useArchive(int(state.range(0)));
+    a.use();
     ArchiveWindow *archive = archiveWindow();
-    for (auto _ : state) {
-        state.PauseTiming();
-        archive->showFirst();
-        benchServices().lastTitle.clear();
-        state.ResumeTiming();
-        archive->deleteRecord();
-        if (benchServices().lastTitle != QStringLiteral("Zelvano Pro - Scheda eliminata"))
-            state.SkipWithError("the delete failed");
-    }
+    archive->showFirst();
+    benchServices().lastTitle.clear();
+    settle();
+    const Clock::time_point start = Clock::now();
+    archive->deleteRecord();
+    const double s = secondsSince(start);
+    return benchServices().lastTitle == QStringLiteral("Zelvano Pro - Scheda eliminata") ? s : -1;
 }
 
-void registerAll()
+// One record written by dd over the copy's last record, or after it, and
+// synced: the anchor of a save and of an append.
+double ddRecord(const Archive &a, bool append)
 {
-    using benchmark::kMicrosecond;
-    using benchmark::kMillisecond;
-    for (int n : kSizes) {
-        benchmark::RegisterBenchmark("Cat", BM_CatRead)->Arg(n)->Unit(kMillisecond);
-        benchmark::RegisterBenchmark("ListOpen", BM_ListOpen)->Arg(n)->Unit(kMillisecond);
-        benchmark::RegisterBenchmark("SearchKeystroke", BM_SearchKeystroke)->Arg(n)->Unit(kMicrosecond);
-        // The list is read once and the same entry picked again, each pick
-        // after its untimed settling: a fixed number, each short.
-        for (const auto &l : kLists)
-            benchmark::RegisterBenchmark(l.name, BM_Pick, l.kind)->Arg(n)->Unit(kMicrosecond)->Iterations(50);
-        benchmark::RegisterBenchmark("Load", BM_Load)->Arg(n)->Unit(kMicrosecond)->Iterations(50);
-        benchmark::RegisterBenchmark("CopySync", BM_CopySync)->Arg(n)->Unit(kMillisecond);
-        benchmark::RegisterBenchmark("Save", BM_Save, false)->Arg(n)->Unit(kMillisecond);
-        benchmark::RegisterBenchmark("Append", BM_Save, true)->Arg(n)->Unit(kMillisecond);
-        benchmark::RegisterBenchmark("DeleteFirst", BM_DeleteFirst)->Arg(n)->Unit(kMillisecond);
+    std::vector<QByteArray> args = {"dd",           "if=" + a.oneRecord,
+                                    "of=" + a.copy, "bs=" + QByteArray::number(kArchiveRecordLength),
+                                    "count=1",      "status=none"};
+    if (append) {
+        args.push_back("oflag=append");
+        args.push_back("conv=notrunc,fsync");
+    } else {
+        args.push_back("seek=" + QByteArray::number(a.records - 1));
+        args.push_back("conv=notrunc,fsync");
     }
+    const Clock::time_point start = Clock::now();
+    const bool done = run(args);
+    const double s = secondsSince(start);
+    return done ? s : -1;
 }
 
-// Keeps each run's time per iteration for the table of ratios.
-class RatioReporter : public benchmark::ConsoleReporter
+// The same write in this process: no process start.
+double writeRecord(const Archive &a, bool append)
 {
-public:
-    // Colours only on a terminal: a log keeps plain text.
-    RatioReporter()
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
-    { }
+    QFile one(QString::fromLocal8Bit(a.oneRecord));
+    one.open(QIODevice::ReadOnly);
+    const QByteArray record = one.readAll();
+    const Clock::time_point start = Clock::now();
+    const int fd = ::open(a.copy.constData(), O_WRONLY | O_CLOEXEC | (append ? O_APPEND : 0));
+    const off_t at = off_t(a.records - 1) * kArchiveRecordLength;
+    const ssize_t wrote = fd < 0 ? -1
+        : append                 ? ::write(fd, record.constData(), size_t(record.size()))
+                                 : ::pwrite(fd, record.constData(), size_t(record.size()), at);
+    const bool done = wrote == record.size() && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    const double s = secondsSince(start);
+    return done ? s : -1;
+}
 
-    std::map<std::string, double> seconds; // "ListOpen/50000" -> s per iteration
+// `cp` of the archive and `sync` of the copy, the anchor of the delete.
+double copySync(const Archive &a)
+{
+    ::unlink(a.copy.constData());
+    const Clock::time_point start = Clock::now();
+    const bool done = run({"cp", a.file, a.copy}) && run({"sync", a.copy});
+    const double s = secondsSince(start);
+    return done ? s : -1;
+}
 
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !r.error_occurred) {
-                // "PickHome/10000/iterations:50" is kept as "PickHome/10000".
-                std::string name = r.benchmark_name();
-                name = name.substr(0, name.find("/iterations:"));
-                seconds[name] = r.real_accumulated_time / double(r.iterations);
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
+// Makes an archive of `records` in its own program folder, with the copy
+// and the one record for the anchors, and the list windows.
+bool prepare(Archive &a, const QTemporaryDir &root, int records)
+{
+    a.records = records;
+    a.folder = root.filePath(QString::number(records));
+    QDir().mkpath(a.folder);
+    a.use();
+    QFile f(ArchiveFile::path());
+    const QByteArray all = generatedArchive(records);
+    if (!f.open(QIODevice::WriteOnly) || f.write(all) != all.size())
+        return false;
+    f.close();
+    a.file = QFile::encodeName(f.fileName());
+    a.copy = QFile::encodeName(root.filePath(QStringLiteral("copy%1").arg(records)));
+    a.oneRecord = QFile::encodeName(root.filePath(QStringLiteral("record")));
+    QFile one(QString::fromLocal8Bit(a.oneRecord));
+    if (!one.open(QIODevice::WriteOnly) || one.write(all.left(kArchiveRecordLength)) != kArchiveRecordLength)
+        return false;
+    one.close();
+    if (!run({"cp", a.file, a.copy}))
+        return false;
+    a.search = std::make_unique<RecordListWindow>();
+    return true;
+}
 
-    void printRatios() const
-    {
-        auto at = [this](const std::string &name, int n) {
-            const auto it = seconds.find(name + '/' + std::to_string(n));
-            return it == seconds.end() ? 0.0 : it->second;
-        };
-        auto line = [&](const std::string &label, const std::string &what, const std::string &anchor,
-                        bool againstSmallest) {
-            std::printf("%-28s", label.c_str());
-            for (int n : kSizes) {
-                const double a = at(what, n);
-                const double b = againstSmallest ? at(what, kSizes[0]) : at(anchor, n);
-                std::printf(" %12.4f", a > 0 && b > 0 ? a / b : 0.0);
-            }
-            std::printf("\n");
-        };
-        std::printf("\nratios to the anchors, in this run (0: not run)\n%-28s", "records");
-        for (int n : kSizes)
+std::string named(const std::string &what, int records)
+{
+    return std::string(what) + " " + std::to_string(records);
+}
+
+void addActions(Rounds &rounds, Archive &a)
+{
+    const int n = a.records;
+    rounds.add(named("read of the file", n), [&a] { return readFile(a); });
+    rounds.add(named("list opened", n), [&a] { return openList(a); });
+    rounds.add(named("keystroke", n), [&a] { return typeSurname(a); });
+    for (const auto &l : kLists)
+        rounds.add(named(l.name, n), [&a, kind = l.kind] { return pick(a, kind); });
+    rounds.add(named("load", n), [&a] { return showLast(a); });
+    rounds.add(named("save", n), [&a] { return save(a, false); });
+    rounds.add(named("dd one record", n), [&a] { return ddRecord(a, false); });
+    rounds.add(named("write one record", n), [&a] { return writeRecord(a, false); });
+    rounds.add(named("append", n), [&a] { return save(a, true); });
+    rounds.add(named("dd append one record", n), [&a] { return ddRecord(a, true); });
+    rounds.add(named("write append one record", n), [&a] { return writeRecord(a, true); });
+    rounds.add(named("delete first", n), [&a] { return deleteFirst(a); });
+    rounds.add(named("cp + sync", n), [&a] { return copySync(a); });
+}
+
+void printTables(const Rounds &rounds, const std::vector<int> &sizes)
+{
+    auto header = [&](const char *title) {
+        std::printf("\n%-36s", title);
+        for (int n : sizes)
             std::printf(" %12d", n);
         std::printf("\n");
-        line("list painted / cat", "ListOpen", "Cat", false);
-        line("keystroke / at 10000", "SearchKeystroke", "", true);
-        for (const auto &l : kLists) {
-            line(std::string(l.name) + " / cat", l.name, "Cat", false);
-            line(std::string(l.name) + " / at 10000", l.name, "", true);
-        }
-        line("load / cp + sync", "Load", "CopySync", false);
-        line("save / cp + sync", "Save", "CopySync", false);
-        line("append / cp + sync", "Append", "CopySync", false);
-        line("delete first / cp + sync", "DeleteFirst", "CopySync", false);
+    };
+    header("medians, records:");
+    // The actions in the order they were added, named by those of the first size.
+    const std::string first = " " + std::to_string(sizes.front());
+    std::vector<std::string> actions;
+    for (const std::string &name : rounds.names())
+        if (name.size() > first.size() && name.compare(name.size() - first.size(), first.size(), first) == 0)
+            actions.push_back(name.substr(0, name.size() - first.size()));
+    for (const std::string &what : actions) {
+        std::printf("  %-34s", what.c_str());
+        for (int n : sizes)
+            std::printf(" %12s", shownTime(rounds.medianOf(named(what, n))).c_str());
+        std::printf("\n");
     }
-};
+    header("ratios of the medians, records:");
+    auto ratio = [&](const std::string &label, const char *what, const char *anchor, bool againstSmallest) {
+        std::printf("  %-34s", label.c_str());
+        for (int n : sizes) {
+            const double x = rounds.medianOf(named(what, n));
+            const double y = rounds.medianOf(named(anchor ? anchor : what, againstSmallest ? sizes.front() : n));
+            std::printf(" %11.2fx", x > 0 && y > 0 ? x / y : 0.0);
+        }
+        std::printf("\n");
+    };
+    const std::string smallest = " / at " + std::to_string(sizes.front());
+    ratio("list opened / read of the file", "list opened", "read of the file", false);
+    ratio("keystroke" + smallest, "keystroke", nullptr, true);
+    for (const auto &l : kLists) {
+        ratio(std::string(l.name) + " / read of the file", l.name, "read of the file", false);
+        ratio(l.name + smallest, l.name, nullptr, true);
+    }
+    ratio("load / read of the file", "load", "read of the file", false);
+    ratio("load" + smallest, "load", nullptr, true);
+    ratio("save / dd one record", "save", "dd one record", false);
+    ratio("save / write one record", "save", "write one record", false);
+    ratio("append / dd append one record", "append", "dd append one record", false);
+    ratio("append / write append one record", "append", "write append one record", false);
+    ratio("delete first / cp + sync", "delete first", "cp + sync", false);
+}
 
 } // namespace
 
-// The offscreen platform says at every window shown what it cannot do for it.
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (!text.startsWith(QLatin1String("This plugin does not support")))
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(quietPlatform);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")
-        && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int roundCount = 21;
+    std::vector<int> sizes = {10000, 50000, 200000};
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) {
+            roundCount = std::max(1, std::atoi(argv[++i]));
+        } else if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc) {
+            sizes.clear();
+            for (const QByteArray &n : QByteArray(argv[++i]).split(','))
+                if (n.toInt() > 0)
+                    sizes.push_back(n.toInt());
+        } else {
+            std::fprintf(stderr, "usage: %s [--rounds N] [--sizes 10000,50000,200000]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (sizes.empty())
+        return 2;
+    RealDisplay display;
+    if (!display.failed().empty()) {
+        std::fprintf(stderr, "no X display: %s\n", display.failed().c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     installQtServices();
     setServices(&benchServices());
     registerToolkitModule();
     registerArchiveModule();
-    benchmark::Initialize(&argc, argv);
-    registerAll();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
+    std::printf("Qt platform %s on %s\n", qPrintable(QGuiApplication::platformName()), display.describe().c_str());
+    std::printf("at the start: %s\n", machineLoad().c_str());
+
+    // The archives (up to 1 GB each, with a copy beside each) go with the run.
+    QTemporaryDir root;
+    std::vector<std::unique_ptr<Archive>> archives;
+    Rounds rounds;
+    for (int n : sizes) {
+        archives.push_back(std::make_unique<Archive>());
+        if (!prepare(*archives.back(), root, n)) {
+            std::fprintf(stderr, "the archive of %d records could not be made\n", n);
+            return 1;
+        }
+        addActions(rounds, *archives.back());
+    }
+    if (!showPainted(archiveWindow()))
+        return 1;
+    const bool done = rounds.run(roundCount);
+    std::printf("at the end: %s\n", machineLoad().c_str());
+    if (!done)
+        return 1;
+    printTables(rounds, sizes);
+    archives.clear();
     WindowRegistry::closeAll();
     return 0;
 }

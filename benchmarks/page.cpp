@@ -1,9 +1,13 @@
 // Printing a filled declaration page as the program prints it (the page
 // composed, painted by the print module, the job accepted by the print
 // server) against a minimal QPrinter program's page of one line to the same
-// queue, on a print server of the benchmark's own, in rounds of the two
-// shuffled; ends with the ratio of their medians.
-// Beside them, composing the page without a device, apart from the printing.
+// queue, on a print server of the benchmark's own and a real X display:
+// the first print in a fresh process (the program's loads its print module
+// zp_print.so) and a print in a process that printed before, each beside
+// the same of the minimal program, all four once a round in a shuffled
+// order; medians. Beside them, composing the page without a device.
+#include "common/machine.h"
+#include "common/rounds.h"
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
 #include "platform/widgets/qtprintsink.h"
@@ -14,19 +18,15 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <map>
-#include <string>
-#include <unistd.h>
-#include <vector>
 
 using namespace zp;
+using namespace zp::bench;
 
 namespace {
 
@@ -41,124 +41,85 @@ public:
     { }
     const FontMeasure &measure() const override { return real_.measure(); }
     QSizeF printableArea() const override { return real_.printableArea(); }
-    void print(const PrintedDocument &doc) override { benchmark::DoNotOptimize(doc.pages.size()); }
+    void print(const PrintedDocument &doc) override { pages_ += doc.pages.size(); }
 
 private:
     const PrintSink &real_;
+    qsizetype pages_ = 0;
 };
 
-void composeOn(benchmark::State &state, const PrintSink &measuring)
+double compose(const PrintSink &measuring)
 {
     const PageScript script = sample::filledPage();
     const MapSource window = sample::filledWindow();
-    for (auto _ : state) {
-        Printer printer(std::make_unique<ComposeOnlySink>(measuring));
-        runScript(script, printer, window);
-    }
-}
-
-void BM_ComposePageFixedMetrics(benchmark::State &state)
-{
-    PrintRecorder recorder;
-    const auto sink = recorder.makeSink();
-    composeOn(state, *sink);
-}
-
-void BM_ComposePageFontMetrics(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    const auto sink = openPdfPrinter(dir.filePath("bench.pdf"));
-    composeOn(state, *sink);
-}
-
-CupsServer *server = nullptr;
-
-// The jobs the queue took during a run must be one for each print.
-void checkJobs(benchmark::State &state, qsizetype before)
-{
-    if (server->jobs(kQueue).size() - before != qsizetype(state.iterations()))
-        state.SkipWithError("the print server did not take every job");
+    const Clock::time_point start = Clock::now();
+    Printer printer(std::make_unique<ComposeOnlySink>(measuring));
+    runScript(script, printer, window);
+    return secondsSince(start);
 }
 
 // The program's print of a filled page: the default printer opened, the
 // page composed and painted, the job handed to the server.
-void BM_FilledPrint(benchmark::State &state)
+double filledPrint()
 {
-    const qsizetype before = server->jobs(kQueue).size();
     const PageScript script = sample::filledPage();
     const MapSource window = sample::filledWindow();
-    for (auto _ : state) {
-        try {
-            Printer printer;
-            runScript(script, printer, window);
-        } catch (const PrintError &e) {
-            state.SkipWithError(e.what());
-        }
+    const Clock::time_point start = Clock::now();
+    try {
+        Printer printer;
+        runScript(script, printer, window);
+    } catch (const PrintError &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return -1;
     }
-    checkJobs(state, before);
+    return secondsSince(start);
 }
 
 // The anchor: the few lines a program needs to print one line of text.
-void BM_MinimalQPrinterPage(benchmark::State &state)
+double minimalPage()
 {
-    const qsizetype before = server->jobs(kQueue).size();
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        QPainter painter;
-        if (!painter.begin(&printer) || (painter.drawText(200, 200, QStringLiteral("Zelvano Pro")), !painter.end()))
-            state.SkipWithError("the minimal page could not be printed");
-    }
-    checkJobs(state, before);
+    const Clock::time_point start = Clock::now();
+    QPrinter printer(QPrinter::HighResolution);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return -1;
+    painter.drawText(200, 200, QStringLiteral("Zelvano Pro"));
+    if (!painter.end())
+        return -1;
+    return secondsSince(start);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
+// A fresh process's first print: the seconds the child says it took.
+double firstPrintOf(const char *program)
 {
-public:
-    // Colours only on a terminal: a log keeps plain text.
-    RatioReporter()
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
-    { }
-
-    std::map<std::string, double> seconds;
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        // Of a benchmark run in rounds, the median round.
-        for (const Run &r : runs) {
-            if (r.error_occurred || r.iterations <= 0)
-                continue;
-            const std::string name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians[name] = r.real_accumulated_time / double(r.iterations);
-            else if (r.run_type == Run::RT_Iteration)
-                seconds[name] = r.real_accumulated_time / double(r.iterations);
-        }
-        ConsoleReporter::ReportRuns(runs);
+    QProcess child;
+    child.start(QString::fromLocal8Bit(program), {});
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s: %s\n", program, child.readAllStandardError().constData());
+        return -1;
     }
-
-    void printRatio() const
-    {
-        auto at = [this](const char *name) {
-            const auto m = medians.find(name);
-            if (m != medians.end())
-                return m->second;
-            const auto s = seconds.find(name);
-            return s == seconds.end() ? 0.0 : s->second;
-        };
-        const double a = at("FilledPrint");
-        const double b = at("MinimalQPrinterPage");
-        std::printf("\nfilled print / minimal QPrinter page, medians of the rounds in this run (0: not run): %.2f\n",
-                    a > 0 && b > 0 ? a / b : 0.0);
-    }
-};
+    bool ok = false;
+    const double s = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? s : -1;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Before anything asks libcups for its server.
+    int roundCount = 41;
+    if (argc == 3 && !std::strcmp(argv[1], "--rounds")) {
+        roundCount = std::max(1, std::atoi(argv[2]));
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+        return 2;
+    }
+    RealDisplay display;
+    if (!display.failed().empty()) {
+        std::fprintf(stderr, "no X display: %s\n", display.failed().c_str());
+        return 1;
+    }
+    // Before anything asks libcups for its server; the children inherit it.
     CupsServer cups;
     if (!cups.failure().isEmpty()) {
         std::fprintf(stderr, "no print server of the benchmark's own: %s\n", qPrintable(cups.failure()));
@@ -168,25 +129,46 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the print server took no queue\n");
         return 1;
     }
-    server = &cups;
     QApplication app(argc, argv);
     installQtServices();
-    // The two prints run in short rounds in a shuffled order, so that a
-    // machine busy for a while slows both; unless asked otherwise.
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    if (std::none_of(args.begin(), args.end(), [](const char *a) { return std::strstr(a, "interleaving"); }))
-        args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    benchmark::RegisterBenchmark("ComposePageFixedMetrics", BM_ComposePageFixedMetrics)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("ComposePageFontMetrics", BM_ComposePageFontMetrics)->Unit(benchmark::kMicrosecond);
-    for (auto *b : {benchmark::RegisterBenchmark("FilledPrint", BM_FilledPrint),
-                    benchmark::RegisterBenchmark("MinimalQPrinterPage", BM_MinimalQPrinterPage)})
-        b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
-    benchmark::Shutdown();
+    std::printf("Qt platform %s on %s\n", qPrintable(QGuiApplication::platformName()), display.describe().c_str());
+    std::printf("at the start: %s\n", machineLoad().c_str());
+
+    QTemporaryDir dir;
+    PrintRecorder recorder;
+    const auto fixed = recorder.makeSink();
+    std::unique_ptr<PrintSink> pdf;
+    try {
+        pdf = openPdfPrinter(dir.filePath(QStringLiteral("bench.pdf")));
+    } catch (const PrintError &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    // The warm prints follow one print each, untimed, as in a program that
+    // printed before.
+    if (filledPrint() < 0 || minimalPage() < 0)
+        return 1;
+    const qsizetype before = cups.jobs(kQueue).size();
+
+    Rounds rounds;
+    rounds.add("first print, fresh process", [] { return firstPrintOf(ZP_PAGE_FIRST_PROGRAM); });
+    rounds.add("minimal first page, fresh process", [] { return firstPrintOf(ZP_PAGE_FIRST_ANCHOR); });
+    rounds.add("print, warm", filledPrint);
+    rounds.add("minimal page, warm", minimalPage);
+    rounds.add("page composed, fixed metrics", [&] { return compose(*fixed); });
+    rounds.add("page composed, font metrics", [&] { return compose(*pdf); });
+    const bool done = rounds.run(roundCount);
+    std::printf("at the end: %s\n", machineLoad().c_str());
+    if (!done)
+        return 1;
+    if (cups.jobs(kQueue).size() - before != 4 * qsizetype(roundCount)) {
+        std::fprintf(stderr, "the print server did not take every job\n");
+        return 1;
+    }
+    rounds.printTimes();
+    std::printf("ratios of the medians\n");
+    rounds.printRatio("first print / minimal first page", "first print, fresh process",
+                      "minimal first page, fresh process");
+    rounds.printRatio("warm print / minimal warm page", "print, warm", "minimal page, warm");
     return 0;
 }

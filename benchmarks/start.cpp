@@ -1,90 +1,98 @@
-// Start to the first window exposed: the program (its own main, showing the
-// login window) against an empty window and a window showing a label, made
-// with the same compiler and Qt. All run as child processes in rounds;
-// prints the medians of wall time and resident memory and their ratios. Without a display both
-// use the offscreen platform.
+// Start to the first window painted on a real X display: the program (its
+// own main, showing the login window) against an empty window and a window
+// showing a label, made with the same compiler and Qt. All run as child
+// processes, the three once a round in a shuffled order; prints the medians
+// of wall time and resident memory and their ratios.
+#include "common/machine.h"
+#include "common/rounds.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <vector>
+
+using namespace zp::bench;
 
 namespace {
 
-struct Sample {
-    double ms = 0;
-    double rssKb = 0;
-};
-
-bool run(const QString &program, const QProcessEnvironment &env, Sample *out)
+// The seconds from start to the child's exit once its window is painted;
+// its resident memory then goes to `rssKb`.
+double run(const QString &program, const QProcessEnvironment &env, std::vector<double> *rssKb)
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    QElapsedTimer t;
-    t.start();
+    const Clock::time_point start = Clock::now();
     p.start(program, {});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return false;
-    out->ms = double(t.nsecsElapsed()) / 1e6;
-    out->rssKb = p.readAllStandardOutput().trimmed().toDouble();
-    return out->rssKb > 0;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        std::fprintf(stderr, "%s did not show its window\n", qPrintable(program));
+        return -1;
+    }
+    const double s = secondsSince(start);
+    const double rss = p.readAllStandardOutput().trimmed().toDouble();
+    if (rss <= 0)
+        return -1;
+    rssKb->push_back(rss);
+    return s;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    int roundCount = 31;
+    if (argc == 3 && !std::strcmp(argv[1], "--rounds")) {
+        roundCount = std::max(1, std::atoi(argv[2]));
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+        return 2;
+    }
+    RealDisplay display;
+    if (!display.failed().empty()) {
+        std::fprintf(stderr, "no X display: %s\n", display.failed().c_str());
+        return 1;
+    }
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
     QTemporaryDir folder;
     QFile::copy(QStringLiteral(ZP_PROGRAM_DIR "/unins000.dll"), folder.filePath(QStringLiteral("unins000.dll")));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZP_BENCH_FOLDER"), folder.path());
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) && !env.contains(QStringLiteral("DISPLAY"))
-        && !env.contains(QStringLiteral("WAYLAND_DISPLAY")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    std::printf("Qt platform xcb on %s\n", display.describe().c_str());
+    std::printf("at the start: %s\n", machineLoad().c_str());
 
     // The anchors: an empty window, and one showing a line of text (the font
-    // setup any window with text pays). Run in turn, the order rotating.
-    const QString programs[3] = {QStringLiteral(ZP_START_EMPTY), QStringLiteral(ZP_START_LABEL),
-                                 QStringLiteral(ZP_START_PROGRAM)};
-    std::vector<double> ms[3], rss[3], ratios[2];
-    Sample warm;
-    for (const QString &program : programs)
-        run(program, env, &warm);
-    for (int i = 0; i < rounds; ++i) {
-        Sample s[3];
-        for (int k = 0; k < 3; ++k) {
-            const int which = (i + k) % 3;
-            if (!run(programs[which], env, &s[which])) {
-                std::fprintf(stderr, "a child did not show its window\n");
-                return 1;
-            }
-        }
-        for (int k = 0; k < 3; ++k) {
-            ms[k].push_back(s[k].ms);
-            rss[k].push_back(s[k].rssKb);
-        }
-        ratios[0].push_back(s[2].ms / s[0].ms);
-        ratios[1].push_back(s[2].ms / s[1].ms);
+    // setup any window with text pays).
+    const std::pair<const char *, QString> programs[] = {{"empty window", QStringLiteral(ZP_START_EMPTY)},
+                                                         {"label window", QStringLiteral(ZP_START_LABEL)},
+                                                         {"login window", QStringLiteral(ZP_START_PROGRAM)}};
+    std::map<std::string, std::vector<double>> rss;
+    Rounds rounds;
+    for (const auto &[name, program] : programs) {
+        std::vector<double> warm;
+        if (run(program, env, &warm) < 0)
+            return 1;
+        rounds.add(name, [&, name = std::string(name), program = program] { return run(program, env, &rss[name]); });
     }
-    std::printf("start to the first window painted, %d rounds (medians)\n", rounds);
-    std::printf("  empty window   %8.1f ms  %8.0f kB\n", median(ms[0]), median(rss[0]));
-    std::printf("  label window   %8.1f ms  %8.0f kB\n", median(ms[1]), median(rss[1]));
-    std::printf("  login window   %8.1f ms  %8.0f kB\n", median(ms[2]), median(rss[2]));
-    std::printf("  ratio to the empty window: time %.2fx (median of round ratios %.2fx), memory %.2fx\n",
-                median(ms[2]) / median(ms[0]), median(ratios[0]), median(rss[2]) / median(rss[0]));
-    std::printf("  ratio to the label window: time %.2fx (median of round ratios %.2fx), memory %.2fx\n",
-                median(ms[2]) / median(ms[1]), median(ratios[1]), median(rss[2]) / median(rss[1]));
+    const bool done = rounds.run(roundCount);
+    std::printf("at the end: %s\n", machineLoad().c_str());
+    if (!done)
+        return 1;
+    std::printf("start to the first window painted, ");
+    rounds.printTimes();
+    std::printf("resident memory, medians\n");
+    for (const auto &[name, program] : programs)
+        std::printf("  %-34s %7.0f kB\n", name, median(rss[name]));
+    std::printf("ratios of the medians\n");
+    rounds.printRatio("login window / empty window", "login window", "empty window");
+    rounds.printRatio("login window / label window", "login window", "label window");
+    std::printf("  %-44s %8.2fx\n", "memory, login window / empty window",
+                median(rss["login window"]) / median(rss["empty window"]));
+    std::printf("  %-44s %8.2fx\n", "memory, login window / label window",
+                median(rss["login window"]) / median(rss["label window"]));
     return 0;
 }

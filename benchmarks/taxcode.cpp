@@ -1,191 +1,282 @@
-// A press of "Calcola" over 10,000 varied people: validation, the code with
-// its cadastral search, the postal code and the prefix of the sentence. Beside
-// it the same three searches by the plain scan of every row, and, when
-// ZP_TAXCODE_ANCHOR names a command, that command's time per code on the same
-// people: it is given a file of them (tab-separated: surname, given name, sex,
-// day, month, year, place, province, cadastral code) and prints the
-// nanoseconds one code takes.
+// A press of "Calcola" (validation, the code with its cadastral search, the
+// postal code and the prefix of the sentence) over 10,000 varied people who
+// give their place of birth as people type it (taxcode/places.tsv), beside
+// the npm library codice-fiscale-js computing the code of the same people,
+// timed only over the people to whom both give a code. Each round times
+// every side over all of them once, the sides in a shuffled order; medians.
+// Beside them the three municipality searches of a press, and the same by
+// the plain scan of every row.
+//
+// The anchor is a command (ZP_TAXCODE_ANCHOR, by default taxcode/anchor.sh,
+// which installs the library in a temporary folder) given a file of the
+// people, tab-separated (surname, given name, sex, day, month, year, place,
+// province); it answers as taxcode/anchor.js says.
 #include "tools/taxcode/taxcode.h"
 
-#include "municipalities/rows.h"
+#include "common/machine.h"
+#include "common/rounds.h"
 #include "municipalities/search.h"
 #include "support/municipalityscan.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
 using namespace zp;
+using namespace zp::bench;
 
 namespace {
 
 struct Person {
     TaxCodeInput in;
-    QString code; // the cadastral code the table gives the place
+    QString code; // the program's, "" when it gives none
 };
 
-// A place as one would type it: the name key in capitals or in lower case
-// with a capital first.
-QString typedPlace(std::string_view key, bool capitals)
-{
-    QString s = QString::fromLatin1(key.data(), qsizetype(key.size()));
-    return capitals ? s : s.left(1) + s.mid(1).toLower();
-}
-
 // People of every kind: short, long, accented, two-word and apostrophe
-// names; either sex; every day and month; two- and four-digit years; places
-// from the whole table, Italian and foreign.
-const std::vector<Person> &people()
+// names; either sex; every day and month; places from the typed list.
+std::vector<Person> makePeople(const QList<QStringList> &places)
 {
-    static const std::vector<Person> all = [] {
-        const char *surnames[] = {"Rossi",    "Russo",     "Ferrari",    "Esposito", "Bianchi",  "Romano",
-                                  "Colombo",  "Ricci",     "Marino",     "Greco",    "Bruno",    "Gallo",
-                                  "Conti",    "De Luca",   "Mancini",    "Costa",    "Giordano", "Rizzo",
-                                  "Lombardi", "Moretti",   "D'Angelo",   "Li",       "Bò",       "Fo",
-                                  "Müller",   "Dell'Orto", "Lo Schiavo", "Oe",       "Çelik",    "Nguyen"};
-        const char *names[] = {"Mario",  "Giuseppe", "Anna",       "Maria Grazia", "Luca",   "Francesca",
-                               "Ugo",    "Eva",      "Gianfranco", "Nicolò",       "Jürgen", "Elio",
-                               "Chiara", "Andrea",   "Giò",        "Ai",           "Björn",  "Pier Paolo"};
-        std::mt19937 random(20240601);
-        std::vector<Person> out;
-        const MunicipalityBlockRows rows = kMunicipalityRows;
-        while (out.size() < 10000) {
-            const MunicipalityRow &row = rows[random() % rows.size()];
-            Person p;
-            p.in.surname = QString::fromUtf8(surnames[random() % std::size(surnames)]);
-            p.in.givenName = QString::fromUtf8(names[random() % std::size(names)]);
-            p.in.sex = random() % 2 ? QStringLiteral("M") : QStringLiteral("F");
-            p.in.place = typedPlace(row.name(), random() % 2);
-            p.in.province = QString::fromLatin1(row.province().data(), 2);
-            p.in.day = QString::number(1 + random() % 28);
-            p.in.month = QString::number(1 + random() % 12);
-            const int year = 1920 + int(random() % 90);
-            p.in.year = random() % 4 ? QString::number(year) : QString::number(year).right(2);
-            p.code = QString::fromLatin1(row.code().data(), qsizetype(row.code().size()));
-            out.push_back(p);
-        }
-        return out;
-    }();
-    return all;
+    const char *surnames[] = {"Rossi",    "Russo",     "Ferrari",    "Esposito", "Bianchi",  "Romano",
+                              "Colombo",  "Ricci",     "Marino",     "Greco",    "Bruno",    "Gallo",
+                              "Conti",    "De Luca",   "Mancini",    "Costa",    "Giordano", "Rizzo",
+                              "Lombardi", "Moretti",   "D'Angelo",   "Li",       "Bò",       "Fo",
+                              "Müller",   "Dell'Orto", "Lo Schiavo", "Oe",       "Çelik",    "Nguyen"};
+    const char *names[] = {"Mario",  "Giuseppe", "Anna",       "Maria Grazia", "Luca",   "Francesca",
+                           "Ugo",    "Eva",      "Gianfranco", "Nicolò",       "Jürgen", "Elio",
+                           "Chiara", "Andrea",   "Giò",        "Ai",           "Björn",  "Pier Paolo"};
+    std::mt19937 random(20240601);
+    std::vector<Person> out;
+    while (out.size() < 10000) {
+        const QStringList &place = places.at(qsizetype(random() % places.size()));
+        Person p;
+        p.in.surname = QString::fromUtf8(surnames[random() % std::size(surnames)]);
+        p.in.givenName = QString::fromUtf8(names[random() % std::size(names)]);
+        p.in.sex = random() % 2 ? QStringLiteral("M") : QStringLiteral("F");
+        p.in.place = place.at(0);
+        p.in.province = place.at(1);
+        p.in.day = QString::number(1 + random() % 28);
+        p.in.month = QString::number(1 + random() % 12);
+        p.in.year = QString::number(1920 + int(random() % 90));
+        const std::optional<QString> code = computeTaxCode(p.in).code;
+        if (code && !code->contains(u'#'))
+            p.code = *code;
+        out.push_back(p);
+    }
+    return out;
 }
 
-void BM_CalcolaPress(benchmark::State &state)
+// The typed places: lines of place and province, "#" lines aside.
+QList<QStringList> readPlaces(const QString &path)
 {
-    const std::vector<Person> &all = people();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(computeTaxCode(all[i].in));
-        i = (i + 1) % all.size();
-    }
-    state.SetItemsProcessed(state.iterations());
+    QList<QStringList> places;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        for (const QString &line : QString::fromUtf8(f.readAll()).split(u'\n'))
+            if (!line.isEmpty() && !line.startsWith(u'#') && line.count(u'\t') == 1)
+                places.append(line.split(u'\t'));
+    return places;
 }
-BENCHMARK(BM_CalcolaPress);
+
+// The anchor command running beside the program, answering line by line.
+class Anchor
+{
+public:
+    // Starts `command` on the people and reads its codes; failed() says why
+    // it could not.
+    Anchor(const QString &command, const std::vector<Person> &people)
+    {
+        QFile f(dir_.filePath(QStringLiteral("people.tsv")));
+        if (!dir_.isValid() || !f.open(QIODevice::WriteOnly)) {
+            failure_ = "no temporary file";
+            return;
+        }
+        for (const Person &p : people) {
+            const QStringList cells = {p.in.surname, p.in.givenName, p.in.sex,   p.in.day,
+                                       p.in.month,   p.in.year,      p.in.place, p.in.province};
+            f.write((cells.join(u'\t') + u'\n').toUtf8());
+        }
+        f.close();
+        QStringList words = QProcess::splitCommand(command);
+        if (words.isEmpty()) {
+            failure_ = "no command";
+            return;
+        }
+        const QString program = words.takeFirst();
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(program, words << f.fileName());
+        // The first start installs the library.
+        for (size_t i = 0; i < people.size(); ++i) {
+            QByteArray line = readLine(600000);
+            if (line.isEmpty()) {
+                failure_ = "the command gave no code for each person";
+                return;
+            }
+            codes_.push_back(line == "-" ? QString() : QString::fromLatin1(line));
+        }
+    }
+
+    ~Anchor()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.write("end\n");
+            if (!process_.waitForFinished(10000))
+                process_.kill();
+        }
+    }
+
+    const std::string &failed() const { return failure_; }
+    const std::vector<QString> &codes() const { return codes_; }
+
+    void use(const std::vector<size_t> &chosen)
+    {
+        QByteArray line = "use";
+        for (size_t i : chosen)
+            line += ' ' + QByteArray::number(qulonglong(i));
+        process_.write(line + '\n');
+    }
+
+    // The seconds one code took in a round over the chosen people.
+    double round()
+    {
+        process_.write("round\n");
+        bool ok = false;
+        const double ns = readLine(60000).toDouble(&ok);
+        return ok ? ns * 1e-9 : -1;
+    }
+
+private:
+    QByteArray readLine(int ms)
+    {
+        const Clock::time_point start = Clock::now();
+        while (!process_.canReadLine()) {
+            if (process_.state() == QProcess::NotRunning || secondsSince(start) * 1000 > ms
+                || !process_.waitForReadyRead(ms))
+                return {};
+        }
+        return process_.readLine().trimmed();
+    }
+
+    QTemporaryDir dir_;
+    QProcess process_;
+    std::vector<QString> codes_;
+    std::string failure_;
+};
+
+// One press for each of the chosen people: the seconds one took.
+double presses(const std::vector<Person> &people, const std::vector<size_t> &chosen)
+{
+    size_t sink = 0;
+    const Clock::time_point start = Clock::now();
+    for (size_t i : chosen)
+        sink += computeTaxCode(people[i].in).code->size();
+    const double s = secondsSince(start);
+    return sink > 0 ? s / double(chosen.size()) : -1;
+}
 
 // The three searches of a press by the search the program uses, and by the
 // plain scan of every row in table order that it replaced.
-void BM_ThreeSearches(benchmark::State &state)
+double threeSearches(const std::vector<Person> &people)
 {
-    const std::vector<Person> &all = people();
-    size_t i = 0;
-    for (auto _ : state) {
-        const MunicipalitySearchKey k = municipalitySearchKey(all[i].in.place);
+    size_t sink = 0;
+    const Clock::time_point start = Clock::now();
+    for (const Person &p : people) {
+        const MunicipalitySearchKey k = municipalitySearchKey(p.in.place);
         for (int column : {ColumnCode, ColumnPostal, ColumnPrefix})
-            benchmark::DoNotOptimize(searchMunicipalityTable(k.key, all[i].in.province, column));
-        i = (i + 1) % all.size();
+            sink += size_t(searchMunicipalityTable(k.key, p.in.province, column).size());
     }
-    state.SetItemsProcessed(state.iterations());
+    const double s = secondsSince(start);
+    return sink > 0 ? s / double(people.size()) : -1;
 }
-BENCHMARK(BM_ThreeSearches);
 
-void BM_ThreeSearchesByPlainScan(benchmark::State &state)
+double threeScans(const std::vector<Person> &people)
 {
-    const std::vector<Person> &all = people();
-    size_t i = 0;
-    for (auto _ : state) {
-        const std::string key = municipalitySearchKey(all[i].in.place).key.toStdString();
-        const std::string prov = all[i].in.province.toStdString();
+    size_t sink = 0;
+    const Clock::time_point start = Clock::now();
+    for (const Person &p : people) {
+        const std::string key = municipalitySearchKey(p.in.place).key.toStdString();
+        const std::string prov = p.in.province.toStdString();
         for (int column = 0; column < 3; ++column) // the scan answers all three at once; pay for three
-            benchmark::DoNotOptimize(searchTableByScan(key, prov));
-        i = (i + 1) % all.size();
+            sink += searchTableByScan(key, prov)[0].size();
     }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_ThreeSearchesByPlainScan);
-
-// The median over rounds of the time one press takes, all people once a round.
-double nanosecondsPerPress()
-{
-    const std::vector<Person> &all = people();
-    std::vector<double> rounds;
-    for (int r = 0; r < 15; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        for (const Person &p : all)
-            benchmark::DoNotOptimize(computeTaxCode(p.in));
-        rounds.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count()
-                         / double(all.size()));
-    }
-    std::sort(rounds.begin(), rounds.end());
-    return rounds[rounds.size() / 2];
-}
-
-// Runs the anchor command on a file of the same people; its time per code,
-// or a negative number when it gives none.
-double anchorNanoseconds(const QString &command)
-{
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("people.tsv")));
-    if (!dir.isValid() || !f.open(QIODevice::WriteOnly))
-        return -1;
-    for (const Person &p : people()) {
-        const QStringList cells = {p.in.surname, p.in.givenName, p.in.sex,      p.in.day, p.in.month,
-                                   p.in.year,    p.in.place,     p.in.province, p.code};
-        f.write((cells.join(u'\t') + u'\n').toUtf8());
-    }
-    f.close();
-    QProcess run;
-    QStringList words = QProcess::splitCommand(command);
-    if (words.isEmpty())
-        return -1;
-    const QString program = words.takeFirst();
-    run.start(program, words << f.fileName());
-    if (!run.waitForFinished(600000) || run.exitCode() != 0) {
-        std::fprintf(stderr, "%s\n", run.readAllStandardError().constData());
-        return -1;
-    }
-    bool ok = false;
-    const double ns = QString::fromUtf8(run.readAllStandardOutput()).trimmed().split(u'\n').last().toDouble(&ok);
-    return ok ? ns : -1;
+    const double s = secondsSince(start);
+    return sink > 0 ? s / double(people.size()) : -1;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    int roundCount = 31;
+    if (argc == 3 && !std::strcmp(argv[1], "--rounds")) {
+        roundCount = std::max(1, std::atoi(argv[2]));
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+        return 2;
+    }
+    std::printf("at the start: %s\n", machineLoad().c_str());
+    const QList<QStringList> places = readPlaces(QStringLiteral(ZP_TAXCODE_PLACES));
+    if (places.isEmpty()) {
+        std::fprintf(stderr, "no places in %s\n", ZP_TAXCODE_PLACES);
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    }
+    const std::vector<Person> people = makePeople(places);
+    std::vector<size_t> programGives;
+    for (size_t i = 0; i < people.size(); ++i)
+        if (!people[i].code.isEmpty())
+            programGives.push_back(i);
 
-    const double press = nanosecondsPerPress();
-    std::printf("\nA press over %zu people: %.0f ns\n", people().size(), press);
-    if (const char *command = std::getenv("ZP_TAXCODE_ANCHOR")) {
-        const double anchor = anchorNanoseconds(QString::fromLocal8Bit(command));
-        if (anchor > 0)
-            std::printf("The anchor's code alone: %.0f ns; the anchor takes %.1fx a whole press\n", anchor,
-                        anchor / press);
-        else
-            std::printf("The anchor gave no time\n");
+    const char *command = std::getenv("ZP_TAXCODE_ANCHOR");
+    Anchor anchor(QString::fromLocal8Bit(command ? command : ZP_TAXCODE_ANCHOR_SCRIPT), people);
+    std::vector<size_t> both;
+    size_t anchorGives = 0, agree = 0;
+    if (anchor.failed().empty()) {
+        for (size_t i = 0; i < people.size(); ++i) {
+            const QString &theirs = anchor.codes()[i];
+            anchorGives += !theirs.isEmpty();
+            if (!theirs.isEmpty() && !people[i].code.isEmpty()) {
+                both.push_back(i);
+                agree += theirs == people[i].code;
+            }
+        }
+    }
+    std::printf("%zu people from %lld typed places: the program gives a code to %zu", people.size(),
+                static_cast<long long>(places.size()), programGives.size());
+    if (anchor.failed().empty())
+        std::printf(", codice-fiscale-js to %zu, both to %zu (the same code for %zu)\n", anchorGives, both.size(),
+                    agree);
+    else
+        std::printf("; no anchor: %s\n", anchor.failed().c_str());
+    const std::vector<size_t> &timed = both.empty() ? programGives : both;
+    if (timed.empty())
+        return 1;
+
+    Rounds rounds;
+    rounds.add("press of Calcola", [&] { return presses(people, timed); });
+    if (!both.empty()) {
+        anchor.use(both);
+        rounds.add("codice-fiscale-js code", [&] { return anchor.round(); });
+    }
+    rounds.add("three searches", [&] { return threeSearches(people); });
+    rounds.add("three searches by plain scan", [&] { return threeScans(people); });
+    // Untimed rounds first: the library's code is compiled while it runs.
+    Rounds warm = rounds;
+    if (!warm.run(3))
+        return 1;
+    const bool done = rounds.run(roundCount);
+    std::printf("at the end: %s\n", machineLoad().c_str());
+    if (!done)
+        return 1;
+    std::printf("per person, over %zu people; ", timed.size());
+    rounds.printTimes();
+    if (!both.empty()) {
+        std::printf("ratio of the medians\n");
+        rounds.printRatio("codice-fiscale-js code / press of Calcola", "codice-fiscale-js code", "press of Calcola");
     }
     return 0;
 }
