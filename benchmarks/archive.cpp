@@ -514,10 +514,8 @@ int main(int argc, char **argv)
     if (sizes.empty())
         return 2;
     RealDisplay display;
-    if (!display.failed().empty()) {
-        std::fprintf(stderr, "no X display: %s\n", display.failed().c_str());
+    if (!display.usable())
         return 1;
-    }
     QApplication app(argc, argv);
     installQtServices();
     setServices(&benchServices());

@@ -107,18 +107,12 @@ double firstPrintOf(const char *program)
 
 int main(int argc, char **argv)
 {
-    int roundCount = 41;
-    if (argc == 3 && !std::strcmp(argv[1], "--rounds")) {
-        roundCount = std::max(1, std::atoi(argv[2]));
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+    const int roundCount = roundsAsked(argc, argv, 41);
+    if (roundCount == 0)
         return 2;
-    }
     RealDisplay display;
-    if (!display.failed().empty()) {
-        std::fprintf(stderr, "no X display: %s\n", display.failed().c_str());
+    if (!display.usable())
         return 1;
-    }
     // Before anything asks libcups for its server; the children inherit it.
     CupsServer cups;
     if (!cups.failure().isEmpty()) {

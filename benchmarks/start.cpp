@@ -45,18 +45,12 @@ double run(const QString &program, const QProcessEnvironment &env, std::vector<d
 
 int main(int argc, char **argv)
 {
-    int roundCount = 31;
-    if (argc == 3 && !std::strcmp(argv[1], "--rounds")) {
-        roundCount = std::max(1, std::atoi(argv[2]));
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+    const int roundCount = roundsAsked(argc, argv, 31);
+    if (roundCount == 0)
         return 2;
-    }
     RealDisplay display;
-    if (!display.failed().empty()) {
-        std::fprintf(stderr, "no X display: %s\n", display.failed().c_str());
+    if (!display.usable())
         return 1;
-    }
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     QFile::copy(QStringLiteral(ZP_PROGRAM_DIR "/unins000.dll"), folder.filePath(QStringLiteral("unins000.dll")));

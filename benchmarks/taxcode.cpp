@@ -212,13 +212,9 @@ double threeScans(const std::vector<Person> &people)
 
 int main(int argc, char **argv)
 {
-    int roundCount = 31;
-    if (argc == 3 && !std::strcmp(argv[1], "--rounds")) {
-        roundCount = std::max(1, std::atoi(argv[2]));
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+    const int roundCount = roundsAsked(argc, argv, 31);
+    if (roundCount == 0)
         return 2;
-    }
     std::printf("at the start: %s\n", machineLoad().c_str());
     const QList<QStringList> places = readPlaces(QStringLiteral(ZP_TAXCODE_PLACES));
     if (places.isEmpty()) {

@@ -120,6 +120,14 @@ public:
     RealDisplay &operator=(const RealDisplay &) = delete;
 
     const std::string &failed() const { return failure_; }
+    // True when the display is there; else says why not.
+    bool usable() const
+    {
+        if (failure_.empty())
+            return true;
+        std::fprintf(stderr, "no X display: %s\n", failure_.c_str());
+        return false;
+    }
     const std::string &describe() const { return describe_; }
 
 private:

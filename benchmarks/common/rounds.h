@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <random>
@@ -54,6 +56,18 @@ inline std::string shownTime(double seconds)
     char text[32];
     std::snprintf(text, sizeof text, value >= 100 ? "%.0f %s" : value >= 10 ? "%.1f %s" : "%.2f %s", value, unit);
     return text;
+}
+
+// The rounds asked for: `fallback`, or N of "--rounds N"; 0, after saying
+// how to call it, for any other argument.
+inline int roundsAsked(int argc, char **argv, int fallback)
+{
+    if (argc == 1)
+        return fallback;
+    if (argc == 3 && !std::strcmp(argv[1], "--rounds"))
+        return std::max(1, std::atoi(argv[2]));
+    std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+    return 0;
 }
 
 class Rounds
