@@ -20,8 +20,8 @@ inline constexpr int kDesignScreenHeight = 600;
 // nested controls never grow twice through an inherited font. A word-wrapped
 // label whose text would no longer fit its box at the grown font takes the
 // largest size, not below its design size, at which it fits; the other
-// word-wrapped labels of its row (same container, design places side by
-// side) give up as many pixels, so the labels of a row stay alike.
+// word-wrapped labels of its container (a frame, a page) of the same design
+// font take that size too, so the labels of one frame stay alike.
 void scaleFormToScreen(QWidget *form, QSize screen);
 
 // The size of the screen the program runs on, in pixels.
