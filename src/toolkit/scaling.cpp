@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -176,6 +177,17 @@ QRect frameInside(const QRect &frame, const QRect &area)
     return r;
 }
 
+namespace {
+
+// Whether the program chose where `window` opens: its own code moved it, or
+// Qt placed it as a dialog (over its parent, inside the screen).
+bool placed(const QWidget *window)
+{
+    return window->testAttribute(Qt::WA_Moved) || qobject_cast<const QDialog *>(window);
+}
+
+} // namespace
+
 void fitInside(QWidget *window, const QRect &area, const QMargins &margins)
 {
     // A window's pos() is where its frame begins.
@@ -191,7 +203,7 @@ void fitInside(QWidget *window, const QRect &area, const QMargins &margins)
         }
     }
     // A window the program never placed is placed by the window manager.
-    if (fitted.topLeft() != frame.topLeft() && window->testAttribute(Qt::WA_Moved))
+    if (fitted.topLeft() != frame.topLeft() && placed(window))
         window->move(fitted.topLeft());
 }
 
@@ -242,7 +254,17 @@ private:
         if (!s)
             return;
         used_ = frameMargins(window_);
-        fitInside(window_, s->availableGeometry(), used_);
+        const QRect area = s->availableGeometry();
+        fitInside(window_, area, used_);
+        // Where a window manager puts a window is its own affair, and may run
+        // past the screen's edge: a window nobody placed opens centred. Qt
+        // has made it but not yet framed it, so it takes the place given as
+        // that of its inside.
+        if (!placed(window_) && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const QSize outer = window_->size().grownBy(used_);
+            window_->move(area.x() + std::max(0, (area.width() - outer.width()) / 2) + used_.left(),
+                          area.y() + std::max(0, (area.height() - outer.height()) / 2) + used_.top());
+        }
     }
 
     QWidget *window_;

@@ -4,6 +4,7 @@
 #include "toolkit/twips.h"
 
 #include <QLabel>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
 #include <QTimer>
@@ -194,4 +195,30 @@ TEST(Placement, CentringAndShowingKeepTheWindowOnScreen)
     big->show();
     EXPECT_TRUE(area.contains(big->frameGeometry())) << big->frameGeometry().width();
     big->close();
+}
+
+// A window its code never placed opens centred on the available area, not
+// where it happens to stand (as a window manager may put it, past the
+// screen's bottom); one that was placed keeps its place where it fits.
+TEST(Placement, AWindowNobodyPlacedOpensCentredOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget unplaced;
+    unplaced.resize(area.width() - 43, area.height() - 36);
+    unplaced.move(area.topLeft() + QPoint(2, 40));
+    unplaced.setAttribute(Qt::WA_Moved, false); // a place nobody chose
+    keepOnScreen(&unplaced);
+    unplaced.show();
+    EXPECT_TRUE(area.contains(unplaced.frameGeometry())) << unplaced.frameGeometry().bottom();
+    // Centred by the frame the program expects, which may be off by the
+    // frame's own few pixels.
+    const QPoint off = unplaced.frameGeometry().center() - area.center();
+    EXPECT_LE(off.manhattanLength(), 6) << off.x() << "," << off.y();
+
+    QWidget placedWindow;
+    placedWindow.resize(300, 200);
+    placedWindow.move(area.topLeft() + QPoint(10, 20));
+    keepOnScreen(&placedWindow);
+    placedWindow.show();
+    EXPECT_EQ(placedWindow.pos(), area.topLeft() + QPoint(10, 20));
 }
