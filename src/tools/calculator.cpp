@@ -412,11 +412,10 @@ void TaxCodeCalculator::clearFields()
 void TaxCodeCalculator::copyCode()
 {
     const QString code = lblCodice->text();
-    copyWithMessages(
-        code == noTaxCodeCaption() ? QString() : code,
-        {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun codice fiscale corrente."),
-         QStringLiteral("Zelvano Pro - Operazione non applicabile"),
-         QStringLiteral("Il codice fiscale corrente è stato copiato negli Appunti di Windows con successo.")});
+    copyWithMessages(code == noTaxCodeCaption() ? QString() : code,
+                     {QStringLiteral("Impossibile copiare negli Appunti. Nessun codice fiscale corrente."),
+                      QStringLiteral("Zelvano Pro - Operazione non applicabile"),
+                      QStringLiteral("Il codice fiscale corrente è stato copiato negli Appunti con successo.")});
 }
 
 ImportWrites TaxCodeCalculator::importWrites()
