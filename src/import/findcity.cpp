@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace zp {
 namespace {
@@ -138,14 +137,7 @@ void FindCity::buildClose(CloseAndPrintCaptions::Parts &commands)
     commands.closePressed = new QLabel(this);
     commands.closePressed->setObjectName(QStringLiteral("Picture3"));
     commands.closePressed->setGeometry(commands.close->geometry());
-    // The pressed twin: the same icon, sunk one pixel.
-    QPixmap pressed(commands.closePressed->size());
-    pressed.fill(Qt::transparent);
-    {
-        QPainter p(&pressed);
-        p.drawPixmap(1, 1, picture(Picture::Exit, commands.closePressed->size() - QSize(1, 1)));
-    }
-    commands.closePressed->setPixmap(pressed);
+    commands.closePressed->setPixmap(picture(Picture::Exit, commands.closePressed->size(), true));
     commands.closePressed->setCursor(Qt::PointingHandCursor);
     commands.closePressed->hide();
     trackMouse(commands.closePressed);
