@@ -32,7 +32,7 @@ QFont arial975()
 }
 QFont verdana825()
 {
-    return verdana(8.25);
+    return designFont(Face::Verdana, 8.25);
 }
 
 // The captions under the print and close icons.

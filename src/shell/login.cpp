@@ -44,7 +44,7 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     setFixedSize(tw(5655), tw(5745));
     // The window's own font, so that no control is first laid out in the
     // platform's (a font the window would load for nothing).
-    setFont(verdana(8.25));
+    setFont(designFont(Face::Verdana, 8.25));
     fillBackground(this, bgr(0xC0C0C0));
     buildBanners();
     buildPasswordBox();
@@ -79,7 +79,7 @@ void LoginWindow::buildPasswordBox()
     lblInfo = new QLabel(QStringLiteral("Immettere la password di accesso:"), picContainer);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setGeometry(twRect(180, 210, 3015, 195));
-    lblInfo->setFont(verdana(8.25));
+    lblInfo->setFont(designFont(Face::Verdana, 8.25));
     auto *imgTitle04 = new QLabel(picContainer);
     imgTitle04->setObjectName(QStringLiteral("imgTitle04"));
     imgTitle04->setGeometry(twRect(210, 600, 525, 510));
@@ -89,7 +89,7 @@ void LoginWindow::buildPasswordBox()
     txtPW->setObjectName(QStringLiteral("txtPW"));
     txtPW->setGeometry(twRect(900, 720, 2895, 360));
     txtPW->setEchoMode(QLineEdit::Password);
-    txtPW->setFont(verdana(9.75)); // the bullets at the size of the design's
+    txtPW->setFont(designFont(Face::Verdana, 9.75)); // the bullets at the size of the design's
     addFocusHighlight(txtPW, Qt::white);
 
     cmdAccedi = new QPushButton(QStringLiteral("Entra"), picContainer);
@@ -116,7 +116,7 @@ void LoginWindow::buildLinks()
     lblCambia = new QLabel(QStringLiteral("Cambia password"), this);
     lblCambia->setObjectName(QStringLiteral("lblCambia"));
     lblCambia->setGeometry(twRect(240, 4380, 1530, 195));
-    lblCambia->setFont(verdana(8.25, false, true));
+    lblCambia->setFont(designFont(Face::Verdana, 8.25, false, true));
     lblCambia->setCursor(Qt::PointingHandCursor);
     setTextColour(lblCambia, kLinkNormal);
     addLinkHover(lblCambia, kLinkHighlight, kLinkNormal, {this, picContainer});

@@ -74,7 +74,7 @@ LogoWindow::LogoWindow(QWidget *parent)
     cmdChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
     placeTw(cmdChiudi, 2790, 4950, 1545, 375);
-    cmdChiudi->setFont(verdana(8.25));
+    cmdChiudi->setFont(designFont(Face::Verdana, 8.25));
     cmdChiudi->setCursor(Qt::PointingHandCursor);
     connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
 

@@ -112,7 +112,7 @@ void MainWindow::buildListBand()
     lblInfo = new QLabel(kPrompt, picCorpo);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     placeTw(lblInfo, 4500, 180, 2955, 195);
-    lblInfo->setFont(verdana(8.25));
+    lblInfo->setFont(designFont(Face::Verdana, 8.25));
     setTextColour(lblInfo, bgr(0xC0));
     lblInfo->setCursor(Qt::PointingHandCursor);
     onLeftClick(lblInfo, [this] { openSelected(); });

@@ -91,7 +91,7 @@ void PasswordChangeWindow::buildHeader()
     lblInfo = new QLabel(QStringLiteral("Compilare le caselle sottostanti e premere Accetta."), picContainer);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setGeometry(twRect(780, 180, 5025, 195));
-    lblInfo->setFont(verdana(8.25, true));
+    lblInfo->setFont(designFont(Face::Verdana, 8.25, true));
     auto *imgKey = new QLabel(picContainer);
     imgKey->setObjectName(QStringLiteral("imgKey_01"));
     imgKey->setGeometry(twRect(180, 120, 480, 300));
@@ -125,7 +125,7 @@ void PasswordChangeWindow::buildPasswordBoxes()
         auto *b = new QLineEdit(picContainer);
         b->setObjectName(QLatin1String(rows[i].box));
         b->setGeometry(twRect(2730, rows[i].by, 2985, 345));
-        b->setFont(verdana(12, true));
+        b->setFont(designFont(Face::Verdana, 12, true));
         b->setEchoMode(QLineEdit::Password);
         // Hidden characters show as asterisks, not the platform's bullets.
         b->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
@@ -145,7 +145,7 @@ void PasswordChangeWindow::buildCommands()
     cmdOK = new QPushButton(QStringLiteral("Accetta"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twRect(2520, 3000, 1605, 375));
-    cmdOK->setFont(verdana(8.25));
+    cmdOK->setFont(designFont(Face::Verdana, 8.25));
     cmdOK->setEnabled(false);
     cmdOK->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &PasswordChangeWindow::change);

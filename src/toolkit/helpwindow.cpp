@@ -69,7 +69,7 @@ void HelpWindow::buildBanner()
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
     placeTw(lblTitolo, 180, 1215, 8430, 375);
     lblTitolo->setAlignment(Qt::AlignCenter);
-    lblTitolo->setFont(verdana(9.75, true));
+    lblTitolo->setFont(designFont(Face::Verdana, 9.75, true));
     setColours(lblTitolo, bgr(0x00FFFF), bgr(0x800000));
 }
 
@@ -89,7 +89,7 @@ void HelpWindow::buildText()
     txtTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTesto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtTesto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtTesto->setFont(verdana(8.25));
+    txtTesto->setFont(designFont(Face::Verdana, 8.25));
     setColours(txtTesto, Qt::white, bgr(0x800000));
     // The scroll bar keeps the usual colours: the box's white would draw its
     // arrows white on white.
@@ -116,7 +116,7 @@ void HelpWindow::buildPdfLink()
     lblPDF = new QLabel(QStringLiteral("Visualizza guida in formato PDF"), this);
     lblPDF->setObjectName(QStringLiteral("lblPDF"));
     placeTw(lblPDF, 540, 6840, 2700, 195);
-    lblPDF->setFont(verdana(8.25, false, true));
+    lblPDF->setFont(designFont(Face::Verdana, 8.25, false, true));
     setTextColour(lblPDF, kLinkNormal);
 }
 
