@@ -32,7 +32,7 @@ QFont arial975()
 }
 QFont verdana825()
 {
-    return verdana(8.25);
+    return designFont(Face::Verdana, 8.25);
 }
 
 // The captions under the print and close icons.
@@ -189,7 +189,7 @@ void RecordListWindow::buildClose(CloseAndPrintCaptions::Parts &commands)
     trackMouse(commands.close);
     commands.closePressed = new QLabel(this);
     commands.closePressed->setObjectName(QStringLiteral("Picture3"));
-    commands.closePressed->setPixmap(picture(Picture::ArchiveClosePressed, QSize(tw(480), tw(480))));
+    commands.closePressed->setPixmap(picture(Picture::ArchiveClose, QSize(tw(480), tw(480)), true));
     commands.closePressed->setCursor(Qt::PointingHandCursor);
     placeTw(commands.closePressed, 5895, 5580, 480, 480);
     commands.closePressed->hide();

@@ -19,7 +19,7 @@ HelpTopic lawHelpTopic()
                            "articolo è sufficiente selezionarlo con un doppio clic all'interno della lista."),
             QStringLiteral(
                 "Una volta visualizzato l'articolo che interessa, è possibile copiarne il testo negli Appunti "
-                "di Windows utilizzando l'apposita icona in basso a sinistra nella schermata. Fatto questo, "
+                "utilizzando l'apposita icona in basso a sinistra nella schermata. Fatto questo, "
                 "sarà possibile incollarne il contenuto in un qualsiasi programma di videoscrittura."),
         }};
 }

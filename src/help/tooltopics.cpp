@@ -16,7 +16,7 @@ HelpTopic taxCodeHelpTopic()
                                "mese, mentre l'anno si esprime con due, tre o quattro cifre."),
                 QStringLiteral("La funzione Importa Dati permette di riempire automaticamente le caselle del cognome, "
                                "del nome e del luogo di nascita con i dati di un nominativo presente in archivio."),
-                QStringLiteral("Il codice ottenuto può essere copiato negli Appunti di Windows con l'icona in basso a "
+                QStringLiteral("Il codice ottenuto può essere copiato negli Appunti con l'icona in basso a "
                                "destra del tesserino, oppure stampato insieme agli altri dati visualizzati."),
                 QStringLiteral("L'icona del foglio bianco in basso a sinistra del tesserino vuota tutte le caselle per "
                                "un nuovo calcolo."),
@@ -56,7 +56,7 @@ HelpTopic vatHelpTopic()
                 "Digitare il numero nella casella e premere il pulsante di controllo: una finestra di messaggio "
                 "comunica l'esito della verifica e, se il numero è esatto, l'ufficio IVA che lo ha rilasciato."),
             QStringLiteral(
-                "Dopo il controllo il numero può essere copiato negli Appunti di Windows con l'icona in alto a destra "
+                "Dopo il controllo il numero può essere copiato negli Appunti con l'icona in alto a destra "
                 "della casella; l'icona del foglio bianco in alto a sinistra la vuota per un nuovo controllo."),
             rule + QStringLiteral("\r\nUno sguardo al numero di partita IVA\r\n") + rule,
             QStringLiteral("Il numero di partita IVA viene attribuito dall'ufficio competente all'apertura di "
@@ -101,7 +101,7 @@ HelpTopic euroHelpTopic()
             QStringLiteral("La finestra è divisa in due riquadri, uno per ciascun senso di conversione: da Euro a Lire "
                            "e da Lire a Euro."),
             QStringLiteral("Per convertire una somma basta digitarla nella casella e premere il pulsante sottostante; "
-                           "l'icona a destra del pulsante copia il risultato negli Appunti di Windows."),
+                           "l'icona a destra del pulsante copia il risultato negli Appunti."),
             QStringLiteral(
                 "L'icona del foglio bianco a sinistra del pulsante vuota la casella per una nuova conversione."),
             rule + QStringLiteral("\r\nUno sguardo all'euro\r\n") + rule,

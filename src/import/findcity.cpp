@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace zp {
 namespace {
@@ -32,7 +31,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(r);
-    l->setFont(verdana(8.25, false, underline));
+    l->setFont(designFont(Face::Verdana, 8.25, false, underline));
     setTextColour(l, bgr(colour));
     return l;
 }
@@ -93,12 +92,12 @@ void FindCity::buildSearch()
     search_ = new QLineEdit(searchFrame_);
     search_->setObjectName(QStringLiteral("Text1"));
     search_->setGeometry(twRect(225, 300, 6210, 315));
-    search_->setFont(verdana(8.25));
+    search_->setFont(designFont(Face::Verdana, 8.25));
 
     list_ = new ArchiveListBox(searchFrame_);
     list_->setObjectName(QStringLiteral("List1"));
     list_->setGeometry(twRect(225, 780, 6210, 1815));
-    list_->setFont(verdana(8.25));
+    list_->setFont(designFont(Face::Verdana, 8.25));
     setBoxColours(list_, bgr(0x800000), bgr(0xE0FFFF));
     trackMouse(list_->viewport());
     list_->viewport()->installEventFilter(this);
@@ -138,14 +137,7 @@ void FindCity::buildClose(CloseAndPrintCaptions::Parts &commands)
     commands.closePressed = new QLabel(this);
     commands.closePressed->setObjectName(QStringLiteral("Picture3"));
     commands.closePressed->setGeometry(commands.close->geometry());
-    // The pressed twin: the same icon, sunk one pixel.
-    QPixmap pressed(commands.closePressed->size());
-    pressed.fill(Qt::transparent);
-    {
-        QPainter p(&pressed);
-        p.drawPixmap(1, 1, picture(Picture::Exit, commands.closePressed->size() - QSize(1, 1)));
-    }
-    commands.closePressed->setPixmap(pressed);
+    commands.closePressed->setPixmap(picture(Picture::Exit, commands.closePressed->size(), true));
     commands.closePressed->setCursor(Qt::PointingHandCursor);
     commands.closePressed->hide();
     trackMouse(commands.closePressed);

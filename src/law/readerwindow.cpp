@@ -89,7 +89,7 @@ QLabel *redLabel(QWidget *parent, const char *name, const QString &text)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setFont(verdana(8.25));
+    l->setFont(designFont(Face::Verdana, 8.25));
     setTextColour(l, bgr(0x0000C0));
     return l;
 }

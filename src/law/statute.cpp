@@ -258,14 +258,14 @@ std::optional<QString> articleClipboardText(const QString &caption, const QStrin
 QString articleCopyDoneText(const QString &caption)
 {
     return QStringLiteral("Il testo relativo all'") + lowerAnsi(trimBlanks(caption))
-        + QStringLiteral(" è stato copiato negli Appunti di Windows con successo.\r\n\r\n"
+        + QStringLiteral(" è stato copiato negli Appunti con successo.\r\n\r\n"
                          "E' ora possibile incollarlo in un qualsiasi programma di videoscrittura.");
 }
 
 QString articleCopyFailedText(const QString &caption)
 {
     return QStringLiteral("Non è stato possibile copiare il testo relativo all'") + lowerAnsi(trimBlanks(caption))
-        + QStringLiteral(" negli Appunti di Windows.");
+        + QStringLiteral(" negli Appunti.");
 }
 
 } // namespace zp

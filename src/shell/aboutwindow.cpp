@@ -70,7 +70,7 @@ void AboutWindow::buildPictures()
     placeTw(about, 2400, 1980, 5600, 3800);
     about->setWordWrap(true);
     about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    about->setFont(verdana(8.25));
+    about->setFont(designFont(Face::Verdana, 8.25));
     about->setText(QStringLiteral("Zelvano Pro 5.0\n\nDichiarazioni sostitutive di certificazione e dell'atto "
                                   "di notorietà secondo il D.P.R. 445/2000.\n\n© Quirvanda"));
 }
@@ -81,7 +81,7 @@ void AboutWindow::buildContacts()
     contacts_ = new QGroupBox(QStringLiteral("Recapiti dell'autore:"), ground_);
     contacts_->setObjectName(QStringLiteral("fraConnect"));
     placeTw(contacts_, 120, 5940, 3930, 1575);
-    contacts_->setFont(verdana(8.25));
+    contacts_->setFont(designFont(Face::Verdana, 8.25));
     {
         QPalette p = contacts_->palette();
         p.setColor(QPalette::WindowText, bgr(0xC00000));
@@ -93,13 +93,13 @@ void AboutWindow::buildContacts()
     webIcon_->setToolTip(QStringLiteral(" Visita sito Web "));
     webLink_ = picture(contacts_, "lblSitoWeb", 1020, 540, 2550, 195);
     webLink_->setText(AboutContacts::webAddress);
-    webLink_->setFont(verdana(8.25, false, true));
+    webLink_->setFont(designFont(Face::Verdana, 8.25, false, true));
     mailIcon_ = picture(contacts_, "imgEmail", 300, 960, 480, 480);
     mailIcon_->setPixmap(picture(Picture::Mail, mailIcon_->size()));
     mailIcon_->setToolTip(QStringLiteral(" Invia e-mail "));
     mailLink_ = picture(contacts_, "lblEmail", 1020, 1140, 2535, 195);
     mailLink_->setText(AboutContacts::secondEmail);
-    mailLink_->setFont(verdana(8.25, false, true));
+    mailLink_->setFont(designFont(Face::Verdana, 8.25, false, true));
     for (QLabel *l : {webLink_, mailLink_})
         setTextColour(l, kCaptionNormal);
 }
@@ -113,7 +113,7 @@ void AboutWindow::buildClose()
     close_ = new QPushButton(QStringLiteral("Chiudi"), closeBar_);
     close_->setObjectName(QStringLiteral("cmdChiudi"));
     placeTw(close_, 120, 80, 3570, 405);
-    close_->setFont(verdana(8.25));
+    close_->setFont(designFont(Face::Verdana, 8.25));
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -33,7 +33,7 @@ LoginWindow::LoginWindow(const QString &stored, QWidget *parent)
     setFixedSize(tw(5655), tw(5745));
     // The window's own font, so that no control is first laid out in the
     // platform's (a font the window would load for nothing).
-    setFont(verdana(8.25));
+    setFont(designFont(Face::Verdana, 8.25));
     fillBackground(this, bgr(0xC0C0C0));
     buildBanners();
     buildPasswordBox();
@@ -67,7 +67,7 @@ void LoginWindow::buildPasswordBox()
     prompt_ = new QLabel(QStringLiteral("Immettere la password di accesso:"), panel_);
     prompt_->setObjectName(QStringLiteral("lblInfo"));
     prompt_->setGeometry(twRect(180, 210, 3015, 195));
-    prompt_->setFont(verdana(8.25));
+    prompt_->setFont(designFont(Face::Verdana, 8.25));
     auto *imgTitle04 = new QLabel(panel_);
     imgTitle04->setObjectName(QStringLiteral("imgTitle04"));
     imgTitle04->setGeometry(twRect(210, 600, 525, 510));
@@ -77,7 +77,7 @@ void LoginWindow::buildPasswordBox()
     password_->setObjectName(QStringLiteral("txtPW"));
     password_->setGeometry(twRect(900, 720, 2895, 360));
     password_->setEchoMode(QLineEdit::Password);
-    password_->setFont(verdana(9.75)); // the bullets at the size of the design's
+    password_->setFont(designFont(Face::Verdana, 9.75)); // the bullets at the size of the design's
     addFocusHighlight(password_, Qt::white);
 
     enter_ = new QPushButton(QStringLiteral("Entra"), panel_);
@@ -95,7 +95,7 @@ void LoginWindow::buildLinks()
     changeLink_ = new QLabel(QStringLiteral("Cambia password"), this);
     changeLink_->setObjectName(QStringLiteral("lblCambia"));
     changeLink_->setGeometry(twRect(240, 4380, 1530, 195));
-    changeLink_->setFont(verdana(8.25, false, true));
+    changeLink_->setFont(designFont(Face::Verdana, 8.25, false, true));
     changeLink_->setCursor(Qt::PointingHandCursor);
     setTextColour(changeLink_, kLinkNormal);
     addLinkHover(changeLink_, kLinkHighlight, kLinkNormal, {this, panel_});

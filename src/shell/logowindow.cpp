@@ -74,7 +74,7 @@ LogoWindow::LogoWindow(QWidget *parent)
     close_ = new QPushButton(QStringLiteral("Chiudi"), this);
     close_->setObjectName(QStringLiteral("cmdChiudi"));
     placeTw(close_, 2790, 4950, 1545, 375);
-    close_->setFont(verdana(8.25));
+    close_->setFont(designFont(Face::Verdana, 8.25));
     close_->setCursor(Qt::PointingHandCursor);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 

@@ -112,7 +112,7 @@ void MainWindow::buildListBand()
     prompt_ = new QLabel(kPrompt, listBand_);
     prompt_->setObjectName(QStringLiteral("lblInfo"));
     placeTw(prompt_, 4500, 180, 2955, 195);
-    prompt_->setFont(verdana(8.25));
+    prompt_->setFont(designFont(Face::Verdana, 8.25));
     setTextColour(prompt_, bgr(0xC0));
     prompt_->setCursor(Qt::PointingHandCursor);
     onLeftClick(prompt_, [this] { openSelected(); });

@@ -89,7 +89,7 @@ void PasswordChangeWindow::buildHeader()
     prompt_ = new QLabel(QStringLiteral("Compilare le caselle sottostanti e premere Accetta."), panel_);
     prompt_->setObjectName(QStringLiteral("lblInfo"));
     prompt_->setGeometry(twRect(780, 180, 5025, 195));
-    prompt_->setFont(verdana(8.25, true));
+    prompt_->setFont(designFont(Face::Verdana, 8.25, true));
     auto *imgKey = new QLabel(panel_);
     imgKey->setObjectName(QStringLiteral("imgKey_01"));
     imgKey->setGeometry(twRect(180, 120, 480, 300));
@@ -123,7 +123,7 @@ void PasswordChangeWindow::buildPasswordBoxes()
         auto *b = new QLineEdit(panel_);
         b->setObjectName(QLatin1String(rows[i].box));
         b->setGeometry(twRect(2730, rows[i].by, 2985, 345));
-        b->setFont(verdana(12, true));
+        b->setFont(designFont(Face::Verdana, 12, true));
         b->setEchoMode(QLineEdit::Password);
         // Hidden characters show as asterisks, not the platform's bullets.
         b->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
@@ -143,7 +143,7 @@ void PasswordChangeWindow::buildCommands()
     accept_ = new QPushButton(QStringLiteral("Accetta"), this);
     accept_->setObjectName(QStringLiteral("cmdOK"));
     accept_->setGeometry(twRect(2520, 3000, 1605, 375));
-    accept_->setFont(verdana(8.25));
+    accept_->setFont(designFont(Face::Verdana, 8.25));
     accept_->setEnabled(false);
     accept_->setAutoDefault(false);
     connect(accept_, &QPushButton::clicked, this, &PasswordChangeWindow::change);

@@ -41,9 +41,5 @@ inline QFont designFont(Face face, double points, bool bold = false, bool underl
 {
     return designFont(faceName(face), points, bold, underline);
 }
-inline QFont verdana(double points, bool bold = false, bool underline = false)
-{
-    return designFont(Face::Verdana, points, bold, underline);
-}
 
 } // namespace zp

@@ -69,7 +69,7 @@ void HelpWindow::buildBanner()
     title_->setObjectName(QStringLiteral("lblTitolo"));
     placeTw(title_, 180, 1215, 8430, 375);
     title_->setAlignment(Qt::AlignCenter);
-    title_->setFont(verdana(9.75, true));
+    title_->setFont(designFont(Face::Verdana, 9.75, true));
     setColours(title_, bgr(0x00FFFF), bgr(0x800000));
 }
 
@@ -89,7 +89,7 @@ void HelpWindow::buildText()
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text_->setFont(verdana(8.25));
+    text_->setFont(designFont(Face::Verdana, 8.25));
     setColours(text_, Qt::white, bgr(0x800000));
     // The scroll bar keeps the usual colours: the box's white would draw its
     // arrows white on white.
@@ -116,7 +116,7 @@ void HelpWindow::buildPdfLink()
     pdfLink_ = new QLabel(QStringLiteral("Visualizza guida in formato PDF"), this);
     pdfLink_->setObjectName(QStringLiteral("lblPDF"));
     placeTw(pdfLink_, 540, 6840, 2700, 195);
-    pdfLink_->setFont(verdana(8.25, false, true));
+    pdfLink_->setFont(designFont(Face::Verdana, 8.25, false, true));
     setTextColour(pdfLink_, kLinkNormal);
 }
 

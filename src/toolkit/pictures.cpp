@@ -66,8 +66,7 @@ constexpr KindOf<ArchiveIcon> kArchiveIcons[] = {
     {Picture::ArchiveCheck, ArchiveIcon::Check},       {Picture::ArchiveAge, ArchiveIcon::Age},
     {Picture::ArchiveFolder, ArchiveIcon::Folder},     {Picture::ArchiveRun, ArchiveIcon::Run},
     {Picture::ArchiveHelp, ArchiveIcon::Help},         {Picture::ArchiveExit, ArchiveIcon::Exit},
-    {Picture::ArchiveClose, ArchiveIcon::Close},       {Picture::ArchiveClosePressed, ArchiveIcon::ClosePressed},
-    {Picture::ArchiveLogo, ArchiveIcon::Logo}};
+    {Picture::ArchiveClose, ArchiveIcon::Close},       {Picture::ArchiveLogo, ArchiveIcon::Logo}};
 
 template <typename Kind, std::size_t N>
 std::optional<Kind> kindOf(const KindOf<Kind> (&table)[N], Picture picture)
@@ -114,18 +113,27 @@ constexpr Drawing kDrawings[] = {
     {Picture::BackupHelp, backupart::questionMark},
 };
 
+// A small icon pressed: the same icon, sunk one pixel.
+QPixmap sunkIcon(SmallIcon icon, QSize size)
+{
+    QPixmap pressed(size);
+    pressed.fill(Qt::transparent);
+    QPainter(&pressed).drawPixmap(1, 1, drawIcon(icon, size - QSize(1, 1)));
+    return pressed;
+}
+
 } // namespace
 
 QPixmap picture(Picture kind, QSize size, bool pressed)
 {
     if (const auto icon = kindOf(kSmallIcons, kind))
-        return drawIcon(*icon, size);
+        return pressed ? sunkIcon(*icon, size) : drawIcon(*icon, size);
     if (const auto module = kindOf(kModulePictures, kind))
         return drawModulePicture(*module, size);
     if (const auto tool = kindOf(kToolIcons, kind))
         return toolIcon(*tool, size, pressed);
     if (const auto icon = kindOf(kArchiveIcons, kind))
-        return archiveIcon(*icon, size);
+        return archiveIcon(pressed && *icon == ArchiveIcon::Close ? ArchiveIcon::ClosePressed : *icon, size);
     if (kind == Picture::DeclarationClose)
         return declpictures::closeIcon(size, pressed);
     for (const Drawing &d : kDrawings)

@@ -113,13 +113,13 @@ enum class Picture {
     ArchiveRun,
     ArchiveHelp,
     ArchiveExit,
-    ArchiveClose,
-    ArchiveClosePressed,
+    ArchiveClose, // pressed: a darker twin
     ArchiveLogo,
 };
 
 // A picture of `kind` at `size`, in pixels; `pressed` gives the pressed
-// twin of the kinds that have one (the tools' icons, DeclarationClose).
+// twin of the kinds that have one (the shell's small icons, sunk one pixel;
+// the tools' icons, DeclarationClose, ArchiveClose).
 QPixmap picture(Picture kind, QSize size, bool pressed = false);
 
 // The declaration window's pictures' design sizes.

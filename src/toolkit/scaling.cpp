@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -53,39 +54,32 @@ QFont grown(QFont f, double points)
 // A label designed to hold its text in its box may need one more line at
 // the larger font the fitting gives it, and that line is cut: it takes the
 // largest pixel size, down to its design size, at which the text fits.
-// Gives the pixels taken off.
-int keepLabelWhole(QLabel *label, const QFont &design)
+void keepLabelWhole(QLabel *label, const QFont &design)
 {
-    if (!label->wordWrap() || label->text().isEmpty() || design.pixelSize() <= 0)
-        return 0;
+    if (label->text().isEmpty())
+        return;
     const auto fits = [label] { return label->heightForWidth(label->width()) <= label->height(); };
     QFont f = label->font();
-    const int grownSize = f.pixelSize();
     while (!fits() && f.pixelSize() > design.pixelSize()) {
         f.setPixelSize(f.pixelSize() - 1);
         label->setFont(f);
     }
-    return grownSize - f.pixelSize();
 }
 
-// Labels of one row (one container, design places side by side) are drawn
-// alike: each gives up as many pixels as the one that needed most, never
-// going below its design size.
-void shrinkRowsAlike(const QList<QLabel *> &labels, const QList<QRect> &places, const QList<QFont> &designs,
-                     const QList<int> &shrunk)
+// The word-wrapped labels of one container (a frame, a page) that share a
+// design font are drawn alike: each takes the smallest size any of them
+// needed, which is never below that design size.
+void shrinkContainersAlike(const QList<QLabel *> &labels, const QList<QFont> &designs)
 {
     for (int i = 0; i < labels.size(); ++i) {
-        int most = 0;
-        for (int j = 0; j < labels.size(); ++j) {
-            const bool sameRow = labels[j]->parentWidget() == labels[i]->parentWidget()
-                && places[j].top() <= places[i].bottom() && places[j].bottom() >= places[i].top();
-            if (sameRow)
-                most = std::max(most, shrunk[j]);
-        }
-        if (most <= shrunk[i])
+        int smallest = labels[i]->font().pixelSize();
+        for (int j = 0; j < labels.size(); ++j)
+            if (labels[j]->parentWidget() == labels[i]->parentWidget() && designs[j] == designs[i])
+                smallest = std::min(smallest, labels[j]->font().pixelSize());
+        if (smallest == labels[i]->font().pixelSize())
             continue;
         QFont f = labels[i]->font();
-        f.setPixelSize(std::max(designs[i].pixelSize(), f.pixelSize() - (most - shrunk[i])));
+        f.setPixelSize(smallest);
         labels[i]->setFont(f);
     }
 }
@@ -137,19 +131,16 @@ void scaleFormToScreen(QWidget *form, QSize screen)
         c->setFont(grown(design[i].font, fx));
     }
     QList<QLabel *> labels;
-    QList<QRect> places;
     QList<QFont> designs;
-    QList<int> shrunk;
     for (int i = 0; i < controls.size(); ++i) {
         auto *l = qobject_cast<QLabel *>(controls[i]);
         if (!l || !l->wordWrap() || design[i].font.pixelSize() <= 0)
             continue;
+        keepLabelWhole(l, design[i].font);
         labels.append(l);
-        places.append(design[i].geometry);
         designs.append(design[i].font);
-        shrunk.append(keepLabelWhole(l, design[i].font));
     }
-    shrinkRowsAlike(labels, places, designs, shrunk);
+    shrinkContainersAlike(labels, designs);
 }
 
 namespace {
@@ -186,6 +177,17 @@ QRect frameInside(const QRect &frame, const QRect &area)
     return r;
 }
 
+namespace {
+
+// Whether the program chose where `window` opens: its own code moved it, or
+// Qt placed it as a dialog (over its parent, inside the screen).
+bool placed(const QWidget *window)
+{
+    return window->testAttribute(Qt::WA_Moved) || qobject_cast<const QDialog *>(window);
+}
+
+} // namespace
+
 void fitInside(QWidget *window, const QRect &area, const QMargins &margins)
 {
     // A window's pos() is where its frame begins.
@@ -201,7 +203,7 @@ void fitInside(QWidget *window, const QRect &area, const QMargins &margins)
         }
     }
     // A window the program never placed is placed by the window manager.
-    if (fitted.topLeft() != frame.topLeft() && window->testAttribute(Qt::WA_Moved))
+    if (fitted.topLeft() != frame.topLeft() && placed(window))
         window->move(fitted.topLeft());
 }
 
@@ -252,7 +254,17 @@ private:
         if (!s)
             return;
         used_ = frameMargins(window_);
-        fitInside(window_, s->availableGeometry(), used_);
+        const QRect area = s->availableGeometry();
+        fitInside(window_, area, used_);
+        // Where a window manager puts a window is its own affair, and may run
+        // past the screen's edge: a window nobody placed opens centred. Qt
+        // has made it but not yet framed it, so it takes the place given as
+        // that of its inside.
+        if (!placed(window_) && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const QSize outer = window_->size().grownBy(used_);
+            window_->move(area.x() + std::max(0, (area.width() - outer.width()) / 2) + used_.left(),
+                          area.y() + std::max(0, (area.height() - outer.height()) / 2) + used_.top());
+        }
     }
 
     QWidget *window_;

@@ -407,9 +407,9 @@ void TaxCodeCalculator::copyCode()
     const QString code = codeLabel_->text();
     copyWithMessages(
         code == noTaxCodeCaption() ? QString() : code,
-        {QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun codice fiscale corrente."),
+        {QStringLiteral("Impossibile copiare negli Appunti. Nessun codice fiscale corrente."),
          QStringLiteral("Zelvano Pro - Operazione non applicabile"),
-         QStringLiteral("Il codice fiscale corrente è stato copiato negli Appunti di Windows con successo.")});
+         QStringLiteral("Il codice fiscale corrente è stato copiato negli Appunti con successo.")});
 }
 
 ImportWrites TaxCodeCalculator::importWrites()

@@ -191,10 +191,9 @@ QWidget *makeTaxCodeCheckWindow()
         else
             services().message(title, QStringLiteral("Codice fiscale SBAGLIATO !"), MsgIcon::Critical);
     };
-    s.copy = {
-        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di codice fiscale corrente."),
-        QStringLiteral("Attenzione: Operazione non applicabile"),
-        QStringLiteral("Il numero di codice fiscale corrente è stato copiato negli Appunti di Windows con successo.")};
+    s.copy = {QStringLiteral("Impossibile copiare negli Appunti. Nessun numero di codice fiscale corrente."),
+              QStringLiteral("Attenzione: Operazione non applicabile"),
+              QStringLiteral("Il numero di codice fiscale corrente è stato copiato negli Appunti con successo.")};
     s.help = taxCodeHelpTopic();
     return new CheckWindow(s);
 }
@@ -245,10 +244,9 @@ QWidget *makeVatCheckWindow()
                                    + v.office + u'.',
                                MsgIcon::Information);
     };
-    s.copy = {
-        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di partita IVA corrente."),
-        QStringLiteral("Attenzione: Operazione non applicabile"),
-        QStringLiteral("Il numero di partita IVA corrente è stato copiato negli Appunti di Windows con successo.")};
+    s.copy = {QStringLiteral("Impossibile copiare negli Appunti. Nessun numero di partita IVA corrente."),
+              QStringLiteral("Attenzione: Operazione non applicabile"),
+              QStringLiteral("Il numero di partita IVA corrente è stato copiato negli Appunti con successo.")};
     s.help = vatHelpTopic();
     return new CheckWindow(s);
 }
@@ -293,11 +291,9 @@ QWidget *makeCardCheckWindow()
                                QStringLiteral("NUMERO VALIDO.\r\n\r\nLa carta di credito è del tipo ") + type + u'.',
                                MsgIcon::Information);
     };
-    s.copy = {
-        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessun numero di carta di credito corrente."),
-        QStringLiteral("Attenzione: Operazione non applicabile"),
-        QStringLiteral(
-            "Il numero di carta di credito corrente è stato copiato negli Appunti di Windows con successo.")};
+    s.copy = {QStringLiteral("Impossibile copiare negli Appunti. Nessun numero di carta di credito corrente."),
+              QStringLiteral("Attenzione: Operazione non applicabile"),
+              QStringLiteral("Il numero di carta di credito corrente è stato copiato negli Appunti con successo.")};
     s.help = cardHelpTopic();
     return new CheckWindow(s);
 }

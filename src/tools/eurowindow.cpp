@@ -213,10 +213,9 @@ void EuroWindow::connectPane(const Pane &p, const PaneControls &c)
         box->setFocus();
     });
     const CopyMessages messages{
-        QStringLiteral("Impossibile copiare negli Appunti di Windows. Nessuna conversione in %1 corrente.")
-            .arg(p.currency),
+        QStringLiteral("Impossibile copiare negli Appunti. Nessuna conversione in %1 corrente.").arg(p.currency),
         QStringLiteral("Attenzione: Operazione non applicabile"),
-        QStringLiteral("Il risultato della conversione in %1 è stato copiato negli Appunti di Windows con successo.")
+        QStringLiteral("Il risultato della conversione in %1 è stato copiato negli Appunti con successo.")
             .arg(p.currency)};
     connect(c.copy, &PictureButton::released, this, [result, placeholder, messages] {
         copyWithMessages(result->text() == placeholder ? QString() : result->text(), messages);

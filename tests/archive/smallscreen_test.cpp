@@ -50,9 +50,10 @@ TEST_F(SmallScreenTest, DocumentLabelsShowTheirTextWhole)
     EXPECT_EQ(expiry->geometry(), twRect(4100, 890, 1450, 255));
 }
 
-// The labels of one row of the documents page are drawn in one size at every
-// screen size, and each one's text ends before the box on its right.
-TEST_F(SmallScreenTest, DocumentLabelsOfOneRowScaleAlike)
+// The labels of one frame of the documents page are drawn in one size at
+// every screen size: the largest at which all of them show their text whole.
+// Each one's text ends before the box on its right.
+TEST_F(SmallScreenTest, DocumentLabelsOfOneFrameScaleAlike)
 {
     for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
@@ -60,26 +61,35 @@ TEST_F(SmallScreenTest, DocumentLabelsOfOneRowScaleAlike)
         ArchiveWindow *w = open();
         QTest::mouseClick(child<QPushButton>(w, "cmdDocumenti"), Qt::LeftButton);
         QWidget *page = w->box(F::IdCardNumber)->parentWidget()->parentWidget();
-        QList<QLabel *> labels;
-        for (QLabel *l : page->findChildren<QLabel *>())
-            if (l->isVisible() && !l->text().isEmpty())
-                labels.append(l);
-        EXPECT_GE(labels.size(), 15);
-        const auto sameRow = [](const QWidget *a, const QWidget *b) {
-            return a->parentWidget() == b->parentWidget() && a->y() <= b->geometry().bottom()
-                && b->y() <= a->geometry().bottom();
-        };
-        for (QLabel *a : labels) {
-            for (QLabel *b : labels)
-                if (sameRow(a, b)) {
-                    EXPECT_EQ(a->font().pixelSize(), b->font().pixelSize())
-                        << a->text().toStdString() << " beside " << b->text().toStdString();
-                }
-            const int textEnd = a->x() + a->fontMetrics().horizontalAdvance(a->text());
-            for (QWidget *box : a->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (!qobject_cast<QLabel *>(box) && sameRow(a, box) && box->x() > a->x()) {
-                    EXPECT_LT(textEnd + 1, box->x()) << a->text().toStdString() << " touches its box";
-                }
+        const QList<QWidget *> frames = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(frames.size(), 4);
+        for (QWidget *frame : frames) {
+            QList<QLabel *> labels;
+            for (QLabel *l : frame->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                if (l->isVisible() && !l->text().isEmpty())
+                    labels.append(l);
+            ASSERT_GE(labels.size(), 3);
+            const int size = labels.first()->font().pixelSize();
+            bool tightest = size == ptToPx(8.25 + screen.width() / 800.0); // the grown size, where all fit
+            for (QLabel *l : labels) {
+                EXPECT_EQ(l->font().pixelSize(), size)
+                    << l->text().toStdString() << " beside " << labels.first()->text().toStdString();
+                QLabel larger(l->text());
+                larger.setWordWrap(true);
+                QFont f = l->font();
+                f.setPixelSize(size + 1);
+                larger.setFont(f);
+                tightest = tightest || larger.heightForWidth(l->width()) > l->height();
+            }
+            EXPECT_TRUE(tightest) << "no label of the frame needs " << size << " px";
+            for (QLabel *l : labels) {
+                const int textEnd = l->x() + l->fontMetrics().horizontalAdvance(l->text());
+                for (QWidget *box : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    if (!qobject_cast<QLabel *>(box) && box->x() > l->x() && l->y() <= box->geometry().bottom()
+                        && box->y() <= l->geometry().bottom()) {
+                        EXPECT_LT(textEnd + 1, box->x()) << l->text().toStdString() << " touches its box";
+                    }
+            }
         }
         w->close();
         settle();

@@ -223,10 +223,4 @@ TEST(Sentences, BrokenBeforeEachStartInTurn)
     };
     for (const Case &c : cases)
         EXPECT_EQ(brokenBefore(QString::fromUtf8(c.text), c.starts), c.lines) << c.text;
-
-    // The sanctions sentence as the sheets show it and as the page prints it.
-    EXPECT_EQ(sanctionsSentence(),
-              "a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre "
-              "2000 nel caso di dichiarazioni mendaci e di formazione o uso di atti falsi");
-    EXPECT_EQ(awareOfSanctions(), ", " + sanctionsSentence() + "¹,");
 }

@@ -10,24 +10,6 @@
 namespace zp {
 namespace {
 
-const DeclarationType &typeOf(const QString &window)
-{
-    static const QList<DeclarationType> all = allDeclarationTypes();
-    for (const DeclarationType &t : all)
-        if (t.windowName == window)
-            return t;
-    ADD_FAILURE() << "no type " << window.toStdString();
-    return all.first();
-}
-
-QStringList controls(const ImportWrites &writes)
-{
-    QStringList c;
-    for (const ImportWrite &w : writes)
-        c << w.control;
-    return c;
-}
-
 ArchiveRecord person()
 {
     return record({{ArchiveField::Surname, QStringLiteral("  Rossi  ")},
@@ -41,17 +23,14 @@ ArchiveRecord person()
                    {ArchiveField::PostCode, QStringLiteral("00100")},
                    {ArchiveField::PensionOffice, QStringLiteral("Roma Nord")},
                    {ArchiveField::PensionCategory, QStringLiteral("VO")},
-                   {ArchiveField::PensionCertificateNumber, QStringLiteral("123")}});
-}
-
-const QStringList kTen = {"txtCognome", "txtNome",  "txtLuogoNasc", "txtDataNasc", "txtVia",
-                          "txtNum",     "txtCitta", "txtQua",       "txtProv",     "txtCAP"};
-
-QStringList inserted(QStringList l, int at, const QStringList &more)
-{
-    for (qsizetype i = 0; i < more.size(); ++i)
-        l.insert(at + i, more[i]);
-    return l;
+                   {ArchiveField::PensionCertificateNumber, QStringLiteral("123")},
+                   {ArchiveField::FamilyStatus, QStringLiteral("Mario Bianchi, coniuge")},
+                   {ArchiveField::Company, QStringLiteral("Rossi Servizi")},
+                   {ArchiveField::ExamsPassed, QStringLiteral("Diritto privato")},
+                   {ArchiveField::EducationTitle, QStringLiteral("laurea in lettere")},
+                   {ArchiveField::IdCardNumber, QStringLiteral("AB123")},
+                   {ArchiveField::IdCardIssuer, QStringLiteral("Roma")},
+                   {ArchiveField::IdCardIssueDate, QStringLiteral("03/04/2020")}});
 }
 
 } // namespace
@@ -70,42 +49,44 @@ TEST(TypeImportWrites, EveryTypeWritesUnderACodeOfItsOwn)
     EXPECT_EQ(firstPage, QStringList{QStringLiteral("frmMedicine")});
 }
 
-TEST(TypeImportWrites, TheTenInOrderWithTheTownTwiceAndTheBoxesTypesAdd)
+// A person taken in the import dialog lands in the declarant's boxes, the
+// town twice (residence and place of writing), and in the boxes a type fills
+// of its own, some with words of the type around the field.
+TEST_F(DeclarationTest, ImportFillsTheDeclarantAndTheTypesOwnBoxes)
 {
-    struct Case {
-        const char *window;
-        QStringList order;
-    };
-    const Case cases[] = {
-        {"frmNascita", kTen},
-        {"frmFiglio", kTen},
-        {"frmMedicine", kTen},
-        {"frmFamiglia", kTen + QStringList{"txtCodFisc"}},
-        {"frmCommerci", kTen + QStringList{"txtImpresa"}},
-        {"frmEsami", inserted(kTen, 7, {"txtCodFisc"})},
-        {"frmDelega", inserted(kTen, 7, {"txtCodFisc", "txtNomeMed01", "txtPrezzo01"})},
-        {"frmRiceve", {"txtCognome", "txtNome", "txtLuogoNasc", "txtQua"}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(controls(typeOf(QLatin1String(c.window)).importWrites), c.order) << c.window;
-
-    const QList<QPair<QString, QString>> birth = {
+    ASSERT_TRUE(storeInArchive({person()}));
+    using Texts = QList<QPair<QString, QString>>;
+    const Texts declarant = {
         {"txtCognome", "Rossi"}, {"txtNome", "Anna"}, {"txtLuogoNasc", "Napoli"}, {"txtDataNasc", "01/02/1970"},
         {"txtVia", "Via Roma"},  {"txtNum", "7"},     {"txtCitta", "Roma"},       {"txtQua", "Roma"},
         {"txtProv", "RM"},       {"txtCAP", "00100"}};
-    EXPECT_EQ(importTexts(typeOf(QStringLiteral("frmNascita")).importWrites, person()), birth);
-}
-
-TEST(TypeImportWrites, LiteralsAndFieldsOfTheirOwn)
-{
-    const auto riceve = importTexts(typeOf(QStringLiteral("frmRiceve")).importWrites, person());
-    EXPECT_EQ(riceve[2].second, QStringLiteral("carta di identità n.  rilasciata dal Comune di  in data "));
-    const auto studio = importTexts(typeOf(QStringLiteral("frmStudio")).importWrites, person());
-    EXPECT_EQ(studio.last().second, QStringLiteral("di essere in possesso del seguente titolo di studio: "));
-    const auto delega = importTexts(typeOf(QStringLiteral("frmDelega")).importWrites, person());
-    EXPECT_EQ(delega[7].second, QStringLiteral("Roma Nord"));
-    EXPECT_EQ(delega[8].second, QStringLiteral("VO"));
-    EXPECT_EQ(delega[9].second, QStringLiteral("123"));
+    const struct {
+        const char *window;
+        Texts texts;
+    } cases[] = {
+        {"frmNascita", declarant},
+        {"frmFamiglia", declarant + Texts{{"txtCodFisc", "Mario Bianchi, coniuge"}}},
+        {"frmCommerci", declarant + Texts{{"txtImpresa", "Rossi Servizi"}}},
+        {"frmEsami", declarant + Texts{{"txtCodFisc", "Diritto privato"}}},
+        {"frmDelega", declarant + Texts{{"txtCodFisc", "Roma Nord"}, {"txtNomeMed01", "VO"}, {"txtPrezzo01", "123"}}},
+        {"frmStudio",
+         declarant + Texts{{"txtCodFisc", "di essere in possesso del seguente titolo di studio: laurea in lettere"}}},
+        {"frmRiceve",
+         {{"txtCognome", "Rossi"},
+          {"txtNome", "Anna"},
+          {"txtLuogoNasc", "carta di identità n. AB123 rilasciata dal Comune di Roma in data 03/04/2020"},
+          {"txtQua", "Roma"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        DeclarationWindow *w = open(QString::fromLatin1(c.window));
+        ASSERT_TRUE(w);
+        click(w, QStringLiteral("picDati"));
+        ASSERT_NO_FATAL_FAILURE(chooseInImport(QString(), QStringLiteral("ros")));
+        for (const auto &[box, text] : c.texts)
+            EXPECT_EQ(w->text(box), text) << box.toStdString();
+        closeWindow(w);
+    }
 }
 
 TEST_F(DeclarationTest, MedicineImportShowsTheFirstPageAgain)

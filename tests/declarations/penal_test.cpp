@@ -33,20 +33,17 @@ QString dots(int n)
 class PenalTest : public DeclarationTest
 {
 protected:
-    DeclarationWindow *openFilled(const QString &window)
+    PenalTest()
     {
-        DeclarationWindow *w = openWith(window,
-                                        {{"txtCognome", "neri"},
-                                         {"txtNome", "Paolo"},
-                                         {"txtLuogoNasc", "Bari"},
-                                         {"txtDataNasc", "09/10/1975"},
-                                         {"txtCitta", "Lecce"},
-                                         {"txtProv", "LE"},
-                                         {"txtCAP", "73100"},
-                                         {"txtVia", "via Trinchese"},
-                                         {"txtNum", "4"},
-                                         {"txtQua", "Lecce"},
-                                         {"txtOggi", "12/12/2026"}});
+        filledPerson = declarantTexts({"neri", "Paolo", "Bari", "09/10/1975", "Lecce", "LE", "73100", "via Trinchese",
+                                       "4", "Lecce", "12/12/2026"});
+    }
+
+    // openFilled, and the boxes the criminal-record and the vehicle-theft
+    // declarations have of their own filled too.
+    DeclarationWindow *openWithOwnBoxes(const QString &window)
+    {
+        DeclarationWindow *w = openFilled(window);
         if (window == QStringLiteral("frmGiudizio"))
             w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("Lecce"));
         if (window == QStringLiteral("frmFurto"))
@@ -162,7 +159,7 @@ TEST_F(PenalTest, EachPageOpensWithItsTitleInItsStyleAndTheLawOfItsArticle)
     for (const Case &c : cases) {
         for (bool filled : {true, false}) {
             SCOPED_TRACE(std::string(c.window) + (filled ? " filled" : " blank"));
-            DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
+            DeclarationWindow *w = openWithOwnBoxes(QString::fromLatin1(c.window));
             const QStringList lines = printLines(w, filled);
             const QList<PrintedText> t = runs();
             ASSERT_GT(t.size(), c.title.size() + c.law.size());
@@ -216,7 +213,7 @@ TEST_F(PenalTest, EachPageSpacesItsPassagesItsOwnWay)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.filled ? " filled" : " blank"));
-        DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
+        DeclarationWindow *w = openWithOwnBoxes(QString::fromLatin1(c.window));
         printLines(w, c.filled);
         const QList<PrintedText> t = runs();
         // The filled place and date are printed at 14 pt, the blank ones at 10.
@@ -336,7 +333,7 @@ TEST_F(PenalTest, OwnBoxesAreRequiredAndWalkedBetweenTheAddressAndThePlace)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
-        DeclarationWindow *w = openFilled(QString::fromLatin1(c.window));
+        DeclarationWindow *w = openWithOwnBoxes(QString::fromLatin1(c.window));
         const QStringList order = declarant + c.own + QStringList{"txtQua", "txtOggi"};
         walkFocus(w, order, Qt::Key_Tab);
         // Enter leads from the date back to the surname.
@@ -365,7 +362,7 @@ TEST_F(PenalTest, OwnBoxesAreRequiredAndWalkedBetweenTheAddressAndThePlace)
 
 TEST_F(PenalTest, CriminalRecordStatementCarriesTheSeatAndTheArt38Note)
 {
-    DeclarationWindow *w = openFilled(QStringLiteral("frmGiudizio"));
+    DeclarationWindow *w = openWithOwnBoxes(QStringLiteral("frmGiudizio"));
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("  Lecce "));
     w->chooseOption(QStringLiteral("optFemmina"));
     QStringList lines = printLines(w, true);
@@ -404,7 +401,7 @@ TEST_F(PenalTest, CriminalRecordStatementCarriesTheSeatAndTheArt38Note)
 
 TEST_F(PenalTest, TheftStatementReadsItsBoxesAndTwoLabels)
 {
-    DeclarationWindow *w = openFilled(QStringLiteral("frmFurto"));
+    DeclarationWindow *w = openWithOwnBoxes(QStringLiteral("frmFurto"));
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("l'autovettura Fiat Panda   bianca"));
     w->chooseOption(QStringLiteral("optFemmina"));
     // The options rewrite the declarant's wording only.
@@ -447,7 +444,7 @@ TEST_F(PenalTest, StampDutyLineFollowsTheSignatureOnlyWhenTicked)
     for (const char *window : {"frmPolitici", "frmFurto"}) {
         for (bool filled : {true, false}) {
             SCOPED_TRACE(std::string(window) + (filled ? " filled" : " blank"));
-            DeclarationWindow *w = openFilled(QString::fromLatin1(window));
+            DeclarationWindow *w = openWithOwnBoxes(QString::fromLatin1(window));
             auto *bollo = qobject_cast<QCheckBox *>(w->control(QStringLiteral("chkBollo")));
             ASSERT_TRUE(bollo && bollo->isChecked());
             bollo->setChecked(false);

@@ -44,6 +44,12 @@ TEST_F(RegistersTest, EachSheetNamesAndPlacesItsOwnLabels)
         {kAlbo, "Label18", ",", {6720, 2040, 135, 255}},
         {kAlbo, "lblNasc", "nato/a a", {240, 1920, 750, 195}},
         {kAlbo, "lblRisiedi", "e residente a", {240, 2520, 1125, 195}},
+        // The sanctions sentence, whole on two lines across the sheet.
+        {kAlbo,
+         "Label21",
+         "a conoscenza delle sanzioni previste dall'art. 76 del d.p.r. 445 del 28 dicembre 2000 nel caso di "
+         "dichiarazioni mendaci e di formazione o uso di atti falsi",
+         {240, 3660, 7560, 420}},
         {kOrdine, "lblIndi", "al seguente indirizzo:", {240, 3060, 1815, 195}},
         {kOrdine, "Label13", "DICHIARA", {3405, 4140, 1245, 285}},
         {kOrdine, "Label35", {}, {45, 600, 7005, 450}},

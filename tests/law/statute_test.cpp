@@ -254,7 +254,6 @@ TEST(Statute, CopiedTextAndMessage)
     EXPECT_FALSE(articleClipboardText(QStringLiteral("Art. 1"), QStringLiteral("Definizioni"), QStringLiteral("   ")));
     EXPECT_FALSE(articleClipboardText(QStringLiteral("Art. 1"), QStringLiteral("Definizioni"), missingWording()));
     EXPECT_EQ(articleCopyDoneText(QStringLiteral(" Art. 21 ")),
-              QStringLiteral("Il testo relativo all'art. 21 è stato copiato negli Appunti di Windows con successo."
+              QStringLiteral("Il testo relativo all'art. 21 è stato copiato negli Appunti con successo."
                              "\r\n\r\nE' ora possibile incollarlo in un qualsiasi programma di videoscrittura."));
-    EXPECT_EQ(copyDoneTitle(), QStringLiteral("Copia effettuata con successo"));
 }

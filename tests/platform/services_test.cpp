@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,95 @@ TEST(ServicesSeam, MessageBoxIsAsWideAsItsTitleNeeds)
         const QFontMetrics bold(titleFont);
         EXPECT_GE(size.width(), bold.horizontalAdvance(title) + 3 * bold.height());
         EXPECT_GT(size.width(), textWidth);
+    }
+}
+
+namespace {
+
+// What a message box is as it is shown (seen before the box itself handles
+// the show) and once it has been up a while; a layout request reaches the
+// box while it is still being made, as one posted to it may.
+class BoxWatch : public QObject
+{
+public:
+    struct Seen {
+        QSize shown, window, later;
+        QString title, text;
+        bool textWhole = false;
+    };
+    QList<Seen> seen;
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(o);
+        if (!box)
+            return false;
+        if (e->type() == QEvent::WinIdChange && !box->isVisible()) {
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(box, &request);
+        } else if (e->type() == QEvent::Show) {
+            seen.append({box->size(), box->windowHandle() ? box->windowHandle()->size() : QSize(), {},
+                         box->windowTitle(), box->text()});
+            QTimer::singleShot(100, box, [this, box] {
+                seen.last().later = box->size();
+                if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                    seen.last().textWhole = label->heightForWidth(label->width()) <= label->height()
+                        || label->sizeHint().width() <= label->width();
+                box->reject();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// Every message box has its size and its words before it is shown, and
+// keeps that size: the window the platform is asked to show is already
+// that size, a layout request while the box is being made changes nothing,
+// and the text shows whole.
+TEST(ServicesSeam, MessageBoxIsSizedBeforeItIsShown)
+{
+    const struct {
+        const char *title, *text;
+        MsgIcon icon;
+        MsgButtons buttons;
+    } cases[] = {
+        {"Zelvano Pro - Dati mancanti", "Non è stata immessa la sigla della PROVINCIA del Comune di nascita.",
+         MsgIcon::Information, MsgButtons::Ok},
+        {"Zelvano Pro - Dati mancanti", "Non è stato immesso il COGNOME.", MsgIcon::Information, MsgButtons::Ok},
+        {"Attenzione :", "Percorso del file allegato non valido.", MsgIcon::Exclamation, MsgButtons::Ok},
+        {"Zelvano Pro - Elimina scheda", "Si vuole proprio cancellare la scheda n. 12 ?", MsgIcon::Question,
+         MsgButtons::YesNo},
+        // A long text of several paragraphs, wrapped.
+        {"Zelvano Pro - Impossibile cancellare la scheda",
+         "Il Sistema non permette di cancellare i dati.\r\n\r\nUn altro utente sta modificando l'archivio in "
+         "questo momento: riprovare tra qualche istante, quando avrà terminato. Se il problema persiste, chiudere "
+         "il programma e riavviarlo.",
+         MsgIcon::Critical, MsgButtons::RetryCancel},
+    };
+    // Boxes stand over the active window, as the program's do.
+    QWidget owner;
+    owner.resize(400, 300);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    QtServices own;
+    BoxWatch watch;
+    qApp->installEventFilter(&watch);
+    for (const auto &c : cases)
+        own.message(QString::fromUtf8(c.title), QString::fromUtf8(c.text), c.icon, c.buttons, std::nullopt);
+    qApp->removeEventFilter(&watch);
+    ASSERT_EQ(watch.seen.size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < watch.seen.size(); ++i) {
+        const BoxWatch::Seen &box = watch.seen[i];
+        SCOPED_TRACE(cases[i].text);
+        EXPECT_EQ(box.title, QString::fromUtf8(cases[i].title));
+        EXPECT_EQ(box.text, QString::fromUtf8(cases[i].text));
+        EXPECT_EQ(box.window, box.shown);
+        EXPECT_EQ(box.later, box.shown);
+        EXPECT_GT(box.shown.height(), 60);
+        EXPECT_TRUE(box.textWhole);
     }
 }
 

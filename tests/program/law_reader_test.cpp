@@ -238,10 +238,9 @@ TEST_F(ReaderTest, CopyingAnArticle)
     EXPECT_EQ(fake.clipboard.count(QStringLiteral("\r\n\r\n")), statute()[26].paragraphs.size());
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.messages[0].title, QStringLiteral("Copia effettuata con successo"));
-    EXPECT_EQ(
-        fake.messages[0].text,
-        QStringLiteral("Il testo relativo all'art. 27 è stato copiato negli Appunti di Windows con successo.\r\n\r\n"
-                       "E' ora possibile incollarlo in un qualsiasi programma di videoscrittura."));
+    EXPECT_EQ(fake.messages[0].text,
+              QStringLiteral("Il testo relativo all'art. 27 è stato copiato negli Appunti con successo.\r\n\r\n"
+                             "E' ora possibile incollarlo in un qualsiasi programma di videoscrittura."));
     EXPECT_EQ(fake.messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(fake.messages[0].buttons, MsgButtons::Ok);
     // The window stays open after copying.
@@ -280,7 +279,7 @@ TEST_F(ReaderTest, ACopyTheClipboardRefusesIsNotConfirmed)
     ASSERT_EQ(refusing.messages.size(), 1);
     EXPECT_EQ(refusing.messages[0].title, QStringLiteral("Copia non riuscita"));
     EXPECT_EQ(refusing.messages[0].text,
-              QStringLiteral("Non è stato possibile copiare il testo relativo all'art. 12 negli Appunti di Windows."));
+              QStringLiteral("Non è stato possibile copiare il testo relativo all'art. 12 negli Appunti."));
     EXPECT_EQ(refusing.messages[0].icon, MsgIcon::Exclamation);
 }
 

@@ -4,6 +4,7 @@
 #include "toolkit/twips.h"
 
 #include <QLabel>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
 #include <QTimer>
@@ -109,27 +110,39 @@ TEST(Scaling, EmptyScreenLeavesTheFormAlone)
 }
 
 // A one-line label whose text needs one more line at the grown font takes
-// the largest size, down to its design size, at which it fits; one that fits
-// keeps the grown size.
-TEST(Scaling, OneLineLabelKeepsItsTextWhole)
+// the largest size, down to its design size, at which it fits. The labels
+// of its frame in the same design font take that size too, wherever they
+// stand in it; those of another frame, or of another font, keep theirs.
+TEST(Scaling, OneLineLabelKeepsItsTextWholeAndItsFrameAlike)
 {
     QWidget form;
     form.setFixedSize(792, 573);
+    auto *frame = new QWidget(&form);
+    frame->setGeometry(0, 0, 400, 100);
+    auto *other = new QWidget(&form);
+    other->setGeometry(0, 100, 400, 100);
     QFont f(QStringLiteral("Verdana"));
     f.setPixelSize(ptToPx(8.25));
-    auto *tight = new QLabel(QStringLiteral("Data di scadenza"), &form);
-    auto *roomy = new QLabel(QStringLiteral("Numero"), &form);
-    for (QLabel *l : {tight, roomy}) {
-        l->setFont(f);
+    QFont bold = f;
+    bold.setBold(true);
+    const auto label = [](const char *text, QWidget *parent, const QFont &font, int y) {
+        auto *l = new QLabel(QString::fromUtf8(text), parent);
+        l->setFont(font);
         l->setWordWrap(true);
-    }
-    QFontMetrics design(f);
-    tight->setGeometry(0, 0, design.horizontalAdvance(tight->text()) + 2, 17);
-    roomy->setGeometry(0, 20, 200, 17);
+        l->setGeometry(200, y, 190, 17);
+        return l;
+    };
+    QLabel *tight = label("Data di scadenza", frame, f, 0);
+    tight->setGeometry(0, 0, QFontMetrics(f).horizontalAdvance(tight->text()) + 2, 17);
+    QLabel *below = label("Numero", frame, f, 60);
+    QLabel *ownFont = label("Comune", frame, bold, 30);
+    QLabel *elsewhere = label("Tipo", other, f, 0);
     scaleFormToScreen(&form, QSize(800, 600));
     EXPECT_LE(tight->heightForWidth(tight->width()), tight->height());
     EXPECT_EQ(tight->font().pixelSize(), ptToPx(8.25));
-    EXPECT_EQ(roomy->font().pixelSize(), 12); // 9.25 pt
+    EXPECT_EQ(below->font().pixelSize(), ptToPx(8.25));
+    EXPECT_EQ(ownFont->font().pixelSize(), 12); // 9.25 pt
+    EXPECT_EQ(elsewhere->font().pixelSize(), 12);
 }
 
 // The frame a window manager adds is counted: a window never reaches past the
@@ -182,4 +195,30 @@ TEST(Placement, CentringAndShowingKeepTheWindowOnScreen)
     big->show();
     EXPECT_TRUE(area.contains(big->frameGeometry())) << big->frameGeometry().width();
     big->close();
+}
+
+// A window its code never placed opens centred on the available area, not
+// where it happens to stand (as a window manager may put it, past the
+// screen's bottom); one that was placed keeps its place where it fits.
+TEST(Placement, AWindowNobodyPlacedOpensCentredOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget unplaced;
+    unplaced.resize(area.width() - 43, area.height() - 36);
+    unplaced.move(area.topLeft() + QPoint(2, 40));
+    unplaced.setAttribute(Qt::WA_Moved, false); // a place nobody chose
+    keepOnScreen(&unplaced);
+    unplaced.show();
+    EXPECT_TRUE(area.contains(unplaced.frameGeometry())) << unplaced.frameGeometry().bottom();
+    // Centred by the frame the program expects, which may be off by the
+    // frame's own few pixels.
+    const QPoint off = unplaced.frameGeometry().center() - area.center();
+    EXPECT_LE(off.manhattanLength(), 6) << off.x() << "," << off.y();
+
+    QWidget placedWindow;
+    placedWindow.resize(300, 200);
+    placedWindow.move(area.topLeft() + QPoint(10, 20));
+    keepOnScreen(&placedWindow);
+    placedWindow.show();
+    EXPECT_EQ(placedWindow.pos(), area.topLeft() + QPoint(10, 20));
 }

@@ -251,14 +251,14 @@ TEST_F(CalculatorTest, CopyWithAndWithoutACode)
 {
     fake.clipboard = "before";
     QTest::mouseClick(child<PictureButton>(w, "imgCopia"), Qt::LeftButton);
-    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessun codice fiscale corrente.");
+    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti. Nessun codice fiscale corrente.");
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Operazione non applicabile");
     EXPECT_EQ(fake.clipboard, "before");
     calculateRossi();
     QTest::mouseClick(child<PictureButton>(w, "imgCopia"), Qt::LeftButton);
     EXPECT_EQ(fake.clipboard, "RSSMRA80A01H501U");
     EXPECT_EQ(fake.lastText(),
-              QString::fromUtf8("Il codice fiscale corrente è stato copiato negli Appunti di Windows con successo."));
+              QString::fromUtf8("Il codice fiscale corrente è stato copiato negli Appunti con successo."));
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro");
 }
 

@@ -73,8 +73,7 @@ TEST_F(CheckWindowTest, CopyWithAndWithoutANumber)
     open(windowname::taxCodeCheck(), "txtCarta");
     fake.clipboard = "before";
     QTest::mouseClick(child(window, "imgCopia"), Qt::LeftButton);
-    EXPECT_EQ(fake.lastText(),
-              "Impossibile copiare negli Appunti di Windows. Nessun numero di codice fiscale corrente.");
+    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti. Nessun numero di codice fiscale corrente.");
     EXPECT_EQ(fake.lastTitle(), "Attenzione: Operazione non applicabile");
     EXPECT_EQ(fake.clipboard, "before");
     typeText(edit, "RSSMRA80A01H501V"); // a wrong code is copied all the same

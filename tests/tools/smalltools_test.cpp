@@ -93,14 +93,13 @@ TEST_F(EuroTest, MessagesResetAndCopy)
     QTest::mouseClick(child(w, "imgCopyEuro"), Qt::LeftButton);
     EXPECT_EQ(fake.clipboard, "476347412130,02 euro");
     EXPECT_EQ(fake.lastText(),
-              QString::fromUtf8(
-                  "Il risultato della conversione in Euro è stato copiato negli Appunti di Windows con successo."));
+              QString::fromUtf8("Il risultato della conversione in Euro è stato copiato negli Appunti con successo."));
     typeText(child<QLineEdit>(w, "Text2"), "1");
     EXPECT_EQ(child<QLabel>(w, "Label2")->text(), "Risultato in Euro");
     QTest::mouseClick(child(w, "imgCopyEuro"), Qt::LeftButton);
-    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessuna conversione in Euro corrente.");
+    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti. Nessuna conversione in Euro corrente.");
     QTest::mouseClick(child(w, "imgCopyLire"), Qt::LeftButton);
-    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti di Windows. Nessuna conversione in Lire corrente.");
+    EXPECT_EQ(fake.lastText(), "Impossibile copiare negli Appunti. Nessuna conversione in Lire corrente.");
     QTest::mouseClick(child(w, "imgNewEuro"), Qt::LeftButton);
     EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "");
 }

@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
@@ -43,42 +44,70 @@ QMessageBox::StandardButton toQt(MsgAnswer a)
     return QMessageBox::Ok;
 }
 
-// Qt sizes a message box by its text and buttons and counts the title only
-// in a small font with little room for the frame's own buttons, so a short
-// text under a long title left the window manager cutting the title short.
-// The box is made as wide as its title needs in a title bar: the title in
-// bold, with room for the frame's icon and three buttons, each about a line
-// high, and their margins. Never wider than the screen.
-class TitledMessageBox : public QMessageBox
+// A message box takes its size once, before it is shown, and keeps it.
+// Qt sizes a message box only while it is visible (when it is shown and on
+// each layout request after that), so a box mapped by the window manager
+// before Qt's sizing reached the window could show up as a strip without
+// its text; here the size is known before the box is shown, and Qt's own
+// sizing, which comes back to the same text width, is put back to it.
+// The size: Qt's for the text (one line up to half the screen, at most 500
+// pixels, else wrapped at that width), made as wide as the title needs in a
+// title bar: Qt counts the title only in a small font with little room for
+// the frame's own buttons, and the window manager cut a long title short.
+// The title is measured in bold, with room for the frame's icon and three
+// buttons, each about a line high, and their margins. Never wider than the
+// screen.
+class SizedMessageBox : public QMessageBox
 {
 public:
     using QMessageBox::QMessageBox;
+
+    // Fixes the box's size for its title, text, icon and buttons as they
+    // stand; called once they are all set, before the box is shown.
+    void settleSize()
+    {
+        ensurePolished();
+        QLayout *l = layout();
+        auto *text = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!l || !text)
+            return;
+        const int screenWidth = screen() ? screen()->availableGeometry().width() : 800;
+        const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+        const int softLimit = std::min(screenWidth / 2, 500);
+        const auto minimumWidth = [l] {
+            l->activate();
+            return l->totalMinimumSize().width();
+        };
+        text->setWordWrap(false);
+        int width = minimumWidth();
+        if (width > softLimit) {
+            text->setWordWrap(true);
+            width = std::min(std::max(softLimit, minimumWidth()), hardLimit);
+        }
+        const QFontMetrics small(QApplication::font("QMdiSubWindowTitleBar"));
+        QFont bold = font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        const int room = 4 * (fm.height() + 8) + 2 * fm.height();
+        width = std::max({width, std::min(small.horizontalAdvance(windowTitle()) + 50, hardLimit),
+                          std::min(fm.horizontalAdvance(windowTitle()) + room, screenWidth)});
+        l->activate();
+        const int height = l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalMinimumSize().height();
+        size_ = QSize(width, height);
+        setFixedSize(size_);
+    }
 
     bool event(QEvent *e) override
     {
         const bool done = QMessageBox::event(e);
         // Qt sizes the box again on these, each time to its own width.
-        if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest)
-            widenForTitle();
+        if ((e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) && size_.isValid() && size() != size_)
+            setFixedSize(size_);
         return done;
     }
 
 private:
-    void widenForTitle()
-    {
-        QFont bold = font();
-        bold.setBold(true);
-        const QFontMetrics fm(bold);
-        const int room = 4 * (fm.height() + 8) + 2 * fm.height();
-        int needed = fm.horizontalAdvance(windowTitle()) + room;
-        if (const QScreen *s = screen())
-            needed = std::min(needed, s->availableGeometry().width());
-        if (width() >= needed)
-            return;
-        QLayout *l = layout();
-        const int height = l && l->hasHeightForWidth() ? l->totalHeightForWidth(needed) : this->height();
-        setFixedSize(needed, std::max(height, this->height()));
-    }
+    QSize size_;
 };
 
 } // namespace
@@ -92,7 +121,7 @@ void installQtServices()
 MsgAnswer QtServices::message(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,
                               std::optional<MsgAnswer> defaultAnswer)
 {
-    TitledMessageBox box(QApplication::activeWindow());
+    SizedMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -133,6 +162,7 @@ MsgAnswer QtServices::message(const QString &title, const QString &text, MsgIcon
     box.setStandardButtons(set);
     if (defaultAnswer)
         box.setDefaultButton(toQt(*defaultAnswer));
+    box.settleSize();
     const int r = box.exec();
     switch (r) {
     case QMessageBox::Cancel:

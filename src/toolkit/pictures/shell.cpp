@@ -158,7 +158,7 @@ void paintBanner(QPainter &p, QSize size, const QString &subtitle, const QColor 
     if (!subtitle.isEmpty()) {
         p.setPen(QColor(0xFF, 0xFF, 0x80));
         drawScaledText(p, QRectF(h * 1.5, h * 0.6, size.width() - h * 1.6, h * 0.35), Qt::AlignTop | Qt::AlignLeft,
-                       subtitle, verdana(8.25), int(h * 0.2));
+                       subtitle, designFont(Face::Verdana, 8.25), int(h * 0.2));
     }
     p.restore();
 }
