@@ -405,11 +405,10 @@ void TaxCodeCalculator::clearFields()
 void TaxCodeCalculator::copyCode()
 {
     const QString code = codeLabel_->text();
-    copyWithMessages(
-        code == noTaxCodeCaption() ? QString() : code,
-        {QStringLiteral("Impossibile copiare negli Appunti. Nessun codice fiscale corrente."),
-         QStringLiteral("Zelvano Pro - Operazione non applicabile"),
-         QStringLiteral("Il codice fiscale corrente è stato copiato negli Appunti con successo.")});
+    copyWithMessages(code == noTaxCodeCaption() ? QString() : code,
+                     {QStringLiteral("Impossibile copiare negli Appunti. Nessun codice fiscale corrente."),
+                      QStringLiteral("Zelvano Pro - Operazione non applicabile"),
+                      QStringLiteral("Il codice fiscale corrente è stato copiato negli Appunti con successo.")});
 }
 
 ImportWrites TaxCodeCalculator::importWrites()

@@ -179,8 +179,11 @@ public:
             QEvent request(QEvent::LayoutRequest);
             QCoreApplication::sendEvent(box, &request);
         } else if (e->type() == QEvent::Show) {
-            seen.append({box->size(), box->windowHandle() ? box->windowHandle()->size() : QSize(), {},
-                         box->windowTitle(), box->text()});
+            seen.append({box->size(),
+                         box->windowHandle() ? box->windowHandle()->size() : QSize(),
+                         {},
+                         box->windowTitle(),
+                         box->text()});
             QTimer::singleShot(100, box, [this, box] {
                 seen.last().later = box->size();
                 if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))

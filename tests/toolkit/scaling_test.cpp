@@ -3,8 +3,8 @@
 #include "toolkit/scaling.h"
 #include "toolkit/twips.h"
 
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QTimer>
