@@ -221,7 +221,8 @@ std::pair<int, int> daysOf(std::string_view code)
 // Whether the register's name that is the key, rather than the longer name
 // of the table's row that begins with it, was the place on `bornOn`: the
 // name in force that day wins; if neither was, the one that held last
-// before it, or, born before both, the older.
+// before it (the older of two that ended the same day), or, born before
+// both, the older.
 bool registerNameWins(std::span<const RegisterPeriod> codes, const MunicipalityRow &row, int bornOn)
 {
     const RegisterPeriod &mine = inForce(codes, bornOn);
@@ -230,12 +231,12 @@ bool registerNameWins(std::span<const RegisterPeriod> codes, const MunicipalityR
     const auto [from, to] = daysOf(row.code());
     if (holds(from, to, bornOn))
         return false;
-    RegisterPeriod table = mine;
-    table.from = from;
-    table.to = to;
-    const bool mineOlder = mine.from <= from;
-    const RegisterPeriod both[2] = {mineOlder ? mine : table, mineOlder ? table : mine};
-    return &inForce(both, bornOn) == &both[mineOlder ? 0 : 1];
+    const bool mineBegun = mine.from <= bornOn;
+    if (mineBegun != (from <= bornOn))
+        return mineBegun;
+    if (mineBegun && mine.to != to)
+        return mine.to > to;
+    return mine.from <= from;
 }
 
 QString answer(const RegisterPeriod &p, int column)
