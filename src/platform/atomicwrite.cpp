@@ -56,6 +56,16 @@ WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, c
     bool existed = false;
     if (!mayReplace(path, kind, &old, &existed))
         return WriteOutcome::Failed;
+    return replaceFileWith(
+        path, kind, existed ? &old : nullptr,
+        [&bytes](int fd) { return io::writeAll(fd, bytes.constData(), bytes.size()); },
+        existed ? QStringLiteral("Il file precedente è rimasto com'era.") : QString());
+}
+
+WriteOutcome replaceFileWith(const QString &path, const QString &kind, const struct stat *old,
+                             const std::function<bool(int fd)> &write, const QString &kept,
+                             const std::function<bool()> &ready)
+{
     const QByteArray target = QFile::encodeName(path);
     // Whatever stops the write is said, naming the file: the caller only
     // learns that it failed.
@@ -64,17 +74,20 @@ WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, c
             setFileProblem(describeReplaceProblem(kind, path, error));
         else
             setFileProblem(describeWriteProblem(kind, path, error)
-                           + (existed ? QStringLiteral(" Il file precedente è rimasto com'era.") : QString()));
+                           + (kept.isEmpty() ? QString() : QLatin1Char(' ') + kept));
         return WriteOutcome::Failed;
     };
+    // A name nobody else can have taken: a name fixed in advance could be
+    // another user's file, made to receive what is written.
     QByteArray temp = QFile::encodeName(temporaryPatternFor(path));
     const int fd = io::makeTemporary(temp);
     if (fd < 0)
         return refused(errno);
-    takeOverMode(fd, existed ? &old : nullptr);
+    // Set before anything is in the file.
+    takeOverMode(fd, old);
     // A failed call that left no errno still fails the write.
     int error = 0;
-    if (!io::writeAll(fd, bytes.constData(), bytes.size()) || !io::fsync(fd))
+    if (!write(fd) || !io::fsync(fd))
         error = errno ? errno : EIO;
     if (!io::close(fd) && !error)
         error = errno ? errno : EIO;
@@ -83,6 +96,10 @@ WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, c
     if (error) {
         io::unlink(temp);
         return refused(error);
+    }
+    if (ready && !ready()) {
+        io::unlink(temp);
+        return WriteOutcome::Failed;
     }
     if (!io::rename(temp, target)) {
         error = errno;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <sys/stat.h>
 
 namespace zp {
@@ -36,6 +37,17 @@ private:
 // user may write itself is replaced (see mayReplace()); `kind` names it in
 // the problem recorded when it may not.
 WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &kind);
+
+// The same for a file whose new content `write` puts through the
+// descriptor it is given (false, with errno, when it fails), once the
+// caller has found that it may replace the file (mayReplace()): `old` is
+// what stat() gave for the file replaced, null for a new one, and `kept`
+// the sentence that ends the message of a write that failed (empty for
+// none). `ready`, when set, is asked once the new file is whole and on the
+// disk, and may still stop the change, saying why itself.
+WriteOutcome replaceFileWith(const QString &path, const QString &kind, const struct stat *old,
+                             const std::function<bool(int fd)> &write, const QString &kept,
+                             const std::function<bool()> &ready = {});
 
 // The template of the temporary files made beside `path`: a name of the
 // program's own (".<name>.zp-tmp.XXXXXX") that no user would give a copy.

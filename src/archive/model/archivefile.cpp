@@ -596,49 +596,13 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     if (!expected.isEmpty() && (!src.seek((k - 1) * L) || src.read(L) != expected))
         return WriteOutcome::Failed;
 
-    // The remaining records go to a file of the program's own, made new
-    // under a name nobody else can have taken (a name fixed in advance
-    // could be another user's file, made to receive them).
-    QByteArray temp = QFile::encodeName(temporaryPatternFor(path()));
-    auto refused = [&](int error) {
-        if (error == EACCES || error == EPERM)
-            setFileProblem(describeReplaceProblem(kArchiveKind, path(), error));
-        else
-            setFileProblem(describeWriteProblem(kArchiveKind, path(), error)
-                           + QStringLiteral(" L'archivio è rimasto com'era."));
-        return WriteOutcome::Failed;
-    };
-    const int dst = io::makeTemporary(temp);
-    if (dst < 0)
-        return refused(errno);
+    // The records before and after k, in a new file of the program's own.
     // The archive keeps its mode (and owner, where the system allows): the
-    // other users of the folder keep their right to write it. Set before
-    // any record is in the file.
-    takeOverMode(dst, &old);
-    // The records before and after k; a failed call that left no errno
-    // still fails the delete.
-    int error = 0;
-    if (!io::copyAll(sfd, dst, 0, (k - 1) * L) || !io::copyAll(sfd, dst, k * L, (c - k) * L) || !io::fsync(dst))
-        error = errno ? errno : EIO;
-    if (!io::close(dst) && !error)
-        error = errno ? errno : EIO;
-    src.close();
-    if (error) {
-        io::unlink(temp);
-        return refused(error);
-    }
-    // rename() replaces the archive in one step; the folder is synced so
-    // that the step survives a power cut.
-    if (beforeReplace() && !beforeReplace()()) {
-        io::unlink(temp);
-        return WriteOutcome::Failed;
-    }
-    if (!io::rename(temp, QFile::encodeName(path()))) {
-        error = errno;
-        io::unlink(temp);
-        return refused(error);
-    }
-    return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
+    // other users of the folder keep their right to write it.
+    return replaceFileWith(
+        path(), kArchiveKind, &old,
+        [&](int dst) { return io::copyAll(sfd, dst, 0, (k - 1) * L) && io::copyAll(sfd, dst, k * L, (c - k) * L); },
+        QStringLiteral("L'archivio è rimasto com'era."), beforeReplace());
 }
 
 WriteOutcome ArchiveFile::removeFile()
