@@ -63,7 +63,7 @@ std::vector<Person> makePeople(const QList<QStringList> &places)
         p.in.day = QString::number(1 + random() % 28);
         p.in.month = QString::number(1 + random() % 12);
         p.in.year = QString::number(1920 + int(random() % 90));
-        const std::optional<QString> code = computeTaxCode(p.in).code;
+        const std::optional<QString> code = computeTaxCode(p.in, QDate::currentDate()).code;
         if (code && !code->contains(u'#'))
             p.code = *code;
         out.push_back(p);
@@ -174,7 +174,7 @@ double presses(const std::vector<Person> &people, const std::vector<size_t> &cho
     size_t sink = 0;
     const Clock::time_point start = Clock::now();
     for (size_t i : chosen)
-        sink += computeTaxCode(people[i].in).code->size();
+        sink += computeTaxCode(people[i].in, QDate::currentDate()).code->size();
     const double s = secondsSince(start);
     return sink > 0 ? s / double(chosen.size()) : -1;
 }

@@ -1,17 +1,17 @@
 #pragma once
 // The names of the national register of municipalities and of the table of
 // today's foreign states, built into the program from the data folder
-// (municipalities.cmake): each name key under a province with the codes it
-// has stood for and the days each held.
+// (municipalities.cmake): each whole name key under a province with the
+// periods in which it stood for a code, each period as the register has it.
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace zp {
 
-// One code of a name, with the days it held (yyyymmdd, both included) and
-// the postal code and prefix the municipality table gives that code, or a
-// code of the same municipality; empty when it gives none.
+// One period of a name: the code it stood for and the days (yyyymmdd, both
+// included), with the postal code and prefix the municipality table gives
+// that code, or a code of the same municipality; empty when it gives none.
 struct RegisterPeriod {
     char codeText[5];
     char postalText[6];
@@ -24,20 +24,19 @@ struct RegisterPeriod {
     std::string_view prefix() const { return prefixText; }
 };
 
-// A name key (as municipalitySearchKey makes it from the name) under a
-// province; its codes are kRegisterPeriods[first] onwards, oldest first.
+// A whole name key (as municipalityNameKey makes it) under a province; its
+// periods are kRegisterPeriods[first] onwards, oldest first.
 struct RegisterName {
-    char nameText[19];
+    const char *nameText;
     char provinceText[3];
-    uint16_t first;
-    uint16_t count;
+    uint32_t first;
+    uint32_t count;
 
     std::string_view name() const { return nameText; }
     std::string_view province() const { return provinceText; }
 };
 
-// The first and the last day on which a code stood for a municipality,
-// under any name.
+// A period in which a code stood for a municipality, under any name.
 struct RegisterCodeDays {
     char codeText[5];
     int32_t from;
@@ -49,7 +48,7 @@ struct RegisterCodeDays {
 // Ordered by province, then name: a name is found by halving.
 extern const std::span<const RegisterName> kRegisterNames;
 extern const std::span<const RegisterPeriod> kRegisterPeriods;
-// Ordered by code.
+// Ordered by code, then first day; a code has one entry a period.
 extern const std::span<const RegisterCodeDays> kRegisterCodeDays;
 
 } // namespace zp

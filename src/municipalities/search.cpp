@@ -2,10 +2,13 @@
 
 #include "municipalities/register.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <iterator>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace zp {
@@ -159,28 +162,32 @@ QString searchMunicipalityTable(const QString &key, const QString &province, int
 
 namespace {
 
-// The codes the register's name `key` has stood for under `province`,
-// oldest first; empty when the register has no such name.
-std::span<const RegisterPeriod> registerCodes(std::string_view key, std::string_view province)
+// The periods of the register's name `key` under `province`, oldest first;
+// empty when the register has no such name.
+std::span<const RegisterPeriod> registerPeriods(std::string_view key, std::string_view province)
 {
-    if (province.size() != 2 || key.size() >= sizeof(RegisterName::nameText))
+    if (province.size() != 2 || key.empty())
         return {};
-    // Held names are padded with zeros, which stand below every letter.
-    auto compare = [province, key](const RegisterName &n) {
-        for (size_t i = 0; i < 2; ++i)
-            if (n.provinceText[i] != province[i])
-                return n.provinceText[i] < province[i] ? -1 : 1;
-        for (size_t i = 0; i < key.size(); ++i)
-            if (n.nameText[i] != key[i])
-                return static_cast<unsigned char>(n.nameText[i]) < static_cast<unsigned char>(key[i]) ? -1 : 1;
-        return n.nameText[key.size()] == 0 ? 0 : 1;
+    auto below = [province, key](const RegisterName &n) {
+        const int p = n.province().compare(province);
+        return p < 0 || (p == 0 && n.name() < key);
     };
     const auto names = kRegisterNames;
-    const auto at =
-        std::partition_point(names.begin(), names.end(), [&](const RegisterName &n) { return compare(n) < 0; });
-    if (at == names.end() || compare(*at) != 0)
+    const auto at = std::partition_point(names.begin(), names.end(), below);
+    if (at == names.end() || at->province() != province || at->name() != key)
         return {};
     return kRegisterPeriods.subspan(at->first, at->count);
+}
+
+// The periods in which `code` stood for a municipality under any name.
+std::span<const RegisterCodeDays> codePeriods(std::string_view code)
+{
+    const auto days = kRegisterCodeDays;
+    const auto first =
+        std::partition_point(days.begin(), days.end(), [code](const RegisterCodeDays &d) { return d.code() < code; });
+    const auto last =
+        std::partition_point(first, days.end(), [code](const RegisterCodeDays &d) { return d.code() == code; });
+    return {first, last};
 }
 
 bool holds(int from, int to, int day)
@@ -188,109 +195,161 @@ bool holds(int from, int to, int day)
     return from <= day && day <= to;
 }
 
-// The code in force on `bornOn`, or, between two, the one that held last;
-// of two in force that day the one that held on longer. Before the first,
-// or with no date, the oldest. `codes` stand oldest first.
-const RegisterPeriod &inForce(std::span<const RegisterPeriod> codes, int bornOn)
+// Whether `code` stood for a municipality on `day`; a code the register
+// does not know, a foreign state's, stands on every day.
+bool inForce(std::string_view code, int day)
 {
-    const RegisterPeriod *best = &codes.front();
-    if (bornOn <= 0)
-        return *best;
-    auto reach = [bornOn](const RegisterPeriod &p) { return std::pair(std::min(p.to, bornOn), p.to); };
-    bool begun = false;
-    for (const RegisterPeriod &p : codes)
-        if (p.from <= bornOn && (!begun || reach(p) > reach(*best))) {
-            best = &p;
-            begun = true;
-        }
-    return *best;
+    const auto periods = codePeriods(code);
+    return periods.empty() || std::any_of(periods.begin(), periods.end(), [day](const RegisterCodeDays &d) {
+               return holds(d.from, d.to, day);
+           });
 }
 
-// The days a code of the table stood for a municipality; every day for a
-// code the register does not know.
-std::pair<int, int> daysOf(std::string_view code)
+// The first day `code` stood for a municipality; 0 for a code the register
+// does not know.
+int firstDay(std::string_view code)
 {
-    const auto days = kRegisterCodeDays;
-    const auto at =
-        std::partition_point(days.begin(), days.end(), [code](const RegisterCodeDays &d) { return d.code() < code; });
-    if (at == days.end() || at->code() != code)
-        return {0, 99999999};
-    return {at->from, at->to};
+    const auto periods = codePeriods(code);
+    return periods.empty() ? 0 : periods.front().from;
 }
 
-// Whether the register's name that is the key, rather than the longer name
-// of the table's row that begins with it, was the place on `bornOn`: the
-// name in force that day wins; if neither was, the one that held last
-// before it (the older of two that ended the same day), or, born before
-// both, the older.
-bool registerNameWins(std::span<const RegisterPeriod> codes, const MunicipalityRow &row, int bornOn)
+// The register's early records begin with the kingdom or with a region's
+// joining it; before 1900 a later first day says nothing of the place.
+constexpr int kRecordsComplete = 19000101;
+
+bool bornBeforeRecords(int first, int bornOn)
 {
-    const RegisterPeriod &mine = inForce(codes, bornOn);
-    if (holds(mine.from, mine.to, bornOn))
-        return true;
-    const auto [from, to] = daysOf(row.code());
-    if (holds(from, to, bornOn))
-        return false;
-    const bool mineBegun = mine.from <= bornOn;
-    if (mineBegun != (from <= bornOn))
-        return mineBegun;
-    if (mineBegun && mine.to != to)
-        return mine.to > to;
-    return mine.from <= from;
+    return bornOn < first && first < kRecordsComplete;
 }
 
-QString answer(const RegisterPeriod &p, int column)
+QString text(std::string_view v)
 {
-    std::string_view v;
-    switch (column) {
-    case ColumnCode:
-        v = p.code();
-        break;
-    case ColumnPostal:
-        v = p.postal();
-        break;
-    case ColumnPrefix:
-        v = p.prefix();
-        break;
-    default:
-        break;
-    }
     return QString::fromLatin1(v.data(), qsizetype(v.size()));
+}
+
+// The candidates of one typed name.
+struct Candidates {
+    std::string key; // the table's key (cut)
+    std::string province;
+    std::span<const RegisterPeriod> named; // the register's whole name
+    const MunicipalityRow *row = nullptr;  // the table's answer
+
+    bool any() const { return !named.empty() || row; }
+};
+
+Candidates candidatesOf(const QString &typed, const std::string &province)
+{
+    Candidates c;
+    std::string whole;
+    if (!toAscii(municipalitySearchKey(typed).key, c.key) || !toAscii(municipalityNameKey(typed), whole))
+        return c;
+    c.province = province;
+    c.named = registerPeriods(whole, province);
+    c.row = answeringRow(c.key, province, int(c.key.size()), ColumnCode);
+    return c;
+}
+
+// The typed name with "S." read as San, Santa, Santo or Sant', or "Sankt"
+// as the register's "St.", in turn: the forms people write for the names
+// the register spells out (or, for "St.", abbreviates).
+QStringList otherSpellings(const QString &typed)
+{
+    static const QRegularExpression saint(QStringLiteral("(^|[ '-])S\\. *"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sankt(QStringLiteral("(^|[ -])Sankt "), QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    if (saint.match(typed).hasMatch())
+        for (const char *word : {"San ", "Santa ", "Santo ", "Sant'"})
+            out << QString(typed).replace(saint, QStringLiteral("\\1") + QLatin1StringView(word));
+    if (sankt.match(typed).hasMatch())
+        out << QString(typed).replace(sankt, QStringLiteral("\\1St. "));
+    return out;
+}
+
+PlaceOfBirth fromTable(const Candidates &c)
+{
+    PlaceOfBirth p;
+    const int length = int(c.key.size());
+    p.code = text(c.row->code());
+    for (auto [column, value] : {std::pair(ColumnPostal, &p.postal), std::pair(ColumnPrefix, &p.prefix)})
+        *value = answer(answeringRow(c.key, c.province, length, column), column);
+    return p;
+}
+
+// The table's row is the register's name when its code is one the name had.
+bool rowIsTheName(const Candidates &c)
+{
+    return c.row && std::any_of(c.named.begin(), c.named.end(), [&c](const RegisterPeriod &p) {
+               return p.code() == c.row->code();
+           });
+}
+
+// A period's code; the postal code and prefix are the table's where its row
+// is that name (Bellagio's, whatever its code), else those filed with it.
+PlaceOfBirth fromRegister(const Candidates &c, const RegisterPeriod &period)
+{
+    PlaceOfBirth p;
+    if (rowIsTheName(c))
+        p = fromTable(c);
+    else
+        std::tie(p.postal, p.prefix) = std::pair(text(period.postal()), text(period.prefix()));
+    p.code = text(period.code());
+    return p;
+}
+
+// Of the periods that hold `bornOn` (by `held`), the one that held on
+// longest, or null.
+template <typename Held>
+const RegisterPeriod *longestHolding(std::span<const RegisterPeriod> periods, Held held)
+{
+    const RegisterPeriod *best = nullptr;
+    for (const RegisterPeriod &p : periods)
+        if (held(p) && (!best || p.to > best->to))
+            best = &p;
+    return best;
+}
+
+PlaceOfBirth placeOf(const Candidates &c, int bornOn)
+{
+    const auto named = c.named;
+    if (auto *p = longestHolding(named, [bornOn](const RegisterPeriod &r) { return holds(r.from, r.to, bornOn); }))
+        return fromRegister(c, *p);
+    if (auto *p = longestHolding(named, [bornOn](const RegisterPeriod &r) { return inForce(r.code(), bornOn); }))
+        return fromRegister(c, *p);
+    if (c.row && inForce(c.row->code(), bornOn))
+        return fromTable(c);
+    if (!named.empty() && bornBeforeRecords(named.front().from, bornOn))
+        return fromRegister(c, named.front());
+    if (c.row && bornBeforeRecords(firstDay(c.row->code()), bornOn))
+        return fromTable(c);
+
+    // No code: the days the register knows the place, by its name, else by
+    // the table's code.
+    PlaceOfBirth none;
+    for (const RegisterPeriod &p : named)
+        none.days.append({p.from, p.to});
+    if (none.days.isEmpty() && c.row)
+        for (const RegisterCodeDays &d : codePeriods(c.row->code()))
+            none.days.append({d.from, d.to});
+    std::sort(none.days.begin(), none.days.end(),
+              [](const DaySpan &a, const DaySpan &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
+    return none;
 }
 
 } // namespace
 
-QString searchPlaceOfBirth(const QString &key, const QString &province, int column, int bornOn)
+PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn)
 {
-    std::string k, p;
-    if (!toAscii(key, k) || !toAscii(province, p))
-        return QString();
-    const int length = int(key.size());
-    const std::span<const RegisterPeriod> codes = registerCodes(k, p);
-    if (!codes.empty()) {
-        const MunicipalityRow *row = answeringRow(k, p, length, ColumnCode);
-        if (!row)
-            return answer(inForce(codes, bornOn), column);
-        const bool rowIsTheName =
-            std::any_of(codes.begin(), codes.end(), [row](const RegisterPeriod &c) { return c.code() == row->code(); });
-        if (rowIsTheName) {
-            // Of the name's codes, the one in force on the birth date, or
-            // the oldest for one born before them all; born when none was
-            // (after one ended, or after them all), the table's answer.
-            if (column == ColumnCode && codes.size() > 1 && bornOn > 0) {
-                const RegisterPeriod &picked = inForce(codes, bornOn);
-                if (bornOn <= picked.to)
-                    return answer(picked, column);
-            }
-        } else if (bornOn > 0 && registerNameWins(codes, *row, bornOn)) {
-            // The table answered a longer name that begins with the key.
-            return answer(inForce(codes, bornOn), column);
-        }
-        // The blocks before the row's answer nothing in any column.
-        if (!valueOf(*row, column).empty())
-            return answer(row, column);
-    }
-    return answer(answeringRow(k, p, length, column), column);
+    std::string prov;
+    if (!toAscii(province, prov))
+        return {};
+    Candidates c = candidatesOf(typed, prov);
+    if (!c.any())
+        for (const QString &other : otherSpellings(typed))
+            if (c = candidatesOf(other, prov); c.any())
+                break;
+    if (!c.any())
+        return {};
+    return placeOf(c, bornOn);
 }
 
 } // namespace zp

@@ -6,6 +6,7 @@
 #include "municipalities/key/namekey.h"
 #include "municipalities/rows.h"
 
+#include <QList>
 #include <QString>
 
 #include <string_view>
@@ -31,20 +32,43 @@ QString searchMunicipalityTable(const QString &key, const QString &province, int
 // matches nothing.
 const MunicipalityRow *lastMatchingRow(int block, std::string_view key, std::string_view province, int length);
 
-// The place of birth as the calculator looks it up: the table's answer
-// (searchMunicipalityTable), unless the register's name that is exactly
-// `key` under `province` was the place on the birth date `bornOn`
-// (yyyymmdd, 0 when unknown):
-// - the table finds nothing: the register's name, with its code in force
-//   that day, else the one that held last before it, else the oldest;
-// - the table's row is that name: the name's code in force that day, the
-//   oldest for one born before them all; born when none was, the table's;
-// - the table answers a longer name beginning with the key: whichever of
-//   the two was in force that day, the register's name when both were;
-//   when neither, the one that held last before it, the older for one born
-//   before both.
-// With no date the table's answer stands (a name it lacks gives its oldest
-// code); the postal code and prefix are the table's wherever its row answers.
-QString searchPlaceOfBirth(const QString &key, const QString &province, int column, int bornOn);
+// A period in which a place was a municipality (yyyymmdd, both included).
+struct DaySpan {
+    int from = 0;
+    int to = 0;
+
+    bool operator==(const DaySpan &) const = default;
+};
+
+// A place of birth as the calculator finds it for one born on a day.
+struct PlaceOfBirth {
+    // The code and the values that go with it; the code is empty when no
+    // place of the typed name was a municipality (or state) that day.
+    QString code, postal, prefix;
+    // Without a code: the days in which the register knows the place as a
+    // municipality, oldest first; empty when the name is not known at all.
+    QList<DaySpan> days;
+};
+
+// The place of birth typed as `typed` (as the box holds it) under
+// `province` (in capitals), for one born on `bornOn` (yyyymmdd). The
+// candidates are the register's name that is the whole typed name, and the
+// table's answer (searchMunicipalityTable with the typed name's
+// municipalitySearchKey), which may be a longer name that begins with it.
+// A code answers only on a day on which it stood for a municipality, under
+// any name, by the register's periods; a code the register does not know
+// (a foreign state) answers on any day. In this order:
+// - the register's name in force that day (of two, the one that held on
+//   longer);
+// - a code of the register's name in force that day under another name
+//   (a renamed municipality keeps its code);
+// - the table's answer, if its code was in force that day;
+// - born before the register's name, or the table's code, first stood for
+//   a municipality, where that was before 1900 (the register's early records
+//   are incomplete): its oldest code.
+// Else no code. "S." for San, Santa, Santo or Sant', and "Sankt" for "St.",
+// are tried in turn when the name as typed finds nothing. The postal code
+// and prefix are the table's wherever its answer is the code.
+PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

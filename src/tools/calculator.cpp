@@ -345,11 +345,17 @@ bool TaxCodeCalculator::eventFilter(QObject *o, QEvent *e)
     return ToolWindow::eventFilter(o, e);
 }
 
+void TaxCodeCalculator::showCode(const QString &code)
+{
+    code_ = code;
+    codeLabel_->setText(code.isEmpty() ? noTaxCodeCaption() : code);
+    codeLabel_->adjustSize();
+}
+
 void TaxCodeCalculator::resetCode()
 {
-    if (codeLabel_->text() != noTaxCodeCaption()) {
-        codeLabel_->setText(noTaxCodeCaption());
-        codeLabel_->adjustSize();
+    if (!code_.isEmpty()) {
+        showCode(QString());
         sentenceLabel_->clear();
     }
 }
@@ -365,15 +371,13 @@ void TaxCodeCalculator::calculate()
     in.day = dayBox_->currentText();
     in.month = monthBox_->currentText();
     in.year = yearBox_->text();
-    const TaxCodeResult r = computeTaxCode(in);
+    const TaxCodeResult r = computeTaxCode(in, services().today());
     if (r.validated)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     if (r.dayPart)
         dayPartLabel_->setText(*r.dayPart);
-    if (r.code) {
-        codeLabel_->setText(*r.code);
-        codeLabel_->adjustSize();
-    }
+    if (r.code)
+        showCode(*r.code);
     if (r.sentence)
         sentenceLabel_->setText(*r.sentence);
     if (r.validated)
@@ -396,16 +400,14 @@ void TaxCodeCalculator::clearFields()
     dayBox_->setEditText(QString());
     monthBox_->setEditText(QString());
     yearBox_->clear();
-    codeLabel_->setText(noTaxCodeCaption());
-    codeLabel_->adjustSize();
+    showCode(QString());
     sentenceLabel_->clear();
     surnameBox_->setFocus();
 }
 
 void TaxCodeCalculator::copyCode()
 {
-    const QString code = codeLabel_->text();
-    copyWithMessages(code == noTaxCodeCaption() ? QString() : code,
+    copyWithMessages(code_,
                      {QStringLiteral("Impossibile copiare negli Appunti. Nessun codice fiscale corrente."),
                       QStringLiteral("Zelvano Pro - Operazione non applicabile"),
                       QStringLiteral("Il codice fiscale corrente è stato copiato negli Appunti con successo.")});
@@ -466,7 +468,7 @@ void printTaxCodeCard(Printer &p, const TaxCodeCard &card)
 
 void TaxCodeCalculator::printCard()
 {
-    if (codeLabel_->text() == noTaxCodeCaption()) {
+    if (code_.isEmpty()) {
         information(QStringLiteral("Zelvano Pro - Stampa non applicabile"),
                     QStringLiteral("Nessun codice fiscale corrente."));
         return;
@@ -477,7 +479,7 @@ void TaxCodeCalculator::printCard()
         != MsgAnswer::Ok)
         return;
     TaxCodeCard card;
-    card.code = codeLabel_->text();
+    card.code = code_;
     card.surname = trimBlanks(surnameBox_->text());
     card.givenName = trimBlanks(givenNameBox_->text());
     card.place = trimBlanks(placeBox_->text()) + u' ' + trimBlanks(provinceBox_->currentText());

@@ -46,11 +46,13 @@ private:
     void connectCommands();
 
     void resetCode();
+    void showCode(const QString &code); // empty: no code
     void fieldEdited(QLineEdit *edit, int limit, const QString &cutMessage, const std::function<bool(QChar)> &typedOk,
                      const QString &refusal);
 
     QLineEdit *surnameBox_ = nullptr, *givenNameBox_ = nullptr, *placeBox_ = nullptr, *yearBox_ = nullptr;
     QComboBox *sexBox_ = nullptr, *provinceBox_ = nullptr, *dayBox_ = nullptr, *monthBox_ = nullptr;
+    QString code_; // the code on the card; empty while there is none
     QLabel *codeLabel_ = nullptr, *sentenceLabel_ = nullptr, *dayPartLabel_ = nullptr, *emblem_ = nullptr;
     QPushButton *computeButton_ = nullptr, *printButton_ = nullptr, *closeButton_ = nullptr;
     PictureButton *importButton_ = nullptr, *helpButton_ = nullptr, *clearButton_ = nullptr, *copyButton_ = nullptr;

@@ -1,13 +1,21 @@
-// The place of birth found by the names people use today: every municipality
-// of the national register's archive and every foreign state of today's
-// table, read from the data folder's own copies.
+// The place of birth found by the names people use, on the day of birth:
+// every municipality of the national register's archive and every foreign
+// state of today's table, read from the data folder's own copies. The
+// register's periods are the judge of which code answers on which day.
 #include "municipalities/search.h"
 #include "support/qtprint.h"
 
+#include <QDate>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
 
 using namespace zp;
 
@@ -31,97 +39,284 @@ int dayOf(const QString &iso)
     return iso.left(4).toInt() * 10000 + iso.mid(5, 2).toInt() * 100 + iso.mid(8, 2).toInt();
 }
 
+int dayOf(QDate d)
+{
+    return d.year() * 10000 + d.month() * 100 + d.day();
+}
+
+QDate dateOf(int day)
+{
+    return QDate(day / 10000, day / 100 % 100, day % 100);
+}
+
 QString codeOf(const QString &typed, const QString &province, int bornOn)
 {
-    return searchPlaceOfBirth(municipalitySearchKey(typed).key, province, ColumnCode, bornOn);
+    return findPlaceOfBirth(typed, province, bornOn).code;
+}
+
+constexpr int kToday = 20261213;
+
+// One row of the register's archive. Columns: code, name, other name,
+// province, from, to, status, ISTAT number.
+struct Row {
+    QString code, province;
+    QStringList names;
+    int from, to;
+};
+
+struct Register {
+    QList<Row> rows;
+    QHash<QString, QList<std::pair<int, int>>> codeDays; // every period of each code, any name
+
+    // Whether a code may stand in a tax code for one born on `day`: a code
+    // in force that day, or the oldest code of a place whose records begin
+    // before 1900, for one born before them.
+    bool mayStand(const QString &code, int day) const
+    {
+        const auto it = codeDays.constFind(code);
+        if (it == codeDays.cend())
+            return true; // a foreign state's code
+        int first = 99991231;
+        for (const auto &[from, to] : *it) {
+            if (from <= day && day <= to)
+                return true;
+            first = std::min(first, from);
+        }
+        return day < first && first < 19000101;
+    }
+};
+
+const Register &theRegister()
+{
+    static const Register r = [] {
+        Register out;
+        for (const QStringList &c : dataLines("municipalities-register.tsv")) {
+            if (c.size() != 8 || c[0] == u"ND")
+                continue;
+            Row row{c[0], c[3], {c[1]}, dayOf(c[4]), dayOf(c[5])};
+            if (!c[2].isEmpty())
+                row.names << c[2];
+            out.codeDays[row.code].append({row.from, row.to});
+            out.rows << row;
+        }
+        return out;
+    }();
+    return r;
+}
+
+// The names whose key another code held on the same day under the same
+// province, by the register: either code is right there.
+bool heldTogether(const Register &r, const QString &key, const QString &province, const QString &code, int day)
+{
+    static const auto byName = [&r] {
+        std::map<std::pair<QString, QString>, QList<const Row *>> out;
+        for (const Row &row : r.rows)
+            for (const QString &name : row.names)
+                out[{municipalityNameKey(name), row.province}].append(&row);
+        return out;
+    }();
+    for (const Row *other : byName.at({key, province}))
+        if (other->code != code && other->from <= day && day <= other->to)
+            return true;
+    return false;
 }
 
 } // namespace
 
-// Columns: code, name, other name, province, from, to, status, ISTAT number.
 TEST(RegisterNames, EveryMunicipalityOfTodayByTodaysNameUnderTodaysProvince)
 {
-    const QList<QStringList> lines = dataLines("municipalities-register.tsv");
-    ASSERT_GT(lines.size(), 19000);
     int today = 0;
-    for (const QStringList &c : lines) {
-        ASSERT_EQ(c.size(), 8) << c.join(u' ').toStdString();
-        if (c[6] != u"A")
+    for (const Row &row : theRegister().rows) {
+        if (row.to != 99991231)
             continue;
         ++today;
-        const int bornOn = dayOf(c[4]);
-        for (const QString &name : {c[1], c[2]}) {
-            if (name.isEmpty())
-                continue;
-            EXPECT_EQ(codeOf(name, c[3], bornOn), c[0]) << name.toStdString() << " (" << c[3].toStdString() << ")";
-        }
+        for (const QString &name : row.names)
+            EXPECT_EQ(codeOf(name, row.province, row.from), row.code)
+                << name.toStdString() << " (" << row.province.toStdString() << ")";
     }
     EXPECT_GT(today, 7800);
 }
 
+// Every name under the province of each of its periods, born in the middle
+// of the period, gets the period's code: periods are never joined across a
+// gap, and names longer than the table's key count whole.
+TEST(RegisterNames, EveryNameBornMidPeriodGetsThePeriodsCode)
+{
+    const Register &r = theRegister();
+    int checked = 0;
+    for (const Row &row : r.rows) {
+        const int mid = dayOf(dateOf(row.from).addDays(dateOf(row.from).daysTo(dateOf(std::min(row.to, kToday))) / 2));
+        for (const QString &name : row.names) {
+            const QString key = municipalityNameKey(name);
+            if (key.contains(QRegularExpression(QStringLiteral("[^A-Z]"))))
+                continue; // a letter of another alphabet: no typed key holds it
+            if (heldTogether(r, key, row.province, row.code, mid))
+                continue;
+            ++checked;
+            EXPECT_EQ(codeOf(name, row.province, mid), row.code)
+                << name.toStdString() << " (" << row.province.toStdString() << ") born " << mid;
+        }
+    }
+    EXPECT_GT(checked, 19000);
+}
+
+// No answer is a code out of force on the birth date: ten years after each
+// period of a name, in each gap between two periods of one code, for every
+// name the register has given the code, under the province of each period.
+TEST(RegisterNames, NoCodeOutOfForceOnTheBirthDate)
+{
+    const Register &r = theRegister();
+    QHash<QString, QList<const Row *>> rowsOfCode;
+    for (const Row &row : r.rows)
+        rowsOfCode[row.code].append(&row);
+    auto check = [&r](const Row &row, int day, const char *when) {
+        for (const QString &name : row.names) {
+            const QString code = codeOf(name, row.province, day);
+            EXPECT_TRUE(code.isEmpty() || r.mayStand(code, day))
+                << name.toStdString() << " (" << row.province.toStdString() << ") " << when << " " << day << " gives "
+                << code.toStdString();
+        }
+    };
+    int afterEnd = 0, inGap = 0;
+    for (const Row &row : r.rows) {
+        if (const int later = dayOf(dateOf(row.to).addYears(10)); row.to != 99991231 && later <= kToday) {
+            check(row, later, "born ten years after its end");
+            ++afterEnd;
+        }
+    }
+    for (auto it = rowsOfCode.cbegin(); it != rowsOfCode.cend(); ++it) {
+        QList<std::pair<int, int>> days = r.codeDays.value(it.key());
+        std::sort(days.begin(), days.end());
+        int reach = days.first().second;
+        for (const auto &[from, to] : days) {
+            if (dateOf(reach).daysTo(dateOf(from)) > 1) {
+                const int mid = dayOf(dateOf(reach).addDays(dateOf(reach).daysTo(dateOf(from)) / 2));
+                for (const Row *row : *it)
+                    check(*row, mid, "born in a gap");
+                ++inGap;
+            }
+            reach = std::max(reach, to);
+        }
+    }
+    EXPECT_GT(afterEnd, 2000);
+    EXPECT_GT(inGap, 300);
+}
+
+// The table's own names, of its time, on days across a century and a half.
+TEST(RegisterNames, TheTablesNamesAnswerOnlyCodesInForce)
+{
+    const Register &r = theRegister();
+    for (const QStringList &c : dataLines("municipalities.tsv")) {
+        ASSERT_GE(c.size(), 5);
+        for (const int day : {18700101, 19200101, 19500101, 19900101, 20200101}) {
+            const QString code = codeOf(c[2], c[3], day);
+            EXPECT_TRUE(code.isEmpty() || r.mayStand(code, day))
+                << c[2].toStdString() << " (" << c[3].toStdString() << ") " << day << " gives " << code.toStdString();
+        }
+    }
+}
+
 // Columns: name, ISTAT's name, code, from, to, ISO code, kind, place of birth.
-// Two states whose names agree in the first 18 letters, all that the key
-// keeps, are found by their other names in the table.
-TEST(RegisterNames, EveryForeignStateByItsNameOfToday)
+TEST(RegisterNames, EveryForeignStateByItsNamesOfToday)
 {
     const QList<QStringList> lines = dataLines("foreign-states.tsv");
     ASSERT_GT(lines.size(), 200);
     for (const QStringList &c : lines) {
         ASSERT_GE(c.size(), 3);
-        if (c[2].isEmpty())
-            continue; // no code: not a place of birth in a tax code
-        if (c[0].startsWith(u"REPUBBLICA POPOLARE ")) {
-            EXPECT_EQ(codeOf(c[0], QStringLiteral("EE"), 0), QString()) << c[0].toStdString();
-            continue;
+        if (!c[2].isEmpty()) {
+            EXPECT_EQ(codeOf(c[0], QStringLiteral("EE"), 20000101), c[2]) << c[0].toStdString();
         }
-        EXPECT_EQ(codeOf(c[0], QStringLiteral("EE"), 20000101), c[2]) << c[0].toStdString();
     }
-    EXPECT_EQ(codeOf(QStringLiteral("Cina"), QStringLiteral("EE"), 0), "Z210");
-    EXPECT_EQ(codeOf(QStringLiteral("Corea del Nord"), QStringLiteral("EE"), 0), "Z214");
+    // Whole names: two states that agree in the first 18 letters.
+    EXPECT_EQ(codeOf(QStringLiteral("Repubblica Popolare Cinese"), QStringLiteral("EE"), 19800101), "Z210");
+    EXPECT_EQ(codeOf(QStringLiteral("Repubblica Popolare Democratica di Corea"), QStringLiteral("EE"), 19800101),
+              "Z214");
+    // The names people use today beside the register's.
+    for (const QStringList &c : dataLines("foreign-state-names.tsv"))
+        EXPECT_EQ(codeOf(c[0], QStringLiteral("EE"), 20200101), c[1]) << c[0].toStdString();
 }
 
-// Where one name under one province has stood for several codes, the birth
-// date picks the code in force that day: before the first, or with no date,
-// the table's answer or the oldest; after the last, the last.
-TEST(RegisterNames, TheBirthDatePicksTheCodeInForce)
+// Places as people type them and the days that decide: a code only from a
+// place that was a municipality on the birth date, else none and the days
+// the register knows it.
+TEST(RegisterNames, TheBirthDateDecidesThePlace)
 {
     const struct {
         const char *typed, *province;
-        int bornOn, column;
-        const char *want;
+        int bornOn;
+        const char *code;
     } cases[] = {
-        {"Bellagio", "CO", 0, ColumnCode, "A744"},
-        {"Bellagio", "CO", 18000101, ColumnCode, "A744"},
-        {"Bellagio", "CO", 20140203, ColumnCode, "A744"},
-        {"Bellagio", "CO", 20140204, ColumnCode, "M335"},
-        {"Bellagio", "CO", 20140204, ColumnPostal, "22021"},
-        // Vezzano ended in 2015: for who is born later the table's code stands.
-        {"Vezzano", "TN", 20200101, ColumnCode, "L821"},
-        // Without a date the table's own answer stands.
-        {"Martirano", "CZ", 0, ColumnCode, "E990"},
-        {"Martirano", "CZ", 19000101, ColumnCode, "E991"},
-        // A leading part that is no register name keeps the table's answer;
-        // one that is answers for whoever was born while it was the place,
-        // the table's longer name for the rest, and without a date.
-        {"Riom", "LI", 20200101, ColumnCode, "H305"},
-        {"Rio", "LI", 20200101, ColumnCode, "M391"},
-        {"Rio", "LI", 19800101, ColumnCode, "H297"},
-        {"Rio", "LI", 0, ColumnCode, "H297"},
-        {"Cinisello", "MI", 19200101, ColumnCode, "C706"},
-        {"Cinisello", "MI", 19800101, ColumnCode, "C707"},
-        // A municipality the table lacks takes the postal code and prefix of
-        // the one with its ISTAT number, or none.
-        {"Lonato del Garda", "BS", 20100101, ColumnPostal, "25017"},
-        {"Lonato del Garda", "BS", 20100101, ColumnPrefix, "030"},
-        {"Montoro", "AV", 20200101, ColumnPostal, ""},
-        {"Monza", "MB", 20200101, ColumnPrefix, "039"},
-        // A past province and a past name.
-        {"Carbonia", "CI", 20100101, ColumnCode, "B745"},
-        {"Ronzo", "TN", 19210101, ColumnCode, "H551"},
+        // Merged into another: no code after the end.
+        {"Mestre", "VE", 19900601, ""},
+        {"Mestre", "VE", 19200601, "F159"},
+        {"Castellavazzo", "BL", 20200101, ""},
+        {"Stia", "AR", 20200101, ""},
+        {"Pratovecchio", "AR", 20200101, ""},
+        // In a gap between two periods of one code.
+        {"Pratovecchio", "AR", 19310101, ""},
+        {"Madruzzo", "TN", 20020101, ""},
+        {"Madruzzo", "TN", 20200101, "M357"},
+        // Renamed: the code stands under the name of that day.
+        {"Abano", "PD", 19900101, "A001"},
+        {"San Giovanni in Persiceto", "BO", 19200101, "G467"},
+        // Mid-period, periods kept apart.
+        {"Guardia Piemontese Terme", "CS", 19360809, "E247"},
+        {"Guardia Piemontese", "CS", 19360809, ""},
+        {"Castello", "TN", 19280701, "C182"},
+        {"Challant Saint Anselme et Challant Saint Victor", "AO", 19460530, "C592"},
+        // Whole names past the table's 18 letters.
+        {"Monte San Giovanni in Sabina", "RM", 19250213, "F619"},
+        {"Santa Maria Maggiore e Crana", "NO", 19200101, "I250"},
+        {"Ricco' del Golfo di Spezia", "GE", 19200101, "H275"},
+        // Before the records: the oldest code only where they begin before 1900.
+        {"Bellagio", "CO", 18000101, "A744"},
+        {"Fonte Nuova", "RM", 19900101, ""},
+        // Abbreviations.
+        {"S. Giovanni in Persiceto", "BO", 19800101, "G467"},
+        {"S.Maria Maggiore", "VB", 19800101, "I249"},
+        {"Sankt Ulrich", "BZ", 19800101, "G140"},
+        {"St. Ulrich", "BZ", 19800101, "G140"},
+        // One name, two codes: the one in force.
+        {"Bellagio", "CO", 20140203, "A744"},
+        {"Bellagio", "CO", 20140204, "M335"},
+        {"Vezzano", "TN", 20200101, ""},
+        // A leading part: the table's longer name when the short one was none.
+        {"Rio", "LI", 20200101, "M391"},
+        {"Rio", "LI", 19800101, "H297"},
+        {"Cinisello", "MI", 19200101, "C706"},
+        {"Cinisello", "MI", 19800101, "C707"},
+        {"Carbonia", "CI", 20100101, "B745"},
+        {"Ronzo", "TN", 19210101, "H551"},
+        // A name no register has: the table's code.
+        {"Gavol", "NU", 19800101, "D947"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(searchPlaceOfBirth(municipalitySearchKey(QString::fromUtf8(c.typed)).key,
-                                     QString::fromLatin1(c.province), c.column, c.bornOn),
-                  QString::fromLatin1(c.want))
-            << c.typed << " " << c.province << " " << c.bornOn << " column " << c.column;
+        EXPECT_EQ(codeOf(QString::fromUtf8(c.typed), QString::fromLatin1(c.province), c.bornOn),
+                  QString::fromLatin1(c.code))
+            << c.typed << " (" << c.province << ") " << c.bornOn;
+
+    // Without a code, the days the register knows the place.
+    EXPECT_EQ(findPlaceOfBirth(QStringLiteral("Mestre"), QStringLiteral("VE"), 19900601).days,
+              (QList<DaySpan>{{18661119, 19161231}, {19170101, 19260823}}));
+    EXPECT_EQ(findPlaceOfBirth(QStringLiteral("Atlantide"), QStringLiteral("RM"), 19900601).days, QList<DaySpan>());
+}
+
+// The postal code and prefix go with the code: the table's wherever its
+// row answers, else those of the same municipality in the table, or none.
+TEST(RegisterNames, PostalCodeAndPrefixGoWithTheCode)
+{
+    const struct {
+        const char *typed, *province;
+        int bornOn;
+        const char *postal, *prefix;
+    } cases[] = {
+        {"Bellagio", "CO", 20200101, "22021", "031"}, {"Lonato del Garda", "BS", 20100101, "25017", "030"},
+        {"Montoro", "AV", 20200101, "", ""},          {"Monza", "MB", 20200101, "20052", "039"},
+        {"Singapore", "EE", 20200101, "", ""},        {"Mestre", "VE", 19900101, "", ""},
+    };
+    for (const auto &c : cases) {
+        const PlaceOfBirth p = findPlaceOfBirth(QString::fromUtf8(c.typed), QString::fromLatin1(c.province), c.bornOn);
+        EXPECT_EQ(p.postal, QString::fromLatin1(c.postal)) << c.typed;
+        EXPECT_EQ(p.prefix, QString::fromLatin1(c.prefix)) << c.typed;
+    }
 }

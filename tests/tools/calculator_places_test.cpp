@@ -78,8 +78,8 @@ TEST_F(CalculatorPlacesTest, TodaysNamesAndProvincesFindTheCodeInForceOnTheBirth
         // One name, two codes: the one in force on the birth date.
         {"Bellagio", "CO", "2010", "RSSMRA10H15A744P", sentence("22021", "031")},
         {"Bellagio", "CO", "2020", "RSSMRA20H15M335Z", sentence("22021", "031")},
-        // A year of two digits leaves the century open: the table's code.
-        {"Bellagio", "CO", "20", "RSSMRA20H15A744U", sentence("22021", "031")},
+        // A year of two digits whose two readings give one code.
+        {"Bellagio", "CO", "80", "RSSMRA80H15A744I", sentence("22021", "031")},
         {"Longarone", "BL", "1980", "RSSMRA80H15E672J", sentence("32013", "0437")},
         {"Longarone", "BL", "2020", "RSSMRA20H15M342S", sentence("32013", "0437")},
         // Municipalities made since the table: the code; the postal code and
@@ -94,6 +94,19 @@ TEST_F(CalculatorPlacesTest, TodaysNamesAndProvincesFindTheCodeInForceOnTheBirth
         {"Regno Unito", "EE", "1980", "RSSMRA80H15Z114N", QString()},
         {"Federazione Russa", "EE", "1995", "RSSMRA95H15Z154Y", QString()},
         {"Sri Lanka", "EE", "1990", "RSSMRA90H15Z209F", QString()},
+        {"Eswatini", "EE", "2020", "RSSMRA20H15Z349V", QString()},
+        {"Macedonia del Nord", "EE", "2020", "RSSMRA20H15Z148M", QString()},
+        // Periods kept apart, whole names, a renamed municipality.
+        {"Guardia Piemontese Terme", "CS", "1936", "RSSMRA36H15E247C", QString()},
+        {"Castello", "TN", "1928", "RSSMRA28H15C182N", QString()},
+        {"Monte San Giovanni in Sabina", "RM", "1925", "RSSMRA25H15F619L", sentence("02040", "0746")},
+        {"Santa Maria Maggiore e Crana", "NO", "1920", "RSSMRA20H15I250J", QString()},
+        {"Abano", "PD", "1990", "RSSMRA90H15A001H", sentence("35031", "049")},
+        // As people write them.
+        {"S. Giovanni in Persiceto", "BO", "1980", "RSSMRA80H15G467Q", sentence("40017", "051")},
+        {"S. Maria Maggiore", "VB", "1980", "RSSMRA80H15I249Q", sentence("28857", "0324")},
+        {"Ricco' del Golfo di Spezia", "GE", "1920", "RSSMRA20H15H275W", sentence("19020", "0187")},
+        {"Sankt Ulrich", "BZ", "1980", "RSSMRA80H15G140P", sentence("39046", "0471")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 (%2) %3").arg(QString::fromUtf8(c.town), c.province, c.year).toStdString());
@@ -103,4 +116,41 @@ TEST_F(CalculatorPlacesTest, TodaysNamesAndProvincesFindTheCodeInForceOnTheBirth
         EXPECT_EQ(child<QLabel>(w, "lblRisulta")->text(), c.sentence);
     }
     EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+// A place that was no municipality on the birth date gives no code, and the
+// calculator says why; so does a year of two digits whose two readings give
+// two codes.
+TEST_F(CalculatorPlacesTest, NoCodeFromAPlaceThatWasNoMunicipalityThatDay)
+{
+    const struct {
+        const char *town, *province, *year;
+        const char *says, *focus;
+    } cases[] = {
+        {"Mestre", "VE", "1990",
+         "Mestre (VE) non era un Comune alla data di nascita: l'archivio dei comuni dell'Anagrafe nazionale lo "
+         "registra come Comune dal 19 novembre 1866 al 23 agosto 1926.",
+         "txtComune"},
+        {"Mestre", "VE", "90", "Mestre (VE) non era un Comune", "txtComune"},
+        {"Castellavazzo", "BL", "2020", "dal 19 novembre 1866 al 21 febbraio 2014.", "txtComune"},
+        {"Pratovecchio", "AR", "1931",
+         "dal 17 marzo 1861 all'11 marzo 1929 e dal 27 settembre 1934 al 31 dicembre 2013.", "txtComune"},
+        {"Madruzzo", "TN", "2002", "dal 29 luglio 1928 al 12 settembre 1953 e dal 1° gennaio 2016 a oggi.",
+         "txtComune"},
+        {"Bellagio", "CO", "20",
+         "L'anno di nascita \"20\" può indicare il 1920 o il 2020, e il codice del Comune di nascita non è lo stesso "
+         "nei due casi.",
+         "txtAnno"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 (%2) %3").arg(QString::fromUtf8(c.town), c.province, c.year).toStdString());
+        fake.messages.clear();
+        calculate(c.town, c.province, c.year);
+        const QString code = child<QLabel>(w, "lblCodice")->text();
+        EXPECT_EQ(code.mid(11), "####*****");
+        EXPECT_EQ(child<QLabel>(w, "lblRisulta")->text(), QString());
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_TRUE(fake.lastText().contains(QString::fromUtf8(c.says))) << fake.lastText().toStdString();
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1StringView(c.focus));
+    }
 }

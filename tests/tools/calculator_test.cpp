@@ -330,8 +330,8 @@ TEST_F(CalculatorTest, PrintedCardPositions)
     child<QComboBox>(w, "txtGiorno")->setEditText("5");
     child<QComboBox>(w, "txtMese")->setEditText("3");
     child<QLineEdit>(w, "txtAnno")->setText("70");
-    child<QLabel>(w, "lblCodice")->setText("RSSMRA70C05H501X"); // the card prints what is shown
-    child<QLabel>(w, "lblRisulta")->setText("Il CAP del Comune di nascita è 00100.");
+    QTest::mouseClick(child<QPushButton>(w, "cmdCalcola"), Qt::LeftButton); // the card prints what is shown
+    ASSERT_EQ(child<QLabel>(w, "lblCodice")->text(), "RSSMRA70C05H501J");
     fake.answers = {MsgAnswer::Cancel};
     QTest::mouseClick(child<QPushButton>(w, "cmdStampa"), Qt::LeftButton);
     EXPECT_EQ(fake.lastText(), "Premere OK per dare inizio alla stampa.");
@@ -356,7 +356,7 @@ TEST_F(CalculatorTest, PrintedCardPositions)
         double size;
     };
     const Expect expected[] = {
-        {"RSSMRA70C05H501X", 6.7, 2.35, true, 18},
+        {"RSSMRA70C05H501J", 6.7, 2.35, true, 18},
         {"Cognome :", 6.7, 4.35, true, 10},
         {"Rossi", 10.7, 4.35, false, 10},
         {"Nome :", 6.7, 5.85, true, 10},
@@ -367,7 +367,7 @@ TEST_F(CalculatorTest, PrintedCardPositions)
         {"5/3/70", 10.7, 8.85, false, 10},
         {"Sesso :", 6.7, 10.35, true, 10},
         {"M", 10.7, 10.35, false, 10},
-        {"Il CAP del Comune di nascita è 00100.", 2.0, 11.85, false, 10},
+        {"Il CAP del Comune di nascita è 00100 e il suo prefisso telefonico è 06.", 2.0, 11.85, false, 10},
     };
     ASSERT_EQ(page.texts.size(), int(std::size(expected)));
     for (int i = 0; i < page.texts.size(); ++i) {

@@ -96,9 +96,25 @@ QString normaliseNameText(const QString &upper)
 MunicipalitySearchKey municipalitySearchKey(const QString &placeOfBirth)
 {
     MunicipalitySearchKey k;
-    k.key = normaliseNameText(upperAnsi(placeOfBirth).left(18));
+    k.key = normaliseNameText(upperAnsi(placeOfBirth).left(kTableKeyLength));
     k.length = qint16(k.key.size());
     return k;
+}
+
+QString municipalityNameKey(const QString &name)
+{
+    // The register writes names of the second language with letters the
+    // Western code page lacks (Soči): their plain letter, as for the others.
+    QString key;
+    for (const QChar c : normaliseNameText(upperAnsi(name))) {
+        if (c.unicode() < 0x80) {
+            key += c;
+            continue;
+        }
+        const QString parts = QString(c).normalized(QString::NormalizationForm_D);
+        key += parts.front().unicode() < 0x80 ? parts.front().toUpper() : c;
+    }
+    return key;
 }
 
 } // namespace zp

@@ -14,13 +14,22 @@ namespace zp {
 // character (digits, signs, letters of other alphabets) stays as it is.
 QString normaliseNameText(const QString &upper);
 
-// The key for a typed place of birth: capitals of the text as typed (not
-// trimmed), cut to its first 18 characters, then normalised. Its length is
-// the `length` every search is given.
+// How many characters of a typed place of birth the municipality table's
+// search takes, counted before normalising.
+inline constexpr int kTableKeyLength = 18;
+
+// The key for a typed place of birth in the municipality table: capitals of
+// the text as typed (not trimmed), cut to its first kTableKeyLength
+// characters, then normalised. Its length is the `length` every search of
+// the table is given.
 struct MunicipalitySearchKey {
     QString key;
     qint16 length = 0;
 };
 MunicipalitySearchKey municipalitySearchKey(const QString &placeOfBirth);
+
+// The whole name as a key, uncut: how the national register's names are
+// filed and looked up.
+QString municipalityNameKey(const QString &name);
 
 } // namespace zp

@@ -5,6 +5,10 @@
 #include "tools/characters.h"
 #include "tools/taxcode/checkcharacter.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace zp {
 
 namespace {
@@ -98,21 +102,94 @@ TaxCodeMessage message(const QString &title, const QString &text, const char *fo
 
 PlaceLookup lookup(const QString &place, const QString &province, int column, int bornOn)
 {
-    const MunicipalitySearchKey key = municipalitySearchKey(place);
     const QString prov = upperAnsi(province);
     PlaceLookup r;
     r.provinceRefused = !prov.isEmpty() && !(prov.size() == 2 && isCapital(prov[0]) && isCapital(prov[1]));
-    r.value = searchPlaceOfBirth(key.key, prov, column, bornOn);
+    const PlaceOfBirth found = findPlaceOfBirth(place, prov, bornOn);
+    r.value = column == ColumnPostal ? found.postal : found.prefix;
     return r;
 }
 
-// The birth date as yyyymmdd for a year of four digits; a shorter year
-// leaves the century open, and the date unknown (0).
-int birthDay(const TaxCodeInput &in)
+// yyyymmdd
+int dayNumber(QDate d)
 {
-    if (in.year.size() != 4)
-        return 0;
-    return numberOf(in.year) * 10000 + numberOf(in.month) * 100 + numberOf(in.day);
+    return d.year() * 10000 + d.month() * 100 + d.day();
+}
+
+QDate dateOf(int day)
+{
+    return QDate(day / 10000, day / 100 % 100, day % 100);
+}
+
+// The birth dates (yyyymmdd) a typed year may stand for: its own with four
+// digits; with fewer, its last two in the 1900s and the 2000s, unless that
+// day is still to come.
+QList<int> birthDays(const TaxCodeInput &in, QDate today)
+{
+    const int monthDay = numberOf(in.month) * 100 + numberOf(in.day);
+    if (in.year.size() == 4)
+        return {numberOf(in.year) * 10000 + monthDay};
+    const int yy = numberOf(in.year.right(2));
+    QList<int> days;
+    for (const int century : {1900, 2000})
+        if (const int day = (century + yy) * 10000 + monthDay; day <= dayNumber(today))
+            days << day;
+    return days;
+}
+
+const char *const kMonths[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                               "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+
+// "dal 1° gennaio 2016", "all'11 marzo 1929": the article elides before a
+// day read with a vowel (8, 11).
+QString dayText(const char *article, QDate d)
+{
+    const bool elided = d.day() == 8 || d.day() == 11;
+    const QString day = d.day() == 1 ? QStringLiteral("1°") : QString::number(d.day());
+    return QLatin1StringView(article) + (elided ? QStringLiteral("ll'") : QStringLiteral("l ")) + day + u' '
+        + QLatin1StringView(kMonths[d.month() - 1]) + u' ' + QString::number(d.year());
+}
+
+// The days the place was a municipality, periods that follow one another
+// told as one: "dal 17 marzo 1861 all'11 marzo 1929 e dal 27 settembre 1934
+// a oggi".
+QString daysText(const QList<DaySpan> &days)
+{
+    QList<DaySpan> told;
+    for (const DaySpan &d : days) {
+        if (!told.isEmpty() && (told.last().to >= 99991231 || d.from <= dayNumber(dateOf(told.last().to).addDays(1))))
+            told.last().to = std::max(told.last().to, d.to);
+        else
+            told << d;
+    }
+    QStringList parts;
+    for (const DaySpan &d : told)
+        parts << dayText("da", dateOf(d.from)) + u' '
+                + (d.to >= 99991231 ? QStringLiteral("a oggi") : dayText("a", dateOf(d.to)));
+    const QString last = parts.takeLast();
+    return parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
+}
+
+TaxCodeMessage notAMunicipality(const TaxCodeInput &in, const QString &province, const QList<DaySpan> &days)
+{
+    return message(kWrong,
+                   trimBlanks(in.place) + QStringLiteral(" (") + province
+                       + QStringLiteral(") non era un Comune alla data di nascita: l'archivio dei comuni "
+                                        "dell'Anagrafe nazionale lo registra come Comune ")
+                       + daysText(days)
+                       + QStringLiteral(".\n\nIndicare il Comune di cui faceva parte il luogo di nascita "
+                                        "alla data di nascita."),
+                   "txtComune");
+}
+
+TaxCodeMessage centuryOpen(const TaxCodeInput &in)
+{
+    return message(kWrong,
+                   QStringLiteral("L'anno di nascita \"%1\" può indicare il 19%2 o il 20%2, e il codice del "
+                                  "Comune di nascita non è lo stesso nei due casi.\n\nIndicare l'anno di "
+                                  "nascita con quattro cifre.")
+                       .arg(trimBlanks(in.year), in.year.right(2)),
+                   "txtAnno");
 }
 
 } // namespace
@@ -184,7 +261,7 @@ std::optional<TaxCodeMessage> validateTaxCodeInput(const TaxCodeInput &in)
     return std::nullopt;
 }
 
-TaxCodeResult computeTaxCode(const TaxCodeInput &in)
+TaxCodeResult computeTaxCode(const TaxCodeInput &in, QDate today)
 {
     TaxCodeResult r;
     if (auto failed = validateTaxCodeInput(in)) {
@@ -212,10 +289,17 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in)
         return r;
     }
 
-    const int bornOn = birthDay(in);
-    QString cadastral = searchPlaceOfBirth(municipalitySearchKey(in.place).key, province, ColumnCode, bornOn);
-    if (cadastral.isEmpty())
-        cadastral = QStringLiteral("####");
+    // Every reading of the year must give one place: a code that changed
+    // between the 1900s and the 2000s wants the year in full.
+    const QList<int> days = birthDays(in, today);
+    QList<PlaceOfBirth> readings;
+    for (const int day : days)
+        readings << findPlaceOfBirth(in.place, province, day);
+    const bool oneCode = std::all_of(readings.begin(), readings.end(),
+                                     [&](const PlaceOfBirth &p) { return p.code == readings.first().code; });
+    const int bornOn = days.last();
+    const PlaceOfBirth place = oneCode ? readings.last() : PlaceOfBirth{};
+    const QString cadastral = place.code.isEmpty() ? QStringLiteral("####") : place.code;
 
     const QString composed = surnamePartOfStripped(surname) + givenNamePartOfStripped(givenName) + in.year.right(2)
         + monthLetter(numberOf(in.month)) + dayPart + cadastral;
@@ -234,7 +318,12 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in)
     const PlaceLookup prefix = lookupPhonePrefix(in.place, in.province, bornOn);
     if (prefix.provinceRefused)
         r.messages.append(provinceLookupMessage());
-    r.sentence = placeSentence(postal.value, prefix.value);
+    // Without a code there is no place to give the postal code of.
+    r.sentence = place.code.isEmpty() ? QString() : placeSentence(postal.value, prefix.value);
+    if (!oneCode)
+        r.messages.append(centuryOpen(in));
+    else if (place.code.isEmpty() && !place.days.isEmpty())
+        r.messages.append(notAMunicipality(in, province, place.days));
     return r;
 }
 

@@ -5,6 +5,7 @@
 // hands in its field texts and applies what comes back.
 #include "platform/services.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -51,8 +52,9 @@ QString noTaxCodeCaption();
 // The validation chain: the message of the first failing step, or nothing.
 std::optional<TaxCodeMessage> validateTaxCodeInput(const TaxCodeInput &in);
 
-// The whole computation (validation first).
-TaxCodeResult computeTaxCode(const TaxCodeInput &in);
+// The whole computation (validation first), on `today`: a year of two
+// digits may stand for a birth in the 1900s or, up to today, the 2000s.
+TaxCodeResult computeTaxCode(const TaxCodeInput &in, QDate today);
 
 // Parts of the code, for the window's tests and the check tool.
 QString surnamePart(const QString &surname);
@@ -60,16 +62,15 @@ QString givenNamePart(const QString &givenName);
 QString monthLetter(int month); // "" outside 1..12
 
 // The postal code and the telephone prefix of a typed place and province,
-// as the window's fields hold them, for one born on `bornOn` (yyyymmdd, 0
-// when unknown). `provinceRefused` says that the plain province message
+// as the window's fields hold them, for one born on `bornOn` (yyyymmdd). `provinceRefused` says that the plain province message
 // (provinceLookupMessage) is due: a province that is not empty and not two
 // letters A-Z. The search runs with it all the same.
 struct PlaceLookup {
     QString value;
     bool provinceRefused = false;
 };
-PlaceLookup lookupPostalCode(const QString &place, const QString &province, int bornOn = 0);
-PlaceLookup lookupPhonePrefix(const QString &place, const QString &province, int bornOn = 0);
+PlaceLookup lookupPostalCode(const QString &place, const QString &province, int bornOn);
+PlaceLookup lookupPhonePrefix(const QString &place, const QString &province, int bornOn);
 TaxCodeMessage provinceLookupMessage();
 
 // lblRisulta for a postal code and prefix: empty when there is no postal code.

@@ -10,6 +10,9 @@ using namespace zp;
 
 namespace {
 
+// Two-digit years are read up to this day.
+const QDate kToday(2026, 12, 13);
+
 TaxCodeInput person(const char *surname, const char *name, const char *sex, const char *day, const char *month,
                     const char *year, const char *place, const char *prov)
 {
@@ -63,7 +66,7 @@ TEST(TaxCode, WorkedCodes)
          sentence("00100", "06")},
     };
     for (const Case &c : cases) {
-        const TaxCodeResult r = computeTaxCode(c.in);
+        const TaxCodeResult r = computeTaxCode(c.in, kToday);
         ASSERT_TRUE(r.validated) << c.code;
         EXPECT_EQ(r.code, QString::fromUtf8(c.code));
         EXPECT_EQ(r.sentence, c.sentence) << c.code;
@@ -107,7 +110,8 @@ TEST(TaxCode, DayPartAndYearPart)
         {"F", "31", "2", "198", "71", "RSSMRA98B71H501"},
     };
     for (const Case &c : cases) {
-        const TaxCodeResult r = computeTaxCode(person("Rossi", "Mario", c.sex, c.day, c.month, c.year, "Roma", "RM"));
+        const TaxCodeResult r =
+            computeTaxCode(person("Rossi", "Mario", c.sex, c.day, c.month, c.year, "Roma", "RM"), kToday);
         EXPECT_EQ(r.dayPart, QString::fromUtf8(c.dayPart)) << c.day;
         ASSERT_TRUE(r.code.has_value());
         EXPECT_EQ(r.code->left(15), QString::fromUtf8(c.code)) << c.day;
@@ -153,7 +157,7 @@ TEST(TaxCode, ValidationStepsInOrder)
          "txtSesso"},
     };
     for (const Case &c : cases) {
-        const TaxCodeResult r = computeTaxCode(c.in);
+        const TaxCodeResult r = computeTaxCode(c.in, kToday);
         EXPECT_FALSE(r.validated) << c.text;
         EXPECT_FALSE(r.dayPart || r.code || r.sentence) << c.text;
         ASSERT_EQ(r.messages.size(), 1) << c.text;
@@ -168,7 +172,7 @@ TEST(TaxCode, ValidationStepsInOrder)
 TEST(TaxCode, LateStopsKeepWhatWasWritten)
 {
     // One-letter province: the day part is written, nothing after it.
-    TaxCodeResult r = computeTaxCode(person("Rossi", "Mario", "F", "5", "1", "80", "Roma", "R"));
+    TaxCodeResult r = computeTaxCode(person("Rossi", "Mario", "F", "5", "1", "80", "Roma", "R"), kToday);
     EXPECT_TRUE(r.validated);
     EXPECT_EQ(r.dayPart, "45");
     EXPECT_FALSE(r.code || r.sentence);
@@ -179,7 +183,7 @@ TEST(TaxCode, LateStopsKeepWhatWasWritten)
 
     // A surname of hyphens only: the code is written (with "*****"), then the
     // message; the sentence is not touched.
-    r = computeTaxCode(person("---", "Mario", "M", "1", "1", "80", "Roma", "RM"));
+    r = computeTaxCode(person("---", "Mario", "M", "1", "1", "80", "Roma", "RM"), kToday);
     EXPECT_EQ(r.code, "MRA80A01H501*****");
     EXPECT_FALSE(r.sentence);
     ASSERT_EQ(r.messages.size(), 1);
@@ -191,13 +195,13 @@ TEST(TaxCode, LateStopsKeepWhatWasWritten)
 
     // "ROMA" in the province stands for RM in the code; the two lookups still
     // ask for the two letters.
-    r = computeTaxCode(person("Rossi", "Mario", "M", "1", "1", "80", "Roma", "roma"));
+    r = computeTaxCode(person("Rossi", "Mario", "M", "1", "1", "80", "Roma", "roma"), kToday);
     EXPECT_EQ(r.code, "RSSMRA80A01H501U");
     EXPECT_EQ(r.messages.size(), 2);
 
     // A two-character province that is not two letters: no row, and each of
     // the two lookups asks for the two letters.
-    r = computeTaxCode(person("Rossi", "Mario", "M", "1", "1", "80", "Roma", "R1"));
+    r = computeTaxCode(person("Rossi", "Mario", "M", "1", "1", "80", "Roma", "R1"), kToday);
     EXPECT_EQ(r.code, "RSSMRA80A01####*****");
     EXPECT_EQ(r.sentence, "");
     ASSERT_EQ(r.messages.size(), 2);
@@ -230,16 +234,16 @@ TEST(TaxCode, CheckCharacter)
 
 TEST(TaxCode, PlaceLookups)
 {
-    PlaceLookup p = lookupPostalCode("Reggio nell'Emilia", "re");
+    PlaceLookup p = lookupPostalCode("Reggio nell'Emilia", "re", 20000101);
     EXPECT_EQ(p.value, "42100");
     EXPECT_FALSE(p.provinceRefused);
-    EXPECT_EQ(lookupPhonePrefix("Reggio nell'Emilia", "RE").value, "0522");
-    EXPECT_EQ(lookupPostalCode("Singapore", "EE").value, "");
-    p = lookupPhonePrefix("Roma", "R.");
+    EXPECT_EQ(lookupPhonePrefix("Reggio nell'Emilia", "RE", 20000101).value, "0522");
+    EXPECT_EQ(lookupPostalCode("Singapore", "EE", 20000101).value, "");
+    p = lookupPhonePrefix("Roma", "R.", 20000101);
     EXPECT_EQ(p.value, "");
     EXPECT_TRUE(p.provinceRefused);
-    EXPECT_FALSE(lookupPostalCode("Roma", "").provinceRefused); // empty: no message
-    EXPECT_TRUE(lookupPostalCode("Roma", "RMA").provinceRefused);
+    EXPECT_FALSE(lookupPostalCode("Roma", "", 20000101).provinceRefused); // empty: no message
+    EXPECT_TRUE(lookupPostalCode("Roma", "RMA", 20000101).provinceRefused);
     EXPECT_EQ(placeSentence("  ", "06"), "");
     EXPECT_EQ(placeSentence("00100", "06"), sentence("00100", "06"));
 }

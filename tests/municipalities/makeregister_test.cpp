@@ -1,0 +1,82 @@
+// The build step that files the register's names refuses a cell it cannot
+// take, naming the file and the line, and writes nothing.
+#include "support/qtprint.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char kTable[] = "block\trow\tname\tprovince\tcadastral_code\tpostal_code\tphone_prefix\n"
+                      "1\t1\tABANOTERME\tPD\tA001\t35031\t049\n";
+const char kRegisterHeader[] = "cadastral_code\tname\tother_name\tprovince\tvalid_from\tvalid_to\tstatus\tistat_code\n";
+const char kGoodRow[] = "A001\tABANO TERME\t\tPD\t1924-11-14\t9999-12-31\tA\t028001\n";
+const char kStates[] = "denominazione\tdenominazioneistat\tcodat\nSINGAPORE\tSingapore\tZ248\n";
+const char kStateNames[] = "name\tcode\tnote\n";
+
+void write(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+struct BuildRun {
+    int exitCode = -1;
+    QString error;
+    bool wrote = false;
+};
+
+BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNames = kStateNames)
+{
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("table.tsv")), reg = dir.filePath(QStringLiteral("reg.tsv")),
+                  states = dir.filePath(QStringLiteral("states.tsv")),
+                  names = dir.filePath(QStringLiteral("names.tsv")), out = dir.filePath(QStringLiteral("register.cpp"));
+    write(table, kTable);
+    write(reg, QByteArray(kRegisterHeader) + registerRows);
+    write(states, kStates);
+    write(names, stateNames);
+    QProcess p;
+    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, out});
+    p.waitForFinished();
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()), QFile::exists(out)};
+}
+
+} // namespace
+
+TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
+{
+    const struct {
+        const char *row, *says;
+    } cases[] = {
+        {"A001\tABANO\t\tPDX\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: not a province of two capitals: PDX"},
+        {"A001\tABANO\t\tpd\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: not a province of two capitals: pd"},
+        {"A001\tABA\"NO\t\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: a quote, backslash or control"},
+        {"A001\tABANO\tAB\\C\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: a quote, backslash or control"},
+        {"A001\tABANO\n", "reg.tsv:3: too few cells"},
+        {"A001\tABA\x01NO\t\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: a quote, backslash or control"},
+        {"A001\tABANO\t\tPD\t1924-11-13\t1866-11-19\tC\t028001\n", "reg.tsv:3: a period that ends before it begins"},
+        {"A001\tABANO\t\tPD\t1866-13-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: not a date: 1866-13-19"},
+        {"A01\tABANO\t\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: not a cadastral code: A01"},
+    };
+    for (const auto &c : cases) {
+        const BuildRun run = makeRegister(QByteArray(kGoodRow) + c.row);
+        EXPECT_EQ(run.exitCode, 1) << c.row;
+        EXPECT_TRUE(run.error.contains(QLatin1StringView(c.says))) << run.error.toStdString();
+        EXPECT_FALSE(run.wrote) << c.row;
+    }
+    // A common name of a state must name a code of the table of states.
+    const BuildRun alias = makeRegister(kGoodRow, QByteArray(kStateNames) + "Atlantide\tZ999\t\n");
+    EXPECT_EQ(alias.exitCode, 1);
+    EXPECT_TRUE(alias.error.contains(QLatin1StringView("names.tsv:2: not a code of the table of states: Z999")))
+        << alias.error.toStdString();
+
+    const BuildRun good = makeRegister(kGoodRow, QByteArray(kStateNames) + "Singapura\tZ248\t\n");
+    EXPECT_EQ(good.exitCode, 0) << good.error.toStdString();
+    EXPECT_TRUE(good.wrote);
+}
