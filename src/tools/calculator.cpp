@@ -175,13 +175,13 @@ void TaxCodeCalculator::buildCommands(QWidget *pic)
 
     const QSize big(tw(480), tw(480));
     printButton_ =
-        toolButton(pic, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), picture(Picture::ToolPrint, big));
+        tallToolButton(pic, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), picture(Picture::ToolPrint, big));
     placeTw(printButton_, 180, 3825, 1155, 900);
-    computeButton_ =
-        toolButton(pic, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), picture(Picture::ToolCalculate, big));
+    computeButton_ = tallToolButton(pic, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"),
+                                    picture(Picture::ToolCalculate, big));
     placeTw(computeButton_, 1935, 3825, 1635, 900);
     closeButton_ =
-        toolButton(pic, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"), picture(Picture::ToolClose, big));
+        tallToolButton(pic, QStringLiteral("cmdChiudi"), QStringLiteral("Chiudi"), picture(Picture::ToolClose, big));
     placeTw(closeButton_, 4185, 3825, 1155, 900);
     for (QPushButton *b : {printButton_, computeButton_, closeButton_}) {
         b->setFont(designFont(Face::Verdana, 8.25));

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 namespace zp {
@@ -195,10 +197,36 @@ void copyWithMessages(const QString &text, const CopyMessages &m)
     services().message(m.doneTitle, m.doneText, MsgIcon::Information);
 }
 
-QPushButton *toolButton(QWidget *parent, const QString &name, const QString &caption, const QPixmap &picture,
-                        const QString &tip)
+namespace {
+
+// Draws the button's face as the style does, without its content, then the
+// picture centred above the caption.
+class TallButton : public QPushButton
 {
-    auto *b = new QPushButton(caption, parent);
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton face;
+        initStyleOption(&face);
+        face.text.clear();
+        face.icon = QIcon();
+        p.drawControl(QStyle::CE_PushButton, face);
+        const QSize picture = iconSize();
+        const int captionHeight = fontMetrics().height(), gap = 2;
+        const int top = (height() - picture.height() - gap - captionHeight) / 2 + (isDown() ? 1 : 0);
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        p.drawPixmap((width() - picture.width()) / 2, top, icon().pixmap(picture, mode));
+        p.drawItemText(QRect(0, top + picture.height() + gap, width(), captionHeight), Qt::AlignHCenter | Qt::AlignTop,
+                       palette(), isEnabled(), text(), QPalette::ButtonText);
+    }
+};
+
+QPushButton *makeToolButton(QPushButton *b, const QString &name, const QPixmap &picture, const QString &tip)
+{
     b->setObjectName(name);
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -210,6 +238,19 @@ QPushButton *toolButton(QWidget *parent, const QString &name, const QString &cap
         b->setToolTip(tip);
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+} // namespace
+
+QPushButton *toolButton(QWidget *parent, const QString &name, const QString &caption, const QPixmap &picture,
+                        const QString &tip)
+{
+    return makeToolButton(new QPushButton(caption, parent), name, picture, tip);
+}
+
+QPushButton *tallToolButton(QWidget *parent, const QString &name, const QString &caption, const QPixmap &picture)
+{
+    return makeToolButton(new TallButton(caption, parent), name, picture, QString());
 }
 
 PictureButton *iconButton(QWidget *parent, const QString &name, Picture icon, int x, int y, int w, int h,

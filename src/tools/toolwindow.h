@@ -78,6 +78,10 @@ void copyWithMessages(const QString &text, const CopyMessages &m);
 QPushButton *toolButton(QWidget *parent, const QString &name, const QString &caption, const QPixmap &picture,
                         const QString &tip = QString());
 
+// The same with its picture centred above its caption, for a button too
+// narrow to hold both side by side.
+QPushButton *tallToolButton(QWidget *parent, const QString &name, const QString &caption, const QPixmap &picture);
+
 // A tool's icon that is a button by itself (no press look, a pointing hand),
 // placed in twips and drawn at its size; no tip when `tip` is empty.
 PictureButton *iconButton(QWidget *parent, const QString &name, Picture icon, int x, int y, int w, int h,

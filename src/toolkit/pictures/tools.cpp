@@ -7,6 +7,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace zp {
 
@@ -196,13 +199,24 @@ QPixmap taxCodeCardPicture(QSize size)
         p.setPen(Qt::NoPen);
         p.drawPath(top.intersected(cut));
         p.drawPixmap(QPointF(8, 6), toolIcon(ToolIcon::Emblem, QSize(int(band - 12), int(band - 12))));
-        // The band's words stay left of the postal-code sentence laid over it.
+        // The band's words stay left of the postal-code sentence the window
+        // lays over it from 2160 of the card's 4425 twips: a size that fits.
         const double sx = size.width() / 295.0, sy = size.height() / 188.0;
-        p.setFont(pixelFont(Face::Arial, qMax(5, int(7 * sy)), true));
+        const QStringList words = {QStringLiteral("REPUBBLICA"), QStringLiteral("ITALIANA"),
+                                   QStringLiteral("MINISTERO DELLE"), QStringLiteral("FINANZE")};
+        const double room = size.width() * 2160.0 / 4425.0 - 4 - (band + 2);
+        int pixels = qMax(5, int(7 * sy));
+        for (;; --pixels) {
+            p.setFont(pixelFont(Face::Arial, pixels, true));
+            if (pixels == 5 || std::all_of(words.begin(), words.end(), [&](const QString &w) {
+                    return p.fontMetrics().horizontalAdvance(w) <= room;
+                }))
+                break;
+        }
         p.setPen(Qt::white);
-        p.drawText(QPointF(band + 2, 20 * sy), QStringLiteral("REPUBBLICA ITALIANA"));
-        p.drawText(QPointF(band + 2, 32 * sy), QStringLiteral("MINISTERO DELLE"));
-        p.drawText(QPointF(band + 2, 41 * sy), QStringLiteral("FINANZE"));
+        const double line = pixels + 2;
+        for (int i = 0; i < words.size(); ++i)
+            p.drawText(QPointF(band + 2, (14 + (i >= 2 ? 4 : 0)) * sy + i * line), words[i]);
         // Field names beside the places of the window's boxes (pixels of the card).
         p.setFont(pixelFont(Face::Arial, qMax(5, int(6 * sy)), true));
         p.setPen(green);
