@@ -257,6 +257,9 @@ QStringList otherSpellings(const QString &typed)
     static const QRegularExpression saint(QStringLiteral("(^|[ '-])S\\. *"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression sankt(QStringLiteral("(^|[ -])Sankt "), QRegularExpression::CaseInsensitiveOption);
     QStringList out;
+    if (!typed.contains(QLatin1StringView("S."), Qt::CaseInsensitive)
+        && !typed.contains(QLatin1StringView("Sankt"), Qt::CaseInsensitive))
+        return out;
     if (saint.match(typed).hasMatch())
         for (const char *word : {"San ", "Santa ", "Santo ", "Sant'"})
             out << QString(typed).replace(saint, QStringLiteral("\\1") + QLatin1StringView(word));

@@ -100,14 +100,16 @@ TaxCodeMessage message(const QString &title, const QString &text, const char *fo
     return TaxCodeMessage{title, text, MsgIcon::Information, QString::fromLatin1(focus)};
 }
 
+bool provinceRefused(const QString &prov)
+{
+    return !prov.isEmpty() && !(prov.size() == 2 && isCapital(prov[0]) && isCapital(prov[1]));
+}
+
 PlaceLookup lookup(const QString &place, const QString &province, int column, int bornOn)
 {
     const QString prov = upperAnsi(province);
-    PlaceLookup r;
-    r.provinceRefused = !prov.isEmpty() && !(prov.size() == 2 && isCapital(prov[0]) && isCapital(prov[1]));
     const PlaceOfBirth found = findPlaceOfBirth(place, prov, bornOn);
-    r.value = column == ColumnPostal ? found.postal : found.prefix;
-    return r;
+    return {column == ColumnPostal ? found.postal : found.prefix, provinceRefused(prov)};
 }
 
 // yyyymmdd
@@ -312,14 +314,17 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in, QDate today)
         return r;
     }
 
-    const PlaceLookup postal = lookupPostalCode(in.place, in.province, bornOn);
-    if (postal.provinceRefused)
-        r.messages.append(provinceLookupMessage());
-    const PlaceLookup prefix = lookupPhonePrefix(in.place, in.province, bornOn);
-    if (prefix.provinceRefused)
-        r.messages.append(provinceLookupMessage());
+    // The sentence's lookups take the province as typed: the same search,
+    // but for "Roma", which the code reads as RM and the lookups find nothing
+    // under.
+    const QString typedProvince = upperAnsi(in.province);
+    const PlaceOfBirth sentencePlace =
+        typedProvince == province ? place : findPlaceOfBirth(in.place, typedProvince, bornOn);
+    for (int lookups = 0; lookups < 2; ++lookups)
+        if (provinceRefused(typedProvince))
+            r.messages.append(provinceLookupMessage());
     // Without a code there is no place to give the postal code of.
-    r.sentence = place.code.isEmpty() ? QString() : placeSentence(postal.value, prefix.value);
+    r.sentence = place.code.isEmpty() ? QString() : placeSentence(sentencePlace.postal, sentencePlace.prefix);
     if (!oneCode)
         r.messages.append(centuryOpen(in));
     else if (place.code.isEmpty() && !place.days.isEmpty())
