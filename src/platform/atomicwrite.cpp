@@ -90,11 +90,8 @@ QString keepRights(int fd, const KeptRights *old, const QString &kind, const QSt
     if (::fstat(fd, &now) != 0)
         return rightsNotGiven(kind, path, true, errno);
     const uid_t owner = old->st.st_uid;
-    const QString ask = owner == ::geteuid()
-        ? QStringLiteral("Renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.")
-        : QStringLiteral("Chiedere all'utente ") + userCalled(owner)
-            + QStringLiteral(", a cui appartiene, di renderlo leggibile e scrivibile da tutti gli utenti della "
-                             "cartella e riprovare.");
+    const QString openToAll =
+        QStringLiteral("di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.");
     // Another group matters only where the old one had other rights than
     // everyone else.
     if (now.st_gid != old->st.st_gid && ownGroupGrant(old->st, old->accessList) != (old->st.st_mode & 7))
@@ -102,22 +99,26 @@ QString keepRights(int fd, const KeptRights *old, const QString &kind, const QSt
             + groupCalled(old->st.st_gid)
             + QStringLiteral(", di cui questo utente non fa parte, e il nuovo file non potrebbe appartenervi: gli "
                              "utenti di quel gruppo perderebbero i loro permessi. ")
-            + ask;
+            + (owner == ::geteuid()
+                   ? QStringLiteral("Renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.")
+                   : QStringLiteral("Chiedere all'utente ") + userCalled(owner) + QStringLiteral(", a cui appartiene, ")
+                       + openToAll);
     // Another owner, only where the old one keeps what it could do.
     if (now.st_uid != owner) {
         const unsigned had = (old->st.st_mode >> 6) & (S_IROTH | S_IWOTH);
         const bool reads = !(had & S_IROTH) || userMay(owner, now, old->accessList, S_IROTH);
         const bool writes = !(had & S_IWOTH) || userMay(owner, now, old->accessList, S_IWOTH);
-        if (!reads || !writes)
+        if (!reads || !writes) {
+            const QString name = userCalled(owner);
             return theFile(kind, path)
                 + QStringLiteral(" non può essere sostituito: il nuovo file apparterrebbe a questo utente e "
                                  "l'utente ")
-                + userCalled(owner) + QStringLiteral(", a cui appartiene ora, non potrebbe più ")
+                + name + QStringLiteral(", a cui appartiene ora, non potrebbe più ")
                 + (!reads && !writes ? QStringLiteral("leggerlo né modificarlo")
                        : !writes     ? QStringLiteral("modificarlo")
                                      : QStringLiteral("leggerlo"))
-                + QStringLiteral(". Chiedere all'utente ") + userCalled(owner)
-                + QStringLiteral(" di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.");
+                + QStringLiteral(". Chiedere all'utente ") + name + QLatin1Char(' ') + openToAll;
+        }
     }
     return QString();
 }

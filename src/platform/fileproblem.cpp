@@ -304,16 +304,25 @@ QString notSyncedWarning()
 
 namespace {
 
+// The entry `id` of the system's users or groups (`get`), in `buffer`;
+// null when the system knows none.
+template <typename Entry, typename Id>
+Entry *lookUp(int (*get)(Id, Entry *, char *, size_t, Entry **), Id id, int sizeName, Entry *entry, QByteArray &buffer)
+{
+    const long size = ::sysconf(sizeName);
+    buffer = QByteArray(int(size > 0 ? size : 4096), Qt::Uninitialized);
+    Entry *found = nullptr;
+    while (get(id, entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE && buffer.size() < (1 << 20))
+        buffer.resize(buffer.size() * 2);
+    return found;
+}
+
 // The login name and main group of `uid`; false when the system knows none.
 bool account(uid_t uid, QByteArray *name, gid_t *group)
 {
-    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    QByteArray buffer(int(size > 0 ? size : 4096), Qt::Uninitialized);
+    QByteArray buffer;
     passwd entry{};
-    passwd *found = nullptr;
-    while (::getpwuid_r(uid, &entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE
-           && buffer.size() < (1 << 20))
-        buffer.resize(buffer.size() * 2);
+    const passwd *found = lookUp(::getpwuid_r, uid, _SC_GETPW_R_SIZE_MAX, &entry, buffer);
     if (!found)
         return false;
     *name = QByteArray(found->pw_name);
@@ -350,13 +359,9 @@ QString userCalled(uid_t uid)
 
 QString groupCalled(gid_t gid)
 {
-    const long size = ::sysconf(_SC_GETGR_R_SIZE_MAX);
-    QByteArray buffer(int(size > 0 ? size : 4096), Qt::Uninitialized);
+    QByteArray buffer;
     group entry{};
-    group *found = nullptr;
-    while (::getgrgid_r(gid, &entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE
-           && buffer.size() < (1 << 20))
-        buffer.resize(buffer.size() * 2);
+    const group *found = lookUp(::getgrgid_r, gid, _SC_GETGR_R_SIZE_MAX, &entry, buffer);
     if (found && found->gr_name[0])
         return QString::fromLocal8Bit(found->gr_name);
     return QStringLiteral("con identificativo %1").arg(gid);

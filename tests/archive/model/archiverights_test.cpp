@@ -167,8 +167,22 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
     if (daemon == uid_t(-1))
         GTEST_SKIP() << "needs a third user";
     const gid_t daemonGroup = 1; // daemon's own, which the other user is not in
-    const QString ask = QStringLiteral(" di renderlo leggibile e scrivibile da tutti gli utenti della cartella e "
-                                       "riprovare.");
+    const QString otherWrites = "u:" + QString::number(nobody) + ":rw";
+    const QString thirdWrites = "u:" + QString::number(daemon) + ":rw";
+    // Why the change stops: the owner, daemon, would lose `what`; the group
+    // daemon would lose its rights. The folder's list is its default one,
+    // which every new file there is given.
+    auto ownerLoses = [](const QString &what) {
+        return " non può essere sostituito: il nuovo file apparterrebbe a questo utente e l'utente daemon, a cui "
+               "appartiene ora, non potrebbe più "
+            + what
+            + ". Chiedere all'utente daemon di renderlo leggibile e scrivibile da tutti gli utenti della cartella e "
+              "riprovare.";
+    };
+    const QString groupLoses =
+        " non può essere sostituito: appartiene al gruppo daemon, di cui questo utente non fa parte, e il nuovo file "
+        "non potrebbe appartenervi: gli utenti di quel gruppo perderebbero i loro permessi. Chiedere all'utente root, "
+        "a cui appartiene, di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.";
     const struct {
         const char *what;
         bool byOther; // made by the other user, else by root
@@ -184,73 +198,12 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
         {"a member of the group, the group may write", true, 0, 0, 0660, {}, {}, nobody, 0, {}},
         // The group gives no more than everyone has: the other user's own will do.
         {"open to every user", true, daemon, daemonGroup, 0666, {}, {}, nobody, nogroup, {}},
-        {"the list lets the other user write",
-         true,
-         0,
-         0,
-         0644,
-         "u:" + QString::number(nobody) + ":rw",
-         {},
-         nobody,
-         0,
-         {}},
-        {"the owner would lose it",
-         true,
-         daemon,
-         0,
-         0660,
-         {},
-         {},
-         nobody,
-         0,
-         " non può essere sostituito: il nuovo file apparterrebbe a questo utente e l'utente daemon, a cui "
-         "appartiene ora, non potrebbe più leggerlo né modificarlo. Chiedere all'utente daemon"
-             + ask},
-        {"the owner would lose the right to write",
-         true,
-         daemon,
-         0,
-         0644,
-         "u:" + QString::number(nobody) + ":rw",
-         {},
-         nobody,
-         0,
-         " non può essere sostituito: il nuovo file apparterrebbe a questo utente e l'utente daemon, a cui "
-         "appartiene ora, non potrebbe più modificarlo. Chiedere all'utente daemon"
-             + ask},
-        {"a group the other user is not in, with rights of its own",
-         true,
-         0,
-         daemonGroup,
-         0664,
-         "u:" + QString::number(nobody) + ":rw",
-         {},
-         nobody,
-         0,
-         " non può essere sostituito: appartiene al gruppo daemon, di cui questo utente non fa parte, e il nuovo "
-         "file non potrebbe appartenervi: gli utenti di quel gruppo perderebbero i loro permessi. Chiedere "
-         "all'utente root, a cui appartiene,"
-             + ask},
-        {"by root, another user's with a list",
-         false,
-         nobody,
-         nogroup,
-         0660,
-         "u:" + QString::number(daemon) + ":rw",
-         {},
-         nobody,
-         nogroup,
-         {}},
-        {"by root, no list in a folder that gives one",
-         false,
-         nobody,
-         nogroup,
-         0660,
-         {},
-         "u:" + QString::number(daemon) + ":rw",
-         nobody,
-         nogroup,
-         {}},
+        {"the list lets the other user write", true, 0, 0, 0644, otherWrites, {}, nobody, 0, {}},
+        {"the owner would lose it", true, daemon, 0, 0660, {}, {}, 0, 0, ownerLoses("leggerlo né modificarlo")},
+        {"the owner would lose writing", true, daemon, 0, 0644, otherWrites, {}, 0, 0, ownerLoses("modificarlo")},
+        {"a group of rights of its own", true, 0, daemonGroup, 0664, otherWrites, {}, 0, 0, groupLoses},
+        {"by root, another user's with a list", false, nobody, nogroup, 0660, thirdWrites, {}, nobody, nogroup, {}},
+        {"by root, no list, a folder's list", false, nobody, nogroup, 0660, {}, thirdWrites, nobody, nogroup, {}},
     };
     const QByteArray folderName = QFile::encodeName(dir.path());
     for (const Change &change : changes())
