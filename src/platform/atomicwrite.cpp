@@ -42,7 +42,9 @@ bool takeOverMode(int fd, const struct stat *old)
     if (!old)
         return io::fchmod(fd, kSharedFileMode);
     // The owner first: changing it may clear the set-id bits the mode restores.
-    auto notAllowed = [] { return errno == EPERM || errno == EINVAL; };
+    // Refused (or a disk that keeps no owners): what the file got is judged
+    // by the caller.
+    auto notAllowed = [] { return errno == EPERM || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS; };
     if (!io::fchown(fd, old->st_uid, old->st_gid)
         && (!notAllowed() || (!io::fchown(fd, uid_t(-1), old->st_gid) && !notAllowed())))
         return false;
