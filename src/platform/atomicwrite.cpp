@@ -37,24 +37,101 @@ bool isTemporaryOf(const QString &entry, const QString &path)
     return true;
 }
 
-void takeOverMode(int fd, const struct stat *old)
+bool takeOverMode(int fd, const struct stat *old)
 {
-    if (!old) {
-        ::fchmod(fd, kSharedFileMode);
-        return;
-    }
+    if (!old)
+        return io::fchmod(fd, kSharedFileMode);
     // The owner first: changing it may clear the set-id bits the mode restores.
-    // Only the superuser may give the file away; anyone else keeps it, and
-    // the mode keeps the other users' rights.
-    [[maybe_unused]] const int owned = ::fchown(fd, old->st_uid, old->st_gid);
-    ::fchmod(fd, old->st_mode & 07777);
+    // Refused (or a disk that keeps no owners): what the file got is judged
+    // by the caller.
+    auto notAllowed = [] { return errno == EPERM || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS; };
+    if (!io::fchown(fd, old->st_uid, old->st_gid)
+        && (!notAllowed() || (!io::fchown(fd, uid_t(-1), old->st_gid) && !notAllowed())))
+        return false;
+    return io::fchmod(fd, old->st_mode & 07777);
 }
+
+namespace {
+
+// A call that was to give the new file the old one's rights failed.
+QString rightsNotGiven(const QString &kind, const QString &path, bool replacing, int error)
+{
+    QString why;
+    switch (error) {
+    case EIO:
+        why = QStringLiteral(": il disco ha segnalato un errore di scrittura.");
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        why = QStringLiteral(": non c'è spazio sufficiente sul disco.");
+        break;
+    default:
+        why = QStringLiteral(" (errore %1).").arg(error);
+    }
+    return theFile(kind, path)
+        + (replacing ? QStringLiteral(" non può essere sostituito: non è stato possibile dare al nuovo file i "
+                                      "permessi di quello attuale")
+                     : QStringLiteral(" non può essere creato: non è stato possibile renderlo leggibile e "
+                                      "scrivibile da tutti gli utenti della cartella"))
+        + why;
+}
+
+// Gives the new file `fd` the rights of the one it replaces (see
+// replaceFileWith()); why it cannot, or nothing when it has them.
+QString keepRights(int fd, const KeptRights *old, const QString &kind, const QString &path)
+{
+    if (!takeOverMode(fd, old ? &old->st : nullptr))
+        return rightsNotGiven(kind, path, old, errno);
+    if (!old)
+        return QString();
+    // A list the folder gives every new file goes too, when the old file had none.
+    if ((!old->accessList.isEmpty() || !io::accessList(fd).value_or(QByteArray()).isEmpty())
+        && !io::setAccessList(fd, old->accessList))
+        return rightsNotGiven(kind, path, true, errno);
+    struct stat now { };
+    if (::fstat(fd, &now) != 0)
+        return rightsNotGiven(kind, path, true, errno);
+    const uid_t owner = old->st.st_uid;
+    const QString openToAll =
+        QStringLiteral("di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.");
+    // Another group matters only where the old one had other rights than
+    // everyone else.
+    if (now.st_gid != old->st.st_gid && ownGroupGrant(old->st, old->accessList) != (old->st.st_mode & 7))
+        return theFile(kind, path) + QStringLiteral(" non può essere sostituito: appartiene al gruppo ")
+            + groupCalled(old->st.st_gid)
+            + QStringLiteral(", di cui questo utente non fa parte, e il nuovo file non potrebbe appartenervi: gli "
+                             "utenti di quel gruppo perderebbero i loro permessi. ")
+            + (owner == ::geteuid()
+                   ? QStringLiteral("Renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.")
+                   : QStringLiteral("Chiedere all'utente ") + userCalled(owner) + QStringLiteral(", a cui appartiene, ")
+                       + openToAll);
+    // Another owner, only where the old one keeps what it could do.
+    if (now.st_uid != owner) {
+        const unsigned had = (old->st.st_mode >> 6) & (S_IROTH | S_IWOTH);
+        const bool reads = !(had & S_IROTH) || userMay(owner, now, old->accessList, S_IROTH);
+        const bool writes = !(had & S_IWOTH) || userMay(owner, now, old->accessList, S_IWOTH);
+        if (!reads || !writes) {
+            const QString name = userCalled(owner);
+            return theFile(kind, path)
+                + QStringLiteral(" non può essere sostituito: il nuovo file apparterrebbe a questo utente e "
+                                 "l'utente ")
+                + name + QStringLiteral(", a cui appartiene ora, non potrebbe più ")
+                + (!reads && !writes ? QStringLiteral("leggerlo né modificarlo")
+                       : !writes     ? QStringLiteral("modificarlo")
+                                     : QStringLiteral("leggerlo"))
+                + QStringLiteral(". Chiedere all'utente ") + name + QLatin1Char(' ') + openToAll;
+        }
+    }
+    return QString();
+}
+
+} // namespace
 
 WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &kind)
 {
-    struct stat old { };
+    KeptRights old;
     bool existed = false;
-    if (!mayReplace(path, kind, &old, &existed))
+    if (!mayReplace(path, kind, &old.st, &existed, &old.accessList))
         return WriteOutcome::Failed;
     return replaceFileWith(
         path, kind, existed ? &old : nullptr,
@@ -62,20 +139,23 @@ WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, c
         existed ? QStringLiteral("Il file precedente è rimasto com'era.") : QString());
 }
 
-WriteOutcome replaceFileWith(const QString &path, const QString &kind, const struct stat *old,
+WriteOutcome replaceFileWith(const QString &path, const QString &kind, const KeptRights *old,
                              const std::function<bool(int fd)> &write, const QString &kept,
                              const std::function<bool()> &ready)
 {
     const QByteArray target = QFile::encodeName(path);
     // Whatever stops the write is said, naming the file: the caller only
     // learns that it failed.
-    auto refused = [&](int error) {
-        if (error == EACCES || error == EPERM)
-            setFileProblem(describeReplaceProblem(kind, path, error));
-        else
-            setFileProblem(describeWriteProblem(kind, path, error)
-                           + (kept.isEmpty() ? QString() : QLatin1Char(' ') + kept));
+    auto failed = [&](const QString &problem) {
+        setFileProblem(problem + (kept.isEmpty() ? QString() : QLatin1Char(' ') + kept));
         return WriteOutcome::Failed;
+    };
+    auto refused = [&](int error) {
+        if (error == EACCES || error == EPERM) {
+            setFileProblem(describeReplaceProblem(kind, path, error));
+            return WriteOutcome::Failed;
+        }
+        return failed(describeWriteProblem(kind, path, error));
     };
     // A name nobody else can have taken: a name fixed in advance could be
     // another user's file, made to receive what is written.
@@ -83,11 +163,20 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const str
     const int fd = io::makeTemporary(temp);
     if (fd < 0)
         return refused(errno);
-    // Set before anything is in the file.
-    takeOverMode(fd, old);
-    // A failed call that left no errno still fails the write.
+    // Set before anything is in the file: a file the other users of the
+    // folder could no longer use never takes the old one's place.
+    if (const QString lost = keepRights(fd, old, kind, path); !lost.isEmpty()) {
+        io::close(fd);
+        io::unlink(temp);
+        return failed(lost);
+    }
+    // A write cut short without a reason found the disk full: whatever
+    // errno an earlier call left is no reason.
+    errno = 0;
     int error = 0;
-    if (!write(fd) || !io::fsync(fd))
+    if (!write(fd))
+        error = errno ? errno : ENOSPC;
+    else if (!io::fsync(fd))
         error = errno ? errno : EIO;
     if (!io::close(fd) && !error)
         error = errno ? errno : EIO;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace zp::io {
@@ -84,6 +86,17 @@ auto retrying(F f)
     }
 }
 
+// Whether a write went through in part at least; one that wrote nothing
+// with no error would have the caller report a stale errno, or loop.
+bool wrote(ssize_t n)
+{
+    if (n == 0)
+        errno = ENOSPC;
+    return n > 0;
+}
+
+const char kAccessList[] = "system.posix_acl_access";
+
 } // namespace
 
 int open(const QByteArray &path, int flags, mode_t mode)
@@ -106,7 +119,7 @@ bool writeAll(int fd, const char *data, qint64 size)
             return false;
         const size_t want = size_t(v == Verdict::Short ? std::max<qint64>(1, size / 2) : size);
         const ssize_t n = retrying([&] { return ::write(fd, data, want); });
-        if (n < 0)
+        if (!wrote(n))
             return false;
         data += n;
         size -= n;
@@ -122,7 +135,7 @@ bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset)
             return false;
         const size_t want = size_t(v == Verdict::Short ? std::max<qint64>(1, size / 2) : size);
         const ssize_t n = retrying([&] { return ::pwrite(fd, data, want, off_t(offset)); });
-        if (n < 0)
+        if (!wrote(n))
             return false;
         data += n;
         size -= n;
@@ -151,7 +164,7 @@ bool copyAll(int from, int to, qint64 offset, qint64 size)
         }
         for (qint64 done = 0; done < got;) {
             const ssize_t n = retrying([&] { return ::write(to, buffer.constData() + done, size_t(got - done)); });
-            if (n < 0)
+            if (!wrote(n))
                 return false;
             done += n;
         }
@@ -187,6 +200,45 @@ bool fsync(int fd)
 bool ftruncate(int fd, qint64 length)
 {
     return step(Call::Ftruncate, fd) == Verdict::Go && retrying([&] { return ::ftruncate(fd, off_t(length)); }) == 0;
+}
+
+bool fchown(int fd, uid_t owner, gid_t group)
+{
+    return step(Call::Fchown, fd) == Verdict::Go && retrying([&] { return ::fchown(fd, owner, group); }) == 0;
+}
+
+bool fchmod(int fd, mode_t mode)
+{
+    return step(Call::Fchmod, fd) == Verdict::Go && retrying([&] { return ::fchmod(fd, mode); }) == 0;
+}
+
+std::optional<QByteArray> accessList(int fd)
+{
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, kAccessList, nullptr, 0);
+        if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
+            return QByteArray();
+        if (size < 0)
+            return std::nullopt;
+        QByteArray list(qsizetype(size), Qt::Uninitialized);
+        const ssize_t got = ::fgetxattr(fd, kAccessList, list.data(), size_t(list.size()));
+        if (got >= 0) {
+            list.truncate(got);
+            return list;
+        }
+        // Grown since it was measured: measured again.
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
+}
+
+bool setAccessList(int fd, const QByteArray &list)
+{
+    if (step(Call::SetAccessList, fd) != Verdict::Go)
+        return false;
+    if (list.isEmpty())
+        return ::fremovexattr(fd, kAccessList) == 0 || errno == ENODATA || errno == ENOTSUP;
+    return ::fsetxattr(fd, kAccessList, list.constData(), size_t(list.size()), 0) == 0;
 }
 
 bool rename(const QByteArray &from, const QByteArray &to)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <sys/types.h>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace zp::io {
 
 int open(const QByteArray &path, int flags, mode_t mode = 0);
 // Every byte, in as many write calls as it takes; false on the first error.
+// A write that puts nothing down and names no error is a full disk (ENOSPC).
 bool writeAll(int fd, const char *data, qint64 size);
 bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset);
 // Reads up to `size` bytes at `offset`, in as many calls as it takes; the
@@ -25,6 +27,14 @@ qint64 preadAll(int fd, char *data, qint64 size, qint64 offset);
 bool copyAll(int from, int to, qint64 offset, qint64 size);
 bool fsync(int fd);
 bool ftruncate(int fd, qint64 length);
+bool fchown(int fd, uid_t owner, gid_t group);
+bool fchmod(int fd, mode_t mode);
+// The file's access list (the extended attribute system.posix_acl_access,
+// as the system stores it): empty when it has none or its disk keeps none;
+// nothing, with errno, when it cannot be read. Not counted among the calls.
+std::optional<QByteArray> accessList(int fd);
+// Gives the file exactly that access list; an empty one removes any it has.
+bool setAccessList(int fd, const QByteArray &list);
 bool rename(const QByteArray &from, const QByteArray &to);
 // Closes the descriptor in any case; false when the close reported an error.
 bool close(int fd);
@@ -38,7 +48,20 @@ QString folderOf(const QString &path);
 
 // Test seam ---------------------------------------------------------------
 
-enum class Call { Open, Write, Pwrite, Fsync, Ftruncate, Rename, Close, Unlink, MakeTemporary };
+enum class Call {
+    Open,
+    Write,
+    Pwrite,
+    Fsync,
+    Ftruncate,
+    Rename,
+    Close,
+    Unlink,
+    MakeTemporary,
+    Fchown,
+    Fchmod,
+    SetAccessList
+};
 
 enum class Fault {
     Error,      // the call fails with the chosen errno, doing nothing

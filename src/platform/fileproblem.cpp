@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -232,7 +233,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
     return all;
 }
 
-bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool *existed)
+bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool *existed, QByteArray *accessList)
 {
     *existed = false;
     // Opening it for writing asks the system whether this user may write it.
@@ -240,10 +241,16 @@ bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool
     if (fd < 0)
         return errno == ENOENT;
     *existed = true;
-    const bool known = ::fstat(fd, old) == 0;
+    bool known = ::fstat(fd, old) == 0;
+    if (known && accessList) {
+        const auto list = io::accessList(fd);
+        known = list.has_value();
+        *accessList = list.value_or(QByteArray());
+    }
+    const int error = errno;
     ::close(fd);
     if (!known) {
-        setFileProblem(describeFileProblem(kind, path, errno, FileUse::Change));
+        setFileProblem(describeFileProblem(kind, path, error, FileUse::Change));
         return false;
     }
     if (ownersOnly(path, *old)) {
@@ -297,16 +304,25 @@ QString notSyncedWarning()
 
 namespace {
 
+// The entry `id` of the system's users or groups (`get`), in `buffer`;
+// null when the system knows none.
+template <typename Entry, typename Id>
+Entry *lookUp(int (*get)(Id, Entry *, char *, size_t, Entry **), Id id, int sizeName, Entry *entry, QByteArray &buffer)
+{
+    const long size = ::sysconf(sizeName);
+    buffer = QByteArray(int(size > 0 ? size : 4096), Qt::Uninitialized);
+    Entry *found = nullptr;
+    while (get(id, entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE && buffer.size() < (1 << 20))
+        buffer.resize(buffer.size() * 2);
+    return found;
+}
+
 // The login name and main group of `uid`; false when the system knows none.
 bool account(uid_t uid, QByteArray *name, gid_t *group)
 {
-    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    QByteArray buffer(int(size > 0 ? size : 4096), Qt::Uninitialized);
+    QByteArray buffer;
     passwd entry{};
-    passwd *found = nullptr;
-    while (::getpwuid_r(uid, &entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE
-           && buffer.size() < (1 << 20))
-        buffer.resize(buffer.size() * 2);
+    const passwd *found = lookUp(::getpwuid_r, uid, _SC_GETPW_R_SIZE_MAX, &entry, buffer);
     if (!found)
         return false;
     *name = QByteArray(found->pw_name);
@@ -341,11 +357,86 @@ QString userCalled(uid_t uid)
     return QStringLiteral("con identificativo %1").arg(uid);
 }
 
-bool userMayWrite(uid_t uid, const struct stat &file)
+QString groupCalled(gid_t gid)
 {
-    if (uid == 0 || uid == file.st_uid)
+    QByteArray buffer;
+    group entry{};
+    const group *found = lookUp(::getgrgid_r, gid, _SC_GETGR_R_SIZE_MAX, &entry, buffer);
+    if (found && found->gr_name[0])
+        return QString::fromLocal8Bit(found->gr_name);
+    return QStringLiteral("con identificativo %1").arg(gid);
+}
+
+namespace {
+
+// An entry of an access list as the system stores it, after its version (2):
+// a tag, the permissions (rwx) and the user or group it names, little-endian.
+struct ListEntry {
+    quint16 tag;
+    quint16 perm;
+    quint32 id;
+};
+enum : quint16 { kListUser = 0x02, kListOwnGroup = 0x04, kListGroup = 0x08, kListMask = 0x10 };
+
+std::vector<ListEntry> entriesOf(const QByteArray &list)
+{
+    std::vector<ListEntry> entries;
+    const char *d = list.constData();
+    if (list.size() < 4 || qFromLittleEndian<quint32>(d) != 2)
+        return entries;
+    for (qsizetype at = 4; at + 8 <= list.size(); at += 8)
+        entries.push_back({qFromLittleEndian<quint16>(d + at), qFromLittleEndian<quint16>(d + at + 2),
+                           qFromLittleEndian<quint32>(d + at + 4)});
+    return entries;
+}
+
+} // namespace
+
+bool userMay(uid_t uid, const struct stat &file, const QByteArray &accessList, unsigned want)
+{
+    auto grants = [want](unsigned perm) { return (perm & want) == want; };
+    if (uid == 0)
         return true;
-    return (file.st_mode & (memberOf(uid, file.st_gid) ? S_IWGRP : S_IWOTH)) != 0;
+    if (uid == file.st_uid)
+        return grants((file.st_mode >> 6) & 7);
+    const std::vector<ListEntry> entries = entriesOf(accessList);
+    if (entries.empty())
+        return grants(memberOf(uid, file.st_gid) ? (file.st_mode >> 3) & 7 : file.st_mode & 7);
+    // As the system reads the list: the user's own entry, else the groups'
+    // (a member of any of them is judged by them alone), else the others';
+    // every entry but the others' within the mask.
+    unsigned mask = 7;
+    for (const ListEntry &e : entries)
+        if (e.tag == kListMask)
+            mask = e.perm;
+    for (const ListEntry &e : entries)
+        if (e.tag == kListUser && e.id == uid)
+            return grants(e.perm & mask);
+    bool member = false;
+    for (const ListEntry &e : entries) {
+        if (!(e.tag == kListOwnGroup && memberOf(uid, file.st_gid))
+            && !(e.tag == kListGroup && memberOf(uid, gid_t(e.id))))
+            continue;
+        if (grants(e.perm & mask))
+            return true;
+        member = true;
+    }
+    return !member && grants(file.st_mode & 7);
+}
+
+unsigned ownGroupGrant(const struct stat &file, const QByteArray &accessList)
+{
+    // With a list, the mode's group bits are its mask.
+    const unsigned bits = (file.st_mode >> 3) & 7;
+    for (const ListEntry &e : entriesOf(accessList))
+        if (e.tag == kListOwnGroup)
+            return e.perm & bits;
+    return bits;
+}
+
+bool userMayWrite(uid_t uid, const struct stat &file, const QByteArray &accessList)
+{
+    return uid == file.st_uid || userMay(uid, file, accessList, S_IWOTH);
 }
 
 QString asideName(const QString &path, const QString &word)

@@ -54,9 +54,10 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
 // a read-only mark), never over a link, a pipe or a folder, and never
 // another user's file in a folder where only owners may replace their
 // files (the sticky bit). What was there goes to `old` (for its mode and
-// owner) and `existed` says whether anything was. False with the problem
-// recorded.
-bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool *existed);
+// owner), its access list to `accessList` when asked for (empty for none),
+// and `existed` says whether anything was. False with the problem recorded.
+bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool *existed,
+                QByteArray *accessList = nullptr);
 
 // The sentence for a replacing rename or removal of `path` that failed
 // with `error`.
@@ -78,11 +79,21 @@ QString notSyncedWarning();
 // name, or "con identificativo <uid>" when the system knows none.
 QString userCalled(uid_t uid);
 
-// Whether the user `uid` may write a file of this owner and mode, as the
-// system decides for that user: root and the owner (who may change the
-// mode) always; a member of the file's group by the group's bits; anyone
-// else by the others' bits.
-bool userMayWrite(uid_t uid, const struct stat &file);
+// The group `gid` as the messages name it after "il gruppo ".
+QString groupCalled(gid_t gid);
+
+// Whether the user `uid` may `want` (S_IROTH, S_IWOTH or both) a file of
+// this owner, mode and access list (as io::accessList() gives it), as the
+// system decides for that user: root always; the owner by the owner's
+// bits; a user the list names by that entry, a member of the file's group
+// or of a group the list names by those entries, within the list's mask;
+// anyone else by the others' bits.
+bool userMay(uid_t uid, const struct stat &file, const QByteArray &accessList, unsigned want);
+// What the file gives the members of its own group (rwx): the group's bits
+// of the mode, or, with an access list, the group's entry within the mask.
+unsigned ownGroupGrant(const struct stat &file, const QByteArray &accessList);
+// Whether that user may write it; the owner (who may change the mode) always.
+bool userMayWrite(uid_t uid, const struct stat &file, const QByteArray &accessList = {});
 
 // A free name beside `path` for a file put aside: "<path>.<word>", then
 // "<path>.<word>-2", "-3", ...

@@ -5,6 +5,7 @@
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
+#include "support/accesslist.h"
 #include "support/iotrace.h"
 #include "support/otheruser.h"
 
@@ -221,19 +222,23 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
 }
 
 // Anyone who can read the archive can write a journal that fits it. One is
-// put back only when its owner may write the archive itself; any other is
-// set aside and told, and the archive stays as it is, whoever browses it.
+// put back only when its owner may write the archive itself, by its mode or
+// its access list; any other is set aside and told, and the archive stays as
+// it is, whoever browses it.
 TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
 {
     ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
     const QByteArray pirate = person("PIRATA", "NP", "TP").bytes();
     const gid_t rootGroup = 0;
+    const QString other = QString::number(AsOtherUser::uid());
+    const bool lists = accessListsWork(dir.path());
     const struct {
         const char *what;
         bool byOtherUser; // the journal's owner: the other user, else root
         mode_t archive;
         gid_t group;
         bool applied;
+        QString list = {}; // entries added to the archive's access list
     } cases[] = {
         {"root's own journal, archive readable by others", false, 0644, rootGroup, true},
         {"a reader's journal, archive readable only", true, 0644, rootGroup, false},
@@ -242,9 +247,15 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
         {"a member of the archive's group, the group may write", true, 0664, AsOtherUser::gid(), true},
         {"a member of the archive's group, only others may write", true, 0646, AsOtherUser::gid(), false},
         {"not a member of the archive's group, only the group may write", true, 0664, rootGroup, false},
+        {"a user the access list lets write", true, 0644, rootGroup, true, "u:" + other + ":rw"},
+        {"a user the access list lets write beyond its mask", true, 0644, rootGroup, false, "u:" + other + ":rw,m::r"},
+        {"a member of a group the access list lets write", true, 0644, rootGroup, true,
+         "g:" + QString::number(AsOtherUser::gid()) + ":rw"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        if (!c.list.isEmpty() && !lists)
+            continue; // setfacl, or a disk that keeps access lists, is missing
         const bool sticky = QByteArray(c.what).endsWith("sticky folder");
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), sticky ? 01777 : 0777), 0);
         emptyFolder();
@@ -253,6 +264,10 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
         const QByteArray name = QFile::encodeName(ArchiveFile::path());
         ASSERT_EQ(::chown(name.constData(), 0, c.group), 0);
         ASSERT_EQ(::chmod(name.constData(), c.archive), 0);
+        if (!c.list.isEmpty()) {
+            ASSERT_TRUE(addAccessList(ArchiveFile::path(), c.list));
+        }
+        const mode_t mode = modeOf(ArchiveFile::path());
         writeJournal(forgedJournal(1, before.left(L), pirate), c.byOtherUser);
         if (c.byOtherUser && ownerOf(ArchiveFile::journalPath()) != AsOtherUser::uid())
             GTEST_SKIP() << "needs root to be another user";
@@ -273,7 +288,7 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
             EXPECT_TRUE(notice.endsWith(QDir::toNativeSeparators(ArchiveFile::journalPath() + ".non-applicato") + "."))
                 << notice.toStdString();
         }
-        EXPECT_EQ(modeOf(ArchiveFile::path()), c.archive);
+        EXPECT_EQ(modeOf(ArchiveFile::path()), mode);
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }

@@ -137,10 +137,13 @@ TEST_F(FullDiskTest, FailureAtEachFileCallLeavesTheSettingsAndTheStoreOldOrNew)
                 const std::string where =
                     target.name.toStdString() + ", " + fault.what + " at call " + std::to_string(n);
                 writeProgramFile(target.name, before);
+                // A mode of its own, which every outcome keeps.
+                ASSERT_EQ(::chmod(QFile::encodeName(programFile(target.name)).constData(), 0640), 0);
                 io::armFault(n, fault.kind, fault.error);
                 const WriteOutcome reported = target.write();
                 const bool hit = io::faultHit();
                 io::disarm();
+                EXPECT_EQ(modeOf(programFile(target.name)), 0640u) << where;
                 const QByteArray now = readProgramFile(target.name);
                 // Reported done exactly when the new file is in place; a
                 // failure after that is its folder's sync, and says so.

@@ -314,7 +314,10 @@ bool ArchiveFile::recover()
         return (errno == ENOENT && setJournalAside()) || failed(errno);
     struct stat st { };
     bool whole = false;
-    const bool ours = ::fstat(fd, &st) == 0 && ownerKnown && userMayWrite(js.st_uid, st)
+    // A user the archive's access list lets write it may write a journal.
+    // A list that cannot be read grants nothing: the journal is set aside.
+    const bool ours = ::fstat(fd, &st) == 0 && ownerKnown
+        && userMayWrite(js.st_uid, st, io::accessList(fd).value_or(QByteArray()))
         && qint64(st.st_size) == journal->length && (!journal->current || quint64(st.st_ino) == journal->inode)
         && recordFits(fd, *journal, &whole);
     if (!ours) {
@@ -579,17 +582,24 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
 WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());
-    struct stat old { };
+    KeptRights old;
     bool existed = false;
     // Only an archive this user may write itself is replaced: the new one
     // would otherwise take it over from its owner.
-    if (!lock.isLocked() || !recover() || isProtected() || !mayReplace(path(), kArchiveKind, &old, &existed)
+    if (!lock.isLocked() || !recover() || isProtected() || !mayReplace(path(), kArchiveKind, &old.st, &existed)
         || !existed)
         return WriteOutcome::Failed;
     const int sfd = openRegularFile(path(), O_RDONLY, kArchiveKind, FileUse::Read);
     QFile src;
-    if (sfd < 0 || !src.open(sfd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) || ::fstat(sfd, &old) != 0)
+    if (sfd < 0 || !src.open(sfd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) || ::fstat(sfd, &old.st) != 0)
         return WriteOutcome::Failed;
+    // The rights the new archive takes over are those of the file it copies.
+    if (const auto list = io::accessList(sfd)) {
+        old.accessList = *list;
+    } else {
+        setFileProblem(describeFileProblem(kArchiveKind, path(), errno));
+        return WriteOutcome::Failed;
+    }
     const qint64 c = src.size() / L;
     if (k < 1 || k > c)
         return WriteOutcome::Failed;
@@ -597,8 +607,9 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
         return WriteOutcome::Failed;
 
     // The records before and after k, in a new file of the program's own.
-    // The archive keeps its mode (and owner, where the system allows): the
-    // other users of the folder keep their right to write it.
+    // The archive keeps its mode, group and access list (and owner, where
+    // the system allows): the other users of the folder keep their right
+    // to write it.
     return replaceFileWith(
         path(), kArchiveKind, &old,
         [&](int dst) { return io::copyAll(sfd, dst, 0, (k - 1) * L) && io::copyAll(sfd, dst, k * L, (c - k) * L); },

@@ -74,8 +74,9 @@ public:
 
     // Removes record k and moves the later ones down: the remaining records
     // go to a temporary file of the program's own made new beside the
-    // archive (temporaryPatternFor()), given the archive's mode before any
-    // record is in it, flushed and renamed over the archive, so a failure
+    // archive (temporaryPatternFor()), given the archive's mode, group and
+    // access list before any record is in it (the change stops there when
+    // it cannot have them), flushed and renamed over the archive, so a failure
     // at any point leaves the old or the new archive whole. Opens and
     // closes the files itself, under the archive's lock. With `expected`,
     // only when record k still holds exactly those bytes.
@@ -86,8 +87,8 @@ public:
     // halfway (the journal). The journal goes back only into the archive
     // file it was written for, whose record still holds the old bytes, the
     // new ones or a mixture of them, and only when its owner may write that
-    // archive itself (its owner, root, or a user its mode lets write it);
-    // any other journal is renamed aside
+    // archive itself (its owner, root, or a user its mode or its access
+    // list lets write it); any other journal is renamed aside
     // ("Archivio.zlv-journal.non-applicato") and never applied. The file is
     // known by its inode and length, not its device (a disk mounted again
     // gives another). Never follows a link nor waits on a pipe. False when
