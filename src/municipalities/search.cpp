@@ -239,13 +239,13 @@ struct Candidates {
 
 Candidates candidatesOf(const QString &typed, const std::string &province)
 {
+    // A key with a character no row holds finds nothing in its own list.
     Candidates c;
-    std::string whole;
-    if (!toAscii(municipalitySearchKey(typed).key, c.key) || !toAscii(municipalityNameKey(typed), whole))
-        return c;
     c.province = province;
-    c.named = registerPeriods(whole, province);
-    c.row = answeringRow(c.key, province, int(c.key.size()), ColumnCode);
+    if (std::string whole; toAscii(municipalityNameKey(typed), whole))
+        c.named = registerPeriods(whole, province);
+    if (toAscii(municipalitySearchKey(typed).key, c.key))
+        c.row = answeringRow(c.key, province, int(c.key.size()), ColumnCode);
     return c;
 }
 
