@@ -100,7 +100,7 @@ TEST_F(ZpTest, StructureChaptersAreChosenAndTheWindowClosedFromTheKeyboard)
     EXPECT_FALSE(WindowRegistry::existing(windowname::lawStructure()) && w->isVisible());
 }
 
-TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
+TEST_F(ZpTest, ReaderOpensTheSelectedArticleWithEnterOnTheListOrTheHint)
 {
     ReaderWindow r;
     r.show();
@@ -119,11 +119,18 @@ TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
     ASSERT_GE(r.selectedIndex(), 10);
     const int chosen = r.selectedIndex();
     EXPECT_TRUE(hint->isVisible());
-    // Enter on the list itself opens nothing.
+    // Enter on the list opens the chosen article, as a double-click does.
     QTest::keyClick(list, Qt::Key_Return);
     settle();
     auto *a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::lawArticles()));
-    EXPECT_FALSE(a && a->isVisible());
+    ASSERT_TRUE(a && a->isVisible());
+    EXPECT_EQ(child<QLabel>(a, "lblArt")->text(), articleCaption(chosen + 1));
+    a->close();
+    settle();
+    r.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
+    list->setFocus();
+    // So does Enter on the hint, the next stop after the list.
     QTest::keyClick(list, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), hint);
     QTest::keyClick(hint, Qt::Key_Return);
