@@ -31,7 +31,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -746,7 +745,7 @@ void ArchiveWindow::saveRecord()
         services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
                            QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n")
                                + orLockProblem(QStringLiteral(
-                                   "Accertarsi che il file di archivio (ARCHIVIO.ZLV) sia presente "
+                                   "Accertarsi che il file di archivio (Archivio.zlv) sia presente "
                                    "nella directory del programma e che non abbia attributi di protezione.")),
                            MsgIcon::None);
     };
@@ -818,7 +817,7 @@ void ArchiveWindow::deleteRecord()
         services().beep();
         info(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
              QStringLiteral("Il Sistema non permette di cancellare i dati.\r\n\r\n")
-                 + orLockProblem(QStringLiteral("Verificare che il file di archivio (ARCHIVIO.ZLV) sia presente nella "
+                 + orLockProblem(QStringLiteral("Verificare che il file di archivio (Archivio.zlv) sia presente nella "
                                                 "directory del programma e che non abbia attributi di protezione.")));
         return;
     }
@@ -866,7 +865,7 @@ void ArchiveWindow::showArchiveSize()
          QStringLiteral("Il file di archivio misura %1 byte e contiene %2 record.\r\n\r\nIl suo percorso è ")
                  .arg(*length)
                  .arg(*length / kArchiveRecordLength)
-             + upperAnsi(QDir::toNativeSeparators(ArchiveFile::path())));
+             + ArchiveFile::path());
 }
 
 void ArchiveWindow::showEnd(bool last)

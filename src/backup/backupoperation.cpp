@@ -117,7 +117,7 @@ const BackupOperation &BackupOperation::archiveBackup()
 {
     static const BackupOperation op = [] {
         BackupOperation o = backupPage(windowname::backupArchive(), &ArchiveFile::path, QStringLiteral("Archivio.bkp"),
-                                       QStringLiteral("ARCHIVIO.ZLV"), QStringLiteral("Backup di Archivio.zlv"));
+                                       QStringLiteral("Archivio.zlv"), QStringLiteral("Backup di Archivio.zlv"));
         o.countsRecords = true;
         return o;
     }();
@@ -128,7 +128,7 @@ const BackupOperation &BackupOperation::settingsBackup()
 {
     static const BackupOperation op =
         backupPage(windowname::backupSettings(), &settingsPath, QStringLiteral("ZelvanoPro.bck"),
-                   QStringLiteral("ZELVANOPRO.INI"), QStringLiteral("Backup di ZelvanoPro.ini"));
+                   QStringLiteral("ZelvanoPro.ini"), QStringLiteral("Backup di ZelvanoPro.ini"));
     return op;
 }
 
@@ -136,13 +136,13 @@ const BackupOperation &BackupOperation::archiveRestore()
 {
     static const BackupOperation op = [] {
         BackupOperation o = restorePage(windowname::restoreArchive(), &ArchiveFile::path,
-                                        QStringLiteral("ARCHIVIO.ZLV"), QStringLiteral("Ripristino di Archivio.zlv"),
-                                        QStringLiteral("Backup Archivio.zlv (*.bkp)"), QStringLiteral(".BKP"));
+                                        QStringLiteral("Archivio.zlv"), QStringLiteral("Ripristino di Archivio.zlv"),
+                                        QStringLiteral("Backup Archivio.zlv (*.bkp)"), QStringLiteral(".bkp"));
         o.countsRecords = true;
         o.question = QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file di archivio "
                                     "attualmente in uso con la copia di backup selezionata.")
             + paragraphBreak()
-            + QStringLiteral("Si vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
+            + QStringLiteral("Si vuole proprio sovrascrivere il file Archivio.zlv "
                              "esistente?");
         return o;
     }();
@@ -152,11 +152,11 @@ const BackupOperation &BackupOperation::archiveRestore()
 const BackupOperation &BackupOperation::settingsRestore()
 {
     static const BackupOperation op = [] {
-        BackupOperation o = restorePage(windowname::restoreSettings(), &settingsPath, QStringLiteral("ZELVANOPRO.INI"),
+        BackupOperation o = restorePage(windowname::restoreSettings(), &settingsPath, QStringLiteral("ZelvanoPro.ini"),
                                         QStringLiteral("Ripristino di ZelvanoPro.ini"),
-                                        QStringLiteral("Backup ZelvanoPro.ini (*.bck)"), QStringLiteral(".BCK"));
+                                        QStringLiteral("Backup ZelvanoPro.ini (*.bck)"), QStringLiteral(".bck"));
         o.question = QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file "
-                                    "ZELVANOPRO.INI attualmente in uso con la copia di backup "
+                                    "ZelvanoPro.ini attualmente in uso con la copia di backup "
                                     "selezionata.")
             + paragraphBreak() + QStringLiteral("Si vuole proprio sovrascrivere il file esistente?");
         return o;
@@ -217,7 +217,8 @@ QString BackupOperation::failureText(const CopyResult &result) const
     case CopyFailure::None:
         return QString();
     case CopyFailure::DriveNotReady:
-        reason = QStringLiteral("Accertarsi che il dischetto sia stato inserito nell'apposito drive.");
+        reason = QStringLiteral("Accertarsi che il supporto rimovibile (chiavetta USB o disco esterno) sia collegato e "
+                                "accessibile.");
         break;
     case CopyFailure::AccessDenied:
         reason = backup ? QStringLiteral("Accertarsi che la cartella e il file di destinazione non "

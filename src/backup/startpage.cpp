@@ -32,16 +32,16 @@ const QList<Option> &options()
 {
     static const QList<Option> list = {
         {"optBakZlv", windowname::backupArchive(),
-         QStringLiteral("Effettua il backup del file ARCHIVIO.ZLV contenente le schede salvate "
+         QStringLiteral("Effettua il backup del file Archivio.zlv contenente le schede salvate "
                         "nell'Archivio Dati.")},
         {"optBakIni", windowname::backupSettings(),
-         QStringLiteral("Effettua il backup del file ZELVANOPRO.INI contenente i percorsi dei "
+         QStringLiteral("Effettua il backup del file ZelvanoPro.ini contenente i percorsi dei "
                         "file associati ai modelli delle autocertificazioni, l'ultimo messaggio "
                         "inserito nel post-it ed altre informazioni.")},
         {"optRipZlv", windowname::restoreArchive(),
-         QStringLiteral("Ripristina una copia di backup del file ARCHIVIO.ZLV.")},
+         QStringLiteral("Ripristina una copia di backup del file Archivio.zlv.")},
         {"optRipIni", windowname::restoreSettings(),
-         QStringLiteral("Ripristina una copia di backup del file ZELVANO.INI.")},
+         QStringLiteral("Ripristina una copia di backup del file ZelvanoPro.ini.")},
     };
     return list;
 }

@@ -26,7 +26,7 @@ QStringList archiveHelpParagraphs()
         QStringLiteral("8. pulsante Chiudi: consente di uscire dalla finestra dell'archivio e di tornare alla "
                        "schermata principale."),
         QStringLiteral("E' possibile cancellare tutti i dati presenti in archivio utilizzando la voce Elimina archivio "
-                       "del menu Visualizza. Con questa operazione si cancella il file ARCHIVIO.ZLV presente nella "
+                       "del menu Visualizza. Con questa operazione si cancella il file Archivio.zlv presente nella "
                        "directory del programma contenente tutti i dati archiviati dall'utente."),
         QStringLiteral(
             "L'Archivio Dati permette di collegarsi alla pagina Internet del nominativo selezionato senza uscire dal "
@@ -41,8 +41,8 @@ QStringList archiveHelpParagraphs()
         QStringLiteral(
             "A ciascun nominativo in archivio l'utente può abbinare un file di qualsiasi genere. Per selezionare tale "
             "file bisogna servirsi del pulsante Trova mentre per lanciarlo è sufficiente fare clic sul pulsante Avvia. "
-            "Il file verrà aperto con il programma ad esso associato in base alle impostazioni del Registro di "
-            "Windows. Il percorso del file viene salvato in automatico quando si chiude la schermata di lavoro."),
+            "Il file verrà aperto con il programma ad esso associato in base alle impostazioni del desktop. "
+            "Il percorso del file viene salvato in automatico quando si chiude la schermata di lavoro."),
     };
 }
 

@@ -11,9 +11,9 @@ HelpTopic backupHelpTopic()
                        "effettuare una copia di backup di questi dati o di ripristinare i file di "
                        "backup salvati in precedenza; vi si accede con il pulsante Backup della "
                        "schermata iniziale del programma."),
-        QStringLiteral("Il backup e il ripristino sono possibili per il file ARCHIVIO.ZLV, che "
+        QStringLiteral("Il backup e il ripristino sono possibili per il file Archivio.zlv, che "
                        "contiene le schede salvate nell'Archivio Dati, e per il file "
-                       "ZELVANOPRO.INI, che contiene i percorsi dei documenti associati ai "
+                       "ZelvanoPro.ini, che contiene i percorsi dei documenti associati ai "
                        "modelli delle autocertificazioni, l'ultimo messaggio inserito nel post-it "
                        "ed altre informazioni."),
         QStringLiteral("Entrambi i file si trovano nella cartella di Zelvano Pro e vengono creati "
@@ -24,8 +24,8 @@ HelpTopic backupHelpTopic()
                        "destinazione e confermare la scelta con il pulsante Effettua backup; il "
                        "pulsante Cambia cartella consente di scegliere una diversa destinazione."),
         QStringLiteral("Per effettuare il ripristino è necessario selezionare il file di backup "
-                       "nella cartella in cui è stato salvato: la copia del file ARCHIVIO.ZLV ha "
-                       "estensione .BKP, quella del file ZELVANOPRO.INI ha estensione .BCK. Il "
+                       "nella cartella in cui è stato salvato: la copia del file Archivio.zlv ha "
+                       "estensione .bkp, quella del file ZelvanoPro.ini ha estensione .bck. Il "
                        "ripristino si conferma con il pulsante Effettua ripristino; il pulsante "
                        "Cambia file di backup consente di scegliere una diversa copia di "
                        "sicurezza."),

@@ -31,8 +31,8 @@ HelpTopic declarationHelpTopic()
         QStringLiteral(
             "A ciascuna autocertificazione l'utente può abbinare un file di qualsiasi genere. Per selezionare tale "
             "file bisogna servirsi del pulsante Trova mentre per lanciarlo è sufficiente fare clic sul pulsante Avvia. "
-            "Il file verrà aperto con il programma ad esso associato in base alle impostazioni del Registro di "
-            "Windows. Il percorso del file viene salvato in automatico quando si chiude la schermata di lavoro."),
+            "Il file verrà aperto con il programma ad esso associato in base alle impostazioni del desktop. "
+            "Il percorso del file viene salvato in automatico quando si chiude la schermata di lavoro."),
         QStringLiteral(
             "Anche il luogo di stesura dell'autocertificazione viene salvato automaticamente alla chiusura della "
             "finestra di lavoro e, poiché si suppone che tale dato sia uguale per tutti i modelli, alla prossima "

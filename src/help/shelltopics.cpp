@@ -56,7 +56,7 @@ HelpTopic mainWindowHelpTopic()
                        "freeware che consentono di (1) calcolare il codice fiscale, (2) convertire lire in euro "
                        "e viceversa, (3) controllare la validità di un numero di partita IVA, (4) convalidare i "
                        "numeri di carta di credito, (5) utilizzare un post-it da lasciare sempre in primo piano "
-                       "sul desktop di Windows, (6) calcolare l'età di una persona con relativo giorno di "
+                       "sul desktop, (6) calcolare l'età di una persona con relativo giorno di "
                        "nascita."),
     };
     return t;

@@ -45,6 +45,8 @@ void openImportDialog(QWidget *caller, const ImportRequest &request)
         return;
     dlg->setCaller(caller);
     dlg->setRequest(request);
+    // The caller says who it is in the dialog's label; a pick reads it there.
+    setControlText(dlg, QStringLiteral("lblMemory"), request.callerCode);
     showModal(dlg);
 }
 
@@ -180,7 +182,6 @@ void FindCity::load()
 void FindCity::setRequest(const ImportRequest &request)
 {
     request_ = request;
-    callerCode_->setText(request.callerCode);
 }
 
 void FindCity::buildList()
@@ -201,7 +202,9 @@ void FindCity::typeAhead()
 
 void FindCity::importSelected()
 {
-    if (request_.writes.isEmpty())
+    // The writes are those of the code the label holds, letter case and all:
+    // for any other code a pick writes nothing.
+    if (request_.writes.isEmpty() || callerCode_->text() != request_.callerCode)
         return;
     const QString chosen = selectedText();
     if (chosen.isEmpty())

@@ -15,9 +15,10 @@ namespace zp {
 
 class ArchiveListBox;
 
-// Opens the import dialog for `caller`: the dialog lists the archived
-// persons and writes the chosen one into the caller's boxes by the
-// request's writes. Modal in the program.
+// Opens the import dialog for `caller`, as a caller does: the request's code
+// goes into the dialog's lblMemory, then the dialog shows, modal in the
+// program. It lists the archived persons and writes the chosen one into the
+// caller's boxes by the writes of the code its lblMemory holds.
 void openImportDialog(QWidget *caller, const ImportRequest &request);
 
 // The record-import dialog.
@@ -29,8 +30,8 @@ public:
 
     void setCaller(QWidget *caller) { caller_ = caller; }
     QWidget *caller() const { return caller_; }
-    // What the caller asked for: its code shows in lblMemory, its writes
-    // and follow-up run on confirmation.
+    // What the caller's code stands for: its writes and follow-up run on
+    // confirmation while lblMemory holds that code.
     void setRequest(const ImportRequest &request);
 
     // Reads the archive afresh and lists its persons.
@@ -65,7 +66,7 @@ private:
     QLineEdit *search_ = nullptr;    // Text1
     ArchiveListBox *list_ = nullptr; // List1
     QLabel *hint_ = nullptr;         // lblClick
-    QLabel *callerCode_ = nullptr;   // lblMemory: the code the caller asked with
+    QLabel *callerCode_ = nullptr;   // lblMemory: the code the caller wrote in
     CloseAndPrintCaptions *captions_ = nullptr;
 };
 

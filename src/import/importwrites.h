@@ -32,7 +32,7 @@ QList<QPair<QString, QString>> importTexts(const ImportWrites &writes, const Arc
 
 // What a window hands the import dialog when it asks for a person.
 struct ImportRequest {
-    QString callerCode;  // shown in the dialog's hidden lblMemory
+    QString callerCode;  // written into the dialog's hidden lblMemory
     ImportWrites writes; // none: confirming writes nothing and the dialog stays
     // Runs once the person is written, while the window still stands.
     std::function<void()> afterWrites;

@@ -6,6 +6,7 @@
 #include "law/tabbedtext.h"
 #include "toolkit/captions.h"
 #include "toolkit/clickables.h"
+#include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
 #include "toolkit/liststep.h"
@@ -162,7 +163,8 @@ void ReaderWindow::buildFooter()
                            picture(Picture::Exit, QSize(tw(480) - 8, tw(480) - 8)), QStringLiteral(" Chiudi "));
 }
 
-// A selection shows the hint; a double-click or the hint opens the article.
+// A selection shows the hint; a double-click, Enter on the list or the hint
+// opens the article.
 void ReaderWindow::connectControls()
 {
     connect(list_, &QListWidget::itemClicked, this, [this] { doubleClickHint_->show(); });
@@ -171,6 +173,8 @@ void ReaderWindow::connectControls()
             doubleClickHint_->show();
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, &ReaderWindow::openSelected);
+    // Without a mouse Enter is the double-click.
+    onEnter(list_, [this] { openSelected(); });
     connect(banner_, &QPushButton::clicked, this,
             [] { showModal(WindowRegistry::instance(windowname::lawStructure())); });
     connect(help_, &QPushButton::clicked, this, [] {

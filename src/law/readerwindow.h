@@ -1,6 +1,6 @@
 #pragma once
 // frmNorme: the list of the 78 articles of D.P.R. 445/2000. A double-click
-// (or a click on the hint below the list) opens the selected article; the
+// (or Enter, or a click on the hint below the list) opens the selected article; the
 // banner opens the structure of the law. It takes the main window's place
 // and brings it back when it closes.
 #include <QList>

@@ -260,7 +260,9 @@ TEST_F(ArchiveWindowTest, DeleteArchiveAndSize)
     trigger(w, "mnuDimensioni");
     EXPECT_TRUE(fake.lastText().startsWith(
         "Il file di archivio misura 5342 byte e contiene 1 record.\r\n\r\nIl suo percorso è "));
-    EXPECT_TRUE(fake.lastText().endsWith("/ARCHIVIO.ZLV"));
+    // The path as it is: a name in capitals would be another file here.
+    EXPECT_TRUE(fake.lastText().endsWith(QStringLiteral("Il suo percorso è ") + ArchiveFile::path()));
+    EXPECT_TRUE(ArchiveFile::path().endsWith(QStringLiteral("/Archivio.zlv")));
 
     trigger(w, "mnuUltimo");
     fake.answers = {MsgAnswer::No};

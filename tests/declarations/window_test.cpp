@@ -1,5 +1,7 @@
 // The declaration window's own behaviour, on the birth declaration.
 #include "declfixture.h"
+#include "import/findcity.h"
+#include "import/module.h"
 #include "platform/profilefile.h"
 #include "toolkit/captions.h"
 #include "toolkit/helpwindow.h"
@@ -242,19 +244,22 @@ TEST_F(WindowTest, HelpShowsTheDeclarationTopic)
 TEST_F(WindowTest, ImportHandsTheCallerCodeToTheImportDialog)
 {
     DeclarationWindow *w = open(QStringLiteral("frmNascita"));
-    // Without an import dialog the command does nothing.
-    w->importPerson();
-    EXPECT_TRUE(fake.messages.isEmpty());
-
-    WindowRegistry::add(windowname::findCity(), [] {
-        auto *d = new QWidget;
-        auto *memory = new QLabel(d);
-        memory->setObjectName(QStringLiteral("lblMemory"));
-        return d;
-    });
+    w->setText(QStringLiteral("txtCognome"), QStringLiteral("Bianchi"));
+    // Without an import dialog (none can be made) the command does nothing.
+    WindowRegistry::add(windowname::findCity(), [] { return nullptr; });
     QTest::mouseClick(w->control(QStringLiteral("picDati")), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(WindowRegistry::existing(windowname::findCity()));
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->text(QStringLiteral("txtCognome")), QStringLiteral("Bianchi"));
+
+    // With it, the window writes its code into the dialog's label and shows it.
+    registerImportModule();
+    QTest::mouseClick(w->control(QStringLiteral("picDati")), Qt::LeftButton);
+    settle();
     QWidget *dialog = WindowRegistry::existing(windowname::findCity());
-    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(qobject_cast<FindCity *>(dialog));
     EXPECT_EQ(controlText(dialog, QStringLiteral("lblMemory")), QStringLiteral("KeepNascita"));
     EXPECT_TRUE(dialog->isVisible());
     // The dialog writes by control name.

@@ -180,11 +180,17 @@ TEST_F(ImportTest, NothingIsWrittenWithoutSelectionOrWrites)
         QString code;
         bool withWrites;
         bool select;
+        QString label; // what lblMemory holds at the pick: "" as the caller left it
     };
-    for (const Case &c : {Case{QStringLiteral("KeepNascita"), true, false},
-                          Case{QStringLiteral("Sigla Form Chiamante"), false, true}}) {
+    for (const Case &c : {Case{QStringLiteral("KeepNascita"), true, false, {}},
+                          Case{QStringLiteral("Sigla Form Chiamante"), false, true, {}},
+                          // a code the writes are not for: letter case counts
+                          Case{QStringLiteral("KeepNascita"), true, true, QStringLiteral("keepnascita")},
+                          Case{QStringLiteral("KeepNascita"), true, true, QStringLiteral("Sigla Form Chiamante")}}) {
         FindCity *d = open(c.code, c.withWrites ? tenWrites() : ImportWrites{});
         EXPECT_EQ(child<QLabel>(d, "lblMemory")->text(), c.code);
+        if (!c.label.isEmpty())
+            setControlText(d, QStringLiteral("lblMemory"), c.label);
         if (c.select)
             list(d)->setCurrentRow(0);
         d->importSelected();

@@ -100,7 +100,7 @@ TEST_F(ZpTest, StructureChaptersAreChosenAndTheWindowClosedFromTheKeyboard)
     EXPECT_FALSE(WindowRegistry::existing(windowname::lawStructure()) && w->isVisible());
 }
 
-TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
+TEST_F(ZpTest, ReaderOpensTheSelectedArticleWithEnterOnTheListOrTheHint)
 {
     ReaderWindow r;
     r.show();
@@ -119,23 +119,25 @@ TEST_F(ZpTest, ReaderOpensTheSelectedArticleFromTheKeyboardThroughTheHint)
     ASSERT_GE(r.selectedIndex(), 10);
     const int chosen = r.selectedIndex();
     EXPECT_TRUE(hint->isVisible());
-    // Enter on the list itself opens nothing.
-    QTest::keyClick(list, Qt::Key_Return);
-    settle();
-    auto *a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::lawArticles()));
-    EXPECT_FALSE(a && a->isVisible());
+    // Enter on `from` shows the chosen article; then it is closed and the reader active again.
+    auto opensTheChosenArticle = [&](QWidget *from) {
+        QTest::keyClick(from, Qt::Key_Return);
+        settle();
+        auto *a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::lawArticles()));
+        ASSERT_TRUE(a && a->isVisible());
+        EXPECT_EQ(child<QLabel>(a, "lblArt")->text(), articleCaption(chosen + 1));
+        a->close();
+        settle();
+        r.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
+    };
+    // Enter on the list opens it, as a double-click does.
+    opensTheChosenArticle(list);
+    // So does Enter on the hint, the next stop after the list.
+    list->setFocus();
     QTest::keyClick(list, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), hint);
-    QTest::keyClick(hint, Qt::Key_Return);
-    settle();
-    a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::lawArticles()));
-    ASSERT_TRUE(a);
-    EXPECT_TRUE(a->isVisible());
-    EXPECT_EQ(child<QLabel>(a, "lblArt")->text(), articleCaption(chosen + 1));
-    a->close();
-    settle();
-    r.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
+    opensTheChosenArticle(hint);
     hint->setFocus();
     QTest::keyClick(hint, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), guide);

@@ -198,7 +198,7 @@ TEST_F(WizardTest, StartPageChoiceMovesAndOpensTheLastChosenPage)
     QWidget *page = live(windowname::restoreSettings());
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(page->windowTitle(), QStringLiteral("Zelvano Pro - Ripristino di ZELVANOPRO.INI"));
+    EXPECT_EQ(page->windowTitle(), QStringLiteral("Zelvano Pro - Ripristino di ZelvanoPro.ini"));
     EXPECT_FALSE(live(windowname::backupStart()));
     EXPECT_FALSE(mainShown());
 }
@@ -209,14 +209,17 @@ TEST_F(WizardTest, EachOptionOpensItsPageAndChiudiReturnsToTheMainWindow)
         const char *option;
         QString page;
         const char *caption;
+        const char *file; // as the option names it: the file's own name
     };
     const Case cases[] = {
-        {"optBakZlv", windowname::backupArchive(), "Zelvano Pro - Backup di ARCHIVIO.ZLV"},
-        {"optBakIni", windowname::backupSettings(), "Zelvano Pro - Backup di ZELVANOPRO.INI"},
-        {"optRipZlv", windowname::restoreArchive(), "Zelvano Pro - Ripristino di ARCHIVIO.ZLV"},
-        {"optRipIni", windowname::restoreSettings(), "Zelvano Pro - Ripristino di ZELVANOPRO.INI"},
+        {"optBakZlv", windowname::backupArchive(), "Zelvano Pro - Backup di Archivio.zlv", " Archivio.zlv "},
+        {"optBakIni", windowname::backupSettings(), "Zelvano Pro - Backup di ZelvanoPro.ini", " ZelvanoPro.ini "},
+        {"optRipZlv", windowname::restoreArchive(), "Zelvano Pro - Ripristino di Archivio.zlv", " Archivio.zlv."},
+        {"optRipIni", windowname::restoreSettings(), "Zelvano Pro - Ripristino di ZelvanoPro.ini", " ZelvanoPro.ini."},
     };
     for (const Case &c : cases) {
+        QWidget *start = WindowRegistry::show(windowname::backupStart());
+        EXPECT_TRUE(button(start, c.option)->text().contains(QString::fromLatin1(c.file))) << c.option;
         QWidget *page = openPage(c.option, c.page);
         ASSERT_TRUE(page) << c.page.toStdString();
         EXPECT_EQ(page->windowTitle(), QString::fromUtf8(c.caption));
@@ -248,10 +251,10 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
         const char *shown;
     };
     const Case cases[] = {
-        {-1, "Il file ARCHIVIO.ZLV misura 0 byte e contiene 0 record."},
-        {0, "Il file ARCHIVIO.ZLV misura 0 byte e contiene 0 record."},
-        {10684, "Il file ARCHIVIO.ZLV misura 10684 byte e contiene 2 record."},
-        {8013, "Il file ARCHIVIO.ZLV misura 8013 byte e contiene 1,5 record."},
+        {-1, "Il file Archivio.zlv misura 0 byte e contiene 0 record."},
+        {0, "Il file Archivio.zlv misura 0 byte e contiene 0 record."},
+        {10684, "Il file Archivio.zlv misura 10684 byte e contiene 2 record."},
+        {8013, "Il file Archivio.zlv misura 8013 byte e contiene 1,5 record."},
     };
     for (const Case &c : cases) {
         QFile::remove(programFile("Archivio.zlv"));
@@ -267,7 +270,7 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
     }
 
     QWidget *settings = WindowRegistry::show(windowname::backupSettings());
-    EXPECT_EQ(text(settings, "lblInfo01"), QStringLiteral("Il file ZELVANOPRO.INI misura 0 byte.") + tail);
+    EXPECT_EQ(text(settings, "lblInfo01"), QStringLiteral("Il file ZelvanoPro.ini misura 0 byte.") + tail);
     EXPECT_FALSE(QFile::exists(programFile("ZelvanoPro.ini")));
     settings->close();
     settle();
@@ -303,21 +306,21 @@ TEST_F(WizardTest, BackupIntoAFolderAndAgainOverTheExistingCopy)
     EXPECT_TRUE(visible(page, "picContainer02"));
     EXPECT_EQ(text(page, "lblDest"), copies);
     EXPECT_EQ(text(page, "lblInfo02"),
-              QStringLiteral("Si è scelto di salvare la copia di sicurezza del file ARCHIVIO.ZLV nella cartella"));
+              QStringLiteral("Si è scelto di salvare la copia di sicurezza del file Archivio.zlv nella cartella"));
     EXPECT_FALSE(enabled(page, "cmdAvanti"));
     EXPECT_FALSE(visible(page, "imgDex"));
 
     click(page, "cmdEffettua");
     ASSERT_NO_FATAL_FAILURE(expectOneMessage(
         QStringLiteral("Zelvano Pro - Salvataggio terminato"),
-        QStringLiteral("La copia del file ARCHIVIO.ZLV è stata effettuata con successo."), MsgIcon::Information));
+        QStringLiteral("La copia del file Archivio.zlv è stata effettuata con successo."), MsgIcon::Information));
     EXPECT_EQ(readFile(copyPath("Archivio.bkp")), QByteArray(5342, 'a'));
     EXPECT_TRUE(visible(page, "imgSin"));
     EXPECT_TRUE(enabled(page, "cmdEffettua"));
 
     const QString question =
         QStringLiteral("ATTENZIONE: nella cartella di destinazione specificata è già presente una copia di "
-                       "backup del file ARCHIVIO.ZLV.\r\n\r\nSi vuole sovrascrivere la copia esistente?");
+                       "backup del file Archivio.zlv.\r\n\r\nSi vuole sovrascrivere la copia esistente?");
     writeProgramFile("Archivio.zlv", QByteArray(10684, 'b'));
 
     // No: the old copy stays and nothing more is said.
@@ -358,7 +361,7 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
          QStringLiteral("Accertarsi che la cartella e il file di destinazione non siano protetti "
                         "dalla scrittura.")},
         {"missing source", copies, [&] { QFile::remove(programFile("ZelvanoPro.ini")); },
-         QStringLiteral("Il file ZELVANOPRO.INI non è presente nella cartella di Zelvano Pro.")},
+         QStringLiteral("Il file ZelvanoPro.ini non è presente nella cartella di Zelvano Pro.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -380,6 +383,17 @@ TEST_F(WizardTest, BackupFailuresAreReportedAndTheCopyStaysAsItWas)
     }
     ::chmod(QFile::encodeName(protectedFolder).constData(), 0755);
     EXPECT_TRUE(QDir(protectedFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A drive that is not ready is a removable medium not plugged in: no floppy here.
+TEST(BackupTexts, AMissingMediumIsAskedForAsItIsHere)
+{
+    const QString reason = QStringLiteral(
+        "\r\n\r\nAccertarsi che il supporto rimovibile (chiavetta USB o disco esterno) sia collegato e accessibile.");
+    EXPECT_EQ(BackupOperation::settingsBackup().failureText({CopyFailure::DriveNotReady}),
+              QStringLiteral("Impossibile effettuare il backup.") + reason);
+    EXPECT_EQ(BackupOperation::archiveRestore().failureText({CopyFailure::DriveNotReady}),
+              QStringLiteral("Impossibile effettuare il ripristino.") + reason);
 }
 
 TEST_F(WizardTest, CancelledChoosersTakeTheSelectionBack)
@@ -424,19 +438,23 @@ TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
     QWidget *page = openPage("optRipZlv", windowname::restoreArchive());
     ASSERT_TRUE(page);
     EXPECT_EQ(text(page, "lblCartella"), kNoCopy);
+    // The copy's extension as the backup names it.
+    EXPECT_EQ(text(page, "lblInfo04"),
+              QStringLiteral("Per effettuare il ripristino è necessario selezionare il file di backup con estensione "
+                             ".bkp dopodiché fare clic sul pulsante Avanti."));
     toStepTwo(page, copyPath("Archivio.bkp"));
     EXPECT_EQ(fake.chooserTitles.value(0),
               QStringLiteral("Zelvano Pro - Selezionare un file di backup e premere Apri"));
     EXPECT_EQ(text(page, "lblDest"), copyPath("Archivio.bkp"));
     EXPECT_EQ(text(page, "lblInfo02"),
-              QStringLiteral("Si è scelto di sovrascrivere il file ARCHIVIO.ZLV corrente "
+              QStringLiteral("Si è scelto di sovrascrivere il file Archivio.zlv corrente "
                              "(dimensione: 5342 byte; totale record: 1) con la copia di sicurezza "
                              "(dimensione: 16026 byte; totale record: 3) presente nel seguente "
                              "percorso:"));
 
     const QString warning =
         QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file di archivio attualmente in uso con la "
-                       "copia di backup selezionata.\r\n\r\nSi vuole proprio sovrascrivere il file ARCHIVIO.ZLV "
+                       "copia di backup selezionata.\r\n\r\nSi vuole proprio sovrascrivere il file Archivio.zlv "
                        "esistente?");
     fake.answers << MsgAnswer::No;
     click(page, "cmdEffettua");
@@ -451,7 +469,7 @@ TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
     ASSERT_EQ(fake.messages.size(), 2);
     EXPECT_EQ(fake.messages[1].title, QStringLiteral("Zelvano Pro - Ripristino terminato"));
     EXPECT_EQ(fake.messages[1].text,
-              QStringLiteral("La copia di backup del file ARCHIVIO.ZLV è stata ripristinata con successo."));
+              QStringLiteral("La copia di backup del file Archivio.zlv è stata ripristinata con successo."));
     EXPECT_EQ(readProgramFile("Archivio.zlv"), copy);
     EXPECT_EQ(readFile(copyPath("Archivio.bkp")), copy);
     EXPECT_TRUE(visible(page, "imgSin"));
@@ -462,7 +480,7 @@ TEST_F(WizardTest, RestoreShowsBothSizesAndAsksALastTime)
     EXPECT_EQ(text(page, "lblDest"), kNoCopy);
     EXPECT_FALSE(enabled(page, "cmdEffettua"));
     EXPECT_EQ(text(page, "lblInfo02"),
-              QStringLiteral("Si è scelto di sovrascrivere il file ARCHIVIO.ZLV corrente con la "
+              QStringLiteral("Si è scelto di sovrascrivere il file Archivio.zlv corrente con la "
                              "copia di sicurezza presente nel seguente percorso:"));
     writeFile(copyPath("altro.bkp"), QByteArray(8013, 'x'));
     fake.openFileAnswers << copyPath("altro.bkp");
@@ -481,13 +499,13 @@ TEST_F(WizardTest, SettingsRestoreWithAndWithoutAFileInUse)
     ASSERT_TRUE(page);
     toStepTwo(page, copyPath("ZelvanoPro.bck"));
     EXPECT_EQ(text(page, "lblInfo02"),
-              QStringLiteral("Si è scelto di sovrascrivere il file ZELVANOPRO.INI corrente "
+              QStringLiteral("Si è scelto di sovrascrivere il file ZelvanoPro.ini corrente "
                              "(dimensione: 0 byte) con la copia di sicurezza (dimensione: 43 "
                              "byte) presente nel seguente percorso:"));
     click(page, "cmdEffettua");
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.messages[0].text,
-              QStringLiteral("La copia di backup del file ZELVANOPRO.INI è stata ripristinata con successo."));
+              QStringLiteral("La copia di backup del file ZelvanoPro.ini è stata ripristinata con successo."));
     EXPECT_EQ(readProgramFile("ZelvanoPro.ini"), saved);
 
     // With one: the settings page's own last warning.
@@ -497,7 +515,7 @@ TEST_F(WizardTest, SettingsRestoreWithAndWithoutAFileInUse)
     click(page, "cmdEffettua");
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.messages[0].text,
-              QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file ZELVANOPRO.INI "
+              QStringLiteral("ULTIMO AVVISO: si sta per sovrascrivere il file ZelvanoPro.ini "
                              "attualmente in uso con la copia di backup selezionata.\r\n\r\nSi vuole "
                              "proprio sovrascrivere il file esistente?"));
     EXPECT_EQ(readProgramFile("ZelvanoPro.ini"), QByteArray("altro"));
@@ -576,7 +594,10 @@ TEST_F(WizardTest, HelpShowsTheWizardTopic)
     QWidget *help = live(windowname::help());
     ASSERT_TRUE(help);
     EXPECT_EQ(text(help, "lblTitolo"), QStringLiteral("Copia di sicurezza dei dati"));
-    EXPECT_TRUE(text(help, "txtTesto").contains(QStringLiteral(".BKP")));
+    EXPECT_TRUE(text(help, "txtTesto")
+                    .contains(QStringLiteral(
+                        "la copia del file Archivio.zlv ha estensione .bkp, quella del file ZelvanoPro.ini ha "
+                        "estensione .bck.")));
     EXPECT_EQ(live(windowname::backupStart()), start);
 }
 

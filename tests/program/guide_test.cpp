@@ -28,6 +28,19 @@ TEST_F(ZpTest, GuideListsTheTopicOfEveryModule)
         EXPECT_TRUE(titles.contains(QString::fromUtf8(title))) << title;
 }
 
+// The program runs on Linux: no topic speaks of Windows, its registry or a
+// floppy, and the files are named as they are, letter case included.
+TEST_F(ZpTest, GuideSpeaksOfThisSystem)
+{
+    QString all;
+    for (const HelpTopic &t : registeredHelpTopics())
+        all += t.paragraphs.join(QLatin1Char('\n'));
+    for (const char *word : {"Windows", "Registro di", "dischetto", "drive", "ARCHIVIO", "ZELVANO", ".BKP", ".BCK"})
+        EXPECT_FALSE(all.contains(QLatin1String(word))) << word;
+    for (const char *name : {"Archivio.zlv", "ZelvanoPro.ini", ".bkp", ".bck"})
+        EXPECT_TRUE(all.contains(QLatin1String(name))) << name;
+}
+
 TEST_F(ZpTest, GuideAsPdfReadsBack)
 {
     const QString pdf = programFile(QStringLiteral("Guida.pdf"));

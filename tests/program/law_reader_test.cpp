@@ -184,12 +184,6 @@ TEST_F(ReaderTest, EdgeCasesOfOpening)
         closeArticle();
     }
 
-    // Enter on a selected entry opens nothing.
-    clickEntry(list(r), 20);
-    QTest::keyClick(list(r), Qt::Key_Return);
-    settle();
-    EXPECT_FALSE(article());
-
     // A group never opens another group's entry.
     clickEntry(list(r), 6);
     r->showArticleGroup(8);
@@ -205,6 +199,46 @@ TEST_F(ReaderTest, EdgeCasesOfOpening)
     r->openSelected();
     settle();
     EXPECT_FALSE(article());
+}
+
+// Without a mouse: the arrows choose an entry and Enter (either key) opens it
+// as a double-click does; with nothing chosen Enter opens nothing.
+TEST_F(ReaderTest, TheKeyboardAloneOpensAnArticle)
+{
+    ReaderWindow *r = openFromMain();
+    ASSERT_TRUE(r);
+    r->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(r));
+    ASSERT_TRUE(list(r)->hasFocus());
+
+    QTest::keyClick(list(r), Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(article());
+
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int downs; // from the entry before
+        const char *caption;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, 3, "Art. 3"},
+        {Qt::Key_Enter, Qt::KeypadModifier, 10, "Art. 13"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        for (int i = 0; i < c.downs; ++i)
+            QTest::keyClick(list(r), Qt::Key_Down);
+        EXPECT_TRUE(hint(r)->isVisible());
+        QTest::keyClick(list(r), c.key, c.modifiers);
+        settle();
+        ASSERT_TRUE(article());
+        EXPECT_TRUE(article()->isVisible());
+        EXPECT_EQ(child<QLabel>(article(), "lblArt")->text(), QString::fromLatin1(c.caption));
+        closeArticle();
+        r->activateWindow();
+        list(r)->setFocus();
+    }
 }
 
 TEST_F(ReaderTest, CopyingAnArticle)
