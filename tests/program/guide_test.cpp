@@ -35,7 +35,8 @@ TEST_F(ZpTest, GuideSpeaksOfThisSystem)
     QString all;
     for (const HelpTopic &t : registeredHelpTopics())
         all += t.paragraphs.join(QLatin1Char('\n'));
-    for (const char *word : {"Windows", "Registro di", "dischetto", "drive", "ARCHIVIO", "ZELVANO", ".BKP", ".BCK"})
+    for (const char *word :
+         {"Windows", "Registro di", "dischetto", "drive", "modem", "ARCHIVIO", "ZELVANO", ".BKP", ".BCK"})
         EXPECT_FALSE(all.contains(QLatin1String(word))) << word;
     for (const char *name : {"Archivio.zlv", "ZelvanoPro.ini", ".bkp", ".bck"})
         EXPECT_TRUE(all.contains(QLatin1String(name))) << name;
