@@ -66,7 +66,7 @@ double filledPrint()
     const MapSource window = sample::filledWindow();
     const Clock::time_point start = Clock::now();
     try {
-        Printer printer;
+        Printer printer(QStringLiteral("Nascita"));
         runScript(script, printer, window);
     } catch (const PrintError &e) {
         std::fprintf(stderr, "%s\n", e.what());

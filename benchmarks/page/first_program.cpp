@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     const MapSource window = sample::filledWindow();
     const bench::Clock::time_point start = bench::Clock::now();
     try {
-        Printer printer;
+        Printer printer(QStringLiteral("Nascita"));
         runScript(script, printer, window);
     } catch (const PrintError &e) {
         std::fprintf(stderr, "%s\n", e.what());

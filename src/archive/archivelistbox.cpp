@@ -181,7 +181,25 @@ void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime 
     p.endDoc();
 }
 
-void printArchiveList(const QStringList &entries, const QString &confirmTitle)
+QString archiveListJobTitle(ListKind kind)
+{
+    const QString list = QStringLiteral("Elenco schede");
+    switch (kind) {
+    case ListKind::Default:
+        break;
+    case ListKind::Home:
+        return list + QStringLiteral(" - Telefono casa");
+    case ListKind::Office:
+        return list + QStringLiteral(" - Telefono ufficio");
+    case ListKind::Fax:
+        return list + QStringLiteral(" - Fax");
+    case ListKind::Mobile:
+        return list + QStringLiteral(" - Cellulare");
+    }
+    return list;
+}
+
+void printArchiveList(const QStringList &entries, const QString &confirmTitle, ListKind kind)
 {
     if (entries.isEmpty()) {
         info(QStringLiteral("Zelvano Pro - Stampa non applicabile"),
@@ -193,16 +211,16 @@ void printArchiveList(const QStringList &entries, const QString &confirmTitle)
         != MsgAnswer::Ok)
         return;
     try {
-        Printer printer;
+        Printer printer(archiveListJobTitle(kind));
         composeArchiveList(printer, entries, services().now());
-    } catch (const PrintError &) {
-        reportPrintFailure();
+    } catch (const PrintError &e) {
+        reportPrintFailure(e);
     }
 }
 
-void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle)
+void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle, ListKind kind)
 {
-    printArchiveList(listTexts(list), confirmTitle);
+    printArchiveList(listTexts(list), confirmTitle, kind);
 }
 
 } // namespace zp

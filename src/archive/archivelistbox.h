@@ -67,11 +67,14 @@ void surnameTypeAhead(QLineEdit *search, ArchiveListBox *list, QLabel *hint);
 // The texts of every entry, in list order.
 QStringList listTexts(const ArchiveListBox *list);
 
-// Prints the list (title, entries, total, date and time) on the default
-// printer after a confirmation titled `confirmTitle`. An empty list gives a
-// notice; a printer failure gives the failure message.
-void printArchiveList(const QStringList &entries, const QString &confirmTitle);
-void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle);
+// The name a printed list of `kind` goes by in the print queue.
+QString archiveListJobTitle(ListKind kind);
+
+// Prints the list of `kind` (title, entries, total, date and time) on the
+// default printer after a confirmation titled `confirmTitle`. An empty list
+// gives a notice; a printer failure gives the failure message.
+void printArchiveList(const QStringList &entries, const QString &confirmTitle, ListKind kind);
+void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle, ListKind kind);
 
 class Printer;
 // The printout itself, ended; throws PrintError.

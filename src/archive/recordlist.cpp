@@ -268,7 +268,7 @@ void RecordListWindow::pickSelected()
 
 void RecordListWindow::printList()
 {
-    printArchiveList(list_, QStringLiteral("Zelvano Pro - Stampa lista schede"));
+    printArchiveList(list_, QStringLiteral("Zelvano Pro - Stampa lista schede"), shown_);
 }
 
 void RecordListWindow::surfaceMoved()

@@ -235,12 +235,13 @@ void printRecordSheet(const SheetValues &values, const QString &position)
         != MsgAnswer::Ok)
         return;
     try {
-        Printer printer;
+        Printer printer(QStringLiteral("Scheda dati personali"));
         composeRecordSheet(printer, values, services().now());
-    } catch (const PrintError &) {
-        exclamation(QStringLiteral("Zelvano Pro"),
-                    printFailureText(
-                        QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali.")));
+    } catch (const PrintError &e) {
+        exclamation(
+            QStringLiteral("Zelvano Pro"),
+            printFailureText(
+                {QStringLiteral("Si è verificato un errore durante la stampa della scheda dati personali.")}, e));
     }
 }
 

@@ -236,7 +236,7 @@ void FindCity::importSelected()
 
 void FindCity::printList()
 {
-    printArchiveList(list_, QStringLiteral("Zelvano Pro - Stampa elenco schede"));
+    printArchiveList(list_, QStringLiteral("Zelvano Pro - Stampa elenco schede"), ListKind::Default);
 }
 
 void FindCity::mouseMoveEvent(QMouseEvent *e)

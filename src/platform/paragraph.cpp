@@ -29,7 +29,8 @@ QStringList cutPieces(const QString &text)
     qsizetype pos = 0;
     do {
         if (pieces.size() == kMaxWrappedPieces)
-            throw PrintError(QStringLiteral("A paragraph has more than %1 lines.").arg(kMaxWrappedPieces));
+            throw PrintError(QStringLiteral("Un paragrafo del testo ha più di %1 righe: non può essere stampato.")
+                                 .arg(kMaxWrappedPieces));
         qsizetype lf = text.indexOf(u'\n', pos);
         if (lf < 0)
             lf = text.size();

@@ -31,43 +31,22 @@ QStringList splitLines(const QString &text)
     return out;
 }
 
-QString &lastPrintProblem()
-{
-    thread_local QString problem;
-    return problem;
-}
-
-std::unique_ptr<PrintSink> openDefaultPrinter()
-{
-    lastPrintProblem().clear();
-    return services().openPrinter();
-}
-
 } // namespace
 
-QString printProblem()
-{
-    return lastPrintProblem();
-}
-
-void setPrintProblem(const QString &problem)
-{
-    lastPrintProblem() = problem;
-}
-
-Printer::Printer()
-    : Printer(openDefaultPrinter())
+Printer::Printer(const QString &jobTitle)
+    : Printer(services().openPrinter(), jobTitle)
 { }
 
-Printer::Printer(std::unique_ptr<PrintSink> sink)
+Printer::Printer(std::unique_ptr<PrintSink> sink, const QString &jobTitle)
     : sink_(std::move(sink))
+    , jobTitle_(jobTitle)
 {
     if (!sink_)
-        throw PrintError(QStringLiteral("No default printer."));
+        throw PrintError(QStringLiteral("Non è impostata alcuna stampante predefinita."));
     measure_ = &sink_->measure();
     area_ = sink_->printableArea();
     if (area_.width() <= 0 || area_.height() <= 0)
-        throw PrintError(QStringLiteral("The printer has no printable area."));
+        throw PrintError(QStringLiteral("La stampante non ha un'area di stampa sul foglio."));
 }
 
 Printer::~Printer() = default;
@@ -222,6 +201,7 @@ void Printer::endDoc()
 {
     PrintedDocument doc;
     std::swap(doc, doc_);
+    doc.title = jobTitle_;
     y_ = 0;
     x_.reset();
     if (doc.pages.isEmpty())

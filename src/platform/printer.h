@@ -6,17 +6,17 @@
 // prints nothing: destroying a Printer whose document was not ended drops
 // the document.
 //
-// Every operation that fails throws PrintError. Typical use:
+// Every operation that fails throws PrintError, which says why. Typical use:
 //
 //   try {
-//       Printer p;                       // the default printer (or throws)
+//       Printer p(QStringLiteral("Elenco")); // the default printer (or throws), the job's name
 //       p.enterPageScale();
 //       p.setFontSize(12);
-//       p.print("Hello");                // one line, then the line ends
-//       p.tab(30);                       // tab column 30
-//       p.print("at column 30");         // then the line ends
-//       p.endDoc();                      // now it goes to the printer
-//   } catch (const PrintError &) { ...show the caller's message... }
+//       p.print("Hello");                    // one line, then the line ends
+//       p.tab(30);                           // tab column 30
+//       p.print("at column 30");             // then the line ends
+//       p.endDoc();                          // now it goes to the printer
+//   } catch (const PrintError &e) { ...the caller's message, then e.reason()... }
 //
 // Coordinates: a scale x lies (x - ScaleLeft) * unit twips to the right of
 // the printable area's left edge; y = 0 is the top of the printable area.
@@ -35,10 +35,11 @@ public:
     enum class ScaleMode { User = 0, Twips = 1, Centimetres = 7 };
 
     // The system default printer through services(); throws PrintError when
-    // there is none.
-    Printer();
+    // there is none. `jobTitle` names every document it prints: what it is,
+    // as the print queue shows it.
+    explicit Printer(const QString &jobTitle);
     // A given sink; throws PrintError when it is null.
-    explicit Printer(std::unique_ptr<PrintSink> sink);
+    explicit Printer(std::unique_ptr<PrintSink> sink, const QString &jobTitle = QString());
     ~Printer();
     Printer(const Printer &) = delete;
     Printer &operator=(const Printer &) = delete;
@@ -121,6 +122,7 @@ private:
     void endLine();
 
     std::unique_ptr<PrintSink> sink_;
+    QString jobTitle_;
     const FontMeasure *measure_ = nullptr;
     QSizeF area_;
     double unit_ = 1;

@@ -25,7 +25,7 @@ public:
     void print(const PrintedDocument &document) override
     {
         if (recorder_->failOnPrint)
-            throw PrintError(QStringLiteral("The printer refused the document."));
+            throw PrintError(QStringLiteral("La stampante ha rifiutato il documento."));
         recorder_->documents.append(document);
     }
 

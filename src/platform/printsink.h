@@ -13,26 +13,29 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace zp {
 
-// Any failure of a print job: no printer, a device error, a text the engine
-// refuses. Whatever was composed is dropped; nothing reaches the printer.
+// Any failure of a print job: no printer, a device error, a print server
+// that refuses the job, a text the engine refuses. Whatever was composed is
+// dropped; nothing reaches the printer. It carries its reason, a sentence
+// for the user that says what stood in the way (what() holds it too).
 class PrintError : public std::runtime_error
 {
 public:
-    explicit PrintError(const QString &what)
-        : std::runtime_error(what.toStdString())
+    explicit PrintError(const QString &reason)
+        : std::runtime_error(reason.toStdString())
     { }
+    QString reason() const { return QString::fromStdString(what()); }
 };
 
-// What stood in the way of the last print, when more is known than that it
-// failed: a sentence for the user that names the file (the print module,
-// refused). Empty otherwise; a print on the default printer clears it as it
-// opens the printer.
-QString printProblem();
-void setPrintProblem(const QString &problem);
+// How a whole print went: true when it was printed, else the error.
+struct PrintOutcome {
+    std::optional<PrintError> error;
+    explicit operator bool() const { return !error; }
+};
 
 struct PrintFont {
     QString name = QStringLiteral("Times New Roman");
@@ -92,6 +95,9 @@ struct PrintedPage {
 };
 
 struct PrintedDocument {
+    // The name the job goes by, in the print server's queue and as a PDF's
+    // title: what it prints.
+    QString title;
     QList<PrintedPage> pages;
     // All pages' lines(), page after page.
     QStringList lines() const;

@@ -49,7 +49,8 @@ public:
     virtual QDateTime now() = 0;
     QDate today() { return now().date(); }
 
-    // The system's default printer, or null when there is none.
+    // The system's default printer. When there is none: null, or PrintError
+    // saying why.
     virtual std::unique_ptr<PrintSink> openPrinter() = 0;
 
     // Ends the program (after a fatal start-up error).

@@ -131,11 +131,11 @@ void printHelpTopicAsked(const QString &title, const QString &text)
     // Nothing reaches the printer unless the whole job succeeds, and a
     // failure anywhere gives the one message.
     try {
-        Printer printer;
+        Printer printer(trimBlanks(title));
         composeHelpTopic(printer, title, text);
         printer.endDoc();
-    } catch (const PrintError &) {
-        critical(QStringLiteral("Attenzione!"), printFailureText(printFailedSentence()));
+    } catch (const PrintError &e) {
+        critical(QStringLiteral("Attenzione!"), printFailureText({printFailedSentence()}, e));
     }
 }
 

@@ -48,7 +48,8 @@ void composeHelpTopic(Printer &printer, const QString &title, const QString &tex
 void composeHelpGuide(Printer &printer, const QList<HelpTopic> &topics);
 
 // cmdStampa of the help window: asks, then prints the topic on the default
-// printer; a printing failure is reported in a message box.
+// printer, the job named after the topic; a printing failure is reported in
+// a message box.
 void printHelpTopicAsked(const QString &title, const QString &text);
 
 } // namespace zp

@@ -5,18 +5,16 @@
 
 namespace zp {
 
-QString printFailureText(const QString &sentence, const QString &advice)
+QString printFailureText(const QStringList &paragraphs, const PrintError &error)
 {
-    const QString problem = printProblem();
-    const QString below = problem.isEmpty() ? advice : problem;
-    return below.isEmpty() ? sentence : sentence + QStringLiteral("\r\n\r\n") + below;
+    return (paragraphs + QStringList{error.reason()}).join(QStringLiteral("\r\n\r\n"));
 }
 
-void reportPrintFailure()
+void reportPrintFailure(const PrintError &error)
 {
     services().beep();
     exclamation(QStringLiteral("Zelvano Pro - Operazione non eseguibile"),
-                printFailureText(printFailedSentence(), checkPrinterSentence()));
+                printFailureText({printFailedSentence(), checkPrinterSentence()}, error));
 }
 
 } // namespace zp

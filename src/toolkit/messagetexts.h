@@ -2,8 +2,11 @@
 // The sentences that message boxes of several windows share, each written
 // once; each box keeps its own title.
 #include <QString>
+#include <QStringList>
 
 namespace zp {
+
+class PrintError;
 
 inline QString printFailedSentence()
 {
@@ -21,13 +24,12 @@ inline QString noMailClientSentence()
                           "elettronica.");
 }
 
-// A print failure's sentence and below it what stood in the way of the
-// print when that is known (printProblem(): the print module refused,
-// naming it), else `advice`, if any.
-QString printFailureText(const QString &sentence, const QString &advice = QString());
+// A print failure's box text: the window's own paragraphs for it, and below
+// them what stood in the way of the print (the error's reason).
+QString printFailureText(const QStringList &paragraphs, const PrintError &error);
 
 // A beep and the box that says a print failed and the printer wants a look
-// (the tax-code card, the archive's lists).
-void reportPrintFailure();
+// (the tax-code card, the archive's lists), with the reason below.
+void reportPrintFailure(const PrintError &error);
 
 } // namespace zp

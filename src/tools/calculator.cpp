@@ -489,11 +489,11 @@ void TaxCodeCalculator::printCard()
     card.sentence = trimBlanks(sentenceLabel_->text());
     card.emblem = emblem_->pixmap().toImage();
     try {
-        Printer printer;
+        Printer printer(QStringLiteral("Codice fiscale"));
         printTaxCodeCard(printer, card);
-    } catch (const PrintError &) {
+    } catch (const PrintError &e) {
         // Nothing was printed: say so rather than leave the user waiting for a page.
-        reportPrintFailure();
+        reportPrintFailure(e);
     }
 }
 

@@ -102,7 +102,9 @@ TEST_F(PrintingTest, SheetRefusalsAndFailures)
     fake.printerFactory = nullptr; // no printer
     sheet(v);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro");
-    EXPECT_EQ(fake.lastText(), "Si è verificato un errore durante la stampa della scheda dati personali.");
+    EXPECT_EQ(fake.lastText(),
+              "Si è verificato un errore durante la stampa della scheda dati personali.\r\n\r\n"
+              "Non è impostata alcuna stampante predefinita.");
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
 
     fake.printerFactory = recorder.factory();
@@ -112,6 +114,8 @@ TEST_F(PrintingTest, SheetRefusalsAndFailures)
     v[F::Notes] = lines.join("\r\n");
     sheet(v);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro");
+    EXPECT_TRUE(
+        fake.lastText().endsWith("\r\n\r\nUn paragrafo del testo ha più di 100 righe: non può essere stampato."));
     EXPECT_TRUE(recorder.documents.isEmpty());
 }
 
@@ -146,7 +150,7 @@ TEST_F(PrintingTest, WindowPrintsWhatTheBoxesHold)
 TEST_F(PrintingTest, ListPrintoutLinesTotalAndPageBreak)
 {
     printArchiveList(QStringList{"Rossi Mario - Roma (Rec. 1)", " Anna - Tel. Casa: 1"},
-                     "Zelvano Pro - Stampa lista schede");
+                     "Zelvano Pro - Stampa lista schede", ListKind::Default);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Stampa lista schede");
     const QString rule = "    " + QString(30, '_');
     EXPECT_EQ(recorder.last().lines(),
@@ -162,26 +166,27 @@ TEST_F(PrintingTest, ListPrintoutLinesTotalAndPageBreak)
     QStringList many;
     for (int i = 0; i < 100; ++i)
         many << QString("Voce %1").arg(i);
-    printArchiveList(many, "t");
+    printArchiveList(many, "t", ListKind::Default);
     EXPECT_GT(recorder.last().pages.size(), 1);
     EXPECT_TRUE(recorder.last().lines().contains("     Totale schede: 100"));
 }
 
 TEST_F(PrintingTest, ListPrintoutRefusalsAndFailures)
 {
-    printArchiveList(QStringList{}, "t");
+    printArchiveList(QStringList{}, "t", ListKind::Default);
     EXPECT_EQ(fake.lastText(), "La lista non contiene alcun record.");
     EXPECT_EQ(fake.messages.size(), 1);
     fake.answers = {MsgAnswer::Cancel};
-    printArchiveList(QStringList{"a"}, "t");
+    printArchiveList(QStringList{"a"}, "t", ListKind::Default);
     EXPECT_EQ(fake.messages.size(), 2);
     fake.printerFactory = nullptr;
-    printArchiveList(QStringList{"a"}, "t");
+    printArchiveList(QStringList{"a"}, "t", ListKind::Default);
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Operazione non eseguibile");
     EXPECT_EQ(fake.lastText(),
               "Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
-              "Accertarsi che la stampante sia configurata correttamente.");
+              "Accertarsi che la stampante sia configurata correttamente.\r\n\r\n"
+              "Non è impostata alcuna stampante predefinita.");
     EXPECT_TRUE(recorder.documents.isEmpty());
 }
 

@@ -217,6 +217,7 @@ TEST_F(RecordListTest, PrintsTheListOnShow)
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Stampa lista schede");
     ASSERT_EQ(recorder.documents.size(), 1);
     EXPECT_TRUE(recorder.last().lines().contains("     Totale schede: 5"));
+    EXPECT_EQ(recorder.last().title, "Elenco schede - Telefono casa"); // the job's name: the list on show
 }
 
 TEST_F(RecordListTest, CloseIconClosesAtTheNextMove)

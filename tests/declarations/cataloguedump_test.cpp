@@ -94,7 +94,7 @@ protected:
     void dumpPrint(DeclarationWindow *w, const QString &state, bool filled)
     {
         const qsizetype before = printer.documents.size();
-        const bool ok = filled ? w->printFilled() : w->printBlank();
+        const bool ok = bool(filled ? w->printFilled() : w->printBlank());
         line(QStringLiteral(" print [%1] %2 ok=%3")
                  .arg(state, filled ? QStringLiteral("filled") : QStringLiteral("blank"))
                  .arg(ok));

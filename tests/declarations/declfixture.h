@@ -176,7 +176,7 @@ protected:
     {
         const QString pdf = programFile(name);
         fake.printerFactory = [pdf] { return openPdfPrinter(pdf); };
-        const bool printed = filled ? w->printFilled() : w->printBlank();
+        const bool printed = bool(filled ? w->printFilled() : w->printBlank());
         fake.printerFactory = printer.factory();
         EXPECT_TRUE(printed) << name.toStdString();
         return printed ? pdf : QString();

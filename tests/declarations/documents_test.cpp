@@ -480,7 +480,8 @@ TEST_F(DocumentsTest, TheAttestationPrintsTheTitleAndTheDocumentCentredAndItsOwn
     click(w, QStringLiteral("lblStampa"));
     EXPECT_EQ(fake.lastText(),
               QStringLiteral("Impossibile stampare il modello corrente.\r\n\r\nLa stampante potrebbe "
-                             "non essere configurata correttamente."));
+                             "non essere configurata correttamente.\r\n\r\nNon è impostata alcuna stampante "
+                             "predefinita."));
 
     fake.printerFactory = printer.factory();
     const QStringList blank = printLines(w, false);

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 
+#include <functional>
 #include <sys/stat.h>
 
 namespace zp {
@@ -37,6 +38,12 @@ const QString kInsufficientCertificate =
                    "Premere OK per stampare un modello in bianco da compilare a penna.");
 const QString kPrinterErrorCertificate = QStringLiteral("Impossibile stampare l'autocertificazione corrente.\r\n\r\n"
                                                         "La stampante potrebbe non essere configurata correttamente.");
+// The box of a failed print: the declaration's text, then why it failed.
+QString printerError(const QString &reason)
+{
+    return kPrinterErrorCertificate + QStringLiteral("\r\n\r\n") + reason;
+}
+const QString kNoDefaultPrinter = QStringLiteral("Non è impostata alcuna stampante predefinita.");
 
 TEST_F(PrintTest, ABlanksOnlyFieldAsksForTheBlankModelAndOkPrintsItAtOnce)
 {
@@ -95,7 +102,7 @@ TEST_F(PrintTest, APrinterFailureShowsTheErrorBoxAfterABeep)
     ASSERT_EQ(fake.messages.size(), 2);
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Errore nella periferica di stampa"));
-    EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
+    EXPECT_EQ(fake.lastText(), printerError(kNoDefaultPrinter));
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
 
     // With a field empty: the blank model fails the same way, two beeps.
@@ -105,14 +112,14 @@ TEST_F(PrintTest, APrinterFailureShowsTheErrorBoxAfterABeep)
     w->printCommand();
     ASSERT_EQ(fake.messages.size(), 2);
     EXPECT_EQ(fake.beeps, 2);
-    EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
+    EXPECT_EQ(fake.lastText(), printerError(kNoDefaultPrinter));
 
     // A device that fails when the page goes out prints nothing either.
     fake.printerFactory = printer.factory();
     printer.failOnPrint = true;
     fake.messages.clear();
     w->printCommand();
-    EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
+    EXPECT_EQ(fake.lastText(), printerError(QStringLiteral("La stampante ha rifiutato il documento.")));
     EXPECT_TRUE(printer.documents.isEmpty());
 }
 
@@ -134,7 +141,8 @@ TEST_F(PrintTest, TheAffidavitFamilyHasItsOwnTexts)
                              "Premere OK per stampare un modello in bianco da compilare a penna."));
     EXPECT_EQ(fake.messages[1].text,
               QStringLiteral("Impossibile stampare la dichiarazione sostitutiva dell'atto di notorietà.\r\n\r\n"
-                             "La stampante potrebbe non essere configurata correttamente."));
+                             "La stampante potrebbe non essere configurata correttamente.\r\n\r\n")
+                  + kNoDefaultPrinter);
     EXPECT_EQ(Wording::affidavit().confirmTitle, QStringLiteral("Zelvano Pro - Stampa Dichiarazione"));
 }
 
@@ -143,6 +151,7 @@ TEST_F(PrintTest, BirthFilledPageCarriesTheDeclarantTheFactAndThePlace)
     DeclarationWindow *w = filledBirth();
     w->chooseOption(QStringLiteral("optMaschio"));
     ASSERT_TRUE(w->printFilled());
+    EXPECT_EQ(printer.last().title, QStringLiteral("Nascita")); // the job's name: the type, as listed
     const QStringList lines = printedLines();
     const QString all = lines.join(' ');
     EXPECT_EQ(lines.value(0), QStringLiteral("Dichiarazione sostitutiva della certificazione di nascita"));
@@ -276,7 +285,9 @@ TEST_F(PrintTest, BirthPagesReachARealPdf)
     }
 }
 
-TEST_F(PrintTest, APrintServerThatRefusesTheJobShowsTheErrorBoxAndOneThatTakesItNone)
+// A print the server does not take, once the printer was chosen: the box
+// says below the declaration's text why, in the server's words too.
+TEST_F(PrintTest, APrintServerThatRefusesTheJobShowsTheErrorBoxWithWhyAndOneThatTakesItNone)
 {
     CupsServer server;
     if (!server.failure().isEmpty())
@@ -291,47 +302,91 @@ TEST_F(PrintTest, APrintServerThatRefusesTheJobShowsTheErrorBoxAndOneThatTakesIt
     EXPECT_EQ(fake.beeps, 0);
     EXPECT_EQ(server.jobs(QStringLiteral("ufficio")), QStringList{QStringLiteral("ufficio-1")});
 
-    ASSERT_TRUE(server.reject(QStringLiteral("ufficio")));
-    fake.messages.clear();
-    w->printCommand();
-    ASSERT_EQ(fake.messages.size(), 2);
-    EXPECT_EQ(fake.beeps, 1);
-    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Errore nella periferica di stampa"));
-    EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
-    EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
-    EXPECT_EQ(server.jobs(QStringLiteral("ufficio")).size(), 1);
+    struct Case {
+        const char *what;
+        std::function<bool(CupsServer &, const QString &)> act; // once the printer was chosen
+        QString reason;                                         // how it begins
+    };
+    const Case cases[] = {
+        {"a queue that rejects jobs", [](CupsServer &s, const QString &q) { return s.reject(q); },
+         QStringLiteral("Il server di stampa ha rifiutato il lavoro: la coda di stampa \"ufficio\" non accetta "
+                        "lavori (")},
+        {"a queue removed", [](CupsServer &s, const QString &q) { return s.removeQueue(q); },
+         QStringLiteral("La coda di stampa \"ufficio\" non esiste più sul server di stampa.")},
+        {"a server stopped",
+         [](CupsServer &s, const QString &) {
+             s.stop();
+             return true;
+         },
+         QStringLiteral("Il server di stampa non risponde: ")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(server.addQueue(QStringLiteral("ufficio"))); // again, taking jobs
+        fake.printerFactory = [&] {
+            auto sink = openSystemPrinter();
+            EXPECT_TRUE(c.act(server, QStringLiteral("ufficio")));
+            return sink;
+        };
+        fake.messages.clear();
+        fake.beeps = 0;
+        w->printCommand();
+        ASSERT_EQ(fake.messages.size(), 2);
+        EXPECT_EQ(fake.beeps, 1);
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Errore nella periferica di stampa"));
+        EXPECT_TRUE(fake.lastText().startsWith(printerError(c.reason))) << fake.lastText().toStdString();
+        EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
+    }
 }
 
-// A print module that others may change is never loaded: the print stops
-// with the printer-error box, which names the module and says why; the
-// next failure of another kind says nothing of it.
-TEST_F(PrintTest, APrintModuleOthersMayChangeStopsThePrintWithABoxNamingIt)
+// A print module that others may change is never loaded, one that is not
+// there cannot be: the print stops with the printer-error box, which names
+// the module and says why; the next failure of another kind says its own.
+TEST_F(PrintTest, APrintModuleRefusedOrMissingStopsThePrintWithABoxNamingIt)
 {
     const QString module = programFile(QStringLiteral("zp_print.so"));
     writeProgramFile(QStringLiteral("zp_print.so"), "modulo");
     ASSERT_EQ(::chmod(QFile::encodeName(module).constData(), 0664), 0);
-    fake.printerFactory = [module] {
-        loadPrintModule(module);
-        return openSystemPrinter();
+    const QString missingFolder = dir.filePath(QStringLiteral("vuota"));
+    ASSERT_TRUE(QDir().mkpath(missingFolder));
+    const struct {
+        const char *what;
+        std::function<std::unique_ptr<PrintSink>()> open;
+        QString reason;
+    } cases[] = {
+        {"writable by others",
+         [module] {
+             loadPrintModule(findPrintModule({QFileInfo(module).path()}));
+             return openSystemPrinter();
+         },
+         QStringLiteral("Il modulo di stampa ") + QDir::toNativeSeparators(module)
+             + QStringLiteral(" non viene caricato: i suoi permessi consentono anche ad altri utenti di modificarlo. "
+                              "Toglierne il permesso di scrittura al gruppo e agli altri utenti (chmod go-w) e "
+                              "riprovare.")},
+        {"not there",
+         [missingFolder] {
+             loadPrintModule(findPrintModule({missingFolder, missingFolder}));
+             return openSystemPrinter();
+         },
+         QStringLiteral("Il modulo di stampa ")
+             + QDir::toNativeSeparators(QDir(missingFolder).filePath(QStringLiteral("zp_print.so")))
+             + QStringLiteral(" non esiste: senza di esso Zelvano Pro non può stampare. Installare di nuovo Zelvano "
+                              "Pro e riprovare.")},
+        {"no default printer, after them", [] { return std::unique_ptr<PrintSink>(); }, kNoDefaultPrinter},
     };
     DeclarationWindow *w = filledBirth();
-    w->printCommand(); // confirmation: OK by default
-    ASSERT_EQ(fake.messages.size(), 2);
-    EXPECT_EQ(fake.beeps, 1);
-    EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Errore nella periferica di stampa"));
-    EXPECT_EQ(fake.lastText(),
-              QStringLiteral("Impossibile stampare l'autocertificazione corrente.\r\n\r\nIl modulo di stampa ")
-                  + QDir::toNativeSeparators(module)
-                  + QStringLiteral(" non viene caricato: i suoi permessi consentono anche ad altri utenti di "
-                                   "modificarlo. Toglierne il permesso di scrittura al gruppo e agli altri utenti "
-                                   "(chmod go-w) e riprovare."));
-    EXPECT_TRUE(printer.documents.isEmpty());
-
-    fake.printerFactory = [] { return std::unique_ptr<PrintSink>(); }; // no default printer
-    fake.messages.clear();
-    w->printCommand();
-    ASSERT_EQ(fake.messages.size(), 2);
-    EXPECT_EQ(fake.lastText(), kPrinterErrorCertificate);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.printerFactory = c.open;
+        fake.messages.clear();
+        fake.beeps = 0;
+        w->printCommand(); // confirmation: OK by default
+        ASSERT_EQ(fake.messages.size(), 2);
+        EXPECT_EQ(fake.beeps, 1);
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Errore nella periferica di stampa"));
+        EXPECT_EQ(fake.lastText(), printerError(c.reason));
+        EXPECT_TRUE(printer.documents.isEmpty());
+    }
 }
 
 } // namespace

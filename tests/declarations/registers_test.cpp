@@ -619,7 +619,7 @@ TEST_F(CommerciTest, ThePrintCommandTestsBothPagesAndCancelLeavesTheFocus)
     EXPECT_EQ(fake.lastText(),
               QStringLiteral("Impossibile stampare la dichiarazione sostitutiva dell'atto di "
                              "notorietà.\r\n\r\nAccertarsi che la stampante sia configurata "
-                             "correttamente."));
+                             "correttamente.\r\n\r\nLa stampante ha rifiutato il documento."));
     EXPECT_EQ(w->text(QStringLiteral("txtImpresa")), QStringLiteral("Alfa srl"));
 }
 

@@ -133,13 +133,31 @@ TEST(PrinterDevice, NoDocumentReachesTheSinkUntilEndDocAndNoneAfterAFailure)
     EXPECT_TRUE(rec.documents.isEmpty());
 }
 
-TEST(PrinterDevice, NoDefaultPrinterIsAFailure)
+TEST(PrinterDevice, NoDefaultPrinterIsAFailureThatSaysSo)
 {
     FakeServices fake;
     setServices(&fake);
-    EXPECT_THROW(Printer(), PrintError);
+    try {
+        Printer p(QStringLiteral("Prova"));
+        ADD_FAILURE() << "no printer, yet one was opened";
+    } catch (const PrintError &e) {
+        EXPECT_EQ(e.reason(), QStringLiteral("Non è impostata alcuna stampante predefinita."));
+    }
     PrintRecorder rec;
     fake.printerFactory = rec.factory();
-    EXPECT_NO_THROW(Printer());
+    EXPECT_NO_THROW(Printer(QStringLiteral("Prova")));
     setServices(nullptr);
+}
+
+TEST(PrinterDevice, EveryDocumentGoesByThePrintersJobTitle)
+{
+    PrintRecorder rec;
+    Printer p(rec.makeSink(), QStringLiteral("Elenco schede"));
+    for (int i = 0; i < 2; ++i) {
+        p.print(QStringLiteral("x"));
+        p.endDoc();
+    }
+    ASSERT_EQ(rec.documents.size(), 2);
+    EXPECT_EQ(rec.documents.at(0).title, QStringLiteral("Elenco schede"));
+    EXPECT_EQ(rec.documents.at(1).title, QStringLiteral("Elenco schede"));
 }

@@ -37,15 +37,12 @@ protected:
     // The sentence the print stops with, empty when the module loaded.
     QString refusal() const
     {
-        setPrintProblem(QString());
         try {
             void *module = loadPrintModule(path());
             EXPECT_TRUE(module && ::dlsym(module, "zpOpenPdfPrinter"));
-            EXPECT_EQ(printProblem(), QString());
             return QString();
         } catch (const PrintError &e) {
-            EXPECT_EQ(printProblem(), QString::fromStdString(e.what()));
-            return printProblem();
+            return e.reason();
         }
     }
 };

@@ -1,5 +1,6 @@
 // The system printer against a print server of the test's own: a job the
-// server does not take is a print error, one it takes reaches its queue.
+// server does not take is a print error that says why, one it takes reaches
+// its queue under the name the printer was given.
 #include "platform/printer.h"
 #include "platform/widgets/qtprintsink.h"
 #include "support/cupsserver.h"
@@ -33,62 +34,83 @@ protected:
     }
 };
 
-TEST_F(ServerPrintTest, AQueueThatAcceptsGetsTheJobAndItsPage)
+TEST_F(ServerPrintTest, AQueueThatAcceptsGetsTheJobUnderItsNameAndItsPage)
 {
     useQueue(QStringLiteral("zpok"));
-    Printer p; // the default printer, through the services
+    Printer p(QStringLiteral("Prova di stampa")); // the default printer, through the services
     EXPECT_NO_THROW(printPage(p, QStringLiteral("Pagina di prova")));
     ASSERT_EQ(server.jobs(QStringLiteral("zpok")), QStringList{QStringLiteral("zpok-1")});
+    EXPECT_EQ(server.jobTitles(QStringLiteral("zpok")), QStringList{QStringLiteral("Prova di stampa")});
     if (!pdftotext().isEmpty()) {
         EXPECT_TRUE(pdfText(server.jobFile(1)).contains(QStringLiteral("Pagina di prova")));
     }
 }
 
-TEST_F(ServerPrintTest, AJobTheServerDoesNotTakeIsAPrintError)
+// The error says why, in the program's words, with what the server said.
+TEST_F(ServerPrintTest, AJobTheServerDoesNotTakeIsAPrintErrorThatSaysWhy)
 {
     // Each happens after the printer was chosen and before the page goes.
     struct Case {
         const char *what;
         std::function<bool(CupsServer &, const QString &)> act;
         bool queueStays;
+        QString reason;   // how it begins
+        bool saidFollows; // then what the server or the system said
     };
     const Case cases[] = {
-        {"a queue that rejects jobs", [](CupsServer &s, const QString &q) { return s.reject(q); }, true},
-        {"a queue removed meanwhile", [](CupsServer &s, const QString &q) { return s.removeQueue(q); }, false},
+        {"a queue that rejects jobs", [](CupsServer &s, const QString &q) { return s.reject(q); }, true,
+         QStringLiteral("Il server di stampa ha rifiutato il lavoro: la coda di stampa \"zpq1\" non accetta lavori ("),
+         true},
+        {"a queue removed meanwhile", [](CupsServer &s, const QString &q) { return s.removeQueue(q); }, false,
+         QStringLiteral("La coda di stampa \"zpq2\" non esiste più sul server di stampa."), false},
         {"a server stopped meanwhile",
          [](CupsServer &s, const QString &) {
              s.stop();
              return true;
          },
-         false},
+         false, QStringLiteral("Il server di stampa non risponde: "), true},
     };
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString queue = QStringLiteral("zpq%1").arg(++n);
         useQueue(queue);
-        Printer p;
+        Printer p(QStringLiteral("Prova"));
         p.print(QStringLiteral("Pagina persa"));
         ASSERT_TRUE(c.act(server, queue));
-        EXPECT_THROW(p.endDoc(), PrintError);
+        try {
+            p.endDoc();
+            ADD_FAILURE() << "the job was taken";
+        } catch (const PrintError &e) {
+            EXPECT_TRUE(e.reason().startsWith(c.reason)) << e.what();
+            EXPECT_EQ(e.reason().size() > c.reason.size() + 2, c.saidFollows) << e.what();
+        }
         if (c.queueStays) {
             EXPECT_TRUE(server.jobs(queue).isEmpty());
         }
     }
 }
 
-TEST_F(ServerPrintTest, NoServerOrADefaultQueueThatDoesNotExistIsNoPrinter)
+TEST_F(ServerPrintTest, NoServerOrADefaultQueueThatDoesNotExistIsNoPrinterAndSaysWhy)
 {
+    const auto reason = [] {
+        try {
+            openSystemPrinter();
+        } catch (const PrintError &e) {
+            return e.reason();
+        }
+        return QString();
+    };
     useQueue(QStringLiteral("zpok"));
     EXPECT_FALSE(server.makeDefault(QStringLiteral("zpmissing"))); // the server refuses; PRINTER names it
-    EXPECT_FALSE(openSystemPrinter());
-    EXPECT_THROW(Printer p, PrintError);
+    EXPECT_EQ(reason(), QStringLiteral("La stampante predefinita \"zpmissing\" non esiste sul server di stampa."));
+    EXPECT_THROW(Printer p(QStringLiteral("Prova")), PrintError);
 
     ASSERT_TRUE(server.makeDefault(QStringLiteral("zpok")));
-    EXPECT_TRUE(openSystemPrinter());
+    EXPECT_EQ(reason(), QString());
     server.stop();
-    EXPECT_FALSE(openSystemPrinter());
-    EXPECT_THROW(Printer p, PrintError);
+    EXPECT_TRUE(reason().startsWith(QStringLiteral("Il server di stampa non risponde: "))) << reason().toStdString();
+    EXPECT_THROW(Printer p(QStringLiteral("Prova")), PrintError);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -152,6 +153,24 @@ public:
         for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             ids.append(line.section(QLatin1Char(' '), 0, 0));
         return ids;
+    }
+    // The names of every job the queue was given, as the server keeps them
+    // (the job's title), oldest first.
+    QStringList jobTitles(const QString &queue)
+    {
+        const QByteArray name = queue.toUtf8();
+        for (int attempt = 0;; ++attempt) {
+            cups_job_t *list = nullptr;
+            const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+            QMap<int, QString> byId;
+            for (int i = 0; i < count; ++i)
+                byId.insert(list[i].id, QString::fromUtf8(list[i].title));
+            cupsFreeJobs(count, list);
+            const QStringList titles = byId.values();
+            if (count >= 0 || attempt == 20)
+                return titles;
+            QThread::msleep(100); // a dropped connection, as for the tools
+        }
     }
     // The document of job `id` of the server as it was kept in the spool.
     QString jobFile(int id) const

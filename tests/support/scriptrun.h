@@ -25,7 +25,7 @@ protected:
         PageScript script{PageSetup(10)};
         script.insert(script.end(), rows.begin(), rows.end());
         script.push_back(EndDoc());
-        EXPECT_TRUE(printScript(script, src));
+        EXPECT_TRUE(printScript(script, src, QStringLiteral("Prova")));
         return rec.last().lines();
     }
 

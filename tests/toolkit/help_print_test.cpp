@@ -74,6 +74,7 @@ TEST_F(HelpPrintTest, ShortTopicPrintsTitleTextAndRuleOnOnePage)
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("Si desidera stampare il testo corrente?"));
     EXPECT_EQ(fake.messages[0].buttons, MsgButtons::YesNo);
     ASSERT_EQ(recorder.documents.size(), 1);
+    EXPECT_EQ(recorder.last().title, QStringLiteral("Titolo breve")); // the job's name: the topic
     const PrintedDocument &doc = recorder.last();
     ASSERT_EQ(doc.pages.size(), 1);
     EXPECT_EQ(visible(doc.lines()),
@@ -171,7 +172,9 @@ TEST_F(HelpPrintTest, NoPrinterGivesItsOneMessage)
     printTopic(QStringLiteral("T"), {QStringLiteral("x")});
     ASSERT_EQ(fake.messages.size(), 2); // the question, then the failure
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Attenzione!"));
-    EXPECT_EQ(fake.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di stampa."));
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
+                             "Non è impostata alcuna stampante predefinita."));
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
 }
 
@@ -181,7 +184,9 @@ TEST_F(HelpPrintTest, DeviceFailurePrintsNothingAndGivesTheMessage)
     printTopic(QStringLiteral("T"), {QStringLiteral("x")});
     EXPECT_TRUE(recorder.documents.isEmpty());
     ASSERT_EQ(fake.messages.size(), 2);
-    EXPECT_EQ(fake.lastText(), QStringLiteral("Si è verificato un errore durante l'operazione di stampa."));
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Si è verificato un errore durante l'operazione di stampa.\r\n\r\n"
+                             "La stampante ha rifiutato il documento."));
 }
 
 TEST_F(HelpPrintTest, DecliningPrintsNothing)

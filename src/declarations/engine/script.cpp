@@ -437,14 +437,14 @@ void runScript(const PageScript &script, Printer &printer, const ScriptSource &s
         runStep(s, printer, source);
 }
 
-bool printScript(const PageScript &script, const ScriptSource &source)
+PrintOutcome printScript(const PageScript &script, const ScriptSource &source, const QString &jobTitle)
 {
     try {
-        Printer printer;
+        Printer printer(jobTitle);
         runScript(script, printer, source);
-        return true;
-    } catch (const std::exception &) {
-        return false; // PrintError or any other failure: the document was dropped
+        return {};
+    } catch (const PrintError &e) {
+        return {e}; // the document was dropped
     }
 }
 

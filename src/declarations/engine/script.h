@@ -17,11 +17,13 @@
 //           .when(filled("txtNome1") || filled("txtPrezzo1")),
 //       EndDoc(),
 //   };
-//   printScript(filled, window);   // false: nothing printed, show the error
+//   printScript(filled, window, title); // false: nothing printed, show the error
 //
 // Content joins literals and control values. A control's value is read
 // when its row runs, untrimmed, through ScriptSource; upper() and trim()
 // change it where the page says so.
+#include "platform/printsink.h"
+
 #include <QColor>
 #include <QHash>
 #include <QString>
@@ -281,8 +283,9 @@ Step EndDoc();
 // are skipped. Throws PrintError at the failing row.
 void runScript(const PageScript &script, Printer &printer, const ScriptSource &source);
 
-// Prints the script on the default printer. False when anything failed
-// (no printer included); then nothing at all was printed.
-bool printScript(const PageScript &script, const ScriptSource &source);
+// Prints the script on the default printer as a job named `jobTitle`. The
+// error when anything failed (no printer included); then nothing at all was
+// printed.
+PrintOutcome printScript(const PageScript &script, const ScriptSource &source, const QString &jobTitle);
 
 } // namespace zp

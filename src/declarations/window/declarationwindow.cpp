@@ -998,26 +998,32 @@ bool DeclarationWindow::requiredFieldMissing() const
     return missing;
 }
 
-bool DeclarationWindow::printFilled()
+QString DeclarationWindow::jobTitle() const
 {
-    return printScript(type_.filled, *this);
+    // The type as the list of declarations names it, without its leading " - ".
+    const QString dash = QStringLiteral(" - ");
+    return trimBlanks(type_.listText.startsWith(dash) ? type_.listText.mid(dash.size()) : type_.listText);
 }
 
-bool DeclarationWindow::printBlank()
+PrintOutcome DeclarationWindow::printFilled()
 {
-    return printScript(type_.blank, *this);
+    return printScript(type_.filled, *this, jobTitle());
+}
+
+PrintOutcome DeclarationWindow::printBlank()
+{
+    return printScript(type_.blank, *this, jobTitle());
 }
 
 void DeclarationWindow::printCommand()
 {
     const Wording &w = type_.wording;
-    auto printed = [&](bool ok) {
-        if (ok)
+    auto printed = [&](const PrintOutcome &outcome) {
+        if (outcome)
             return;
         services().beep();
-        services().message(w.errorTitle,
-                           printFailureText(w.error.value(0), w.error.mid(1).join(Wording::paragraphBreak())),
-                           MsgIcon::Exclamation, MsgButtons::Ok);
+        services().message(w.errorTitle, printFailureText(w.error, *outcome.error), MsgIcon::Exclamation,
+                           MsgButtons::Ok);
     };
     if (requiredFieldMissing()) {
         services().beep();

@@ -60,9 +60,11 @@ public:
 
     // True when some required field is empty (blanks only count as empty).
     bool requiredFieldMissing() const;
-    // The two pages; false when the print failed (nothing was printed).
-    bool printFilled();
-    bool printBlank();
+    // The two pages; the error when the print failed (nothing was printed).
+    PrintOutcome printFilled();
+    PrintOutcome printBlank();
+    // The name the printed declaration goes by in the print queue: its type.
+    QString jobTitle() const;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

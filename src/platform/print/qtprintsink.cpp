@@ -17,6 +17,8 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cups/cups.h>
 #include <iterator>
 #include <string>
@@ -143,6 +145,72 @@ private:
     mutable Entry *last_ = nullptr;
 };
 
+// What the print server said to the last request, in its own words, without
+// a closing full stop: the sentence it stands in has its own.
+QString serverSaid()
+{
+    QString said = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    if (said.endsWith(QLatin1Char('.')))
+        said.chop(1);
+    return said;
+}
+
+// Why the print server does not answer a connection of its own (the
+// system's words); empty when it does. libcups says of a refused job only
+// that something failed, in the same words whether the server is gone or
+// just the queue.
+QString unansweredServer()
+{
+    errno = 0;
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
+    if (http) {
+        httpClose(http);
+        return QString();
+    }
+    const int error = errno;
+    return QStringLiteral("Il server di stampa non risponde: %1.")
+        .arg(error ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("nessuna risposta"));
+}
+
+// Whether the server knows the queue (false when it says so).
+bool serverLacks(const QString &queue)
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    const bool lacks = !dest && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+    cupsFreeDests(dest ? 1 : 0, dest);
+    return lacks;
+}
+
+// Why the server did not take a job for `queue`.
+QString refusedJob(const QString &queue)
+{
+    const ipp_status_t status = cupsLastError();
+    const QString said = serverSaid();
+    if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+        return QStringLiteral("Il server di stampa ha rifiutato il lavoro: la coda di stampa \"%1\" non accetta "
+                              "lavori (%2).")
+            .arg(queue, said);
+    if (const QString unanswered = unansweredServer(); !unanswered.isEmpty())
+        return unanswered;
+    if (status == IPP_STATUS_ERROR_NOT_FOUND || serverLacks(queue))
+        return QStringLiteral("La coda di stampa \"%1\" non esiste più sul server di stampa.").arg(queue);
+    return QStringLiteral("Il server di stampa ha rifiutato il lavoro per la coda di stampa \"%1\": %2.")
+        .arg(queue, said);
+}
+
+// Why there is no default printer: the server does not answer, the default
+// it names is not among its queues, or none is set.
+QString noDefaultPrinter()
+{
+    if (const QString unanswered = unansweredServer(); !unanswered.isEmpty())
+        return unanswered;
+    const char *named = cupsGetDefault2(CUPS_HTTP_DEFAULT);
+    if (named && *named && serverLacks(QString::fromUtf8(named)))
+        return QStringLiteral("La stampante predefinita \"%1\" non esiste sul server di stampa.")
+            .arg(QString::fromUtf8(named));
+    return QStringLiteral("Non è impostata alcuna stampante predefinita.");
+}
+
 class QtPrinterSink : public PrintSink
 {
 public:
@@ -166,6 +234,8 @@ public:
 
     void print(const PrintedDocument &document) override
     {
+        // The one place a job gets its name: the queue shows it, a PDF keeps it as its title.
+        printer_->setDocName(document.title);
         if (queue_.isEmpty()) {
             paint(document);
             return;
@@ -178,12 +248,16 @@ public:
         // file is submitted here, where the answer is seen.
         QTemporaryFile spool(QDir::temp().filePath(QStringLiteral("zp-print-XXXXXX")));
         if (!spool.open())
-            throw PrintError(QStringLiteral("The print file could not be made: %1").arg(spool.errorString()));
+            throw PrintError(
+                QStringLiteral("Il file temporaneo della stampa non può essere creato nella cartella %1: %2")
+                    .arg(QDir::toNativeSeparators(QDir::tempPath()), spool.errorString()));
         spool.close();
         printer_->setOutputFileName(spool.fileName());
         paint(document);
         if (!isWholePdf(spool.fileName()))
-            throw PrintError(QStringLiteral("The print file %1 could not be written.").arg(spool.fileName()));
+            throw PrintError(QStringLiteral("Il file temporaneo della stampa %1 non è stato scritto per intero: il "
+                                            "disco potrebbe essere pieno.")
+                                 .arg(QDir::toNativeSeparators(spool.fileName())));
         submit(spool.fileName());
     }
 
@@ -192,16 +266,16 @@ private:
     {
         QPainter painter;
         if (!painter.begin(printer_.get()))
-            throw PrintError(QStringLiteral("The printer could not be opened."));
+            throw PrintError(QStringLiteral("La stampante non può essere aperta."));
         for (int i = 0; i < document.pages.size(); ++i) {
             if (i > 0 && !printer_->newPage()) {
                 printer_->abort();
-                throw PrintError(QStringLiteral("The printer refused a new page."));
+                throw PrintError(QStringLiteral("La stampante ha rifiutato una nuova pagina."));
             }
             drawPage(painter, document.pages.at(i));
         }
         if (!painter.end())
-            throw PrintError(QStringLiteral("The printer failed."));
+            throw PrintError(QStringLiteral("La stampante non ha portato a termine il documento."));
     }
 
     // A full disk cuts the file short without the painter noticing: a whole
@@ -234,8 +308,7 @@ private:
                                       title.isEmpty() ? nullptr : title.constData(), count, options);
         cupsFreeOptions(count, options);
         if (job <= 0)
-            throw PrintError(QStringLiteral("The print server did not take the job for %1: %2")
-                                 .arg(queue_, QString::fromUtf8(cupsLastErrorString())));
+            throw PrintError(refusedJob(queue_));
     }
 
     QPointF px(const QPointF &tw) const
@@ -274,15 +347,17 @@ private:
 
 } // namespace zp
 
-// The module's two entries; the caller owns the sink.
+// The module's two entries; the caller owns the sink. The system printer
+// throws PrintError, saying why, when there is none.
 extern "C" Q_DECL_EXPORT zp::PrintSink *zpOpenSystemPrinter()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return nullptr;
+        throw zp::PrintError(zp::noDefaultPrinter());
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid())
-        return nullptr;
+        throw zp::PrintError(
+            QStringLiteral("La stampante predefinita \"%1\" non può essere usata.").arg(info.printerName()));
     // The server knows a queue by its name without the instance ("queue/instance").
     const QString queue = info.printerName().section(QLatin1Char('/'), 0, 0);
     return new zp::QtPrinterSink(std::move(printer), queue);

@@ -53,34 +53,47 @@ QString refusal(const QString &path, const struct stat &st)
 
 [[noreturn]] void refuse(const QString &problem)
 {
-    setPrintProblem(problem);
     throw PrintError(problem);
 }
 
+// The one module, found and loaded once.
+struct Module {
+    QString path;
+    void *handle = nullptr;
+};
+
 QFunctionPointer moduleEntry(const char *name)
 {
-    static void *module = nullptr;
-    if (!module) {
+    static Module module;
+    if (!module.handle) {
         const QStringList folders = {QCoreApplication::applicationDirPath(), QStringLiteral(ZP_PRINT_MODULE_DIR)};
-        for (const QString &folder : folders) {
-            const QString path = QDir(folder).filePath(QLatin1String(kModuleFile));
-            // Whatever is in its place stops the print, a link too.
-            struct stat st { };
-            if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-                continue;
-            module = loadPrintModule(path);
-            break;
-        }
-        if (!module)
-            throw PrintError(QStringLiteral("The print module %1 was not found.").arg(QLatin1String(kModuleFile)));
+        module.path = findPrintModule(folders);
+        module.handle = loadPrintModule(module.path);
     }
-    const QFunctionPointer entry = reinterpret_cast<QFunctionPointer>(::dlsym(module, name));
+    const QFunctionPointer entry = reinterpret_cast<QFunctionPointer>(::dlsym(module.handle, name));
     if (!entry)
-        throw PrintError(QStringLiteral("The print module has no %1.").arg(QLatin1String(name)));
+        refuse(theFile(moduleKind(), module.path)
+               + QStringLiteral(" non è quello di questa versione di Zelvano Pro (non contiene %1): installare di "
+                                "nuovo Zelvano Pro e riprovare.")
+                     .arg(QLatin1String(name)));
     return entry;
 }
 
 } // namespace
+
+QString findPrintModule(const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).filePath(QLatin1String(kModuleFile));
+        // Whatever is in its place stops the print, a link too.
+        struct stat st { };
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
+            return path;
+    }
+    refuse(theFile(moduleKind(), QDir(folders.value(0)).filePath(QLatin1String(kModuleFile)))
+           + QStringLiteral(" non esiste: senza di esso Zelvano Pro non può stampare. Installare di nuovo Zelvano Pro "
+                            "e riprovare."));
+}
 
 void *loadPrintModule(const QString &path)
 {

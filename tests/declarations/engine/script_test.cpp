@@ -26,7 +26,7 @@ TEST_F(ScriptTest, RunsRowsInOrderAndSendsThePageAtEndDoc)
         Line(cat(ctl("txtQua"), ", ", ctl("txtOggi"), ".")), // untrimmed value
         EndDoc(),
     };
-    ASSERT_TRUE(printScript(script, src));
+    ASSERT_TRUE(printScript(script, src, QStringLiteral("Prova")));
     ASSERT_EQ(rec.documents.size(), 1);
     const auto &t = rec.last().pages.at(0).texts;
     EXPECT_EQ(rec.last().lines(), (QStringList{"Titolo", "Roma , 12/12/2026."}));
@@ -143,7 +143,7 @@ TEST_F(ScriptTest, CentimetrePlacementAndRectangles)
         Place(left + 0.3, 20.2, "corpo"),
         EndDoc(),
     };
-    ASSERT_TRUE(printScript(script, src));
+    ASSERT_TRUE(printScript(script, src, QStringLiteral("Prova")));
     const PrintedPage &page = rec.last().pages.at(0);
     ASSERT_EQ(page.shapes.size(), 1);
     EXPECT_NEAR(page.shapes[0].from.x(), 1 * cm, 1e-6);
@@ -175,14 +175,14 @@ TEST_F(ScriptTest, AFailureAnywherePrintsNothing)
 {
     const PageScript tooManyPieces = {PageSetup(14), Line("prima"), Wrap(QString("riga\r\n").repeated(100) + "ultima"),
                                       Line("dopo"), EndDoc()};
-    EXPECT_FALSE(printScript(tooManyPieces, src));
+    EXPECT_FALSE(printScript(tooManyPieces, src, QStringLiteral("Prova")));
     EXPECT_TRUE(rec.documents.isEmpty());
 
     const PageScript fine = {PageSetup(14), Line("prima"), EndDoc()};
     rec.failOnPrint = true; // the device fails
-    EXPECT_FALSE(printScript(fine, src));
+    EXPECT_FALSE(printScript(fine, src, QStringLiteral("Prova")));
     EXPECT_TRUE(rec.documents.isEmpty());
 
     fake.printerFactory = nullptr; // no default printer
-    EXPECT_FALSE(printScript(fine, src));
+    EXPECT_FALSE(printScript(fine, src, QStringLiteral("Prova")));
 }
