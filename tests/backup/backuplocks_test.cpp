@@ -388,3 +388,45 @@ TEST_F(BackupLocksTest, FolderInPlaceOfTheFileInUseIsNamedByTheRestore)
         EXPECT_TRUE(QFileInfo(c.op.inUsePath()).isDir()) << c.what;
     }
 }
+
+// Root's restore onto another user's file marked read-only: the mark stops
+// root too, and the message names the file, its owner and the mark, for the
+// settings as for the archive; nothing is asked or changed.
+TEST_F(BackupLocksTest, RestoreOntoAnotherUsersReadOnlyFileNamesItsOwnerAndTheMark)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the files away";
+    writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
+    writeFile(copyPath("ZelvanoPro.bck"), "[Post-It]\r\nAppunto=copia\r\n");
+    writeProgramFile(QStringLiteral("Archivio.zlv"), QByteArray(5342, 'u'));
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[Post-It]\r\nAppunto=vecchio\r\n");
+    for (const char *file : {"Archivio.zlv", "ZelvanoPro.ini"}) {
+        const QByteArray name = QFile::encodeName(programFile(QLatin1String(file)));
+        ASSERT_EQ(::chown(name.constData(), AsOtherUser::uid(), AsOtherUser::gid()), 0);
+        ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+    }
+    const struct {
+        const char *what;
+        const BackupOperation &op;
+        QString copy;
+    } cases[] = {
+        {"archive", BackupOperation::archiveRestore(), copyPath("Archivio.bkp")},
+        {"settings", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck")},
+    };
+    for (const auto &c : cases) {
+        const QMap<QString, QByteArray> before = allFiles();
+        fake.messages.clear();
+        EXPECT_FALSE(c.op.carryOut(c.copy)) << c.what;
+        ASSERT_EQ(fake.messages.size(), 1) << c.what; // no question first
+        EXPECT_EQ(fake.lastTitle(), c.op.failureTitle()) << c.what;
+        EXPECT_EQ(fake.lastText(),
+                  QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nIl file ")
+                      + QDir::toNativeSeparators(c.op.inUsePath())
+                      + QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il "
+                                       "contrassegno vale per ogni utente. Chiedere all'utente nobody, a cui "
+                                       "appartiene, di togliere il contrassegno e riprovare."))
+            << c.what;
+        EXPECT_EQ(allFiles(), before) << c.what;
+        EXPECT_EQ(ownerOf(c.op.inUsePath()), AsOtherUser::uid()) << c.what;
+    }
+}
