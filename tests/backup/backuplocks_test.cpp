@@ -430,3 +430,26 @@ TEST_F(BackupLocksTest, RestoreOntoAnotherUsersReadOnlyFileNamesItsOwnerAndTheMa
         EXPECT_EQ(ownerOf(c.op.inUsePath()), AsOtherUser::uid()) << c.what;
     }
 }
+
+// Another user's copy of the program holds the file in use past the wait:
+// the wizard says whose copy it is.
+TEST_F(BackupLocksTest, FileHeldByAnotherUsersCopyIsSaidWithWhoseItIs)
+{
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[Post-It]\r\nAppunto=vecchio\r\n");
+    writeFile(copyPath("ZelvanoPro.bck"), "[Post-It]\r\nAppunto=copia\r\n");
+    const BackupOperation &restore = BackupOperation::settingsRestore();
+    FileLock::setWaitMs(50);
+    const OtherUsersLock other(FileLock::lockPathOf(restore.inUsePath()));
+    if (!other.held())
+        GTEST_SKIP() << "needs root to start a process as another user";
+    const QMap<QString, QByteArray> before = allFiles();
+    fake.answers << MsgAnswer::Yes;
+    EXPECT_FALSE(restore.carryOut(copyPath("ZelvanoPro.bck")));
+    EXPECT_EQ(fake.lastTitle(), restore.failureTitle());
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nIl file ZELVANOPRO.INI è in "
+                             "uso da un'altra copia di Zelvano Pro, avviata dall'utente nobody: "
+                             "riprovare tra qualche istante."));
+    EXPECT_EQ(allFiles(), before);
+}
