@@ -176,8 +176,12 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
         setFileProblem(describeFileProblem(kFileKind, path, 0, FileUse::Change));
         return fail(CopyFailure::Other);
     }
-    if (S_ISREG(file.st_mode) && markedReadOnly(file))
+    if (S_ISREG(file.st_mode) && markedReadOnly(file)) {
+        // Another user's: named with its owner, who alone may clear the mark.
+        if (file.st_uid != ::geteuid())
+            setFileProblem(describeFileProblem(kFileKind, path, EACCES, FileUse::Change));
         return fail(CopyFailure::AccessDenied);
+    }
     // A link, a pipe, another user's file: the problem names it.
     struct stat old { };
     bool there = false;

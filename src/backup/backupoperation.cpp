@@ -250,8 +250,7 @@ QString BackupOperation::failureText(const CopyResult &result) const
                              "in uso.");
         break;
     case CopyFailure::InUse:
-        reason = QStringLiteral("Il file ") + shownName
-            + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
+        reason = FileLock::inUseText(shownName);
         break;
     case CopyFailure::Other:
         reason = QStringLiteral("Si è verificato un errore durante la copia del file: accertarsi "
@@ -313,10 +312,11 @@ bool BackupOperation::carryOut(const QString &selection) const
             // The file in use, restored, is shared by every user of the folder.
             result = BackupFiles::copy(source, destination, {}, !backup);
         }
-        // A file only busy is said in the wizard's own words; the lock file,
-        // the archive's journal or a file the copy met in the way, as it is.
+        // A file only busy is said in the wizard's own words, with whose copy
+        // holds it where known; the lock file, the archive's journal or a
+        // file the copy met in the way, as it is.
         if (result.failure == CopyFailure::InUse)
-            clearFileProblem();
+            setFileProblem(FileLock::inUseText(shownName, lock.heldBy()));
         lockProblem = lock.problem().isEmpty() && !result.ok() ? lastFileProblem() : lock.problem();
     }
     // A journal that did not belong to the archive was set aside: said once.

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace zp {
@@ -44,10 +45,20 @@ QString describe(int error, const QString &lockPath)
     switch (error) {
     case EACCES:
     case EPERM:
-        if (fi.exists())
-            return QStringLiteral("Il file di blocco ") + shown
-                + QStringLiteral(" non può essere aperto: appartiene a un altro utente. Se nessun'altra copia "
-                                 "di Zelvano Pro è in uso, eliminarlo e riprovare.");
+        if (struct stat st{}; ::lstat(QFile::encodeName(lockPath).constData(), &st) == 0) {
+            const QString whose = QStringLiteral("Il file di blocco ") + shown
+                + QStringLiteral(" non può essere aperto: appartiene all'utente ") + userCalled(st.st_uid);
+            const QString unless = QStringLiteral("Se nessun'altra copia di Zelvano Pro è in uso, ");
+            // Where this user cannot remove it either, say who can.
+            if (ownersOnly(lockPath, st))
+                return whose
+                    + QStringLiteral(", e la cartella di Zelvano Pro consente a ogni utente di eliminare soltanto i "
+                                     "propri file. ")
+                    + unless + QStringLiteral("chiedere ")
+                    + askOwnerOrFolderOwner(lockPath, st.st_uid, QStringLiteral(" di eliminarlo"))
+                    + QStringLiteral(" e riprovare.");
+            return whose + QStringLiteral(". ") + unless + QStringLiteral("eliminarlo e riprovare.");
+        }
         return QStringLiteral("Il file di blocco ") + shown
             + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
     case EROFS:
@@ -77,10 +88,43 @@ void removeLeftovers(const QString &path)
     }
 }
 
-QString busy(const QString &path)
+// The user of the process that holds the lock on the file `held`, where the
+// system tells (/proc/locks names the holder of a flock() lock), when it is
+// another user.
+std::optional<uid_t> otherHolder(const struct stat &held)
 {
-    return QStringLiteral("Il file ") + QDir::toNativeSeparators(path)
-        + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"; a
+    // waiter's line has "->" before FLOCK.
+    const QByteArray file = QStringLiteral("%1:%2:%3")
+                                .arg(major(held.st_dev), 2, 16, QLatin1Char('0'))
+                                .arg(minor(held.st_dev), 2, 16, QLatin1Char('0'))
+                                .arg(held.st_ino)
+                                .toLatin1();
+    qint64 pid = 0;
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 5 && fields[1] == "FLOCK" && fields[5] == file) {
+            pid = fields[4].toLongLong();
+            break;
+        }
+    }
+    // None found, or 0: a process the system does not show here.
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (pid <= 0 || !status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        // "Uid:" real, effective, saved, file system: the effective one is
+        // the user whose rights the process uses.
+        const QList<QByteArray> ids = line.simplified().split(' ');
+        bool ok = false;
+        const uid_t uid = ids.size() > 2 && ids[0] == "Uid:" ? uid_t(ids[2].toULong(&ok)) : 0;
+        if (ok)
+            return uid == ::geteuid() ? std::nullopt : std::optional<uid_t>(uid);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -98,6 +142,13 @@ void FileLock::setWaitMs(int ms)
 QString FileLock::lastProblem()
 {
     return lastFileProblem();
+}
+
+QString FileLock::inUseText(const QString &shown, std::optional<uid_t> holder)
+{
+    return QStringLiteral("Il file ") + shown + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro")
+        + (holder ? QStringLiteral(", avviata dall'utente ") + userCalled(*holder) : QString())
+        + QStringLiteral(": riprovare tra qualche istante.");
 }
 
 QString FileLock::lockPathOf(const QString &path)
@@ -145,7 +196,8 @@ FileLock::FileLock(const QString &path)
         if (deadline.hasExpired()) {
             // The caller's own advice (protection, a missing file) would
             // send the user looking for the wrong thing.
-            setFileProblem(busy(path));
+            heldBy_ = otherHolder(st);
+            setFileProblem(inUseText(QDir::toNativeSeparators(path), heldBy_));
             return;
         }
         QThread::msleep(5);

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+#include <sys/types.h>
+
 namespace zp {
 
 // Keeps other instances of the program off a file while one of them reads,
@@ -11,7 +14,8 @@ namespace zp {
 // made readable and writable by every user of the folder (removed again on
 // release; the system drops the lock of a killed process by itself). A
 // second instance waits a little for its turn and then gives up, recording
-// that the file is in use by another copy of the program (lastProblem()).
+// that the file is in use by another copy of the program, and whose copy
+// where the system tells (lastProblem()).
 // When the lock file itself is in the way (another user's file this user may
 // not open, a folder or a link in its place) there is no lock and problem()
 // says what to do about it: no other lock could keep out an instance that
@@ -38,6 +42,13 @@ public:
     // that the change failed; cleared by each lock taken.
     static QString lastProblem();
 
+    // The user whose copy of the program held the lock past the wait, where
+    // the system tells and it is another user; none otherwise.
+    std::optional<uid_t> heldBy() const { return heldBy_; }
+    // "Il file <shown> è in uso da un'altra copia di Zelvano Pro", saying
+    // whose copy when `holder` is known, and to try again.
+    static QString inUseText(const QString &shown, std::optional<uid_t> holder = std::nullopt);
+
     // How long a second instance waits, in milliseconds (tests shorten it).
     static int waitMs();
     static void setWaitMs(int ms);
@@ -48,6 +59,7 @@ public:
 private:
     QByteArray lockPath_;
     QString problem_;
+    std::optional<uid_t> heldBy_;
     int fd_ = -1;
 };
 

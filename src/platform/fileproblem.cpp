@@ -113,6 +113,8 @@ bool forWriting(int flags)
     return (flags & O_ACCMODE) != O_RDONLY;
 }
 
+} // namespace
+
 // A folder where only a file's owner (or the folder's) may rename or remove it.
 bool ownersOnly(const QString &path, const struct stat &file)
 {
@@ -121,6 +123,8 @@ bool ownersOnly(const QString &path, const struct stat &file)
     return me != 0 && file.st_uid != me && ::stat(QFile::encodeName(io::folderOf(path)).constData(), &folder) == 0
         && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
 }
+
+namespace {
 
 QString tooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit)
 {
@@ -355,6 +359,17 @@ QString userCalled(uid_t uid)
     if (account(uid, &name, &group) && !name.isEmpty())
         return QString::fromLocal8Bit(name);
     return QStringLiteral("con identificativo %1").arg(uid);
+}
+
+QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request)
+{
+    struct stat dir { };
+    const bool folderKnown = ::stat(QFile::encodeName(io::folderOf(path)).constData(), &dir) == 0;
+    const bool askFolderOwner = folderKnown && dir.st_uid != owner && dir.st_uid != ::geteuid();
+    return QStringLiteral("all'utente ") + userCalled(owner) + request
+        + (askFolderOwner ? QStringLiteral(", oppure all'utente ") + userCalled(dir.st_uid)
+                   + QStringLiteral(", proprietario della cartella di Zelvano Pro, di eliminare il file,")
+                          : QString());
 }
 
 QString groupCalled(gid_t gid)

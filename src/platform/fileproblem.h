@@ -79,6 +79,17 @@ QString notSyncedWarning();
 // name, or "con identificativo <uid>" when the system knows none.
 QString userCalled(uid_t uid);
 
+// Whether `path`, this `file`, is another user's in a folder where only
+// owners may rename or remove their files (the sticky bit) and that is not
+// this user's: then this user cannot remove it.
+bool ownersOnly(const QString &path, const struct stat &file);
+
+// Whom to ask about another user's file `path` that stands in the way,
+// after "Chiedere " and before " e riprovare.": "all'utente <owner>" and
+// `request`, then the folder's owner, who may remove it, when that is
+// neither the file's owner nor this user.
+QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request);
+
 // The group `gid` as the messages name it after "il gruppo ".
 QString groupCalled(gid_t gid);
 

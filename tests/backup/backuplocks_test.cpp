@@ -78,6 +78,35 @@ protected:
         return files;
     }
 
+    // Each restore, from a copy of its own, is refused before anything is
+    // asked, saying "<lead><the file in use><reason>", and every file
+    // stays as it was.
+    void expectEachRestoreRefused(const QString &lead, const QString &reason)
+    {
+        writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
+        writeFile(copyPath("ZelvanoPro.bck"), "[Post-It]\r\nAppunto=copia\r\n");
+        const struct {
+            const char *what;
+            const BackupOperation &op;
+            QString copy;
+        } cases[] = {
+            {"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp")},
+            {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck")},
+        };
+        for (const auto &c : cases) {
+            const QMap<QString, QByteArray> before = allFiles();
+            fake.messages.clear();
+            EXPECT_FALSE(c.op.carryOut(c.copy)) << c.what;
+            ASSERT_EQ(fake.messages.size(), 1) << c.what;
+            EXPECT_EQ(fake.lastTitle(), c.op.failureTitle()) << c.what;
+            EXPECT_EQ(fake.lastText(),
+                      QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + lead
+                          + QDir::toNativeSeparators(c.op.inUsePath()) + reason)
+                << c.what;
+            EXPECT_EQ(allFiles(), before) << c.what;
+        }
+    }
+
     QString copies;
     const int wait_ = FileLock::waitMs();
 };
@@ -361,30 +390,55 @@ TEST_F(BackupLocksTest, LinkInPlaceOfTheFileInUseIsNamedAndNeitherCopiedNorRepla
 // and says which name the folder took and what to do.
 TEST_F(BackupLocksTest, FolderInPlaceOfTheFileInUseIsNamedByTheRestore)
 {
-    writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
-    writeFile(copyPath("ZelvanoPro.bck"), "[Post-It]\r\nAppunto=copia\r\n");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Archivio.zlv")));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ZelvanoPro.ini")));
-    const struct {
-        const char *what;
-        const BackupOperation &op;
-        QString selection;
-    } cases[] = {
-        {"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp")},
-        {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck")},
-    };
-    for (const auto &c : cases) {
-        const QMap<QString, QByteArray> before = allFiles();
-        fake.messages.clear();
-        fake.answers << MsgAnswer::Yes;
-        EXPECT_FALSE(c.op.carryOut(c.selection)) << c.what;
-        EXPECT_EQ(fake.lastTitle(), c.op.failureTitle()) << c.what;
-        EXPECT_EQ(fake.lastText(),
-                  QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nAl posto del file ")
-                      + QDir::toNativeSeparators(c.op.inUsePath())
-                      + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare."))
-            << c.what;
-        EXPECT_EQ(allFiles(), before) << c.what;
-        EXPECT_TRUE(QFileInfo(c.op.inUsePath()).isDir()) << c.what;
+    expectEachRestoreRefused(QStringLiteral("Al posto del file "),
+                             QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare."));
+    EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("Archivio.zlv"))).isDir());
+    EXPECT_TRUE(QFileInfo(programFile(QStringLiteral("ZelvanoPro.ini"))).isDir());
+}
+
+// Root's restore onto another user's file marked read-only: the mark stops
+// root too, and the message names the file, its owner and the mark, for the
+// settings as for the archive; nothing is asked or changed.
+TEST_F(BackupLocksTest, RestoreOntoAnotherUsersReadOnlyFileNamesItsOwnerAndTheMark)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the files away";
+    writeProgramFile(QStringLiteral("Archivio.zlv"), QByteArray(5342, 'u'));
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[Post-It]\r\nAppunto=vecchio\r\n");
+    for (const char *file : {"Archivio.zlv", "ZelvanoPro.ini"}) {
+        const QByteArray name = QFile::encodeName(programFile(QLatin1String(file)));
+        ASSERT_EQ(::chown(name.constData(), AsOtherUser::uid(), AsOtherUser::gid()), 0);
+        ASSERT_EQ(::chmod(name.constData(), 0444), 0);
     }
+    expectEachRestoreRefused(QStringLiteral("Il file "),
+                             QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il "
+                                            "contrassegno vale per ogni utente. Chiedere all'utente nobody, a cui "
+                                            "appartiene, di togliere il contrassegno e riprovare."));
+    EXPECT_EQ(ownerOf(programFile(QStringLiteral("Archivio.zlv"))), AsOtherUser::uid());
+    EXPECT_EQ(ownerOf(programFile(QStringLiteral("ZelvanoPro.ini"))), AsOtherUser::uid());
+}
+
+// Another user's copy of the program holds the file in use past the wait:
+// the wizard says whose copy it is.
+TEST_F(BackupLocksTest, FileHeldByAnotherUsersCopyIsSaidWithWhoseItIs)
+{
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[Post-It]\r\nAppunto=vecchio\r\n");
+    writeFile(copyPath("ZelvanoPro.bck"), "[Post-It]\r\nAppunto=copia\r\n");
+    const BackupOperation &restore = BackupOperation::settingsRestore();
+    FileLock::setWaitMs(50);
+    const OtherUsersLock other(FileLock::lockPathOf(restore.inUsePath()));
+    if (!other.held())
+        GTEST_SKIP() << "needs root to start a process as another user";
+    const QMap<QString, QByteArray> before = allFiles();
+    fake.answers << MsgAnswer::Yes;
+    EXPECT_FALSE(restore.carryOut(copyPath("ZelvanoPro.bck")));
+    EXPECT_EQ(fake.lastTitle(), restore.failureTitle());
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nIl file ZELVANOPRO.INI è in "
+                             "uso da un'altra copia di Zelvano Pro, avviata dall'utente nobody: "
+                             "riprovare tra qualche istante."));
+    EXPECT_EQ(allFiles(), before);
 }

@@ -5,10 +5,12 @@
 #include "password/passwordstore.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
+#include "platform/fileproblem.h"
 #include "platform/profilefile.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"
 #include "support/defaultstore.h"
+#include "support/otheruser.h"
 #include "support/testenv.h"
 #include "support/workers.h"
 #include "toolkit/registry.h"
@@ -128,6 +130,8 @@ TEST_F(InstancesTest, LockFileInTheWayStopsTheChangeAndIsNamed)
 {
     writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("vecchio"));
     const QString lock = FileLock::lockPathOf(settingsPath());
+    // Given away where this test may give it.
+    const uid_t otherUser = ::geteuid() == 0 ? AsOtherUser::uid() : ::geteuid();
     const struct {
         const char *what;
         std::function<void()> plant;
@@ -136,10 +140,11 @@ TEST_F(InstancesTest, LockFileInTheWayStopsTheChangeAndIsNamed)
         {"another user's file",
          [&] {
              writeProgramFile(QStringLiteral("ZelvanoPro.ini.lock"), {});
+             [[maybe_unused]] const int given = ::chown(QFile::encodeName(lock).constData(), otherUser, gid_t(-1));
              io::armFault(1, io::Fault::Error, EACCES); // what opening it does for another user
          },
-         " non può essere aperto: appartiene a un altro utente. Se nessun'altra copia di Zelvano Pro è in uso, "
-         "eliminarlo e riprovare."},
+         " non può essere aperto: appartiene all'utente " + userCalled(otherUser)
+             + ". Se nessun'altra copia di Zelvano Pro è in uso, eliminarlo e riprovare."},
         {"folder", [&] { QDir().mkdir(lock); }, " c'è una cartella: eliminarla o rinominarla e riprovare."},
         {"dangling link", [&] { QFile::link(dir.filePath(QStringLiteral("altrove")), lock); },
          " è un collegamento a un file che non esiste, non un file: eliminarlo e riprovare."},
@@ -162,6 +167,95 @@ TEST_F(InstancesTest, LockFileInTheWayStopsTheChangeAndIsNamed)
         EXPECT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Altra"), QStringLiteral("x"))) << c.what;
         EXPECT_TRUE(FileLock::lastProblem().isEmpty());
     }
+}
+
+// A lock file of another user's that this user may not open: the message
+// says whose it is and who may remove it, which in a folder where only
+// owners may remove their files is not this user.
+TEST_F(InstancesTest, AnotherUsersLockFileSaysWhoseItIsAndWhoMayRemoveIt)
+{
+    const uid_t third = AsOtherUser::thirdUid();
+    if (::geteuid() != 0 || third == uid_t(-1))
+        GTEST_SKIP() << "needs root to be another user, and a third user";
+    writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("vecchio"));
+    const QByteArray settings = QFile::encodeName(settingsPath());
+    ASSERT_EQ(::chmod(settings.constData(), 0666), 0);
+    const QString lock = FileLock::lockPathOf(settingsPath());
+    const QString ownersOnly = QStringLiteral(
+        ", e la cartella di Zelvano Pro consente a ogni utente di eliminare soltanto i propri file. Se nessun'altra "
+        "copia di Zelvano Pro è in uso, chiedere all'utente ");
+    const struct {
+        const char *what;
+        mode_t folder; // root's
+        uid_t owner;   // of the lock file, mode 0600
+        QString said;  // after "appartiene all'utente "
+        bool mayRemove;
+    } cases[] = {
+        {"a third user's, in a sticky folder", 01777, third,
+         "daemon" + ownersOnly
+             + "daemon di eliminarlo, oppure all'utente root, proprietario della cartella di Zelvano Pro, di "
+               "eliminare il file, e riprovare.",
+         false},
+        {"the folder owner's, in a sticky folder", 01777, 0, "root" + ownersOnly + "root di eliminarlo e riprovare.",
+         false},
+        {"a third user's, in a folder open to all", 0777, third,
+         "daemon. Se nessun'altra copia di Zelvano Pro è in uso, eliminarlo e riprovare.", true},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
+        writeProgramFile(QStringLiteral("ZelvanoPro.ini.lock"), {});
+        const QByteArray lockName = QFile::encodeName(lock);
+        ASSERT_EQ(::chmod(lockName.constData(), 0600), 0);
+        ASSERT_EQ(::chown(lockName.constData(), c.owner, gid_t(-1)), 0);
+        const QByteArray before = readProgramFile(QStringLiteral("ZelvanoPro.ini"));
+        QString said;
+        bool removed = false;
+        {
+            AsOtherUser nobody;
+            ASSERT_TRUE(nobody.active());
+            EXPECT_FALSE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("nuovo")))
+                << c.what;
+            said = FileLock::lastProblem();
+            // What the message says this user may do, this user can.
+            removed = ::unlink(lockName.constData()) == 0;
+        }
+        EXPECT_EQ(said,
+                  QStringLiteral("Il file di blocco ") + QDir::toNativeSeparators(lock)
+                      + QStringLiteral(" non può essere aperto: appartiene all'utente ") + c.said)
+            << c.what;
+        EXPECT_EQ(removed, c.mayRemove) << c.what;
+        EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), before) << c.what;
+        QFile::remove(lock);
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// Another user's copy of the program holds the file past the wait: the
+// failure says whose copy it is, as the system tells; a copy of this
+// user's is said as ever.
+TEST_F(InstancesTest, LockHeldPastTheWaitSaysWhoseCopyHoldsIt)
+{
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("vecchio"));
+    const QByteArray before = readProgramFile(QStringLiteral("ZelvanoPro.ini"));
+    const QString busy = QStringLiteral("Il file ") + QDir::toNativeSeparators(settingsPath())
+        + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro");
+    FileLock::setWaitMs(50);
+    {
+        const OtherUsersLock other(FileLock::lockPathOf(settingsPath()));
+        if (!other.held())
+            GTEST_SKIP() << "needs root to start a process as another user";
+        EXPECT_FALSE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("nuovo")));
+        EXPECT_EQ(FileLock::lastProblem(),
+                  busy + QStringLiteral(", avviata dall'utente nobody: riprovare tra qualche istante."));
+    }
+    {
+        const FileLock own(settingsPath());
+        ASSERT_TRUE(own.isLocked());
+        EXPECT_FALSE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("nuovo")));
+        EXPECT_EQ(FileLock::lastProblem(), busy + QStringLiteral(": riprovare tra qualche istante."));
+    }
+    EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), before);
 }
 
 // An instance run by another user meets a lock file of mode 0600 that an

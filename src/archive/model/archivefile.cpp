@@ -181,18 +181,11 @@ std::optional<uid_t> othersJournal()
 // to do.
 QString othersJournalProblem(uid_t owner, const QString &what)
 {
-    const QString name = userCalled(owner);
-    struct stat dir { };
-    const bool folderKnown = ::stat(QFile::encodeName(folder()).constData(), &dir) == 0;
-    const bool askFolderOwner = folderKnown && dir.st_uid != owner && dir.st_uid != ::geteuid();
-    return theFile(kJournalKind, ArchiveFile::journalPath()) + QStringLiteral(" appartiene all'utente ") + name
+    const QString path = ArchiveFile::journalPath();
+    return theFile(kJournalKind, path) + QStringLiteral(" appartiene all'utente ") + userCalled(owner)
         + QStringLiteral(" e non può essere ") + what
-        + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. Chiedere "
-                         "all'utente ")
-        + name + QStringLiteral(" di aprire l'archivio con Zelvano Pro")
-        + (askFolderOwner ? QStringLiteral(", oppure all'utente ") + userCalled(dir.st_uid)
-                   + QStringLiteral(", proprietario della cartella di Zelvano Pro, di eliminare il file,")
-                          : QString())
+        + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. Chiedere ")
+        + askOwnerOrFolderOwner(path, owner, QStringLiteral(" di aprire l'archivio con Zelvano Pro"))
         + QStringLiteral(" e riprovare.");
 }
 
