@@ -211,8 +211,8 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     if (!probe.ok())
         return refuse(probe);
     // What the new file takes over, from the very file it replaces.
-    struct stat old { };
-    if (!mayReplace(destination, kFileKind, &old, &exists))
+    KeptRights old;
+    if (!mayReplace(destination, kFileKind, &old.st, &exists, &old.accessList))
         return refuse(fail(CopyFailure::AccessDenied));
 
     const QFileInfo target(destination);
@@ -227,16 +227,24 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
             result = r;
     };
 
-    // The new file keeps the permissions of the one it replaces.
-    if (exists)
-        takeOverMode(out, &old);
-    else
-        ::fchmod(out, shared ? kSharedFileMode : defaultFileMode());
+    // The file in use, restored, keeps the rights of the one it replaces,
+    // else the other users of the folder would lose it: what cannot be kept
+    // stops the restore. A backup copy keeps what its disk allows.
+    if (shared) {
+        if (const QString lost = keepRights(out, exists ? &old : nullptr, kFileKind, destination); !lost.isEmpty()) {
+            setFileProblem(lost);
+            abandon(fail(CopyFailure::AccessDenied));
+        }
+    } else if (exists) {
+        takeOverMode(out, &old.st);
+    } else {
+        ::fchmod(out, defaultFileMode());
+    }
 
     static constexpr ssize_t kChunk = 64 * 1024;
     QByteArray buffer(kChunk, Qt::Uninitialized);
     qint64 copied = 0;
-    for (;;) {
+    while (result.ok()) {
         const ssize_t n = ::read(in, buffer.data(), size_t(kChunk));
         if (n < 0) {
             if (errno == EINTR)

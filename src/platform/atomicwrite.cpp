@@ -76,8 +76,8 @@ QString rightsNotGiven(const QString &kind, const QString &path, bool replacing,
         + why;
 }
 
-// Gives the new file `fd` the rights of the one it replaces (see
-// replaceFileWith()); why it cannot, or nothing when it has them.
+} // namespace
+
 QString keepRights(int fd, const KeptRights *old, const QString &kind, const QString &path)
 {
     if (!takeOverMode(fd, old ? &old->st : nullptr))
@@ -124,8 +124,6 @@ QString keepRights(int fd, const KeptRights *old, const QString &kind, const QSt
     }
     return QString();
 }
-
-} // namespace
 
 WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &kind)
 {

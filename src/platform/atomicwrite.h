@@ -59,6 +59,11 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Kep
                              const std::function<bool(int fd)> &write, const QString &kept,
                              const std::function<bool()> &ready = {});
 
+// Gives the new file `fd`, which is to replace `path`, the rights of the
+// one it replaces (`old`, null for none) as replaceFileWith() does; why it
+// cannot (naming the file as `kind`), or nothing when it has them.
+QString keepRights(int fd, const KeptRights *old, const QString &kind, const QString &path);
+
 // The template of the temporary files made beside `path`: a name of the
 // program's own (".<name>.zp-tmp.XXXXXX") that no user would give a copy.
 QString temporaryPatternFor(const QString &path);

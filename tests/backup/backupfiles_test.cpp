@@ -1,5 +1,8 @@
 #include "backup/backupfiles.h"
+#include "platform/fileio.h"
 #include "platform/fileproblem.h"
+#include "support/accesslist.h"
+#include "support/iotrace.h"
 #include "support/otheruser.h"
 
 #include <QDir>
@@ -231,4 +234,52 @@ TEST_F(BackupFilesTest, InterruptedCopyLeavesTheOldFileWhole)
     EXPECT_LT(seen, fresh.size());
     EXPECT_EQ(read("Archivio.zlv"), old);
     EXPECT_EQ(entries(), (QStringList{"Archivio.bkp", "Archivio.zlv"}));
+}
+
+// A restore puts back the file every user of the folder shares: the new
+// file keeps the old one's mode and access list, or, where it cannot be
+// given them, the restore stops with the old file as it was and says why.
+TEST_F(BackupFilesTest, RestoreKeepsTheRightsOrStops)
+{
+    if (!accessListsWork(dir.path()))
+        GTEST_SKIP() << "no setfacl, or the disk keeps no access lists";
+    const QString inUse = path("Archivio.zlv");
+    write("copia", "ripristinato");
+    auto prepare = [&] {
+        write("Archivio.zlv", "in uso");
+        ASSERT_EQ(::chmod(QFile::encodeName(inUse).constData(), 0660), 0);
+        ASSERT_TRUE(addAccessList(inUse, QStringLiteral("u:nobody:rw")));
+    };
+
+    prepare();
+    io::startTrace();
+    ASSERT_TRUE(BackupFiles::copy(path("copia"), inUse, {}, true).ok());
+    io::stopTrace();
+    EXPECT_EQ(read("Archivio.zlv"), "ripristinato");
+    EXPECT_TRUE(accessListOf(inUse).contains(QStringLiteral("user:65534:rw-"))) << accessListOf(inUse).toStdString();
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(inUse).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0660u);
+
+    for (const io::Call call : {io::Call::Fchmod, io::Call::SetAccessList}) {
+        const int at = lastTracedCall(call);
+        ASSERT_GT(at, 0) << "the call is not made";
+        prepare();
+        struct stat before { };
+        ASSERT_EQ(::stat(QFile::encodeName(inUse).constData(), &before), 0);
+        clearFileProblem();
+        io::armFault(at, io::Fault::Error, EIO);
+        EXPECT_EQ(BackupFiles::copy(path("copia"), inUse, {}, true).failure, CopyFailure::AccessDenied);
+        EXPECT_TRUE(io::faultHit());
+        io::disarm();
+        EXPECT_EQ(lastFileProblem(),
+                  "Il file " + inUse
+                      + " non può essere sostituito: non è stato possibile dare al nuovo file i "
+                        "permessi di quello attuale: il disco ha segnalato un errore di "
+                        "scrittura.");
+        EXPECT_EQ(read("Archivio.zlv"), "in uso");
+        ASSERT_EQ(::stat(QFile::encodeName(inUse).constData(), &st), 0);
+        EXPECT_EQ(st.st_ino, before.st_ino);
+        EXPECT_EQ(entries(), (QStringList{"Archivio.zlv", "copia"}));
+    }
 }

@@ -437,7 +437,7 @@ TEST_F(BackupLocksTest, FileHeldByAnotherUsersCopyIsSaidWithWhoseItIs)
     EXPECT_FALSE(restore.carryOut(copyPath("ZelvanoPro.bck")));
     EXPECT_EQ(fake.lastTitle(), restore.failureTitle());
     EXPECT_EQ(fake.lastText(),
-              QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nIl file ZELVANOPRO.INI è in "
+              QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nIl file ZelvanoPro.ini è in "
                              "uso da un'altra copia di Zelvano Pro, avviata dall'utente nobody: "
                              "riprovare tra qualche istante."));
     EXPECT_EQ(allFiles(), before);
