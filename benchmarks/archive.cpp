@@ -1,7 +1,8 @@
 // The archive's commands as the user waits for them, on generated archives
 // of 10,000, 50,000 and 200,000 records, on a real X display, every command
 // and anchor of every size once a round in a shuffled order; medians.
-// The record list window opened until it is painted, against reading the
+// The record list window opened until it is painted, and a phone list opened
+// in it by a click on its icon until it is painted, against reading the
 // file as `cat` reads it (in this process, no process start); a keystroke in
 // its search box until it is painted, against the same at 10,000; a pick in
 // each of the five lists until the archive window shows the record painted,
@@ -10,7 +11,7 @@
 // the message that reports it, against writing one record with
 // `dd ... conv=fsync` (and the same write in this process); deleting the
 // first record (which rewrites the file) against `cp` of the file and `sync`
-// of the copy.
+// of the copy. Beside every figure, the machine's load while it was timed.
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/model/archivefile.h"
@@ -21,6 +22,7 @@
 #include "platform/programfolder.h"
 #include "platform/widgets/qtservices.h"
 #include "toolkit/module.h"
+#include "toolkit/picturebutton.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 
@@ -30,6 +32,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -57,6 +60,16 @@ const struct {
               {ListKind::Office, "pick office"},
               {ListKind::Fax, "pick fax"},
               {ListKind::Mobile, "pick mobile"}};
+
+// The four phone lists and the icons of the record list that open them.
+const struct {
+    ListKind kind;
+    const char *icon;
+    const char *name;
+} kPhoneLists[] = {{ListKind::Home, "picCasa", "phone list home"},
+                   {ListKind::Office, "picUfficio", "phone list office"},
+                   {ListKind::Fax, "picFax", "phone list fax"},
+                   {ListKind::Mobile, "picCello", "phone list mobile"}};
 
 QByteArray generatedArchive(int records)
 {
@@ -241,6 +254,30 @@ double openList(const Archive &a)
     delete w;
     settle();
     return painted ? s : -1;
+}
+
+// A click on a phone list's icon in the record list, shown with its default
+// list, until the window shows that list painted: the list read from the
+// archive, sorted and painted.
+double openPhoneList(const Archive &a, ListKind kind, const char *icon)
+{
+    a.use();
+    RecordListWindow w;
+    auto *button = w.findChild<PictureButton *>(QLatin1String(icon));
+    auto *box = w.findChild<ArchiveListBox *>(QStringLiteral("List1"));
+    if (!button || !showPainted(&w))
+        return -1;
+    const QPointF at = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    paintWatch().arm(&w);
+    const Clock::time_point start = Clock::now();
+    QApplication::sendEvent(button, &press);
+    QApplication::sendEvent(button, &release);
+    const bool painted = paintWatch().wait();
+    const double s = secondsSince(start);
+    return painted && w.shownList() == kind && box->count() > 0 ? s : -1;
 }
 
 // Types a surname in the search box key by key, each key until painted;
@@ -431,6 +468,8 @@ void addActions(Rounds &rounds, Archive &a)
     const int n = a.records;
     rounds.add(named("read of the file", n), [&a] { return readFile(a); });
     rounds.add(named("list opened", n), [&a] { return openList(a); });
+    for (const auto &l : kPhoneLists)
+        rounds.add(named(l.name, n), [&a, kind = l.kind, icon = l.icon] { return openPhoneList(a, kind, icon); });
     rounds.add(named("keystroke", n), [&a] { return typeSurname(a); });
     for (const auto &l : kLists)
         rounds.add(named(l.name, n), [&a, kind = l.kind] { return pick(a, kind); });
@@ -445,15 +484,25 @@ void addActions(Rounds &rounds, Archive &a)
     rounds.add(named("cp + sync", n), [&a] { return copySync(a); });
 }
 
+// Against what a ratio is taken: an anchor of the same size, the same
+// action at the smallest size, or at the size before.
+enum class Against { Anchor, Smallest, SizeBefore };
+
 void printTables(const Rounds &rounds, const std::vector<int> &sizes)
 {
     auto header = [&](const char *title) {
-        std::printf("\n%-36s", title);
+        std::printf("\n%-42s", title);
         for (int n : sizes)
-            std::printf(" %12d", n);
+            std::printf(" %24d", n);
         std::printf("\n");
     };
-    header("medians, records:");
+    // A figure and, in brackets, the median 1-minute load of its rounds.
+    auto cell = [](const std::string &figure, const std::vector<double> &loads) {
+        char load[32];
+        std::snprintf(load, sizeof load, " [%.2f]", median(loads));
+        std::printf(" %24s", (figure + load).c_str());
+    };
+    header("medians [load], records:");
     // The actions in the order they were added, named by those of the first size.
     const std::string first = " " + std::to_string(sizes.front());
     std::vector<std::string> actions;
@@ -461,35 +510,51 @@ void printTables(const Rounds &rounds, const std::vector<int> &sizes)
         if (name.size() > first.size() && name.compare(name.size() - first.size(), first.size(), first) == 0)
             actions.push_back(name.substr(0, name.size() - first.size()));
     for (const std::string &what : actions) {
-        std::printf("  %-34s", what.c_str());
+        std::printf("  %-40s", what.c_str());
         for (int n : sizes)
-            std::printf(" %12s", shownTime(rounds.medianOf(named(what, n))).c_str());
+            cell(shownTime(rounds.medianOf(named(what, n))), rounds.loadsOf({named(what, n)}));
         std::printf("\n");
     }
-    header("ratios of the medians, records:");
-    auto ratio = [&](const std::string &label, const char *what, const char *anchor, bool againstSmallest) {
-        std::printf("  %-34s", label.c_str());
-        for (int n : sizes) {
-            const double x = rounds.medianOf(named(what, n));
-            const double y = rounds.medianOf(named(anchor ? anchor : what, againstSmallest ? sizes.front() : n));
-            std::printf(" %11.2fx", x > 0 && y > 0 ? x / y : 0.0);
+    header("ratios of the medians [load], records:");
+    auto ratio = [&](const std::string &label, const char *what, const char *anchor, Against against) {
+        std::printf("  %-40s", label.c_str());
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            if (against == Against::SizeBefore && i == 0) {
+                std::printf(" %24s", "-");
+                continue;
+            }
+            const int m = against == Against::Anchor ? sizes[i]
+                : against == Against::Smallest       ? sizes.front()
+                                                     : sizes[i - 1];
+            const std::string x = named(what, sizes[i]), y = named(anchor ? anchor : what, m);
+            const double a = rounds.medianOf(x), b = rounds.medianOf(y);
+            char r[32];
+            std::snprintf(r, sizeof r, "%.2fx", a > 0 && b > 0 ? a / b : 0.0);
+            cell(r, rounds.loadsOf({x, y}));
         }
         std::printf("\n");
     };
     const std::string smallest = " / at " + std::to_string(sizes.front());
-    ratio("list opened / read of the file", "list opened", "read of the file", false);
-    ratio("keystroke" + smallest, "keystroke", nullptr, true);
-    for (const auto &l : kLists) {
-        ratio(std::string(l.name) + " / read of the file", l.name, "read of the file", false);
-        ratio(l.name + smallest, l.name, nullptr, true);
+    const std::string before = " / at the size before";
+    ratio("list opened / read of the file", "list opened", "read of the file", Against::Anchor);
+    ratio("read of the file" + before, "read of the file", nullptr, Against::SizeBefore);
+    ratio("list opened" + before, "list opened", nullptr, Against::SizeBefore);
+    for (const auto &l : kPhoneLists) {
+        ratio(std::string(l.name) + " / read of the file", l.name, "read of the file", Against::Anchor);
+        ratio(l.name + before, l.name, nullptr, Against::SizeBefore);
     }
-    ratio("load / read of the file", "load", "read of the file", false);
-    ratio("load" + smallest, "load", nullptr, true);
-    ratio("save / dd one record", "save", "dd one record", false);
-    ratio("save / write one record", "save", "write one record", false);
-    ratio("append / dd append one record", "append", "dd append one record", false);
-    ratio("append / write append one record", "append", "write append one record", false);
-    ratio("delete first / cp + sync", "delete first", "cp + sync", false);
+    ratio("keystroke" + smallest, "keystroke", nullptr, Against::Smallest);
+    for (const auto &l : kLists) {
+        ratio(std::string(l.name) + " / read of the file", l.name, "read of the file", Against::Anchor);
+        ratio(l.name + smallest, l.name, nullptr, Against::Smallest);
+    }
+    ratio("load / read of the file", "load", "read of the file", Against::Anchor);
+    ratio("load" + smallest, "load", nullptr, Against::Smallest);
+    ratio("save / dd one record", "save", "dd one record", Against::Anchor);
+    ratio("save / write one record", "save", "write one record", Against::Anchor);
+    ratio("append / dd append one record", "append", "dd append one record", Against::Anchor);
+    ratio("append / write append one record", "append", "write append one record", Against::Anchor);
+    ratio("delete first / cp + sync", "delete first", "cp + sync", Against::Anchor);
 }
 
 } // namespace

@@ -80,13 +80,12 @@ int main(int argc, char **argv)
     rounds.printTimes();
     std::printf("resident memory, medians\n");
     for (const auto &[name, program] : programs)
-        std::printf("  %-34s %7.0f kB\n", name, median(rss[name]));
+        std::printf("  %-34s %7.0f kB   %s\n", name, median(rss[name]), rounds.loadOf({name}).c_str());
     std::printf("ratios of the medians\n");
-    rounds.printRatio("login window / empty window", "login window", "empty window");
-    rounds.printRatio("login window / label window", "login window", "label window");
-    std::printf("  %-44s %8.2fx\n", "memory, login window / empty window",
-                median(rss["login window"]) / median(rss["empty window"]));
-    std::printf("  %-44s %8.2fx\n", "memory, login window / label window",
-                median(rss["login window"]) / median(rss["label window"]));
+    for (const char *anchor : {"empty window", "label window"}) {
+        rounds.printRatio(std::string("login window / ") + anchor, "login window", anchor);
+        std::printf("  %-44s %8.2fx   %s\n", ("memory, login window / " + std::string(anchor)).c_str(),
+                    median(rss["login window"]) / median(rss[anchor]), rounds.loadOf({"login window", anchor}).c_str());
+    }
     return 0;
 }

@@ -4,6 +4,8 @@
 // on the offscreen platform, which paints nothing a user would see: the one
 // DISPLAY names, or else an Xvfb started for the run, with openbox managing
 // its windows when openbox is installed (as a desktop's window manager does).
+#include "common/rounds.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QStandardPaths>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -28,13 +31,11 @@ namespace zp::bench {
 // and the online processors give it now.
 inline std::string machineLoad()
 {
-    QFile f(QStringLiteral("/proc/loadavg"));
-    QByteArray avg = f.open(QIODevice::ReadOnly) ? f.readLine() : QByteArray("?");
-    const QList<QByteArray> words = avg.trimmed().split(' ');
-    std::string three;
-    for (int i = 0; i < 3 && i < words.size(); ++i)
-        three += (i ? " " : "") + words.at(i).toStdString();
-    return "load average " + three + " (1, 5, 15 min) on " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " cores";
+    const std::array<double, 3> avg = loadAverages();
+    char three[64];
+    std::snprintf(three, sizeof three, "%.2f %.2f %.2f", avg[0], avg[1], avg[2]);
+    return "load average " + std::string(avg[0] < 0 ? "?" : three) + " (1, 5, 15 min) on "
+        + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " cores";
 }
 
 // Starts `argv` with its output thrown away, keeping the descriptor `keep`
