@@ -292,8 +292,10 @@ int main(int argc, char **argv)
         std::sort(held.begin(), held.end(), [](const Period &a, const Period &b) {
             return std::tuple(a.span.from, a.span.to, a.code) < std::tuple(b.span.from, b.span.to, b.code);
         });
-        nameRows += QStringLiteral("    {%1, %2, %3, %4},\n")
-                        .arg(quoted(it.key().second), quoted(it.key().first))
+        nameRows += QStringLiteral("    {%1, %2, %3, %4, %5},\n")
+                        .arg(quoted(it.key().second))
+                        .arg(it.key().second.size())
+                        .arg(quoted(it.key().first))
                         .arg(periods)
                         .arg(held.size());
         for (const Period &p : held) {

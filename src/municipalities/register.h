@@ -13,13 +13,13 @@ namespace zp {
 // included), with the postal code and prefix the municipality table gives
 // that code, or a code of the same municipality; empty when it gives none.
 struct RegisterPeriod {
-    char codeText[5];
+    char codeText[5]; // a capital and three digits
     char postalText[6];
     char prefixText[5];
     int32_t from;
     int32_t to;
 
-    std::string_view code() const { return codeText; }
+    std::string_view code() const { return {codeText, 4}; }
     std::string_view postal() const { return postalText; }
     std::string_view prefix() const { return prefixText; }
 };
@@ -28,21 +28,22 @@ struct RegisterPeriod {
 // periods are kRegisterPeriods[first] onwards, oldest first.
 struct RegisterName {
     const char *nameText;
+    uint32_t nameLength;
     char provinceText[3];
     uint32_t first;
     uint32_t count;
 
-    std::string_view name() const { return nameText; }
+    std::string_view name() const { return {nameText, nameLength}; }
     std::string_view province() const { return provinceText; }
 };
 
 // A period in which a code stood for a municipality, under any name.
 struct RegisterCodeDays {
-    char codeText[5];
+    char codeText[5]; // a capital and three digits
     int32_t from;
     int32_t to;
 
-    std::string_view code() const { return codeText; }
+    std::string_view code() const { return {codeText, 4}; }
 };
 
 // Ordered by province, then name: a name is found by halving.
