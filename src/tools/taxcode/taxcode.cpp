@@ -124,18 +124,17 @@ QDate dateOf(int day)
 }
 
 // The birth dates (yyyymmdd) a typed year may stand for: its own with four
-// digits; with fewer, its last two in the 1900s and the 2000s, unless that
-// day is still to come.
+// digits; with fewer, its last two in the 1900s and, unless that day is
+// still to come, the 2000s.
 QList<int> birthDays(const TaxCodeInput &in, QDate today)
 {
     const int monthDay = numberOf(in.month) * 100 + numberOf(in.day);
     if (in.year.size() == 4)
         return {numberOf(in.year) * 10000 + monthDay};
     const int yy = numberOf(in.year.right(2));
-    QList<int> days;
-    for (const int century : {1900, 2000})
-        if (const int day = (century + yy) * 10000 + monthDay; day <= dayNumber(today))
-            days << day;
+    QList<int> days = {(1900 + yy) * 10000 + monthDay};
+    if (const int later = (2000 + yy) * 10000 + monthDay; later <= dayNumber(today))
+        days << later;
     return days;
 }
 
