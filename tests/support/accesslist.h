@@ -20,17 +20,18 @@ inline std::optional<QString> aclTool(const QString &tool, const QStringList &ar
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
-// Adds the entries `spec` ("u:nobody:rw,m::r", as setfacl takes them) to
-// the access list of `path`; false when the tool or the disk cannot.
-inline bool addAccessList(const QString &path, const QString &spec)
+// Adds `entries` ("u:nobody:rw,m::r", as setfacl takes them) to the access
+// list of `path`; false when the tool or the disk cannot.
+inline bool addAccessList(const QString &path, const QString &entries)
 {
-    return aclTool(QStringLiteral("setfacl"), {QStringLiteral("-m"), spec, path}).has_value();
+    return aclTool(QStringLiteral("setfacl"), {QStringLiteral("-m"), entries, path}).has_value();
 }
 
 // The default list a folder gives the files made in it.
-inline bool addDefaultAccessList(const QString &folder, const QString &spec)
+inline bool addDefaultAccessList(const QString &folder, const QString &entries)
 {
-    return aclTool(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"), spec, folder}).has_value();
+    return aclTool(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"), entries, folder})
+        .has_value();
 }
 
 // Every entry of the access list of `path`, the mode's among them, with

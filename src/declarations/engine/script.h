@@ -17,7 +17,8 @@
 //           .when(filled("txtNome1") || filled("txtPrezzo1")),
 //       EndDoc(),
 //   };
-//   printScript(filled, window, title); // false: nothing printed, show the error
+//   if (const PrintOutcome o = printScript(filled, window, title); !o)
+//       ...nothing printed: show the error, o.error->reason() below it...
 //
 // Content joins literals and control values. A control's value is read
 // when its row runs, untrimmed, through ScriptSource; upper() and trim()

@@ -205,14 +205,14 @@ QPixmap taxCodeCardPicture(QSize size)
         const QStringList words = {QStringLiteral("REPUBBLICA"), QStringLiteral("ITALIANA"),
                                    QStringLiteral("MINISTERO DELLE"), QStringLiteral("FINANZE")};
         const double room = size.width() * 2160.0 / 4425.0 - 4 - (band + 2);
+        auto fits = [&] {
+            return std::all_of(words.begin(), words.end(),
+                               [&](const QString &w) { return p.fontMetrics().horizontalAdvance(w) <= room; });
+        };
         int pixels = qMax(5, int(7 * sy));
-        for (;; --pixels) {
-            p.setFont(pixelFont(Face::Arial, pixels, true));
-            if (pixels == 5 || std::all_of(words.begin(), words.end(), [&](const QString &w) {
-                    return p.fontMetrics().horizontalAdvance(w) <= room;
-                }))
-                break;
-        }
+        p.setFont(pixelFont(Face::Arial, pixels, true));
+        while (pixels > 5 && !fits())
+            p.setFont(pixelFont(Face::Arial, --pixels, true));
         p.setPen(Qt::white);
         const double line = pixels + 2;
         for (int i = 0; i < words.size(); ++i)

@@ -319,9 +319,10 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in, QDate today)
     const QString typedProvince = upperAnsi(in.province);
     const PlaceOfBirth sentencePlace =
         typedProvince == province ? place : findPlaceOfBirth(in.place, typedProvince, bornOn);
-    for (int lookups = 0; lookups < 2; ++lookups)
-        if (provinceRefused(typedProvince))
-            r.messages.append(provinceLookupMessage());
+    // Each of the two lookups, postal code and prefix, says so of a
+    // province that is no two letters.
+    if (provinceRefused(typedProvince))
+        r.messages << provinceLookupMessage() << provinceLookupMessage();
     // Without a code there is no place to give the postal code of.
     r.sentence = place.code.isEmpty() ? QString() : placeSentence(sentencePlace.postal, sentencePlace.prefix);
     if (!oneCode)
