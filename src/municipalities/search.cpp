@@ -276,9 +276,16 @@ bool hasCode(std::span<const RegisterPeriod> periods, std::string_view code)
 // code (spelt as the row, whose name may be cut) that continues the typed
 // one by whole words. Otherwise it only begins with the same letters: Mu is
 // not Muscoline.
+// The table's row is the typed name itself, or the typed name was cut to
+// the table's key length.
+bool isTheTypedName(const Candidates &c, const MunicipalityRow &row)
+{
+    return row.name().size() == c.key.size() || c.whole.size() > c.key.size();
+}
+
 bool standsFor(const Candidates &c, const MunicipalityRow &row)
 {
-    if (row.name().size() == c.key.size() || c.whole.size() > c.key.size())
+    if (isTheTypedName(c, row))
         return true;
     return std::any_of(c.beginning.begin(), c.beginning.end(), [&c, &row](const RegisterName &n) {
         return n.name().starts_with(row.name()) && c.continuedBy(n) && hasCode(periodsOf(&n), row.code());
@@ -402,14 +409,13 @@ std::optional<PlaceOfBirth> fromContinuations(const Candidates &c, int bornOn)
 }
 
 // No code: the days the register knows the place, by its name, else by the
-// table's code; else the names that continue it; else the name whose first
-// letters it is.
+// code of the table's row of that name; else the names that continue it.
 PlaceOfBirth noCode(const Candidates &c)
 {
     PlaceOfBirth none;
     for (const RegisterPeriod &p : c.named())
         none.days.append({p.from, p.to});
-    if (none.days.isEmpty() && c.row)
+    if (none.days.isEmpty() && c.row && isTheTypedName(c, *c.row))
         for (const RegisterCodeDays &d : codePeriods(c.row->code()))
             none.days.append({d.from, d.to});
     if (!none.days.isEmpty()) {
@@ -488,7 +494,7 @@ std::optional<Candidates> secondLanguageName(const QString &typed, const std::st
 // calculator to say so; else nothing known.
 PlaceOfBirth onlyLetters(const Candidates &c)
 {
-    if (!c.letters)
+    if (!c.letters || c.key.empty())
         return {};
     QStringList names;
     for (const RegisterName &n : namesBeginning(c.letters->name(), c.province))
