@@ -271,11 +271,6 @@ bool hasCode(std::span<const RegisterPeriod> periods, std::string_view code)
     return std::any_of(periods.begin(), periods.end(), [code](const RegisterPeriod &p) { return p.code() == code; });
 }
 
-// Whether the table's answer stands for the typed name: its own name, a
-// typed name cut to the table's key length, or a register name of the row's
-// code (spelt as the row, whose name may be cut) that continues the typed
-// one by whole words. Otherwise it only begins with the same letters: Mu is
-// not Muscoline.
 // The table's row is the typed name itself, or the typed name was cut to
 // the table's key length.
 bool isTheTypedName(const Candidates &c, const MunicipalityRow &row)
@@ -283,6 +278,11 @@ bool isTheTypedName(const Candidates &c, const MunicipalityRow &row)
     return row.name().size() == c.key.size() || c.whole.size() > c.key.size();
 }
 
+// Whether the table's answer stands for the typed name: its own name, a
+// typed name cut to the table's key length, or a register name of the row's
+// code (spelt as the row, whose name may be cut) that continues the typed
+// one by whole words. Otherwise it only begins with the same letters: Mu is
+// not Muscoline.
 bool standsFor(const Candidates &c, const MunicipalityRow &row)
 {
     if (isTheTypedName(c, row))

@@ -151,6 +151,14 @@ QString dayText(const char *article, QDate d)
         + QLatin1StringView(kMonths[d.month() - 1]) + u' ' + QString::number(d.year());
 }
 
+// "A", "A e B", "A, B e C".
+QString listed(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + names.last();
+}
+
 // The days the place was a municipality, periods that follow one another
 // told as one: "dal 17 marzo 1861 all'11 marzo 1929 e dal 27 settembre 1934
 // a oggi".
@@ -167,16 +175,7 @@ QString daysText(const QList<DaySpan> &days)
     for (const DaySpan &d : told)
         parts << dayText("da", dateOf(d.from)) + u' '
                 + (d.to >= 99991231 ? QStringLiteral("a oggi") : dayText("a", dateOf(d.to)));
-    const QString last = parts.takeLast();
-    return parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
-}
-
-// "A", "A e B", "A, B e C".
-QString listed(const QStringList &names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + names.last();
+    return listed(parts);
 }
 
 // Why a place of birth gives no code, or nothing when it is no place the
