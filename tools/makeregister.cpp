@@ -3,14 +3,16 @@
 // Italian one and the second language's, today's and past ones) becomes a
 // whole-name key by the program's own rule, under the province of its period
 // and under the municipality's province of today, with each period of the
-// register in which it stood for a code, as the register has it; every
-// foreign state of today under "EE" by its names and by the common names the
-// data folder lists for some. The postal code and the prefix are the
-// municipality table's for the same code, or for a code the register gives
-// the same ISTAT number. A cell that cannot be written safely stops the
-// build, naming the file and the line.
+// register in which it stood for a code, as the register has it, the name as
+// the register writes it and where its words end; every foreign state of
+// today under "EE" by its names and by the common names the data folder
+// lists for some. The postal code and the prefix are the municipality
+// table's for the same code, or for a code the register gives the same ISTAT
+// number. A cell that cannot be written safely stops the build, naming the
+// file and the line.
 #include "municipalities/key/namekey.h"
 
+#include <QDate>
 #include <QFile>
 #include <QHash>
 #include <QMap>
@@ -22,9 +24,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,6 +39,8 @@ struct Span {
     bool operator==(const Span &) const = default;
 };
 
+constexpr Span kAlways{0, 99999999};
+
 struct Period {
     QString code;
     Span span;
@@ -41,8 +48,17 @@ struct Period {
     bool operator==(const Period &) const = default;
 };
 
-// (province, key) -> the periods of that name, as the register has them
-using Names = QMap<std::pair<QString, QString>, QList<Period>>;
+// What is filed under one name key of a province.
+struct Filed {
+    QList<Period> periods; // as the register has them
+    QString shown;         // the name as written, of its latest period
+    int shownTo = -1;
+    quint64 wordEnds = 0; // bit n: a word of a spelling ends after n letters of the key
+    bool secondLanguage = false;
+};
+
+// (province, key) -> what is filed under that name
+using Names = QMap<std::pair<QString, QString>, Filed>;
 
 struct Place {
     QString postal, prefix;
@@ -54,43 +70,65 @@ struct Place {
     std::exit(1);
 }
 
-// One data line of a tab-separated file: the cells `columns` asked for, in
-// that order, and where the line stands, for a message that names it.
-struct Line {
-    QStringList cells;
-    QString where; // "file:line"
+// One data line of a tab-separated file: its cells of the columns asked
+// for, read by the column's name, and where the line stands, for a message
+// that names it.
+class Line
+{
+public:
+    Line(std::shared_ptr<const QStringList> columns, QString where)
+        : columns_(std::move(columns))
+        , where_(std::move(where))
+    { }
 
-    const QString &operator[](qsizetype i) const { return cells[i]; }
-    [[noreturn]] void refuse(const QString &why) const { fail(where + QStringLiteral(": ") + why); }
+    const QString &operator[](QLatin1StringView column) const
+    {
+        const qsizetype at = columns_->indexOf(column);
+        if (at < 0)
+            fail(QStringLiteral("no column ") + column + QStringLiteral(" was asked for"));
+        return cells_[at];
+    }
+    [[noreturn]] void refuse(const QString &why) const { fail(where_ + QStringLiteral(": ") + why); }
+    void append(const QString &cell) { cells_ << cell; }
+
+private:
+    std::shared_ptr<const QStringList> columns_;
+    QStringList cells_;
+    QString where_; // "file:line"
 };
 
-// The data lines of a tab-separated file; the header line names the columns
-// that `columns` asks for, which are read by name.
+// The data lines of a tab-separated file, each with the cells of `columns`,
+// found by the header line's names. A line may end in CR LF; a carriage
+// return anywhere else stays in its cell, to be refused there.
 QList<Line> readTable(const QString &path, const QStringList &columns)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         fail(path + QStringLiteral(": cannot be read"));
-    const QStringList lines = QString::fromUtf8(f.readAll()).remove(u'\r').split(u'\n');
+    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (QString &line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
     if (lines.isEmpty() || lines.first().isEmpty())
         fail(path + QStringLiteral(": empty"));
     const QStringList header = lines.first().split(u'\t');
-    QList<int> at;
+    QList<qsizetype> at;
     for (const QString &c : columns) {
         at << header.indexOf(c);
         if (at.last() < 0)
             fail(path + QStringLiteral(": no column ") + c);
     }
+    const auto names = std::make_shared<const QStringList>(columns);
     QList<Line> out;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
         const QStringList cells = lines[i].split(u'\t');
-        Line line{{}, path + u':' + QString::number(i + 1)};
-        for (const int c : at) {
+        Line line(names, path + u':' + QString::number(i + 1));
+        for (const qsizetype c : at) {
             if (c >= cells.size())
                 line.refuse(QStringLiteral("too few cells"));
-            line.cells << cells[c];
+            line.append(cells[c]);
         }
         out << line;
     }
@@ -104,20 +142,24 @@ bool matches(const char *pattern, const QString &s)
 
 bool isCode(const QString &s)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Z][0-9]{3}$"));
-    return re.match(s).hasMatch();
+    return matches("[A-Z][0-9]{3}", s);
 }
 
-// A name is only folded into a key, but a quote, a backslash or a control
-// character says the file is not what it should be.
-void checkName(const Line &line, const QString &name)
+// A name is folded into a key and written as the register writes it: a
+// quote, a backslash or a control character (a carriage return) says the
+// file is not what it should be, and so does a name that must be there and
+// is empty.
+void checkName(const Line &line, const QString &name, bool needed)
 {
+    if (needed && name.trimmed().isEmpty())
+        line.refuse(QStringLiteral("an empty name"));
     for (const QChar c : name)
         if (c == u'"' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
             line.refuse(QStringLiteral("a quote, backslash or control character in the name ") + name);
 }
 
-// "1992-04-16" or "16/04/1992" as 19920416.
+// "1992-04-16" or "16/04/1992" as 19920416; a day the calendar lacks
+// (1866-02-31) is no date.
 int dayOf(const Line &line, const QString &s)
 {
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
@@ -127,7 +169,7 @@ int dayOf(const Line &line, const QString &s)
         std::tie(y, m, d) = std::tuple(i.captured(1).toInt(), i.captured(2).toInt(), i.captured(3).toInt());
     else if (const auto e = dmy.match(s); e.hasMatch())
         std::tie(y, m, d) = std::tuple(e.captured(3).toInt(), e.captured(2).toInt(), e.captured(1).toInt());
-    if (m < 1 || m > 12 || d < 1 || d > 31)
+    if (!QDate(y, m, d).isValid())
         line.refuse(QStringLiteral("not a date: ") + s);
     return y * 10000 + m * 100 + d;
 }
@@ -151,11 +193,189 @@ std::optional<QString> keyOf(const QString &name)
     return key;
 }
 
-void add(Names &names, const QString &province, const QString &key, const Period &period)
+// Where the words of a name end, as lengths of its key: before each blank
+// or hyphen ("Guardia Piemontese Terme": 7 and 17).
+quint64 wordEndsOf(const QString &name)
 {
-    QList<Period> &periods = names[{province, key}];
-    if (!periods.contains(period))
-        periods.append(period);
+    quint64 ends = 0;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (name[i] == u' ' || name[i] == u'-')
+            if (const qsizetype n = zp::municipalityNameKey(name.left(i)).size(); n > 0 && n < 64)
+                ends |= quint64(1) << n;
+    return ends;
+}
+
+void add(Names &names, const QString &province, const QString &name, const QString &key, const Period &period,
+         bool secondLanguage = false)
+{
+    Filed &filed = names[{province, key}];
+    filed.secondLanguage = filed.secondLanguage || secondLanguage;
+    if (!filed.periods.contains(period))
+        filed.periods.append(period);
+    filed.wordEnds |= wordEndsOf(name);
+    if (period.span.to >= filed.shownTo)
+        std::tie(filed.shown, filed.shownTo) = std::pair(name.trimmed(), period.span.to);
+}
+
+// The table's postal code and prefix of each code, from its first row.
+QHash<QString, Place> readTablePlaces(const QString &path)
+{
+    QHash<QString, Place> table;
+    for (const Line &r : readTable(
+             path, {QStringLiteral("cadastral_code"), QStringLiteral("postal_code"), QStringLiteral("phone_prefix")})) {
+        const QString &code = r["cadastral_code"_L1];
+        const QString &postal = r["postal_code"_L1], &prefix = r["phone_prefix"_L1];
+        if (!isCode(code))
+            r.refuse(QStringLiteral("not a cadastral code: ") + code);
+        if (!matches("[0-9]{5}|", postal) || !matches("0[0-9]{1,3}|", prefix))
+            r.refuse(QStringLiteral("not a postal code and prefix: ") + postal + u' ' + prefix);
+        if (!table.contains(code))
+            table.insert(code, Place{postal, prefix});
+    }
+    return table;
+}
+
+// One period of a municipality as the register has it.
+struct RegisterRow {
+    QString code, province;
+    QStringList names; // the Italian name, and the second language's where there is one
+    Span span;
+};
+
+struct Municipalities {
+    QList<RegisterRow> rows;
+    QHash<QString, QString> todaysProvince;    // code -> province
+    QMap<QString, QList<Span>> codeDays;       // code -> its periods under any name
+    QHash<QString, QSet<QString>> istatOfCode; // the ISTAT numbers a code has had
+    QHash<QString, QSet<QString>> codesOfIstat;
+};
+
+Municipalities readMunicipalities(const QString &path)
+{
+    Municipalities m;
+    for (const Line &r :
+         readTable(path,
+                   {QStringLiteral("cadastral_code"), QStringLiteral("name"), QStringLiteral("other_name"),
+                    QStringLiteral("province"), QStringLiteral("valid_from"), QStringLiteral("valid_to"),
+                    QStringLiteral("status"), QStringLiteral("istat_code")})) {
+        const QString &code = r["cadastral_code"_L1], &province = r["province"_L1];
+        const QString &status = r["status"_L1], &istat = r["istat_code"_L1];
+        if (code == u"ND")
+            continue; // a period whose code the register does not know
+        if (!isCode(code))
+            r.refuse(QStringLiteral("not a cadastral code: ") + code);
+        if (!matches("[A-Z]{2}", province))
+            r.refuse(QStringLiteral("not a province of two capitals: ") + province);
+        if (!matches("[AC]", status) || !matches("[0-9]{6}", istat))
+            r.refuse(QStringLiteral("not a status and ISTAT number: ") + status + u' ' + istat);
+        checkName(r, r["name"_L1], true);
+        checkName(r, r["other_name"_L1], false);
+        RegisterRow row{code, province, {r["name"_L1]}, spanOf(r, r["valid_from"_L1], r["valid_to"_L1])};
+        if (!r["other_name"_L1].isEmpty())
+            row.names << r["other_name"_L1];
+        if (status == u"A")
+            m.todaysProvince.insert(code, province);
+        if (!m.codeDays[code].contains(row.span))
+            m.codeDays[code].append(row.span);
+        m.istatOfCode[code].insert(istat);
+        m.codesOfIstat[istat].insert(code);
+        m.rows << row;
+    }
+    return m;
+}
+
+// Each name under the province of its period and, for a municipality of
+// today, under its province of today.
+void fileMunicipalityNames(const Municipalities &m, Names &names)
+{
+    for (const RegisterRow &row : m.rows) {
+        const Period period{row.code, row.span};
+        for (qsizetype i = 0; i < row.names.size(); ++i) {
+            const QString &name = row.names[i];
+            const std::optional<QString> key = keyOf(name);
+            if (!key)
+                continue;
+            const bool second = i > 0;
+            add(names, row.province, name, *key, period, second);
+            if (const QString today = m.todaysProvince.value(row.code); !today.isEmpty())
+                add(names, today, name, *key, period, second);
+        }
+    }
+}
+
+// States by the name the table of states gives them, and by ISTAT's name
+// up to a comma or a bracket where that is no other state's own name. A
+// key that two own names, or two such short names, share finds neither.
+// Gives the states' codes and the keys filed.
+std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &names)
+{
+    struct Named {
+        QSet<QString> codes;
+        QString shown;
+    };
+    QHash<QString, Named> stateKeys, shortKeys;
+    for (const Line &r : readTable(
+             path, {QStringLiteral("denominazione"), QStringLiteral("denominazioneistat"), QStringLiteral("codat")})) {
+        const QString &name = r["denominazione"_L1], &istatName = r["denominazioneistat"_L1], &code = r["codat"_L1];
+        checkName(r, name, !code.isEmpty());
+        checkName(r, istatName, false);
+        if (code.isEmpty())
+            continue; // no code: not a place of birth in a tax code
+        if (!isCode(code))
+            r.refuse(QStringLiteral("not a code: ") + code);
+        if (const auto key = keyOf(name))
+            stateKeys[*key] = {stateKeys.value(*key).codes + QSet<QString>{code}, name};
+        const QString shortName = istatName.section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0);
+        if (const auto key = keyOf(shortName))
+            shortKeys[*key] = {shortKeys.value(*key).codes + QSet<QString>{code}, shortName};
+    }
+    for (auto it = shortKeys.cbegin(); it != shortKeys.cend(); ++it)
+        if (!stateKeys.contains(it.key()))
+            stateKeys.insert(it.key(), it.value());
+    QSet<QString> codes, keys;
+    for (auto it = stateKeys.cbegin(); it != stateKeys.cend(); ++it) {
+        codes.unite(it->codes);
+        keys.insert(it.key());
+        if (it->codes.size() == 1)
+            add(names, QStringLiteral("EE"), it->shown, it.key(), Period{*it->codes.cbegin(), kAlways});
+    }
+    return {codes, keys};
+}
+
+// The names people use today for some states, beside the register's:
+// names only, each for a code the table of states has.
+void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QString>> &states, Names &names)
+{
+    const auto &[codes, keys] = states;
+    for (const Line &r : readTable(path, {QStringLiteral("name"), QStringLiteral("code")})) {
+        const QString &name = r["name"_L1], &code = r["code"_L1];
+        checkName(r, name, true);
+        const auto key = keyOf(name);
+        if (!key)
+            r.refuse(QStringLiteral("a name with letters that no key holds: ") + name);
+        if (!codes.contains(code))
+            r.refuse(QStringLiteral("not a code of the table of states: ") + code);
+        if (keys.contains(*key))
+            r.refuse(QStringLiteral("already a name of the table of states: ") + name);
+        add(names, QStringLiteral("EE"), name, *key, Period{code, kAlways});
+    }
+}
+
+// The table's postal code and prefix for a code, or for another code of the
+// same ISTAT number (the first in order of codes); none where there is none.
+Place placeOfCode(const QString &code, const QHash<QString, Place> &table, const Municipalities &m)
+{
+    if (table.contains(code))
+        return table.value(code);
+    QStringList others;
+    for (const QString &istat : m.istatOfCode.value(code))
+        for (const QString &other : m.codesOfIstat.value(istat))
+            others << other;
+    others.sort();
+    for (const QString &other : others)
+        if (table.contains(other))
+            return table.value(other);
+    return Place{};
 }
 
 QString quoted(const QString &s)
@@ -163,143 +383,28 @@ QString quoted(const QString &s)
     return u'"' + s + u'"';
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The rows of kNames and kPeriods: each name with its periods, oldest first.
+std::pair<QString, QString> nameAndPeriodRows(const Names &names, const QHash<QString, Place> &table,
+                                              const Municipalities &m)
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: zp_makeregister TABLE REGISTER STATES STATENAMES OUT\n");
-        return 2;
-    }
-    const QString tablePath = QString::fromLocal8Bit(argv[1]), registerPath = QString::fromLocal8Bit(argv[2]),
-                  statesPath = QString::fromLocal8Bit(argv[3]), stateNamesPath = QString::fromLocal8Bit(argv[4]),
-                  outPath = QString::fromLocal8Bit(argv[5]);
-
-    // The table's postal code and prefix of each code, from its first row.
-    QHash<QString, Place> table;
-    for (const Line &r :
-         readTable(tablePath,
-                   {QStringLiteral("cadastral_code"), QStringLiteral("postal_code"), QStringLiteral("phone_prefix")})) {
-        if (!isCode(r[0]))
-            r.refuse(QStringLiteral("not a cadastral code: ") + r[0]);
-        if (!matches("[0-9]{5}|", r[1]) || !matches("0[0-9]{1,3}|", r[2]))
-            r.refuse(QStringLiteral("not a postal code and prefix: ") + r[1] + u' ' + r[2]);
-        if (!table.contains(r[0]))
-            table.insert(r[0], Place{r[1], r[2]});
-    }
-
-    const QList<Line> municipalities =
-        readTable(registerPath,
-                  {QStringLiteral("cadastral_code"), QStringLiteral("name"), QStringLiteral("other_name"),
-                   QStringLiteral("province"), QStringLiteral("valid_from"), QStringLiteral("valid_to"),
-                   QStringLiteral("status"), QStringLiteral("istat_code")});
-    QHash<QString, QString> todaysProvince;
-    QMap<QString, QList<Span>> codeDays;
-    QHash<QString, QSet<QString>> istatOfCode, codesOfIstat;
-    Names names;
-    for (const Line &r : municipalities) {
-        if (r[0] == u"ND")
-            continue; // a period whose code the register does not know
-        if (!isCode(r[0]))
-            r.refuse(QStringLiteral("not a cadastral code: ") + r[0]);
-        if (!matches("[A-Z]{2}", r[3]))
-            r.refuse(QStringLiteral("not a province of two capitals: ") + r[3]);
-        if (!matches("[AC]", r[6]) || !matches("[0-9]{6}", r[7]))
-            r.refuse(QStringLiteral("not a status and ISTAT number: ") + r[6] + u' ' + r[7]);
-        checkName(r, r[1]);
-        checkName(r, r[2]);
-        if (r[6] == u"A")
-            todaysProvince.insert(r[0], r[3]);
-        const Span span = spanOf(r, r[4], r[5]);
-        if (!codeDays[r[0]].contains(span))
-            codeDays[r[0]].append(span);
-        istatOfCode[r[0]].insert(r[7]);
-        codesOfIstat[r[7]].insert(r[0]);
-    }
-    for (const Line &r : municipalities) {
-        if (r[0] == u"ND")
-            continue;
-        const Period period{r[0], spanOf(r, r[4], r[5])};
-        for (const QString &name : {r[1], r[2]}) {
-            const std::optional<QString> key = keyOf(name);
-            if (!key)
-                continue;
-            add(names, r[3], *key, period);
-            if (const QString today = todaysProvince.value(r[0]); !today.isEmpty())
-                add(names, today, *key, period);
-        }
-    }
-
-    // States by the name the table of states gives them, and by ISTAT's name
-    // up to a comma or a bracket where that is no other state's own name. A
-    // key that two own names, or two such short names, share finds neither.
-    QHash<QString, QSet<QString>> stateKeys, shortKeys;
-    for (const Line &r :
-         readTable(statesPath,
-                   {QStringLiteral("denominazione"), QStringLiteral("denominazioneistat"), QStringLiteral("codat")})) {
-        checkName(r, r[0]);
-        checkName(r, r[1]);
-        if (r[2].isEmpty())
-            continue; // no code: not a place of birth in a tax code
-        if (!isCode(r[2]))
-            r.refuse(QStringLiteral("not a code: ") + r[2]);
-        if (const auto key = keyOf(r[0]))
-            stateKeys[*key].insert(r[2]);
-        if (const auto key = keyOf(r[1].section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0)))
-            shortKeys[*key].insert(r[2]);
-    }
-    for (auto it = shortKeys.cbegin(); it != shortKeys.cend(); ++it)
-        if (!stateKeys.contains(it.key()))
-            stateKeys.insert(it.key(), it.value());
-    QSet<QString> stateCodes;
-    for (auto it = stateKeys.cbegin(); it != stateKeys.cend(); ++it) {
-        stateCodes.unite(it.value());
-        if (it.value().size() == 1)
-            add(names, QStringLiteral("EE"), it.key(), Period{*it.value().cbegin(), Span{0, 99999999}});
-    }
-    // The names people use today for some states, beside the register's:
-    // names only, each for a code the table of states has.
-    for (const Line &r : readTable(stateNamesPath, {QStringLiteral("name"), QStringLiteral("code")})) {
-        checkName(r, r[0]);
-        const auto key = keyOf(r[0]);
-        if (!key)
-            r.refuse(QStringLiteral("a name with letters that no key holds: ") + r[0]);
-        if (!stateCodes.contains(r[1]))
-            r.refuse(QStringLiteral("not a code of the table of states: ") + r[1]);
-        if (stateKeys.contains(*key))
-            r.refuse(QStringLiteral("already a name of the table of states: ") + r[0]);
-        add(names, QStringLiteral("EE"), *key, Period{r[1], Span{0, 99999999}});
-    }
-
-    auto placeOf = [&](const QString &code) {
-        if (table.contains(code))
-            return table.value(code);
-        QStringList others;
-        for (const QString &istat : istatOfCode.value(code))
-            for (const QString &other : codesOfIstat.value(istat))
-                others << other;
-        others.sort();
-        for (const QString &other : others)
-            if (table.contains(other))
-                return table.value(other);
-        return Place{};
-    };
-
     QString nameRows, periodRows;
     qsizetype periods = 0;
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        QList<Period> held = it.value();
+        QList<Period> held = it->periods;
         std::sort(held.begin(), held.end(), [](const Period &a, const Period &b) {
             return std::tuple(a.span.from, a.span.to, a.code) < std::tuple(b.span.from, b.span.to, b.code);
         });
-        nameRows += QStringLiteral("    {%1, %2, %3, %4, %5},\n")
+        nameRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7ull, %8},\n")
                         .arg(quoted(it.key().second))
                         .arg(it.key().second.size())
                         .arg(quoted(it.key().first))
                         .arg(periods)
-                        .arg(held.size());
+                        .arg(held.size())
+                        .arg(quoted(it->shown))
+                        .arg(it->wordEnds)
+                        .arg(it->secondLanguage ? QStringLiteral("true") : QStringLiteral("false"));
         for (const Period &p : held) {
-            const Place place = placeOf(p.code);
+            const Place place = placeOfCode(p.code, table, m);
             periodRows += QStringLiteral("    {%1, %2, %3, %4, %5},\n")
                               .arg(quoted(p.code), quoted(place.postal), quoted(place.prefix))
                               .arg(p.span.from)
@@ -307,17 +412,28 @@ int main(int argc, char **argv)
             ++periods;
         }
     }
-    QString dayRows;
-    for (auto it = codeDays.begin(); it != codeDays.end(); ++it) {
-        std::sort(it->begin(), it->end(),
-                  [](const Span &a, const Span &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
-        for (const Span &s : *it)
-            dayRows += QStringLiteral("    {%1, %2, %3},\n").arg(quoted(it.key())).arg(s.from).arg(s.to);
-    }
+    return {nameRows, periodRows};
+}
 
-    QSaveFile out(outPath);
+// The rows of kCodeDays: each code's periods under any name, oldest first.
+QString codeDayRows(const Municipalities &m)
+{
+    QString rows;
+    for (auto it = m.codeDays.cbegin(); it != m.codeDays.cend(); ++it) {
+        QList<Span> spans = *it;
+        std::sort(spans.begin(), spans.end(),
+                  [](const Span &a, const Span &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
+        for (const Span &s : spans)
+            rows += QStringLiteral("    {%1, %2, %3},\n").arg(quoted(it.key())).arg(s.from).arg(s.to);
+    }
+    return rows;
+}
+
+void writeSource(const QString &path, const std::pair<QString, QString> &namesAndPeriods, const QString &days)
+{
+    QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
-        fail(outPath + QStringLiteral(": cannot be written"));
+        fail(path + QStringLiteral(": cannot be written"));
     out.write(QStringLiteral("// Generated from the data folder at build time; do not edit.\n"
                              "#include \"municipalities/register.h\"\n\n"
                              "namespace zp {\nnamespace {\n\n"
@@ -329,9 +445,26 @@ int main(int argc, char **argv)
                              "constinit const std::span<const RegisterPeriod> kRegisterPeriods{kPeriods};\n"
                              "constinit const std::span<const RegisterCodeDays> kRegisterCodeDays{kCodeDays};\n\n"
                              "} // namespace zp\n")
-                  .arg(nameRows, periodRows, dayRows)
+                  .arg(namesAndPeriods.first, namesAndPeriods.second, days)
                   .toUtf8());
     if (!out.commit())
-        fail(outPath + QStringLiteral(": cannot be written"));
+        fail(path + QStringLiteral(": cannot be written"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: zp_makeregister TABLE REGISTER STATES STATENAMES OUT\n");
+        return 2;
+    }
+    const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
+    const QHash<QString, Place> table = readTablePlaces(arg(1));
+    const Municipalities municipalities = readMunicipalities(arg(2));
+    Names names;
+    fileMunicipalityNames(municipalities, names);
+    fileStateNames(arg(4), fileStates(arg(3), names), names);
+    writeSource(arg(5), nameAndPeriodRows(names, table, municipalities), codeDayRows(municipalities));
     return 0;
 }

@@ -32,9 +32,16 @@ struct RegisterName {
     char provinceText[3];
     uint32_t first;
     uint32_t count;
+    const char *shownText; // UTF-8, as the register writes it (its latest spelling)
+    // Bit n: a word of one of its spellings ends after n letters of the key
+    // (before a blank or a hyphen).
+    uint64_t wordEnds;
+    bool secondLanguage; // one of its spellings is a name in the second language
 
     std::string_view name() const { return {nameText, nameLength}; }
     std::string_view province() const { return provinceText; }
+    std::string_view shown() const { return shownText; }
+    bool wordEndsAfter(size_t letters) const { return letters < 64 && (wordEnds >> letters & 1u); }
 };
 
 // A period in which a code stood for a municipality, under any name.

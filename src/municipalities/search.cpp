@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -162,21 +163,34 @@ QString searchMunicipalityTable(const QString &key, const QString &province, int
 
 namespace {
 
-// The periods of the register's name `key` under `province`, oldest first;
-// empty when the register has no such name.
-std::span<const RegisterPeriod> registerPeriods(std::string_view key, std::string_view province)
+// The register's names under `province` whose keys begin with `key`: the
+// name that is the key, if there is one, stands first.
+std::span<const RegisterName> namesBeginning(std::string_view key, std::string_view province)
 {
     if (province.size() != 2 || key.empty())
         return {};
-    auto below = [province, key](const RegisterName &n) {
+    const auto names = kRegisterNames;
+    const auto first = std::partition_point(names.begin(), names.end(), [province, key](const RegisterName &n) {
         const int p = n.province().compare(province);
         return p < 0 || (p == 0 && n.name() < key);
-    };
-    const auto names = kRegisterNames;
-    const auto at = std::partition_point(names.begin(), names.end(), below);
-    if (at == names.end() || at->province() != province || at->name() != key)
-        return {};
-    return kRegisterPeriods.subspan(at->first, at->count);
+    });
+    const auto last = std::partition_point(first, names.end(), [province, key](const RegisterName &n) {
+        return n.province() == province && n.name().starts_with(key);
+    });
+    return {first, last};
+}
+
+// The register's name `key` under `province`, or null.
+const RegisterName *registerName(std::string_view key, std::string_view province)
+{
+    const auto names = namesBeginning(key, province);
+    return !names.empty() && names.front().name() == key ? &names.front() : nullptr;
+}
+
+// A name's periods, oldest first; none for no name.
+std::span<const RegisterPeriod> periodsOf(const RegisterName *name)
+{
+    return name ? kRegisterPeriods.subspan(name->first, name->count) : std::span<const RegisterPeriod>();
 }
 
 // The periods in which `code` stood for a municipality under any name.
@@ -229,23 +243,68 @@ QString text(std::string_view v)
 
 // The candidates of one typed name.
 struct Candidates {
-    std::string key; // the table's key (cut)
+    std::string key;   // the table's key (cut)
+    std::string whole; // the whole name's key
     std::string province;
-    std::span<const RegisterPeriod> named; // the register's whole name
-    const MunicipalityRow *row = nullptr;  // the table's answer
+    const RegisterName *name = nullptr;       // the register's whole name
+    std::span<const RegisterName> beginning;  // the register's names that begin with it
+    const MunicipalityRow *row = nullptr;     // the table's answer, where it stands for the typed name
+    const MunicipalityRow *letters = nullptr; // the table's answer that only begins with its letters
 
-    bool any() const { return !named.empty() || row; }
+    std::span<const RegisterPeriod> named() const { return periodsOf(name); }
+    // Whether the register's name `n` continues the typed one by whole words.
+    bool continuedBy(const RegisterName &n) const
+    {
+        return n.name().size() > whole.size() && n.wordEndsAfter(whole.size());
+    }
+    bool continued() const
+    {
+        return std::any_of(beginning.begin(), beginning.end(),
+                           [this](const RegisterName &n) { return continuedBy(n); });
+    }
+    bool any() const { return name || row || continued(); }
 };
+
+// Whether a period of `periods` stands for `code`.
+bool hasCode(std::span<const RegisterPeriod> periods, std::string_view code)
+{
+    return std::any_of(periods.begin(), periods.end(), [code](const RegisterPeriod &p) { return p.code() == code; });
+}
+
+// The table's row is the typed name itself, or the typed name was cut to
+// the table's key length.
+bool isTheTypedName(const Candidates &c, const MunicipalityRow &row)
+{
+    return row.name().size() == c.key.size() || c.whole.size() > c.key.size();
+}
+
+// Whether the table's answer stands for the typed name: its own name, a
+// typed name cut to the table's key length, or a register name of the row's
+// code (spelt as the row, whose name may be cut) that continues the typed
+// one by whole words. Otherwise it only begins with the same letters: Mu is
+// not Muscoline.
+bool standsFor(const Candidates &c, const MunicipalityRow &row)
+{
+    if (isTheTypedName(c, row))
+        return true;
+    return std::any_of(c.beginning.begin(), c.beginning.end(), [&c, &row](const RegisterName &n) {
+        return n.name().starts_with(row.name()) && c.continuedBy(n) && hasCode(periodsOf(&n), row.code());
+    });
+}
 
 Candidates candidatesOf(const QString &typed, const std::string &province)
 {
     // A key with a character no row holds finds nothing in its own list.
     Candidates c;
     c.province = province;
-    if (std::string whole; toAscii(municipalityNameKey(typed), whole))
-        c.named = registerPeriods(whole, province);
+    if (toAscii(municipalityNameKey(typed), c.whole)) {
+        c.beginning = namesBeginning(c.whole, province);
+        if (!c.beginning.empty() && c.beginning.front().name() == c.whole)
+            c.name = &c.beginning.front();
+    }
     if (toAscii(municipalitySearchKey(typed).key, c.key))
-        c.row = answeringRow(c.key, province, int(c.key.size()), ColumnCode);
+        if (const MunicipalityRow *row = answeringRow(c.key, province, int(c.key.size()), ColumnCode))
+            (standsFor(c, *row) ? c.row : c.letters) = row;
     return c;
 }
 
@@ -278,20 +337,13 @@ PlaceOfBirth fromTable(const Candidates &c)
     return p;
 }
 
-// The table's row is the register's name when its code is one the name had.
-bool rowIsTheName(const Candidates &c)
-{
-    return c.row && std::any_of(c.named.begin(), c.named.end(), [&c](const RegisterPeriod &p) {
-               return p.code() == c.row->code();
-           });
-}
-
-// A period's code; the postal code and prefix are the table's where its row
-// is that name (Bellagio's, whatever its code), else those filed with it.
-PlaceOfBirth fromRegister(const Candidates &c, const RegisterPeriod &period)
+// A period of a name with `periods`; the postal code and prefix are the
+// table's where its row is that name (Bellagio's, whatever its code), else
+// those filed with the period.
+PlaceOfBirth fromRegister(const Candidates &c, std::span<const RegisterPeriod> periods, const RegisterPeriod &period)
 {
     PlaceOfBirth p;
-    if (rowIsTheName(c))
+    if (c.row && hasCode(periods, c.row->code()))
         p = fromTable(c);
     else
         std::tie(p.postal, p.prefix) = std::pair(text(period.postal()), text(period.prefix()));
@@ -311,31 +363,146 @@ const RegisterPeriod *longestHolding(std::span<const RegisterPeriod> periods, He
     return best;
 }
 
+const RegisterPeriod *holding(std::span<const RegisterPeriod> periods, int bornOn)
+{
+    return longestHolding(periods, [bornOn](const RegisterPeriod &r) { return holds(r.from, r.to, bornOn); });
+}
+
+void addShown(QStringList &names, const RegisterName &n)
+{
+    const QString shown = QString::fromUtf8(n.shown().data(), qsizetype(n.shown().size()));
+    if (!names.contains(shown))
+        names << shown;
+}
+
+PlaceOfBirth missing(PlaceOfBirth::Missing why, QStringList names)
+{
+    PlaceOfBirth none;
+    none.missing = why;
+    none.names = std::move(names);
+    return none;
+}
+
+// The register's names that continue the typed one and were in force on
+// the birth date: the code they stand for, none where they stand for two.
+std::optional<PlaceOfBirth> fromContinuations(const Candidates &c, int bornOn)
+{
+    const RegisterName *found = nullptr;
+    const RegisterPeriod *period = nullptr;
+    QStringList names;
+    bool several = false;
+    for (const RegisterName &n : c.beginning) {
+        if (!c.continuedBy(n))
+            continue;
+        if (const RegisterPeriod *p = holding(periodsOf(&n), bornOn)) {
+            several = several || (period && p->code() != period->code());
+            if (!period)
+                std::tie(found, period) = std::pair(&n, p);
+            addShown(names, n);
+        }
+    }
+    if (several)
+        return missing(PlaceOfBirth::Missing::SeveralNames, names);
+    if (period)
+        return fromRegister(c, periodsOf(found), *period);
+    return std::nullopt;
+}
+
+// No code: the days the register knows the place, by its name, else by the
+// code of the table's row of that name; else the names that continue it.
+PlaceOfBirth noCode(const Candidates &c)
+{
+    PlaceOfBirth none;
+    for (const RegisterPeriod &p : c.named())
+        none.days.append({p.from, p.to});
+    if (none.days.isEmpty() && c.row && isTheTypedName(c, *c.row))
+        for (const RegisterCodeDays &d : codePeriods(c.row->code()))
+            none.days.append({d.from, d.to});
+    if (!none.days.isEmpty()) {
+        std::sort(none.days.begin(), none.days.end(),
+                  [](const DaySpan &a, const DaySpan &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
+        none.missing = PlaceOfBirth::Missing::NotThatDay;
+        return none;
+    }
+    QStringList names;
+    for (const RegisterName &n : c.beginning)
+        if (c.continuedBy(n))
+            addShown(names, n);
+    if (!names.isEmpty())
+        return missing(PlaceOfBirth::Missing::PartOfNames, names);
+    return none;
+}
+
 PlaceOfBirth placeOf(const Candidates &c, int bornOn)
 {
-    const auto named = c.named;
-    if (auto *p = longestHolding(named, [bornOn](const RegisterPeriod &r) { return holds(r.from, r.to, bornOn); }))
-        return fromRegister(c, *p);
+    const auto named = c.named();
+    if (auto *p = holding(named, bornOn))
+        return fromRegister(c, named, *p);
     if (auto *p = longestHolding(named, [bornOn](const RegisterPeriod &r) { return inForce(r.code(), bornOn); }))
-        return fromRegister(c, *p);
+        return fromRegister(c, named, *p);
+    if (auto continued = fromContinuations(c, bornOn))
+        return *continued;
     if (c.row && inForce(c.row->code(), bornOn))
         return fromTable(c);
     if (!named.empty() && bornBeforeRecords(named.front().from, bornOn))
-        return fromRegister(c, named.front());
+        return fromRegister(c, named, named.front());
     if (c.row && bornBeforeRecords(firstDay(c.row->code()), bornOn))
         return fromTable(c);
+    return noCode(c);
+}
 
-    // No code: the days the register knows the place, by its name, else by
-    // the table's code.
-    PlaceOfBirth none;
-    for (const RegisterPeriod &p : named)
-        none.days.append({p.from, p.to});
-    if (none.days.isEmpty() && c.row)
-        for (const RegisterCodeDays &d : codePeriods(c.row->code()))
-            none.days.append({d.from, d.to});
-    std::sort(none.days.begin(), none.days.end(),
-              [](const DaySpan &a, const DaySpan &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
-    return none;
+// Where the words of a typed name end, as lengths of its key (before each
+// blank or hyphen).
+QList<size_t> typedWordEnds(const QString &typed)
+{
+    QList<size_t> ends;
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        if (typed[i] == u' ' || typed[i] == u'-')
+            if (const size_t n = size_t(municipalityNameKey(typed.left(i)).size()); n > 0 && !ends.contains(n))
+                ends << n;
+    return ends;
+}
+
+// The register's one name in the second language that the typed name
+// continues by whole words: the register shortens some ("St. Ulrich" for
+// St. Ulrich in Gröden). Nothing where none does, or two do.
+std::optional<Candidates> secondLanguageName(const QString &typed, const std::string &province)
+{
+    std::string whole;
+    if (!toAscii(municipalityNameKey(typed), whole))
+        return std::nullopt;
+    const RegisterName *found = nullptr;
+    for (const size_t end : typedWordEnds(typed)) {
+        const RegisterName *n =
+            end < whole.size() ? registerName(std::string_view(whole).substr(0, end), province) : nullptr;
+        if (!n || !n->secondLanguage || n == found)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = n;
+    }
+    if (!found)
+        return std::nullopt;
+    Candidates c;
+    c.province = province;
+    c.whole = std::string(found->name());
+    c.name = found;
+    return c;
+}
+
+// A table's answer that only begins with the typed letters, for the
+// calculator to say so; else nothing known.
+PlaceOfBirth onlyLetters(const Candidates &c)
+{
+    if (!c.letters || c.key.empty())
+        return {};
+    QStringList names;
+    for (const RegisterName &n : namesBeginning(c.letters->name(), c.province))
+        if (hasCode(periodsOf(&n), c.letters->code()))
+            addShown(names, n);
+    if (names.isEmpty())
+        names << text(c.letters->name());
+    return missing(PlaceOfBirth::Missing::OnlyLetters, names.mid(0, 1));
 }
 
 } // namespace
@@ -345,14 +512,17 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
     std::string prov;
     if (!toAscii(province, prov))
         return {};
-    Candidates c = candidatesOf(typed, prov);
-    if (!c.any())
-        for (const QString &other : otherSpellings(typed))
-            if (c = candidatesOf(other, prov); c.any())
-                break;
-    if (!c.any())
-        return {};
-    return placeOf(c, bornOn);
+    const Candidates asTyped = candidatesOf(typed, prov);
+    if (asTyped.any())
+        return placeOf(asTyped, bornOn);
+    const QStringList spellings = otherSpellings(typed);
+    for (const QString &other : spellings)
+        if (const Candidates c = candidatesOf(other, prov); c.any())
+            return placeOf(c, bornOn);
+    for (const QString &spelling : QStringList{typed} + spellings)
+        if (const auto c = secondLanguageName(spelling, prov))
+            return placeOf(*c, bornOn);
+    return onlyLetters(asTyped);
 }
 
 } // namespace zp

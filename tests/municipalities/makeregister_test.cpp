@@ -63,6 +63,16 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
         {"A001\tABANO\t\tPD\t1924-11-13\t1866-11-19\tC\t028001\n", "reg.tsv:3: a period that ends before it begins"},
         {"A001\tABANO\t\tPD\t1866-13-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: not a date: 1866-13-19"},
         {"A01\tABANO\t\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: not a cadastral code: A01"},
+        // Days the calendar lacks, at either end of a period.
+        {"A001\tABANO\t\tPD\t1866-02-31\t1924-11-13\tC\t028001\n", "reg.tsv:3: not a date: 1866-02-31"},
+        {"A001\tABANO\t\tPD\t1866-11-19\t1946-02-31\tC\t028001\n", "reg.tsv:3: not a date: 1946-02-31"},
+        {"A001\tABANO\t\tPD\t1866-11-19\t1923-02-29\tC\t028001\n", "reg.tsv:3: not a date: 1923-02-29"},
+        // A carriage return inside a name, not at the line's end.
+        {"A001\tABA\rNO\t\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: a quote, backslash or control"},
+        {"A001\tABANO\tAB\rC\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: a quote, backslash or control"},
+        // A period without its name.
+        {"A001\t\t\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: an empty name"},
+        {"A001\t \tABANO\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: an empty name"},
     };
     for (const auto &c : cases) {
         const BuildRun run = makeRegister(QByteArray(kGoodRow) + c.row);
@@ -76,7 +86,15 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     EXPECT_TRUE(alias.error.contains(QLatin1StringView("names.tsv:2: not a code of the table of states: Z999")))
         << alias.error.toStdString();
 
-    const BuildRun good = makeRegister(kGoodRow, QByteArray(kStateNames) + "Singapura\tZ248\t\n");
+    const BuildRun emptyAlias = makeRegister(kGoodRow, QByteArray(kStateNames) + "\tZ248\t\n");
+    EXPECT_EQ(emptyAlias.exitCode, 1);
+    EXPECT_TRUE(emptyAlias.error.contains(QLatin1StringView("names.tsv:2: an empty name")))
+        << emptyAlias.error.toStdString();
+
+    // A leap day and lines that end in CR LF are taken.
+    const BuildRun good =
+        makeRegister(QByteArray(kGoodRow) + "A001\tABANO\t\tPD\t1866-11-19\t1924-02-29\tC\t028001\r\n",
+                     QByteArray(kStateNames) + "Singapura\tZ248\t\r\n");
     EXPECT_EQ(good.exitCode, 0) << good.error.toStdString();
     EXPECT_TRUE(good.wrote);
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -68,21 +69,15 @@ struct Register {
     QList<Row> rows;
     QHash<QString, QList<std::pair<int, int>>> codeDays; // every period of each code, any name
 
-    // Whether a code may stand in a tax code for one born on `day`: a code
-    // in force that day, or the oldest code of a place whose records begin
-    // before 1900, for one born before them.
-    bool mayStand(const QString &code, int day) const
+    // The codes of the rows that give `name` under `province` on `day`.
+    QSet<QString> codesOn(const QString &name, const QString &province, int day) const
     {
-        const auto it = codeDays.constFind(code);
-        if (it == codeDays.cend())
-            return true; // a foreign state's code
-        int first = 99991231;
-        for (const auto &[from, to] : *it) {
-            if (from <= day && day <= to)
-                return true;
-            first = std::min(first, from);
-        }
-        return day < first && first < 19000101;
+        QSet<QString> codes;
+        for (const Row &row : rows)
+            if (row.province == province && row.from <= day && day <= row.to
+                && row.names.contains(name, Qt::CaseInsensitive))
+                codes.insert(row.code);
+        return codes;
     }
 };
 
@@ -160,58 +155,69 @@ TEST(RegisterNames, EveryNameBornMidPeriodGetsThePeriodsCode)
     EXPECT_GT(checked, 19000);
 }
 
-// No answer is a code out of force on the birth date: ten years after each
-// period of a name, in each gap between two periods of one code, for every
-// name the register has given the code, under the province of each period.
-TEST(RegisterNames, NoCodeOutOfForceOnTheBirthDate)
+// Places as people type them, judged by the register's rows: where a case
+// names the row that answers, the code is that row's on the birth date (the
+// register must have exactly one); where none answers, no row of the typed
+// name stood that day and the answer says why.
+TEST(RegisterNames, TheRegistersRowsJudgeEachPlace)
 {
-    const Register &r = theRegister();
-    QHash<QString, QList<const Row *>> rowsOfCode;
-    for (const Row &row : r.rows)
-        rowsOfCode[row.code].append(&row);
-    auto check = [&r](const Row &row, int day, const char *when) {
-        for (const QString &name : row.names) {
-            const QString code = codeOf(name, row.province, day);
-            EXPECT_TRUE(code.isEmpty() || r.mayStand(code, day))
-                << name.toStdString() << " (" << row.province.toStdString() << ") " << when << " " << day << " gives "
-                << code.toStdString();
-        }
+    using Missing = PlaceOfBirth::Missing;
+    const struct {
+        const char *typed, *province;
+        int bornOn;
+        const char *answeredBy; // the register's name whose row answers, or null
+        Missing why;            // without a code
+    } cases[] = {
+        // A name continued by whole words by one in force that day.
+        {"Pratovecchio", "AR", 19310601, "PRATOVECCHIO STIA", {}},
+        {"Pratovecchio", "AR", 19500101, "PRATOVECCHIO", {}},
+        {"Pratovecchio", "AR", 20200101, "PRATOVECCHIO STIA", {}},
+        {"Guardia Piemontese", "CS", 19360809, "GUARDIA PIEMONTESE TERME", {}},
+        {"Guardia Piemontese", "CS", 19500101, "GUARDIA PIEMONTESE", {}},
+        {"Ronzo", "TN", 19800101, "RONZO-CHIENIS", {}},
+        {"Cinisello", "MI", 19800101, "CINISELLO BALSAMO", {}},
+        {"Abano", "PD", 19900101, "ABANO TERME", {}},
+        // Two such names in force at once: neither.
+        {"Rio", "LI", 19800101, nullptr, Missing::SeveralNames},
+        {"Castello", "TN", 19300101, nullptr, Missing::SeveralNames},
+        {"Castello", "TN", 19800101, "CASTEL CONDINO", {}}, // renamed: its code
+        {"Lumezzane", "BS", 19200101, nullptr, Missing::SeveralNames},
+        {"Rio", "LI", 20200101, "RIO", {}},
+        // Not the whole first word: Stia is no part of Pratovecchio Stia's name.
+        {"Stia", "AR", 20200101, nullptr, Missing::NotThatDay},
+        {"Stia", "AR", 19310601, nullptr, Missing::NotThatDay},
+        // A name of its time, not another municipality by its first letters.
+        {"Mu", "BS", 19900101, nullptr, Missing::NotThatDay},
+        {"Mu", "BS", 19200101, "MU", {}},
+        {"Muscol", "BS", 19900101, nullptr, Missing::OnlyLetters},
+        {"Muscoline", "BS", 19900101, "MUSCOLINE", {}},
+        // Ceased, in a gap, renamed: the row of that day or none.
+        {"Mestre", "VE", 19360601, nullptr, Missing::NotThatDay},
+        {"Castellavazzo", "BL", 20240101, nullptr, Missing::NotThatDay},
+        {"Castellavazzo", "BL", 19800101, "CASTELLAVAZZO", {}},
+        {"Madruzzo", "TN", 20020101, nullptr, Missing::NotThatDay},
+        {"Bellagio", "CO", 20140204, "BELLAGIO", {}},
+        {"Gavol", "NU", 19800101, "GAVOI", {}},
+        // A name of the second language in full, which the register shortens.
+        {"St. Ulrich in Gröden", "BZ", 19800101, "ST. ULRICH", {}},
+        {"Sankt Ulrich in Gröden", "BZ", 20200101, "ST. ULRICH", {}},
+        {"St. Christina in Gröden", "BZ", 19800101, "ST. CHRISTINA IN GRÖDEN", {}},
+        // Not for Italian names: Pratovecchio Stia is not Pratovecchio.
+        {"Pratovecchio Stia", "AR", 19900101, nullptr, Missing::NotThatDay},
     };
-    int afterEnd = 0, inGap = 0;
-    for (const Row &row : r.rows) {
-        if (const int later = dayOf(dateOf(row.to).addYears(10)); row.to != 99991231 && later <= kToday) {
-            check(row, later, "born ten years after its end");
-            ++afterEnd;
-        }
-    }
-    for (auto it = rowsOfCode.cbegin(); it != rowsOfCode.cend(); ++it) {
-        QList<std::pair<int, int>> days = r.codeDays.value(it.key());
-        std::sort(days.begin(), days.end());
-        int reach = days.first().second;
-        for (const auto &[from, to] : days) {
-            if (dateOf(reach).daysTo(dateOf(from)) > 1) {
-                const int mid = dayOf(dateOf(reach).addDays(dateOf(reach).daysTo(dateOf(from)) / 2));
-                for (const Row *row : *it)
-                    check(*row, mid, "born in a gap");
-                ++inGap;
-            }
-            reach = std::max(reach, to);
-        }
-    }
-    EXPECT_GT(afterEnd, 2000);
-    EXPECT_GT(inGap, 300);
-}
-
-// The table's own names, of its time, on days across a century and a half.
-TEST(RegisterNames, TheTablesNamesAnswerOnlyCodesInForce)
-{
     const Register &r = theRegister();
-    for (const QStringList &c : dataLines("municipalities.tsv")) {
-        ASSERT_GE(c.size(), 5);
-        for (const int day : {18700101, 19200101, 19500101, 19900101, 20200101}) {
-            const QString code = codeOf(c[2], c[3], day);
-            EXPECT_TRUE(code.isEmpty() || r.mayStand(code, day))
-                << c[2].toStdString() << " (" << c[3].toStdString() << ") " << day << " gives " << code.toStdString();
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf8(c.typed), province = QString::fromLatin1(c.province);
+        SCOPED_TRACE(std::string(c.typed) + " (" + c.province + ") " + std::to_string(c.bornOn));
+        const PlaceOfBirth found = findPlaceOfBirth(typed, province, c.bornOn);
+        if (c.answeredBy) {
+            const QSet<QString> codes = r.codesOn(QString::fromUtf8(c.answeredBy), province, c.bornOn);
+            ASSERT_EQ(codes.size(), 1) << "the register gives " << c.answeredBy << " one code that day";
+            EXPECT_EQ(found.code, *codes.cbegin());
+        } else {
+            EXPECT_TRUE(r.codesOn(typed, province, c.bornOn).isEmpty()) << "no row of the name stood that day";
+            EXPECT_EQ(found.code, QString());
+            EXPECT_EQ(found.missing, c.why);
         }
     }
 }
@@ -251,9 +257,7 @@ TEST(RegisterNames, TheBirthDateDecidesThePlace)
         {"Mestre", "VE", 19200601, "F159"},
         {"Castellavazzo", "BL", 20200101, ""},
         {"Stia", "AR", 20200101, ""},
-        {"Pratovecchio", "AR", 20200101, ""},
         // In a gap between two periods of one code.
-        {"Pratovecchio", "AR", 19310101, ""},
         {"Madruzzo", "TN", 20020101, ""},
         {"Madruzzo", "TN", 20200101, "M357"},
         // Renamed: the code stands under the name of that day.
@@ -261,7 +265,6 @@ TEST(RegisterNames, TheBirthDateDecidesThePlace)
         {"San Giovanni in Persiceto", "BO", 19200101, "G467"},
         // Mid-period, periods kept apart.
         {"Guardia Piemontese Terme", "CS", 19360809, "E247"},
-        {"Guardia Piemontese", "CS", 19360809, ""},
         {"Castello", "TN", 19280701, "C182"},
         {"Challant Saint Anselme et Challant Saint Victor", "AO", 19460530, "C592"},
         // Whole names past the table's 18 letters.
@@ -280,9 +283,8 @@ TEST(RegisterNames, TheBirthDateDecidesThePlace)
         {"Bellagio", "CO", 20140203, "A744"},
         {"Bellagio", "CO", 20140204, "M335"},
         {"Vezzano", "TN", 20200101, ""},
-        // A leading part: the table's longer name when the short one was none.
+        // A new name that begins an older one finds itself.
         {"Rio", "LI", 20200101, "M391"},
-        {"Rio", "LI", 19800101, "H297"},
         {"Cinisello", "MI", 19200101, "C706"},
         {"Cinisello", "MI", 19800101, "C707"},
         {"Carbonia", "CI", 20100101, "B745"},

@@ -107,6 +107,10 @@ TEST_F(CalculatorPlacesTest, TodaysNamesAndProvincesFindTheCodeInForceOnTheBirth
         {"S. Maria Maggiore", "VB", "1980", "RSSMRA80H15I249Q", sentence("28857", "0324")},
         {"Ricco' del Golfo di Spezia", "GE", "1920", "RSSMRA20H15H275W", sentence("19020", "0187")},
         {"Sankt Ulrich", "BZ", "1980", "RSSMRA80H15G140P", sentence("39046", "0471")},
+        {"St. Ulrich in Gröden", "BZ", "1980", "RSSMRA80H15G140P", sentence("39046", "0471")},
+        // A name continued by whole words by the one in force that day.
+        {"Pratovecchio", "AR", "1931", "RSSMRA31H15H009W", QString()},
+        {"Guardia Piemontese", "CS", "1936", "RSSMRA36H15E247C", QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 (%2) %3").arg(QString::fromUtf8(c.town), c.province, c.year).toStdString());
@@ -119,7 +123,8 @@ TEST_F(CalculatorPlacesTest, TodaysNamesAndProvincesFindTheCodeInForceOnTheBirth
 }
 
 // A place that was no municipality on the birth date gives no code, and the
-// calculator says why; so does a year of two digits whose two readings give
+// calculator says why; so do the beginning of several names, the first
+// letters of another name, and a year of two digits whose two readings give
 // two codes.
 TEST_F(CalculatorPlacesTest, NoCodeFromAPlaceThatWasNoMunicipalityThatDay)
 {
@@ -133,8 +138,28 @@ TEST_F(CalculatorPlacesTest, NoCodeFromAPlaceThatWasNoMunicipalityThatDay)
          "txtComune"},
         {"Mestre", "VE", "90", "Mestre (VE) non era un Comune", "txtComune"},
         {"Castellavazzo", "BL", "2020", "dal 19 novembre 1866 al 21 febbraio 2014.", "txtComune"},
-        {"Pratovecchio", "AR", "1931",
-         "dal 17 marzo 1861 all'11 marzo 1929 e dal 27 settembre 1934 al 31 dicembre 2013.", "txtComune"},
+        {"Stia", "AR", "1931", "dal 17 marzo 1861 all'11 marzo 1929 e dal 27 settembre 1934 al 31 dicembre 2013.",
+         "txtComune"},
+        // A municipality of before, not another whose name begins with its letters.
+        {"Mu", "BS", "1990",
+         "Mu (BS) non era un Comune alla data di nascita: l'archivio dei comuni dell'Anagrafe nazionale lo "
+         "registra come Comune dal 17 marzo 1861 al 12 agosto 1927.",
+         "txtComune"},
+        {"Muscol", "BS", "1990",
+         "Muscol (BS) non è il nome di un Comune: sono solo le prime lettere di MUSCOLINE.\n\nIndicare il nome "
+         "completo del Comune di nascita.",
+         "txtComune"},
+        // The beginning of the names of two municipalities of that day, or of
+        // names none of which was a municipality that day.
+        {"Rio", "LI", "1980",
+         "Rio (LI) può indicare più Comuni alla data di nascita: RIO MARINA e RIO NELL'ELBA.\n\nIndicare il nome "
+         "completo del Comune di nascita.",
+         "txtComune"},
+        {"Lumezzane", "BS", "1920", "LUMEZZANE PIEVE e LUMEZZANE SANT'APOLLONIO.", "txtComune"},
+        {"Tiarno di", "TN", "2020",
+         "Tiarno di (TN) non è il nome completo di un Comune: l'archivio dei comuni dell'Anagrafe nazionale "
+         "registra TIARNO DI SOPRA e TIARNO DI SOTTO, che non erano Comuni alla data di nascita.",
+         "txtComune"},
         {"Madruzzo", "TN", "2002", "dal 29 luglio 1928 al 12 settembre 1953 e dal 1° gennaio 2016 a oggi.",
          "txtComune"},
         {"Bellagio", "CO", "20",

@@ -151,6 +151,14 @@ QString dayText(const char *article, QDate d)
         + QLatin1StringView(kMonths[d.month() - 1]) + u' ' + QString::number(d.year());
 }
 
+// "A", "A e B", "A, B e C".
+QString listed(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + names.last();
+}
+
 // The days the place was a municipality, periods that follow one another
 // told as one: "dal 17 marzo 1861 all'11 marzo 1929 e dal 27 settembre 1934
 // a oggi".
@@ -167,20 +175,51 @@ QString daysText(const QList<DaySpan> &days)
     for (const DaySpan &d : told)
         parts << dayText("da", dateOf(d.from)) + u' '
                 + (d.to >= 99991231 ? QStringLiteral("a oggi") : dayText("a", dateOf(d.to)));
-    const QString last = parts.takeLast();
-    return parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
+    return listed(parts);
 }
 
-TaxCodeMessage notAMunicipality(const TaxCodeInput &in, const QString &province, const QList<DaySpan> &days)
+// Why a place of birth gives no code, or nothing when it is no place the
+// program knows (a name it lacks gives "####" alone).
+std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QString &province, const PlaceOfBirth &p)
 {
-    return message(kWrong,
-                   trimBlanks(in.place) + QStringLiteral(" (") + province
-                       + QStringLiteral(") non era un Comune alla data di nascita: l'archivio dei comuni "
-                                        "dell'Anagrafe nazionale lo registra come Comune ")
-                       + daysText(days)
-                       + QStringLiteral(".\n\nIndicare il Comune di cui faceva parte il luogo di nascita "
-                                        "alla data di nascita."),
-                   "txtComune");
+    const bool state = province == u"EE";
+    const QString typed = trimBlanks(in.place) + QStringLiteral(" (") + province + u')';
+    const QString give = state ? QStringLiteral("\n\nIndicare il nome completo dello Stato di nascita.")
+                               : QStringLiteral("\n\nIndicare il nome completo del Comune di nascita.");
+    const QString partOf = QStringLiteral("\n\nIndicare il Comune di cui faceva parte il luogo di nascita "
+                                          "alla data di nascita.");
+    const QString archive = QStringLiteral("l'archivio dei comuni dell'Anagrafe nazionale");
+    switch (p.missing) {
+    case PlaceOfBirth::Missing::Unknown:
+        return std::nullopt;
+    case PlaceOfBirth::Missing::NotThatDay:
+        return message(kWrong,
+                       typed + QStringLiteral(" non era un Comune alla data di nascita: ") + archive
+                           + QStringLiteral(" lo registra come Comune ") + daysText(p.days) + u'.' + partOf,
+                       "txtComune");
+    case PlaceOfBirth::Missing::SeveralNames:
+        return message(kWrong,
+                       typed + QStringLiteral(" può indicare più ")
+                           + (state ? QStringLiteral("Stati") : QStringLiteral("Comuni"))
+                           + QStringLiteral(" alla data di nascita: ") + listed(p.names) + u'.' + give,
+                       "txtComune");
+    case PlaceOfBirth::Missing::PartOfNames:
+        return message(kWrong,
+                       typed + QStringLiteral(" non è il nome completo di un Comune: ") + archive
+                           + QStringLiteral(" registra ") + listed(p.names)
+                           + (p.names.size() == 1 ? QStringLiteral(", che non era un Comune")
+                                                  : QStringLiteral(", che non erano Comuni"))
+                           + QStringLiteral(" alla data di nascita.") + partOf,
+                       "txtComune");
+    case PlaceOfBirth::Missing::OnlyLetters:
+        return message(kWrong,
+                       typed
+                           + (state ? QStringLiteral(" non è il nome di uno Stato: ")
+                                    : QStringLiteral(" non è il nome di un Comune: "))
+                           + QStringLiteral("sono solo le prime lettere di ") + listed(p.names) + u'.' + give,
+                       "txtComune");
+    }
+    return std::nullopt;
 }
 
 TaxCodeMessage centuryOpen(const TaxCodeInput &in)
@@ -327,8 +366,9 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in, QDate today)
     r.sentence = place.code.isEmpty() ? QString() : placeSentence(sentencePlace.postal, sentencePlace.prefix);
     if (!oneCode)
         r.messages.append(centuryOpen(in));
-    else if (place.code.isEmpty() && !place.days.isEmpty())
-        r.messages.append(notAMunicipality(in, province, place.days));
+    else if (place.code.isEmpty())
+        if (const auto why = noCodeMessage(in, province, place))
+            r.messages.append(*why);
     return r;
 }
 

@@ -118,6 +118,32 @@ TEST(TaxCode, DayPartAndYearPart)
     }
 }
 
+// A year of two digits is read in the 1900s whatever day the clock gives,
+// and in the 2000s too up to today: a clock behind the birth date (a machine
+// that lost its date) still gives the code of the 1900s.
+TEST(TaxCode, TwoDigitYearIsReadInThe1900s)
+{
+    const struct {
+        const char *year, *place, *province;
+        QDate today;
+        const char *code;
+        int messages;
+    } cases[] = {
+        {"80", "Roma", "RM", QDate(1970, 1, 1), "RSSMRA80A01H501U", 0},
+        {"80", "Roma", "RM", QDate(), "RSSMRA80A01H501U", 0},
+        // Bellagio had A744 up to 2014 and M335 since: "20" stands for 1920
+        // alone before 2020, for 1920 or 2020 after.
+        {"20", "Bellagio", "CO", QDate(2019, 12, 31), "RSSMRA20A01A744Q", 0},
+        {"20", "Bellagio", "CO", kToday, "RSSMRA20A01####*****", 1},
+    };
+    for (const auto &c : cases) {
+        const TaxCodeResult r =
+            computeTaxCode(person("Rossi", "Mario", "M", "1", "1", c.year, c.place, c.province), c.today);
+        EXPECT_EQ(r.code, QString::fromLatin1(c.code)) << c.place << " " << c.today.toString().toStdString();
+        EXPECT_EQ(r.messages.size(), c.messages) << c.place;
+    }
+}
+
 TEST(TaxCode, ValidationStepsInOrder)
 {
     const QString missing = "Zelvano Pro - Dati mancanti", wrong = "Zelvano Pro - Dati inesatti";
