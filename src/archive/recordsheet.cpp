@@ -103,18 +103,18 @@ public:
     // Labelled values one after the other from column 35, `joint` between
     // two on one line: one that would pass the sheet's right edge goes on at
     // column 35 of the next line. The line ends after the last and `end`.
-    void items(const QList<Item> &items, const QString &joint, const QString &end)
+    void items(const QList<Item> &line, const QString &joint, const QString &end)
     {
         col(35);
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (!items[i].label.isEmpty())
-                label(items[i].label);
-            const QString text = elidedToWidth(p_, items[i].value, rightEdge() - p_.currentX());
-            if (i + 1 == items.size()) {
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (!line[i].label.isEmpty())
+                label(line[i].label);
+            const QString text = elidedToWidth(p_, line[i].value, rightEdge() - p_.currentX());
+            if (i + 1 == line.size()) {
                 p_.print(text + end, true);
                 break;
             }
-            const Item &next = items[i + 1];
+            const Item &next = line[i + 1];
             const bool nextFits = p_.currentX() + p_.textWidth(text + joint + next.label + next.value) <= rightEdge();
             p_.print(nextFits ? text + joint : text, false);
             if (!nextFits) {

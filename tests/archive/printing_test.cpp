@@ -131,6 +131,8 @@ TEST_F(PrintingTest, LongSheetContinuesOnANewPage)
     }
     const QStringList printed = sheet(v);
     EXPECT_GT(recorder.last().pages.size(), 1);
+    // A text taller than a page begins where it stands, not on a page of its own.
+    EXPECT_TRUE(recorder.last().pages.first().lines().contains("riga 0"));
     EXPECT_EQ(printed.last(), QString(69, '_'));
     EXPECT_TRUE(printed.contains("riga 88"));
 }

@@ -394,23 +394,34 @@ TEST_F(CalculatorTest, PrintingWithoutAPrinterSaysSo)
     EXPECT_EQ(fake.beeps, 1);
 }
 
+namespace {
+
+// Prints `card`, with a grey emblem, to a PDF in `dir`; returns its path.
+QString printCardPdf(const QTemporaryDir &dir, TaxCodeCard card)
+{
+    card.emblem = QImage(89, 97, QImage::Format_RGB32);
+    card.emblem.fill(Qt::gray);
+    const QString pdf = dir.filePath("tesserino.pdf");
+    Printer printer(openPdfPrinter(pdf));
+    printTaxCodeCard(printer, card);
+    return pdf;
+}
+
+} // namespace
+
 TEST(TaxCodeCardPdf, ReadsBack)
 {
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("tesserino.pdf");
-    {
-        Printer printer(openPdfPrinter(pdf));
-        TaxCodeCard card{"RSSMRA80A01H501U",
-                         "Rossi",
-                         "Mario",
-                         "Roma RM",
-                         "01/01/1980",
-                         "M",
-                         QString::fromUtf8("Il CAP del Comune di nascita è 00100 e il suo prefisso telefonico è 06."),
-                         QImage(89, 97, QImage::Format_RGB32)};
-        card.emblem.fill(Qt::gray);
-        printTaxCodeCard(printer, card);
-    }
+    const QString pdf =
+        printCardPdf(dir,
+                     {"RSSMRA80A01H501U",
+                      "Rossi",
+                      "Mario",
+                      "Roma RM",
+                      "01/01/1980",
+                      "M",
+                      QString::fromUtf8("Il CAP del Comune di nascita è 00100 e il suo prefisso telefonico è 06."),
+                      {}});
     QProcess tool;
     tool.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
     ASSERT_TRUE(tool.waitForFinished(30000));
@@ -434,21 +445,16 @@ TEST(TaxCodeCardPdf, LongValuesStayInsideTheFrame)
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
-        const QString pdf = dir.filePath("tesserino.pdf");
-        {
-            Printer printer(openPdfPrinter(pdf));
-            TaxCodeCard card{
-                "DLLMLD80A41G467X",
-                c.surname,
-                "MARIA LUDOVICA BENEDETTA AURORA",
-                "SAN GIOVANNI IN PERSICETO BO",
-                "01/01/1980",
-                "F",
-                QString::fromUtf8("Il CAP del Comune di nascita è 40017 e il suo prefisso telefonico è 051."),
-                QImage(89, 97, QImage::Format_RGB32)};
-            card.emblem.fill(Qt::gray);
-            printTaxCodeCard(printer, card);
-        }
+        const QString pdf =
+            printCardPdf(dir,
+                         {"DLLMLD80A41G467X",
+                          c.surname,
+                          "MARIA LUDOVICA BENEDETTA AURORA",
+                          "SAN GIOVANNI IN PERSICETO BO",
+                          "01/01/1980",
+                          "F",
+                          QString::fromUtf8("Il CAP del Comune di nascita è 40017 e il suo prefisso telefonico è 051."),
+                          {}});
         const QString flat = pdfText(pdf).simplified();
         EXPECT_TRUE(flat.contains("Nome : MARIA LUDOVICA BENEDETTA AURORA")) << flat.toStdString();
         EXPECT_TRUE(flat.contains("Luogo di nascita : SAN GIOVANNI IN PERSICETO BO")) << flat.toStdString();
