@@ -3,6 +3,7 @@
 #include "archive/journalnotice.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/textfit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/liststep.h"
 #include "toolkit/messagetexts.h"
@@ -157,6 +158,27 @@ QStringList listTexts(const ArchiveListBox *list)
     return list->entries();
 }
 
+namespace {
+
+// An entry as a line of the printed list, within `width`: a line too wide
+// gives up the end of the name (what stands before the first " - "), marked
+// with "…", never what follows it: the town and the record's number, or the
+// phone number.
+QString entryLine(const Printer &p, const QString &entry, double width)
+{
+    const QString line = QStringLiteral("    ") + entry;
+    if (p.textWidth(line) <= width)
+        return line;
+    const qsizetype nameEnd = line.indexOf(QStringLiteral(" - "), 4);
+    if (nameEnd < 0)
+        return elidedToWidth(p, line, width);
+    const QString rest = line.sliced(nameEnd);
+    // Only a tail wider than the line itself is cut in its turn.
+    return elidedToWidth(p, elidedToWidth(p, line.left(nameEnd), width - p.textWidth(rest)) + rest, width);
+}
+
+} // namespace
+
 void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime &now)
 {
     const QString rule = QStringLiteral("    ") + QString(30, QLatin1Char('_'));
@@ -167,7 +189,7 @@ void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime 
     p.print(QStringLiteral("   "));
     p.setFontSize(14);
     for (const QString &e : entries)
-        p.print(QStringLiteral("    ") + e);
+        p.print(entryLine(p, e, p.scaleWidth()));
     p.setFontSize(18);
     p.print(rule);
     p.print(QStringLiteral("   "));

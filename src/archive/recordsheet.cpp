@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/textfit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagetexts.h"
 
@@ -36,6 +37,16 @@ public:
         return false;
     }
 
+    // A block of the sheet in the sheet scale, kept on one page; the empty
+    // line before it may stay at the foot of the page before.
+    void block(bool emptyLineFirst, const std::function<void()> &lines)
+    {
+        p_.enterPageScale();
+        if (emptyLineFirst)
+            p_.newLine();
+        p_.keepTogether(lines);
+    }
+
     // A label: underlined, the line goes on.
     void label(const QString &text, bool endLine = false)
     {
@@ -43,7 +54,11 @@ public:
         p_.print(text, endLine);
         p_.setUnderline(false);
     }
-    void value(const QString &text, bool endLine = false) { p_.print(text, endLine); }
+    // A value cut to the rest of its line, then `end` (a line break of its own).
+    void value(const QString &text, const QString &end = QString(), bool endLine = false)
+    {
+        p_.print(elidedToWidth(p_, text, rightEdge() - p_.currentX()) + end, endLine);
+    }
     void col(int n) { p_.tab(n); }
 
     // "LABEL:" · col 35 value CR LF ¶
@@ -51,10 +66,11 @@ public:
     {
         if (!filled(f))
             return;
-        p_.enterPageScale();
-        label(title);
-        col(35);
-        value(typed(f) + kCrLf, true);
+        block(false, [&] {
+            label(title);
+            col(35);
+            value(typed(f), kCrLf, true);
+        });
     }
 
     // A label line, then the trimmed text word-wrapped under the plain scale.
@@ -62,12 +78,11 @@ public:
     {
         if (!filled(f))
             return;
-        p_.enterPageScale();
-        if (emptyLineFirst)
-            p_.newLine();
-        label(title, true);
-        p_.enterPlainScale();
-        printWrappedParagraph(p_, trimmed(f) + QStringLiteral(" \u00A0"));
+        block(emptyLineFirst, [&] {
+            label(title, true);
+            p_.enterPlainScale();
+            printWrappedParagraph(p_, trimmed(f) + QStringLiteral(" \u00A0"));
+        });
     }
 
     // Two values on one line: one at column 35, the other at column 75,
@@ -79,7 +94,34 @@ public:
         value(kPrefix + typed(a));
         col(75);
         label(second);
-        value(kPrefix + typed(b) + end, true);
+        value(kPrefix + typed(b), end, true);
+    }
+
+    struct Item {
+        QString label, value;
+    };
+    // Labelled values one after the other from column 35, `joint` between
+    // two on one line: one that would pass the sheet's right edge goes on at
+    // column 35 of the next line. The line ends after the last and `end`.
+    void items(const QList<Item> &line, const QString &joint, const QString &end)
+    {
+        col(35);
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (!line[i].label.isEmpty())
+                label(line[i].label);
+            const QString text = elidedToWidth(p_, line[i].value, rightEdge() - p_.currentX());
+            if (i + 1 == line.size()) {
+                p_.print(text + end, true);
+                break;
+            }
+            const Item &next = line[i + 1];
+            const bool nextFits = p_.currentX() + p_.textWidth(text + joint + next.label + next.value) <= rightEdge();
+            p_.print(nextFits ? text + joint : text, false);
+            if (!nextFits) {
+                p_.newLine();
+                col(35);
+            }
+        }
     }
 
     struct Row {
@@ -90,28 +132,28 @@ public:
     // further lines at column 35.
     void group(const QString &title, std::initializer_list<Row> rows, bool emptyLineFirst, bool endWithEmpty)
     {
-        QList<F> fields;
-        for (const Row &r : rows)
-            fields << r.field;
         bool any = false;
-        for (F f : fields)
-            any = any || filled(f);
+        for (const Row &r : rows)
+            any = any || filled(r.field);
         if (!any)
             return;
-        p_.enterPageScale();
-        if (emptyLineFirst)
-            p_.newLine();
-        label(title);
-        int i = 0;
-        for (const Row &r : rows) {
-            const bool last = ++i == int(rows.size());
-            col(35);
-            label(QLatin1String(r.label));
-            value(kPrefix + trimmed(r.field) + (last && endWithEmpty ? kCrLf : QString()), true);
-        }
+        block(emptyLineFirst, [&] {
+            label(title);
+            int i = 0;
+            for (const Row &r : rows) {
+                const bool last = ++i == int(rows.size());
+                col(35);
+                label(QLatin1String(r.label));
+                value(kPrefix + trimmed(r.field), last && endWithEmpty ? kCrLf : QString(), true);
+            }
+        });
     }
 
 private:
+    // The sheet's lines end where its wrapped texts do, 900 twips inside
+    // the printable area (in the sheet scale).
+    double rightEdge() const { return p_.scaleWidth() - 1500; }
+
     Printer &p_;
     const SheetValues &v_;
 };
@@ -138,38 +180,35 @@ void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &
 
     s.single(F::Surname, QStringLiteral("COGNOME:"));
     s.single(F::GivenName, QStringLiteral("NOME:"));
-    if (s.filled(F::BirthPlace)) {
-        p.enterPageScale();
-        s.label(QStringLiteral("NASCITA:"));
-        s.twoColumns(QStringLiteral("LUOGO:"), F::BirthPlace, QStringLiteral("DATA:"), F::BirthDate, kCrLf);
-    }
-    if (s.filled(F::Street)) {
-        p.enterPageScale();
-        s.label(QStringLiteral("INDIRIZZO DI RESIDENZA:"));
-        s.col(35);
-        s.value(s.typed(F::Street) + QStringLiteral("   n. ") + s.typed(F::HouseNumber) + kCrLf, true);
-    }
-    if (s.filled(F::Town)) {
-        p.enterPageScale();
-        s.label(QStringLiteral("CITTA':"));
-        s.col(35);
-        s.value(s.typed(F::Town) + kSeparator);
-        s.label(QStringLiteral("PROV.:"));
-        s.value(kPrefix + s.typed(F::Province) + kSeparator);
-        s.label(QStringLiteral("CAP:"));
-        s.value(kPrefix + s.typed(F::PostCode) + kSeparator);
-        s.label(QStringLiteral("STATO:"));
-        s.value(kPrefix + s.typed(F::Country) + kCrLf, true);
-    }
+    if (s.filled(F::BirthPlace))
+        s.block(false, [&] {
+            s.label(QStringLiteral("NASCITA:"));
+            s.twoColumns(QStringLiteral("LUOGO:"), F::BirthPlace, QStringLiteral("DATA:"), F::BirthDate, kCrLf);
+        });
+    if (s.filled(F::Street))
+        s.block(false, [&] {
+            s.label(QStringLiteral("INDIRIZZO DI RESIDENZA:"));
+            s.items({{QString(), s.typed(F::Street)}, {QString(), QStringLiteral("n. ") + s.typed(F::HouseNumber)}},
+                    QStringLiteral("   "), kCrLf);
+        });
+    if (s.filled(F::Town))
+        s.block(false, [&] {
+            s.label(QStringLiteral("CITTA':"));
+            s.items({{QString(), s.typed(F::Town)},
+                     {QStringLiteral("PROV.:"), kPrefix + s.typed(F::Province)},
+                     {QStringLiteral("CAP:"), kPrefix + s.typed(F::PostCode)},
+                     {QStringLiteral("STATO:"), kPrefix + s.typed(F::Country)}},
+                    kSeparator, kCrLf);
+        });
     s.single(F::TaxCode, QStringLiteral("CODICE FISCALE:"));
     s.single(F::VatNumber, QStringLiteral("PARTITA IVA:"));
     s.single(F::Company, QStringLiteral("AZIENDA:"));
-    if (s.anyFilled({F::HomePhone, F::OfficePhone, F::Fax, F::MobilePhone})) {
-        p.enterPageScale();
-        s.label(QStringLiteral("RECAPITI TELEFONICI:"));
-        s.twoColumns(QStringLiteral("CASA:"), F::HomePhone, QStringLiteral("UFFICIO:"), F::OfficePhone);
-        s.twoColumns(QStringLiteral("FAX:"), F::Fax, QStringLiteral("CELLULARE:"), F::MobilePhone, kCrLf);
-    }
+    if (s.anyFilled({F::HomePhone, F::OfficePhone, F::Fax, F::MobilePhone}))
+        s.block(false, [&] {
+            s.label(QStringLiteral("RECAPITI TELEFONICI:"));
+            s.twoColumns(QStringLiteral("CASA:"), F::HomePhone, QStringLiteral("UFFICIO:"), F::OfficePhone);
+            s.twoColumns(QStringLiteral("FAX:"), F::Fax, QStringLiteral("CELLULARE:"), F::MobilePhone, kCrLf);
+        });
     s.single(F::Email, QStringLiteral("E-MAIL:"));
     s.single(F::WebPage, QStringLiteral("PAGINA WEB:"));
     s.single(F::MaritalStatus, QStringLiteral("STATO CIVILE:"));

@@ -22,6 +22,7 @@
 // the printable area's left edge; y = 0 is the top of the printable area.
 #include "platform/printsink.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -112,6 +113,15 @@ public:
 
     // Pages of the document in progress (0 before the first output).
     int pageCount() const { return int(doc_.pages.size()); }
+
+    // The current x in the current scale (0 of the scale at a line's start).
+    double currentX() const;
+    // Prints what `block` prints so that it stays on one page: a block that
+    // would run onto a further page begins on a new one instead, unless its
+    // page held nothing before it or it is taller than a page (it then
+    // prints where it stands). `block` may run more than once, from the same
+    // state of the printer each time, so it must print the same each time.
+    void keepTogether(const std::function<void()> &block);
 
 private:
     double unit() const { return unit_; } // twips per unit

@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/textfit.h"
 #include "toolkit/captions.h"
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
@@ -432,13 +433,16 @@ void printTaxCodeCard(Printer &p, const TaxCodeCard &card)
     const double y0 = (28 - p.scaleHeight()) / 2 + 1.2;
     p.print(QString(), false); // opens the page
     p.setColor(Qt::black);
-    p.drawRectangle(x0, y0, 19, 14); // the second corner is a fixed point of the page
+    const double frameRight = 19; // a fixed point of the page, as the second corner
+    p.drawRectangle(x0, y0, frameRight, 14);
     p.setScaleMode(Printer::ScaleMode::Centimetres);
     p.drawPicture(card.emblem, x0 + 0.5, y0 + 0.5);
-    auto at = [&p](double x, double y, const QString &text) {
+    // Every text ends inside the frame, as far from it as the emblem: a
+    // longer one prints smaller, down to 6 pt, and only then is cut.
+    auto at = [&p, frameRight](double x, double y, const QString &text) {
         p.setCurrentX(x);
         p.setCurrentY(y);
-        p.print(text);
+        printShrunkToWidth(p, text, frameRight - 0.5 - x, 6);
     };
     PrintFont f;
     f.name = faceName(Face::Arial);

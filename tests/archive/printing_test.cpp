@@ -6,12 +6,12 @@
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
 #include "platform/widgets/qtprintsink.h"
+#include "support/pdftext.h"
 #include "support/testenv.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 
 #include <QAction>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace zp {
@@ -131,6 +131,8 @@ TEST_F(PrintingTest, LongSheetContinuesOnANewPage)
     }
     const QStringList printed = sheet(v);
     EXPECT_GT(recorder.last().pages.size(), 1);
+    // A text taller than a page begins where it stands, not on a page of its own.
+    EXPECT_TRUE(recorder.last().pages.first().lines().contains("riga 0"));
     EXPECT_EQ(printed.last(), QString(69, '_'));
     EXPECT_TRUE(printed.contains("riga 88"));
 }
@@ -196,13 +198,19 @@ TEST_F(PrintingTest, ListPrintoutRefusalsAndFailures)
 namespace zp {
 namespace {
 
-QString pdfText(const QString &pdf)
+// The text of a printed PDF, its blanks simplified.
+QString flatPdfText(const QString &pdf)
 {
-    QProcess tool;
-    tool.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    return pdfText(pdf).simplified();
+}
+
+// The right end of the printable area on an A4 PDF page, in points: the
+// area lies in the middle of the paper.
+double printableRightPt()
+{
+    QTemporaryDir dir;
+    const double area = openPdfPrinter(dir.filePath("a.pdf"))->printableArea().width() / 20;
+    return (595.28 + area) / 2;
 }
 
 TEST(ArchivePdf, SheetAndListReadBack)
@@ -216,7 +224,7 @@ TEST(ArchivePdf, SheetAndListReadBack)
         Printer p(openPdfPrinter(dir.filePath("scheda.pdf")));
         composeRecordSheet(p, v, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
     }
-    const QString sheet = pdfText(dir.filePath("scheda.pdf"));
+    const QString sheet = flatPdfText(dir.filePath("scheda.pdf"));
     EXPECT_TRUE(sheet.contains("stampata in data 12/12/2026 alle ore 09:05:07.")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(u"Niccolò"_qs)) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(u"Forlì"_qs)) << sheet.toStdString();
@@ -225,10 +233,153 @@ TEST(ArchivePdf, SheetAndListReadBack)
         Printer p(openPdfPrinter(dir.filePath("lista.pdf")));
         composeArchiveList(p, {"Rossi Mario - Roma (Rec. 1)"}, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
     }
-    const QString list = pdfText(dir.filePath("lista.pdf"));
+    const QString list = flatPdfText(dir.filePath("lista.pdf"));
     EXPECT_TRUE(list.contains("Zelvano Pro - Elenco schede")) << list.toStdString();
     EXPECT_TRUE(list.contains("Rossi Mario - Roma (Rec. 1)")) << list.toStdString();
     EXPECT_TRUE(list.contains("Totale schede: 1")) << list.toStdString();
+}
+
+// Names that fill their boxes in capitals, the widest they print.
+const QString kLongNames = QStringLiteral("DELL'ACQUA BIANCHI FONTANA DE' MARIA LUDOVICA BENEDETTA AURORA");
+
+TEST(ArchivePdf, ListLinesKeepTownAndNumbers)
+{
+    // An entry, and what of it always prints whole.
+    const struct {
+        QString entry, kept;
+    } cases[] = {
+        {kLongNames + " - SAN GIOVANNI IN PERSICETO (Rec. 1234)", " - SAN GIOVANNI IN PERSICETO (Rec. 1234)"},
+        {kLongNames + " - Tel. Casa: +39 051 6871234 int 5", " - Tel. Casa: +39 051 6871234 int 5"},
+        {kLongNames + " - Tel. Uff.: 0039 051 68712345678", " - Tel. Uff.: 0039 051 68712345678"},
+        {kLongNames + " - Fax: 051 6871234 - 6871235", " - Fax: 051 6871234 - 6871235"},
+        {kLongNames + " - Tel. Cell.: +39 333 1234567 / 8", " - Tel. Cell.: +39 333 1234567 / 8"},
+        {"  - Tel. Casa: 051 687", "  - Tel. Casa: 051 687"},
+        {"Rossi Mario - Roma (Rec. 1)", "Rossi Mario - Roma (Rec. 1)"},
+    };
+    QStringList entries;
+    for (const auto &c : cases)
+        entries << c.entry;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("lista.pdf");
+    {
+        Printer p(openPdfPrinter(pdf));
+        composeArchiveList(p, entries, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
+    }
+    const QStringList rows = pdfText(pdf).split('\n');
+    for (const auto &c : cases) {
+        const QString kept = c.kept.simplified();
+        const bool cut = c.entry != c.kept;
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const QString &r) {
+            const QString line = r.simplified();
+            return line.endsWith(kept) && (!cut || line.startsWith(u"DELL'ACQUA BIANCHI FONTANA DE'"_qs));
+        });
+        ASSERT_NE(row, rows.end()) << c.entry.toStdString() << "\n" << pdfText(pdf).toStdString();
+        EXPECT_EQ(row->contains(u'…'), cut) << row->toStdString();
+        if (!cut) {
+            EXPECT_EQ(row->simplified(), c.entry.simplified());
+        }
+    }
+    const double right = printableRightPt();
+    for (const PdfWord &w : pdfWords(pdf))
+        EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
+}
+
+// Every field at the width of its box, in capitals; the texts of many lines
+// hold a family of ten and long lists.
+SheetValues fullSheet()
+{
+    SheetValues v;
+    auto longText = [](const QString &words, int width) {
+        QString t;
+        for (int i = 1; t.size() < width; ++i)
+            t += words + QString::number(i) + u' ';
+        return t.left(width).trimmed();
+    };
+    for (const ArchiveFieldInfo &i : kArchiveFields)
+        v[i.field] = longText(u"VOCE%1 LUNGA "_qs.arg(int(i.field)), i.width);
+    v[F::Surname] = "DELL'ACQUA BIANCHI FONTANA DE'";
+    v[F::GivenName] = "MARIA LUDOVICA BENEDETTA AUROR";
+    v[F::BirthPlace] = "SAN GIOVANNI IN PERSICETO (BO)";
+    v[F::Town] = "SAN GIOVANNI IN PERSICETO - BO";
+    v[F::Province] = "BO";
+    v[F::PostCode] = "40017";
+    v[F::Country] = "REPUBBLICA DOMINICANA";
+    v[F::BirthDate] = "27/09/1977";
+    v[F::HouseNumber] = "12/B SCALA C";
+    v[F::TaxCode] = "DLLMLD77P67G467X";
+    v[F::HomePhone] = "051 6871234 int. 221";
+    v[F::OfficePhone] = "051 6871234 int. 222";
+    v[F::Fax] = "051 6871234 int. 223";
+    v[F::MobilePhone] = "+39 333 1234567 / 24";
+    v[F::IdCardIssueDate] = "01/01/2021";
+    v[F::IdCardExpiryDate] = "31/12/2031";
+    v[F::DrivingLicenceExpiryDate] = "30/11/2032";
+    v[F::OtherDocExpiryDate] = "29/10/2033";
+    v[F::CreditCardExpiry] = "09/2034";
+    QStringList family;
+    for (int i = 1; i <= 10; ++i)
+        family << u"FAMILIARE%1 DELL'ACQUA BIANCHI MARIA LUDOVICA, NATA A SAN GIOVANNI IN PERSICETO"_qs.arg(i);
+    v[F::FamilyStatus] = family.join("\r\n");
+    QStringList exams;
+    for (int i = 1; i <= 11; ++i)
+        exams << u"ESAME %1: DIRITTO PRIVATO COMPARATO E COMMERCIALE EUROPEO, VOTO 30/30"_qs.arg(i);
+    v[F::ExamsPassed] = exams.join("\r\n");
+    return v;
+}
+
+TEST(ArchivePdf, FullSheetKeepsEveryFieldAndItsBlocksWhole)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("scheda.pdf");
+    const SheetValues v = fullSheet();
+    {
+        Printer p(openPdfPrinter(pdf));
+        composeRecordSheet(p, v, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
+    }
+    const QStringList pages = pdfText(pdf).split(QChar(0x0C), Qt::SkipEmptyParts);
+    ASSERT_GT(pages.size(), 1);
+    const QString flat = pages.join(' ').simplified();
+
+    // A field prints whole or as a start of it ending in "…".
+    auto shows = [&](const QString &value) {
+        if (flat.contains(value))
+            return true;
+        for (qsizetype n = value.size() - 1; n >= 6; --n)
+            if (flat.contains(value.left(n).trimmed() + u'…'))
+                return true;
+        return false;
+    };
+    for (const ArchiveFieldInfo &i : kArchiveFields) {
+        if (i.multiLine || i.field == F::AttachedFile)
+            continue;
+        EXPECT_TRUE(shows(v.value(i.field).simplified())) << int(i.field) << " " << v.value(i.field).toStdString();
+    }
+    EXPECT_TRUE(flat.contains("STATO: REPUBBLICA DOMINICANA")) << flat.toStdString();
+    EXPECT_TRUE(flat.contains("FAMILIARE10 DELL'ACQUA")) << flat.toStdString();
+    EXPECT_TRUE(flat.endsWith(QString(69, '_'))) << flat.toStdString();
+
+    // Each block: its title and its last line on one page.
+    const QStringList blocks[] = {
+        {"NASCITA:", v.value(F::BirthDate)},
+        {"CITTA':", "REPUBBLICA DOMINICANA"},
+        {"RECAPITI TELEFONICI:", v.value(F::MobilePhone)},
+        {"STATO DI FAMIGLIA:", "FAMILIARE10"},
+        {"ESAMI SOSTENUTI:", "ESAME 11:"},
+        {"PENSIONE:", "N. CERTIFICATO:"},
+        {"CARTA DI IDENTITA':", "31/12/2031"},
+        {"PATENTE DI GUIDA:", "30/11/2032"},
+        {"ALTRO DOCUMENTO:", "29/10/2033"},
+        {"CARTA DI CREDITO:", "09/2034"},
+    };
+    for (const QStringList &b : blocks) {
+        const auto page = std::find_if(pages.begin(), pages.end(), [&](const QString &p) { return p.contains(b[0]); });
+        ASSERT_NE(page, pages.end()) << b[0].toStdString();
+        EXPECT_TRUE(page->simplified().contains(b[1])) << b[0].toStdString() << " without " << b[1].toStdString();
+    }
+    // The sheet's lines end 900 twips inside the printable area.
+    const double right = printableRightPt() - 45;
+    for (const PdfWord &w : pdfWords(pdf))
+        EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
 }
 
 } // namespace

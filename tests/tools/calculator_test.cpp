@@ -5,6 +5,7 @@
 #include "platform/printer_recording.h"
 #include "platform/widgets/qtprintsink.h"
 #include "support/importdialog.h"
+#include "support/pdftext.h"
 #include "support/people.h"
 #include "support/windows.h"
 #include "toolkit/picturebutton.h"
@@ -393,23 +394,34 @@ TEST_F(CalculatorTest, PrintingWithoutAPrinterSaysSo)
     EXPECT_EQ(fake.beeps, 1);
 }
 
+namespace {
+
+// Prints `card`, with a grey emblem, to a PDF in `dir`; returns its path.
+QString printCardPdf(const QTemporaryDir &dir, TaxCodeCard card)
+{
+    card.emblem = QImage(89, 97, QImage::Format_RGB32);
+    card.emblem.fill(Qt::gray);
+    const QString pdf = dir.filePath("tesserino.pdf");
+    Printer printer(openPdfPrinter(pdf));
+    printTaxCodeCard(printer, card);
+    return pdf;
+}
+
+} // namespace
+
 TEST(TaxCodeCardPdf, ReadsBack)
 {
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("tesserino.pdf");
-    {
-        Printer printer(openPdfPrinter(pdf));
-        TaxCodeCard card{"RSSMRA80A01H501U",
-                         "Rossi",
-                         "Mario",
-                         "Roma RM",
-                         "01/01/1980",
-                         "M",
-                         QString::fromUtf8("Il CAP del Comune di nascita è 00100 e il suo prefisso telefonico è 06."),
-                         QImage(89, 97, QImage::Format_RGB32)};
-        card.emblem.fill(Qt::gray);
-        printTaxCodeCard(printer, card);
-    }
+    const QString pdf =
+        printCardPdf(dir,
+                     {"RSSMRA80A01H501U",
+                      "Rossi",
+                      "Mario",
+                      "Roma RM",
+                      "01/01/1980",
+                      "M",
+                      QString::fromUtf8("Il CAP del Comune di nascita è 00100 e il suo prefisso telefonico è 06."),
+                      {}});
     QProcess tool;
     tool.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
     ASSERT_TRUE(tool.waitForFinished(30000));
@@ -418,4 +430,44 @@ TEST(TaxCodeCardPdf, ReadsBack)
     for (const char *part : {"RSSMRA80A01H501U", "Cognome : Rossi", "Nome : Mario", "Luogo di nascita : Roma RM",
                              "Data di nascita : 01/01/1980", "Sesso : M", "prefisso telefonico è 06."})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << flat.toStdString();
+}
+
+TEST(TaxCodeCardPdf, LongValuesStayInsideTheFrame)
+{
+    // A surname, and whether smaller print keeps it whole or it must be cut too.
+    const struct {
+        QString surname;
+        bool whole;
+    } cases[] = {
+        {"DELL'ACQUA BIANCHI FONTANA DE'", true},
+        {"DELL'ACQUA BIANCHI FONTANA DE' LOS RIOS Y MONTEVERDE", true},
+        {"DELL'ACQUA BIANCHI FONTANA DE' LOS RIOS Y MONTEVERDE CASTIGLIONI DI SAN MARTINO", false},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString pdf =
+            printCardPdf(dir,
+                         {"DLLMLD80A41G467X",
+                          c.surname,
+                          "MARIA LUDOVICA BENEDETTA AURORA",
+                          "SAN GIOVANNI IN PERSICETO BO",
+                          "01/01/1980",
+                          "F",
+                          QString::fromUtf8("Il CAP del Comune di nascita è 40017 e il suo prefisso telefonico è 051."),
+                          {}});
+        const QString flat = pdfText(pdf).simplified();
+        EXPECT_TRUE(flat.contains("Nome : MARIA LUDOVICA BENEDETTA AURORA")) << flat.toStdString();
+        EXPECT_TRUE(flat.contains("Luogo di nascita : SAN GIOVANNI IN PERSICETO BO")) << flat.toStdString();
+        if (c.whole) {
+            EXPECT_TRUE(flat.contains("Cognome : " + c.surname)) << flat.toStdString();
+        } else {
+            EXPECT_TRUE(flat.contains(QRegularExpression(u"Cognome : DELL'ACQUA BIANCHI[^…]*…"_qs)))
+                << flat.toStdString();
+        }
+        // The frame's right side stands 19 cm from the printable area's left edge, in the middle of the paper.
+        const double left = (595.28 - openPdfPrinter(dir.filePath("a.pdf"))->printableArea().width() / 20) / 2;
+        const double frameRight = left + 19 / 2.54 * 72;
+        for (const PdfWord &w : pdfWords(pdf))
+            EXPECT_LE(w.xMax, frameRight) << w.text.toStdString();
+    }
 }
