@@ -81,19 +81,23 @@ protected:
     // Each restore, from a copy of its own, is refused before anything is
     // asked, saying "<lead><the file in use><reason>", and every file
     // stays as it was.
-    void expectEachRestoreRefused(const QString &lead, const QString &reason)
+    struct Restore {
+        const char *what;
+        const BackupOperation &op;
+        QString copy;
+    };
+    // The two restores, each from a copy of its own, written now.
+    std::vector<Restore> restoresFromCopies()
     {
         writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
         writeFile(copyPath("ZelvanoPro.bck"), "[Post-It]\r\nAppunto=copia\r\n");
-        const struct {
-            const char *what;
-            const BackupOperation &op;
-            QString copy;
-        } cases[] = {
-            {"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp")},
-            {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck")},
-        };
-        for (const auto &c : cases) {
+        return {{"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp")},
+                {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck")}};
+    }
+
+    void expectEachRestoreRefused(const QString &lead, const QString &reason)
+    {
+        for (const auto &c : restoresFromCopies()) {
             const QMap<QString, QByteArray> before = allFiles();
             fake.messages.clear();
             EXPECT_FALSE(c.op.carryOut(c.copy)) << c.what;
@@ -190,17 +194,7 @@ TEST_F(BackupLocksTest, RestoreTheDiskFailsSaysWhyAndLeavesTheFileInUseWhole)
 {
     const QByteArray archive(5342, 'u');
     const QByteArray settings("[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n");
-    writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
-    writeFile(copyPath("ZelvanoPro.bck"), "[Post-It]\r\nAppunto=copia\r\n");
-    const struct {
-        const char *what;
-        const BackupOperation &op;
-        QString copy;
-    } cases[] = {
-        {"archive", BackupOperation::archiveRestore(), copyPath("Archivio.bkp")},
-        {"settings", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck")},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : restoresFromCopies()) {
         auto restore = [&] {
             writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
             writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);

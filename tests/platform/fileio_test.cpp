@@ -29,6 +29,13 @@ int openFile(const QTemporaryDir &dir, const char *name, int flags)
     return ::open(QFile::encodeName(dir.filePath(QLatin1String(name))).constData(), flags | O_CLOEXEC, 0600);
 }
 
+void writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(QLatin1String(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
 QByteArray readFile(const QTemporaryDir &dir, const char *name)
 {
     QFile f(dir.filePath(QLatin1String(name)));
@@ -93,11 +100,7 @@ TEST(CopyAll, AppendsTheRangeAfterWhatTheTargetHolds)
 TEST(CopyAll, ASourceEndingEarlyOrAFailingCallIsAFailure)
 {
     QTemporaryDir dir;
-    {
-        QFile f(dir.filePath("from"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(pattern(1000));
-    }
+    writeFile(dir, "from", pattern(1000));
     const int from = openFile(dir, "from", O_RDONLY);
     const int to = openFile(dir, "to", O_WRONLY | O_CREAT | O_TRUNC);
     errno = 0;
@@ -123,11 +126,7 @@ TEST(CopyAll, ASourceEndingEarlyOrAFailingCallIsAFailure)
 TEST(WriteAll, AWriteThatPutsNothingDownIsAFullDisk)
 {
     QTemporaryDir dir;
-    {
-        QFile f(dir.filePath("from"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(pattern(100));
-    }
+    writeFile(dir, "from", pattern(100));
     const int from = openFile(dir, "from", O_RDONLY);
     const int to = openFile(dir, "to", O_WRONLY | O_CREAT | O_TRUNC);
     const struct {
