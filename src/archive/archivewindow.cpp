@@ -779,7 +779,14 @@ void ArchiveWindow::saveRecord()
         return;
     }
     const int n = currentNumber();
+    clearFileProblem(); // what the opening noted (a read-only file) is no read failure
     const auto stored = archive.read(n);
+    // A read the disk refused says nothing of the record: it stays the one
+    // shown, and the reason is said.
+    if (!stored && !FileLock::lastProblem().isEmpty()) {
+        archive.close();
+        return failed();
+    }
     if (!stored || stored->bytes() != shownBytes_) {
         archive.close();
         tellJournalsSetAside();

@@ -152,6 +152,29 @@ TEST_F(ArchiveFaultsTest, AppendThatCannotBeUndoneIsShownAsTheArchiveHoldsIt)
     EXPECT_EQ(surnames(), (QStringList{"A", "B", "NUOVO"}));
 }
 
+// The record on show cannot be read back before the save (an I/O error):
+// the reason is said, and the record stays the one on show, never taken
+// for a new person that the next save would add.
+TEST_F(ArchiveFaultsTest, SaveWhoseRecordCannotBeReadBackSaysWhyAndKeepsItsNumber)
+{
+    const QByteArray before = writeArchive({"A", "B"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuUltimo");
+    w->setBoxText(F::GivenName, "Bruno");
+    io::failReads(EIO);
+    trigger(w, "mnuSalva");
+    io::disarm();
+    EXPECT_EQ(fake.lastText(),
+              "Il Sistema non permette di salvare i dati.\r\n\r\nIl file di archivio "
+                  + QDir::toNativeSeparators(ArchiveFile::path())
+                  + " non può essere letto: il disco ha segnalato un errore di lettura.");
+    EXPECT_EQ(pos(w), " 2");
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.lastText(), "Le modifiche apportate alla scheda n.  2 sono state inserite in archivio.");
+    EXPECT_EQ(surnames(), (QStringList{"A", "B"}));
+}
+
 // A lock the system refuses (an I/O error) is said as such: neither as
 // another copy at work nor as the advice about the archive.
 TEST_F(ArchiveFaultsTest, LockTheSystemRefusesIsSaidWithItsReason)
