@@ -739,14 +739,17 @@ void ArchiveWindow::saveRecord()
                             "almeno il cognome o il nome della persona che si vuole archiviare."));
         return;
     }
-    auto failed = [] {
+    // Why: the save's own reason, else what stopped the opening.
+    auto failed = [](const SaveOutcome &outcome = WriteOutcome::Failed) {
         tellJournalsSetAside();
         services().beep();
         services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
                            QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n")
-                               + orLockProblem(QStringLiteral(
-                                   "Accertarsi che il file di archivio (Archivio.zlv) sia presente "
-                                   "nella directory del programma e che non abbia attributi di protezione.")),
+                               + (outcome.failure ? describe(*outcome.failure)
+                                                  : orLockProblem(QStringLiteral(
+                                                      "Accertarsi che il file di archivio (Archivio.zlv) sia "
+                                                      "presente nella directory del programma e che i suoi permessi "
+                                                      "ne consentano la scrittura."))),
                            MsgIcon::None);
     };
     const ArchiveRecord record = recordFromBoxes();
@@ -754,11 +757,16 @@ void ArchiveWindow::saveRecord()
     if (!archive.openForChange())
         return failed();
     if (position_->text().isEmpty()) {
-        WriteOutcome saved;
-        const int n = archive.append(record, &saved);
+        const int n = archive.count() + 1;
+        const SaveOutcome saved = archive.write(n, record);
+        // A record the file kept though the disk did not confirm it: shown
+        // as the archive holds it, so that saving again changes it in place.
+        const auto kept = saved.mayBeSaved ? archive.read(n) : std::nullopt;
         archive.close();
-        if (n == 0)
-            return failed();
+        if (kept && kept->bytes() == record.bytes())
+            return maybeSaved(n, *saved.failure);
+        if (!saved)
+            return failed(saved);
         tellJournalsSetAside();
         // The number is shown only once the record is really there.
         setPosition(n);
@@ -771,7 +779,14 @@ void ArchiveWindow::saveRecord()
         return;
     }
     const int n = currentNumber();
+    clearFileProblem(); // what the opening noted (a read-only file) is no read failure
     const auto stored = archive.read(n);
+    // A read the disk refused says nothing of the record: it stays the one
+    // shown, and the reason is said.
+    if (!stored && !FileLock::lastProblem().isEmpty()) {
+        archive.close();
+        return failed();
+    }
     if (!stored || stored->bytes() != shownBytes_) {
         archive.close();
         tellJournalsSetAside();
@@ -786,10 +801,10 @@ void ArchiveWindow::saveRecord()
         setWindowTitle(kTitleNew);
         return;
     }
-    const WriteOutcome saved = archive.write(n, record);
+    const SaveOutcome saved = archive.write(n, record);
     archive.close();
     if (!saved)
-        return failed();
+        return failed(saved);
     tellJournalsSetAside();
     shownBytes_ = record.bytes();
     info(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
@@ -797,6 +812,24 @@ void ArchiveWindow::saveRecord()
                       + QStringLiteral(" sono state inserite in archivio."),
                   saved));
     setCurrentCaption();
+}
+
+void ArchiveWindow::maybeSaved(int number, const FileFailure &why)
+{
+    tellJournalsSetAside();
+    shownBytes_ = recordFromBoxes().bytes();
+    setPosition(number);
+    setCurrentCaption();
+    services().beep();
+    services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
+                       QStringLiteral("La scheda potrebbe essere stata salvata: è nell'archivio come scheda n. %1, "
+                                      "ma il disco non ha confermato di averla registrata e non è stato possibile "
+                                      "toglierla.\r\n\r\n")
+                               .arg(number)
+                           + describe(why)
+                           + QStringLiteral("\r\n\r\nLa scheda è mostrata come è nell'archivio: salvandola di nuovo "
+                                            "si aggiorna la stessa scheda, senza aggiungerne un'altra."),
+                       MsgIcon::Exclamation);
 }
 
 void ArchiveWindow::deleteRecord()
@@ -818,7 +851,8 @@ void ArchiveWindow::deleteRecord()
         info(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
              QStringLiteral("Il Sistema non permette di cancellare i dati.\r\n\r\n")
                  + orLockProblem(QStringLiteral("Verificare che il file di archivio (Archivio.zlv) sia presente nella "
-                                                "directory del programma e che non abbia attributi di protezione.")));
+                                                "directory del programma e che i suoi permessi ne consentano la "
+                                                "scrittura.")));
         return;
     }
     showPrevious();

@@ -16,6 +16,7 @@ class QPushButton;
 namespace zp {
 
 class PictureButton;
+struct FileFailure;
 
 class ArchiveWindow : public QMainWindow
 {
@@ -84,6 +85,9 @@ private:
     void connectCommands();
     void buildMenus();
     void setPosition(int number); // 0 clears
+    // An append that failed but left its record whole in the file, as
+    // record `number`.
+    void maybeSaved(int number, const FileFailure &why);
     void setCurrentCaption();
     void step(int delta);
     void showEnd(bool last);

@@ -15,9 +15,9 @@
 namespace zp {
 namespace {
 
-CopyResult fail(CopyFailure kind)
+CopyResult fail(CopyFailure kind, int error = 0)
 {
-    return {kind};
+    return {kind, error};
 }
 
 // An error met while writing the destination (its folder, the temporary,
@@ -29,19 +29,19 @@ CopyResult destinationError(int error)
     case ENOMEDIUM:
 #endif
     case ENXIO:
-        return fail(CopyFailure::DriveNotReady);
+        return fail(CopyFailure::DriveNotReady, error);
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
-        return fail(CopyFailure::AccessDenied);
+        return fail(CopyFailure::AccessDenied, error);
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-        return fail(CopyFailure::PathNotFound);
+        return fail(CopyFailure::PathNotFound, error);
     default:
-        return fail(CopyFailure::Other);
+        return fail(CopyFailure::Other, error);
     }
 }
 
@@ -53,12 +53,12 @@ CopyResult sourceError(int error)
     case ENOMEDIUM:
 #endif
     case ENXIO:
-        return fail(CopyFailure::DriveNotReady);
+        return fail(CopyFailure::DriveNotReady, error);
     case ENOENT:
     case ENOTDIR:
-        return fail(CopyFailure::SourceMissing);
+        return fail(CopyFailure::SourceMissing, error);
     default:
-        return fail(CopyFailure::SourceUnreadable);
+        return fail(CopyFailure::SourceUnreadable, error);
     }
 }
 

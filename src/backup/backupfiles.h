@@ -26,6 +26,9 @@ enum class CopyFailure {
 
 struct CopyResult {
     CopyFailure failure = CopyFailure::None;
+    // The system's error behind the failure; 0 when none was met (a copy
+    // abandoned, a file found to be in the way).
+    int error = 0;
     // A copy made whose folder's sync failed: in place, but a power cut
     // could still bring the old file back.
     bool synced = true;

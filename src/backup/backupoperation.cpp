@@ -239,9 +239,9 @@ QString BackupOperation::failureText(const CopyResult &result) const
             : QStringLiteral("Il file di backup selezionato non esiste.");
         break;
     case CopyFailure::SourceUnreadable:
-        reason = backup ? QStringLiteral("Non è stato possibile leggere il file ") + shownName + QStringLiteral(".")
-                        : QStringLiteral("Non è stato possibile leggere il file di backup "
-                                         "selezionato.");
+        reason = (backup ? QStringLiteral("Non è stato possibile leggere il file ") + shownName
+                         : QStringLiteral("Non è stato possibile leggere il file di backup selezionato"))
+            + (result.error ? QStringLiteral(": ") + reasonOf(result.error) : QString()) + QLatin1Char('.');
         break;
     case CopyFailure::SameFile:
         reason = backup
@@ -252,10 +252,14 @@ QString BackupOperation::failureText(const CopyResult &result) const
     case CopyFailure::InUse:
         reason = FileLock::inUseText(shownName);
         break;
-    case CopyFailure::Other:
-        reason = QStringLiteral("Si è verificato un errore durante la copia del file: accertarsi "
-                                "che vi sia spazio sufficiente nella destinazione e riprovare.");
+    case CopyFailure::Other: {
+        const bool full = result.error == ENOSPC || result.error == EDQUOT || result.error == EFBIG;
+        reason = QStringLiteral("Si è verificato un errore durante la copia del file")
+            + (result.error ? QStringLiteral(": ") + reasonOf(result.error) + QLatin1Char('.') : QStringLiteral("."))
+            + (full ? QStringLiteral(" Liberare spazio nella destinazione e riprovare.")
+                    : QStringLiteral(" Riprovare."));
         break;
+    }
     }
     return (backup ? QStringLiteral("Impossibile effettuare il backup.")
                    : QStringLiteral("Impossibile effettuare il ripristino."))
@@ -305,7 +309,8 @@ bool BackupOperation::carryOut(const QString &selection) const
         // A save that died halfway over an archive record is undone before
         // the archive is copied or replaced: its journal belongs to this file.
         if (!lock.isLocked()) {
-            result = {CopyFailure::InUse};
+            // Busy, or a lock file in the way or refused (said by problem()).
+            result = {lock.problem().isEmpty() ? CopyFailure::InUse : CopyFailure::Other};
         } else if (inUse == &ArchiveFile::path && !ArchiveFile::recover()) {
             result = {CopyFailure::Other};
         } else {

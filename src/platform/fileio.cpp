@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@ struct Seam {
     bool hit = false;
     bool dead = false;
     int readError = 0;
+    int lockError = 0;
     bool tracing = false;
     std::vector<Traced> calls;
 };
@@ -33,7 +35,7 @@ Seam &seam()
     return s;
 }
 
-enum class Verdict { Go, Fail, Short };
+enum class Verdict { Go, Fail, Short, Nothing };
 
 // Decides the fate of one call; sets errno for a failing one.
 Verdict step(Call call, int fd, const QByteArray &path = {})
@@ -69,6 +71,10 @@ Verdict step(Call call, int fd, const QByteArray &path = {})
             s.kind = Fault::Error;
         }
         return Verdict::Short;
+    case Fault::NoProgress:
+        if (call != Call::Write && call != Call::Pwrite)
+            return Verdict::Go;
+        return Verdict::Nothing;
     case Fault::Error:
         break;
     }
@@ -118,7 +124,7 @@ bool writeAll(int fd, const char *data, qint64 size)
         if (v == Verdict::Fail)
             return false;
         const size_t want = size_t(v == Verdict::Short ? std::max<qint64>(1, size / 2) : size);
-        const ssize_t n = retrying([&] { return ::write(fd, data, want); });
+        const ssize_t n = v == Verdict::Nothing ? 0 : retrying([&] { return ::write(fd, data, want); });
         if (!wrote(n))
             return false;
         data += n;
@@ -134,7 +140,7 @@ bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset)
         if (v == Verdict::Fail)
             return false;
         const size_t want = size_t(v == Verdict::Short ? std::max<qint64>(1, size / 2) : size);
-        const ssize_t n = retrying([&] { return ::pwrite(fd, data, want, off_t(offset)); });
+        const ssize_t n = v == Verdict::Nothing ? 0 : retrying([&] { return ::pwrite(fd, data, want, off_t(offset)); });
         if (!wrote(n))
             return false;
         data += n;
@@ -163,7 +169,9 @@ bool copyAll(int from, int to, qint64 offset, qint64 size)
             return false;
         }
         for (qint64 done = 0; done < got;) {
-            const ssize_t n = retrying([&] { return ::write(to, buffer.constData() + done, size_t(got - done)); });
+            const ssize_t n = v == Verdict::Nothing
+                ? 0
+                : retrying([&] { return ::write(to, buffer.constData() + done, size_t(got - done)); });
             if (!wrote(n))
                 return false;
             done += n;
@@ -210,6 +218,15 @@ bool fchown(int fd, uid_t owner, gid_t group)
 bool fchmod(int fd, mode_t mode)
 {
     return step(Call::Fchmod, fd) == Verdict::Go && retrying([&] { return ::fchmod(fd, mode); }) == 0;
+}
+
+bool flock(int fd, int operation)
+{
+    if (seam().lockError != 0) {
+        errno = seam().lockError;
+        return false;
+    }
+    return retrying([&] { return ::flock(fd, operation); }) == 0;
 }
 
 std::optional<QByteArray> accessList(int fd)
@@ -310,6 +327,7 @@ void disarm()
     s.second = 0;
     s.dead = false;
     s.readError = 0;
+    s.lockError = 0;
 }
 
 bool faultHit()
@@ -320,6 +338,11 @@ bool faultHit()
 void failReads(int error)
 {
     seam().readError = error;
+}
+
+void failLocks(int error)
+{
+    seam().lockError = error;
 }
 
 void startTrace()

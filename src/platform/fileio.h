@@ -29,6 +29,9 @@ bool fsync(int fd);
 bool ftruncate(int fd, qint64 length);
 bool fchown(int fd, uid_t owner, gid_t group);
 bool fchmod(int fd, mode_t mode);
+// Takes or releases a lock on the whole file (flock); not counted among
+// the calls, see failLocks().
+bool flock(int fd, int operation);
 // The file's access list (the extended attribute system.posix_acl_access,
 // as the system stores it): empty when it has none or its disk keeps none;
 // nothing, with errno, when it cannot be read. Not counted among the calls.
@@ -70,6 +73,8 @@ enum class Fault {
     Crash,      // the call and every later one fail: the process is dead
                 // as far as the disk is concerned
     Kill,       // the process is killed (SIGKILL) in place of the call
+    NoProgress, // a write puts nothing down and names no error, as a
+                // disk may when it is full
 };
 
 // Arms the `n`th call from now (1 = the next one).
@@ -83,6 +88,8 @@ bool faultHit();
 // Every read through preadAll fails with `error` from now on (0: none do);
 // reads are not counted among the calls above. disarm() ends it too.
 void failReads(int error);
+// Every flock fails with `error` from now on (0: none do); disarm() ends it too.
+void failLocks(int error);
 
 struct Traced {
     Call call;

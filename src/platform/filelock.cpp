@@ -54,9 +54,7 @@ QString describe(int error, const QString &lockPath)
                 return whose
                     + QStringLiteral(", e la cartella di Zelvano Pro consente a ogni utente di eliminare soltanto i "
                                      "propri file. ")
-                    + unless + QStringLiteral("chiedere ")
-                    + askOwnerOrFolderOwner(lockPath, st.st_uid, QStringLiteral(" di eliminarlo"))
-                    + QStringLiteral(" e riprovare.");
+                    + askOwnerOrFolderOwner(lockPath, st.st_uid, QStringLiteral(" di eliminarlo"), unless);
             return whose + QStringLiteral(". ") + unless + QStringLiteral("eliminarlo e riprovare.");
         }
         return QStringLiteral("Il file di blocco ") + shown
@@ -65,9 +63,16 @@ QString describe(int error, const QString &lockPath)
         return QStringLiteral("Il file di blocco ") + shown
             + QStringLiteral(" non può essere creato: il disco è protetto dalla scrittura.");
     default:
-        return QStringLiteral("Il file di blocco ") + shown
-            + QStringLiteral(" non può essere aperto (errore %1).").arg(error);
+        return QStringLiteral("Il file di blocco ") + shown + QStringLiteral(" non può essere aperto: ")
+            + reasonOf(error) + QLatin1Char('.');
     }
+}
+
+// The lock file is open but the system refused to lock it.
+QString notLocked(int error, const QString &lockPath)
+{
+    return QStringLiteral("Il file di blocco ") + QDir::toNativeSeparators(lockPath)
+        + QStringLiteral(" non può essere bloccato: ") + reasonOf(error) + QLatin1Char('.');
 }
 
 // An earlier holder killed halfway left its temporary copies, under the
@@ -177,7 +182,7 @@ FileLock::FileLock(const QString &path)
         // umask of whoever made it.
         if (st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666)
             ::fchmod(fd, (st.st_mode & 07777) | 0666);
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (io::flock(fd, LOCK_EX | LOCK_NB)) {
             // The holder before us may have removed the file we opened: then
             // the lock is on a file nobody else will see, so start again.
             if (sameFile(fd, lockName)) {
@@ -189,10 +194,15 @@ FileLock::FileLock(const QString &path)
             ::close(fd);
             continue;
         }
-        const bool held = errno == EWOULDBLOCK || errno == EINTR;
+        const int error = errno;
         ::close(fd);
-        if (!held)
+        // Anything but another holder (an I/O error, no locks left) is no
+        // lock, and said as what it is, never as a copy at work.
+        if (error != EWOULDBLOCK) {
+            problem_ = notLocked(error, lockFile);
+            setFileProblem(problem_);
             return;
+        }
         if (deadline.hasExpired()) {
             // The caller's own advice (protection, a missing file) would
             // send the user looking for the wrong thing.

@@ -34,8 +34,8 @@ public:
 
     bool isLocked() const { return fd_ >= 0; }
 
-    // Why the lock file could not be used, in Italian, naming it; empty when
-    // the lock was taken or only stayed busy.
+    // Why the lock file could not be used or locked, in Italian, naming it;
+    // empty when the lock was taken or only stayed busy.
     const QString &problem() const { return problem_; }
     // The problem of the latest change of a file by this thread (its lock
     // file, or the file itself in the way), for callers that only learn

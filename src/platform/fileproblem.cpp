@@ -80,8 +80,80 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
     case EROFS:
         return it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");
     default:
-        return it + QStringLiteral(" non può essere aperto (errore %1).").arg(error);
+        return it + QStringLiteral(" non può essere aperto: ") + reasonOf(error) + QLatin1Char('.');
     }
+}
+
+QString reasonOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("non c'è spazio sufficiente sul disco");
+    case EIO:
+        return QStringLiteral("il disco ha segnalato un errore di lettura o scrittura");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("i permessi del file non lo consentono");
+    case EROFS:
+        return QStringLiteral("il disco è protetto dalla scrittura");
+    case ENOENT:
+        return QStringLiteral("il file o la sua cartella non esiste");
+    case ENOTDIR:
+        return QStringLiteral("una parte del percorso non è una cartella");
+    case EISDIR:
+        return QStringLiteral("al suo posto c'è una cartella");
+    case ELOOP:
+        return QStringLiteral("al suo posto c'è un collegamento");
+    case ENAMETOOLONG:
+        return QStringLiteral("il percorso è troppo lungo");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("sono aperti troppi file");
+    case ENOMEM:
+        return QStringLiteral("la memoria non è sufficiente");
+    case ENOLCK:
+        return QStringLiteral("il sistema non ha più blocchi di file disponibili");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("il file è in uso dal sistema");
+    case ESTALE:
+        return QStringLiteral("il file si trova in rete e non è più raggiungibile");
+    case ETIMEDOUT:
+        return QStringLiteral("il disco non ha risposto in tempo");
+    case ENXIO:
+    case ENODEV:
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+#endif
+        return QStringLiteral("il disco non è collegato");
+    case EINVAL:
+    case ENOTSUP:
+    case ENOSYS:
+        return QStringLiteral("il disco non consente questa operazione");
+    case EINTR:
+    case EAGAIN:
+        return QStringLiteral("l'operazione è stata interrotta");
+    default:
+        return QStringLiteral("il sistema ha segnalato un errore imprevisto (codice %1)").arg(error);
+    }
+}
+
+QString describe(const FileFailure &failure)
+{
+    switch (failure.step) {
+    case FileStep::Open:
+        return describeFileProblem(failure.kind, failure.path, failure.error, FileUse::Change);
+    case FileStep::Read:
+        return theFile(failure.kind, failure.path)
+            + (failure.error == EIO
+                   ? QStringLiteral(" non può essere letto: il disco ha segnalato un errore di lettura.")
+                   : QStringLiteral(" non può essere letto: ") + reasonOf(failure.error) + QLatin1Char('.'));
+    case FileStep::Write:
+        break;
+    }
+    return describeWriteProblem(failure.kind, failure.path, failure.error);
 }
 
 QString lastFileProblem()
@@ -126,12 +198,15 @@ bool ownersOnly(const QString &path, const struct stat &file)
 
 namespace {
 
-QString tooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit)
+// `size`: what the file measures, or, `atLeast`, what was read of a file
+// that grew while it was read.
+QString tooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit, bool atLeast = false)
 {
     return theFile(kind, path)
-        + QStringLiteral(" misura %1 byte, molto più dei %2 byte che Zelvano Pro vi scrive al massimo: non viene "
-                         "letto. Eliminarlo o sostituirlo con una copia di sicurezza e riprovare.")
-              .arg(size)
+        + (atLeast ? QStringLiteral(" misura almeno %1 byte, ") : QStringLiteral(" misura %1 byte, ")).arg(size)
+        + (size > 2 * limit ? QStringLiteral("molto più") : QStringLiteral("più"))
+        + QStringLiteral(" dei %1 byte che Zelvano Pro vi scrive al massimo: non viene letto. Eliminarlo o "
+                         "sostituirlo con una copia di sicurezza e riprovare.")
               .arg(limit);
 }
 
@@ -229,7 +304,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
         // Still growing while it is read: refused all the same.
         if (limit >= 0 && all.size() > limit) {
             ::close(fd);
-            setFileProblem(tooLarge(kind, path, all.size(), limit));
+            setFileProblem(tooLarge(kind, path, all.size(), limit, true));
             return std::nullopt;
         }
     }
@@ -296,7 +371,7 @@ QString describeWriteProblem(const QString &kind, const QString &path, int error
     case EROFS:
         return it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");
     default:
-        return it + QStringLiteral(" non può essere scritto (errore %1).").arg(error);
+        return it + QStringLiteral(" non può essere scritto: ") + reasonOf(error) + QLatin1Char('.');
     }
 }
 
@@ -361,15 +436,17 @@ QString userCalled(uid_t uid)
     return QStringLiteral("con identificativo %1").arg(uid);
 }
 
-QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request)
+QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request, const QString &when)
 {
     struct stat dir { };
     const bool folderKnown = ::stat(QFile::encodeName(io::folderOf(path)).constData(), &dir) == 0;
     const bool askFolderOwner = folderKnown && dir.st_uid != owner && dir.st_uid != ::geteuid();
-    return QStringLiteral("all'utente ") + userCalled(owner) + request
+    return when + (when.isEmpty() ? QStringLiteral("Chiedere") : QStringLiteral("chiedere"))
+        + QStringLiteral(" all'utente ") + userCalled(owner) + request
         + (askFolderOwner ? QStringLiteral(", oppure all'utente ") + userCalled(dir.st_uid)
                    + QStringLiteral(", proprietario della cartella di Zelvano Pro, di eliminare il file,")
-                          : QString());
+                          : QString())
+        + QStringLiteral(" e riprovare.");
 }
 
 QString groupCalled(gid_t gid)

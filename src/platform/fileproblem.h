@@ -59,6 +59,28 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
 bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool *existed,
                 QByteArray *accessList = nullptr);
 
+// The reason of a failed call with errno `error`, in Italian words that
+// follow a colon: "non c'è spazio sufficiente sul disco", "il disco ha
+// segnalato un errore di lettura o scrittura", "i permessi del file non lo
+// consentono", ...
+QString reasonOf(int error);
+
+// What the call on a file was doing when it failed.
+enum class FileStep { Open, Read, Write };
+
+// Why a call on one of the program's files failed, kept as it is from the
+// call up to the message: the file (`kind` as the sentences name it, and
+// its path), what the call was doing and its errno.
+struct FileFailure {
+    QString kind;
+    QString path;
+    FileStep step = FileStep::Write;
+    int error = 0;
+};
+
+// The whole sentence for it, naming the file.
+QString describe(const FileFailure &failure);
+
 // The sentence for a replacing rename or removal of `path` that failed
 // with `error`.
 QString describeReplaceProblem(const QString &kind, const QString &path, int error);
@@ -84,11 +106,13 @@ QString userCalled(uid_t uid);
 // this user's: then this user cannot remove it.
 bool ownersOnly(const QString &path, const struct stat &file);
 
-// Whom to ask about another user's file `path` that stands in the way,
-// after "Chiedere " and before " e riprovare.": "all'utente <owner>" and
-// `request`, then the folder's owner, who may remove it, when that is
-// neither the file's owner nor this user.
-QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request);
+// The sentence that says whom to ask about another user's file `path` that
+// stands in the way: "Chiedere all'utente <owner>" and `request`, then the
+// folder's owner, who may remove it, when that is neither the file's owner
+// nor this user, "e riprovare.". `when`, a clause ending in a comma, leads
+// the sentence ("Se ..., chiedere ...").
+QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request,
+                              const QString &when = QString());
 
 // The group `gid` as the messages name it after "il gruppo ".
 QString groupCalled(gid_t gid);

@@ -229,8 +229,13 @@ QString readSetting(const QString &section, const QString &key)
 bool writeSetting(const QString &section, const QString &key, const QString &value)
 {
     clearFileProblem();
-    if (ProfileFile(settingsPath()).write(section, key, trimBlanks(value)))
+    if (const WriteOutcome written = ProfileFile(settingsPath()).write(section, key, trimBlanks(value))) {
+        if (!written.synced())
+            tellSettingsProblem(QStringLiteral("Le impostazioni sono state salvate nel file ")
+                                    + QDir::toNativeSeparators(settingsPath()) + QLatin1Char('.'),
+                                notSyncedWarning());
         return true;
+    }
     tellSettingsProblem(QStringLiteral("Impossibile salvare le impostazioni: quanto inserito non sarà riproposto "
                                        "alla prossima apertura."),
                         lastFileProblem());

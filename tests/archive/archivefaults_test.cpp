@@ -2,7 +2,9 @@
 // at work on the same file: nothing lost, nothing reported saved that was not.
 #include "archivefixture.h"
 #include "platform/fileio.h"
+#include "platform/fileproblem.h"
 #include "support/filesizelimit.h"
+#include "support/iotrace.h"
 #include "support/workers.h"
 
 #include <QDir>
@@ -36,6 +38,159 @@ TEST_F(ArchiveFaultsTest, SaveThatDoesNotFitLeavesTheArchiveAsItWasAndSaysSo)
     trigger(w, "mnuSalva");
     EXPECT_EQ(fake.lastText(), "La scheda n.  3 è stata inserita in archivio.");
     EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 3 * kArchiveRecordLength);
+}
+
+// A full disk or an I/O error at each file call of a save, of a new person
+// or of a change to one: the message ends with the reason in words, never
+// the general advice, and the archive holds exactly what the box reports.
+TEST_F(ArchiveFaultsTest, SaveFailingAtEachFileCallSaysWhy)
+{
+    const QStringList before{"A", "B"};
+    const struct {
+        const char *what;
+        bool change; // of record 2, else a new person
+        QStringList after;
+    } saves[] = {{"new person", false, {"A", "B", "NUOVO"}}, {"change", true, {"A", "NUOVO"}}};
+    const struct {
+        int error;
+        QString words;
+    } faults[] = {
+        {ENOSPC, "non c'è spazio sufficiente sul disco"},
+        {EIO, "il disco ha segnalato un errore di"},
+    };
+    for (const auto &save : saves) {
+        auto run = [&](int n, int error) {
+            writeArchive(before);
+            ArchiveWindow *w = open();
+            if (save.change)
+                trigger(w, "mnuUltimo");
+            else
+                trigger(w, "mnuNuovo");
+            w->setBoxText(F::Surname, "NUOVO");
+            fake.messages.clear();
+            if (n > 0)
+                io::armFault(n, io::Fault::Error, error);
+            trigger(w, "mnuSalva");
+            io::disarm();
+        };
+        io::startTrace();
+        run(0, 0);
+        io::stopTrace();
+        const int calls = int(io::trace().size());
+        ASSERT_EQ(surnames(), save.after) << save.what;
+        for (int n = 1; n <= calls; ++n)
+            for (const auto &fault : faults) {
+                const std::string where =
+                    std::string(save.what) + ", errno " + std::to_string(fault.error) + " at call " + std::to_string(n);
+                run(n, fault.error);
+                const QString text = fake.lastText();
+                if (fake.lastTitle() == "Zelvano Pro - Salvataggio terminato") {
+                    // A step past the record (the journal's removal, the
+                    // folder's sync): done.
+                    EXPECT_EQ(surnames(), save.after) << where;
+                    continue;
+                }
+                EXPECT_TRUE(text.startsWith("Il Sistema non permette di salvare i dati.\r\n\r\nIl file "))
+                    << where << ": " << text.toStdString();
+                EXPECT_TRUE(text.contains(fault.words)) << where << ": " << text.toStdString();
+                EXPECT_FALSE(text.contains("Accertarsi")) << where;
+                EXPECT_FALSE(text.contains("codice")) << where << ": " << text.toStdString();
+                EXPECT_EQ(surnames(), before) << where;
+            }
+    }
+}
+
+// The record written but not confirmed, and the file not cut back: the box
+// says it may be saved and shows it as the archive holds it, so that saving
+// again changes it rather than adding it twice.
+TEST_F(ArchiveFaultsTest, AppendThatCannotBeUndoneIsShownAsTheArchiveHoldsIt)
+{
+    writeArchive({"A", "B"});
+    int sync = 0;
+    {
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        io::startTrace();
+        ASSERT_TRUE(a.append(person("PROVA")));
+        io::stopTrace();
+        sync = 0;
+        for (int i = 0; i < int(io::trace().size()) && !sync; ++i)
+            if (io::trace()[i].call == io::Call::Fsync)
+                sync = i + 1;
+        ASSERT_GT(sync, 0);
+    }
+    writeArchive({"A", "B"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuNuovo");
+    w->setBoxText(F::Surname, "NUOVO");
+    {
+        // The window's save opens the archive first: the lock file and the
+        // archive, one call each.
+        ArchiveFile probe;
+        io::startTrace();
+        ASSERT_TRUE(probe.openForChange());
+        io::stopTrace();
+    }
+    const int opening = int(io::trace().size());
+    // That sync fails, and every call after it: the cuts back too.
+    io::armFault(opening + sync, io::Fault::Crash, EIO);
+    trigger(w, "mnuSalva");
+    ASSERT_TRUE(io::faultHit());
+    io::disarm();
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
+    EXPECT_EQ(fake.lastText(),
+              "La scheda potrebbe essere stata salvata: è nell'archivio come scheda n. 3, ma il disco non ha "
+              "confermato di averla registrata e non è stato possibile toglierla.\r\n\r\nIl file di archivio "
+                  + QDir::toNativeSeparators(ArchiveFile::path())
+                  + " non può essere scritto: il disco ha segnalato un errore di scrittura.\r\n\r\nLa scheda è "
+                    "mostrata come è nell'archivio: salvandola di nuovo si aggiorna la stessa scheda, senza "
+                    "aggiungerne un'altra.");
+    EXPECT_EQ(pos(w), " 3");
+    EXPECT_EQ(surnames(), (QStringList{"A", "B", "NUOVO"}));
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.lastText(), "Le modifiche apportate alla scheda n.  3 sono state inserite in archivio.");
+    EXPECT_EQ(surnames(), (QStringList{"A", "B", "NUOVO"}));
+}
+
+// The record on show cannot be read back before the save (an I/O error):
+// the reason is said, and the record stays the one on show, never taken
+// for a new person that the next save would add.
+TEST_F(ArchiveFaultsTest, SaveWhoseRecordCannotBeReadBackSaysWhyAndKeepsItsNumber)
+{
+    const QByteArray before = writeArchive({"A", "B"});
+    ArchiveWindow *w = open();
+    trigger(w, "mnuUltimo");
+    w->setBoxText(F::GivenName, "Bruno");
+    io::failReads(EIO);
+    trigger(w, "mnuSalva");
+    io::disarm();
+    EXPECT_EQ(fake.lastText(),
+              "Il Sistema non permette di salvare i dati.\r\n\r\nIl file di archivio "
+                  + QDir::toNativeSeparators(ArchiveFile::path())
+                  + " non può essere letto: il disco ha segnalato un errore di lettura.");
+    EXPECT_EQ(pos(w), " 2");
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.lastText(), "Le modifiche apportate alla scheda n.  2 sono state inserite in archivio.");
+    EXPECT_EQ(surnames(), (QStringList{"A", "B"}));
+}
+
+// A lock the system refuses (an I/O error) is said as such: neither as
+// another copy at work nor as the advice about the archive.
+TEST_F(ArchiveFaultsTest, LockTheSystemRefusesIsSaidWithItsReason)
+{
+    const QByteArray before = writeArchive({"A"});
+    ArchiveWindow *w = open();
+    w->setBoxText(F::Surname, "Rossi");
+    io::failLocks(EIO);
+    trigger(w, "mnuSalva");
+    io::disarm();
+    EXPECT_EQ(fake.lastText(),
+              "Il Sistema non permette di salvare i dati.\r\n\r\nIl file di blocco "
+                  + QDir::toNativeSeparators(FileLock::lockPathOf(ArchiveFile::path()))
+                  + " non può essere bloccato: il disco ha segnalato un errore di lettura o "
+                    "scrittura.");
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
 }
 
 // Every read of the archive refused by the disk: each browse command says

@@ -36,8 +36,8 @@ QString inUseText(const QString &shownName)
 }
 
 const QString kCopyFailed =
-    QStringLiteral("Si è verificato un errore durante la copia del file: accertarsi che vi sia spazio "
-                   "sufficiente nella destinazione e riprovare.");
+    QStringLiteral("Si è verificato un errore durante la copia del file: non c'è spazio sufficiente sul disco. "
+                   "Liberare spazio nella destinazione e riprovare.");
 
 class BackupLocksTest : public ZpTest
 {
@@ -81,19 +81,23 @@ protected:
     // Each restore, from a copy of its own, is refused before anything is
     // asked, saying "<lead><the file in use><reason>", and every file
     // stays as it was.
-    void expectEachRestoreRefused(const QString &lead, const QString &reason)
+    struct Restore {
+        const char *what;
+        const BackupOperation &op;
+        QString copy;
+    };
+    // The two restores, each from a copy of its own, written now.
+    std::vector<Restore> restoresFromCopies()
     {
         writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
         writeFile(copyPath("ZelvanoPro.bck"), "[Post-It]\r\nAppunto=copia\r\n");
-        const struct {
-            const char *what;
-            const BackupOperation &op;
-            QString copy;
-        } cases[] = {
-            {"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp")},
-            {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck")},
-        };
-        for (const auto &c : cases) {
+        return {{"archive restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp")},
+                {"settings restore", BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck")}};
+    }
+
+    void expectEachRestoreRefused(const QString &lead, const QString &reason)
+    {
+        for (const auto &c : restoresFromCopies()) {
             const QMap<QString, QByteArray> before = allFiles();
             fake.messages.clear();
             EXPECT_FALSE(c.op.carryOut(c.copy)) << c.what;
@@ -181,6 +185,88 @@ TEST_F(BackupLocksTest, WhileAnotherInstanceChangesTheFileInUseEachOperationFail
 
         writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
         writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);
+    }
+}
+
+// An I/O error while the copy is written is said as that, not as a lack of
+// space; the file in use stays whole.
+TEST_F(BackupLocksTest, RestoreTheDiskFailsSaysWhyAndLeavesTheFileInUseWhole)
+{
+    const QByteArray archive(5342, 'u');
+    const QByteArray settings("[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n");
+    for (const auto &c : restoresFromCopies()) {
+        auto restore = [&] {
+            writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
+            writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);
+            fake.messages.clear();
+            fake.answers << MsgAnswer::Yes;
+            return c.op.carryOut(c.copy);
+        };
+        io::startTrace();
+        ASSERT_TRUE(restore()) << c.what;
+        io::stopTrace();
+        const int write = lastTracedCall(io::Call::Write);
+        ASSERT_GT(write, 0) << c.what;
+        io::armFault(write, io::Fault::Error, EIO);
+        writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
+        writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);
+        fake.messages.clear();
+        fake.answers << MsgAnswer::Yes;
+        EXPECT_FALSE(c.op.carryOut(c.copy)) << c.what;
+        EXPECT_TRUE(io::faultHit()) << c.what;
+        io::disarm();
+        EXPECT_EQ(fake.lastText(),
+                  QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nSi è verificato un "
+                                 "errore durante la copia del file: il disco ha segnalato un errore "
+                                 "di lettura o scrittura. Riprovare."))
+            << c.what;
+        EXPECT_EQ(readProgramFile(QFileInfo(c.op.inUsePath()).fileName()),
+                  c.op.inUsePath() == ArchiveFile::path() ? archive : settings)
+            << c.what;
+    }
+}
+
+// A lock the system refuses (an I/O error) is said as such, never as
+// another copy of the program at work; nothing is copied.
+TEST_F(BackupLocksTest, LockTheSystemRefusesIsSaidWithItsReason)
+{
+    writeProgramFile(QStringLiteral("Archivio.zlv"), QByteArray(5342, 'u'));
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[A]\r\nK=v\r\n");
+    writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
+    writeFile(copyPath("ZelvanoPro.bck"), "[A]\r\nK=copia\r\n");
+    const struct {
+        const BackupOperation &op;
+        QString selection;
+        QString headline;
+    } cases[] = {
+        {BackupOperation::archiveBackup(), copies, QStringLiteral("Impossibile effettuare il backup.")},
+        {BackupOperation::settingsBackup(), copies, QStringLiteral("Impossibile effettuare il backup.")},
+        {BackupOperation::archiveRestore(), copyPath("Archivio.bkp"),
+         QStringLiteral("Impossibile effettuare il ripristino.")},
+        {BackupOperation::settingsRestore(), copyPath("ZelvanoPro.bck"),
+         QStringLiteral("Impossibile effettuare il ripristino.")},
+    };
+    // The lock files opened stay, unlocked, for the next change.
+    auto files = [&] {
+        QMap<QString, QByteArray> all = allFiles();
+        for (const QString &f : {ArchiveFile::path(), settingsPath()})
+            all.remove(FileLock::lockPathOf(f));
+        return all;
+    };
+    for (const auto &c : cases) {
+        const QMap<QString, QByteArray> before = files();
+        fake.messages.clear();
+        fake.answers << MsgAnswer::Yes;
+        io::failLocks(EIO);
+        EXPECT_FALSE(c.op.carryOut(c.selection)) << c.op.windowName.toStdString();
+        io::disarm();
+        EXPECT_EQ(fake.lastText(),
+                  c.headline + QStringLiteral("\r\n\r\nIl file di blocco ")
+                      + QDir::toNativeSeparators(FileLock::lockPathOf(c.op.inUsePath()))
+                      + QStringLiteral(" non può essere bloccato: il disco ha segnalato un errore "
+                                       "di lettura o scrittura."))
+            << c.op.windowName.toStdString();
+        EXPECT_EQ(files(), before) << c.op.windowName.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,13 @@ QByteArray pattern(int size)
 int openFile(const QTemporaryDir &dir, const char *name, int flags)
 {
     return ::open(QFile::encodeName(dir.filePath(QLatin1String(name))).constData(), flags | O_CLOEXEC, 0600);
+}
+
+void writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(QLatin1String(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 QByteArray readFile(const QTemporaryDir &dir, const char *name)
@@ -92,11 +100,7 @@ TEST(CopyAll, AppendsTheRangeAfterWhatTheTargetHolds)
 TEST(CopyAll, ASourceEndingEarlyOrAFailingCallIsAFailure)
 {
     QTemporaryDir dir;
-    {
-        QFile f(dir.filePath("from"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(pattern(1000));
-    }
+    writeFile(dir, "from", pattern(1000));
     const int from = openFile(dir, "from", O_RDONLY);
     const int to = openFile(dir, "to", O_WRONLY | O_CREAT | O_TRUNC);
     errno = 0;
@@ -115,4 +119,33 @@ TEST(CopyAll, ASourceEndingEarlyOrAFailingCallIsAFailure)
     ::close(from);
     // Only the half of the short write got in.
     EXPECT_EQ(readFile(dir, "to"), pattern(1000).left(5));
+}
+
+// A write that puts nothing down and names no error is a full disk: the
+// caller is told so, never left looping or reading a stale errno.
+TEST(WriteAll, AWriteThatPutsNothingDownIsAFullDisk)
+{
+    QTemporaryDir dir;
+    writeFile(dir, "from", pattern(100));
+    const int from = openFile(dir, "from", O_RDONLY);
+    const int to = openFile(dir, "to", O_WRONLY | O_CREAT | O_TRUNC);
+    const struct {
+        const char *what;
+        std::function<bool()> write;
+    } cases[] = {
+        {"writeAll", [&] { return io::writeAll(to, "abc", 3); }},
+        {"pwriteAll", [&] { return io::pwriteAll(to, "abc", 3, 0); }},
+        {"copyAll", [&] { return io::copyAll(from, to, 0, 100); }},
+    };
+    for (const auto &c : cases) {
+        io::armFault(1, io::Fault::NoProgress);
+        errno = 0;
+        EXPECT_FALSE(c.write()) << c.what;
+        EXPECT_EQ(errno, ENOSPC) << c.what;
+        EXPECT_TRUE(io::faultHit()) << c.what;
+        io::disarm();
+    }
+    ::close(to);
+    ::close(from);
+    EXPECT_EQ(readFile(dir, "to"), QByteArray());
 }

@@ -109,7 +109,12 @@ TEST_F(ServerPrintTest, NoServerOrADefaultQueueThatDoesNotExistIsNoPrinterAndSay
     ASSERT_TRUE(server.makeDefault(QStringLiteral("zpok")));
     EXPECT_EQ(reason(), QString());
     server.stop();
-    EXPECT_TRUE(reason().startsWith(QStringLiteral("Il server di stampa non risponde: "))) << reason().toStdString();
+    // In Italian, and what it is: no server there (not the system's word
+    // for a closed socket).
+    EXPECT_EQ(reason(),
+              QStringLiteral("Il server di stampa non risponde: nessun server di stampa è in funzione "
+                             "all'indirizzo %1.")
+                  .arg(QString::fromLocal8Bit(qgetenv("CUPS_SERVER"))));
     EXPECT_THROW(Printer p(QStringLiteral("Prova")), PrintError);
 }
 

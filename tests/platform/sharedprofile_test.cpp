@@ -1,9 +1,11 @@
 // The settings file in a folder every user of the program shares: never read
 // or replaced through a link, never replaced where this user may not write
 // it, never read whole when it is far larger than the program makes it.
+#include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "platform/profilefile.h"
+#include "support/iotrace.h"
 #include "support/otheruser.h"
 #include "support/testenv.h"
 
@@ -11,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <cerrno>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,13 +145,22 @@ TEST_F(SharedProfileTest, FileFarLargerThanTheProgramWritesIsRefusedUnread)
     const struct {
         const char *what;
         std::function<void()> make;
+        QString over; // how the size stands to the bound
     } cases[] = {
-        {"line breaks", [&] { writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld + QByteArray(3 << 20, '\n')); }},
+        {"line breaks", [&] { writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld + QByteArray(3 << 20, '\n')); },
+         QStringLiteral("molto più")},
         {"a gigabyte of zeros",
          [&] {
              writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld);
              ASSERT_EQ(::truncate(name().constData(), off_t(1) << 30), 0);
-         }},
+         },
+         QStringLiteral("molto più")},
+        {"one byte over",
+         [&] {
+             writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld);
+             ASSERT_EQ(::truncate(name().constData(), off_t(kLargestProfileFile + 1)), 0);
+         },
+         QStringLiteral("più")},
     };
     for (const auto &c : cases) {
         c.make();
@@ -160,11 +172,12 @@ TEST_F(SharedProfileTest, FileFarLargerThanTheProgramWritesIsRefusedUnread)
         EXPECT_FALSE(write()) << c.what;
         EXPECT_LT(took.elapsed(), 2000) << c.what << ": read whole";
         EXPECT_EQ(lastFileProblem(),
-                  QStringLiteral("Il file delle impostazioni %1 misura %2 byte, molto più dei %3 byte che Zelvano Pro "
+                  QStringLiteral("Il file delle impostazioni %1 misura %2 byte, %3 dei %4 byte che Zelvano Pro "
                                  "vi scrive al massimo: non viene letto. Eliminarlo o sostituirlo con una copia di "
                                  "sicurezza e riprovare.")
                       .arg(QDir::toNativeSeparators(path()))
                       .arg(qint64(before.st_size))
+                      .arg(c.over)
                       .arg(kLargestProfileFile))
             << c.what;
         struct stat after { };
@@ -205,6 +218,27 @@ TEST_F(SharedProfileTest, WriteThatWouldPassTheBoundIsRefusedAndTheFileKept)
     EXPECT_TRUE(ProfileFile(path()).write(QStringLiteral("A"), QStringLiteral("K"), largest));
     EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")).size(), kLargestProfileFile);
     EXPECT_EQ(read(), largest);
+}
+
+// The new settings in place but their folder's sync failed: in force, and
+// the user is told that a power cut could still take the change away.
+TEST_F(SharedProfileTest, SettingWhoseFolderCannotBeSyncedSaysItMayNotSurviveAPowerCut)
+{
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld);
+    forgetToldSettingsProblems();
+    io::startTrace();
+    ASSERT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("primo")));
+    io::stopTrace();
+    ASSERT_TRUE(fake.messages.isEmpty());
+    io::armFault(lastTracedCall(io::Call::Fsync), io::Fault::Error, EIO);
+    EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("nuovo")));
+    EXPECT_TRUE(io::faultHit());
+    io::disarm();
+    EXPECT_EQ(read(), QStringLiteral("nuovo"));
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Le impostazioni sono state salvate nel file ") + QDir::toNativeSeparators(path())
+                  + QStringLiteral(".\r\n\r\n") + notSyncedWarning());
 }
 
 // Another instance holds the file past the wait: the failure says so, not

@@ -30,12 +30,10 @@ std::function<bool()> &beforeReplace()
 const QString kArchiveKind = QStringLiteral("file di archivio");
 const QString kJournalKind = QStringLiteral("file di recupero");
 
-// A read of the archive that the system refused.
-QString readProblem(int error)
+// What failed on the archive, at which step.
+FileFailure archiveFailure(FileStep step, int error)
 {
-    return theFile(kArchiveKind, ArchiveFile::path())
-        + (error == EIO ? QStringLiteral(" non può essere letto: il disco ha segnalato un errore di lettura.")
-                        : QStringLiteral(" non può essere letto (errore %1).").arg(error));
+    return {kArchiveKind, ArchiveFile::path(), step, error};
 }
 
 // The rollback journal: the bytes of the one record a save is about to
@@ -140,23 +138,28 @@ QString folder()
 }
 
 // Never through a link, never over anything already there: recover() has
-// cleared the way under the same lock.
-bool writeJournal(const Journal &r)
+// cleared the way under the same lock. Why it could not be written, or
+// nothing once it is on the disk.
+std::optional<FileFailure> writeJournal(const Journal &r)
 {
     const QByteArray j = journalBytes(r);
     const QString path = ArchiveFile::journalPath();
-    const QByteArray name = QFile::encodeName(path);
     // Made shared: another user of the folder may have to put it back.
     const int fd = openRegularFile(path, O_WRONLY | O_CREAT | O_EXCL, kJournalKind, FileUse::Change);
     if (fd < 0)
-        return false;
-    bool ok = io::writeAll(fd, j.constData(), j.size()) && io::fsync(fd);
-    ok = io::close(fd) && ok;
+        return FileFailure{kJournalKind, path, FileStep::Open, errno};
+    int error = 0;
+    if (!io::writeAll(fd, j.constData(), j.size()) || !io::fsync(fd))
+        error = errno;
+    if (!io::close(fd) && !error)
+        error = errno;
     // The new name must be on the disk before the archive changes.
-    ok = ok && io::syncFolder(folder());
-    if (!ok)
-        io::unlink(name);
-    return ok;
+    if (!error && !io::syncFolder(folder()))
+        error = errno;
+    if (!error)
+        return std::nullopt;
+    io::unlink(QFile::encodeName(path));
+    return FileFailure{kJournalKind, path, FileStep::Write, error};
 }
 
 // The journals set aside since the window last told the user.
@@ -184,9 +187,8 @@ QString othersJournalProblem(uid_t owner, const QString &what)
     const QString path = ArchiveFile::journalPath();
     return theFile(kJournalKind, path) + QStringLiteral(" appartiene all'utente ") + userCalled(owner)
         + QStringLiteral(" e non può essere ") + what
-        + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. Chiedere ")
-        + askOwnerOrFolderOwner(path, owner, QStringLiteral(" di aprire l'archivio con Zelvano Pro"))
-        + QStringLiteral(" e riprovare.");
+        + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. ")
+        + askOwnerOrFolderOwner(path, owner, QStringLiteral(" di aprire l'archivio con Zelvano Pro"));
 }
 
 // A rename or removal of the journal that failed with `error`.
@@ -407,54 +409,69 @@ std::optional<ArchiveRecord> ArchiveFile::read(int k)
     QByteArray b(L, Qt::Uninitialized);
     const qint64 got = io::preadAll(file_.handle(), b.data(), L, (k - 1) * L);
     if (got < 0)
-        setFileProblem(readProblem(errno));
+        setFileProblem(describe(archiveFailure(FileStep::Read, errno)));
     if (got != L) // or the file shrank meanwhile
         return std::nullopt;
     return ArchiveRecord::fromBytes(b);
 }
 
-WriteOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
+SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
 {
-    if (!file_.isOpen() || !file_.isWritable())
+    if (!file_.isOpen())
         return WriteOutcome::Failed;
+    // Opened for reading only (marked read-only, another user's): said as
+    // the system would refuse the write.
+    if (!file_.isWritable())
+        return archiveFailure(FileStep::Open, EACCES);
     const int n = count();
     if (k < 1 || k > n + 1)
         return WriteOutcome::Failed;
     const int fd = file_.handle();
     const QByteArray bytes = record.bytes();
     const qint64 at = (k - 1) * L;
+    // A failing call's errno, taken before anything else can change it.
+    auto failedWith = [](int error) { return error ? error : EIO; };
     if (k == n + 1) {
         // Reported only once it is on the disk. Whatever part of a failed
         // record got in goes again; the length is checked on the disk, not
         // taken from what the file object remembers.
         const qint64 before = lengthOnDisk(fd);
-        if (before >= 0 && io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)) {
+        if (before < 0)
+            return archiveFailure(FileStep::Read, failedWith(errno));
+        if (io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)) {
             // The record is in the file. The folder is synced every time:
             // a new archive whose own sync failed, in this opening or an
             // earlier one, is on the disk only once this succeeds.
             return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
         }
-        for (int attempt = 0; attempt < 3 && before >= 0 && lengthOnDisk(fd) != before; ++attempt)
+        const int error = failedWith(errno);
+        for (int attempt = 0; attempt < 3 && lengthOnDisk(fd) != before; ++attempt)
             io::ftruncate(fd, before);
-        return WriteOutcome::Failed;
+        // Not cut back: a whole record left in the file is in the archive,
+        // whatever the disk said of it, and a retry must not add it twice.
+        const qint64 after = lengthOnDisk(fd);
+        return SaveOutcome(archiveFailure(FileStep::Write, error), after != before && (after < 0 || after >= at + L));
     }
 
     // Over an existing record: its old bytes go to the journal first, so
     // that a failure or a crash halfway can always put them back.
-    const auto old = read(k);
+    QByteArray old(L, Qt::Uninitialized);
+    const qint64 got = io::preadAll(fd, old.data(), L, at);
+    if (got != L)
+        return archiveFailure(FileStep::Read, got < 0 ? failedWith(errno) : EIO);
     struct stat st { };
-    if (!old || ::fstat(fd, &st) != 0)
-        return WriteOutcome::Failed;
+    if (::fstat(fd, &st) != 0)
+        return archiveFailure(FileStep::Read, failedWith(errno));
     Journal journal;
     journal.current = true;
     journal.k = k;
     journal.length = qint64(st.st_size);
     journal.device = quint64(st.st_dev);
     journal.inode = quint64(st.st_ino);
-    journal.old = old->bytes();
+    journal.old = old;
     journal.replacement = bytes;
-    if (!writeJournal(journal))
-        return WriteOutcome::Failed;
+    if (const auto unwritten = writeJournal(journal))
+        return *unwritten;
     if (io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)) {
         // The save is done: nothing from here on undoes it. A journal that
         // cannot be removed finds the record wholly new, which the next
@@ -465,16 +482,18 @@ WriteOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
             return WriteOutcome::Done;
         return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
     }
+    const int error = failedWith(errno);
     // Undone at once; when even that fails the journal stays for the next
     // opening, which keeps the record if it is wholly new and puts the old
     // one back otherwise: the report says which.
-    if (io::pwriteAll(fd, old->bytes().constData(), L, at) && io::fsync(fd)) {
+    if (io::pwriteAll(fd, old.constData(), L, at) && io::fsync(fd)) {
         dropJournal();
-        return WriteOutcome::Failed;
+        return archiveFailure(FileStep::Write, error);
     }
     QByteArray now(L, Qt::Uninitialized);
-    return io::preadAll(fd, now.data(), L, at) == L && now == bytes ? WriteOutcome::DoneNotSynced
-                                                                    : WriteOutcome::Failed;
+    if (io::preadAll(fd, now.data(), L, at) == L && now == bytes)
+        return WriteOutcome::DoneNotSynced;
+    return archiveFailure(FileStep::Write, error);
 }
 
 int ArchiveFile::append(const ArchiveRecord &record, WriteOutcome *outcome)

@@ -7,6 +7,7 @@
 #include "archive/model/archiverecord.h"
 #include "platform/atomicwrite.h"
 #include "platform/filelock.h"
+#include "platform/fileproblem.h"
 
 #include <QFile>
 #include <QString>
@@ -16,6 +17,24 @@
 #include <optional>
 
 namespace zp {
+
+// What became of a save of one record, and, when it failed, why: the file,
+// the step and the system's error, from the call that failed. A failed
+// append whose record could not be cut out of the file again
+// (`mayBeSaved`) may still be in the archive, as its last record.
+class SaveOutcome : public WriteOutcome
+{
+public:
+    using WriteOutcome::WriteOutcome;
+    SaveOutcome(const FileFailure &why, bool leftInFile = false)
+        : WriteOutcome(Failed)
+        , failure(why)
+        , mayBeSaved(leftInFile)
+    { }
+
+    std::optional<FileFailure> failure;
+    bool mayBeSaved = false;
+};
 
 class ArchiveFile
 {
@@ -59,8 +78,9 @@ public:
     // Once the new record is on the disk the save is done: a failure after
     // that (removing the journal, syncing the folder) never undoes it and
     // makes it DoneNotSynced at most. An append syncs the folder too, so
-    // that an archive made without a folder sync is on the disk.
-    WriteOutcome write(int k, const ArchiveRecord &record);
+    // that an archive made without a folder sync is on the disk. A failure
+    // carries its reason; a file opened for reading only fails as refused.
+    SaveOutcome write(int k, const ArchiveRecord &record);
     // Appends; the new record's number, or 0 on failure.
     int append(const ArchiveRecord &record, WriteOutcome *outcome = nullptr);
     // Every record from 1 up, read in large blocks; `visit` returns false to

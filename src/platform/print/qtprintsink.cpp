@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cups/cups.h>
 #include <iterator>
 #include <string>
@@ -155,21 +154,38 @@ QString serverSaid()
     return said;
 }
 
-// Why the print server does not answer a connection of its own (the
-// system's words); empty when it does. libcups says of a refused job only
-// that something failed, in the same words whether the server is gone or
-// just the queue.
+// Why the print server does not answer a connection of its own; empty when
+// it does. libcups says of a refused job only that something failed, in the
+// same words whether the server is gone or just the queue. What errno holds
+// after a failed connection is the last of its attempts (a closed socket
+// often): only a network that stands in the way says more than that no
+// server is there.
 QString unansweredServer()
 {
     errno = 0;
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
+    const char *server = cupsServer();
+    http_t *http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr);
     if (http) {
         httpClose(http);
         return QString();
     }
     const int error = errno;
-    return QStringLiteral("Il server di stampa non risponde: %1.")
-        .arg(error ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("nessuna risposta"));
+    const QString where = QString::fromLocal8Bit(server);
+    QString why;
+    switch (error) {
+    case ETIMEDOUT:
+        why = QStringLiteral("il server di stampa %1 non ha risposto in tempo");
+        break;
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+    case EHOSTDOWN:
+    case ENETDOWN:
+        why = QStringLiteral("il computer del server di stampa %1 non è raggiungibile in rete");
+        break;
+    default:
+        why = QStringLiteral("nessun server di stampa è in funzione all'indirizzo %1");
+    }
+    return QStringLiteral("Il server di stampa non risponde: ") + why.arg(where) + QLatin1Char('.');
 }
 
 // Whether the server knows the queue (false when it says so).

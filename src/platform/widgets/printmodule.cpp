@@ -125,12 +125,13 @@ void *loadPrintModule(const QString &path)
     const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);
     void *module = ::dlopen(opened.constData(), RTLD_NOW | RTLD_LOCAL);
     ::close(fd);
-    if (!module) {
-        const char *error = ::dlerror();
-        QString reason = error ? QString::fromLocal8Bit(error) : QString();
-        reason.replace(QString::fromLatin1(opened), QDir::toNativeSeparators(path));
-        refuse(theFile(moduleKind(), path) + QStringLiteral(" non può essere caricato: ") + reason);
-    }
+    // The loader's own words are English and name the descriptor: what they
+    // all come to is a file, or a library it needs, that cannot serve.
+    if (!module)
+        refuse(theFile(moduleKind(), path)
+               + QStringLiteral(" non può essere caricato: il modulo, o una libreria di cui ha bisogno, manca o non è "
+                                "valido per questo sistema. Costruire di nuovo il programma (make program) e "
+                                "riprovare."));
     return module;
 }
 
