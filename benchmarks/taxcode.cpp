@@ -1,11 +1,13 @@
-// A press of "Calcola" (validation, the code with its cadastral search, the
+// A press of "Calcola" as the window makes it (today's date from the
+// program's clock, validation, the code with its cadastral search, the
 // postal code and the prefix of the sentence) over 10,000 varied people who
 // give their place of birth as people type it (taxcode/places.tsv), beside
 // the npm library codice-fiscale-js computing the code of the same people,
 // timed only over the people to whom both give a code. Each round times
 // every side over all of them once, the sides in a shuffled order; medians.
-// Beside them the three municipality searches of a press, and the same by
-// the plain scan of every row.
+// Beside them today's date as the press reads it (and as Qt's clock reads
+// it), the three municipality searches of a press, and the same by the
+// plain scan of every row.
 //
 // The anchor is a command (ZP_TAXCODE_ANCHOR, by default taxcode/anchor.sh,
 // which installs the library in a temporary folder) given a file of the
@@ -16,6 +18,8 @@
 #include "common/machine.h"
 #include "common/rounds.h"
 #include "municipalities/search.h"
+#include "platform/services.h"
+#include "platform/widgets/qtservices.h"
 #include "support/municipalityscan.h"
 
 #include <QFile>
@@ -168,16 +172,29 @@ private:
     std::string failure_;
 };
 
-// One press for each of the chosen people: the seconds one took.
+// One press for each of the chosen people as the window makes it, reading
+// today's date from the program's services at every press: the seconds one
+// took.
 double presses(const std::vector<Person> &people, const std::vector<size_t> &chosen)
 {
     size_t sink = 0;
-    const QDate today = QDate::currentDate(); // the window reads its clock once a press, before computing
     const Clock::time_point start = Clock::now();
     for (size_t i : chosen)
-        sink += computeTaxCode(people[i].in, today).code->size();
+        sink += computeTaxCode(people[i].in, services().today()).code->size();
     const double s = secondsSince(start);
     return sink > 0 ? s / double(chosen.size()) : -1;
+}
+
+// Today's date read `times` times by `read`: the seconds one took.
+template <typename Read>
+double todays(size_t times, Read read)
+{
+    qint64 sink = 0;
+    const Clock::time_point start = Clock::now();
+    for (size_t i = 0; i < times; ++i)
+        sink += read().toJulianDay();
+    const double s = secondsSince(start);
+    return sink > 0 ? s / double(times) : -1;
 }
 
 // The three searches of a press by the search the program uses, and by the
@@ -253,8 +270,12 @@ int main(int argc, char **argv)
     if (timed.empty())
         return 1;
 
+    installQtServices();
     Rounds rounds;
     rounds.add("press of Calcola", [&] { return presses(people, timed); });
+    rounds.add("today's date", [&] { return todays(timed.size(), [] { return services().today(); }); });
+    rounds.add("today's date by QDateTime",
+               [&] { return todays(timed.size(), [] { return QDateTime::currentDateTime().date(); }); });
     if (!both.empty()) {
         anchor.use(both);
         rounds.add("codice-fiscale-js code", [&] { return anchor.round(); });
@@ -271,9 +292,9 @@ int main(int argc, char **argv)
         return 1;
     std::printf("per person, over %zu people; ", timed.size());
     rounds.printTimes();
-    if (!both.empty()) {
-        std::printf("ratio of the medians\n");
+    std::printf("ratios of the medians\n");
+    if (!both.empty())
         rounds.printRatio("codice-fiscale-js code / press of Calcola", "codice-fiscale-js code", "press of Calcola");
-    }
+    rounds.printRatio("press of Calcola / today's date", "press of Calcola", "today's date");
     return 0;
 }

@@ -16,11 +16,13 @@ HelpTopic lawHelpTopic()
                 "unico testo, tra le altre, le norme italiane sull'autocertificazione."),
             QStringLiteral("Zelvano Pro fornisce l'elenco dei 78 articoli che costituiscono il Testo Unico, ciascuno "
                            "contraddistinto da un titolo che ne facilita l'individuazione. Per leggere il testo di un "
-                           "articolo è sufficiente selezionarlo con un doppio clic all'interno della lista."),
+                           "articolo è sufficiente selezionarlo con un doppio clic all'interno della lista, oppure "
+                           "sceglierlo con i tasti freccia e premere Invio o la barra spaziatrice."),
             QStringLiteral(
                 "Una volta visualizzato l'articolo che interessa, è possibile copiarne il testo negli Appunti "
                 "utilizzando l'apposita icona in basso a sinistra nella schermata. Fatto questo, "
-                "sarà possibile incollarne il contenuto in un qualsiasi programma di videoscrittura."),
+                "sarà possibile incollarne il contenuto in un qualsiasi programma di videoscrittura. Per copiare "
+                "solo una parte del testo, selezionarla e premere Ctrl+C. Il tasto Esc chiude l'articolo."),
         }};
 }
 

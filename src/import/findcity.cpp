@@ -38,15 +38,15 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 
 } // namespace
 
-void openImportDialog(QWidget *caller, const ImportRequest &request)
+void openImportDialog(QWidget *caller, const QString &callerCode, const ImportFiller &filler)
 {
     auto *dlg = qobject_cast<FindCity *>(WindowRegistry::instance(windowname::findCity()));
     if (!dlg)
         return;
     dlg->setCaller(caller);
-    dlg->setRequest(request);
+    dlg->addFiller(callerCode, filler);
     // The caller says who it is in the dialog's label; a pick reads it there.
-    setControlText(dlg, QStringLiteral("lblMemory"), request.callerCode);
+    setControlText(dlg, QStringLiteral("lblMemory"), callerCode);
     showModal(dlg);
 }
 
@@ -179,9 +179,9 @@ void FindCity::load()
     centreOnScreen(this);
 }
 
-void FindCity::setRequest(const ImportRequest &request)
+void FindCity::addFiller(const QString &callerCode, const ImportFiller &filler)
 {
-    request_ = request;
+    fillers_.insert(callerCode, filler);
 }
 
 void FindCity::buildList()
@@ -202,9 +202,10 @@ void FindCity::typeAhead()
 
 void FindCity::importSelected()
 {
-    // The writes are those of the code the label holds, letter case and all:
-    // for any other code a pick writes nothing.
-    if (request_.writes.isEmpty() || callerCode_->text() != request_.callerCode)
+    // The filler is that of the code the label holds, letter case and all:
+    // for a code without one a pick writes nothing.
+    const ImportFiller filler = fillers_.value(callerCode_->text());
+    if (filler.writes.isEmpty())
         return;
     const QString chosen = selectedText();
     if (chosen.isEmpty())
@@ -227,10 +228,10 @@ void FindCity::importSelected()
         return;
     }
     // The record was read whole: only now is the caller touched.
-    for (const auto &[control, text] : importTexts(request_.writes, found->record))
+    for (const auto &[control, text] : importTexts(filler.writes, found->record))
         setControlText(caller_, control, text);
-    if (request_.afterWrites && caller_)
-        request_.afterWrites();
+    if (filler.afterWrites && caller_)
+        filler.afterWrites();
     close();
 }
 

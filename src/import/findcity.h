@@ -4,6 +4,7 @@
 #include "import/importwrites.h"
 #include "toolkit/captions.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,11 +16,11 @@ namespace zp {
 
 class ArchiveListBox;
 
-// Opens the import dialog for `caller`, as a caller does: the request's code
-// goes into the dialog's lblMemory, then the dialog shows, modal in the
-// program. It lists the archived persons and writes the chosen one into the
-// caller's boxes by the writes of the code its lblMemory holds.
-void openImportDialog(QWidget *caller, const ImportRequest &request);
+// Opens the import dialog for `caller`, as a caller does: its code goes into
+// the dialog's lblMemory, then the dialog shows, modal in the program. It
+// lists the archived persons and writes the chosen one into the caller by
+// the filler of the code its lblMemory holds.
+void openImportDialog(QWidget *caller, const QString &callerCode, const ImportFiller &filler);
 
 // The record-import dialog.
 class FindCity : public QWidget
@@ -30,9 +31,9 @@ public:
 
     void setCaller(QWidget *caller) { caller_ = caller; }
     QWidget *caller() const { return caller_; }
-    // What the caller's code stands for: its writes and follow-up run on
-    // confirmation while lblMemory holds that code.
-    void setRequest(const ImportRequest &request);
+    // What `callerCode` stands for: a confirmation runs `filler` while
+    // lblMemory holds that code.
+    void addFiller(const QString &callerCode, const ImportFiller &filler);
 
     // Reads the archive afresh and lists its persons.
     void buildList();
@@ -59,14 +60,14 @@ private:
     QString selectedText() const;
 
     QPointer<QWidget> caller_;
-    ImportRequest request_;
+    QHash<QString, ImportFiller> fillers_; // by caller code
 
     QLabel *logo_ = nullptr;         // imgLogo
     QFrame *searchFrame_ = nullptr;  // fraContainer
     QLineEdit *search_ = nullptr;    // Text1
     ArchiveListBox *list_ = nullptr; // List1
     QLabel *hint_ = nullptr;         // lblClick
-    QLabel *callerCode_ = nullptr;   // lblMemory: the code the caller wrote in
+    QLabel *callerCode_ = nullptr;   // lblMemory: the code the caller wrote in, kept nowhere else
     CloseAndPrintCaptions *captions_ = nullptr;
 };
 

@@ -30,9 +30,9 @@ ImportWrite importField(const QString &control, ArchiveField field);
 // The (control, text) pairs of the writes for one record, in write order.
 QList<QPair<QString, QString>> importTexts(const ImportWrites &writes, const ArchiveRecord &record);
 
-// What a window hands the import dialog when it asks for a person.
-struct ImportRequest {
-    QString callerCode;  // written into the dialog's hidden lblMemory
+// What a pick writes into the window that asked for a person, and what
+// that window does then.
+struct ImportFiller {
     ImportWrites writes; // none: confirming writes nothing and the dialog stays
     // Runs once the person is written, while the window still stands.
     std::function<void()> afterWrites;

@@ -9,8 +9,10 @@
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocumentFragment>
 
 namespace zp {
 
@@ -90,6 +92,9 @@ void ArticleWindow::buildCommands()
 
     connect(copy_, &PictureButton::clicked, this, &ArticleWindow::copyArticle);
     connect(close_, &PictureButton::clicked, this, &QWidget::close);
+    // The text box would copy its selection past the services, and nothing
+    // at all without one.
+    text_->installEventFilter(this);
 }
 
 void ArticleWindow::setArticle(const QString &caption, const QString &title, const QString &text)
@@ -119,6 +124,36 @@ void ArticleWindow::copyArticle()
         info(copyDoneTitle(), articleCopyDoneText(caption_->text()));
     else
         exclamation(copyFailedTitle(), articleCopyFailedText(caption_->text()));
+}
+
+void ArticleWindow::copySelection()
+{
+    QString selected = text_->textCursor().selection().toPlainText();
+    if (selected.isEmpty()) {
+        info(nothingSelectedTitle(), nothingSelectedText());
+        return;
+    }
+    selected.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    services().setClipboardText(selected);
+}
+
+bool ArticleWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == text_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->matches(QKeySequence::Copy)) {
+        copySelection();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void ArticleWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier))
+        close();
+    else if (e->matches(QKeySequence::Copy))
+        copySelection();
+    else
+        QWidget::keyPressEvent(e);
 }
 
 } // namespace zp

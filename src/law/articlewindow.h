@@ -1,7 +1,7 @@
 #pragma once
 // frmArticoli: one article (number, title, text) and its copy to the
-// clipboard. It keeps no data of its own: the reader fills it before
-// showing it.
+// clipboard, whole or the part selected (Ctrl+C); Escape closes it. It keeps
+// no data of its own: the reader fills it before showing it.
 #include <QWidget>
 
 class QLabel;
@@ -28,6 +28,13 @@ public:
     // blank text or an article without wording copies nothing and shows
     // nothing.
     void copyArticle();
+    // Ctrl+C: the part of txtArt selected to the clipboard, or the message
+    // that none is.
+    void copySelection();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void buildHeading();

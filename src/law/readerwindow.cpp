@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -173,8 +174,11 @@ void ReaderWindow::connectControls()
             doubleClickHint_->show();
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, &ReaderWindow::openSelected);
-    // Without a mouse Enter is the double-click.
+    // Without a mouse Enter is the double-click, and so is the space bar,
+    // which the list would take to look for the next entry beginning with
+    // a blank.
     onEnter(list_, [this] { openSelected(); });
+    list_->installEventFilter(this);
     connect(banner_, &QPushButton::clicked, this,
             [] { showModal(WindowRegistry::instance(windowname::lawStructure())); });
     connect(help_, &QPushButton::clicked, this, [] {
@@ -226,6 +230,18 @@ void ReaderWindow::showArticleGroup(int group)
     const StatuteArticle &a = statute().at(*n - 1);
     w->setArticle(articleCaption(a.number), a.windowTitle, articleText(a));
     showModal(w);
+}
+
+bool ReaderWindow::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == list_ && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Space && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            openSelected();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void ReaderWindow::closeEvent(QCloseEvent *e)

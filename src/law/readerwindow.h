@@ -1,8 +1,8 @@
 #pragma once
 // frmNorme: the list of the 78 articles of D.P.R. 445/2000. A double-click
-// (or Enter, or a click on the hint below the list) opens the selected article; the
-// banner opens the structure of the law. It takes the main window's place
-// and brings it back when it closes.
+// (or Enter, or the space bar, or a click on the hint below the list) opens
+// the selected article; the banner opens the structure of the law. It takes
+// the main window's place and brings it back when it closes.
 #include <QList>
 #include <QWidget>
 
@@ -35,6 +35,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void buildBanner();

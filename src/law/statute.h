@@ -90,5 +90,16 @@ inline QString copyFailedTitle()
     return QStringLiteral("Copia non riuscita");
 }
 QString articleCopyFailedText(const QString &caption);
+// Ctrl+C in the article window with no part of the text selected.
+inline QString nothingSelectedTitle()
+{
+    return QStringLiteral("Nessun testo selezionato");
+}
+inline QString nothingSelectedText()
+{
+    return QStringLiteral(
+        "Non è stata selezionata alcuna parte del testo: negli Appunti non è stato copiato nulla.\r\n\r\n"
+        "Per copiare l'intero articolo utilizzare l'icona in basso a sinistra.");
+}
 
 } // namespace zp

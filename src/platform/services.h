@@ -47,7 +47,9 @@ public:
     virtual QString clipboardText() = 0;
 
     virtual QDateTime now() = 0;
-    QDate today() { return now().date(); }
+    // The calendar day of now(); the program's own services read it more
+    // cheaply than the whole time, since a press of Calcola asks for it.
+    virtual QDate today() { return now().date(); }
 
     // The system's default printer. When there is none: null, or PrintError
     // saying why.

@@ -423,7 +423,7 @@ ImportWrites TaxCodeCalculator::importWrites()
 
 void TaxCodeCalculator::importFromArchive()
 {
-    openImportDialog(this, {QStringLiteral("KeepCalcCF"), importWrites(), {}});
+    openImportDialog(this, QStringLiteral("KeepCalcCF"), {importWrites(), {}});
 }
 
 void printTaxCodeCard(Printer &p, const TaxCodeCard &card)

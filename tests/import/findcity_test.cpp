@@ -83,7 +83,7 @@ protected:
     FindCity *open(const QString &code, const ImportWrites &writes = tenWrites(),
                    const std::function<void()> &afterWrites = {})
     {
-        openImportDialog(&caller, {code, writes, afterWrites});
+        openImportDialog(&caller, code, {writes, afterWrites});
         auto *d = qobject_cast<FindCity *>(WindowRegistry::existing(windowname::findCity()));
         if (d)
             QApplication::setActiveWindow(d);

@@ -17,6 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
+
+#include <utility>
 
 using namespace zp;
 
@@ -119,28 +122,52 @@ TEST_F(ZpTest, ReaderOpensTheSelectedArticleWithEnterOnTheListOrTheHint)
     ASSERT_GE(r.selectedIndex(), 10);
     const int chosen = r.selectedIndex();
     EXPECT_TRUE(hint->isVisible());
-    // Enter on `from` shows the chosen article; then it is closed and the reader active again.
-    auto opensTheChosenArticle = [&](QWidget *from) {
-        QTest::keyClick(from, Qt::Key_Return);
+    // `key` on `from` shows the chosen article and leaves it selected; then
+    // it is closed and the reader active again.
+    auto opensTheChosenArticle = [&](QWidget *from, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(from, key, modifiers);
         settle();
         auto *a = qobject_cast<ArticleWindow *>(WindowRegistry::existing(windowname::lawArticles()));
-        ASSERT_TRUE(a && a->isVisible());
-        EXPECT_EQ(child<QLabel>(a, "lblArt")->text(), articleCaption(chosen + 1));
+        ASSERT_TRUE(a && a->isVisible()) << key;
+        EXPECT_EQ(child<QLabel>(a, "lblArt")->text(), articleCaption(chosen + 1)) << key;
+        EXPECT_EQ(r.selectedIndex(), chosen) << key;
         a->close();
         settle();
         r.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
     };
-    // Enter on the list opens it, as a double-click does.
-    opensTheChosenArticle(list);
+    // Enter, keypad Enter and the space bar on the list open it, as a
+    // double-click does.
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers{}},
+                                         {Qt::Key_Enter, Qt::KeypadModifier},
+                                         {Qt::Key_Space, Qt::KeyboardModifiers{}}}) {
+        list->setFocus();
+        opensTheChosenArticle(list, key, modifiers);
+    }
     // So does Enter on the hint, the next stop after the list.
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), hint);
-    opensTheChosenArticle(hint);
+    opensTheChosenArticle(hint, Qt::Key_Return);
     hint->setFocus();
     QTest::keyClick(hint, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), guide);
+}
+
+// With no entry chosen the space bar neither opens an article nor chooses
+// one.
+TEST_F(ZpTest, ReaderSpaceWithNothingSelectedOpensNothing)
+{
+    ReaderWindow r;
+    r.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
+    auto *list = child<QListWidget>(&r, "lstArticoli");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(r.selectedIndex(), -1);
+    QWidget *a = WindowRegistry::existing(windowname::lawArticles());
+    EXPECT_FALSE(a && a->isVisible());
 }
 
 TEST_F(ZpTest, ReaderButtonsWorkWithEnter)
@@ -160,4 +187,78 @@ TEST_F(ZpTest, ReaderButtonsWorkWithEnter)
     QTest::keyClick(child(r, "cmdEsci"), Qt::Key_Enter, Qt::KeypadModifier);
     settle();
     EXPECT_FALSE(WindowRegistry::existing(windowname::law()));
+}
+
+namespace {
+
+// The article window showing article `number`, active, with its text box
+// focused.
+ArticleWindow *showArticle(int number)
+{
+    auto *w = qobject_cast<ArticleWindow *>(WindowRegistry::instance(windowname::lawArticles()));
+    if (!w)
+        return nullptr;
+    const StatuteArticle &a = statute().at(number - 1);
+    w->setArticle(articleCaption(a.number), a.windowTitle, articleText(a));
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    w->activateWindow();
+    child(w, "txtArt")->setFocus();
+    return w;
+}
+
+} // namespace
+
+// Escape closes the article window wherever its focus is.
+TEST_F(ZpTest, ArticleWindowClosesWithEscape)
+{
+    StatuteFixture wording;
+    for (const char *focus : {"txtArt", "imgCopia", "imgCanc"}) {
+        ArticleWindow *w = showArticle(12);
+        ASSERT_TRUE(w) << focus;
+        QWidget *at = child(w, focus);
+        at->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), at) << focus;
+        QTest::keyClick(at, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(WindowRegistry::existing(windowname::lawArticles()) && w->isVisible()) << focus;
+    }
+}
+
+// Ctrl+C copies the part of the text selected, through the services, as
+// the copy icon copies the whole article; with nothing selected it says so
+// and leaves the clipboard as it was.
+TEST_F(ZpTest, ArticleCtrlCCopiesTheSelectionOrSaysNothingIsSelected)
+{
+    StatuteFixture wording;
+    ArticleWindow *w = showArticle(27);
+    ASSERT_TRUE(w);
+    auto *text = child<QPlainTextEdit>(w, "txtArt");
+    ASSERT_GT(text->toPlainText().size(), 20);
+    fake.clipboard = QStringLiteral("prima");
+    for (const char *focus : {"txtArt", "imgCopia"}) {
+        QWidget *at = child(w, focus);
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_C, Qt::ControlModifier);
+        ASSERT_EQ(fake.messages.size(), 1) << focus;
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Nessun testo selezionato")) << focus;
+        EXPECT_TRUE(fake.lastText().contains(QStringLiteral("icona in basso a sinistra"))) << focus;
+        EXPECT_EQ(fake.clipboard, QStringLiteral("prima")) << focus;
+        fake.messages.clear();
+    }
+
+    // From the first paragraph into the second, selected as a drag of the
+    // mouse would.
+    QTextCursor c = text->textCursor();
+    c.movePosition(QTextCursor::Start);
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 2);
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    text->setTextCursor(c);
+    const QString selected = c.selection().toPlainText();
+    ASSERT_TRUE(selected.contains(u'\n'));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(fake.clipboard, QString(selected).replace(u'\n', QStringLiteral("\r\n")));
 }

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 using namespace zp;
 
 // A test's fake stands over the program's own services, and taking it away
@@ -32,6 +34,34 @@ TEST(ServicesSeam, FakeStandsOverTheProgramsOwnUntilRemoved)
     EXPECT_EQ(&services(), &fake);
     setServices(nullptr);
     EXPECT_EQ(&services(), &own);
+}
+
+// The program's day is the calendar day in the system's time zone: zones
+// 14 hours east and 12 hours west of Greenwich never share it.
+TEST(ServicesSeam, TodayIsTheDayOfTheSystemsTimeZone)
+{
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray zone = qgetenv("TZ");
+    const struct {
+        const char *tz; // POSIX form: the hours west of Greenwich
+        int hoursEast;
+    } cases[] = {{"UTC0", 0}, {"EAST-14", 14}, {"WEST12", -12}};
+    for (const auto &c : cases) {
+        qputenv("TZ", c.tz);
+        QtServices own; // a new one reads the zone at its first call
+        QDate expected, read;
+        // Again should the day change in between.
+        do {
+            expected = QDateTime::currentDateTimeUtc().addSecs(c.hoursEast * 3600).date();
+            read = own.today();
+        } while (expected != QDateTime::currentDateTimeUtc().addSecs(c.hoursEast * 3600).date());
+        EXPECT_EQ(read, expected) << c.tz;
+    }
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 // "*.*" lists every file, also one without a dot; the rest of a filter, and

@@ -158,7 +158,7 @@ TEST_F(WindowDump, EveryWindowOutsideTheCatalogue)
          [](QWidget *w) { qobject_cast<StructureWindow *>(w)->showChapterOutline(3); });
     grab(windowname::findCity(), windowname::findCity() + QStringLiteral("-caller"), [](QWidget *w) {
         auto *d = qobject_cast<FindCity *>(w);
-        d->setRequest({QStringLiteral("KeepNascita"), {}, {}});
+        d->addFiller(QStringLiteral("KeepNascita"), {});
         d->buildList();
     });
     // Today's date and time are the fake clock's.

@@ -983,10 +983,10 @@ void DeclarationWindow::showPage(const QString &page)
 
 void DeclarationWindow::importPerson()
 {
-    ImportRequest request{type_.callerCode, type_.importWrites, {}};
+    ImportFiller filler{type_.importWrites, {}};
     if (type_.importShowsFirstPage)
-        request.afterWrites = [this] { showFirstSheetPage(); };
-    openImportDialog(this, request);
+        filler.afterWrites = [this] { showFirstSheetPage(); };
+    openImportDialog(this, type_.callerCode, filler);
 }
 
 bool DeclarationWindow::requiredFieldMissing() const

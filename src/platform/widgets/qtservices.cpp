@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <ctime>
 
 namespace zp {
 namespace {
@@ -363,6 +364,23 @@ QString QtServices::clipboardText()
 QDateTime QtServices::now()
 {
     return QDateTime::currentDateTime();
+}
+
+QDate QtServices::today()
+{
+    // Qt looks at the system's time zone anew at every reading of the clock
+    // (a stat of /etc/localtime), which costs as much as the press that asks
+    // for the day. The C library keeps the zone it read: it is read again
+    // once a minute at most, soon enough to follow a zone changed meanwhile.
+    const std::time_t t = std::time(nullptr);
+    if (t - zoneReadAt_ >= 60 || t < zoneReadAt_) {
+        tzset();
+        zoneReadAt_ = t;
+    }
+    std::tm local{};
+    if (!localtime_r(&t, &local))
+        return now().date();
+    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 std::unique_ptr<PrintSink> QtServices::openPrinter()

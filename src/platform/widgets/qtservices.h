@@ -3,6 +3,8 @@
 // printer.
 #include "platform/services.h"
 
+#include <ctime>
+
 namespace zp {
 
 // The production services over Qt's dialogs, desktop services and printer.
@@ -19,9 +21,13 @@ public:
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
     QDateTime now() override;
+    QDate today() override;
     std::unique_ptr<PrintSink> openPrinter() override;
     void quit() override;
     bool runsModalLoops() const override { return true; }
+
+private:
+    std::time_t zoneReadAt_ = 0; // when today() last had the system's time zone read
 };
 
 // `filter` as the file dialog must be given it to list what the program
