@@ -23,6 +23,8 @@ struct Seam {
     bool hit = false;
     bool dead = false;
     int readError = 0;
+    int listError = 0;
+    std::function<bool(const QByteArray &)> listOf;
     bool tracing = false;
     std::vector<Traced> calls;
 };
@@ -60,6 +62,11 @@ Verdict step(Call call, int fd, const QByteArray &path = {})
         s.dead = true;
         errno = s.error;
         return Verdict::Fail;
+    case Fault::TornCrash:
+        if (call != Call::Write && call != Call::Pwrite)
+            return Verdict::Go;
+        s.dead = true;
+        return Verdict::Short;
     case Fault::ShortWrite:
         if (call != Call::Write && call != Call::Pwrite)
             return Verdict::Go;
@@ -214,6 +221,16 @@ bool fchmod(int fd, mode_t mode)
 
 std::optional<QByteArray> accessList(int fd)
 {
+    if (const Seam &s = seam(); s.listError != 0) {
+        QByteArray path(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), path.data(),
+                                     size_t(path.size()));
+        path.truncate(std::max<ssize_t>(n, 0));
+        if (!s.listOf || s.listOf(path)) {
+            errno = s.listError;
+            return std::nullopt;
+        }
+    }
     for (;;) {
         const ssize_t size = ::fgetxattr(fd, kAccessList, nullptr, 0);
         if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
@@ -310,6 +327,8 @@ void disarm()
     s.second = 0;
     s.dead = false;
     s.readError = 0;
+    s.listError = 0;
+    s.listOf = {};
 }
 
 bool faultHit()
@@ -320,6 +339,12 @@ bool faultHit()
 void failReads(int error)
 {
     seam().readError = error;
+}
+
+void failAccessLists(int error, std::function<bool(const QByteArray &path)> of)
+{
+    seam().listError = error;
+    seam().listOf = std::move(of);
 }
 
 void startTrace()

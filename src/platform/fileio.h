@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 #include <vector>
@@ -70,6 +71,8 @@ enum class Fault {
     Crash,      // the call and every later one fail: the process is dead
                 // as far as the disk is concerned
     Kill,       // the process is killed (SIGKILL) in place of the call
+    TornCrash,  // a write puts down half its bytes, then the process is
+                // dead as for Crash: a write torn by a power cut
 };
 
 // Arms the `n`th call from now (1 = the next one).
@@ -83,6 +86,10 @@ bool faultHit();
 // Every read through preadAll fails with `error` from now on (0: none do);
 // reads are not counted among the calls above. disarm() ends it too.
 void failReads(int error);
+// Every read of an access list (accessList()) of a file whose path `of`
+// takes fails with `error` from now on (0: none do; no `of`: every file's).
+// disarm() ends it too.
+void failAccessLists(int error, std::function<bool(const QByteArray &path)> of = {});
 
 struct Traced {
     Call call;
