@@ -497,13 +497,6 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
         + QDir::toNativeSeparators(aside) + QLatin1Char('.');
 }
 
-QString describeNotShared(const QString &kind, const QString &path)
-{
-    return theFile(kind, path)
-        + QStringLiteral(" è stato creato, ma il disco non consente di renderlo scrivibile da tutti gli utenti della "
-                         "cartella: gli altri utenti non potranno modificarlo.");
-}
-
 QString asideName(const QString &path, const QString &word)
 {
     for (int n = 1;; ++n) {

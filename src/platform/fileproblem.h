@@ -108,11 +108,6 @@ QString describeRightsProblem(const QString &kind, const QString &path, const Ri
 QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
                          const Distrust &why, const QString &aside);
 
-// The sentence for a file made where its disk would not open it to every
-// user of the folder: it stays as it was made, and the others may not
-// change it.
-QString describeNotShared(const QString &kind, const QString &path);
-
 // A free name beside `path` for a file put aside: "<path>.<word>", then
 // "<path>.<word>-2", "-3", ...
 QString asideName(const QString &path, const QString &word);

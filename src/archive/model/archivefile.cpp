@@ -242,11 +242,6 @@ bool setJournalAside(const Distrust &why = {})
     return io::syncFolder(folder());
 }
 
-// Whether record k of the open archive is made of the journal's bytes: each
-// byte the old one or the new one (a write torn by a crash), or, for a
-// journal that knows no new bytes, the old record itself. A record wholly
-// new is a save that reached the file: it stays, whether its report came
-// back (the journal could not be removed) or not (the process died).
 // The archive marked read-only stops a change by its name, root's too,
 // said as for a save: the file, its owner and the mark.
 bool refusedAsProtected()
@@ -257,6 +252,11 @@ bool refusedAsProtected()
     return true;
 }
 
+// Whether record k of the open archive is made of the journal's bytes: each
+// byte the old one or the new one (a write torn by a crash), or, for a
+// journal that knows no new bytes, the old record itself. A record wholly
+// new is a save that reached the file: it stays, whether its report came
+// back (the journal could not be removed) or not (the process died).
 bool recordFits(int fd, const Journal &r, bool *whole)
 {
     QByteArray now(L, Qt::Uninitialized);
