@@ -83,13 +83,6 @@ QString folderOf(const QString &path)
     return fi.path();
 }
 
-mode_t defaultFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
 
 qint64 BackupFiles::length(const QString &path)
@@ -183,7 +176,7 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
         return fail(CopyFailure::AccessDenied);
     }
     // A link, a pipe, another user's file: the problem names it.
-    struct stat old { };
+    FileRights old;
     bool there = false;
     if (!mayReplace(path, kFileKind, &old, &there))
         return fail(CopyFailure::AccessDenied);
@@ -211,8 +204,8 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     if (!probe.ok())
         return refuse(probe);
     // What the new file takes over, from the very file it replaces.
-    KeptRights old;
-    if (!mayReplace(destination, kFileKind, &old.st, &exists, &old.accessList))
+    FileRights old;
+    if (!mayReplace(destination, kFileKind, &old, &exists))
         return refuse(fail(CopyFailure::AccessDenied));
 
     const QFileInfo target(destination);
@@ -229,16 +222,17 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
 
     // The file in use, restored, keeps the rights of the one it replaces,
     // else the other users of the folder would lose it: what cannot be kept
-    // stops the restore. A backup copy keeps what its disk allows.
+    // stops the restore. A backup copy keeps what its disk allows: the
+    // rights of the copy it replaces, or the mode of the file it copies.
     if (shared) {
-        if (const QString lost = keepRights(out, exists ? &old : nullptr, kFileKind, destination); !lost.isEmpty()) {
-            setFileProblem(lost);
+        if (const RightsProblem lost = keepRights(out, exists ? &old : nullptr)) {
+            setFileProblem(describeRightsProblem(kFileKind, destination, lost));
             abandon(fail(CopyFailure::AccessDenied));
         }
     } else if (exists) {
-        takeOverMode(out, &old.st);
-    } else {
-        ::fchmod(out, defaultFileMode());
+        takeOverMode(out, old);
+    } else if (struct stat from{}; ::fstat(in, &from) == 0) {
+        ::fchmod(out, from.st_mode & 0777);
     }
 
     static constexpr ssize_t kChunk = 64 * 1024;

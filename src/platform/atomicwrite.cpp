@@ -37,99 +37,92 @@ bool isTemporaryOf(const QString &entry, const QString &path)
     return true;
 }
 
-bool takeOverMode(int fd, const struct stat *old)
-{
-    if (!old)
-        return io::fchmod(fd, kSharedFileMode);
-    // The owner first: changing it may clear the set-id bits the mode restores.
-    // Refused (or a disk that keeps no owners): what the file got is judged
-    // by the caller.
-    auto notAllowed = [] { return errno == EPERM || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS; };
-    if (!io::fchown(fd, old->st_uid, old->st_gid)
-        && (!notAllowed() || (!io::fchown(fd, uid_t(-1), old->st_gid) && !notAllowed())))
-        return false;
-    return io::fchmod(fd, old->st_mode & 07777);
-}
-
 namespace {
 
-// A call that was to give the new file the old one's rights failed.
-QString rightsNotGiven(const QString &kind, const QString &path, bool replacing, int error)
+// A change of owner or group that the system refuses this user, or a disk
+// that keeps no owners: what the file got is judged after.
+bool refusedChange(int error)
 {
-    QString why;
-    switch (error) {
-    case EIO:
-        why = QStringLiteral(": il disco ha segnalato un errore di scrittura.");
-        break;
-    case ENOSPC:
-    case EDQUOT:
-        why = QStringLiteral(": non c'è spazio sufficiente sul disco.");
-        break;
-    default:
-        why = QStringLiteral(" (errore %1).").arg(error);
-    }
-    return theFile(kind, path)
-        + (replacing ? QStringLiteral(" non può essere sostituito: non è stato possibile dare al nuovo file i "
-                                      "permessi di quello attuale")
-                     : QStringLiteral(" non può essere creato: non è stato possibile renderlo leggibile e "
-                                      "scrivibile da tutti gli utenti della cartella"))
-        + why;
+    return error == EPERM || error == EINVAL || error == ENOTSUP || error == ENOSYS;
 }
 
 } // namespace
 
-QString keepRights(int fd, const KeptRights *old, const QString &kind, const QString &path)
+void takeOverMode(int fd, const FileRights &old)
 {
-    if (!takeOverMode(fd, old ? &old->st : nullptr))
-        return rightsNotGiven(kind, path, old, errno);
-    if (!old)
-        return QString();
-    // A list the folder gives every new file goes too, when the old file had none.
-    if ((!old->accessList.isEmpty() || !io::accessList(fd).value_or(QByteArray()).isEmpty())
-        && !io::setAccessList(fd, old->accessList))
-        return rightsNotGiven(kind, path, true, errno);
-    struct stat now { };
-    if (::fstat(fd, &now) != 0)
-        return rightsNotGiven(kind, path, true, errno);
-    const uid_t owner = old->st.st_uid;
-    const QString openToAll =
-        QStringLiteral("di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.");
-    // Another group matters only where the old one had other rights than
-    // everyone else.
-    if (now.st_gid != old->st.st_gid && ownGroupGrant(old->st, old->accessList) != (old->st.st_mode & 7))
-        return theFile(kind, path) + QStringLiteral(" non può essere sostituito: appartiene al gruppo ")
-            + groupCalled(old->st.st_gid)
-            + QStringLiteral(", di cui questo utente non fa parte, e il nuovo file non potrebbe appartenervi: gli "
-                             "utenti di quel gruppo perderebbero i loro permessi. ")
-            + (owner == ::geteuid()
-                   ? QStringLiteral("Renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.")
-                   : QStringLiteral("Chiedere all'utente ") + userCalled(owner) + QStringLiteral(", a cui appartiene, ")
-                       + openToAll);
-    // Another owner, only where the old one keeps what it could do.
-    if (now.st_uid != owner) {
-        const unsigned had = (old->st.st_mode >> 6) & (S_IROTH | S_IWOTH);
-        const bool reads = !(had & S_IROTH) || userMay(owner, now, old->accessList, S_IROTH);
-        const bool writes = !(had & S_IWOTH) || userMay(owner, now, old->accessList, S_IWOTH);
-        if (!reads || !writes) {
-            const QString name = userCalled(owner);
-            return theFile(kind, path)
-                + QStringLiteral(" non può essere sostituito: il nuovo file apparterrebbe a questo utente e "
-                                 "l'utente ")
-                + name + QStringLiteral(", a cui appartiene ora, non potrebbe più ")
-                + (!reads && !writes ? QStringLiteral("leggerlo né modificarlo")
-                       : !writes     ? QStringLiteral("modificarlo")
-                                     : QStringLiteral("leggerlo"))
-                + QStringLiteral(". Chiedere all'utente ") + name + QLatin1Char(' ') + openToAll;
+    if (!io::fchown(fd, old.owner, old.group))
+        io::fchown(fd, uid_t(-1), old.group);
+    io::fchmod(fd, old.mode & 07777);
+}
+
+RightsProblem keepRights(int fd, const FileRights *old)
+{
+    RightsProblem problem;
+    if (!old) {
+        if (!io::fchmod(fd, kSharedFileMode)) {
+            problem.reason = RightsProblem::NotShared;
+            problem.error = errno;
+        }
+        return problem;
+    }
+    problem.owner = old->owner;
+    problem.group = old->group;
+    auto stop = [&problem](RightsProblem::Reason reason, int error) {
+        problem.reason = reason;
+        problem.error = error;
+        return problem;
+    };
+    if (!old->known())
+        return stop(RightsProblem::OldUnreadable, old->error);
+    // The owner first: changing it may clear the set-id bits the mode restores.
+    int ownerRefused = 0, groupRefused = 0;
+    if (!io::fchown(fd, old->owner, old->group)) {
+        if (!refusedChange(errno))
+            return stop(RightsProblem::NotGiven, errno);
+        ownerRefused = errno;
+        if (!io::fchown(fd, uid_t(-1), old->group)) {
+            if (!refusedChange(errno))
+                return stop(RightsProblem::NotGiven, errno);
+            groupRefused = errno;
         }
     }
-    return QString();
+    if (!io::fchmod(fd, old->mode & 07777))
+        return stop(RightsProblem::NotGiven, errno);
+    // A list the folder gives every new file goes too, when the old file had
+    // none; one that cannot be read may be that one.
+    const auto list = io::accessList(fd);
+    if (!list)
+        return stop(RightsProblem::NewUnreadable, errno);
+    if ((!old->accessList.isEmpty() || !list->isEmpty()) && !io::setAccessList(fd, old->accessList))
+        return stop(RightsProblem::NotGiven, errno);
+    const FileRights now = rightsOf(fd);
+    if (!now.known())
+        return stop(RightsProblem::NewUnreadable, now.error);
+    // Another group matters only where the old one had other rights than
+    // everyone else.
+    if (now.group != old->group && ownGroupGrant(*old) != (old->mode & 7)) {
+        const uid_t me = ::geteuid();
+        problem.member = me == 0 || memberOf(me, old->group);
+        return stop(RightsProblem::GroupNotKept, groupRefused ? groupRefused : EPERM);
+    }
+    if (now.owner == old->owner)
+        return {};
+    // Root gives every file back to its owner; anyone else's new file is
+    // theirs, only where the owner keeps what it could do.
+    if (::geteuid() == 0)
+        return stop(RightsProblem::OwnerNotKept, ownerRefused ? ownerRefused : EPERM);
+    const unsigned had = (old->mode >> 6) & (S_IROTH | S_IWOTH);
+    for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
+        if ((had & want) && !userMay(old->owner, now, want))
+            problem.lost |= want;
+    return problem.lost ? stop(RightsProblem::OwnerLoses, 0) : RightsProblem{};
 }
 
 WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &kind)
 {
-    KeptRights old;
+    FileRights old;
     bool existed = false;
-    if (!mayReplace(path, kind, &old.st, &existed, &old.accessList))
+    if (!mayReplace(path, kind, &old, &existed))
         return WriteOutcome::Failed;
     return replaceFileWith(
         path, kind, existed ? &old : nullptr,
@@ -137,7 +130,7 @@ WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, c
         existed ? QStringLiteral("Il file precedente è rimasto com'era.") : QString());
 }
 
-WriteOutcome replaceFileWith(const QString &path, const QString &kind, const KeptRights *old,
+WriteOutcome replaceFileWith(const QString &path, const QString &kind, const FileRights *old,
                              const std::function<bool(int fd)> &write, const QString &kept,
                              const std::function<bool()> &ready)
 {
@@ -163,10 +156,10 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Kep
         return refused(errno);
     // Set before anything is in the file: a file the other users of the
     // folder could no longer use never takes the old one's place.
-    if (const QString lost = keepRights(fd, old, kind, path); !lost.isEmpty()) {
+    if (const RightsProblem lost = keepRights(fd, old)) {
         io::close(fd);
         io::unlink(temp);
-        return failed(lost);
+        return failed(describeRightsProblem(kind, path, lost));
     }
     // A write cut short without a reason found the disk full: whatever
     // errno an earlier call left is no reason.

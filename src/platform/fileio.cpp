@@ -25,6 +25,8 @@ struct Seam {
     bool dead = false;
     int readError = 0;
     int lockError = 0;
+    int listError = 0;
+    std::function<bool(const QByteArray &)> listOf;
     bool tracing = false;
     std::vector<Traced> calls;
 };
@@ -62,6 +64,11 @@ Verdict step(Call call, int fd, const QByteArray &path = {})
         s.dead = true;
         errno = s.error;
         return Verdict::Fail;
+    case Fault::TornCrash:
+        if (call != Call::Write && call != Call::Pwrite)
+            return Verdict::Go;
+        s.dead = true;
+        return Verdict::Short;
     case Fault::ShortWrite:
         if (call != Call::Write && call != Call::Pwrite)
             return Verdict::Go;
@@ -231,6 +238,16 @@ bool flock(int fd, int operation)
 
 std::optional<QByteArray> accessList(int fd)
 {
+    if (const Seam &s = seam(); s.listError != 0) {
+        QByteArray path(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), path.data(),
+                                     size_t(path.size()));
+        path.truncate(std::max<ssize_t>(n, 0));
+        if (!s.listOf || s.listOf(path)) {
+            errno = s.listError;
+            return std::nullopt;
+        }
+    }
     for (;;) {
         const ssize_t size = ::fgetxattr(fd, kAccessList, nullptr, 0);
         if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
@@ -328,6 +345,8 @@ void disarm()
     s.dead = false;
     s.readError = 0;
     s.lockError = 0;
+    s.listError = 0;
+    s.listOf = {};
 }
 
 bool faultHit()
@@ -343,6 +362,12 @@ void failReads(int error)
 void failLocks(int error)
 {
     seam().lockError = error;
+}
+
+void failAccessLists(int error, std::function<bool(const QByteArray &path)> of)
+{
+    seam().listError = error;
+    seam().listOf = std::move(of);
 }
 
 void startTrace()

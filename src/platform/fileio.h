@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 #include <vector>
@@ -75,6 +76,8 @@ enum class Fault {
     Kill,       // the process is killed (SIGKILL) in place of the call
     NoProgress, // a write puts nothing down and names no error, as a
                 // disk may when it is full
+    TornCrash,  // a write puts down half its bytes, then the process is
+                // dead as for Crash: a write torn by a power cut
 };
 
 // Arms the `n`th call from now (1 = the next one).
@@ -90,6 +93,10 @@ bool faultHit();
 void failReads(int error);
 // Every flock fails with `error` from now on (0: none do); disarm() ends it too.
 void failLocks(int error);
+// Every read of an access list (accessList()) of a file whose path `of`
+// takes fails with `error` from now on (0: none do; no `of`: every file's).
+// disarm() ends it too.
+void failAccessLists(int error, std::function<bool(const QByteArray &path)> of = {});
 
 struct Traced {
     Call call;

@@ -1,10 +1,10 @@
 #include "platform/fileproblem.h"
 
 #include "platform/fileio.h"
+#include "platform/filerights.h"
 
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -190,9 +190,14 @@ bool forWriting(int flags)
 // A folder where only a file's owner (or the folder's) may rename or remove it.
 bool ownersOnly(const QString &path, const struct stat &file)
 {
+    return ownersOnly(path, file.st_uid);
+}
+
+bool ownersOnly(const QString &path, uid_t owner)
+{
     struct stat folder { };
     const uid_t me = ::geteuid();
-    return me != 0 && file.st_uid != me && ::stat(QFile::encodeName(io::folderOf(path)).constData(), &folder) == 0
+    return me != 0 && owner != me && ::stat(QFile::encodeName(io::folderOf(path)).constData(), &folder) == 0
         && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
 }
 
@@ -312,7 +317,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
     return all;
 }
 
-bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool *existed, QByteArray *accessList)
+bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed)
 {
     *existed = false;
     // Opening it for writing asks the system whether this user may write it.
@@ -320,19 +325,9 @@ bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool
     if (fd < 0)
         return errno == ENOENT;
     *existed = true;
-    bool known = ::fstat(fd, old) == 0;
-    if (known && accessList) {
-        const auto list = io::accessList(fd);
-        known = list.has_value();
-        *accessList = list.value_or(QByteArray());
-    }
-    const int error = errno;
+    *old = rightsOf(fd);
     ::close(fd);
-    if (!known) {
-        setFileProblem(describeFileProblem(kind, path, error, FileUse::Change));
-        return false;
-    }
-    if (ownersOnly(path, *old)) {
+    if (ownersOnly(path, old->owner)) {
         setFileProblem(describeReplaceProblem(kind, path, EPERM));
         return false;
     }
@@ -343,11 +338,14 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
 {
     struct stat st { };
     const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-    if ((error == EPERM || error == EACCES) && there && ownersOnly(path, st))
-        return theFile(kind, path)
-            + QStringLiteral(" non può essere sostituito né eliminato: appartiene a un altro utente e la cartella di "
-                             "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere a "
-                             "quell'utente di eliminarlo e riprovare.");
+    if ((error == EPERM || error == EACCES) && there && ownersOnly(path, st)) {
+        const QString owner = userCalled(st.st_uid);
+        return theFile(kind, path) + QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente ")
+            + owner
+            + QStringLiteral(" e la cartella di Zelvano Pro consente a ogni utente di sostituire soltanto i propri "
+                             "file. Chiedere all'utente ")
+            + owner + QStringLiteral(" di eliminarlo e riprovare.");
+    }
     const QByteArray folder = QFile::encodeName(io::folderOf(path));
     if ((error == EPERM || error == EACCES) && ::access(folder.constData(), W_OK | X_OK) != 0)
         return theFile(kind, path)
@@ -409,6 +407,8 @@ bool account(uid_t uid, QByteArray *name, gid_t *group)
     return true;
 }
 
+} // namespace
+
 bool memberOf(uid_t uid, gid_t gid)
 {
     QByteArray name;
@@ -424,8 +424,6 @@ bool memberOf(uid_t uid, gid_t gid)
     groups.resize(size_t(std::max(count, 0)));
     return std::find(groups.begin(), groups.end(), gid) != groups.end();
 }
-
-} // namespace
 
 QString userCalled(uid_t uid)
 {
@@ -461,74 +459,118 @@ QString groupCalled(gid_t gid)
 
 namespace {
 
-// An entry of an access list as the system stores it, after its version (2):
-// a tag, the permissions (rwx) and the user or group it names, little-endian.
-struct ListEntry {
-    quint16 tag;
-    quint16 perm;
-    quint32 id;
-};
-enum : quint16 { kListUser = 0x02, kListOwnGroup = 0x04, kListGroup = 0x08, kListMask = 0x10 };
-
-std::vector<ListEntry> entriesOf(const QByteArray &list)
+// The reason of a call that would give or read a file's rights, after a
+// colon: a refusal there is the disk's (a mount that keeps no owners or
+// lists), not the file's permissions.
+QString rightsReason(int error)
 {
-    std::vector<ListEntry> entries;
-    const char *d = list.constData();
-    if (list.size() < 4 || qFromLittleEndian<quint32>(d) != 2)
-        return entries;
-    for (qsizetype at = 4; at + 8 <= list.size(); at += 8)
-        entries.push_back({qFromLittleEndian<quint16>(d + at), qFromLittleEndian<quint16>(d + at + 2),
-                           qFromLittleEndian<quint32>(d + at + 4)});
-    return entries;
+    switch (error) {
+    case EIO:
+        return QStringLiteral("il disco ha segnalato un errore di scrittura");
+    case EPERM:
+    case EINVAL:
+    case ENOTSUP:
+    case ENOSYS:
+        return QStringLiteral("il disco non lo consente");
+    default:
+        return reasonOf(error);
+    }
+}
+
+// The same for a read.
+QString readReason(int error)
+{
+    return error == EIO ? QStringLiteral("il disco ha segnalato un errore di lettura") : rightsReason(error);
 }
 
 } // namespace
 
-bool userMay(uid_t uid, const struct stat &file, const QByteArray &accessList, unsigned want)
+QString describeRightsProblem(const QString &kind, const QString &path, const RightsProblem &problem)
 {
-    auto grants = [want](unsigned perm) { return (perm & want) == want; };
-    if (uid == 0)
-        return true;
-    if (uid == file.st_uid)
-        return grants((file.st_mode >> 6) & 7);
-    const std::vector<ListEntry> entries = entriesOf(accessList);
-    if (entries.empty())
-        return grants(memberOf(uid, file.st_gid) ? (file.st_mode >> 3) & 7 : file.st_mode & 7);
-    // As the system reads the list: the user's own entry, else the groups'
-    // (a member of any of them is judged by them alone), else the others';
-    // every entry but the others' within the mask.
-    unsigned mask = 7;
-    for (const ListEntry &e : entries)
-        if (e.tag == kListMask)
-            mask = e.perm;
-    for (const ListEntry &e : entries)
-        if (e.tag == kListUser && e.id == uid)
-            return grants(e.perm & mask);
-    bool member = false;
-    for (const ListEntry &e : entries) {
-        if (!(e.tag == kListOwnGroup && memberOf(uid, file.st_gid))
-            && !(e.tag == kListGroup && memberOf(uid, gid_t(e.id))))
-            continue;
-        if (grants(e.perm & mask))
-            return true;
-        member = true;
+    const QString it = theFile(kind, path);
+    const QString replaced = it + QStringLiteral(" non può essere sostituito: ");
+    const QString openToAll =
+        QStringLiteral("di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.");
+    const QString askOwner = problem.owner == ::geteuid()
+        ? QStringLiteral("Renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.")
+        : QStringLiteral("Chiedere all'utente ") + userCalled(problem.owner) + QStringLiteral(", a cui appartiene, ")
+            + openToAll;
+    switch (problem.reason) {
+    case RightsProblem::None:
+        break;
+    case RightsProblem::NotShared:
+        return it
+            + QStringLiteral(" non può essere creato: non è stato possibile renderlo leggibile e scrivibile da tutti "
+                             "gli utenti della cartella: ")
+            + rightsReason(problem.error) + QLatin1Char('.');
+    case RightsProblem::NotGiven:
+        return replaced + QStringLiteral("non è stato possibile dare al nuovo file i permessi di quello attuale: ")
+            + rightsReason(problem.error) + QLatin1Char('.');
+    case RightsProblem::OldUnreadable:
+        return replaced + QStringLiteral("i suoi permessi non possono essere letti (") + readReason(problem.error)
+            + QStringLiteral("), e il nuovo file non potrebbe mantenerli.");
+    case RightsProblem::NewUnreadable:
+        return replaced + QStringLiteral("i permessi del nuovo file non possono essere letti (")
+            + readReason(problem.error) + QStringLiteral("), e non si può sapere se sono quelli del file attuale.");
+    case RightsProblem::OwnerNotKept:
+        return replaced + QStringLiteral("appartiene all'utente ") + userCalled(problem.owner)
+            + QStringLiteral(" e il nuovo file non può essere dato a quell'utente: ") + rightsReason(problem.error)
+            + QStringLiteral(", e il file passerebbe a questo utente.");
+    case RightsProblem::OwnerLoses: {
+        const QString name = userCalled(problem.owner);
+        const bool reads = !(problem.lost & S_IROTH), writes = !(problem.lost & S_IWOTH);
+        return replaced + QStringLiteral("il nuovo file apparterrebbe a questo utente e l'utente ") + name
+            + QStringLiteral(", a cui appartiene ora, non potrebbe più ")
+            + (!reads && !writes ? QStringLiteral("leggerlo né modificarlo")
+                   : !writes     ? QStringLiteral("modificarlo")
+                                 : QStringLiteral("leggerlo"))
+            + QStringLiteral(". Chiedere all'utente ") + name + QLatin1Char(' ') + openToAll;
     }
-    return !member && grants(file.st_mode & 7);
+    case RightsProblem::GroupNotKept:
+        return replaced + QStringLiteral("appartiene al gruppo ") + groupCalled(problem.group)
+            + (problem.member ? QStringLiteral(" e il nuovo file non può essere dato a quel gruppo: ")
+                       + rightsReason(problem.error) + QLatin1Char(',')
+                              : QStringLiteral(", di cui questo utente non fa parte, e il nuovo file non potrebbe "
+                                               "appartenervi:"))
+            + QStringLiteral(" gli utenti di quel gruppo perderebbero i loro permessi. ") + askOwner;
+    }
+    return QString();
 }
 
-unsigned ownGroupGrant(const struct stat &file, const QByteArray &accessList)
+QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
+                         const Distrust &why, const QString &aside)
 {
-    // With a list, the mode's group bits are its mask.
-    const unsigned bits = (file.st_mode >> 3) & 7;
-    for (const ListEntry &e : entriesOf(accessList))
-        if (e.tag == kListOwnGroup)
-            return e.perm & bits;
-    return bits;
-}
-
-bool userMayWrite(uid_t uid, const struct stat &file, const QByteArray &accessList)
-{
-    return uid == file.st_uid || userMay(uid, file, accessList, S_IWOTH);
+    const QString other = QStringLiteral("il ") + targetKind + QLatin1Char(' ') + QDir::toNativeSeparators(target);
+    QString because;
+    switch (why.reason) {
+    case Distrust::None:
+        return QString();
+    case Distrust::Unread:
+    case Distrust::OtherUnread:
+        because = (why.reason == Distrust::Unread ? QStringLiteral("i suoi permessi")
+                                                  : QStringLiteral("i permessi del") + other.mid(2))
+            + QStringLiteral(" non possono essere letti (") + readReason(why.error)
+            + QStringLiteral("), e non si può sapere chi poteva modificarlo");
+        break;
+    case Distrust::WriterBeyond:
+        switch (why.writer.kind) {
+        case Writer::User:
+            because = QStringLiteral("l'utente ") + userCalled(uid_t(why.writer.id))
+                + QStringLiteral(" può modificarlo ma non può modificare ") + other;
+            break;
+        case Writer::Group:
+            because = QStringLiteral("gli utenti del gruppo ") + groupCalled(gid_t(why.writer.id))
+                + QStringLiteral(" possono modificarlo, ma non tutti possono modificare ") + other;
+            break;
+        case Writer::Everyone:
+            because = QStringLiteral("tutti gli utenti possono modificarlo, ma non tutti possono modificare ") + other;
+            break;
+        }
+        break;
+    }
+    return theFile(kind, path) + QStringLiteral(" non è stato applicato: ") + because + QStringLiteral(". Il ")
+        + targetKind + QStringLiteral(" è rimasto com'era e il ") + kind + QStringLiteral(" è stato conservato come ")
+        + QDir::toNativeSeparators(aside) + QLatin1Char('.');
 }
 
 QString asideName(const QString &path, const QString &word)

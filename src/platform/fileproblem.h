@@ -2,6 +2,8 @@
 // What stands in the way of one of the program's files, said to the user in
 // Italian and naming the file; and reading or opening such a file without
 // ever waiting on a pipe or a device put in its place.
+#include "platform/filerights.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -53,11 +55,10 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
 // only where this user may write the file there itself (its owner and mode,
 // a read-only mark), never over a link, a pipe or a folder, and never
 // another user's file in a folder where only owners may replace their
-// files (the sticky bit). What was there goes to `old` (for its mode and
-// owner), its access list to `accessList` when asked for (empty for none),
-// and `existed` says whether anything was. False with the problem recorded.
-bool mayReplace(const QString &path, const QString &kind, struct stat *old, bool *existed,
-                QByteArray *accessList = nullptr);
+// files (the sticky bit). The rights of what was there go to `old` (not
+// known when they could not be read), and `existed` says whether anything
+// was. False with the problem recorded.
+bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed);
 
 // The reason of a failed call with errno `error`, in Italian words that
 // follow a colon: "non c'è spazio sufficiente sul disco", "il disco ha
@@ -105,6 +106,7 @@ QString userCalled(uid_t uid);
 // owners may rename or remove their files (the sticky bit) and that is not
 // this user's: then this user cannot remove it.
 bool ownersOnly(const QString &path, const struct stat &file);
+bool ownersOnly(const QString &path, uid_t owner);
 
 // The sentence that says whom to ask about another user's file `path` that
 // stands in the way: "Chiedere all'utente <owner>" and `request`, then the
@@ -116,19 +118,19 @@ QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &r
 
 // The group `gid` as the messages name it after "il gruppo ".
 QString groupCalled(gid_t gid);
+// Whether the user `uid` belongs to the group `gid` (its main group or
+// another the system lists it in).
+bool memberOf(uid_t uid, gid_t gid);
 
-// Whether the user `uid` may `want` (S_IROTH, S_IWOTH or both) a file of
-// this owner, mode and access list (as io::accessList() gives it), as the
-// system decides for that user: root always; the owner by the owner's
-// bits; a user the list names by that entry, a member of the file's group
-// or of a group the list names by those entries, within the list's mask;
-// anyone else by the others' bits.
-bool userMay(uid_t uid, const struct stat &file, const QByteArray &accessList, unsigned want);
-// What the file gives the members of its own group (rwx): the group's bits
-// of the mode, or, with an access list, the group's entry within the mask.
-unsigned ownGroupGrant(const struct stat &file, const QByteArray &accessList);
-// Whether that user may write it; the owner (who may change the mode) always.
-bool userMayWrite(uid_t uid, const struct stat &file, const QByteArray &accessList = {});
+// The sentence for a new file that was to replace `path` (or, with no
+// file there, to be made there) and could not have the rights it needed.
+QString describeRightsProblem(const QString &kind, const QString &path, const RightsProblem &problem);
+
+// The sentence for the file `path` (`kind`) that was to change the file
+// `target` (`targetKind`), was not trusted to, for `why`, and was kept as
+// `aside` instead.
+QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
+                         const Distrust &why, const QString &aside);
 
 // A free name beside `path` for a file put aside: "<path>.<word>", then
 // "<path>.<word>-2", "-3", ...

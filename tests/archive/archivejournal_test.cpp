@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -54,14 +55,34 @@ protected:
     QByteArray deadSaveJournal()
     {
         writeArchive({"A", "B", "C"});
+        const int record = recordWrite();
         {
             ArchiveFile a;
             EXPECT_TRUE(a.openForChange());
-            io::armFault(8, io::Fault::Crash); // past the journal, before the record
+            io::armFault(record, io::Fault::Crash); // past the journal, before the record
             EXPECT_FALSE(a.write(2, nuovo()));
             io::disarm();
         }
         return readProgramFile("Archivio.zlv-journal");
+    }
+
+    // The place of the call that writes the record in a save of "NUOVO"
+    // over record 2 of A, B, C (the journal's calls come before it).
+    int recordWrite()
+    {
+        const QByteArray before = readProgramFile("Archivio.zlv");
+        writeArchive({"A", "B", "C"});
+        int at = 0;
+        {
+            ArchiveFile a;
+            EXPECT_TRUE(a.openForChange());
+            io::startTrace();
+            EXPECT_TRUE(a.write(2, nuovo()));
+            io::stopTrace();
+            at = lastTracedCall(io::Call::Pwrite);
+        }
+        writeProgramFile("Archivio.zlv", before);
+        return at;
     }
 
     // The journal with its checksum made anew over what comes before it.
@@ -291,6 +312,126 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
         EXPECT_EQ(modeOf(ArchiveFile::path()), mode);
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// A save torn by a power cut leaves its journal with the archive's own
+// rights: a user who may only read the archive cannot rewrite it. A journal
+// any user may write (as earlier builds left them) is applied only where
+// any user may write the archive too; else it is set aside and said, even
+// emptied, and the archive stays as the save left it.
+TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
+{
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    const QString journal = ArchiveFile::journalPath();
+    const QByteArray journalName = QFile::encodeName(journal);
+    const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
+    const QString anyone = theFile("file di recupero", journal)
+        + " non è stato applicato: tutti gli utenti possono modificarlo, ma non tutti possono modificare il file di "
+          "archivio "
+        + QDir::toNativeSeparators(ArchiveFile::path())
+        + ". Il file di archivio è rimasto com'era e il file di recupero è stato conservato come "
+        + QDir::toNativeSeparators(journal + ".non-applicato") + ".";
+    enum Tamper { Untouched, Rewritten, Emptied };
+    const struct {
+        const char *what;
+        mode_t archive;
+        mode_t journal; // given by hand; 0: as the torn save left it
+        Tamper tamper;  // by a user who may only read the archive
+        QString notice; // empty: the journal is applied
+    } cases[] = {
+        {"as the torn save left it", 0644, 0, Rewritten, {}},
+        {"an earlier build's, rewritten", 0644, 0666, Rewritten, anyone},
+        {"an earlier build's, emptied", 0644, 0666, Emptied, anyone},
+        {"an earlier build's, beside an archive any user may write", 0666, 0666, Untouched, {}},
+    };
+    const int record = recordWrite();
+    ASSERT_GT(record, 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolder();
+        QFile::remove(ArchiveFile::path());
+        const QByteArray whole = writeArchive({"A", "B", "C"});
+        ASSERT_EQ(::chmod(archiveName.constData(), c.archive), 0);
+        {
+            ArchiveFile a;
+            ASSERT_TRUE(a.openForChange());
+            io::armFault(record, io::Fault::TornCrash);
+            EXPECT_FALSE(a.write(2, nuovo()));
+            EXPECT_TRUE(io::faultHit());
+            io::disarm();
+        }
+        ASSERT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
+        if (c.journal != 0) {
+            ASSERT_EQ(::chmod(journalName.constData(), c.journal), 0);
+        } else {
+            EXPECT_EQ(modeOf(journal), c.archive);
+        }
+        if (c.tamper != Untouched) {
+            const QByteArray forged = forgedJournal(1, whole.left(L), person("PIRATA", "NP", "TP").bytes());
+            AsOtherUser reader;
+            if (!reader.active())
+                GTEST_SKIP() << "needs root to be another user";
+            // In place: the same file, its owner and mode.
+            const int fd = ::open(journalName.constData(), O_WRONLY | O_TRUNC);
+            EXPECT_EQ(fd >= 0, c.journal != 0);
+            if (fd >= 0 && c.tamper == Rewritten) {
+                EXPECT_EQ(::write(fd, forged.constData(), size_t(forged.size())), forged.size());
+            }
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ArchiveFile::takeSetAsideNotice();
+        ArchiveFile a;
+        ASSERT_TRUE(a.open());
+        a.close();
+        const QString notice = ArchiveFile::takeSetAsideNotice();
+        EXPECT_EQ(notice, c.notice) << notice.toStdString();
+        if (c.notice.isEmpty()) {
+            EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
+            EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
+        } else {
+            EXPECT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
+            EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", "Archivio.zlv-journal.non-applicato"}));
+        }
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// A right that cannot be read grants nothing: a journal whose own access
+// list, or its archive's, cannot be read is set aside, and the user is told
+// which and why.
+TEST_F(ArchiveJournalTest, JournalWhoseRightsCannotBeReadIsSetAsideAndSaid)
+{
+    const QString journal = ArchiveFile::journalPath();
+    const QString unread = " non possono essere letti (il disco ha segnalato un errore di lettura), e non si può "
+                           "sapere chi poteva modificarlo.";
+    const struct {
+        const char *what;
+        QByteArray file; // whose list cannot be read
+        QString why;
+    } cases[] = {
+        {"the archive's", "/Archivio.zlv",
+         "i permessi del file di archivio " + QDir::toNativeSeparators(ArchiveFile::path()) + unread},
+        {"the journal's", "/Archivio.zlv-journal", "i suoi permessi" + unread},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolder();
+        const QByteArray journalBytes = deadSaveJournal();
+        const QByteArray before = readProgramFile("Archivio.zlv");
+        ArchiveFile::takeSetAsideNotice();
+        io::failAccessLists(EIO, [&c](const QByteArray &path) { return path.endsWith(c.file); });
+        ArchiveFile a;
+        ASSERT_TRUE(a.open());
+        io::disarm();
+        a.close();
+        EXPECT_EQ(ArchiveFile::takeSetAsideNotice(),
+                  theFile("file di recupero", journal) + " non è stato applicato: " + c.why
+                      + " Il file di archivio è rimasto com'era e il file di recupero è stato conservato come "
+                      + QDir::toNativeSeparators(journal + ".non-applicato") + ".");
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+        EXPECT_EQ(readProgramFile("Archivio.zlv-journal.non-applicato"), journalBytes);
+    }
 }
 
 // Another user's journal in a folder where only owners may rename or remove

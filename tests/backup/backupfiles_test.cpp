@@ -96,8 +96,11 @@ TEST_F(BackupFilesTest, CopiesWholeFileAndReplacesKeepingPermissions)
     write("sorgente", data);
     ASSERT_TRUE(QDir(dir.path()).mkdir("dest"));
 
+    // A new copy has the mode of the file it copies, whatever the umask.
+    ASSERT_EQ(::chmod(QFile::encodeName(path("sorgente")).constData(), 0666), 0);
     EXPECT_TRUE(BackupFiles::copy(path("sorgente"), path("dest/Archivio.bkp")).ok());
     EXPECT_EQ(read("dest/Archivio.bkp"), data);
+    EXPECT_EQ(modeOf(path("dest/Archivio.bkp")), 0666u);
 
     write("dest/ZelvanoPro.ini", "vecchio");
     ::chmod(QFile::encodeName(path("dest/ZelvanoPro.ini")).constData(), 0640);
@@ -282,4 +285,47 @@ TEST_F(BackupFilesTest, RestoreKeepsTheRightsOrStops)
         EXPECT_EQ(st.st_ino, before.st_ino);
         EXPECT_EQ(entries(), (QStringList{"Archivio.zlv", "copia"}));
     }
+}
+
+// Root restores another user's file where the disk will not give the new one
+// to that user (a server that squashes root): the file would become root's,
+// so the restore stops with the file as it was, and says why.
+TEST_F(BackupFilesTest, RestoreWhoseOwnerCannotBeKeptStops)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files away";
+    const QString inUse = path("Archivio.zlv");
+    const QByteArray name = QFile::encodeName(inUse);
+    write("copia", "ripristinato");
+    auto prepare = [&] {
+        write("Archivio.zlv", "in uso");
+        ASSERT_EQ(::chown(name.constData(), AsOtherUser::uid(), AsOtherUser::gid()), 0);
+        ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+    };
+    prepare();
+    io::startTrace();
+    ASSERT_TRUE(BackupFiles::copy(path("copia"), inUse, {}, true).ok());
+    io::stopTrace();
+    EXPECT_EQ(ownerOf(inUse), AsOtherUser::uid());
+    const int at = lastTracedCall(io::Call::Fchown);
+    ASSERT_GT(at, 0);
+
+    prepare();
+    struct stat before { };
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    io::armFault(at, io::Fault::Error, EPERM);
+    EXPECT_EQ(BackupFiles::copy(path("copia"), inUse, {}, true).failure, CopyFailure::AccessDenied);
+    EXPECT_TRUE(io::faultHit());
+    io::disarm();
+    EXPECT_EQ(lastFileProblem(),
+              "Il file " + inUse
+                  + " non può essere sostituito: appartiene all'utente nobody e il nuovo file non "
+                    "può essere dato a quell'utente: il disco non lo consente, e il file "
+                    "passerebbe a questo utente.");
+    EXPECT_EQ(read("Archivio.zlv"), "in uso");
+    struct stat now { };
+    ASSERT_EQ(::stat(name.constData(), &now), 0);
+    EXPECT_EQ(now.st_ino, before.st_ino);
+    EXPECT_EQ(now.st_uid, AsOtherUser::uid());
+    EXPECT_EQ(entries(), (QStringList{"Archivio.zlv", "copia"}));
 }

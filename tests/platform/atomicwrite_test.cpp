@@ -25,8 +25,12 @@ TEST(ReplaceFile, WriteCutShortWithoutAReasonIsAFullDisk)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[A]\r\nK=vecchio\r\n");
     }
-    KeptRights old;
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &old.st), 0);
+    FileRights old;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        old = rightsOf(f.handle());
+    }
     for (const int stale : {EACCES, EPERM, EIO}) {
         errno = stale;
         EXPECT_FALSE(replaceFileWith(

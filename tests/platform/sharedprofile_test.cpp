@@ -90,9 +90,9 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
                         "Chiedere a quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della "
                         "cartella e riprovare.")},
         {"another user's in a sticky folder", 01777, 0666, true,
-         QStringLiteral(" non può essere sostituito né eliminato: appartiene a un altro utente e la cartella di "
-                        "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere a "
-                        "quell'utente di eliminarlo e riprovare.")},
+         QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente root e la cartella di "
+                        "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere "
+                        "all'utente root di eliminarlo e riprovare.")},
         // The mark stops root too: it is the reason, not whose the file is.
         {"another user's, marked read-only, written by root", 0777, 0444, false,
          QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "

@@ -138,18 +138,27 @@ QString folder()
 }
 
 // Never through a link, never over anything already there: recover() has
-// cleared the way under the same lock. Why it could not be written, or
-// nothing once it is on the disk.
-std::optional<FileFailure> writeJournal(const Journal &r)
+// cleared the way under the same lock. Made for its owner alone, then given
+// the rights of the archive (`archive`), so that another user of the folder
+// may put it back, before anything is in it; where they cannot be given as
+// they are, it stays its owner's alone: nobody may write it who may not
+// write the archive, even if the process dies on the way. Why it could not
+// be written, or nothing once it is on the disk.
+std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &archive)
 {
     const QByteArray j = journalBytes(r);
     const QString path = ArchiveFile::journalPath();
-    // Made shared: another user of the folder may have to put it back.
-    const int fd = openRegularFile(path, O_WRONLY | O_CREAT | O_EXCL, kJournalKind, FileUse::Change);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0)
         return FileFailure{kJournalKind, path, FileStep::Open, errno};
+    takeOverMode(fd, archive);
+    if (!archive.accessList.isEmpty())
+        io::setAccessList(fd, archive.accessList);
     int error = 0;
-    if (!io::writeAll(fd, j.constData(), j.size()) || !io::fsync(fd))
+    if (distrust(rightsOf(fd), archive) && !(io::fchmod(fd, 0600) && io::setAccessList(fd, {})))
+        error = errno;
+    if (!error && (!io::writeAll(fd, j.constData(), j.size()) || !io::fsync(fd)))
         error = errno;
     if (!io::close(fd) && !error)
         error = errno;
@@ -162,11 +171,12 @@ std::optional<FileFailure> writeJournal(const Journal &r)
     return FileFailure{kJournalKind, path, FileStep::Write, error};
 }
 
-// The journals set aside since the window last told the user.
-QStringList &setAsideNames()
+// What the user is to be told of the journals set aside since the window
+// last told them.
+QStringList &setAsideNotices()
 {
-    static QStringList names;
-    return names;
+    static QStringList notices;
+    return notices;
 }
 
 // The journal's owner, when it is another user.
@@ -212,10 +222,10 @@ bool dropJournal()
     return io::syncFolder(folder());
 }
 
-// A journal that cannot be shown to belong to this archive, or was written
-// by a user who may not write the archive (anyone who can read the archive
-// can forge one), is never applied, nor lost: it is renamed beside it.
-bool setJournalAside()
+// A journal that cannot be shown to belong to this archive, or that someone
+// may write who may not write the archive (`why`: anyone who can read the
+// archive can forge one), is never applied, nor lost: it is renamed beside it.
+bool setJournalAside(const Distrust &why = {})
 {
     const QString path = ArchiveFile::journalPath();
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
@@ -223,8 +233,23 @@ bool setJournalAside()
         journalStuck(errno, QStringLiteral("applicato né messo da parte"));
         return false;
     }
-    setAsideNames().append(aside);
+    setAsideNotices().append(
+        why ? describeSetAside(kJournalKind, path, kArchiveKind, ArchiveFile::path(), why, aside)
+            : QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
+                             "all'archivio: non è stato applicato e l'archivio è rimasto com'era. Il file è "
+                             "stato conservato come ")
+                + QDir::toNativeSeparators(aside) + QLatin1Char('.'));
     return io::syncFolder(folder());
+}
+
+// The archive marked read-only stops a change by its name, root's too,
+// said as for a save: the file, its owner and the mark.
+bool refusedAsProtected()
+{
+    if (!ArchiveFile::isProtected())
+        return false;
+    setFileProblem(describeFileProblem(kArchiveKind, ArchiveFile::path(), EACCES, FileUse::Change));
+    return true;
 }
 
 // Whether record k of the open archive is made of the journal's bytes: each
@@ -276,8 +301,7 @@ bool ArchiveFile::recover()
                 setFileProblem(othersJournalProblem(*owner, QStringLiteral("letto")));
         return error == ENOENT;
     }
-    struct stat js { };
-    const bool ownerKnown = ::fstat(jfd, &js) == 0;
+    const FileRights journalRights = rightsOf(jfd);
     QByteArray bytes(kJournalLength + 1, Qt::Uninitialized);
     qint64 got = 0;
     while (got < bytes.size()) {
@@ -299,22 +323,33 @@ bool ArchiveFile::recover()
         return false;
     };
     const auto journal = parseJournal(bytes);
-    if (!journal)
-        return (cutShort(bytes) ? dropJournal() : setJournalAside()) || failed(errno);
+    // A save killed while writing its journal never touched the archive.
+    auto unused = [&] { return (!journal && cutShort(bytes) ? dropJournal() : setJournalAside()) || failed(errno); };
     // A save died over record k: its old bytes go back, but only into the
     // very file it was writing, still holding what that save left there,
-    // and only for a journal whose owner may write that file itself.
-    const int fd = openRegularFile(path(), O_RDWR, kArchiveKind, FileUse::Change);
+    // and only for a journal that nobody may have written who may not
+    // write that file: its rights, read from the file itself, decide.
+    int fd = openRegularFile(path(), O_RDWR, kArchiveKind, FileUse::Change);
+    const int openError = errno;
+    if (fd < 0 && openError == ENOENT)
+        return unused();
     if (fd < 0)
-        return (errno == ENOENT && setJournalAside()) || failed(errno);
+        fd = openRegularFile(path(), O_RDONLY, kArchiveKind, FileUse::Read);
+    if (fd < 0)
+        return failed(openError);
+    const FileRights archiveRights = rightsOf(fd);
+    if (const Distrust why = distrust(journalRights, archiveRights)) {
+        io::close(fd);
+        return setJournalAside(why) || failed(errno);
+    }
+    if (!journal || (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
+        io::close(fd);
+        return journal ? failed(openError) : unused();
+    }
     struct stat st { };
     bool whole = false;
-    // A user the archive's access list lets write it may write a journal.
-    // A list that cannot be read grants nothing: the journal is set aside.
-    const bool ours = ::fstat(fd, &st) == 0 && ownerKnown
-        && userMayWrite(js.st_uid, st, io::accessList(fd).value_or(QByteArray()))
-        && qint64(st.st_size) == journal->length && (!journal->current || quint64(st.st_ino) == journal->inode)
-        && recordFits(fd, *journal, &whole);
+    const bool ours = ::fstat(fd, &st) == 0 && qint64(st.st_size) == journal->length
+        && (!journal->current || quint64(st.st_ino) == journal->inode) && recordFits(fd, *journal, &whole);
     if (!ours) {
         io::close(fd);
         return setJournalAside() || failed(errno);
@@ -470,7 +505,7 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     journal.inode = quint64(st.st_ino);
     journal.old = old;
     journal.replacement = bytes;
-    if (const auto unwritten = writeJournal(journal))
+    if (const auto unwritten = writeJournal(journal, rightsOf(fd)))
         return *unwritten;
     if (io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)) {
         // The save is done: nothing from here on undoes it. A journal that
@@ -594,24 +629,20 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
 WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());
-    KeptRights old;
+    FileRights old;
     bool existed = false;
     // Only an archive this user may write itself is replaced: the new one
     // would otherwise take it over from its owner.
-    if (!lock.isLocked() || !recover() || isProtected() || !mayReplace(path(), kArchiveKind, &old.st, &existed)
+    if (!lock.isLocked() || !recover() || refusedAsProtected() || !mayReplace(path(), kArchiveKind, &old, &existed)
         || !existed)
         return WriteOutcome::Failed;
     const int sfd = openRegularFile(path(), O_RDONLY, kArchiveKind, FileUse::Read);
     QFile src;
-    if (sfd < 0 || !src.open(sfd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) || ::fstat(sfd, &old.st) != 0)
+    if (sfd < 0 || !src.open(sfd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return WriteOutcome::Failed;
-    // The rights the new archive takes over are those of the file it copies.
-    if (const auto list = io::accessList(sfd)) {
-        old.accessList = *list;
-    } else {
-        setFileProblem(describeFileProblem(kArchiveKind, path(), errno));
-        return WriteOutcome::Failed;
-    }
+    // The rights the new archive takes over are those of the file it copies
+    // (not known, they stop the change there).
+    old = rightsOf(sfd);
     const qint64 c = src.size() / L;
     if (k < 1 || k > c)
         return WriteOutcome::Failed;
@@ -631,9 +662,9 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 WriteOutcome ArchiveFile::removeFile()
 {
     const FileLock lock(path());
-    struct stat old { };
+    FileRights old;
     bool existed = false;
-    if (!lock.isLocked() || !recover() || isProtected() || !mayReplace(path(), kArchiveKind, &old, &existed)
+    if (!lock.isLocked() || !recover() || refusedAsProtected() || !mayReplace(path(), kArchiveKind, &old, &existed)
         || !existed)
         return WriteOutcome::Failed;
     if (!io::unlink(QFile::encodeName(path()))) {
@@ -645,14 +676,8 @@ WriteOutcome ArchiveFile::removeFile()
 
 QString ArchiveFile::takeSetAsideNotice()
 {
-    QString text;
-    for (const QString &name : std::as_const(setAsideNames()))
-        text += (text.isEmpty() ? QString() : QStringLiteral("\r\n\r\n"))
-            + QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
-                             "all'archivio: non è stato applicato e l'archivio è rimasto com'era. Il file è "
-                             "stato conservato come ")
-            + QDir::toNativeSeparators(name) + QLatin1Char('.');
-    setAsideNames().clear();
+    const QString text = setAsideNotices().join(QStringLiteral("\r\n\r\n"));
+    setAsideNotices().clear();
     return text;
 }
 

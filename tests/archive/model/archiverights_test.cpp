@@ -143,6 +143,83 @@ TEST_F(ArchiveRightsTest, ModeOrOwnerThatCannotBeGivenStopsTheChange)
         }
 }
 
+// A right that cannot be read grants nothing, and an owner or a group the
+// disk refuses to root (a server that squashes root, a mount that keeps
+// no owners) is not lost in silence: the change stops before the rename,
+// the file as it was, and says why.
+TEST_F(ArchiveRightsTest, RightsThatCannotBeReadOrKeptStopTheChange)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files away";
+    const uid_t nobody = AsOtherUser::uid();
+    const gid_t nogroup = AsOtherUser::gid();
+    const QString unread = " non può essere sostituito: i permessi ";
+    enum Refused { OldList, NewList, Owner, OwnerAndGroup };
+    const struct {
+        const char *what;
+        Refused refused;
+        QString reason;
+    } cases[] = {
+        {"the file's access list cannot be read", OldList,
+         " non può essere sostituito: i suoi permessi non possono essere letti (il disco ha segnalato un errore di "
+         "lettura), e il nuovo file non potrebbe mantenerli."},
+        {"the new file's access list cannot be read", NewList,
+         unread
+             + "del nuovo file non possono essere letti (il disco ha segnalato un errore di lettura), e non si "
+               "può sapere se sono quelli del file attuale."},
+        {"the owner is refused", Owner,
+         " non può essere sostituito: appartiene all'utente nobody e il nuovo file non può essere dato a "
+         "quell'utente: il disco non lo consente, e il file passerebbe a questo utente."},
+        {"the owner and the group are refused", OwnerAndGroup,
+         " non può essere sostituito: appartiene al gruppo nogroup e il nuovo file non può essere dato a quel "
+         "gruppo: il disco non lo consente, gli utenti di quel gruppo perderebbero i loro permessi. Chiedere "
+         "all'utente nobody, a cui appartiene, di renderlo leggibile e scrivibile da tutti gli utenti della "
+         "cartella e riprovare."},
+    };
+    for (const Change &change : changes())
+        for (const auto &c : cases) {
+            const std::string where = std::string(change.what) + ", " + c.what;
+            const QString path = programFile(change.file);
+            const QByteArray name = QFile::encodeName(path);
+            auto prepare = [&] {
+                emptyFolder();
+                change.make();
+                ASSERT_EQ(::chown(name.constData(), nobody, nogroup), 0);
+                ASSERT_EQ(::chmod(name.constData(), 0660), 0);
+            };
+            prepare();
+            io::startTrace();
+            ASSERT_TRUE(change.run()) << where;
+            io::stopTrace();
+            const int fchown = lastTracedCall(io::Call::Fchown);
+            ASSERT_GT(fchown, 0) << where;
+
+            prepare();
+            const Kept before = keptOf(path);
+            const QByteArray file = "/" + QFile::encodeName(change.file);
+            switch (c.refused) {
+            case OldList:
+                io::failAccessLists(EIO, [&file](const QByteArray &p) { return p.endsWith(file); });
+                break;
+            case NewList:
+                io::failAccessLists(EIO, [](const QByteArray &p) { return p.contains(".zp-tmp."); });
+                break;
+            case Owner:
+                io::armFault(fchown, io::Fault::Error, EPERM);
+                break;
+            case OwnerAndGroup:
+                io::armFaults(fchown, fchown + 1, EPERM);
+                break;
+            }
+            EXPECT_FALSE(change.run()) << where;
+            io::disarm();
+            EXPECT_EQ(lastFileProblem(),
+                      "Il " + change.kind + ' ' + QDir::toNativeSeparators(path) + c.reason + ' ' + change.kept)
+                << where << ": " << lastFileProblem().toStdString();
+            expectUntouched(path, before, folder(), where);
+        }
+}
+
 // Another user of a folder open to all (no sticky bit) replaces the file:
 // the new one is that user's, so it keeps the group, the mode and the
 // access list, and goes in only where the owner keeps what it could do

@@ -88,8 +88,8 @@ TEST_F(ArchiveSharingTest, ArchiveThisUserMayNotWriteIsNeitherReplacedNorRemoved
          " non può essere modificato: appartiene a un altro utente che non ne consente la scrittura. Chiedere a "
          "quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare."},
         {"shared, in a sticky folder", 01777, 0666,
-         " non può essere sostituito né eliminato: appartiene a un altro utente e la cartella di Zelvano Pro "
-         "consente a ogni utente di sostituire soltanto i propri file. Chiedere a quell'utente di eliminarlo e "
+         " non può essere sostituito né eliminato: appartiene all'utente root e la cartella di Zelvano Pro "
+         "consente a ogni utente di sostituire soltanto i propri file. Chiedere all'utente root di eliminarlo e "
          "riprovare."},
     };
     const QByteArray name = QFile::encodeName(ArchiveFile::path());
@@ -115,6 +115,29 @@ TEST_F(ArchiveSharingTest, ArchiveThisUserMayNotWriteIsNeitherReplacedNorRemoved
         }
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// An archive marked read-only stops root's delete of a record or of the
+// archive as it stops a save: the message names the file, its owner and
+// the mark, which only that user may take away.
+TEST_F(ArchiveSharingTest, ReadOnlyArchiveStopsEveryDeleteNamingItsOwnerAndTheMark)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the archive to another user";
+    const QByteArray before = writeArchive({"A", "B"});
+    const QByteArray name = QFile::encodeName(ArchiveFile::path());
+    ASSERT_EQ(::chown(name.constData(), AsOtherUser::uid(), AsOtherUser::gid()), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+    for (const auto &command : {everyCommand()[2], everyCommand()[3]}) {
+        EXPECT_FALSE(command.run()) << command.what;
+        EXPECT_EQ(FileLock::lastProblem(),
+                  "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
+                      + " non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
+                        "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno e "
+                        "riprovare.")
+            << command.what;
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << command.what;
+    }
 }
 
 // Another user of the folder makes an empty file open to everyone at the

@@ -1,0 +1,87 @@
+#pragma once
+// Who may do what with a file: its rights read once into a value, and plain
+// judgements over such values, as the system decides for each user.
+#include <QByteArray>
+
+#include <optional>
+#include <sys/types.h>
+
+namespace zp {
+
+// A file's owner, group, mode (as stat() gives it) and access list (the extended attribute
+// system.posix_acl_access as the system stores it, empty for none), or,
+// with `error` set, the errno of the call that could not read them: then
+// it grants nobody anything.
+struct FileRights {
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    QByteArray accessList;
+    int error = 0;
+
+    bool known() const { return error == 0; }
+};
+
+// The rights of the open file `fd`.
+FileRights rightsOf(int fd);
+
+// Whether the user `uid` may `want` (S_IROTH, S_IWOTH or both) the file, as
+// the system decides for that user: root always; the owner by the owner's
+// bits; a user the list names by that entry, a member of the file's group
+// or of a group the list names by those entries, within the list's mask;
+// anyone else by the others' bits. Rights not read grant nothing.
+bool userMay(uid_t uid, const FileRights &file, unsigned want);
+// What the file gives the members of its own group (rwx): the group's bits
+// of the mode, or, with an access list, the group's entry within the mask.
+unsigned ownGroupGrant(const FileRights &file);
+// Whether that user may write it; the owner (who may change the mode) always.
+bool userMayWrite(uid_t uid, const FileRights &file);
+
+// Some who may write a file: one user, the members of a group, or every
+// user of the system.
+struct Writer {
+    enum Kind { User, Group, Everyone };
+    Kind kind = Everyone;
+    unsigned id = 0; // the user's or the group's
+};
+
+// Why a file is not trusted to change another: the rights of the one or of
+// the other could not be read (what cannot be read proves nothing), or
+// someone may write the one who may not write the other.
+struct Distrust {
+    enum Reason { None, Unread, OtherUnread, WriterBeyond };
+    Reason reason = None;
+    int error = 0; // Unread, OtherUnread: the errno
+    Writer writer; // WriterBeyond: the first found
+
+    explicit operator bool() const { return reason != None; }
+};
+
+// Whether everyone who may write `file` may write `over` too.
+Distrust distrust(const FileRights &file, const FileRights &over);
+
+// Why a new file could not be given the rights of the one it replaces (or,
+// with none, the rights every user of the folder needs), as data: the
+// sentence is made by describeRightsProblem().
+struct RightsProblem {
+    enum Reason {
+        None,
+        NotShared,     // a new file could not be opened to every user (error)
+        NotGiven,      // a call that gives the old file's rights failed (error)
+        OldUnreadable, // the rights of the file replaced could not be read (error)
+        NewUnreadable, // the access list of the new file could not be read (error)
+        OwnerNotKept,  // the new file could not be given the old one's owner (error)
+        OwnerLoses,    // the new file is this user's and its owner would lose `lost`
+        GroupNotKept,  // the group could not be given (error) and had rights of its own
+    };
+    Reason reason = None;
+    int error = 0;
+    uid_t owner = 0;     // of the file replaced
+    gid_t group = 0;     // of the file replaced
+    unsigned lost = 0;   // OwnerLoses: S_IROTH, S_IWOTH or both
+    bool member = false; // GroupNotKept: this user may give that group (root or a member)
+
+    explicit operator bool() const { return reason != None; }
+};
+
+} // namespace zp
