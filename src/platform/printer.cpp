@@ -10,9 +10,12 @@ namespace {
 
 constexpr double kTwipsPerCm = 1440.0 / 2.54;
 constexpr double kEps = 1e-6;
+constexpr double kLeftMarginTw = 600;
+constexpr double kRightMarginTw = 900;
 
-// Splits at CR LF, lone CR and lone LF.
-QStringList splitLines(const QString &text)
+} // namespace
+
+QStringList printedLines(const QString &text)
 {
     QStringList out;
     QString cur;
@@ -30,8 +33,6 @@ QStringList splitLines(const QString &text)
     out.append(cur);
     return out;
 }
-
-} // namespace
 
 Printer::Printer(const QString &jobTitle)
     : Printer(services().openPrinter(), jobTitle)
@@ -83,6 +84,10 @@ void Printer::enterPlainScale()
     setScaleLeft(0);
 }
 
+double Printer::currentX() const
+{
+    return (x_ ? *x_ : deviceX(0)) / unit_ + scaleLeft_;
+}
 void Printer::setCurrentX(double x)
 {
     x_ = deviceX(x);
@@ -138,7 +143,7 @@ void Printer::endLine()
 
 void Printer::print(const QString &text, bool endLineAfter)
 {
-    const QStringList parts = splitLines(text);
+    const QStringList parts = printedLines(text);
     for (int i = 0; i < parts.size(); ++i) {
         drawRun(parts.at(i));
         if (i + 1 < parts.size())
@@ -158,17 +163,26 @@ void Printer::tab(int column)
     x_ = target;
 }
 
+double Printer::leftMargin() const
+{
+    return kLeftMarginTw / unit_ + scaleLeft_;
+}
+double Printer::rightMargin() const
+{
+    return (area_.width() - kRightMarginTw) / unit_ + scaleLeft_;
+}
+
 double Printer::textWidth(const QString &text) const
 {
     double w = 0;
-    for (const QString &line : splitLines(text))
+    for (const QString &line : printedLines(text))
         w = std::max(w, measure_->textWidth(font_, line));
     return w / unit_;
 }
 
 double Printer::textHeight(const QString &text) const
 {
-    return splitLines(text).size() * lineHeightTw() / unit_;
+    return printedLines(text).size() * lineHeightTw() / unit_;
 }
 
 void Printer::drawLine(double x1, double y1, double x2, double y2)
@@ -207,6 +221,34 @@ void Printer::endDoc()
     if (doc.pages.isEmpty())
         return; // nothing was printed: no document
     sink_->print(doc);
+}
+
+void Printer::restore(const State &s)
+{
+    doc_ = s.doc;
+    unit_ = s.unit;
+    scaleLeft_ = s.scaleLeft;
+    x_ = s.x;
+    y_ = s.y;
+    font_ = s.font;
+    color_ = s.color;
+}
+
+void Printer::keepTogether(const std::function<void()> &print)
+{
+    const State before = state();
+    const int pagesBefore = int(before.doc.pages.size());
+    print();
+    if (pagesBefore == 0 || before.y <= kEps || pageCount() == pagesBefore)
+        return; // it fitted, or it began at the top of a page
+    restore(before);
+    newPage();
+    print();
+    if (pageCount() > pagesBefore + 1) {
+        // Longer than a page: moving it gains nothing.
+        restore(before);
+        print();
+    }
 }
 
 // --- document helpers -------------------------------------------------------

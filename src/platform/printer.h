@@ -22,10 +22,14 @@
 // the printable area's left edge; y = 0 is the top of the printable area.
 #include "platform/printsink.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace zp {
+
+// The lines print() makes of a text: it is cut at CR LF, lone CR and lone LF.
+QStringList printedLines(const QString &text);
 
 class Printer
 {
@@ -60,6 +64,7 @@ public:
 
     // The current position in the current scale. After a line end x is 0 of
     // whatever scale is in force when the next text prints.
+    double currentX() const;
     void setCurrentX(double x);
     double currentY() const;
     void setCurrentY(double y);
@@ -90,6 +95,12 @@ public:
     // Ends the current line (an empty line when nothing was printed on it).
     void newLine() { print(QString()); }
 
+    // The page's text margins in the current scale: left-aligned text starts
+    // 600 twips inside the printable area's left edge, and no text should
+    // pass 900 twips inside its right edge.
+    double leftMargin() const;
+    double rightMargin() const;
+
     // The width of `text` in the current font and unit (the widest line when
     // it holds line breaks); nothing is printed.
     double textWidth(const QString &text) const;
@@ -113,6 +124,13 @@ public:
     // Pages of the document in progress (0 before the first output).
     int pageCount() const { return int(doc_.pages.size()); }
 
+    // Runs `print`, which prints through this printer, keeping what it
+    // prints on one page: when it would go on over a page's end, all of it
+    // is taken back and printed again from the top of a new page. A block
+    // that begins at the top of a page, or is longer than a page, is
+    // printed where it falls.
+    void keepTogether(const std::function<void()> &print);
+
 private:
     double unit() const { return unit_; } // twips per unit
     double deviceX(double x) const { return (x - scaleLeft_) * unit_; }
@@ -120,6 +138,19 @@ private:
     double lineHeightTw() const;
     void drawRun(const QString &run);
     void endLine();
+
+    // Everything that printing moves on, to go back to.
+    struct State {
+        PrintedDocument doc;
+        double unit = 1;
+        double scaleLeft = 0;
+        std::optional<double> x;
+        double y = 0;
+        PrintFont font;
+        QColor color;
+    };
+    State state() const { return {doc_, unit_, scaleLeft_, x_, y_, font_, color_}; }
+    void restore(const State &s);
 
     std::unique_ptr<PrintSink> sink_;
     QString jobTitle_;
