@@ -159,19 +159,12 @@ void printWithinMargins(Printer &printer, const QString &text, double indent, bo
     const QStringList lines = printedLines(text);
     const double right = printer.rightMargin();
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool ends = i + 1 < lines.size() || endLine;
         const QStringList pieces = brokenToWidth(printer, lines.at(i), right - printer.currentX(), right - indent);
-        if (pieces.size() == 1) {
-            if (i + 1 == lines.size()) // as print() prints it
-                printer.print(lines.size() == 1 ? text : lines.at(i), endLine);
-            else
-                printer.print(lines.at(i));
-            continue;
-        }
         for (qsizetype j = 0; j < pieces.size(); ++j) {
             if (j > 0)
                 goOnAt(printer, indent);
-            const bool last = j + 1 == pieces.size() && i + 1 == lines.size();
-            printer.print(pieces.at(j), j + 1 == pieces.size() && (!last || endLine));
+            printer.print(pieces.at(j), j + 1 == pieces.size() && ends);
         }
     }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace zp;
 
 namespace {
@@ -13,16 +15,18 @@ namespace {
 // printable width of 11000 leaves a line width of 9500, 95 characters.
 constexpr double kLine = 240;
 
-// Prints `text` wrapped, then a marker, and returns the printed rows (""
-// for an empty one) up to the marker. Every row must start at x = 600.
-QStringList wrapped(const QString &text)
+// Runs `print` on a 10 pt printer set up by `setUp`, then prints a marker;
+// returns the rows printed up to the marker ("" for an empty one), each as
+// `show` writes its run.
+QStringList printedRows(const std::function<void(Printer &)> &setUp, const std::function<void(Printer &)> &print,
+                        const std::function<QString(const PrintedText &)> &show)
 {
     PrintRecorder rec;
     rec.area.setHeight(1e7); // one page, however long
     Printer p(rec.makeSink());
-    p.enterPlainScale();
+    setUp(p);
     p.setFontSize(10);
-    printWrappedParagraph(p, text);
+    print(p);
     p.print("#END#");
     p.endDoc();
     QStringList rows;
@@ -30,13 +34,21 @@ QStringList wrapped(const QString &text)
         const int row = int(t.pos.y() / kLine);
         while (rows.size() <= row)
             rows.append(QString());
-        if (t.text != "#END#") {
-            EXPECT_EQ(t.pos.x(), 600) << t.text.toStdString();
-            rows[row] = t.text;
-        }
+        rows[row] = t.text == "#END#" ? t.text : show(t);
     }
-    rows.removeLast(); // the marker's row
+    EXPECT_EQ(rows.takeLast(), "#END#"); // on a line of its own
     return rows;
+}
+
+// Prints `text` wrapped and returns the printed rows. Every row must start
+// at x = 600.
+QStringList wrapped(const QString &text)
+{
+    return printedRows([](Printer &p) { p.enterPlainScale(); }, [&](Printer &p) { printWrappedParagraph(p, text); },
+                       [](const PrintedText &t) {
+                           EXPECT_EQ(t.pos.x(), 600) << t.text.toStdString();
+                           return t.text;
+                       });
 }
 
 QString rep(char c, int n)
@@ -149,22 +161,13 @@ TEST(PrintWithinMargins, ALineThatWouldPassTheMarginGoesOnAtItsIndent)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        PrintRecorder rec;
-        Printer p(rec.makeSink());
-        p.enterPageScale();
-        p.setFontSize(10);
-        p.setCurrentX(c.startX);
-        printWithinMargins(p, c.text, c.indent);
-        p.print("#END#"); // the line ended after the text
-        p.endDoc();
-        QStringList rows;
-        for (const PrintedText &t : rec.last().pages.at(0).texts) {
-            const int row = int(t.pos.y() / kLine);
-            while (rows.size() <= row)
-                rows.append(QString());
-            rows[row] = QString::number(t.pos.x() - 600) + ':' + t.text;
-        }
-        EXPECT_EQ(rows.takeLast(), "0:#END#");
+        const QStringList rows = printedRows(
+            [&](Printer &p) {
+                p.enterPageScale();
+                p.setCurrentX(c.startX);
+            },
+            [&](Printer &p) { printWithinMargins(p, c.text, c.indent); },
+            [](const PrintedText &t) { return QString::number(t.pos.x() - 600) + ':' + t.text; });
         EXPECT_EQ(rows, c.rows);
     }
 }
