@@ -84,10 +84,6 @@ void Printer::enterPlainScale()
     setScaleLeft(0);
 }
 
-double Printer::currentX() const
-{
-    return (x_ ? *x_ : deviceX(0)) / unit_ + scaleLeft_;
-}
 void Printer::setCurrentX(double x)
 {
     x_ = deviceX(x);
@@ -223,34 +219,6 @@ void Printer::endDoc()
     sink_->print(doc);
 }
 
-void Printer::restore(const State &s)
-{
-    doc_ = s.doc;
-    unit_ = s.unit;
-    scaleLeft_ = s.scaleLeft;
-    x_ = s.x;
-    y_ = s.y;
-    font_ = s.font;
-    color_ = s.color;
-}
-
-void Printer::keepTogether(const std::function<void()> &print)
-{
-    const State before = state();
-    const int pagesBefore = int(before.doc.pages.size());
-    print();
-    if (pagesBefore == 0 || before.y <= kEps || pageCount() == pagesBefore)
-        return; // it fitted, or it began at the top of a page
-    restore(before);
-    newPage();
-    print();
-    if (pageCount() > pagesBefore + 1) {
-        // Longer than a page: moving it gains nothing.
-        restore(before);
-        print();
-    }
-}
-
 // --- document helpers -------------------------------------------------------
 
 QStringList PrintedPage::lines() const
@@ -285,6 +253,67 @@ QStringList PrintedDocument::lines() const
     for (const PrintedPage &p : pages)
         out += p.lines();
     return out;
+}
+
+// --- keeping text together -------------------------------------------------
+
+double Printer::currentX() const
+{
+    return x_ ? *x_ / unit_ + scaleLeft_ : 0;
+}
+
+void Printer::keepTogether(const std::function<void()> &block)
+{
+    // Everything the block may change, to print it again from where it began.
+    struct Mark {
+        qsizetype pages, texts, shapes, pictures;
+        double unit, scaleLeft, y;
+        std::optional<double> x;
+        PrintFont font;
+        QColor color;
+    };
+    auto mark = [this] {
+        const PrintedPage *last = doc_.pages.isEmpty() ? nullptr : &doc_.pages.last();
+        return Mark{doc_.pages.size(),
+                    last ? last->texts.size() : 0,
+                    last ? last->shapes.size() : 0,
+                    last ? last->pictures.size() : 0,
+                    unit_,
+                    scaleLeft_,
+                    y_,
+                    x_,
+                    font_,
+                    color_};
+    };
+    auto rewind = [this](const Mark &m) {
+        doc_.pages.resize(m.pages);
+        if (!doc_.pages.isEmpty()) {
+            PrintedPage &last = doc_.pages.last();
+            last.texts.resize(m.texts);
+            last.shapes.resize(m.shapes);
+            last.pictures.resize(m.pictures);
+        }
+        unit_ = m.unit;
+        scaleLeft_ = m.scaleLeft;
+        y_ = m.y;
+        x_ = m.x;
+        font_ = m.font;
+        color_ = m.color;
+    };
+    const Mark start = mark();
+    block();
+    const bool pageHeldOutput = start.texts + start.shapes + start.pictures > 0;
+    if (doc_.pages.size() <= std::max<qsizetype>(start.pages, 1) || !pageHeldOutput)
+        return;
+    rewind(start);
+    newPage();
+    const Mark top = mark();
+    block();
+    if (doc_.pages.size() == top.pages)
+        return;
+    // Taller than a page: it splits anyway, so it begins where it stood.
+    rewind(start);
+    block();
 }
 
 } // namespace zp

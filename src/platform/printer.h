@@ -64,7 +64,6 @@ public:
 
     // The current position in the current scale. After a line end x is 0 of
     // whatever scale is in force when the next text prints.
-    double currentX() const;
     void setCurrentX(double x);
     double currentY() const;
     void setCurrentY(double y);
@@ -124,12 +123,14 @@ public:
     // Pages of the document in progress (0 before the first output).
     int pageCount() const { return int(doc_.pages.size()); }
 
-    // Runs `print`, which prints through this printer, keeping what it
-    // prints on one page: when it would go on over a page's end, all of it
-    // is taken back and printed again from the top of a new page. A block
-    // that begins at the top of a page, or is longer than a page, is
-    // printed where it falls.
-    void keepTogether(const std::function<void()> &print);
+    // The current x in the current scale (0 of the scale at a line's start).
+    double currentX() const;
+    // Prints what `block` prints so that it stays on one page: a block that
+    // would run onto a further page begins on a new one instead, unless its
+    // page held nothing before it or it is taller than a page (it then
+    // prints where it stands). `block` may run more than once, from the same
+    // state of the printer each time, so it must print the same each time.
+    void keepTogether(const std::function<void()> &block);
 
 private:
     double unit() const { return unit_; } // twips per unit
@@ -138,19 +139,6 @@ private:
     double lineHeightTw() const;
     void drawRun(const QString &run);
     void endLine();
-
-    // Everything that printing moves on, to go back to.
-    struct State {
-        PrintedDocument doc;
-        double unit = 1;
-        double scaleLeft = 0;
-        std::optional<double> x;
-        double y = 0;
-        PrintFont font;
-        QColor color;
-    };
-    State state() const { return {doc_, unit_, scaleLeft_, x_, y_, font_, color_}; }
-    void restore(const State &s);
 
     std::unique_ptr<PrintSink> sink_;
     QString jobTitle_;

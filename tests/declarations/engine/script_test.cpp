@@ -240,21 +240,18 @@ TEST_F(ScriptTest, ABlockKeptOnOnePageMovesWholeToTheNext)
 {
     // 66 lines of 10 pt fit on a page; the block takes three.
     const Step signature = Block("Firma", {Line("luogo"), Line("riga"), Line("firma")}).keptOnOnePage();
+    const QStringList block{"luogo", "riga", "firma"};
     for (const int before : {62, 63, 64}) {
         SCOPED_TRACE(before);
-        run({Gap(before), signature});
+        run({Line("testa"), Gap(before - 1), signature});
         const PrintedDocument &d = rec.last();
-        if (before == 63) {
-            ASSERT_EQ(d.pages.size(), 1); // exactly to the foot
-            continue;
-        }
-        ASSERT_EQ(d.pages.size(), before == 62 ? 1 : 2);
-        EXPECT_EQ(d.pages.last().lines(), (QStringList{"luogo", "riga", "firma"}));
+        ASSERT_EQ(d.pages.size(), before == 64 ? 2 : 1); // 63: exactly to the foot
+        EXPECT_EQ(d.pages.last().lines().mid(before == 64 ? 0 : 1), block);
     }
     // Longer than a page: printed where it falls.
     std::vector<Step> rows;
     for (int i = 0; i < 70; ++i)
         rows.push_back(Line(QString::number(i)));
-    run({Gap(10), Block("Lungo", rows).keptOnOnePage()});
-    EXPECT_EQ(rec.last().pages.at(0).lines().first(), "0");
+    run({Line("testa"), Gap(10), Block("Lungo", rows).keptOnOnePage()});
+    EXPECT_EQ(rec.last().pages.at(0).lines().value(1), "0");
 }
