@@ -56,20 +56,115 @@ void printWrappedParagraph(Printer &printer, const QString &text)
     const QStringList pieces = cutPieces(text);
     const double width = printer.scaleWidth() - 1500;
     for (QString piece : pieces) {
-        QString line = popFirstWord(piece);
-        for (;;) {
-            const QString word = popFirstWord(piece);
-            if (word.isEmpty()) {
-                printLine(printer, line);
-                break;
-            }
-            const QString joined = line + u' ' + word;
+        QString line;
+        for (QString word = popFirstWord(piece); !word.isEmpty(); word = popFirstWord(piece)) {
+            const QString joined = line.isEmpty() ? word : line + u' ' + word;
             if (printer.textWidth(joined) <= width) {
                 line = joined;
-            } else {
-                printLine(printer, line);
-                line = word;
+                continue;
             }
+            if (!line.isEmpty())
+                printLine(printer, line);
+            line = word;
+            while (printer.textWidth(line) > width) {
+                const qsizetype n = fittingLength(printer, line, width);
+                printLine(printer, line.left(n));
+                line = line.mid(n);
+            }
+        }
+        printLine(printer, line);
+    }
+}
+
+qsizetype fittingLength(const Printer &printer, const QString &text, double width)
+{
+    // Widths grow with the length: the longest fitting head by halving.
+    qsizetype fits = 0;
+    qsizetype over = text.size() + 1;
+    while (over - fits > 1) {
+        const qsizetype mid = (fits + over) / 2;
+        if (printer.textWidth(text.left(mid)) <= width)
+            fits = mid;
+        else
+            over = mid;
+    }
+    if (fits == 0)
+        fits = 1;
+    if (fits < text.size() && text.at(fits - 1).isHighSurrogate() && text.at(fits).isLowSurrogate())
+        fits = fits > 1 ? fits - 1 : 2;
+    return fits;
+}
+
+namespace {
+
+// The length of the longest head of `text` that ends before a blank and
+// fits in `width` (its trailing blanks left out); 0 when none does.
+qsizetype headBeforeBlank(const Printer &printer, const QString &text, double width)
+{
+    QList<qsizetype> ends; // where each run of blanks begins, after some text
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text.at(i) == u' ' && text.at(i - 1) != u' ')
+            ends.append(i);
+    qsizetype fits = -1;
+    qsizetype over = ends.size();
+    while (over - fits > 1) {
+        const qsizetype mid = (fits + over) / 2;
+        if (printer.textWidth(text.left(ends.at(mid))) <= width)
+            fits = mid;
+        else
+            over = mid;
+    }
+    return fits < 0 ? 0 : ends.at(fits);
+}
+
+// Blanks at the end of a line show nothing, wherever they reach.
+double visibleWidth(const Printer &printer, const QString &line)
+{
+    return printer.textWidth(trimBlanksRight(line));
+}
+
+void goOnAt(Printer &printer, double indent)
+{
+    printer.newLine();
+    printer.setCurrentX(indent);
+}
+
+} // namespace
+
+QStringList brokenToWidth(const Printer &printer, const QString &text, double firstRoom, double room)
+{
+    constexpr double kSlack = 1e-6;
+    QStringList lines;
+    QString rest = text;
+    double here = firstRoom;
+    while (visibleWidth(printer, rest) > here + kSlack) {
+        qsizetype head = headBeforeBlank(printer, rest, here + kSlack);
+        if (head == 0 && here < room) {
+            lines.append(QString()); // the first word starts the next line
+            here = room;
+            continue;
+        }
+        if (head == 0)
+            head = fittingLength(printer, rest, here + kSlack);
+        lines.append(rest.left(head));
+        rest = trimBlanksLeft(rest.mid(head));
+        here = room;
+    }
+    lines.append(rest);
+    return lines;
+}
+
+void printWithinMargins(Printer &printer, const QString &text, double indent, bool endLine)
+{
+    const QStringList lines = printedLines(text);
+    const double right = printer.rightMargin();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool ends = i + 1 < lines.size() || endLine;
+        const QStringList pieces = brokenToWidth(printer, lines.at(i), right - printer.currentX(), right - indent);
+        for (qsizetype j = 0; j < pieces.size(); ++j) {
+            if (j > 0)
+                goOnAt(printer, indent);
+            printer.print(pieces.at(j), j + 1 == pieces.size() && ends);
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The three text routines every declaration page prints with.
+// The text routines every declaration page prints with: where a text meets
+// the page's margins.
 #include <QString>
+#include <QStringList>
 
 namespace zp {
 
@@ -20,9 +22,30 @@ QString popFirstWord(QString &text);
 // text is cut at line feeds into pieces (a CR or LF ending a piece is
 // dropped; a final LF adds no empty piece); each piece starts a new line,
 // and words are joined by single blanks while the joined line fits. A word
-// wider than the line stands alone. More than 100 pieces throw PrintError
-// before anything of the text is printed.
+// wider than the line is cut where the line ends and goes on on the next.
+// More than 100 pieces throw PrintError before anything of the text is
+// printed.
 void printWrappedParagraph(Printer &printer, const QString &text);
+
+// Prints `text` from the current position as print() does, but within the
+// page's margins: a line that would pass the right margin is broken at the
+// last blank that fits (the blanks there are dropped) and goes on at x =
+// `indent` of the next line; a word that does not fit where the line is
+// starts the next one, and one wider than a whole line is cut at the
+// margin. A text that fits prints exactly as print() prints it.
+void printWithinMargins(Printer &printer, const QString &text, double indent, bool endLine = true);
+
+// The lines a one-line `text` takes when its first line has `firstRoom`
+// and every further one `room` (in the printer's font and scale): broken
+// at the last blank that fits, the blanks there dropped; a first word that
+// does not fit the first line leaves it empty, and a word wider than
+// `room` is cut where the line ends. A text that fits is one line, as is.
+QStringList brokenToWidth(const Printer &printer, const QString &text, double firstRoom, double room);
+
+// How many leading characters of `text` fit in `width` in the printer's
+// font and scale: at least one (a pair of surrogates counts as one), so a
+// line cut there always moves on.
+qsizetype fittingLength(const Printer &printer, const QString &text, double width);
 
 // Prints `text` centred on ScaleWidth and ends the line: x is ScaleWidth less
 // the text's width, rounded half to even, halved toward zero. Only "Center"

@@ -10,9 +10,12 @@ namespace {
 
 constexpr double kTwipsPerCm = 1440.0 / 2.54;
 constexpr double kEps = 1e-6;
+constexpr double kLeftMarginTw = 600;
+constexpr double kRightMarginTw = 900;
 
-// Splits at CR LF, lone CR and lone LF.
-QStringList splitLines(const QString &text)
+} // namespace
+
+QStringList printedLines(const QString &text)
 {
     QStringList out;
     QString cur;
@@ -30,8 +33,6 @@ QStringList splitLines(const QString &text)
     out.append(cur);
     return out;
 }
-
-} // namespace
 
 Printer::Printer(const QString &jobTitle)
     : Printer(services().openPrinter(), jobTitle)
@@ -138,7 +139,7 @@ void Printer::endLine()
 
 void Printer::print(const QString &text, bool endLineAfter)
 {
-    const QStringList parts = splitLines(text);
+    const QStringList parts = printedLines(text);
     for (int i = 0; i < parts.size(); ++i) {
         drawRun(parts.at(i));
         if (i + 1 < parts.size())
@@ -158,17 +159,26 @@ void Printer::tab(int column)
     x_ = target;
 }
 
+double Printer::leftMargin() const
+{
+    return kLeftMarginTw / unit_ + scaleLeft_;
+}
+double Printer::rightMargin() const
+{
+    return (area_.width() - kRightMarginTw) / unit_ + scaleLeft_;
+}
+
 double Printer::textWidth(const QString &text) const
 {
     double w = 0;
-    for (const QString &line : splitLines(text))
+    for (const QString &line : printedLines(text))
         w = std::max(w, measure_->textWidth(font_, line));
     return w / unit_;
 }
 
 double Printer::textHeight(const QString &text) const
 {
-    return splitLines(text).size() * lineHeightTw() / unit_;
+    return printedLines(text).size() * lineHeightTw() / unit_;
 }
 
 void Printer::drawLine(double x1, double y1, double x2, double y2)

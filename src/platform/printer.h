@@ -28,6 +28,9 @@
 
 namespace zp {
 
+// The lines print() makes of a text: it is cut at CR LF, lone CR and lone LF.
+QStringList printedLines(const QString &text);
+
 class Printer
 {
 public:
@@ -90,6 +93,12 @@ public:
     void tab(int column);
     // Ends the current line (an empty line when nothing was printed on it).
     void newLine() { print(QString()); }
+
+    // The page's text margins in the current scale: left-aligned text starts
+    // 600 twips inside the printable area's left edge, and no text should
+    // pass 900 twips inside its right edge.
+    double leftMargin() const;
+    double rightMargin() const;
 
     // The width of `text` in the current font and unit (the widest line when
     // it holds line breaks); nothing is printed.

@@ -18,6 +18,13 @@ protected:
         EXPECT_EQ(printer.documents.size(), before + 1);
         return printer.last().lines().join(' ').toLower();
     }
+    // The same with the lines run together: a value cut at the right
+    // margin goes on on the next line.
+    QString printRunTogether(DeclarationWindow *w)
+    {
+        EXPECT_TRUE(w->printFilled());
+        return printer.last().lines().join(QString()).toLower();
+    }
 };
 
 bool hasStep(const PageScript &s, Step::Kind kind, bool first)
@@ -107,7 +114,7 @@ TEST_F(CatalogueTest, EveryTypeIsWholeAndPrintsBothPages)
         for (const FieldSpec &f : t.fields)
             if (f.kind == FieldKind::Check)
                 w->setTicked(f.name, true);
-        const QString filled = print(w, true);
+        const QString filled = printRunTogether(w);
         // The expired document's box leaves out the place and date it requires.
         const QStringList unprinted = t.windowName == QLatin1String("frmDocument")
             ? QStringList{QStringLiteral("txtQua"), QStringLiteral("txtOggi")}

@@ -138,7 +138,7 @@ TEST_F(DelegaPrintTest, PensionRowsStandInTwoColumnsBetweenRules)
     }
 }
 
-TEST_F(DelegaPrintTest, LongPensionValuesAreNeverWrapped)
+TEST_F(DelegaPrintTest, ALongPensionValueGoesOnUnderItsColumnWithinTheMargin)
 {
     DeclarationWindow *w = filled();
     const QString longOffice = QStringLiteral("Sede provinciale ").repeated(12).trimmed();
@@ -146,10 +146,17 @@ TEST_F(DelegaPrintTest, LongPensionValuesAreNeverWrapped)
     printLines(w, true);
     const qsizetype caption = findRun(QStringLiteral("Sede:"));
     ASSERT_GE(caption, 0);
-    const PrintedText value = printedRuns()[caption + 1];
-    EXPECT_EQ(value.text, longOffice);
-    EXPECT_EQ(value.pos.x(), column(50, 12));
-    EXPECT_EQ(printedRuns()[caption + 2].text, QStringLiteral("Categoria:"));
+    const QList<PrintedText> t = printedRuns();
+    QStringList value;
+    qsizetype i = caption + 1;
+    for (; i < t.size() && t[i].text != QStringLiteral("Categoria:"); ++i) {
+        EXPECT_EQ(t[i].pos, QPointF(column(50, 12), t[caption].pos.y() + value.size() * lineHeight(12)));
+        EXPECT_LE(t[i].pos.x() + t[i].width, 11000 - 900) << t[i].text.toStdString(); // the right margin
+        value << t[i].text;
+    }
+    EXPECT_GT(value.size(), 1);
+    EXPECT_EQ(value.join(' '), longOffice); // every word, in order
+    ASSERT_LT(i, t.size());                 // the next caption follows
 }
 
 TEST_F(DelegaPrintTest, EachOptionPairRewritesOnlyItsOwnParagraph)

@@ -4,9 +4,6 @@
 #include "declfixture.h"
 #include "platform/profilefile.h"
 
-#include <QPageLayout>
-#include <QPrinter>
-
 namespace zp {
 namespace {
 
@@ -161,7 +158,7 @@ TEST_F(DocumentsTest, TheCertifiedCopyPrintsItsOwnCentredLawLinesAndFixedSentenc
 
 // --- the combined declaration --------------------------------------------------
 
-TEST_F(DocumentsTest, TheCombinedDeclarationListsItsFactsOnSingleLinesWordedBySex)
+TEST_F(DocumentsTest, TheCombinedDeclarationStartsEachFactOnALineWordedBySex)
 {
     struct Case {
         const char *option;
@@ -175,6 +172,7 @@ TEST_F(DocumentsTest, TheCombinedDeclarationListsItsFactsOnSingleLinesWordedBySe
         {"optMaschio", "Il sottoscritto", "di essere nato a", "di essere cittadino italiano;"},
     };
     DeclarationWindow *w = openFilled(QStringLiteral("frmCumulo"));
+    // A street that would pass the right margin goes on on the next line.
     const QString longStreet = QStringLiteral("via ") + QString(120, u'x');
     w->setText(QStringLiteral("txtVia"), longStreet);
     for (const Case &c : cases) {
@@ -186,10 +184,10 @@ TEST_F(DocumentsTest, TheCombinedDeclarationListsItsFactsOnSingleLinesWordedBySe
         ASSERT_GE(at, 0);
         const QString opening = QString::fromUtf8(c.io) + " ROSSI Mario, a conoscenza delle";
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(opening); }));
-        EXPECT_EQ(lines.mid(at + 1, 5),
+        EXPECT_EQ(lines.mid(at + 1, 7),
                   QStringList({QString::fromUtf8(c.born) + " Pavia il 01/02/1960;",
-                               "di essere residente nel comune di Lodi (LO), CAP 26900,",
-                               "al seguente indirizzo: " + longStreet + " n. 3;", QString::fromUtf8(c.citizen),
+                               "di essere residente nel comune di Lodi (LO), CAP 26900,", "al seguente indirizzo: via",
+                               QString(67, u'x'), QString(53, u'x') + " n. 3;", QString::fromUtf8(c.citizen),
                                "di godere dei diritti civili e politici."}));
     }
     const QStringList blank = printLines(w, false);
@@ -313,11 +311,9 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxLandsInItsCentimetrePlacesOnARealPdf
     const QString pdf = printPdf(w, QStringLiteral("documento.pdf"));
     ASSERT_FALSE(pdf.isEmpty());
 
-    // The printable area of the same PDF printer, in points on the page.
-    QPrinter same(QPrinter::HighResolution);
-    same.setOutputFormat(QPrinter::PdfFormat);
-    same.setPageSize(QPageSize(QPageSize::A4));
-    const QRectF area = same.pageLayout().paintRect(QPageLayout::Point);
+    // The page's area on A4, in points: the paper less the page's own
+    // margins, 10 pt at the sides and 36 above and below.
+    const QRectF area(10, 36, 595 - 20, 842 - 72);
     const double pt = 72 / 2.54; // points per centimetre
     const double left = (21 - area.width() / pt) / 2 + 1;
 

@@ -497,14 +497,15 @@ TEST_F(EducationTest, MilitaryPositionIsAnEditableListInAMasculineDeclaration)
                       "Il sottoscritto, a conoscenza dell'informativa di cui all'art. 13 del D.Lgs. 196/2003,"}));
     EXPECT_TRUE(lines.join(' ').contains(QStringLiteral("Il sottoscritto ROSSI Mario, nato a Bari il 01/02/1970")));
 
-    // A typed text is taken as typed, leading blanks and all, and never wrapped.
+    // A typed text is taken as typed, leading blanks and all; where it would
+    // pass the right margin it goes on on the next line.
     const QString typed = QStringLiteral("  in servizio civile sostitutivo presso il Comune di Roma dal 1990 al 1991, "
                                          "con congedo illimitato.");
     combo->lineEdit()->setFocus();
     combo->lineEdit()->clear();
     QTest::keyClicks(combo->lineEdit(), typed);
     EXPECT_EQ(commandTitle(w), kConfirm);
-    EXPECT_TRUE(printer.last().lines().contains(typed));
+    EXPECT_TRUE(printer.last().lines().join(' ').contains(typed));
     combo->lineEdit()->setText(QStringLiteral("   "));
     EXPECT_EQ(commandTitle(w, MsgAnswer::Cancel), kMissing);
 

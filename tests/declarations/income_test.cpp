@@ -392,8 +392,9 @@ TEST_F(IncomeTest, MedicineRowsPrintOnlyWhenFilledInTheirOrderWithoutGaps)
           {7, "g", "7"},
           {8, "h", "8"}},
          {"a\t1", "b\t2", "c\t3", "d\t4", "e\t5", "f\t6", "g\t7", "h\t8"}},
-        // A name past the price column pushes its price to the next line.
-        {"long name", {{4, longName, "9,90"}}, {longName, "9,90"}},
+        // A name that would pass the right margin goes on under its column,
+        // its price after its last line.
+        {"long name", {{4, longName, "9,90"}}, {"Sciroppo", QString(75, QLatin1Char('x')), "xxxxx\t9,90"}},
     };
     DeclarationWindow *w = openFilled(kMedicine);
     w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("2025"));

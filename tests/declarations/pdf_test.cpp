@@ -5,6 +5,7 @@
 #include "support/qtprint.h"
 #include "support/samplepage.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,4 +52,41 @@ TEST(PdfOutput, PrintableAreaIsPortraitA4)
     f.size = 10;
     EXPECT_NEAR(sink->measure().lineHeight(f), 230, 40);
     EXPECT_NEAR(sink->measure().averageCharWidth(f), 80, 3); // the classic 0.40 em
+}
+
+// The page keeps margins of its own, whatever printable area the printer
+// reports: 10 pt at the sides, 36 pt above and below, on every page.
+TEST(PdfOutput, EveryPageKeepsItsOwnMargins)
+{
+    if (pdftotext().isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("margini.pdf");
+    {
+        Printer printer(openPdfPrinter(pdf));
+        printer.enterPageScale();
+        printer.setFontSize(12);
+        for (int i = 1; i <= 150; ++i)
+            printer.print(QStringLiteral("riga%1").arg(i));
+        printer.endDoc();
+    }
+    const QString text = runPdftotext({QStringLiteral("-bbox")}, pdf);
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">riga(\d+)</word>)re"));
+    double top = 1e9, bottom = 0, left = 1e9;
+    int words = 0;
+    for (const auto &m : re.globalMatch(text)) {
+        ++words;
+        left = std::min(left, m.captured(1).toDouble());
+        top = std::min(top, m.captured(2).toDouble());
+        bottom = std::max(bottom, m.captured(3).toDouble());
+    }
+    EXPECT_EQ(words, 150);
+    EXPECT_GE(text.count(QStringLiteral("<page ")), 3);
+    EXPECT_NEAR(left, 10 + 30, 1); // 600 twips inside the side margin
+    EXPECT_GE(top, 36 - 0.5);      // the first line of every page, the continuations' too
+    EXPECT_LT(top, 40);
+    EXPECT_LE(bottom, 842 - 36 + 0.5);
+    EXPECT_GT(bottom, 842 - 36 - 20); // the page is used down to its margin
 }

@@ -62,6 +62,7 @@ TEST_F(SheetLooksTest, ATypeWithoutOptionsBuildsClearsAndPrints)
 TEST_F(SheetLooksTest, PageBlocksCanWriteTheDeclarantsWordsThemselves)
 {
     MapSource src;
+    src.captions = {"lblIo", "lblNasc"};
     src.texts = {{"lblIo", "Il/La sottoscritto/a"},
                  {"lblNasc", "nato/a a"},
                  {"txtCognome", "neri"},

@@ -88,8 +88,8 @@ TEST_F(TypesTest, CitizenshipRewritesThreeLabelsAndCarriesItsFootnote)
     EXPECT_EQ(w->text(QStringLiteral("Label14")),
               QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di"));
     const QStringList filled = printFilled(w);
-    EXPECT_TRUE(
-        filled.contains(QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di² Torino.")));
+    EXPECT_TRUE(filled.join(' ').contains(
+        QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di² Torino.")));
     EXPECT_TRUE(filled.join(' ').contains(
         QStringLiteral("La sottoscritta BIANCHI Anna, nata a Torino il 03/04/1980, e residente a Roma (RM)")));
     const QString note = QStringLiteral("² Per i residenti all'estero, se nati in Italia, indicare il comune di "

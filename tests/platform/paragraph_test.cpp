@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace zp;
 
 namespace {
@@ -13,16 +15,18 @@ namespace {
 // printable width of 11000 leaves a line width of 9500, 95 characters.
 constexpr double kLine = 240;
 
-// Prints `text` wrapped, then a marker, and returns the printed rows (""
-// for an empty one) up to the marker. Every row must start at x = 600.
-QStringList wrapped(const QString &text)
+// Runs `print` on a 10 pt printer set up by `setUp`, then prints a marker;
+// returns the rows printed up to the marker ("" for an empty one), each as
+// `show` writes its run.
+QStringList printedRows(const std::function<void(Printer &)> &setUp, const std::function<void(Printer &)> &print,
+                        const std::function<QString(const PrintedText &)> &show)
 {
     PrintRecorder rec;
     rec.area.setHeight(1e7); // one page, however long
     Printer p(rec.makeSink());
-    p.enterPlainScale();
+    setUp(p);
     p.setFontSize(10);
-    printWrappedParagraph(p, text);
+    print(p);
     p.print("#END#");
     p.endDoc();
     QStringList rows;
@@ -30,13 +34,21 @@ QStringList wrapped(const QString &text)
         const int row = int(t.pos.y() / kLine);
         while (rows.size() <= row)
             rows.append(QString());
-        if (t.text != "#END#") {
-            EXPECT_EQ(t.pos.x(), 600) << t.text.toStdString();
-            rows[row] = t.text;
-        }
+        rows[row] = t.text == "#END#" ? t.text : show(t);
     }
-    rows.removeLast(); // the marker's row
+    EXPECT_EQ(rows.takeLast(), "#END#"); // on a line of its own
     return rows;
+}
+
+// Prints `text` wrapped and returns the printed rows. Every row must start
+// at x = 600.
+QStringList wrapped(const QString &text)
+{
+    return printedRows([](Printer &p) { p.enterPlainScale(); }, [&](Printer &p) { printWrappedParagraph(p, text); },
+                       [](const PrintedText &t) {
+                           EXPECT_EQ(t.pos.x(), 600) << t.text.toStdString();
+                           return t.text;
+                       });
 }
 
 QString rep(char c, int n)
@@ -81,8 +93,9 @@ TEST(PrintWrappedParagraph, CutsPiecesAndJoinsWords)
         {"blank runs collapse", "  a  b  ", {"a b"}},
         {"exactly the line width joins", x47 + " " + y47, {x47 + " " + y47}},
         {"one character more breaks", x47 + " " + y47 + "y", {x47, y47 + "y"}},
-        {"a wide word stands alone", "a " + rep('W', 100) + " b", {"a", rep('W', 100), "b"}},
-        {"a wide first word", rep('W', 100) + " b", {rep('W', 100), "b"}},
+        // A word wider than the line (a web address) is cut at the margin.
+        {"a wide word is cut at the margin", "a " + rep('W', 100) + " b", {"a", rep('W', 95), "WWWWW b"}},
+        {"a wide first word", rep('W', 200) + " b", {rep('W', 95), rep('W', 95), "WWWWWWWWWW b"}},
         {"the last word gets its own line", x90 + " yyyyy", {x90, "yyyyy"}},
         {"a tab keeps words together", x90 + " aa\tbb", {x90, "aa\tbb"}},
         {"a no-break space keeps words together", x90 + " a\u00A0bbb", {x90, "a\u00A0bbb"}},
@@ -113,6 +126,61 @@ TEST(PrintWrappedParagraph, LongTextsHaveNoPositionLimit)
     const QString longText = QString("parola ").repeated(6000); // 42000 characters
     const QStringList rows = wrapped(longText);
     EXPECT_EQ(rows.join(' ').split(' ').size(), 6000);
+}
+
+// Where a one-run line meets the right margin: the page scale at 10 pt puts
+// it 95 characters right of x = 0. Each row printed is "x:text".
+TEST(PrintWithinMargins, ALineThatWouldPassTheMarginGoesOnAtItsIndent)
+{
+    struct Case {
+        const char *what;
+        double startX; // where the line is when the text prints
+        double indent;
+        QString text;
+        QStringList rows;
+    };
+    const QString x90 = rep('x', 90), y10 = rep('y', 10), w120 = rep('w', 120);
+    const Case cases[] = {
+        {"fits: one run, as written", 0, 0, "a  b" + rep(' ', 20), {"0:a  b" + rep(' ', 20)}},
+        {"exactly to the margin", 0, 0, rep('m', 95), {"0:" + rep('m', 95)}},
+        {"broken at the last blank that fits", 0, 0, x90 + " " + y10 + " z", {"0:" + x90, "0:" + y10 + " z"}},
+        {"blanks at the break are dropped", 0, 0, x90 + "   " + y10, {"0:" + x90, "0:" + y10}},
+        {"blanks past the margin add no line", 0, 0, x90 + rep(' ', 30), {"0:" + x90 + rep(' ', 30)}},
+        {"from a tab column, on at the column",
+         2000,
+         2000,
+         "uno " + x90,
+         {"2000:uno", "2000:" + rep('x', 75), "2000:" + rep('x', 15)}},
+        {"a first word with no room where the line is starts the next", 9000, 0, "abcdefgh ij", {"", "0:abcdefgh ij"}},
+        {"a word wider than the line is cut at the margin",
+         0,
+         0,
+         w120 + " fine",
+         {"0:" + rep('w', 95), "0:" + rep('w', 25) + " fine"}},
+        {"each of its lines by itself", 0, 0, "breve\r\n" + x90 + " " + y10, {"0:breve", "0:" + x90, "0:" + y10}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList rows = printedRows(
+            [&](Printer &p) {
+                p.enterPageScale();
+                p.setCurrentX(c.startX);
+            },
+            [&](Printer &p) { printWithinMargins(p, c.text, c.indent); },
+            [](const PrintedText &t) { return QString::number(t.pos.x() - 600) + ':' + t.text; });
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST(FittingLength, TheLongestHeadThatFitsAndNeverNothing)
+{
+    PrintRecorder rec;
+    Printer p(rec.makeSink());
+    p.setFontSize(10); // 100 twips a character
+    EXPECT_EQ(fittingLength(p, "abcdef", 350), 3);
+    EXPECT_EQ(fittingLength(p, "abcdef", 600), 6);
+    EXPECT_EQ(fittingLength(p, "abcdef", 50), 1);                   // a line always moves on
+    EXPECT_EQ(fittingLength(p, QString::fromUtf8("ab😀c"), 300), 2); // a pair of surrogates stays whole
 }
 
 TEST(PrintAligned, CentresOnTheScaleWidthRoundingHalfToEven)

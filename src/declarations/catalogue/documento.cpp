@@ -36,7 +36,6 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
     return {
         PageSetup(10, Bold, Scale::Centimetres),
         Line("").noEnd(),
-        Rect(left, bottom, 19, 18),
         FontName(faceName(Face::Arial)),
         Font(10, Bold | NotItalic | NotUnderline | NotStrikethru),
         TextColor(Qt::black),
@@ -54,6 +53,8 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
         Place(body, 23.7, consent.at(2)),
         Place(left + 8, 24.6, "Firma:  " + underscores(33)),
         StampDutyPlace(body, 25.6),
+        // Drawn last, so that it holds whatever the lines took.
+        Rect(left, bottom, 19, 18),
         EndDoc(),
     };
 }

@@ -8,6 +8,13 @@ Title oneLine(const QString &title, int column)
     return column == kCentred ? Title::centred({title}) : Title{{column, title}};
 }
 
+// The place and date above the signature's rule and words: one page holds
+// them all.
+Step signature(std::vector<Step> rows)
+{
+    return Block(QStringLiteral("Signature"), std::move(rows)).keptOnOnePage();
+}
+
 std::vector<Step> joined(std::vector<Step> a, const std::vector<Step> &b)
 {
     a.insert(a.end(), b.begin(), b.end());
@@ -61,8 +68,8 @@ Step filledClose(int gapBelowSignature, int gapBelowPlace, int gapAfterConsent)
 Step filledSignOff(int gapBelowSignature, int gapBelowPlace)
 {
     return Block(QStringLiteral("FilledSignOff"),
-                 {PlaceDateLine(Form::Filled), Gap(gapBelowPlace), Font(10), SignatureBlock(), Gap(gapBelowSignature),
-                  StampDutyLine(), PenaltyFootnotes()});
+                 {signature({PlaceDateLine(Form::Filled), Gap(gapBelowPlace), Font(10), SignatureBlock()}),
+                  Gap(gapBelowSignature), StampDutyLine(), PenaltyFootnotes()});
 }
 
 Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsent)
@@ -73,9 +80,10 @@ Step blankClose(int gapAboveSignature, int gapBelowSignature, int gapAfterConsen
 
 Step blankSignOff(int gapAboveSignature, int gapBelowSignature, int placeUnderscores)
 {
-    return Block(QStringLiteral("BlankSignOff"),
-                 {Font(10), PlaceDateLine(Form::Blank, placeUnderscores), Gap(gapAboveSignature), SignatureBlock(),
-                  Gap(gapBelowSignature), StampDutyLine(), PenaltyFootnotes()});
+    return Block(
+        QStringLiteral("BlankSignOff"),
+        {signature({Font(10), PlaceDateLine(Form::Blank, placeUnderscores), Gap(gapAboveSignature), SignatureBlock()}),
+         Gap(gapBelowSignature), StampDutyLine(), PenaltyFootnotes()});
 }
 
 Step blankIntroAt12()

@@ -4,6 +4,9 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace zp {
 
 // --- content ------------------------------------------------------------------
@@ -41,6 +44,12 @@ QString Content::evaluate(const ScriptSource &source) const
         out += v;
     }
     return out;
+}
+
+bool Content::holdsTyped(const ScriptSource &source) const
+{
+    return std::any_of(parts_.begin(), parts_.end(),
+                       [&](const ContentPart &p) { return p.kind == ContentPart::Control && source.typed(p.text); });
 }
 
 ContentPart ctl(const QString &control)
@@ -178,6 +187,13 @@ Step Step::noEnd() const
 {
     Step s = *this;
     s.endLine = false;
+    return s;
+}
+
+Step Step::keptOnOnePage() const
+{
+    Step s = *this;
+    s.onOnePage = true;
     return s;
 }
 
@@ -355,7 +371,35 @@ void enter(Printer &p, Scale scale)
     }
 }
 
-void runStep(const Step &s, Printer &p, const ScriptSource &src)
+// How far a page laid out by places has grown: the lines its places took
+// beyond their own, and the height below which rows move down by as much.
+struct Growth {
+    double by = 0;
+    double below = std::numeric_limits<double>::infinity();
+    double moved(double y) const { return y >= below ? y + by : y; }
+};
+
+// A Line's or Tab's segment: text that can be of any length keeps within
+// the margins, going on from its column or the left margin.
+void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool endLine)
+{
+    const QString text = seg.content.evaluate(src);
+    if (!seg.content.holdsTyped(src)) {
+        p.print(text, endLine);
+        return;
+    }
+    printWithinMargins(p, text, seg.column ? p.currentX() : p.leftMargin(), endLine);
+}
+
+void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth);
+
+void runSteps(const std::vector<Step> &steps, Printer &p, const ScriptSource &src, Growth &growth)
+{
+    for (const Step &inner : steps)
+        runStep(inner, p, src, growth);
+}
+
+void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
 {
     if (!s.condition(src))
         return;
@@ -397,31 +441,58 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src)
             if (seg.column)
                 p.tab(*seg.column);
             const bool last = i + 1 == s.segments.size();
-            p.print(seg.content.evaluate(src), last && s.endLine);
+            printSegment(p, seg, src, last && s.endLine);
         }
         break;
-    case Step::Centre:
-        printAligned(p, s.content.evaluate(src));
+    case Step::Centre: {
+        const QString text = s.content.evaluate(src);
+        const double room = p.rightMargin() - p.leftMargin();
+        if (!s.content.holdsTyped(src) || p.textWidth(text) <= room) {
+            printAligned(p, text);
+            break;
+        }
+        for (const QString &line : brokenToWidth(p, text, room, room))
+            printAligned(p, line);
         break;
+    }
     case Step::Wrap:
         p.enterPlainScale();
         printWrappedParagraph(p, s.content.evaluate(src));
         p.enterPageScale();
         break;
     case Step::Block:
-        for (const Step &inner : s.steps)
-            runStep(inner, p, src);
+        if (s.onOnePage) {
+            const Growth before = growth;
+            p.keepTogether([&] {
+                growth = before;
+                runSteps(s.steps, p, src, growth);
+            });
+        } else {
+            runSteps(s.steps, p, src, growth);
+        }
         break;
     case Step::Place: {
         const QString text = s.content.evaluate(src);
         const double w = p.textWidth(text);
-        p.setCurrentX(s.x.evaluate(p, w));
-        p.setCurrentY(s.y.evaluate(p, w));
-        p.print(text, s.endLine);
+        const double x = s.x.evaluate(p, w);
+        const double y = growth.moved(s.y.evaluate(p, w));
+        p.setCurrentX(x);
+        p.setCurrentY(y);
+        if (!s.content.holdsTyped(src)) {
+            p.print(text, s.endLine);
+            break;
+        }
+        printWithinMargins(p, text, x, s.endLine);
+        const double grew = p.currentY() - y - (s.endLine ? p.textHeight(text) : 0);
+        if (grew > 0) {
+            growth.by += grew;
+            growth.below = std::min(growth.below, y + p.textHeight(text));
+        }
         break;
     }
     case Step::Rect:
-        p.drawRectangle(s.x.evaluate(p, 0), s.y.evaluate(p, 0), s.x2.evaluate(p, 0), s.y2.evaluate(p, 0));
+        p.drawRectangle(s.x.evaluate(p, 0), growth.moved(s.y.evaluate(p, 0)), s.x2.evaluate(p, 0),
+                        growth.moved(s.y2.evaluate(p, 0)));
         break;
     case Step::EndDoc:
         p.endDoc();
@@ -433,8 +504,8 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src)
 
 void runScript(const PageScript &script, Printer &printer, const ScriptSource &source)
 {
-    for (const Step &s : script)
-        runStep(s, printer, source);
+    Growth growth;
+    runSteps(script, printer, source, growth);
 }
 
 PrintOutcome printScript(const PageScript &script, const ScriptSource &source, const QString &jobTitle)

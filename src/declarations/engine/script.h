@@ -27,6 +27,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,9 @@ public:
     virtual QString text(const QString &control) const = 0;
     // A check box ticked (value not 0) or an option chosen.
     virtual bool ticked(const QString &control) const = 0;
+    // Whether the user types the control's text (a text box or a combo),
+    // so that it can be of any length; a label's caption is not typed.
+    virtual bool typed(const QString &control) const = 0;
 };
 
 // A ScriptSource over plain maps; an unknown control reads "" / not ticked.
@@ -55,8 +59,10 @@ class MapSource : public ScriptSource
 public:
     QHash<QString, QString> texts;
     QHash<QString, bool> ticks;
+    QSet<QString> captions; // the controls not typed; every other one is
     QString text(const QString &control) const override { return texts.value(control); }
     bool ticked(const QString &control) const override { return ticks.value(control); }
+    bool typed(const QString &control) const override { return !captions.contains(control); }
 };
 
 // --- content ------------------------------------------------------------------
@@ -83,6 +89,9 @@ public:
     Content &operator+=(const Content &other);
     QString evaluate(const ScriptSource &source) const;
     bool isEmpty() const { return parts_.empty(); }
+    // Whether any part is the value of a control the user types: a text
+    // that can be of any length.
+    bool holdsTyped(const ScriptSource &source) const;
     const std::vector<ContentPart> &parts() const { return parts_; }
 
 private:
@@ -229,12 +238,16 @@ struct Step {
     Scale scale = Scale::Page;     // Setup
     Coord x, y, x2, y2;            // Place, Rect
     std::vector<Step> steps;       // Block
+    bool onOnePage = false;        // Block: moves whole to the next page rather than split
     Condition condition;           // empty: always
 
     // The row runs only when `c` holds.
     Step when(const Condition &c) const;
     // The text is printed without ending the line (Line, Place).
     Step noEnd() const;
+    // The Block is printed on one page: where it would go on over the
+    // page's end, it starts on the next page instead.
+    Step keptOnOnePage() const;
 };
 
 using PageScript = std::vector<Step>;
@@ -243,6 +256,13 @@ using PageScript = std::vector<Step>;
 // portrait, the page scale (or the one given), Times New Roman at `size`,
 // the attributes given switched on and every other one off, black.
 Step PageSetup(double size, Attr attrs = Attr::None, Scale scale = Scale::Page);
+// Every Line, Tab and Place whose text holds a typed value keeps within
+// the page's margins (printWithinMargins): where it would pass the right
+// margin it goes on on the next line, from its tab column or, without one,
+// from the left margin (a Place from its own x). The rows placed below a
+// Place that took more lines move down by as much. A text that fits prints
+// exactly as written.
+
 // Changes only what is given.
 Step Font(double size, Attr attrs = Attr::None);
 Step Font(Attr attrs);

@@ -921,6 +921,12 @@ QString DeclarationWindow::text(const QString &name) const
     return QString();
 }
 
+bool DeclarationWindow::typed(const QString &name) const
+{
+    return std::any_of(type_.fields.begin(), type_.fields.end(),
+                       [&](const FieldSpec &f) { return f.name == name && f.kind != FieldKind::Check; });
+}
+
 bool DeclarationWindow::ticked(const QString &name) const
 {
     if (auto *a = qobject_cast<QAbstractButton *>(controls_.value(name)))

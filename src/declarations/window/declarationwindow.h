@@ -35,6 +35,8 @@ public:
     // have read as "" / not ticked and are remembered (unknownNames()).
     QString text(const QString &control) const override;
     bool ticked(const QString &control) const override;
+    // Its text boxes and combos; labels and captions are not typed.
+    bool typed(const QString &control) const override;
     QStringList unknownNames() const;
 
     // Writes a value whole, as the import does: typing limits do not apply.

@@ -27,6 +27,11 @@ namespace zp {
 
 namespace {
 
+// The page's own margins, in points: at the sides those the pages were laid
+// out for, above and below room that no printer's border takes away.
+constexpr double kSideMarginPt = 10;
+constexpr double kTopBottomMarginPt = 36;
+
 QFont toQFont(const PrintFont &f)
 {
     QFont q(f.name);
@@ -244,7 +249,7 @@ public:
 
     QSizeF printableArea() const override
     {
-        const QRect r = printer_->pageLayout().paintRectPixels(printer_->resolution());
+        const QRectF r = frame();
         return QSizeF(measure_.pixelsToTwips(r.width()), measure_.pixelsToTwips(r.height()));
     }
 
@@ -283,6 +288,7 @@ private:
         QPainter painter;
         if (!painter.begin(printer_.get()))
             throw PrintError(QStringLiteral("La stampante non può essere aperta."));
+        origin_ = frame().topLeft() - QPointF(printer_->pageLayout().paintRectPixels(printer_->resolution()).topLeft());
         for (int i = 0; i < document.pages.size(); ++i) {
             if (i > 0 && !printer_->newPage()) {
                 printer_->abort();
@@ -327,9 +333,26 @@ private:
             throw PrintError(refusedJob(queue_));
     }
 
+    // The part of the paper a page uses, in device pixels from the paper's
+    // corner: the paper less the page's own margins, and never more than
+    // the printer can print. A printer that reports a printable area
+    // nearly as large as the paper leaves the page its margins all the
+    // same; one with wider borders narrows it.
+    QRectF frame() const
+    {
+        const QPageLayout layout = printer_->pageLayout();
+        const int dpi = printer_->resolution();
+        const QRectF paper = layout.fullRectPixels(dpi);
+        const double side = kSideMarginPt * dpi / 72.0;
+        const double end = kTopBottomMarginPt * dpi / 72.0;
+        return paper.adjusted(side, end, -side, -end).intersected(QRectF(layout.paintRectPixels(dpi)));
+    }
+
+    // From twips on the page to the painter's pixels, whose origin is the
+    // corner of the printer's printable area.
     QPointF px(const QPointF &tw) const
     {
-        return QPointF(measure_.twipsToPixels(tw.x()), measure_.twipsToPixels(tw.y()));
+        return QPointF(measure_.twipsToPixels(tw.x()), measure_.twipsToPixels(tw.y())) + origin_;
     }
 
     void drawPage(QPainter &painter, const PrintedPage &page)
@@ -357,6 +380,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QtMeasure measure_;
     QString queue_;
+    QPointF origin_; // the page's corner in the painter's pixels
 };
 
 } // namespace

@@ -186,3 +186,72 @@ TEST_F(ScriptTest, AFailureAnywherePrintsNothing)
     fake.printerFactory = nullptr; // no default printer
     EXPECT_FALSE(printScript(fine, src, QStringLiteral("Prova")));
 }
+
+// The page scale at 10 pt: 95 characters from x = 0 to the right margin.
+TEST_F(ScriptTest, ALineHoldingATypedValueKeepsWithinTheMarginsAndOnlyThen)
+{
+    const QString x80 = rep('x', 80), y30 = rep('y', 30);
+    src.texts = {{"txtLungo", x80 + " " + y30}, {"lblIo", x80 + " " + y30}, {"txtBreve", "breve"}};
+    src.captions = {"lblIo"};
+    const QStringList lines = run({
+        Line(cat("a ", ctl("txtLungo"))),            // on at the left margin
+        Tab(10, ctl("txtLungo")),                    // on at its column
+        TwoColumns{5, 40}("Sede:", ctl("txtLungo")), // the value from its column
+        Line(ctl("lblIo")),                          // a caption prints as written
+        Line(cat(x80, " ", y30)),                    // so does a page's own text
+        Line(cat(ctl("txtBreve"), " ", x80)),        // a line that fits
+    });
+    // A word wider than the room from its column is cut at the margin.
+    EXPECT_EQ(lines,
+              (QStringList{"a " + x80, y30, x80, y30, "Sede:\t" + rep('x', 56), rep('x', 24) + " " + y30,
+                           x80 + " " + y30, x80 + " " + y30, "breve " + x80}));
+    const QList<PrintedText> &t = rec.last().pages.at(0).texts;
+    EXPECT_EQ(t[1].pos.x(), 600);          // "y30": the left margin
+    EXPECT_EQ(t[3].pos.x(), t[2].pos.x()); // under its column
+    EXPECT_EQ(t[6].pos.x(), t[5].pos.x()); // under the value, not the caption
+}
+
+TEST_F(ScriptTest, APlaceThatTakesMoreLinesMovesTheRowsBelowItDown)
+{
+    const double cm = 1440 / 2.54;
+    rec.area = QSizeF(21 * cm, 28 * cm);
+    src.texts = {{"txtLungo", QString("parola ").repeated(40)}};
+    const PageScript script = {
+        PageSetup(10, Bold, Scale::Centimetres),
+        Place(1, 2, "titolo"),
+        Place(1, 3, cat("di ", ctl("txtLungo"))),
+        Place(1, 4, "sotto"),
+        Rect(0.5, 10, 20, 2.5), // from above the long line to below it
+        EndDoc(),
+    };
+    ASSERT_TRUE(printScript(script, src, QStringLiteral("Prova")));
+    const PrintedPage &page = rec.last().pages.at(0);
+    ASSERT_GE(page.texts.size(), 4);
+    const double grown = (page.texts.size() - 3) * 240; // the lines the long one took beyond its own
+    EXPECT_NEAR(page.texts.first().pos.y(), 2 * cm, 1e-6);
+    EXPECT_NEAR(page.texts.last().pos.y(), 4 * cm + grown, 1e-6);
+    for (const PrintedText &t : page.texts)
+        EXPECT_LE(t.pos.x() + t.width, 21 * cm - 900 + 1e-6) << t.text.toStdString();
+    EXPECT_NEAR(page.shapes.at(0).from.y(), 10 * cm + grown, 1e-6);
+    EXPECT_NEAR(page.shapes.at(0).to.y(), 2.5 * cm, 1e-6);
+}
+
+TEST_F(ScriptTest, ABlockKeptOnOnePageMovesWholeToTheNext)
+{
+    // 66 lines of 10 pt fit on a page; the block takes three.
+    const Step signature = Block("Firma", {Line("luogo"), Line("riga"), Line("firma")}).keptOnOnePage();
+    const QStringList block{"luogo", "riga", "firma"};
+    for (const int before : {62, 63, 64}) {
+        SCOPED_TRACE(before);
+        run({Line("testa"), Gap(before - 1), signature});
+        const PrintedDocument &d = rec.last();
+        ASSERT_EQ(d.pages.size(), before == 64 ? 2 : 1); // 63: exactly to the foot
+        EXPECT_EQ(d.pages.last().lines().mid(before == 64 ? 0 : 1), block);
+    }
+    // Longer than a page: printed where it falls.
+    std::vector<Step> rows;
+    for (int i = 0; i < 70; ++i)
+        rows.push_back(Line(QString::number(i)));
+    run({Line("testa"), Gap(10), Block("Lungo", rows).keptOnOnePage()});
+    EXPECT_EQ(rec.last().pages.at(0).lines().value(1), "0");
+}

@@ -1,0 +1,171 @@
+// Every declaration filled with long but real values, printed to a real PDF
+// and read back word by word: nothing typed is lost or runs past the right
+// margin, and the signature stands on one page.
+#include "declarations/catalogue/catalogue.h"
+#include "declfixture.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace zp {
+namespace {
+
+// A word of a PDF with its page (from 1) and box, in points.
+struct PlacedWord {
+    QString text;
+    int page = 0;
+    double xMin = 0, yMax = 0, xMax = 0;
+};
+
+QList<PlacedWord> placedWords(const QString &pdf)
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<PlacedWord> words;
+    int page = 0;
+    for (const auto &m : re.globalMatch(runPdftotext({QStringLiteral("-bbox")}, pdf))) {
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        QString text = m.captured(4);
+        text.replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.append({text, page, m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
+}
+
+// A4 in points; the page keeps 10 pt at the sides and 36 above and below,
+// and its text 45 more at the right.
+constexpr double kPageHeight = 842;
+constexpr double kRightMargin = 595 - 10 - 45;
+constexpr double kBottomMargin = kPageHeight - 36;
+constexpr double kSlack = 0.5;
+
+// Long values such as people really have, at their boxes' limits; a box
+// named here by no other gets 300 characters of words.
+const QList<QPair<QString, QString>> kLongValues = {
+    {"txtCognome", "Dell'Acqua Bianchi Fontana De' Medici Lanzavecchia"},
+    {"txtNome", "Maria Ludovica Benedetta Aurora Vittoria Addolorata"},
+    {"txtLuogoNasc", "San Giovanni in Persiceto, frazione San Matteo della Decima (BO)"},
+    {"txtDataNasc", "27/09/1977"},
+    {"txtCitta", "Castelnuovo di Garfagnana, frazione Torrite di Sopra"},
+    {"txtProv", "LU"},
+    {"txtCAP", "40017"},
+    {"txtVia", "via della Circonvallazione Nuova dei Martiri della Libertà e della Resistenza"},
+    {"txtNum", "128/B scala C interno 14"},
+    {"txtQua", "San Giovanni in Persiceto, frazione San Matteo della Decima"},
+    {"txtOggi", "27/09/2026"},
+};
+
+QString longWords()
+{
+    const QString words = QStringLiteral(
+        "Ufficio provinciale della motorizzazione civile di Reggio nell'Emilia, sezione distaccata di "
+        "Castelnovo ne' Monti, presso il palazzo comunale al primo piano, stanza diciassette, aperto al "
+        "pubblico il lunedì e il giovedì dalle otto e trenta alle dodici e trenta, e il martedì pomeriggio "
+        "su appuntamento telefonico concordato");
+    return words.left(300);
+}
+
+// The words of a value, as a page may print them (punctuation kept).
+QStringList wordsOf(const QString &value)
+{
+    return value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+class LongValuesTest : public DeclarationTest
+{
+protected:
+    // Each box given `valueOf` its field.
+    static void fill(DeclarationWindow *w, const std::function<QString(const FieldSpec &)> &valueOf)
+    {
+        for (const FieldSpec &f : w->type().fields)
+            if (f.kind != FieldKind::Check)
+                w->setText(f.name, valueOf(f));
+    }
+    static QString marker(const QString &box) { return QStringLiteral("Q") + box + QStringLiteral("Q"); }
+};
+
+TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignatureOnOnePage)
+{
+    if (pdftotext().isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    QHash<QString, QString> longValue;
+    for (const auto &[name, value] : kLongValues)
+        longValue.insert(name, value);
+
+    for (const DeclarationType &type : allDeclarationTypes()) {
+        SCOPED_TRACE(type.windowName.toStdString());
+        DeclarationWindow *w = open(type.windowName);
+        ASSERT_TRUE(w);
+
+        // Which boxes the filled page prints, and the words it prints of
+        // its own: a marker in every box first.
+        fill(w, [](const FieldSpec &f) { return marker(f.name); });
+        const QList<PlacedWord> plain = placedWords(printPdf(w, QStringLiteral("segni.pdf")));
+        ASSERT_FALSE(plain.isEmpty());
+        QSet<QString> pageOwn;
+        QString markers;
+        for (const PlacedWord &word : plain) {
+            pageOwn.insert(word.text.toLower());
+            markers += word.text;
+        }
+
+        // The long values, each cut to what its box takes.
+        QHash<QString, QString> typed; // of the boxes the page prints
+        fill(w, [&](const FieldSpec &f) {
+            QString v = longValue.value(f.name, longWords());
+            if (f.typedLimit > 0)
+                v = v.left(f.typedLimit);
+            if (markers.contains(marker(f.name)))
+                typed.insert(f.name, v);
+            return v;
+        });
+        const QList<PlacedWord> words = placedWords(printPdf(w, QStringLiteral("lunga.pdf")));
+        ASSERT_FALSE(words.isEmpty());
+
+        for (const PlacedWord &word : words)
+            EXPECT_LE(word.yMax, kBottomMargin + kSlack) << word.text.toStdString() << " page " << word.page;
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            const QStringList own = wordsOf(it.value().toLower());
+            for (const QString &word : own) {
+                const bool found = std::any_of(words.begin(), words.end(),
+                                               [&](const PlacedWord &p) { return p.text.toLower().contains(word); });
+                EXPECT_TRUE(found) << it.key().toStdString() << ": " << word.toStdString();
+            }
+            for (const PlacedWord &p : words) {
+                const QString text = p.text.toLower();
+                if (!pageOwn.contains(text) && own.contains(text)) {
+                    EXPECT_LE(p.xMax, kRightMargin + kSlack)
+                        << it.key().toStdString() << ": " << p.text.toStdString() << " page " << p.page;
+                }
+            }
+        }
+
+        // The place and date, the rule and its words on one page.
+        const auto pageOf = [&](const QString &text) {
+            for (const PlacedWord &p : words)
+                if (p.text == text)
+                    return p.page;
+            return 0;
+        };
+        const int words43 = pageOf(QString(43, QLatin1Char('_')));
+        const int sign = pageOf(QStringLiteral("leggibile)"));
+        if (sign > 0) {
+            EXPECT_EQ(words43, sign);
+            if (typed.contains(QStringLiteral("txtOggi"))) {
+                EXPECT_EQ(pageOf(typed.value(QStringLiteral("txtOggi")) + QLatin1Char('.')), sign);
+            }
+        }
+        closeWindow(w);
+    }
+}
+
+} // namespace
+} // namespace zp
