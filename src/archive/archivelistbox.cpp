@@ -1,9 +1,9 @@
 #include "archive/archivelistbox.h"
 
 #include "archive/journalnotice.h"
+#include "platform/paragraph.h"
 #include "platform/printer.h"
 #include "platform/services.h"
-#include "platform/textfit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/liststep.h"
 #include "toolkit/messagetexts.h"

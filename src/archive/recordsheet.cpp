@@ -4,7 +4,6 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/text.h"
-#include "platform/textfit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagetexts.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The text routines every declaration page prints with: where a text meets
-// the page's margins.
+// Where a text meets its place on the printed page: a paragraph or a line
+// that goes on within the margins, or a text that must stay on one line and
+// gives up its end, marked with "…", or first prints smaller where it may.
 #include <QString>
 #include <QStringList>
 
@@ -51,5 +52,17 @@ qsizetype fittingLength(const Printer &printer, const QString &text, double widt
 // the text's width, rounded half to even, halved toward zero. Only "Center"
 // is known; any other alignment prints from the current position.
 void printAligned(Printer &printer, const QString &text, const QString &alignment = QStringLiteral("Center"));
+
+// `text` when it is no wider than `width`; otherwise its longest start that
+// is, with "…" after it (blanks before the cut dropped), or "…" alone when
+// no start is.
+QString elidedToWidth(const Printer &printer, const QString &text, double width);
+
+// Prints `text` at the current position and ends the line, in the current
+// font made smaller, half a point at a time down to `smallestSize`, until
+// it fits `width`, on the foot of the line it would have taken; what still
+// does not fit is cut as elidedToWidth cuts it. The font's size is set back
+// afterwards.
+void printShrunkToWidth(Printer &printer, const QString &text, double width, double smallestSize);
 
 } // namespace zp

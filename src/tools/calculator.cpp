@@ -1,10 +1,10 @@
 #include "tools/calculator.h"
 
 #include "import/findcity.h"
+#include "platform/paragraph.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/text.h"
-#include "platform/textfit.h"
 #include "toolkit/captions.h"
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
