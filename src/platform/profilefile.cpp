@@ -229,11 +229,14 @@ QString readSetting(const QString &section, const QString &key)
 bool writeSetting(const QString &section, const QString &key, const QString &value)
 {
     clearFileProblem();
-    if (const WriteOutcome written = ProfileFile(settingsPath()).write(section, key, trimBlanks(value))) {
+    ProfileFile file(settingsPath());
+    if (const WriteOutcome written = file.write(section, key, trimBlanks(value))) {
+        const QString saved = QStringLiteral("Le impostazioni sono state salvate nel file ")
+            + QDir::toNativeSeparators(file.path()) + QLatin1Char('.');
+        if (written.notShared())
+            tellSettingsProblem(saved, describeNotShared(file.kind(), file.path(), written.notShared()));
         if (!written.synced())
-            tellSettingsProblem(QStringLiteral("Le impostazioni sono state salvate nel file ")
-                                    + QDir::toNativeSeparators(settingsPath()) + QLatin1Char('.'),
-                                notSyncedWarning());
+            tellSettingsProblem(saved, notSyncedWarning());
         return true;
     }
     tellSettingsProblem(QStringLiteral("Impossibile salvare le impostazioni: quanto inserito non sarà riproposto "

@@ -241,6 +241,28 @@ TEST_F(SharedProfileTest, SettingWhoseFolderCannotBeSyncedSaysItMayNotSurviveAPo
                   + QStringLiteral(".\r\n\r\n") + notSyncedWarning());
 }
 
+// On a disk that keeps no modes the settings file made stays this user's,
+// as it was made, and says once that the other users cannot write it; the
+// later writes go on as before.
+TEST_F(SharedProfileTest, SettingsMadeOnADiskThatRefusesModesAreKeptAndSaidOnce)
+{
+    forgetToldSettingsProblems();
+    io::failModes(EPERM);
+    EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("primo")));
+    EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("nuovo")));
+    io::disarm();
+    EXPECT_EQ(read(), QStringLiteral("nuovo"));
+    struct stat st { };
+    ASSERT_EQ(::stat(name().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(fake.messages.size(), 1);
+    const QString notice = describeNotShared(QStringLiteral("file delle impostazioni"), path(), EPERM);
+    EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(path())));
+    EXPECT_EQ(fake.lastText(),
+              QStringLiteral("Le impostazioni sono state salvate nel file ") + QDir::toNativeSeparators(path())
+                  + QStringLiteral(".\r\n\r\n") + notice);
+}
+
 // Another instance holds the file past the wait: the failure says so, not
 // that something is wrong with the file.
 TEST_F(SharedProfileTest, FileHeldByAnotherInstanceSaysItIsInUse)

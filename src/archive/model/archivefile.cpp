@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zp {
 namespace {
@@ -177,6 +178,13 @@ QStringList &setAsideNotices()
 {
     static QStringList notices;
     return notices;
+}
+
+// The same of an archive this user made that the others cannot write.
+QString &notSharedNotice()
+{
+    static QString notice;
+    return notice;
 }
 
 // The journal's owner, when it is another user.
@@ -394,12 +402,14 @@ bool ArchiveFile::openFile(bool readOnly)
     // The file's own read-only mark counts for every user, root included;
     // no message goes with it, the callers' own advice covers it.
     if (!readOnly && !isProtected()) {
-        bool created = false;
+        Creation created;
         fd = openRegularFile(name, O_RDWR | O_CREAT, kArchiveKind, FileUse::Change, &created);
         // A new file is synced into its folder, or a power cut could take
         // it away; should that fail, every append syncs the folder again.
-        if (created)
+        if (created.made)
             io::syncFolder(folder());
+        if (created.notShared)
+            notSharedNotice() = describeNotShared(kArchiveKind, name, created.notShared);
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
             return false;
     }
@@ -679,6 +689,11 @@ QString ArchiveFile::takeSetAsideNotice()
     const QString text = setAsideNotices().join(QStringLiteral("\r\n\r\n"));
     setAsideNotices().clear();
     return text;
+}
+
+QString ArchiveFile::takeNotSharedNotice()
+{
+    return std::exchange(notSharedNotice(), QString());
 }
 
 std::optional<qint64> ArchiveFile::length()

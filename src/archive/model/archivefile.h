@@ -119,6 +119,9 @@ public:
     // What the user is to be told about the journals set aside since the
     // last call (naming each), once; empty when none was.
     static QString takeSetAsideNotice();
+    // The same, once, of the archive file this user made that the system
+    // refused to make writable by every user of the folder; empty when none.
+    static QString takeNotSharedNotice();
     // The length in bytes without creating a missing file; nothing when the
     // file is missing or cannot be read.
     static std::optional<qint64> length();
