@@ -123,6 +123,7 @@ WriteOutcome ProfileFile::write(const QString &section, const QString &key, cons
 {
     // Another instance writing meanwhile would lose this key or its own.
     const FileLock lock(path_);
+    lockNotice_ = lock.notSharedNotice();
     if (!lock.isLocked())
         return WriteOutcome::Failed;
     // What cannot be read (a pipe in its place, another user's file) is
@@ -235,6 +236,8 @@ bool writeSetting(const QString &section, const QString &key, const QString &val
             + QDir::toNativeSeparators(file.path()) + QLatin1Char('.');
         if (written.notShared())
             tellSettingsProblem(saved, describeNotShared(file.kind(), file.path(), written.notShared()));
+        if (!file.lockNotice().isEmpty())
+            tellSettingsProblem(saved, file.lockNotice());
         if (!written.synced())
             tellSettingsProblem(saved, notSyncedWarning());
         return true;

@@ -706,11 +706,12 @@ TEST_F(ArchiveJournalTest, ArchiveMadeWithoutAFolderSyncIsSyncedByTheNextSaveInA
 
 // On a disk that keeps no modes the archive made stays as it was made,
 // usable by this user, and the window says once, naming it, that the other
-// users of the folder cannot write it.
+// users of the folder cannot write it; so is its lock file, made anew by
+// every change, that they could not open.
 TEST_F(ArchiveJournalTest, ArchiveMadeOnADiskThatRefusesModesIsUsedAndSaidOnce)
 {
     QFile::remove(ArchiveFile::path());
-    ::umask(022);
+    ::umask(077);
     io::failModes(EPERM);
     ArchiveWindow *w = open();
     trigger(w, "mnuPrimo");
@@ -725,14 +726,14 @@ TEST_F(ArchiveJournalTest, ArchiveMadeOnADiskThatRefusesModesIsUsedAndSaidOnce)
     EXPECT_TRUE(notice.contains("il disco non lo consente")) << notice.toStdString();
     struct stat st { };
     ASSERT_EQ(::stat(QFile::encodeName(ArchiveFile::path()).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644u);
-    {
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    for (const char *surname : {"UNO", "DUE"}) {
         ArchiveFile a;
         ASSERT_TRUE(a.openForChange());
-        EXPECT_EQ(a.append(person("UNO")), 1);
-        EXPECT_TRUE(a.write(1, person("DUE")));
+        EXPECT_TRUE(a.write(1, person(surname)));
     }
-    EXPECT_TRUE(ArchiveFile::takeNotSharedNotice().isEmpty());
+    EXPECT_EQ(ArchiveFile::takeNotSharedNotice(),
+              describeNotShared("file di blocco", FileLock::lockPathOf(ArchiveFile::path()), EPERM));
     io::disarm();
     EXPECT_EQ(surnames(), QStringList{"DUE"});
     w->close();

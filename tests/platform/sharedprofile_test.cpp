@@ -242,25 +242,33 @@ TEST_F(SharedProfileTest, SettingWhoseFolderCannotBeSyncedSaysItMayNotSurviveAPo
 }
 
 // On a disk that keeps no modes the settings file made stays this user's,
-// as it was made, and says once that the other users cannot write it; the
-// later writes go on as before.
+// as it was made, and says once that the other users cannot write it, and
+// so does its lock file, made anew by each write, that they could not open;
+// the later writes go on as before.
 TEST_F(SharedProfileTest, SettingsMadeOnADiskThatRefusesModesAreKeptAndSaidOnce)
 {
     forgetToldSettingsProblems();
+    const mode_t umask = ::umask(077);
     io::failModes(EPERM);
     EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("primo")));
     EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("nuovo")));
     io::disarm();
+    ::umask(umask);
     EXPECT_EQ(read(), QStringLiteral("nuovo"));
     struct stat st { };
     ASSERT_EQ(::stat(name().constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
-    ASSERT_EQ(fake.messages.size(), 1);
-    const QString notice = describeNotShared(QStringLiteral("file delle impostazioni"), path(), EPERM);
-    EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(path())));
-    EXPECT_EQ(fake.lastText(),
-              QStringLiteral("Le impostazioni sono state salvate nel file ") + QDir::toNativeSeparators(path())
-                  + QStringLiteral(".\r\n\r\n") + notice);
+    const QString saved =
+        QStringLiteral("Le impostazioni sono state salvate nel file ") + QDir::toNativeSeparators(path());
+    const QString lock = FileLock::lockPathOf(path());
+    const QStringList told{saved + QStringLiteral(".\r\n\r\n")
+                               + describeNotShared(QStringLiteral("file delle impostazioni"), path(), EPERM),
+                           saved + QStringLiteral(".\r\n\r\n")
+                               + describeNotShared(QStringLiteral("file di blocco"), lock, EPERM)};
+    ASSERT_EQ(fake.messages.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(fake.messages[i].text, told[i]);
+    EXPECT_TRUE(told[1].contains(QDir::toNativeSeparators(lock)));
 }
 
 // Another instance holds the file past the wait: the failure says so, not

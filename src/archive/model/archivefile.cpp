@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QSet>
 #include <QtEndian>
 
 #include <cerrno>
@@ -180,11 +181,22 @@ QStringList &setAsideNotices()
     return notices;
 }
 
-// The same of an archive this user made that the others cannot write.
-QString &notSharedNotice()
+// The same of a file this user made (the archive, its lock file) that the
+// others cannot write or lock: each once in a run, though the lock file is
+// made anew by every change.
+QStringList &notSharedNotices()
 {
-    static QString notice;
-    return notice;
+    static QStringList notices;
+    return notices;
+}
+
+void noteNotShared(const QString &notice)
+{
+    static QSet<QString> told;
+    if (notice.isEmpty() || told.contains(notice))
+        return;
+    told.insert(notice);
+    notSharedNotices().append(notice);
 }
 
 // The journal's owner, when it is another user.
@@ -380,6 +392,7 @@ bool ArchiveFile::open()
     bool readOnly = false;
     if (::lstat(QFile::encodeName(journalPath()).constData(), &st) == 0) {
         const FileLock lock(path());
+        noteNotShared(lock.notSharedNotice());
         readOnly = lock.isLocked() && !recover();
     }
     return openFile(readOnly);
@@ -389,6 +402,7 @@ bool ArchiveFile::openForChange()
 {
     close();
     lock_ = std::make_unique<FileLock>(path());
+    noteNotShared(lock_->notSharedNotice());
     if (lock_->isLocked() && recover() && openFile(false))
         return true;
     close();
@@ -409,7 +423,7 @@ bool ArchiveFile::openFile(bool readOnly)
         if (created.made)
             io::syncFolder(folder());
         if (created.notShared)
-            notSharedNotice() = describeNotShared(kArchiveKind, name, created.notShared);
+            noteNotShared(describeNotShared(kArchiveKind, name, created.notShared));
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
             return false;
     }
@@ -639,6 +653,7 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
 WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());
+    noteNotShared(lock.notSharedNotice());
     FileRights old;
     bool existed = false;
     // Only an archive this user may write itself is replaced: the new one
@@ -672,6 +687,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 WriteOutcome ArchiveFile::removeFile()
 {
     const FileLock lock(path());
+    noteNotShared(lock.notSharedNotice());
     FileRights old;
     bool existed = false;
     if (!lock.isLocked() || !recover() || refusedAsProtected() || !mayReplace(path(), kArchiveKind, &old, &existed)
@@ -693,7 +709,7 @@ QString ArchiveFile::takeSetAsideNotice()
 
 QString ArchiveFile::takeNotSharedNotice()
 {
-    return std::exchange(notSharedNotice(), QString());
+    return std::exchange(notSharedNotices(), {}).join(QStringLiteral("\r\n\r\n"));
 }
 
 std::optional<qint64> ArchiveFile::length()
