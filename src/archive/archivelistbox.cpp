@@ -104,7 +104,7 @@ void buildArchiveList(ArchiveListBox *list, ListKind kind)
 {
     // The list box keeps its entries sorted without regard to case.
     list->setEntries(readSortedListEntries(kind));
-    tellJournalsSetAside();
+    tellArchiveNotices();
 }
 
 namespace {

@@ -741,7 +741,7 @@ void ArchiveWindow::saveRecord()
     }
     // Why: the save's own reason, else what stopped the opening.
     auto failed = [](const SaveOutcome &outcome = WriteOutcome::Failed) {
-        tellJournalsSetAside();
+        tellArchiveNotices();
         services().beep();
         services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
                            QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n")
@@ -767,7 +767,7 @@ void ArchiveWindow::saveRecord()
             return maybeSaved(n, *saved.failure);
         if (!saved)
             return failed(saved);
-        tellJournalsSetAside();
+        tellArchiveNotices();
         // The number is shown only once the record is really there.
         setPosition(n);
         shownBytes_ = record.bytes();
@@ -789,7 +789,7 @@ void ArchiveWindow::saveRecord()
     }
     if (!stored || stored->bytes() != shownBytes_) {
         archive.close();
-        tellJournalsSetAside();
+        tellArchiveNotices();
         services().beep();
         services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
                            QStringLiteral("Impossibile salvare le modifiche."), MsgIcon::Exclamation);
@@ -805,7 +805,7 @@ void ArchiveWindow::saveRecord()
     archive.close();
     if (!saved)
         return failed(saved);
-    tellJournalsSetAside();
+    tellArchiveNotices();
     shownBytes_ = record.bytes();
     info(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
          doneText(QStringLiteral("Le modifiche apportate alla scheda n. ") + position_->text()
@@ -816,7 +816,7 @@ void ArchiveWindow::saveRecord()
 
 void ArchiveWindow::maybeSaved(int number, const FileFailure &why)
 {
-    tellJournalsSetAside();
+    tellArchiveNotices();
     shownBytes_ = recordFromBoxes().bytes();
     setPosition(number);
     setCurrentCaption();
@@ -845,7 +845,7 @@ void ArchiveWindow::deleteRecord()
                       + QStringLiteral(" ?")))
         return;
     const WriteOutcome removed = ArchiveFile::removeRecord(currentNumber(), shownBytes_);
-    tellJournalsSetAside();
+    tellArchiveNotices();
     if (!removed) {
         services().beep();
         info(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
@@ -872,7 +872,7 @@ void ArchiveWindow::deleteArchive()
                            "\r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno nuovo?")))
         return;
     const WriteOutcome removed = ArchiveFile::removeFile();
-    tellJournalsSetAside();
+    tellArchiveNotices();
     if (!removed) {
         services().beep();
         exclamation(QStringLiteral("Zelvano Pro - Impossibile cancellare"),
@@ -906,7 +906,7 @@ void ArchiveWindow::showEnd(bool last)
 {
     ArchiveFile archive;
     const bool opened = archive.open();
-    tellJournalsSetAside();
+    tellArchiveNotices();
     if (!opened && !FileLock::lastProblem().isEmpty()) {
         cannotRead();
         return newRecord();
@@ -935,7 +935,7 @@ void ArchiveWindow::step(int delta)
     int p = currentNumber() + delta;
     ArchiveFile archive;
     const bool opened = archive.open();
-    tellJournalsSetAside();
+    tellArchiveNotices();
     if (!opened) {
         if (!FileLock::lastProblem().isEmpty())
             cannotRead();

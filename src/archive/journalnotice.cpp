@@ -5,11 +5,12 @@
 
 namespace zp {
 
-void tellJournalsSetAside()
+void tellArchiveNotices()
 {
-    const QString notice = ArchiveFile::takeSetAsideNotice();
-    if (!notice.isEmpty())
+    if (const QString notice = ArchiveFile::takeSetAsideNotice(); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
+    if (const QString notice = ArchiveFile::takeNotSharedNotice(); !notice.isEmpty())
+        exclamation(QStringLiteral("Zelvano Pro - File di archivio"), notice);
 }
 
 } // namespace zp

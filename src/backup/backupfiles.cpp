@@ -104,12 +104,12 @@ void BackupFiles::openArchiveInUse(const QString &path)
         return;
     // Only ever made new (another instance may create and fill the archive
     // meanwhile), shared by every user of the folder, synced into it.
-    bool created = false;
+    Creation created;
     const int fd =
         openRegularFile(path, O_RDONLY | O_CREAT, QStringLiteral("file di archivio"), FileUse::Change, &created);
     if (fd >= 0)
         ::close(fd);
-    if (created)
+    if (created.made)
         io::syncFolder(io::folderOf(path));
 }
 

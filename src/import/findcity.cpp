@@ -217,7 +217,7 @@ void FindCity::importSelected()
             return;
         found = findRecordByEntryText(archive, chosen);
     }
-    tellJournalsSetAside();
+    tellArchiveNotices();
     if (!found) {
         // The archive changed on disk since the list was read: write nothing.
         info(QStringLiteral("Zelvano Pro - Ricerca scheda"),

@@ -46,6 +46,16 @@ bool refusedChange(int error)
     return error == EPERM || error == EINVAL || error == ENOTSUP || error == ENOSYS;
 }
 
+// Whether the file `fd` has the mode `mode`; errno is kept for the caller.
+bool hasMode(int fd, mode_t mode)
+{
+    const int error = errno;
+    struct stat st { };
+    const bool has = ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode;
+    errno = error;
+    return has;
+}
+
 } // namespace
 
 void takeOverMode(int fd, const FileRights &old)
@@ -86,7 +96,9 @@ RightsProblem keepRights(int fd, const FileRights *old)
             groupRefused = errno;
         }
     }
-    if (!io::fchmod(fd, old->mode & 07777))
+    // A disk that keeps no modes has already given the new file the old
+    // one's, where it made both alike.
+    if (!io::fchmod(fd, old->mode & 07777) && !hasMode(fd, old->mode & 07777))
         return stop(RightsProblem::NotGiven, errno);
     // A list the folder gives every new file goes too, when the old file had
     // none; one that cannot be read may be that one.
@@ -156,11 +168,14 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
         return refused(errno);
     // Set before anything is in the file: a file the other users of the
     // folder could no longer use never takes the old one's place.
-    if (const RightsProblem lost = keepRights(fd, old)) {
+    const RightsProblem lost = keepRights(fd, old);
+    if (lost && lost.reason != RightsProblem::NotShared) {
         io::close(fd);
         io::unlink(temp);
         return failed(describeRightsProblem(kind, path, lost));
     }
+    // Made only this user's: that is for the caller to say.
+    const int notShared = lost ? lost.error : 0;
     // A write cut short without a reason found the disk full: whatever
     // errno an earlier call left is no reason.
     errno = 0;
@@ -186,7 +201,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
         io::unlink(temp);
         return refused(error);
     }
-    return io::syncFolder(io::folderOf(path)) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
+    return {io::syncFolder(io::folderOf(path)) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced, notShared};
 }
 
 } // namespace zp

@@ -18,16 +18,22 @@ class WriteOutcome
 {
 public:
     enum Kind { Failed, Done, DoneNotSynced };
-    constexpr WriteOutcome(Kind kind = Failed)
+    constexpr WriteOutcome(Kind kind = Failed, int notShared = 0)
         : kind_(kind)
+        , notShared_(notShared)
     { }
     constexpr operator bool() const { return kind_ != Failed; }
     constexpr Kind kind() const { return kind_; }
     // Made and known to be on the disk.
     constexpr bool synced() const { return kind_ == Done; }
+    // A new file made that the system refused the mode every user of the
+    // folder needs: the errno (0 when it has it). It went in all the same,
+    // usable by this user alone (see describeNotShared()).
+    constexpr int notShared() const { return notShared_; }
 
 private:
     Kind kind_;
+    int notShared_;
 };
 
 // Replaces the whole file at `path` with `bytes`. The bytes go to a
@@ -35,7 +41,8 @@ private:
 // the disk does the temporary take the old file's place, and the folder is
 // synced after that. The new file keeps the rights of the one it replaces
 // (see keepRights()); a new file is readable and writable by every user of
-// the folder, whatever the umask. Only a file this user may write itself is
+// the folder, whatever the umask, or, where the disk refuses, said so by the
+// outcome. Only a file this user may write itself is
 // replaced (see mayReplace()); `kind` names it in the problem recorded when
 // it may not.
 WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &kind);

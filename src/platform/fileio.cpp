@@ -26,6 +26,7 @@ struct Seam {
     int readError = 0;
     int lockError = 0;
     int listError = 0;
+    int modeError = 0;
     std::function<bool(const QByteArray &)> listOf;
     bool tracing = false;
     std::vector<Traced> calls;
@@ -224,7 +225,16 @@ bool fchown(int fd, uid_t owner, gid_t group)
 
 bool fchmod(int fd, mode_t mode)
 {
-    return step(Call::Fchmod, fd) == Verdict::Go && retrying([&] { return ::fchmod(fd, mode); }) == 0;
+    return step(Call::Fchmod, fd) == Verdict::Go && fchmodNew(fd, mode);
+}
+
+bool fchmodNew(int fd, mode_t mode)
+{
+    if (seam().modeError) {
+        errno = seam().modeError;
+        return false;
+    }
+    return retrying([&] { return ::fchmod(fd, mode); }) == 0;
 }
 
 bool flock(int fd, int operation)
@@ -346,6 +356,7 @@ void disarm()
     s.readError = 0;
     s.lockError = 0;
     s.listError = 0;
+    s.modeError = 0;
     s.listOf = {};
 }
 
@@ -368,6 +379,11 @@ void failAccessLists(int error, std::function<bool(const QByteArray &path)> of)
 {
     seam().listError = error;
     seam().listOf = std::move(of);
+}
+
+void failModes(int error)
+{
+    seam().modeError = error;
 }
 
 void startTrace()

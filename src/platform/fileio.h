@@ -30,6 +30,10 @@ bool fsync(int fd);
 bool ftruncate(int fd, qint64 length);
 bool fchown(int fd, uid_t owner, gid_t group);
 bool fchmod(int fd, mode_t mode);
+// The same for the mode a file gets as it is made (see openRegularFile()):
+// not counted among the calls, so that opening stays one call; see
+// failModes().
+bool fchmodNew(int fd, mode_t mode);
 // Takes or releases a lock on the whole file (flock); not counted among
 // the calls, see failLocks().
 bool flock(int fd, int operation);
@@ -97,6 +101,9 @@ void failLocks(int error);
 // takes fails with `error` from now on (0: none do; no `of`: every file's).
 // disarm() ends it too.
 void failAccessLists(int error, std::function<bool(const QByteArray &path)> of = {});
+// Every change of a file's mode (fchmod, fchmodNew) fails with `error` from
+// now on, as on a disk that keeps no modes (0: none do); disarm() ends it too.
+void failModes(int error);
 
 struct Traced {
     Call call;

@@ -179,15 +179,18 @@ FileLock::FileLock(const QString &path)
         struct stat st { };
         ::fstat(fd, &st);
         // Every user of the folder must be able to open it, whatever the
-        // umask of whoever made it.
-        if (st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666)
-            ::fchmod(fd, (st.st_mode & 07777) | 0666);
+        // umask of whoever made it; they open it only to read it.
+        int notShared = 0;
+        if (st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666 && !io::fchmodNew(fd, (st.st_mode & 07777) | 0666)
+            && (st.st_mode & 0444) != 0444)
+            notShared = errno;
         if (io::flock(fd, LOCK_EX | LOCK_NB)) {
             // The holder before us may have removed the file we opened: then
             // the lock is on a file nobody else will see, so start again.
             if (sameFile(fd, lockName)) {
                 fd_ = fd;
                 lockPath_ = lockName;
+                notShared_ = notShared;
                 removeLeftovers(path);
                 return;
             }
@@ -212,6 +215,12 @@ FileLock::FileLock(const QString &path)
         }
         QThread::msleep(5);
     }
+}
+
+QString FileLock::notSharedNotice() const
+{
+    return notShared_ ? describeNotShared(QStringLiteral("file di blocco"), QFile::decodeName(lockPath_), notShared_)
+                      : QString();
 }
 
 FileLock::~FileLock()

@@ -56,8 +56,16 @@ public:
     // The lock file of `path`.
     static QString lockPathOf(const QString &path);
 
+    // Where the disk refused to make the lock file this user holds readable
+    // by every user of the folder and another user could not open it (nor
+    // lock it), the errno; 0 otherwise.
+    int notShared() const { return notShared_; }
+    // The sentence that says so, naming the lock file; empty for none.
+    QString notSharedNotice() const;
+
 private:
     QByteArray lockPath_;
+    int notShared_ = 0;
     QString problem_;
     std::optional<uid_t> heldBy_;
     int fd_ = -1;

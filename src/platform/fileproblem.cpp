@@ -217,10 +217,10 @@ QString tooLarge(const QString &kind, const QString &path, qint64 size, qint64 l
 
 } // namespace
 
-int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, bool *created)
+int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, Creation *created)
 {
     if (created)
-        *created = false;
+        *created = {};
     const QByteArray name = QFile::encodeName(path);
     const bool create = flags & O_CREAT;
     const bool onlyNew = create && (flags & O_EXCL);
@@ -233,10 +233,11 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
         if (create) {
             fd = io::open(name, plain | O_CREAT | O_EXCL, kSharedFileMode);
             if (fd >= 0) {
-                // The umask must not keep the other users of the folder out.
-                ::fchmod(fd, kSharedFileMode);
+                // The umask must not keep the other users of the folder out;
+                // a disk that refuses leaves the file as made, said by the caller.
+                const int notShared = io::fchmodNew(fd, kSharedFileMode) ? 0 : errno;
                 if (created)
-                    *created = true;
+                    *created = {true, notShared};
                 break;
             }
             if (errno != EEXIST || onlyNew)
@@ -499,10 +500,7 @@ QString describeRightsProblem(const QString &kind, const QString &path, const Ri
     case RightsProblem::None:
         break;
     case RightsProblem::NotShared:
-        return it
-            + QStringLiteral(" non può essere creato: non è stato possibile renderlo leggibile e scrivibile da tutti "
-                             "gli utenti della cartella: ")
-            + rightsReason(problem.error) + QLatin1Char('.');
+        return describeNotShared(kind, path, problem.error);
     case RightsProblem::NotGiven:
         return replaced + QStringLiteral("non è stato possibile dare al nuovo file i permessi di quello attuale: ")
             + rightsReason(problem.error) + QLatin1Char('.');
@@ -535,6 +533,15 @@ QString describeRightsProblem(const QString &kind, const QString &path, const Ri
             + QStringLiteral(" gli utenti di quel gruppo perderebbero i loro permessi. ") + askOwner;
     }
     return QString();
+}
+
+QString describeNotShared(const QString &kind, const QString &path, int error)
+{
+    return theFile(kind, path)
+        + QStringLiteral(" è stato creato, ma non è stato possibile renderlo leggibile e scrivibile da tutti gli "
+                         "utenti della cartella: ")
+        + rightsReason(error)
+        + QStringLiteral(". Questo utente può usarlo; gli altri utenti della cartella non potranno modificarlo.");
 }
 
 QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,

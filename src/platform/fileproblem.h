@@ -42,7 +42,14 @@ void clearFileProblem();
 // without any write permission (marked read-only) is refused for every
 // user, the superuser too. A missing file without O_CREAT gives -1 with
 // errno ENOENT and records nothing.
-int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, bool *created = nullptr);
+struct Creation {
+    bool made = false;
+    // The errno of the system's refusal to give the file made the shared
+    // mode (a disk that keeps no modes), 0 when it has it: the file is kept
+    // as made, usable by this user (see describeNotShared()).
+    int notShared = 0;
+};
+int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, Creation *created = nullptr);
 
 // The whole of a regular file; nothing (with the problem recorded) when it
 // cannot be read, an empty array when it is missing. A file longer than
@@ -93,6 +100,11 @@ QString describeWriteProblem(const QString &kind, const QString &path, int error
 // The mode of a file the program makes that several users share: readable
 // and writable by every user of the folder, whatever the umask.
 inline constexpr unsigned kSharedFileMode = 0666;
+
+// The sentence for the file `path` (`kind`) this user made, that the system
+// refused (`error`) the mode every user of the folder needs: the other users
+// will not be able to write it.
+QString describeNotShared(const QString &kind, const QString &path, int error);
 
 // The paragraph added to the report of a change that took effect but whose
 // last sync failed.

@@ -66,7 +66,8 @@ Distrust distrust(const FileRights &file, const FileRights &over);
 struct RightsProblem {
     enum Reason {
         None,
-        NotShared,     // a new file could not be opened to every user (error)
+        NotShared,     // a new file could not be opened to every user (error):
+                       // it goes in all the same, this user's alone
         NotGiven,      // a call that gives the old file's rights failed (error)
         OldUnreadable, // the rights of the file replaced could not be read (error)
         NewUnreadable, // the access list of the new file could not be read (error)

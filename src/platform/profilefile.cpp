@@ -123,6 +123,7 @@ WriteOutcome ProfileFile::write(const QString &section, const QString &key, cons
 {
     // Another instance writing meanwhile would lose this key or its own.
     const FileLock lock(path_);
+    lockNotice_ = lock.notSharedNotice();
     if (!lock.isLocked())
         return WriteOutcome::Failed;
     // What cannot be read (a pipe in its place, another user's file) is
@@ -229,11 +230,16 @@ QString readSetting(const QString &section, const QString &key)
 bool writeSetting(const QString &section, const QString &key, const QString &value)
 {
     clearFileProblem();
-    if (const WriteOutcome written = ProfileFile(settingsPath()).write(section, key, trimBlanks(value))) {
+    ProfileFile file(settingsPath());
+    if (const WriteOutcome written = file.write(section, key, trimBlanks(value))) {
+        const QString saved = QStringLiteral("Le impostazioni sono state salvate nel file ")
+            + QDir::toNativeSeparators(file.path()) + QLatin1Char('.');
+        if (written.notShared())
+            tellSettingsProblem(saved, describeNotShared(file.kind(), file.path(), written.notShared()));
+        if (!file.lockNotice().isEmpty())
+            tellSettingsProblem(saved, file.lockNotice());
         if (!written.synced())
-            tellSettingsProblem(QStringLiteral("Le impostazioni sono state salvate nel file ")
-                                    + QDir::toNativeSeparators(settingsPath()) + QLatin1Char('.'),
-                                notSyncedWarning());
+            tellSettingsProblem(saved, notSyncedWarning());
         return true;
     }
     tellSettingsProblem(QStringLiteral("Impossibile salvare le impostazioni: quanto inserito non sarà riproposto "

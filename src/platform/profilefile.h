@@ -35,6 +35,10 @@ public:
     WriteOutcome write(const QString &section, const QString &key, const QString &value);
 
     const QString &path() const { return path_; }
+    const QString &kind() const { return kind_; }
+    // What the last write's lock file said of itself (see
+    // FileLock::notSharedNotice()): empty when the other users can lock it.
+    const QString &lockNotice() const { return lockNotice_; }
 
     // Makes every write fail until reset (tests of the failure paths; a
     // read-only folder stops nobody running as root).
@@ -43,6 +47,7 @@ public:
 private:
     QString path_;
     QString kind_;
+    QString lockNotice_;
 };
 
 // The longest value a read gives back whole: longer ones come back cut.
@@ -59,7 +64,8 @@ QString settingsPath();
 QString readSetting(const QString &section, const QString &key);
 // Settings values are stored trimmed of blanks. True once the new value is
 // in force (on the disk or, should the folder's sync have failed, at least
-// in the file); a value not stored is said as above.
+// in the file); a value not stored is said as above, and so is a settings
+// file made that the disk refused to make writable by every user.
 bool writeSetting(const QString &section, const QString &key, const QString &value);
 // Forgets the problems already said, as a new run of the program would (tests).
 void forgetToldSettingsProblems();

@@ -704,6 +704,42 @@ TEST_F(ArchiveJournalTest, ArchiveMadeWithoutAFolderSyncIsSyncedByTheNextSaveInA
     EXPECT_EQ(surnames(), (QStringList{"UNO", "DUE"}));
 }
 
+// On a disk that keeps no modes the archive made stays as it was made,
+// usable by this user, and the window says once, naming it, that the other
+// users of the folder cannot write it; so is its lock file, made anew by
+// every change, that they could not open.
+TEST_F(ArchiveJournalTest, ArchiveMadeOnADiskThatRefusesModesIsUsedAndSaidOnce)
+{
+    QFile::remove(ArchiveFile::path());
+    ::umask(077);
+    io::failModes(EPERM);
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    trigger(w, "mnuUltimo");
+    const QString notice = describeNotShared("file di archivio", ArchiveFile::path(), EPERM);
+    const auto told = [&](const RecordedMessage &m) { return m.text == notice; };
+    EXPECT_EQ(std::count_if(fake.messages.begin(), fake.messages.end(), told), 1);
+    const auto box = std::find_if(fake.messages.begin(), fake.messages.end(), told);
+    ASSERT_NE(box, fake.messages.end());
+    EXPECT_EQ(box->title, "Zelvano Pro - File di archivio");
+    EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(ArchiveFile::path())));
+    EXPECT_TRUE(notice.contains("il disco non lo consente")) << notice.toStdString();
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(ArchiveFile::path()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    for (const char *surname : {"UNO", "DUE"}) {
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        EXPECT_TRUE(a.write(1, person(surname)));
+    }
+    EXPECT_EQ(ArchiveFile::takeNotSharedNotice(),
+              describeNotShared("file di blocco", FileLock::lockPathOf(ArchiveFile::path()), EPERM));
+    io::disarm();
+    EXPECT_EQ(surnames(), QStringList{"DUE"});
+    w->close();
+    settle();
+}
+
 // A journal set aside is told to the user once, naming the file it was kept
 // as; the archive is browsed as it is.
 TEST_F(ArchiveJournalTest, JournalSetAsideIsToldOnceByName)

@@ -241,6 +241,36 @@ TEST_F(SharedProfileTest, SettingWhoseFolderCannotBeSyncedSaysItMayNotSurviveAPo
                   + QStringLiteral(".\r\n\r\n") + notSyncedWarning());
 }
 
+// On a disk that keeps no modes the settings file made stays this user's,
+// as it was made, and says once that the other users cannot write it, and
+// so does its lock file, made anew by each write, that they could not open;
+// the later writes go on as before.
+TEST_F(SharedProfileTest, SettingsMadeOnADiskThatRefusesModesAreKeptAndSaidOnce)
+{
+    forgetToldSettingsProblems();
+    const mode_t umask = ::umask(077);
+    io::failModes(EPERM);
+    EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("primo")));
+    EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("nuovo")));
+    io::disarm();
+    ::umask(umask);
+    EXPECT_EQ(read(), QStringLiteral("nuovo"));
+    struct stat st { };
+    ASSERT_EQ(::stat(name().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    const QString saved =
+        QStringLiteral("Le impostazioni sono state salvate nel file ") + QDir::toNativeSeparators(path());
+    const QString lock = FileLock::lockPathOf(path());
+    const QStringList told{saved + QStringLiteral(".\r\n\r\n")
+                               + describeNotShared(QStringLiteral("file delle impostazioni"), path(), EPERM),
+                           saved + QStringLiteral(".\r\n\r\n")
+                               + describeNotShared(QStringLiteral("file di blocco"), lock, EPERM)};
+    ASSERT_EQ(fake.messages.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(fake.messages[i].text, told[i]);
+    EXPECT_TRUE(told[1].contains(QDir::toNativeSeparators(lock)));
+}
+
 // Another instance holds the file past the wait: the failure says so, not
 // that something is wrong with the file.
 TEST_F(SharedProfileTest, FileHeldByAnotherInstanceSaysItIsInUse)

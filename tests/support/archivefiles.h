@@ -18,8 +18,10 @@ protected:
 
     void TearDown() override
     {
-        // A journal one test set aside is no news to the next.
+        // A journal one test set aside is no news to the next, nor an
+        // archive it made.
         ArchiveFile::takeSetAsideNotice();
+        ArchiveFile::takeNotSharedNotice();
         ZpTest::TearDown();
     }
 

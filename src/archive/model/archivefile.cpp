@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QSet>
 #include <QtEndian>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zp {
 namespace {
@@ -177,6 +179,24 @@ QStringList &setAsideNotices()
 {
     static QStringList notices;
     return notices;
+}
+
+// The same of a file this user made (the archive, its lock file) that the
+// others cannot write or lock: each once in a run, though the lock file is
+// made anew by every change.
+QStringList &notSharedNotices()
+{
+    static QStringList notices;
+    return notices;
+}
+
+void noteNotShared(const QString &notice)
+{
+    static QSet<QString> told;
+    if (notice.isEmpty() || told.contains(notice))
+        return;
+    told.insert(notice);
+    notSharedNotices().append(notice);
 }
 
 // The journal's owner, when it is another user.
@@ -372,6 +392,7 @@ bool ArchiveFile::open()
     bool readOnly = false;
     if (::lstat(QFile::encodeName(journalPath()).constData(), &st) == 0) {
         const FileLock lock(path());
+        noteNotShared(lock.notSharedNotice());
         readOnly = lock.isLocked() && !recover();
     }
     return openFile(readOnly);
@@ -381,6 +402,7 @@ bool ArchiveFile::openForChange()
 {
     close();
     lock_ = std::make_unique<FileLock>(path());
+    noteNotShared(lock_->notSharedNotice());
     if (lock_->isLocked() && recover() && openFile(false))
         return true;
     close();
@@ -394,12 +416,14 @@ bool ArchiveFile::openFile(bool readOnly)
     // The file's own read-only mark counts for every user, root included;
     // no message goes with it, the callers' own advice covers it.
     if (!readOnly && !isProtected()) {
-        bool created = false;
+        Creation created;
         fd = openRegularFile(name, O_RDWR | O_CREAT, kArchiveKind, FileUse::Change, &created);
         // A new file is synced into its folder, or a power cut could take
         // it away; should that fail, every append syncs the folder again.
-        if (created)
+        if (created.made)
             io::syncFolder(folder());
+        if (created.notShared)
+            noteNotShared(describeNotShared(kArchiveKind, name, created.notShared));
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
             return false;
     }
@@ -629,6 +653,7 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
 WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());
+    noteNotShared(lock.notSharedNotice());
     FileRights old;
     bool existed = false;
     // Only an archive this user may write itself is replaced: the new one
@@ -662,6 +687,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 WriteOutcome ArchiveFile::removeFile()
 {
     const FileLock lock(path());
+    noteNotShared(lock.notSharedNotice());
     FileRights old;
     bool existed = false;
     if (!lock.isLocked() || !recover() || refusedAsProtected() || !mayReplace(path(), kArchiveKind, &old, &existed)
@@ -679,6 +705,11 @@ QString ArchiveFile::takeSetAsideNotice()
     const QString text = setAsideNotices().join(QStringLiteral("\r\n\r\n"));
     setAsideNotices().clear();
     return text;
+}
+
+QString ArchiveFile::takeNotSharedNotice()
+{
+    return std::exchange(notSharedNotices(), {}).join(QStringLiteral("\r\n\r\n"));
 }
 
 std::optional<qint64> ArchiveFile::length()

@@ -119,6 +119,10 @@ public:
     // What the user is to be told about the journals set aside since the
     // last call (naming each), once; empty when none was.
     static QString takeSetAsideNotice();
+    // The same, once in a run, of the archive file (or its lock file) this
+    // user made that the system refused to make writable (readable) by every
+    // user of the folder; empty when none.
+    static QString takeNotSharedNotice();
     // The length in bytes without creating a missing file; nothing when the
     // file is missing or cannot be read.
     static std::optional<qint64> length();
