@@ -23,6 +23,13 @@
 // Content joins literals and control values. A control's value is read
 // when its row runs, untrimmed, through ScriptSource; upper() and trim()
 // change it where the page says so.
+//
+// Every Line, Tab and Place whose text holds a typed value keeps within
+// the page's margins (printWithinMargins): where it would pass the right
+// margin it goes on on the next line, from its tab column or, without one,
+// from the left margin (a Place from its own x). The rows placed below a
+// Place that took more lines move down by as much. A text that fits prints
+// exactly as written.
 #include "platform/printsink.h"
 
 #include <QColor>
@@ -256,13 +263,6 @@ using PageScript = std::vector<Step>;
 // portrait, the page scale (or the one given), Times New Roman at `size`,
 // the attributes given switched on and every other one off, black.
 Step PageSetup(double size, Attr attrs = Attr::None, Scale scale = Scale::Page);
-// Every Line, Tab and Place whose text holds a typed value keeps within
-// the page's margins (printWithinMargins): where it would pass the right
-// margin it goes on on the next line, from its tab column or, without one,
-// from the left margin (a Place from its own x). The rows placed below a
-// Place that took more lines move down by as much. A text that fits prints
-// exactly as written.
-
 // Changes only what is given.
 Step Font(double size, Attr attrs = Attr::None);
 Step Font(Attr attrs);
