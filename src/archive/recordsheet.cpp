@@ -56,7 +56,7 @@ public:
     // A value cut to the rest of its line, then `end` (a line break of its own).
     void value(const QString &text, const QString &end = QString(), bool endLine = false)
     {
-        p_.print(elidedToWidth(p_, text, rightEdge() - p_.currentX()) + end, endLine);
+        p_.print(elidedToWidth(p_, text, p_.rightMargin() - p_.currentX()) + end, endLine);
     }
     void col(int n) { p_.tab(n); }
 
@@ -108,13 +108,14 @@ public:
         for (qsizetype i = 0; i < line.size(); ++i) {
             if (!line[i].label.isEmpty())
                 label(line[i].label);
-            const QString text = elidedToWidth(p_, line[i].value, rightEdge() - p_.currentX());
+            const QString text = elidedToWidth(p_, line[i].value, p_.rightMargin() - p_.currentX());
             if (i + 1 == line.size()) {
                 p_.print(text + end, true);
                 break;
             }
             const Item &next = line[i + 1];
-            const bool nextFits = p_.currentX() + p_.textWidth(text + joint + next.label + next.value) <= rightEdge();
+            const bool nextFits =
+                p_.currentX() + p_.textWidth(text + joint + next.label + next.value) <= p_.rightMargin();
             p_.print(nextFits ? text + joint : text, false);
             if (!nextFits) {
                 p_.newLine();
@@ -149,10 +150,6 @@ public:
     }
 
 private:
-    // The sheet's lines end where its wrapped texts do, 900 twips inside
-    // the printable area (in the sheet scale).
-    double rightEdge() const { return p_.scaleWidth() - 1500; }
-
     Printer &p_;
     const SheetValues &v_;
 };
