@@ -3,6 +3,7 @@
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
+#include "platform/folderfile.h"
 
 #include <QFile>
 #include <QFileInfo>

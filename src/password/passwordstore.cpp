@@ -1,6 +1,7 @@
 #include "password/passwordstore.h"
 
 #include "password/scrambler.h"
+#include "platform/asidename.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
 #include "platform/profilefile.h"

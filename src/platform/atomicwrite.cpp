@@ -1,7 +1,9 @@
 #include "platform/atomicwrite.h"
 
+#include "platform/accounts.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
+#include "platform/folderfile.h"
 
 #include <QFile>
 #include <QFileInfo>

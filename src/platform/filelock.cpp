@@ -1,8 +1,10 @@
 #include "platform/filelock.h"
 
+#include "platform/accounts.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
+#include "platform/folderfile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,19 +1,15 @@
 #include "platform/fileproblem.h"
 
+#include "platform/accounts.h"
 #include "platform/fileio.h"
-#include "platform/filerights.h"
+#include "platform/folderfile.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace zp {
 namespace {
@@ -171,41 +167,7 @@ void clearFileProblem()
     latest().clear();
 }
 
-namespace {
-
-// Opened for writing but marked read-only: the mark counts for every user,
-// the superuser too, as the read-only attribute of the file.
-bool markedReadOnly(const struct stat &st)
-{
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-bool forWriting(int flags)
-{
-    return (flags & O_ACCMODE) != O_RDONLY;
-}
-
-} // namespace
-
-// A folder where only a file's owner (or the folder's) may rename or remove it.
-bool ownersOnly(const QString &path, const struct stat &file)
-{
-    return ownersOnly(path, file.st_uid);
-}
-
-bool ownersOnly(const QString &path, uid_t owner)
-{
-    struct stat folder { };
-    const uid_t me = ::geteuid();
-    return me != 0 && owner != me && ::stat(QFile::encodeName(io::folderOf(path)).constData(), &folder) == 0
-        && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
-}
-
-namespace {
-
-// `size`: what the file measures, or, `atLeast`, what was read of a file
-// that grew while it was read.
-QString tooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit, bool atLeast = false)
+QString describeTooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit, bool atLeast)
 {
     return theFile(kind, path)
         + (atLeast ? QStringLiteral(" misura almeno %1 byte, ") : QStringLiteral(" misura %1 byte, ")).arg(size)
@@ -213,126 +175,6 @@ QString tooLarge(const QString &kind, const QString &path, qint64 size, qint64 l
         + QStringLiteral(" dei %1 byte che Zelvano Pro vi scrive al massimo: non viene letto. Eliminarlo o "
                          "sostituirlo con una copia di sicurezza e riprovare.")
               .arg(limit);
-}
-
-} // namespace
-
-int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, Creation *created)
-{
-    if (created)
-        *created = {};
-    const QByteArray name = QFile::encodeName(path);
-    const bool create = flags & O_CREAT;
-    const bool onlyNew = create && (flags & O_EXCL);
-    const bool emptied = flags & O_TRUNC;
-    const int plain = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NOFOLLOW | O_NONBLOCK;
-    int fd = -1;
-    // Made new only with O_EXCL, so that the caller knows it made it; a
-    // file another instance makes meanwhile is opened as it is.
-    for (int attempt = 0; fd < 0 && attempt < 3; ++attempt) {
-        if (create) {
-            fd = io::open(name, plain | O_CREAT | O_EXCL, kSharedFileMode);
-            if (fd >= 0) {
-                // The umask must not keep the other users of the folder out;
-                // a disk that refuses leaves the file as made, said by the caller.
-                const int notShared = io::fchmodNew(fd, kSharedFileMode) ? 0 : errno;
-                if (created)
-                    *created = {true, notShared};
-                break;
-            }
-            if (errno != EEXIST || onlyNew)
-                break;
-        }
-        fd = io::open(name, plain);
-        if (fd >= 0 || errno != ENOENT || !create)
-            break;
-    }
-    if (fd < 0) {
-        const int error = errno;
-        if (error != ENOENT || create)
-            setFileProblem(describeFileProblem(kind, path, error, use));
-        errno = error;
-        return -1;
-    }
-    struct stat st { };
-    int refused = 0;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        refused = EINVAL;
-    else if (forWriting(flags) && markedReadOnly(st))
-        refused = EACCES;
-    if (refused) {
-        ::close(fd);
-        setFileProblem(describeFileProblem(kind, path, refused == EINVAL ? 0 : refused, use));
-        errno = refused;
-        return -1;
-    }
-    // A regular file: the reads and writes wait as they always do.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (emptied && st.st_size > 0 && !io::ftruncate(fd, 0)) {
-        const int error = errno;
-        ::close(fd);
-        setFileProblem(describeFileProblem(kind, path, error, use));
-        errno = error;
-        return -1;
-    }
-    return fd;
-}
-
-std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileUse use, qint64 limit)
-{
-    const int fd = openRegularFile(path, O_RDONLY, kind, use);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return QByteArray();
-        return std::nullopt;
-    }
-    struct stat st { };
-    if (limit >= 0 && ::fstat(fd, &st) == 0 && qint64(st.st_size) > limit) {
-        ::close(fd);
-        setFileProblem(tooLarge(kind, path, qint64(st.st_size), limit));
-        return std::nullopt;
-    }
-    QByteArray all;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            setFileProblem(describeFileProblem(kind, path, error, use));
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        all.append(buffer, n);
-        // Still growing while it is read: refused all the same.
-        if (limit >= 0 && all.size() > limit) {
-            ::close(fd);
-            setFileProblem(tooLarge(kind, path, all.size(), limit, true));
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    return all;
-}
-
-bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed)
-{
-    *existed = false;
-    // Opening it for writing asks the system whether this user may write it.
-    const int fd = openRegularFile(path, O_RDWR, kind, FileUse::Change);
-    if (fd < 0)
-        return errno == ENOENT;
-    *existed = true;
-    *old = rightsOf(fd);
-    ::close(fd);
-    if (ownersOnly(path, old->owner)) {
-        setFileProblem(describeReplaceProblem(kind, path, EPERM));
-        return false;
-    }
-    return true;
 }
 
 QString describeReplaceProblem(const QString &kind, const QString &path, int error)
@@ -380,60 +222,6 @@ QString notSyncedWarning()
                           "caso di interruzione di corrente potrebbe andare perduta.");
 }
 
-namespace {
-
-// The entry `id` of the system's users or groups (`get`), in `buffer`;
-// null when the system knows none.
-template <typename Entry, typename Id>
-Entry *lookUp(int (*get)(Id, Entry *, char *, size_t, Entry **), Id id, int sizeName, Entry *entry, QByteArray &buffer)
-{
-    const long size = ::sysconf(sizeName);
-    buffer = QByteArray(int(size > 0 ? size : 4096), Qt::Uninitialized);
-    Entry *found = nullptr;
-    while (get(id, entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE && buffer.size() < (1 << 20))
-        buffer.resize(buffer.size() * 2);
-    return found;
-}
-
-// The login name and main group of `uid`; false when the system knows none.
-bool account(uid_t uid, QByteArray *name, gid_t *group)
-{
-    QByteArray buffer;
-    passwd entry{};
-    const passwd *found = lookUp(::getpwuid_r, uid, _SC_GETPW_R_SIZE_MAX, &entry, buffer);
-    if (!found)
-        return false;
-    *name = QByteArray(found->pw_name);
-    *group = found->pw_gid;
-    return true;
-}
-
-} // namespace
-
-bool memberOf(uid_t uid, gid_t gid)
-{
-    QByteArray name;
-    gid_t main = 0;
-    if (!account(uid, &name, &main))
-        return false;
-    if (main == gid)
-        return true;
-    std::vector<gid_t> groups(64);
-    int count = int(groups.size());
-    while (::getgrouplist(name.constData(), main, groups.data(), &count) < 0 && count > int(groups.size()))
-        groups.resize(size_t(count));
-    groups.resize(size_t(std::max(count, 0)));
-    return std::find(groups.begin(), groups.end(), gid) != groups.end();
-}
-
-QString userCalled(uid_t uid)
-{
-    QByteArray name;
-    gid_t group = 0;
-    if (account(uid, &name, &group) && !name.isEmpty())
-        return QString::fromLocal8Bit(name);
-    return QStringLiteral("con identificativo %1").arg(uid);
-}
 
 QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request, const QString &when)
 {
@@ -448,15 +236,6 @@ QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &r
         + QStringLiteral(" e riprovare.");
 }
 
-QString groupCalled(gid_t gid)
-{
-    QByteArray buffer;
-    group entry{};
-    const group *found = lookUp(::getgrgid_r, gid, _SC_GETGR_R_SIZE_MAX, &entry, buffer);
-    if (found && found->gr_name[0])
-        return QString::fromLocal8Bit(found->gr_name);
-    return QStringLiteral("con identificativo %1").arg(gid);
-}
 
 namespace {
 
@@ -578,17 +357,6 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
     return theFile(kind, path) + QStringLiteral(" non è stato applicato: ") + because + QStringLiteral(". Il ")
         + targetKind + QStringLiteral(" è rimasto com'era e il ") + kind + QStringLiteral(" è stato conservato come ")
         + QDir::toNativeSeparators(aside) + QLatin1Char('.');
-}
-
-QString asideName(const QString &path, const QString &word)
-{
-    for (int n = 1;; ++n) {
-        const QString name =
-            path + QLatin1Char('.') + word + (n > 1 ? QLatin1Char('-') + QString::number(n) : QString());
-        struct stat st { };
-        if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
-            return name;
-    }
 }
 
 } // namespace zp

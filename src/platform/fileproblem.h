@@ -1,14 +1,9 @@
 #pragma once
 // What stands in the way of one of the program's files, said to the user in
-// Italian and naming the file; and reading or opening such a file without
-// ever waiting on a pipe or a device put in its place.
+// Italian and naming the file.
 #include "platform/filerights.h"
 
-#include <QByteArray>
 #include <QString>
-
-#include <optional>
-#include <sys/stat.h>
 
 namespace zp {
 
@@ -24,48 +19,16 @@ enum class FileUse { Read, Change };
 QString theFile(const QString &kind, const QString &path);
 QString describeFileProblem(const QString &kind, const QString &path, int error, FileUse use = FileUse::Read);
 
+// The sentence for a file of `size` bytes (or, `atLeast`, at least that
+// many: it grew while it was read) that is longer than the `limit` the
+// program ever writes to it.
+QString describeTooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit, bool atLeast = false);
+
 // The latest such sentence of this thread, for callers that only learn that
 // an operation failed; each operation on a file clears it first.
 QString lastFileProblem();
 void setFileProblem(const QString &problem);
 void clearFileProblem();
-
-// The one way the program opens a file of its folder, which every user of
-// the folder may have put something in: never through a link (O_NOFOLLOW is
-// always added), never waiting on a pipe or device (opened non-blocking,
-// then fstat: a regular file only). Returns the descriptor, or -1 with the
-// problem described and recorded. `flags` as for open(): O_CREAT makes a
-// missing file with the mode every user of the folder needs, and `created`
-// then says whether this call made it (the caller syncs the folder);
-// O_CREAT | O_EXCL takes only a file this call made; O_TRUNC empties the
-// file once it is known to be a regular file. Opened for writing, a file
-// without any write permission (marked read-only) is refused for every
-// user, the superuser too. A missing file without O_CREAT gives -1 with
-// errno ENOENT and records nothing.
-struct Creation {
-    bool made = false;
-    // The errno of the system's refusal to give the file made the shared
-    // mode (a disk that keeps no modes), 0 when it has it: the file is kept
-    // as made, usable by this user (see describeNotShared()).
-    int notShared = 0;
-};
-int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, Creation *created = nullptr);
-
-// The whole of a regular file; nothing (with the problem recorded) when it
-// cannot be read, an empty array when it is missing. A file longer than
-// `limit` bytes is refused without being read: memory stays bounded
-// whatever was put in its place.
-std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileUse use = FileUse::Read,
-                                          qint64 limit = -1);
-
-// Whether this user may give the name `path` to a new file or remove it:
-// only where this user may write the file there itself (its owner and mode,
-// a read-only mark), never over a link, a pipe or a folder, and never
-// another user's file in a folder where only owners may replace their
-// files (the sticky bit). The rights of what was there go to `old` (not
-// known when they could not be read), and `existed` says whether anything
-// was. False with the problem recorded.
-bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed);
 
 // The reason of a failed call with errno `error`, in Italian words that
 // follow a colon: "non c'è spazio sufficiente sul disco", "il disco ha
@@ -97,10 +60,6 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
 // (a full disk, an I/O error) with `error`.
 QString describeWriteProblem(const QString &kind, const QString &path, int error);
 
-// The mode of a file the program makes that several users share: readable
-// and writable by every user of the folder, whatever the umask.
-inline constexpr unsigned kSharedFileMode = 0666;
-
 // The sentence for the file `path` (`kind`) this user made, that the system
 // refused (`error`) the mode every user of the folder needs: the other users
 // will not be able to write it.
@@ -110,16 +69,6 @@ QString describeNotShared(const QString &kind, const QString &path, int error);
 // last sync failed.
 QString notSyncedWarning();
 
-// The user `uid` as the messages name it after "l'utente ": the login
-// name, or "con identificativo <uid>" when the system knows none.
-QString userCalled(uid_t uid);
-
-// Whether `path`, this `file`, is another user's in a folder where only
-// owners may rename or remove their files (the sticky bit) and that is not
-// this user's: then this user cannot remove it.
-bool ownersOnly(const QString &path, const struct stat &file);
-bool ownersOnly(const QString &path, uid_t owner);
-
 // The sentence that says whom to ask about another user's file `path` that
 // stands in the way: "Chiedere all'utente <owner>" and `request`, then the
 // folder's owner, who may remove it, when that is neither the file's owner
@@ -127,12 +76,6 @@ bool ownersOnly(const QString &path, uid_t owner);
 // the sentence ("Se ..., chiedere ...").
 QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request,
                               const QString &when = QString());
-
-// The group `gid` as the messages name it after "il gruppo ".
-QString groupCalled(gid_t gid);
-// Whether the user `uid` belongs to the group `gid` (its main group or
-// another the system lists it in).
-bool memberOf(uid_t uid, gid_t gid);
 
 // The sentence for a new file that was to replace `path` (or, with no
 // file there, to be made there) and could not have the rights it needed.
@@ -143,9 +86,5 @@ QString describeRightsProblem(const QString &kind, const QString &path, const Ri
 // `aside` instead.
 QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
                          const Distrust &why, const QString &aside);
-
-// A free name beside `path` for a file put aside: "<path>.<word>", then
-// "<path>.<word>-2", "-3", ...
-QString asideName(const QString &path, const QString &word);
 
 } // namespace zp

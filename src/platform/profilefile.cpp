@@ -3,6 +3,7 @@
 #include "platform/atomicwrite.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
+#include "platform/folderfile.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"
 #include "platform/text.h"

@@ -3,9 +3,11 @@
 // without touching the file.
 #include "archive/model/archiverecord.h"
 #include "password/passwordstore.h"
+#include "platform/accounts.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
+#include "platform/folderfile.h"
 #include "platform/profilefile.h"
 #include "shell/passwordchange.h"
 #include "support/child.h"

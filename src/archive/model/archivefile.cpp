@@ -1,8 +1,11 @@
 #include "archive/model/archivefile.h"
 
+#include "platform/accounts.h"
+#include "platform/asidename.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
+#include "platform/folderfile.h"
 #include "platform/programfolder.h"
 
 #include <QDir>

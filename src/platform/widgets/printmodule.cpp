@@ -6,6 +6,7 @@
 // there is the one, and one that may not be loaded stops the print. Once
 // loaded it stays, as the sinks it made run its code.
 #include "platform/fileproblem.h"
+#include "platform/folderfile.h"
 #include "platform/widgets/qtprintsink.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,79 @@
+#include "platform/accounts.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zp {
+namespace {
+
+// The entry `id` of the system's users or groups (`get`), in `buffer`;
+// null when the system knows none.
+template <typename Entry, typename Id>
+Entry *lookUp(int (*get)(Id, Entry *, char *, size_t, Entry **), Id id, int sizeName, Entry *entry, QByteArray &buffer)
+{
+    const long size = ::sysconf(sizeName);
+    buffer = QByteArray(int(size > 0 ? size : 4096), Qt::Uninitialized);
+    Entry *found = nullptr;
+    while (get(id, entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE && buffer.size() < (1 << 20))
+        buffer.resize(buffer.size() * 2);
+    return found;
+}
+
+// The login name and main group of `uid`; false when the system knows none.
+bool account(uid_t uid, QByteArray *name, gid_t *group)
+{
+    QByteArray buffer;
+    passwd entry{};
+    const passwd *found = lookUp(::getpwuid_r, uid, _SC_GETPW_R_SIZE_MAX, &entry, buffer);
+    if (!found)
+        return false;
+    *name = QByteArray(found->pw_name);
+    *group = found->pw_gid;
+    return true;
+}
+
+} // namespace
+
+bool memberOf(uid_t uid, gid_t gid)
+{
+    QByteArray name;
+    gid_t main = 0;
+    if (!account(uid, &name, &main))
+        return false;
+    if (main == gid)
+        return true;
+    std::vector<gid_t> groups(64);
+    int count = int(groups.size());
+    while (::getgrouplist(name.constData(), main, groups.data(), &count) < 0 && count > int(groups.size()))
+        groups.resize(size_t(count));
+    groups.resize(size_t(std::max(count, 0)));
+    return std::find(groups.begin(), groups.end(), gid) != groups.end();
+}
+
+QString userCalled(uid_t uid)
+{
+    QByteArray name;
+    gid_t group = 0;
+    if (account(uid, &name, &group) && !name.isEmpty())
+        return QString::fromLocal8Bit(name);
+    return QStringLiteral("con identificativo %1").arg(uid);
+}
+
+QString groupCalled(gid_t gid)
+{
+    QByteArray buffer;
+    group entry{};
+    const group *found = lookUp(::getgrgid_r, gid, _SC_GETGR_R_SIZE_MAX, &entry, buffer);
+    if (found && found->gr_name[0])
+        return QString::fromLocal8Bit(found->gr_name);
+    return QStringLiteral("con identificativo %1").arg(gid);
+}
+
+} // namespace zp

@@ -1,0 +1,19 @@
+#pragma once
+// The system's users and groups, looked up by number.
+#include <QString>
+
+#include <sys/types.h>
+
+namespace zp {
+
+// The user `uid` as the messages name it after "l'utente ": the login
+// name, or "con identificativo <uid>" when the system knows none.
+QString userCalled(uid_t uid);
+
+// The group `gid` as the messages name it after "il gruppo ".
+QString groupCalled(gid_t gid);
+// Whether the user `uid` belongs to the group `gid` (its main group or
+// another the system lists it in).
+bool memberOf(uid_t uid, gid_t gid);
+
+} // namespace zp

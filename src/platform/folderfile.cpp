@@ -1,0 +1,162 @@
+#include "platform/folderfile.h"
+
+#include "platform/fileio.h"
+#include "platform/fileproblem.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zp {
+namespace {
+
+// Opened for writing but marked read-only: the mark counts for every user,
+// the superuser too, as the read-only attribute of the file.
+bool markedReadOnly(const struct stat &st)
+{
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool forWriting(int flags)
+{
+    return (flags & O_ACCMODE) != O_RDONLY;
+}
+
+} // namespace
+
+// A folder where only a file's owner (or the folder's) may rename or remove it.
+bool ownersOnly(const QString &path, const struct stat &file)
+{
+    return ownersOnly(path, file.st_uid);
+}
+
+bool ownersOnly(const QString &path, uid_t owner)
+{
+    struct stat folder { };
+    const uid_t me = ::geteuid();
+    return me != 0 && owner != me && ::stat(QFile::encodeName(io::folderOf(path)).constData(), &folder) == 0
+        && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
+}
+
+int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, Creation *created)
+{
+    if (created)
+        *created = {};
+    const QByteArray name = QFile::encodeName(path);
+    const bool create = flags & O_CREAT;
+    const bool onlyNew = create && (flags & O_EXCL);
+    const bool emptied = flags & O_TRUNC;
+    const int plain = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NOFOLLOW | O_NONBLOCK;
+    int fd = -1;
+    // Made new only with O_EXCL, so that the caller knows it made it; a
+    // file another instance makes meanwhile is opened as it is.
+    for (int attempt = 0; fd < 0 && attempt < 3; ++attempt) {
+        if (create) {
+            fd = io::open(name, plain | O_CREAT | O_EXCL, kSharedFileMode);
+            if (fd >= 0) {
+                // The umask must not keep the other users of the folder out;
+                // a disk that refuses leaves the file as made, said by the caller.
+                const int notShared = io::fchmodNew(fd, kSharedFileMode) ? 0 : errno;
+                if (created)
+                    *created = {true, notShared};
+                break;
+            }
+            if (errno != EEXIST || onlyNew)
+                break;
+        }
+        fd = io::open(name, plain);
+        if (fd >= 0 || errno != ENOENT || !create)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        if (error != ENOENT || create)
+            setFileProblem(describeFileProblem(kind, path, error, use));
+        errno = error;
+        return -1;
+    }
+    struct stat st { };
+    int refused = 0;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        refused = EINVAL;
+    else if (forWriting(flags) && markedReadOnly(st))
+        refused = EACCES;
+    if (refused) {
+        ::close(fd);
+        setFileProblem(describeFileProblem(kind, path, refused == EINVAL ? 0 : refused, use));
+        errno = refused;
+        return -1;
+    }
+    // A regular file: the reads and writes wait as they always do.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (emptied && st.st_size > 0 && !io::ftruncate(fd, 0)) {
+        const int error = errno;
+        ::close(fd);
+        setFileProblem(describeFileProblem(kind, path, error, use));
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileUse use, qint64 limit)
+{
+    const int fd = openRegularFile(path, O_RDONLY, kind, use);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return QByteArray();
+        return std::nullopt;
+    }
+    struct stat st { };
+    if (limit >= 0 && ::fstat(fd, &st) == 0 && qint64(st.st_size) > limit) {
+        ::close(fd);
+        setFileProblem(describeTooLarge(kind, path, qint64(st.st_size), limit));
+        return std::nullopt;
+    }
+    QByteArray all;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            setFileProblem(describeFileProblem(kind, path, error, use));
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        all.append(buffer, n);
+        // Still growing while it is read: refused all the same.
+        if (limit >= 0 && all.size() > limit) {
+            ::close(fd);
+            setFileProblem(describeTooLarge(kind, path, all.size(), limit, true));
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return all;
+}
+
+bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed)
+{
+    *existed = false;
+    // Opening it for writing asks the system whether this user may write it.
+    const int fd = openRegularFile(path, O_RDWR, kind, FileUse::Change);
+    if (fd < 0)
+        return errno == ENOENT;
+    *existed = true;
+    *old = rightsOf(fd);
+    ::close(fd);
+    if (ownersOnly(path, old->owner)) {
+        setFileProblem(describeReplaceProblem(kind, path, EPERM));
+        return false;
+    }
+    return true;
+}
+
+} // namespace zp
