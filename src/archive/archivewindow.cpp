@@ -764,7 +764,7 @@ void ArchiveWindow::saveRecord()
         const auto kept = saved.mayBeSaved ? archive.read(n) : std::nullopt;
         archive.close();
         if (kept && kept->bytes() == record.bytes())
-            return maybeSaved(n, *saved.failure);
+            return maybeSaved(n, *saved.failure, true);
         if (!saved)
             return failed(saved);
         tellArchiveNotices();
@@ -803,6 +803,8 @@ void ArchiveWindow::saveRecord()
     }
     const SaveOutcome saved = archive.write(n, record);
     archive.close();
+    if (saved.mayBeSaved)
+        return maybeSaved(n, *saved.failure, false);
     if (!saved)
         return failed(saved);
     tellArchiveNotices();
@@ -814,7 +816,7 @@ void ArchiveWindow::saveRecord()
     setCurrentCaption();
 }
 
-void ArchiveWindow::maybeSaved(int number, const FileFailure &why)
+void ArchiveWindow::maybeSaved(int number, const FileFailure &why, bool appended)
 {
     tellArchiveNotices();
     shownBytes_ = recordFromBoxes().bytes();
@@ -822,9 +824,12 @@ void ArchiveWindow::maybeSaved(int number, const FileFailure &why)
     setCurrentCaption();
     services().beep();
     services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
-                       QStringLiteral("La scheda potrebbe essere stata salvata: è nell'archivio come scheda n. %1, "
-                                      "ma il disco non ha confermato di averla registrata e non è stato possibile "
-                                      "toglierla.\r\n\r\n")
+                       (appended ? QStringLiteral("La scheda potrebbe essere stata salvata: è nell'archivio come "
+                                                  "scheda n. %1, ma il disco non ha confermato di averla registrata "
+                                                  "e non è stato possibile toglierla.\r\n\r\n")
+                                 : QStringLiteral("Le modifiche alla scheda n. %1 potrebbero essere state salvate: "
+                                                  "sono nell'archivio, ma il disco non ha confermato di averle "
+                                                  "registrate e non è stato possibile annullarle.\r\n\r\n"))
                                .arg(number)
                            + describe(why)
                            + QStringLiteral("\r\n\r\nLa scheda è mostrata come è nell'archivio: salvandola di nuovo "

@@ -85,9 +85,9 @@ private:
     void connectCommands();
     void buildMenus();
     void setPosition(int number); // 0 clears
-    // An append that failed but left its record whole in the file, as
-    // record `number`.
-    void maybeSaved(int number, const FileFailure &why);
+    // A save that failed but left its record whole in the file, as record
+    // `number`: `appended`, or a change that could not be undone.
+    void maybeSaved(int number, const FileFailure &why, bool appended);
     void setCurrentCaption();
     void step(int delta);
     void showEnd(bool last);

@@ -23,7 +23,7 @@ CopyResult fail(CopyFailure kind, int error = 0)
 
 // An error met while writing the destination (its folder, the temporary,
 // the rename).
-CopyResult destinationError(int error)
+CopyResult destinationKind(int error)
 {
     switch (error) {
 #ifdef ENOMEDIUM
@@ -47,7 +47,7 @@ CopyResult destinationError(int error)
 }
 
 // An error met while reading the source.
-CopyResult sourceError(int error)
+CopyResult sourceKind(int error)
 {
     switch (error) {
 #ifdef ENOMEDIUM
@@ -61,6 +61,21 @@ CopyResult sourceError(int error)
     default:
         return fail(CopyFailure::SourceUnreadable, error);
     }
+}
+
+// The same, naming the file (the destination or the source) it concerns.
+CopyResult destinationError(int error, const QString &path)
+{
+    CopyResult r = destinationKind(error);
+    r.path = path;
+    return r;
+}
+
+CopyResult sourceError(int error, const QString &path)
+{
+    CopyResult r = sourceKind(error);
+    r.path = path;
+    return r;
 }
 
 // Write protection as the user marks it: no write permission at all. This
@@ -148,20 +163,20 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
 
     struct stat folder { };
     if (::stat(native(folderOf(path)).constData(), &folder) != 0)
-        return destinationError(errno);
+        return destinationError(errno, path);
     if (!S_ISDIR(folder.st_mode))
         return fail(CopyFailure::PathNotFound);
     if (markedReadOnly(folder))
         return fail(CopyFailure::AccessDenied);
     if (::access(native(folderOf(path)).constData(), W_OK | X_OK) != 0)
-        return destinationError(errno);
+        return destinationError(errno, path);
 
     // The name itself, never what a link there points at.
     struct stat file { };
     if (::lstat(native(path).constData(), &file) != 0) {
         if (errno == ENOENT)
             return {};
-        return destinationError(errno);
+        return destinationError(errno, path);
     }
     if (exists)
         *exists = true;
@@ -192,7 +207,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     // Read from the file itself, never from what a link there points at.
     const int in = openRegularFile(source, O_RDONLY, kFileKind, FileUse::Read);
     if (in < 0)
-        return errno == EINVAL ? fail(CopyFailure::SourceMissing) : sourceError(errno);
+        return errno == EINVAL ? fail(CopyFailure::SourceMissing) : sourceError(errno, source);
     auto refuse = [in](CopyResult r) {
         ::close(in);
         return r;
@@ -213,7 +228,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     QByteArray temp = native(temporaryPatternFor(destination));
     const int out = io::makeTemporary(temp);
     if (out < 0)
-        return refuse(destinationError(errno));
+        return refuse(destinationError(errno, destination));
 
     CopyResult result;
     auto abandon = [&](CopyResult r) {
@@ -244,13 +259,13 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            abandon(sourceError(errno));
+            abandon(sourceError(errno, source));
             break;
         }
         if (n == 0)
             break;
         if (!io::writeAll(out, buffer.constData(), n)) {
-            abandon(destinationError(errno));
+            abandon(destinationError(errno, destination));
             break;
         }
         copied += n;
@@ -262,12 +277,12 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     ::close(in);
 
     if (result.ok() && !io::fsync(out))
-        abandon(destinationError(errno));
+        abandon(destinationError(errno, destination));
     if (!io::close(out))
-        abandon(destinationError(errno));
+        abandon(destinationError(errno, destination));
     if (result.ok() && !io::rename(temp, native(destination))) {
         const int error = errno;
-        abandon(destinationError(error));
+        abandon(destinationError(error, destination));
         if (error == EACCES || error == EPERM)
             setFileProblem(describeReplaceProblem(kFileKind, destination, error));
     }

@@ -29,6 +29,9 @@ struct CopyResult {
     // The system's error behind the failure; 0 when none was met (a copy
     // abandoned, a file found to be in the way).
     int error = 0;
+    // The file that error concerns (the copy being made or the file read);
+    // empty when none.
+    QString path = {};
     // A copy made whose folder's sync failed: in place, but a power cut
     // could still bring the old file back.
     bool synced = true;

@@ -1,6 +1,7 @@
 #include "backup/backupoperation.h"
 
 #include "archive/model/archivefile.h"
+#include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "platform/profilefile.h"
@@ -9,6 +10,7 @@
 #include "toolkit/windownames.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cerrno>
@@ -221,11 +223,14 @@ QString BackupOperation::failureText(const CopyResult &result) const
                                 "accessibile.");
         break;
     case CopyFailure::AccessDenied:
-        reason = backup ? QStringLiteral("Accertarsi che la cartella e il file di destinazione non "
-                                         "siano protetti dalla scrittura.")
-                        : QStringLiteral("Accertarsi che la cartella di Zelvano Pro e il file di "
-                                         "archivio attualmente in uso non siano protetti dalla "
-                                         "scrittura.");
+        // A disk mounted read-only is said as what it is, naming the file.
+        if (result.error == EROFS && !result.path.isEmpty())
+            reason = describeWriteProblem(QStringLiteral("file"), result.path, EROFS) + QLatin1Char(' ');
+        reason += backup ? QStringLiteral("Accertarsi che la cartella e il file di destinazione non "
+                                          "siano protetti dalla scrittura.")
+                         : QStringLiteral("Accertarsi che la cartella di Zelvano Pro e il file di "
+                                          "archivio attualmente in uso non siano protetti dalla "
+                                          "scrittura.");
         break;
     case CopyFailure::PathNotFound:
         reason = backup ? QStringLiteral("Accertarsi che il percorso della cartella di "
@@ -241,7 +246,8 @@ QString BackupOperation::failureText(const CopyResult &result) const
     case CopyFailure::SourceUnreadable:
         reason = (backup ? QStringLiteral("Non è stato possibile leggere il file ") + shownName
                          : QStringLiteral("Non è stato possibile leggere il file di backup selezionato"))
-            + (result.error ? QStringLiteral(": ") + reasonOf(result.error) : QString()) + QLatin1Char('.');
+            + (result.error ? QStringLiteral(": ") + reasonOf(result.error, ReasonForm::Read) : QString())
+            + QLatin1Char('.');
         break;
     case CopyFailure::SameFile:
         reason = backup
@@ -254,10 +260,19 @@ QString BackupOperation::failureText(const CopyResult &result) const
         break;
     case CopyFailure::Other: {
         const bool full = result.error == ENOSPC || result.error == EDQUOT || result.error == EFBIG;
-        reason = QStringLiteral("Si è verificato un errore durante la copia del file")
-            + (result.error ? QStringLiteral(": ") + reasonOf(result.error) + QLatin1Char('.') : QStringLiteral("."))
-            + (full ? QStringLiteral(" Liberare spazio nella destinazione e riprovare.")
-                    : QStringLiteral(" Riprovare."));
+        // The file being written and the folder that needs the room.
+        if (result.error && !result.path.isEmpty())
+            reason = theFile(QStringLiteral("file"), result.path) + QStringLiteral(" non può essere scritto: ")
+                + reasonOf(result.error, ReasonForm::Write) + QLatin1Char('.')
+                + (full ? QStringLiteral(" Liberare spazio sul disco della cartella ")
+                           + QDir::toNativeSeparators(io::folderOf(result.path)) + QStringLiteral(" e riprovare.")
+                        : QStringLiteral(" Riprovare."));
+        else
+            reason = QStringLiteral("Si è verificato un errore durante la copia del file")
+                + (result.error ? QStringLiteral(": ") + reasonOf(result.error) + QLatin1Char('.')
+                                : QStringLiteral("."))
+                + (full ? QStringLiteral(" Liberare spazio nella destinazione e riprovare.")
+                        : QStringLiteral(" Riprovare."));
         break;
     }
     }

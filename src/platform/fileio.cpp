@@ -24,6 +24,7 @@ struct Seam {
     bool hit = false;
     bool dead = false;
     int readError = 0;
+    std::function<bool(const QByteArray &)> readOf;
     int lockError = 0;
     int listError = 0;
     int modeError = 0;
@@ -111,6 +112,16 @@ bool wrote(ssize_t n)
 
 const char kAccessList[] = "system.posix_acl_access";
 
+// The path the descriptor was opened with, for a fault meant for one file.
+QByteArray pathOf(int fd)
+{
+    QByteArray path(4096, Qt::Uninitialized);
+    const ssize_t n =
+        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), path.data(), size_t(path.size()));
+    path.truncate(std::max<ssize_t>(n, 0));
+    return path;
+}
+
 } // namespace
 
 int open(const QByteArray &path, int flags, mode_t mode)
@@ -158,8 +169,10 @@ bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset)
     return true;
 }
 
-bool copyAll(int from, int to, qint64 offset, qint64 size)
+bool copyAll(int from, int to, qint64 offset, qint64 size, bool *readFailed)
 {
+    if (readFailed)
+        *readFailed = false;
     // One buffer for the whole copy, a megabyte at a time: measured faster
     // than the system's own file-to-file copy (which goes through a pipe
     // page by page), and than a fresh buffer for each block.
@@ -170,10 +183,11 @@ bool copyAll(int from, int to, qint64 offset, qint64 size)
             return false;
         const qint64 want = std::min<qint64>(v == Verdict::Short ? std::max<qint64>(1, size / 2) : size, buffer.size());
         const qint64 got = preadAll(from, buffer.data(), want, offset);
-        if (got < 0)
-            return false;
         if (got < want) {
-            errno = EIO;
+            if (got >= 0)
+                errno = EIO;
+            if (readFailed)
+                *readFailed = true;
             return false;
         }
         for (qint64 done = 0; done < got;) {
@@ -192,8 +206,8 @@ bool copyAll(int from, int to, qint64 offset, qint64 size)
 
 qint64 preadAll(int fd, char *data, qint64 size, qint64 offset)
 {
-    if (seam().readError != 0) {
-        errno = seam().readError;
+    if (const Seam &s = seam(); s.readError != 0 && (!s.readOf || s.readOf(pathOf(fd)))) {
+        errno = s.readError;
         return -1;
     }
     qint64 got = 0;
@@ -248,15 +262,9 @@ bool flock(int fd, int operation)
 
 std::optional<QByteArray> accessList(int fd)
 {
-    if (const Seam &s = seam(); s.listError != 0) {
-        QByteArray path(4096, Qt::Uninitialized);
-        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), path.data(),
-                                     size_t(path.size()));
-        path.truncate(std::max<ssize_t>(n, 0));
-        if (!s.listOf || s.listOf(path)) {
-            errno = s.listError;
-            return std::nullopt;
-        }
+    if (const Seam &s = seam(); s.listError != 0 && (!s.listOf || s.listOf(pathOf(fd)))) {
+        errno = s.listError;
+        return std::nullopt;
     }
     for (;;) {
         const ssize_t size = ::fgetxattr(fd, kAccessList, nullptr, 0);
@@ -358,6 +366,7 @@ void disarm()
     s.listError = 0;
     s.modeError = 0;
     s.listOf = {};
+    s.readOf = {};
 }
 
 bool faultHit()
@@ -365,9 +374,10 @@ bool faultHit()
     return seam().hit;
 }
 
-void failReads(int error)
+void failReads(int error, std::function<bool(const QByteArray &path)> of)
 {
     seam().readError = error;
+    seam().readOf = std::move(of);
 }
 
 void failLocks(int error)

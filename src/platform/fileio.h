@@ -25,7 +25,8 @@ qint64 preadAll(int fd, char *data, qint64 size, qint64 offset);
 // Appends bytes [offset, offset + size) of `from` at the position of `to`,
 // in blocks of a megabyte. A file ending before offset + size is a failure
 // (errno EIO). Each block counts as one write call, as in writeAll.
-bool copyAll(int from, int to, qint64 offset, qint64 size);
+// `readFailed`, when given, says whether it was the read that failed.
+bool copyAll(int from, int to, qint64 offset, qint64 size, bool *readFailed = nullptr);
 bool fsync(int fd);
 bool ftruncate(int fd, qint64 length);
 bool fchown(int fd, uid_t owner, gid_t group);
@@ -92,9 +93,10 @@ void armFaults(int first, int then, int error = 5 /* EIO */);
 void disarm();
 // Whether the armed fault has been reached.
 bool faultHit();
-// Every read through preadAll fails with `error` from now on (0: none do);
-// reads are not counted among the calls above. disarm() ends it too.
-void failReads(int error);
+// Every read through preadAll of a file whose path `of` takes fails with
+// `error` from now on (0: none do; no `of`: every file's); reads are not
+// counted among the calls above. disarm() ends it too.
+void failReads(int error, std::function<bool(const QByteArray &path)> of = {});
 // Every flock fails with `error` from now on (0: none do); disarm() ends it too.
 void failLocks(int error);
 // Every read of an access list (accessList()) of a file whose path `of`

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,21 @@ QString &latest()
 {
     thread_local QString problem;
     return problem;
+}
+
+} // namespace
+
+namespace {
+
+// Whether the system marked the file unchangeable (immutable or append
+// only), a mark no permission overrides.
+bool markedImmutable(const QByteArray &name)
+{
+    struct statx sx { };
+    if (::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, 0, &sx) != 0)
+        return false;
+    const quint64 marks = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    return (sx.stx_attributes_mask & marks) && (sx.stx_attributes & marks);
 }
 
 } // namespace
@@ -54,6 +70,16 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
     case EPERM:
         if (!reached)
             return it + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
+        // Marked unchangeable by the system: its permissions do not matter,
+        // and only root may lift the mark.
+        if (change && markedImmutable(name))
+            return it
+                + QStringLiteral(" non può essere modificato: il sistema lo ha contrassegnato come non modificabile "
+                                 "(attributo \"immutable\"), e il contrassegno vale per ogni utente, qualunque "
+                                 "permesso abbia. Soltanto l'amministratore del sistema (l'utente root) può "
+                                 "toglierlo: ")
+                + (::geteuid() == 0 ? QStringLiteral("toglierlo e riprovare.")
+                                    : QStringLiteral("chiedergli di toglierlo e riprovare."));
         // No write permission for anyone: the read-only mark, not its
         // owner, is what stops the change (root included).
         if (change && target.st_uid != ::geteuid() && (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
@@ -62,14 +88,16 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
                                  "vale per ogni utente. Chiedere all'utente ")
                 + userCalled(target.st_uid)
                 + QStringLiteral(", a cui appartiene, di togliere il contrassegno e riprovare.");
-        if (target.st_uid != ::geteuid())
+        if (target.st_uid != ::geteuid()) {
+            const QString owner = userCalled(target.st_uid);
             return it
-                + (change ? QStringLiteral(" non può essere modificato: appartiene a un altro utente che non ne "
-                                           "consente la scrittura.")
-                          : QStringLiteral(" non può essere letto: appartiene a un altro utente che non ne consente "
-                                           "la lettura."))
-                + QStringLiteral(" Chiedere a quell'utente di renderlo leggibile e scrivibile da tutti gli utenti "
-                                 "della cartella e riprovare.");
+                + (change ? QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
+                           + QStringLiteral(", che non ne consente la scrittura.")
+                          : QStringLiteral(" non può essere letto: appartiene all'utente ") + owner
+                           + QStringLiteral(", che non ne consente la lettura."))
+                + QStringLiteral(" Chiedere all'utente ") + owner
+                + QStringLiteral(" di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.");
+        }
         return it
             + (change ? QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")
                       : QStringLiteral(" non può essere letto: i suoi permessi non consentono la lettura."));
@@ -80,60 +108,85 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
     }
 }
 
-QString reasonOf(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return QStringLiteral("non c'è spazio sufficiente sul disco");
-    case EIO:
-        return QStringLiteral("il disco ha segnalato un errore di lettura o scrittura");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("i permessi del file non lo consentono");
-    case EROFS:
-        return QStringLiteral("il disco è protetto dalla scrittura");
-    case ENOENT:
-        return QStringLiteral("il file o la sua cartella non esiste");
-    case ENOTDIR:
-        return QStringLiteral("una parte del percorso non è una cartella");
-    case EISDIR:
-        return QStringLiteral("al suo posto c'è una cartella");
-    case ELOOP:
-        return QStringLiteral("al suo posto c'è un collegamento");
-    case ENAMETOOLONG:
-        return QStringLiteral("il percorso è troppo lungo");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("sono aperti troppi file");
-    case ENOMEM:
-        return QStringLiteral("la memoria non è sufficiente");
-    case ENOLCK:
-        return QStringLiteral("il sistema non ha più blocchi di file disponibili");
-    case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("il file è in uso dal sistema");
-    case ESTALE:
-        return QStringLiteral("il file si trova in rete e non è più raggiungibile");
-    case ETIMEDOUT:
-        return QStringLiteral("il disco non ha risposto in tempo");
-    case ENXIO:
-    case ENODEV:
+namespace {
+
+// The words for one errno, after a colon: of any call, and, where they
+// differ, of a read, of a write, and of a call that gives a file's rights
+// (there a refusal is the disk's: a mount that keeps no owners or lists).
+struct Words {
+    int error;
+    const char *any;
+    const char *read = nullptr;
+    const char *write = nullptr;
+    const char *rights = nullptr;
+};
+
+constexpr const char kDiskRefuses[] = "il disco non lo consente";
+
+const Words kWords[] = {
+    {ENOSPC, "non c'è spazio sufficiente sul disco"},
+    {EDQUOT, "non c'è spazio sufficiente sul disco"},
+    {EFBIG, "non c'è spazio sufficiente sul disco"},
+    {EIO, "il disco ha segnalato un errore di lettura o scrittura", "il disco ha segnalato un errore di lettura",
+     "il disco ha segnalato un errore di scrittura"},
+    {EACCES, "i permessi del file non lo consentono"},
+    {EPERM, "i permessi del file non lo consentono", nullptr, nullptr, kDiskRefuses},
+    {EROFS, "il disco è protetto dalla scrittura"},
+    {ENOENT, "il file o la sua cartella non esiste"},
+    {ENOTDIR, "una parte del percorso non è una cartella"},
+    {EISDIR, "al suo posto c'è una cartella"},
+    {ELOOP, "al suo posto c'è un collegamento"},
+    {EEXIST, "al suo posto c'è già un altro file"},
+    {ENAMETOOLONG, "il percorso è troppo lungo"},
+    {EMFILE, "sono aperti troppi file"},
+    {ENFILE, "sono aperti troppi file"},
+    {ENOMEM, "la memoria non è sufficiente"},
+    {ENOLCK, "il sistema non ha più blocchi di file disponibili"},
+    {EBUSY, "il file è in uso dal sistema"},
+    {ETXTBSY, "il file è in uso dal sistema"},
+    {ESTALE, "il file si trova in rete e non è più raggiungibile"},
+    {ETIMEDOUT, "il disco non ha risposto in tempo"},
+    {ENXIO, "il disco non è collegato"},
+    {ENODEV, "il disco non è collegato"},
 #ifdef ENOMEDIUM
-    case ENOMEDIUM:
+    {ENOMEDIUM, "il disco non è collegato"},
 #endif
-        return QStringLiteral("il disco non è collegato");
-    case EINVAL:
-    case ENOTSUP:
-    case ENOSYS:
-        return QStringLiteral("il disco non consente questa operazione");
-    case EINTR:
-    case EAGAIN:
-        return QStringLiteral("l'operazione è stata interrotta");
-    default:
-        return QStringLiteral("il sistema ha segnalato un errore imprevisto (codice %1)").arg(error);
+    {EXDEV, "il file si trova su un altro disco"},
+    {EOVERFLOW, "il file è troppo grande per essere letto"},
+    {EINVAL, "il disco non consente questa operazione", nullptr, nullptr, kDiskRefuses},
+    {ENOTSUP, "il disco non consente questa operazione", nullptr, nullptr, kDiskRefuses},
+    {ENOSYS, "il disco non consente questa operazione", nullptr, nullptr, kDiskRefuses},
+    {EINTR, "l'operazione è stata interrotta"},
+    {EAGAIN, "l'operazione è stata interrotta"},
+};
+
+} // namespace
+
+QString reasonOf(int error, ReasonForm form)
+{
+    for (const Words &w : kWords) {
+        if (w.error != error)
+            continue;
+        const char *said = nullptr;
+        switch (form) {
+        case ReasonForm::Any:
+            break;
+        case ReasonForm::Read:
+            said = w.read;
+            break;
+        case ReasonForm::Write:
+            said = w.write;
+            break;
+        case ReasonForm::Rights:
+            said = w.rights ? w.rights : w.write;
+            break;
+        case ReasonForm::RightsRead:
+            said = w.read ? w.read : w.rights;
+            break;
+        }
+        return QString::fromUtf8(said ? said : w.any);
     }
+    return QStringLiteral("il sistema ha segnalato un errore imprevisto (codice %1)").arg(error);
 }
 
 QString describe(const FileFailure &failure)
@@ -142,10 +195,8 @@ QString describe(const FileFailure &failure)
     case FileStep::Open:
         return describeFileProblem(failure.kind, failure.path, failure.error, FileUse::Change);
     case FileStep::Read:
-        return theFile(failure.kind, failure.path)
-            + (failure.error == EIO
-                   ? QStringLiteral(" non può essere letto: il disco ha segnalato un errore di lettura.")
-                   : QStringLiteral(" non può essere letto: ") + reasonOf(failure.error) + QLatin1Char('.'));
+        return theFile(failure.kind, failure.path) + QStringLiteral(" non può essere letto: ")
+            + reasonOf(failure.error, ReasonForm::Read) + QLatin1Char('.');
     case FileStep::Write:
         break;
     }
@@ -207,12 +258,10 @@ QString describeWriteProblem(const QString &kind, const QString &path, int error
         return it
             + QStringLiteral(" non può essere scritto: non c'è spazio sufficiente sul disco. Liberare spazio "
                              "e riprovare.");
-    case EIO:
-        return it + QStringLiteral(" non può essere scritto: il disco ha segnalato un errore di scrittura.");
     case EROFS:
         return it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");
     default:
-        return it + QStringLiteral(" non può essere scritto: ") + reasonOf(error) + QLatin1Char('.');
+        return it + QStringLiteral(" non può essere scritto: ") + reasonOf(error, ReasonForm::Write) + QLatin1Char('.');
     }
 }
 
@@ -221,7 +270,6 @@ QString notSyncedWarning()
     return QStringLiteral("Attenzione: il sistema non ha confermato che la modifica sia già registrata sul disco. In "
                           "caso di interruzione di corrente potrebbe andare perduta.");
 }
-
 
 QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request, const QString &when)
 {
@@ -236,7 +284,6 @@ QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &r
         + QStringLiteral(" e riprovare.");
 }
 
-
 namespace {
 
 // The reason of a call that would give or read a file's rights, after a
@@ -244,23 +291,13 @@ namespace {
 // lists), not the file's permissions.
 QString rightsReason(int error)
 {
-    switch (error) {
-    case EIO:
-        return QStringLiteral("il disco ha segnalato un errore di scrittura");
-    case EPERM:
-    case EINVAL:
-    case ENOTSUP:
-    case ENOSYS:
-        return QStringLiteral("il disco non lo consente");
-    default:
-        return reasonOf(error);
-    }
+    return reasonOf(error, ReasonForm::Rights);
 }
 
 // The same for a read.
 QString readReason(int error)
 {
-    return error == EIO ? QStringLiteral("il disco ha segnalato un errore di lettura") : rightsReason(error);
+    return reasonOf(error, ReasonForm::RightsRead);
 }
 
 } // namespace
@@ -324,7 +361,7 @@ QString describeNotShared(const QString &kind, const QString &path, int error)
 }
 
 QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
-                         const Distrust &why, const QString &aside)
+                         const Distrust &why, const QString &aside, const QString &state)
 {
     const QString other = QStringLiteral("il ") + targetKind + QLatin1Char(' ') + QDir::toNativeSeparators(target);
     QString because;
@@ -354,9 +391,9 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
         }
         break;
     }
-    return theFile(kind, path) + QStringLiteral(" non è stato applicato: ") + because + QStringLiteral(". Il ")
-        + targetKind + QStringLiteral(" è rimasto com'era e il ") + kind + QStringLiteral(" è stato conservato come ")
-        + QDir::toNativeSeparators(aside) + QLatin1Char('.');
+    return theFile(kind, path) + QStringLiteral(" non è stato applicato: ") + because + QStringLiteral(". ")
+        + (state.isEmpty() ? QString() : state + QLatin1Char(' ')) + QStringLiteral("Il ") + kind
+        + QStringLiteral(" è stato conservato come ") + QDir::toNativeSeparators(aside) + QLatin1Char('.');
 }
 
 } // namespace zp

@@ -30,11 +30,16 @@ QString lastFileProblem();
 void setFileProblem(const QString &problem);
 void clearFileProblem();
 
+// How the reason of a failed call is told: of any call, of a read, of a
+// write, of a call that gives a file's rights (a refusal there is the
+// disk's), or of one that reads them.
+enum class ReasonForm { Any, Read, Write, Rights, RightsRead };
+
 // The reason of a failed call with errno `error`, in Italian words that
 // follow a colon: "non c'è spazio sufficiente sul disco", "il disco ha
-// segnalato un errore di lettura o scrittura", "i permessi del file non lo
-// consentono", ...
-QString reasonOf(int error);
+// segnalato un errore di lettura" (of a read), "i permessi del file non lo
+// consentono", ... One table holds the words of every errno.
+QString reasonOf(int error, ReasonForm form = ReasonForm::Any);
 
 // What the call on a file was doing when it failed.
 enum class FileStep { Open, Read, Write };
@@ -83,8 +88,9 @@ QString describeRightsProblem(const QString &kind, const QString &path, const Ri
 
 // The sentence for the file `path` (`kind`) that was to change the file
 // `target` (`targetKind`), was not trusted to, for `why`, and was kept as
-// `aside` instead.
+// `aside` instead; `state`, a sentence, says what may have become of the
+// target meanwhile.
 QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
-                         const Distrust &why, const QString &aside);
+                         const Distrust &why, const QString &aside, const QString &state);
 
 } // namespace zp

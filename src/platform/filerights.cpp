@@ -1,7 +1,7 @@
 #include "platform/filerights.h"
 
-#include "platform/fileio.h"
 #include "platform/accounts.h"
+#include "platform/fileio.h"
 
 #include <QtEndian>
 

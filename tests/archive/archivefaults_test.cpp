@@ -30,7 +30,11 @@ TEST_F(ArchiveFaultsTest, SaveThatDoesNotFitLeavesTheArchiveAsItWasAndSaysSo)
         ASSERT_TRUE(limit.active());
         trigger(w, "mnuSalva");
     }
-    EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati."));
+    EXPECT_EQ(fake.lastText(),
+              "Il Sistema non permette di salvare i dati.\r\n\r\nIl file di archivio "
+                  + QDir::toNativeSeparators(ArchiveFile::path())
+                  + " non può essere scritto: non c'è spazio sufficiente sul disco. Liberare "
+                    "spazio e riprovare.");
     EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
     EXPECT_EQ(pos(w), "");
     EXPECT_EQ(w->boxText(F::Surname), "Rossi");
@@ -100,56 +104,83 @@ TEST_F(ArchiveFaultsTest, SaveFailingAtEachFileCallSaysWhy)
     }
 }
 
-// The record written but not confirmed, and the file not cut back: the box
-// says it may be saved and shows it as the archive holds it, so that saving
-// again changes it rather than adding it twice.
-TEST_F(ArchiveFaultsTest, AppendThatCannotBeUndoneIsShownAsTheArchiveHoldsIt)
+// The record written but not confirmed, and neither cut back (a new person)
+// nor undone (a change): the box says it may be saved, with the disk's
+// error, and shows it as the archive holds it, so that saving again changes
+// it rather than adding it twice.
+TEST_F(ArchiveFaultsTest, SaveThatCannotBeUndoneIsShownAsTheArchiveHoldsIt)
 {
-    writeArchive({"A", "B"});
-    int sync = 0;
-    {
-        ArchiveFile a;
-        ASSERT_TRUE(a.openForChange());
-        io::startTrace();
-        ASSERT_TRUE(a.append(person("PROVA")));
-        io::stopTrace();
-        sync = 0;
-        for (int i = 0; i < int(io::trace().size()) && !sync; ++i)
-            if (io::trace()[i].call == io::Call::Fsync)
-                sync = i + 1;
-        ASSERT_GT(sync, 0);
+    const QString error = "\r\n\r\nIl file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
+        + " non può essere scritto: il disco ha segnalato un errore di scrittura.\r\n\r\nLa scheda è mostrata come "
+          "è nell'archivio: salvandola di nuovo si aggiorna la stessa scheda, senza aggiungerne un'altra.";
+    const struct {
+        const char *what;
+        int k; // the record saved
+        QString said;
+        QStringList after;
+    } saves[] = {
+        {"new person",
+         3,
+         "La scheda potrebbe essere stata salvata: è nell'archivio come scheda n. 3, ma il disco non ha confermato "
+         "di averla registrata e non è stato possibile toglierla."
+             + error,
+         {"A", "B", "NUOVO"}},
+        {"change",
+         2,
+         "Le modifiche alla scheda n. 2 potrebbero essere state salvate: sono nell'archivio, ma il disco non ha "
+         "confermato di averle registrate e non è stato possibile annullarle."
+             + error,
+         {"A", "NUOVO"}},
+    };
+    for (const auto &save : saves) {
+        SCOPED_TRACE(save.what);
+        // The sync of the record itself: the first after its write.
+        writeArchive({"A", "B"});
+        int sync = 0;
+        {
+            ArchiveFile a;
+            ASSERT_TRUE(a.openForChange());
+            io::startTrace();
+            ASSERT_TRUE(a.write(save.k, person("PROVA")));
+            io::stopTrace();
+            for (int i = lastTracedCall(io::Call::Pwrite); i < int(io::trace().size()) && !sync; ++i)
+                if (io::trace()[i].call == io::Call::Fsync)
+                    sync = i + 1;
+            ASSERT_GT(sync, 0);
+        }
+        writeArchive({"A", "B"});
+        fake.messages.clear();
+        ArchiveWindow *w = open();
+        trigger(w, save.k == 3 ? "mnuNuovo" : "mnuUltimo");
+        w->setBoxText(F::Surname, "NUOVO");
+        {
+            // The window's save opens the archive first: the lock file, the
+            // journal and the archive, one call each.
+            ArchiveFile probe;
+            io::startTrace();
+            ASSERT_TRUE(probe.openForChange());
+            io::stopTrace();
+        }
+        const int opening = int(io::trace().size());
+        // That sync fails, and every call after it: the cut back or the
+        // undoing too.
+        io::armFault(opening + sync, io::Fault::Crash, EIO);
+        trigger(w, "mnuSalva");
+        ASSERT_TRUE(io::faultHit());
+        io::disarm();
+        EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
+        EXPECT_EQ(fake.lastText(), save.said);
+        EXPECT_EQ(pos(w), " " + QString::number(save.k));
+        EXPECT_EQ(surnames(), save.after);
+        trigger(w, "mnuSalva");
+        EXPECT_EQ(fake.lastText(),
+                  "Le modifiche apportate alla scheda n.  " + QString::number(save.k)
+                      + " sono state inserite in archivio.");
+        EXPECT_EQ(surnames(), save.after);
+        EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
+        w->close();
+        settle();
     }
-    writeArchive({"A", "B"});
-    ArchiveWindow *w = open();
-    trigger(w, "mnuNuovo");
-    w->setBoxText(F::Surname, "NUOVO");
-    {
-        // The window's save opens the archive first: the lock file and the
-        // archive, one call each.
-        ArchiveFile probe;
-        io::startTrace();
-        ASSERT_TRUE(probe.openForChange());
-        io::stopTrace();
-    }
-    const int opening = int(io::trace().size());
-    // That sync fails, and every call after it: the cuts back too.
-    io::armFault(opening + sync, io::Fault::Crash, EIO);
-    trigger(w, "mnuSalva");
-    ASSERT_TRUE(io::faultHit());
-    io::disarm();
-    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
-    EXPECT_EQ(fake.lastText(),
-              "La scheda potrebbe essere stata salvata: è nell'archivio come scheda n. 3, ma il disco non ha "
-              "confermato di averla registrata e non è stato possibile toglierla.\r\n\r\nIl file di archivio "
-                  + QDir::toNativeSeparators(ArchiveFile::path())
-                  + " non può essere scritto: il disco ha segnalato un errore di scrittura.\r\n\r\nLa scheda è "
-                    "mostrata come è nell'archivio: salvandola di nuovo si aggiorna la stessa scheda, senza "
-                    "aggiungerne un'altra.");
-    EXPECT_EQ(pos(w), " 3");
-    EXPECT_EQ(surnames(), (QStringList{"A", "B", "NUOVO"}));
-    trigger(w, "mnuSalva");
-    EXPECT_EQ(fake.lastText(), "Le modifiche apportate alla scheda n.  3 sono state inserite in archivio.");
-    EXPECT_EQ(surnames(), (QStringList{"A", "B", "NUOVO"}));
 }
 
 // The record on show cannot be read back before the save (an I/O error):
@@ -217,6 +248,56 @@ TEST_F(ArchiveFaultsTest, ArchiveWhoseReadsFailIsSaidToBeUnreadable)
     trigger(w, "mnuUltimo");
     EXPECT_EQ(pos(w), " 2");
     EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+// A read of the archive that fails in the middle of a change is said as a
+// read that failed, never as a write or as the permissions: the check of the
+// record a delete is to remove, the records it copies, the record a change
+// writes over.
+TEST_F(ArchiveFaultsTest, ChangeWhoseReadOfTheArchiveFailsSaysARead)
+{
+    const QString unread = "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
+        + " non può essere letto: il disco ha segnalato un errore di lettura.";
+    const QString kept = unread + " L'archivio è rimasto com'era.";
+    const QByteArray before = writeArchive({"A", "B", "C"});
+    const struct {
+        const char *what;
+        std::function<QString()> change; // what it said
+        QString said;
+    } cases[] = {
+        {"the check of the record a delete removes",
+         [] {
+             return ArchiveFile::removeRecord(2, person("B", "NB", "TB").bytes()) ? QString() : FileLock::lastProblem();
+         },
+         kept},
+        {"the records a delete copies",
+         [] { return ArchiveFile::removeRecord(2) ? QString() : FileLock::lastProblem(); }, kept},
+        {"the record a change writes over",
+         [] {
+             ArchiveFile a;
+             if (!a.openForChange())
+                 return QStringLiteral("not opened");
+             const SaveOutcome saved = a.write(2, person("NUOVO"));
+             return saved || !saved.failure ? QString() : describe(*saved.failure);
+         },
+         unread},
+    };
+    for (const auto &c : cases) {
+        io::failReads(EIO, [](const QByteArray &path) { return path.endsWith("/Archivio.zlv"); });
+        EXPECT_EQ(c.change(), c.said) << c.what;
+        io::disarm();
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << c.what;
+        EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << c.what;
+    }
+    // In the window: the delete of the record on show.
+    ArchiveWindow *w = open();
+    trigger(w, "mnuUltimo");
+    io::failReads(EIO, [](const QByteArray &path) { return path.endsWith("/Archivio.zlv"); });
+    trigger(w, "mnuElimina"); // Yes
+    io::disarm();
+    EXPECT_EQ(fake.lastText(), "Il Sistema non permette di cancellare i dati.\r\n\r\n" + kept);
+    EXPECT_EQ(pos(w), " 3");
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
 }
 
 TEST_F(ArchiveFaultsTest, DeleteThatDoesNotFitLeavesTheArchiveAsItWas)

@@ -12,13 +12,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <linux/fs.h>
 #include <memory>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -325,12 +328,19 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
     const QString journal = ArchiveFile::journalPath();
     const QByteArray journalName = QFile::encodeName(journal);
     const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
-    const QString anyone = theFile("file di recupero", journal)
-        + " non è stato applicato: tutti gli utenti possono modificarlo, ma non tutti possono modificare il file di "
-          "archivio "
-        + QDir::toNativeSeparators(ArchiveFile::path())
-        + ". Il file di archivio è rimasto com'era e il file di recupero è stato conservato come "
-        + QDir::toNativeSeparators(journal + ".non-applicato") + ".";
+    // Not trusted, the journal still tells of the save that tore record 2,
+    // and names the record it holds, where its header can be read.
+    const auto anyone = [&](const QString &torn) {
+        return theFile("file di recupero", journal)
+            + " non è stato applicato: tutti gli utenti possono modificarlo, ma non tutti possono modificare il file "
+              "di archivio "
+            + QDir::toNativeSeparators(ArchiveFile::path()) + ". Un salvataggio dell'archivio è stato interrotto: "
+            + torn + " Il file di recupero è stato conservato come "
+            + QDir::toNativeSeparators(journal + ".non-applicato") + ".";
+    };
+    const QString named = "il record 1 dell'archivio, che il file di recupero indica, potrebbe esserne rimasto "
+                          "modificato in parte. Controllarlo prima di modificarlo di nuovo.";
+    const QString unnamed = "un record dell'archivio potrebbe esserne rimasto modificato in parte.";
     enum Tamper { Untouched, Rewritten, Emptied };
     const struct {
         const char *what;
@@ -340,8 +350,8 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         QString notice; // empty: the journal is applied
     } cases[] = {
         {"as the torn save left it", 0644, 0, Rewritten, {}},
-        {"an earlier build's, rewritten", 0644, 0666, Rewritten, anyone},
-        {"an earlier build's, emptied", 0644, 0666, Emptied, anyone},
+        {"an earlier build's, rewritten", 0644, 0666, Rewritten, anyone(named)},
+        {"an earlier build's, emptied", 0644, 0666, Emptied, anyone(unnamed)},
         {"an earlier build's, beside an archive any user may write", 0666, 0666, Untouched, {}},
     };
     const int record = recordWrite();
@@ -427,10 +437,79 @@ TEST_F(ArchiveJournalTest, JournalWhoseRightsCannotBeReadIsSetAsideAndSaid)
         a.close();
         EXPECT_EQ(ArchiveFile::takeSetAsideNotice(),
                   theFile("file di recupero", journal) + " non è stato applicato: " + c.why
-                      + " Il file di archivio è rimasto com'era e il file di recupero è stato conservato come "
+                      + " Un salvataggio dell'archivio è stato interrotto: il record 2 dell'archivio, che il file di "
+                        "recupero indica, potrebbe esserne rimasto modificato in parte. Controllarlo prima di "
+                        "modificarlo di nuovo. Il file di recupero è stato conservato come "
                       + QDir::toNativeSeparators(journal + ".non-applicato") + ".");
         EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
         EXPECT_EQ(readProgramFile("Archivio.zlv-journal.non-applicato"), journalBytes);
+    }
+}
+
+// A save torn by a power cut, then a disk that cannot read what the recovery
+// judges: the journal itself or the record it names. A read that failed
+// proves nothing: the journal stays, the torn record is neither kept nor set
+// aside as foreign, every change says why, and an opening with the disk well
+// again puts the old record back.
+TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead)
+{
+    const int record = recordWrite();
+    ASSERT_GT(record, 0);
+    const QString journal = ArchiveFile::journalPath();
+    const struct {
+        const char *what;
+        const char *unread; // the file whose reads fail
+        QString file;
+    } cases[] = {
+        {"the journal's own read", "/Archivio.zlv-journal", theFile("file di recupero", journal)},
+        {"the read of the record it names", "/Archivio.zlv", theFile("file di archivio", ArchiveFile::path())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolder();
+        const QByteArray whole = writeArchive({"A", "B", "C"});
+        {
+            ArchiveFile a;
+            ASSERT_TRUE(a.openForChange());
+            io::armFault(record, io::Fault::TornCrash);
+            EXPECT_FALSE(a.write(2, nuovo()));
+            io::disarm();
+        }
+        ASSERT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
+        const QByteArray journalBytes = readProgramFile("Archivio.zlv-journal");
+        const QString why = c.file
+            + " non può essere letto: il disco ha segnalato un errore di lettura. Un salvataggio interrotto ha "
+              "lasciato il file di recupero "
+            + QDir::toNativeSeparators(journal)
+            + ", che è stato conservato: finché non può essere applicato, l'archivio si può consultare ma non "
+              "modificare. Riprovare più tardi; se il problema persiste, verificare il disco.";
+        ArchiveFile::takeSetAsideNotice();
+        fake.messages.clear();
+        io::failReads(EIO, [&c](const QByteArray &path) { return path.endsWith(c.unread); });
+        {
+            ArchiveFile a;
+            EXPECT_TRUE(a.open()); // to browse
+            EXPECT_EQ(FileLock::lastProblem(), why);
+        }
+        ArchiveWindow *w = open();
+        w->setBoxText(F::Surname, "Rossi");
+        trigger(w, "mnuSalva");
+        EXPECT_EQ(fake.lastText(), "Il Sistema non permette di salvare i dati.\r\n\r\n" + why);
+        EXPECT_FALSE(ArchiveFile::removeRecord(1));
+        EXPECT_EQ(FileLock::lastProblem(), why);
+        w->close();
+        settle();
+        io::disarm();
+        EXPECT_EQ(ArchiveFile::takeSetAsideNotice(), QString());
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
+        EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journalBytes);
+        // The disk well again: the next opening puts the old record back.
+        {
+            ArchiveFile a;
+            EXPECT_TRUE(a.open());
+        }
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
+        EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
     }
 }
 
@@ -766,6 +845,52 @@ TEST_F(ArchiveJournalTest, JournalSetAsideIsToldOnceByName)
     EXPECT_EQ(surnames(), (QStringList{"A", "X", "C"}));
 }
 
+// Gives the file the system's immutable mark, or takes it away; false
+// where it cannot be set (not root, a disk that keeps no such marks).
+bool markImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// An archive the system marked unchangeable: its permissions allow the
+// change, the mark stops it for every user, root too. The records still
+// show, and every change says so and who may lift the mark.
+TEST_F(ArchiveJournalTest, ArchiveMarkedImmutableSaysSoAndWhoMayLiftTheMark)
+{
+    const QByteArray before = writeArchive({"A", "B"});
+    ASSERT_EQ(::chmod(QFile::encodeName(ArchiveFile::path()).constData(), 0666), 0);
+    if (!markImmutable(ArchiveFile::path(), true))
+        GTEST_SKIP() << "the immutable mark cannot be set here";
+    const auto unmark = qScopeGuard([] { markImmutable(ArchiveFile::path(), false); });
+    const QString said = "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
+        + " non può essere modificato: il sistema lo ha contrassegnato come non modificabile (attributo "
+          "\"immutable\"), e il contrassegno vale per ogni utente, qualunque permesso abbia. Soltanto "
+          "l'amministratore del sistema (l'utente root) può toglierlo: toglierlo e riprovare.";
+    ArchiveWindow *w = open();
+    trigger(w, "mnuUltimo");
+    EXPECT_EQ(w->boxText(F::Surname), "B");
+    w->setBoxText(F::Surname, "Rossi");
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(fake.lastText(), "Il Sistema non permette di salvare i dati.\r\n\r\n" + said);
+    trigger(w, "mnuElimina"); // Yes
+    EXPECT_EQ(fake.lastText(), "Il Sistema non permette di cancellare i dati.\r\n\r\n" + said);
+    trigger(w, "mnuCaput"); // Yes
+    EXPECT_EQ(fake.lastText(), "Il Sistema non permette di eliminare l'archivio.\r\n\r\n" + said);
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+    w->close();
+    settle();
+}
+
 // The archive keeps the rights every user of the folder has on it, whoever
 // rewrites it and whatever the umask; another user's archive says whose it is.
 TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
@@ -804,8 +929,8 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
         trigger(w, "mnuSalva");
         EXPECT_EQ(fake.lastText(),
                   "Il Sistema non permette di salvare i dati.\r\n\r\nIl file di archivio " + shown
-                      + " non può essere modificato: appartiene a un altro utente che non ne "
-                        "consente la scrittura. Chiedere a quell'utente di renderlo leggibile e "
+                      + " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
+                        "Chiedere all'utente root di renderlo leggibile e "
                         "scrivibile da tutti gli utenti della cartella e riprovare.");
         w->close();
         settle();
@@ -818,8 +943,8 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
         EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
         EXPECT_EQ(fake.lastText(),
                   "Impossibile leggere l'archivio.\r\n\r\nIl file di archivio " + shown
-                      + " non può essere letto: appartiene a un altro utente che non ne consente "
-                        "la lettura. Chiedere a quell'utente di renderlo leggibile e scrivibile da "
+                      + " non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
+                        "all'utente root di renderlo leggibile e scrivibile da "
                         "tutti gli utenti della cartella e riprovare.");
         w->close();
         settle();

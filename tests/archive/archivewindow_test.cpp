@@ -167,7 +167,10 @@ TEST_F(ArchiveWindowTest, SaveFailureKeepsBoxesAndNumber)
     w->setBoxText(F::Surname, "Rossi");
     trigger(w, "mnuSalva");
     EXPECT_EQ(fake.beeps, 1);
-    EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati.\r\n\r\n"));
+    EXPECT_EQ(fake.lastText(),
+              "Il Sistema non permette di salvare i dati.\r\n\r\nAl posto del file di archivio "
+                  + QDir::toNativeSeparators(programFile("Archivio.zlv"))
+                  + " c'è una cartella: eliminarla o rinominarla e riprovare.");
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::None);
     EXPECT_EQ(pos(w), "");
     EXPECT_EQ(w->boxText(F::Surname), "Rossi");
@@ -235,12 +238,17 @@ TEST_F(ArchiveWindowTest, ReadOnlyArchiveIsBrowsedButNeitherSavedNorDeleted)
     trigger(w, "mnuUltimo");
     EXPECT_EQ(w->boxText(F::Surname), "B");
     w->setBoxText(F::GivenName, "edited");
+    // Each says the file and what stops it, never a general advice.
+    const QString readOnly = "Il file di archivio " + QDir::toNativeSeparators(programFile("Archivio.zlv"))
+        + " non può essere modificato: i suoi permessi non consentono la scrittura.";
     trigger(w, "mnuSalva");
-    EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati."));
+    EXPECT_EQ(fake.lastText(), "Il Sistema non permette di salvare i dati.\r\n\r\n" + readOnly);
     trigger(w, "mnuElimina");
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare la scheda");
+    EXPECT_EQ(fake.lastText(), "Il Sistema non permette di cancellare i dati.\r\n\r\n" + readOnly);
     trigger(w, "mnuCaput");
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare");
+    EXPECT_EQ(fake.lastText(), "Il Sistema non permette di eliminare l'archivio.\r\n\r\n" + readOnly);
     EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
     EXPECT_EQ(pos(w), " 2");
     QFile::setPermissions(programFile("Archivio.zlv"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -255,6 +263,9 @@ TEST_F(ArchiveWindowTest, DeleteArchiveAndSize)
 
     trigger(w, "mnuCaput");
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Impossibile cancellare");
+    EXPECT_EQ(fake.lastText(),
+              "Il Sistema non permette di eliminare l'archivio.\r\n\r\nIl file potrebbe non "
+              "esistere o essere protetto.");
 
     writeArchive({"A"});
     trigger(w, "mnuDimensioni");

@@ -192,8 +192,8 @@ TEST_F(BackupFilesTest, LinkOrAnotherUsersFileIsNeitherCopiedNorReplaced)
         {"Archivio.zlv", "dest.bkp", CopyFailure::SourceUnreadable, link},
         {"copia.bkp", "Archivio.bkp", CopyFailure::AccessDenied, link},
         {"copia.bkp", "ZelvanoPro.ini", CopyFailure::AccessDenied,
-         " non può essere modificato: appartiene a un altro utente che non ne consente la scrittura. Chiedere a "
-         "quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.",
+         " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. Chiedere "
+         "all'utente root di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.",
          true},
     };
     for (const auto &c : cases) {

@@ -35,10 +35,6 @@ QString inUseText(const QString &shownName)
         + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra qualche istante.");
 }
 
-const QString kCopyFailed =
-    QStringLiteral("Si è verificato un errore durante la copia del file: non c'è spazio sufficiente sul disco. "
-                   "Liberare spazio nella destinazione e riprovare.");
-
 class BackupLocksTest : public ZpTest
 {
 protected:
@@ -190,39 +186,68 @@ TEST_F(BackupLocksTest, WhileAnotherInstanceChangesTheFileInUseEachOperationFail
 
 // An I/O error while the copy is written is said as that, not as a lack of
 // space; the file in use stays whole.
-TEST_F(BackupLocksTest, RestoreTheDiskFailsSaysWhyAndLeavesTheFileInUseWhole)
+// The disk fails a backup or a restore: an I/O error, a full disk, a disk
+// mounted read-only. The message names the file being written, the folder
+// that needs room, and the disk's own reason; every file stays whole.
+TEST_F(BackupLocksTest, CopyTheDiskFailsSaysWhyNamingTheFileAndLeavesEveryFileWhole)
 {
     const QByteArray archive(5342, 'u');
     const QByteArray settings("[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n");
-    for (const auto &c : restoresFromCopies()) {
-        auto restore = [&] {
-            writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
-            writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);
+    writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);
+    std::vector<Restore> ops = restoresFromCopies();
+    ops.push_back({"archive backup", BackupOperation::archiveBackup(), copies});
+    ops.push_back({"settings backup", BackupOperation::settingsBackup(), copies});
+    const struct {
+        const char *what;
+        io::Call at;
+        int error;
+        QString reason; // after "Il file <written>"
+    } faults[] = {
+        {"I/O error", io::Call::Write, EIO,
+         " non può essere scritto: il disco ha segnalato un errore di scrittura. Riprovare."},
+        {"full disk", io::Call::Write, ENOSPC,
+         " non può essere scritto: non c'è spazio sufficiente sul disco. Liberare spazio sul disco della cartella "},
+        {"read-only disk", io::Call::MakeTemporary, EROFS,
+         " non può essere modificato: il disco è protetto dalla scrittura. Accertarsi che "},
+    };
+    for (const auto &c : ops) {
+        const bool backup = QByteArray(c.what).endsWith("backup");
+        const QString written = backup ? c.op.copyPathIn(c.copy) : c.op.inUsePath();
+        auto run = [&] {
             fake.messages.clear();
             fake.answers << MsgAnswer::Yes;
             return c.op.carryOut(c.copy);
         };
         io::startTrace();
-        ASSERT_TRUE(restore()) << c.what;
+        ASSERT_TRUE(run()) << c.what;
         io::stopTrace();
-        const int write = lastTracedCall(io::Call::Write);
-        ASSERT_GT(write, 0) << c.what;
-        io::armFault(write, io::Fault::Error, EIO);
-        writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
-        writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);
-        fake.messages.clear();
-        fake.answers << MsgAnswer::Yes;
-        EXPECT_FALSE(c.op.carryOut(c.copy)) << c.what;
-        EXPECT_TRUE(io::faultHit()) << c.what;
-        io::disarm();
-        EXPECT_EQ(fake.lastText(),
-                  QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nSi è verificato un "
-                                 "errore durante la copia del file: il disco ha segnalato un errore "
-                                 "di lettura o scrittura. Riprovare."))
-            << c.what;
-        EXPECT_EQ(readProgramFile(QFileInfo(c.op.inUsePath()).fileName()),
-                  c.op.inUsePath() == ArchiveFile::path() ? archive : settings)
-            << c.what;
+        const std::vector<io::Traced> calls = io::trace();
+        for (const auto &f : faults) {
+            const std::string where = std::string(c.what) + ", " + f.what;
+            writeProgramFile(QStringLiteral("Archivio.zlv"), archive);
+            writeProgramFile(QStringLiteral("ZelvanoPro.ini"), settings);
+            const QMap<QString, QByteArray> before = allFiles();
+            int n = 0;
+            for (int i = 0; i < int(calls.size()); ++i)
+                if (calls[i].call == f.at)
+                    n = i + 1;
+            ASSERT_GT(n, 0) << where;
+            io::armFault(n, io::Fault::Error, f.error);
+            EXPECT_FALSE(run()) << where;
+            EXPECT_TRUE(io::faultHit()) << where;
+            io::disarm();
+            const QString said = fake.lastText();
+            const QString lead = (backup ? QStringLiteral("Impossibile effettuare il backup.\r\n\r\n")
+                                         : QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n"))
+                + "Il file " + QDir::toNativeSeparators(written) + f.reason;
+            EXPECT_TRUE(said.startsWith(lead)) << where << ": " << said.toStdString();
+            if (f.error == ENOSPC) {
+                EXPECT_EQ(said, lead + QDir::toNativeSeparators(QFileInfo(written).absolutePath()) + " e riprovare.")
+                    << where;
+            }
+            EXPECT_EQ(allFiles(), before) << where;
+        }
     }
 }
 
@@ -305,7 +330,12 @@ TEST_F(BackupLocksTest, RestoreThatDoesNotFitLeavesTheFileInUseWholeAndSaysSo)
         }
         EXPECT_FALSE(done) << c.what;
         EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Ripristino fallito")) << c.what;
-        EXPECT_EQ(fake.lastText(), QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\n") + kCopyFailed)
+        EXPECT_EQ(fake.lastText(),
+                  QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nIl file ")
+                      + QDir::toNativeSeparators(c.op.inUsePath())
+                      + " non può essere scritto: non c'è spazio sufficiente sul disco. Liberare spazio sul disco "
+                        "della cartella "
+                      + QDir::toNativeSeparators(dir.path()) + " e riprovare.")
             << c.what;
         EXPECT_EQ(allFiles(), before) << c.what;
 
@@ -429,6 +459,76 @@ TEST_F(BackupLocksTest, JournalInTheWayOfAnArchiveBackupIsNamed)
                   + QDir::toNativeSeparators(journal)
                   + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare."));
     EXPECT_FALSE(QFile::exists(copyPath("Archivio.bkp")));
+}
+
+// A save torn by a power cut left its journal, which the disk cannot read
+// now: the backup and the restore make the same recovery as the archive,
+// keep the journal and the torn archive as they are and say why; with the
+// disk well again the backup copies the archive the journal put right.
+TEST_F(BackupLocksTest, JournalTheDiskCannotReadStopsTheArchiveCopiesAndStays)
+{
+    const QByteArray before = person(QStringLiteral("A")).bytes() + person(QStringLiteral("B")).bytes();
+    writeProgramFile(QStringLiteral("Archivio.zlv"), before);
+    int recordWrite = 0;
+    {
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        io::startTrace();
+        ASSERT_TRUE(a.write(2, person(QStringLiteral("PROVA"))));
+        io::stopTrace();
+        recordWrite = lastTracedCall(io::Call::Pwrite);
+    }
+    writeProgramFile(QStringLiteral("Archivio.zlv"), before);
+    {
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        io::armFault(recordWrite, io::Fault::TornCrash);
+        // Both halves differ from B's: the torn record is neither.
+        EXPECT_FALSE(a.write(2,
+                             record({{ArchiveField::Surname, QStringLiteral("NUOVO")},
+                                     {ArchiveField::AttachedFile, QStringLiteral("/allegato")}})));
+        io::disarm();
+    }
+    const QByteArray torn = readProgramFile(QStringLiteral("Archivio.zlv"));
+    ASSERT_NE(torn, before);
+    const QString journal = ArchiveFile::journalPath();
+    const QByteArray journalBytes = readProgramFile(QStringLiteral("Archivio.zlv-journal"));
+    const QString why = QStringLiteral("Il file di recupero ") + QDir::toNativeSeparators(journal)
+        + " non può essere letto: il disco ha segnalato un errore di lettura. Un salvataggio interrotto ha lasciato "
+          "il file di recupero "
+        + QDir::toNativeSeparators(journal)
+        + ", che è stato conservato: finché non può essere applicato, l'archivio si può consultare ma non "
+          "modificare. Riprovare più tardi; se il problema persiste, verificare il disco.";
+    writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
+    const struct {
+        const char *what;
+        const BackupOperation &op;
+        QString selection;
+        QString lead;
+    } cases[] = {
+        {"backup", BackupOperation::archiveBackup(), copies, QStringLiteral("Impossibile effettuare il backup.")},
+        {"restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp"),
+         QStringLiteral("Impossibile effettuare il ripristino.")},
+    };
+    for (const auto &c : cases) {
+        const QMap<QString, QByteArray> files = allFiles();
+        fake.messages.clear();
+        fake.answers << MsgAnswer::Yes;
+        io::failReads(EIO, [](const QByteArray &path) { return path.endsWith("-journal"); });
+        EXPECT_FALSE(c.op.carryOut(c.selection)) << c.what;
+        io::disarm();
+        EXPECT_EQ(fake.lastText(), c.lead + "\r\n\r\n" + why) << c.what;
+        EXPECT_EQ(allFiles(), files) << c.what;
+    }
+    EXPECT_EQ(readProgramFile(QStringLiteral("Archivio.zlv-journal")), journalBytes);
+    EXPECT_EQ(readProgramFile(QStringLiteral("Archivio.zlv")), torn);
+    fake.answers << MsgAnswer::Yes;
+    EXPECT_TRUE(BackupOperation::archiveBackup().carryOut(copies));
+    QFile copy(copyPath("Archivio.bkp"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QByteArray copied = copy.readAll();
+    EXPECT_EQ(copied, before);
+    EXPECT_FALSE(QFile::exists(journal));
 }
 
 // A link planted in place of the file in use: the backup does not copy what

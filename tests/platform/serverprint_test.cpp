@@ -116,6 +116,16 @@ TEST_F(ServerPrintTest, NoServerOrADefaultQueueThatDoesNotExistIsNoPrinterAndSay
                              "all'indirizzo %1.")
                   .arg(QString::fromLocal8Bit(qgetenv("CUPS_SERVER"))));
     EXPECT_THROW(Printer p(QStringLiteral("Prova")), PrintError);
+    // A server given with its port is named as it was given.
+    const QByteArray socket = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", "localhost:1");
+    cupsSetServer(nullptr);
+    EXPECT_EQ(reason(),
+              QStringLiteral("Il server di stampa non risponde: nessun server di stampa è in funzione "
+                             "all'indirizzo localhost:1."));
+    qputenv("CUPS_SERVER", socket);
+    cupsSetServer(nullptr);
+    ippSetPort(0);
 }
 
 } // namespace

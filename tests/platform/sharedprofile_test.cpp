@@ -86,8 +86,8 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         {"marked read-only", 0700, 0444, false,
          QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")},
         {"another user's, readable only", 0777, 0644, true,
-         QStringLiteral(" non può essere modificato: appartiene a un altro utente che non ne consente la scrittura. "
-                        "Chiedere a quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della "
+         QStringLiteral(" non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
+                        "Chiedere all'utente root di renderlo leggibile e scrivibile da tutti gli utenti della "
                         "cartella e riprovare.")},
         {"another user's in a sticky folder", 01777, 0666, true,
          QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente root e la cartella di "

@@ -269,8 +269,8 @@ TEST_F(FullDiskTest, SettingsOrStoreThatIsNoReadableFileIsRefusedWithoutWaiting)
              f.close();
              ::chmod(QFile::encodeName(p).constData(), 0600);
          },
-         QStringLiteral(" non può essere letto: appartiene a un altro utente che non ne consente la lettura. Chiedere "
-                        "a quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della cartella e "
+         QStringLiteral(" non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
+                        "all'utente root di renderlo leggibile e scrivibile da tutti gli utenti della cartella e "
                         "riprovare."),
          true},
     };

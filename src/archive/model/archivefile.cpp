@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -245,10 +246,21 @@ bool dropJournal()
     return io::syncFolder(folder());
 }
 
+// The record a journal names, read from its header alone: a hint for the
+// user where the journal is not whole or not trusted; 0 when it names none.
+int recordNamed(const QByteArray &j)
+{
+    if (j.size() < 8 || !(j.startsWith(kJournalMagic) || j.startsWith(kOldJournalMagic)))
+        return 0;
+    const quint32 k = qFromLittleEndian<quint32>(j.constData() + 4);
+    return k >= 1 && k <= quint32(INT_MAX / L) ? int(k) : 0;
+}
+
 // A journal that cannot be shown to belong to this archive, or that someone
 // may write who may not write the archive (`why`: anyone who can read the
 // archive can forge one), is never applied, nor lost: it is renamed beside it.
-bool setJournalAside(const Distrust &why = {})
+// `bytes`: what was read of it.
+bool setJournalAside(const QByteArray &bytes, const Distrust &why = {})
 {
     const QString path = ArchiveFile::journalPath();
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
@@ -256,8 +268,16 @@ bool setJournalAside(const Distrust &why = {})
         journalStuck(errno, QStringLiteral("applicato né messo da parte"));
         return false;
     }
+    // Not trusted, it still tells of a save that was interrupted, and may
+    // have left part of its record in the archive.
+    const int k = recordNamed(bytes);
+    const QString torn = QStringLiteral("Un salvataggio dell'archivio è stato interrotto: ")
+        + (k ? QStringLiteral("il record %1 dell'archivio, che il file di recupero indica, potrebbe esserne "
+                              "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo.")
+                   .arg(k)
+             : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
     setAsideNotices().append(
-        why ? describeSetAside(kJournalKind, path, kArchiveKind, ArchiveFile::path(), why, aside)
+        why ? describeSetAside(kJournalKind, path, kArchiveKind, ArchiveFile::path(), why, aside, torn)
             : QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
                              "all'archivio: non è stato applicato e l'archivio è rimasto com'era. Il file è "
                              "stato conservato come ")
@@ -275,23 +295,41 @@ bool refusedAsProtected()
     return true;
 }
 
-// Whether record k of the open archive is made of the journal's bytes: each
-// byte the old one or the new one (a write torn by a crash), or, for a
+// What record k of the open archive holds, measured against the journal:
+// each byte the old one or the new one (a write torn by a crash), or, for a
 // journal that knows no new bytes, the old record itself. A record wholly
 // new is a save that reached the file: it stays, whether its report came
 // back (the journal could not be removed) or not (the process died).
-bool recordFits(int fd, const Journal &r, bool *whole)
+enum class Fit { Torn, Whole, Foreign, Unread };
+
+Fit recordFits(int fd, const Journal &r)
 {
     QByteArray now(L, Qt::Uninitialized);
-    if (::pread(fd, now.data(), size_t(L), off_t((r.k - 1) * L)) != L)
-        return false;
-    *whole = now == r.old || (r.current && now == r.replacement);
+    const qint64 got = io::preadAll(fd, now.data(), L, (r.k - 1) * L);
+    if (got < 0)
+        return Fit::Unread;
+    if (got != L)
+        return Fit::Foreign;
+    if (now == r.old || (r.current && now == r.replacement))
+        return Fit::Whole;
     if (!r.current)
-        return *whole;
+        return Fit::Foreign;
     for (qint64 i = 0; i < L; ++i)
         if (now[i] != r.old[i] && now[i] != r.replacement[i])
-            return false;
-    return true;
+            return Fit::Foreign;
+    return Fit::Torn;
+}
+
+// A read that failed during the recovery: the journal stays for an opening
+// that can read it, and until then the archive is not changed.
+bool unreadDuringRecovery(const FileFailure &failure)
+{
+    setFileProblem(describe(failure) + QStringLiteral(" Un salvataggio interrotto ha lasciato il file di recupero ")
+                   + QDir::toNativeSeparators(ArchiveFile::journalPath())
+                   + QStringLiteral(", che è stato conservato: finché non può essere applicato, l'archivio si può "
+                                    "consultare ma non modificare. Riprovare più tardi; se il problema persiste, "
+                                    "verificare il disco."));
+    return false;
 }
 
 } // namespace
@@ -325,17 +363,14 @@ bool ArchiveFile::recover()
         return error == ENOENT;
     }
     const FileRights journalRights = rightsOf(jfd);
+    // A read that fails is no journal cut short: it stays, and so does the
+    // archive as it is, until it can be read.
     QByteArray bytes(kJournalLength + 1, Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(jfd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
+    const qint64 got = io::preadAll(jfd, bytes.data(), bytes.size(), 0);
+    const int readError = errno;
     ::close(jfd);
+    if (got < 0)
+        return unreadDuringRecovery({kJournalKind, journalPath(), FileStep::Read, readError});
     bytes.truncate(got);
 
     // Whatever stops the recovery is said: a change must never fail with
@@ -347,7 +382,9 @@ bool ArchiveFile::recover()
     };
     const auto journal = parseJournal(bytes);
     // A save killed while writing its journal never touched the archive.
-    auto unused = [&] { return (!journal && cutShort(bytes) ? dropJournal() : setJournalAside()) || failed(errno); };
+    auto unused = [&] {
+        return (!journal && cutShort(bytes) ? dropJournal() : setJournalAside(bytes)) || failed(errno);
+    };
     // A save died over record k: its old bytes go back, but only into the
     // very file it was writing, still holding what that save left there,
     // and only for a journal that nobody may have written who may not
@@ -363,21 +400,32 @@ bool ArchiveFile::recover()
     const FileRights archiveRights = rightsOf(fd);
     if (const Distrust why = distrust(journalRights, archiveRights)) {
         io::close(fd);
-        return setJournalAside(why) || failed(errno);
+        return setJournalAside(bytes, why) || failed(errno);
     }
     if (!journal || (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
         io::close(fd);
         return journal ? failed(openError) : unused();
     }
     struct stat st { };
-    bool whole = false;
-    const bool ours = ::fstat(fd, &st) == 0 && qint64(st.st_size) == journal->length
-        && (!journal->current || quint64(st.st_ino) == journal->inode) && recordFits(fd, *journal, &whole);
-    if (!ours) {
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
         io::close(fd);
-        return setJournalAside() || failed(errno);
+        return unreadDuringRecovery(archiveFailure(FileStep::Read, error));
     }
-    bool ok = whole || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
+    Fit fit = Fit::Foreign;
+    if (qint64(st.st_size) == journal->length && (!journal->current || quint64(st.st_ino) == journal->inode))
+        fit = recordFits(fd, *journal);
+    if (fit == Fit::Unread) {
+        const int error = errno;
+        io::close(fd);
+        return unreadDuringRecovery(archiveFailure(FileStep::Read, error));
+    }
+    if (fit == Fit::Foreign) {
+        io::close(fd);
+        return setJournalAside(bytes) || failed(errno);
+    }
+    bool ok =
+        fit == Fit::Whole || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
     if (!ok)
         setFileProblem(describeWriteProblem(kArchiveKind, path(), errno ? errno : EIO));
     ok = io::close(fd) && ok;
@@ -552,10 +600,11 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
         dropJournal();
         return archiveFailure(FileStep::Write, error);
     }
+    // The new record in the file, not confirmed by the disk and not
+    // undone: it may be saved, as an append left in the file is.
     QByteArray now(L, Qt::Uninitialized);
-    if (io::preadAll(fd, now.data(), L, at) == L && now == bytes)
-        return WriteOutcome::DoneNotSynced;
-    return archiveFailure(FileStep::Write, error);
+    const bool leftNew = io::preadAll(fd, now.data(), L, at) == L && now == bytes;
+    return SaveOutcome(archiveFailure(FileStep::Write, error), leftNew);
 }
 
 int ArchiveFile::append(const ArchiveRecord &record, WriteOutcome *outcome)
@@ -665,26 +714,49 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
         || !existed)
         return WriteOutcome::Failed;
     const int sfd = openRegularFile(path(), O_RDONLY, kArchiveKind, FileUse::Read);
-    QFile src;
-    if (sfd < 0 || !src.open(sfd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    if (sfd < 0)
         return WriteOutcome::Failed;
+    const auto closeSource = qScopeGuard([sfd] { ::close(sfd); });
+    const QString kept = QStringLiteral("L'archivio è rimasto com'era.");
+    // A read of the archive that fails is said as such, never as a write.
+    auto unread = [&kept](int error) {
+        setFileProblem(describe(archiveFailure(FileStep::Read, error ? error : EIO)) + QLatin1Char(' ') + kept);
+        return WriteOutcome::Failed;
+    };
     // The rights the new archive takes over are those of the file it copies
     // (not known, they stop the change there).
     old = rightsOf(sfd);
-    const qint64 c = src.size() / L;
+    const qint64 length = lengthOnDisk(sfd);
+    if (length < 0)
+        return unread(errno);
+    const qint64 c = length / L;
     if (k < 1 || k > c)
         return WriteOutcome::Failed;
-    if (!expected.isEmpty() && (!src.seek((k - 1) * L) || src.read(L) != expected))
-        return WriteOutcome::Failed;
+    if (!expected.isEmpty()) {
+        QByteArray now(L, Qt::Uninitialized);
+        const qint64 got = io::preadAll(sfd, now.data(), L, (k - 1) * L);
+        if (got < 0)
+            return unread(errno);
+        if (got != L || now != expected)
+            return WriteOutcome::Failed;
+    }
 
     // The records before and after k, in a new file of the program's own.
     // The archive keeps its mode, group and access list (and owner, where
     // the system allows): the other users of the folder keep their right
     // to write it.
-    return replaceFileWith(
+    bool readFailed = false;
+    int readError = 0;
+    const WriteOutcome replaced = replaceFileWith(
         path(), kArchiveKind, &old,
-        [&](int dst) { return io::copyAll(sfd, dst, 0, (k - 1) * L) && io::copyAll(sfd, dst, k * L, (c - k) * L); },
-        QStringLiteral("L'archivio è rimasto com'era."), beforeReplace());
+        [&](int dst) {
+            const bool copied = io::copyAll(sfd, dst, 0, (k - 1) * L, &readFailed)
+                && io::copyAll(sfd, dst, k * L, (c - k) * L, &readFailed);
+            readError = errno;
+            return copied;
+        },
+        kept, beforeReplace());
+    return !replaced && readFailed ? unread(readError) : replaced;
 }
 
 WriteOutcome ArchiveFile::removeFile()

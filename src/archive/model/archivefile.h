@@ -20,8 +20,9 @@ namespace zp {
 
 // What became of a save of one record, and, when it failed, why: the file,
 // the step and the system's error, from the call that failed. A failed
-// append whose record could not be cut out of the file again
-// (`mayBeSaved`) may still be in the archive, as its last record.
+// save whose new record stayed in the file (`mayBeSaved`: an append that
+// could not be cut out again, a change that could not be undone) may still
+// be in the archive.
 class SaveOutcome : public WriteOutcome
 {
 public:

@@ -175,7 +175,12 @@ QString unansweredServer()
         return QString();
     }
     const int error = errno;
-    const QString where = QString::fromLocal8Bit(server);
+    // As the user gave it: libcups keeps a port apart from the host name,
+    // and a socket has none.
+    QString where = QString::fromLocal8Bit(server);
+    if (!where.startsWith(QLatin1Char('/')) && ippPort() != IPP_PORT)
+        where = (where.contains(QLatin1Char(':')) ? QLatin1Char('[') + where + QLatin1Char(']') : where)
+            + QLatin1Char(':') + QString::number(ippPort());
     QString why;
     switch (error) {
     case ETIMEDOUT:

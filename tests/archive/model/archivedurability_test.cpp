@@ -141,7 +141,7 @@ TEST_F(ArchiveDurabilityTest, TwoFailuresInOneSaveNeverContradictItsReport)
                 const std::string where =
                     std::string(save.what) + ", calls " + std::to_string(first) + " and " + std::to_string(then);
                 writeArchive(before);
-                WriteOutcome reported;
+                SaveOutcome reported;
                 {
                     ArchiveFile a;
                     ASSERT_TRUE(a.openForChange()) << where;
@@ -153,7 +153,8 @@ TEST_F(ArchiveDurabilityTest, TwoFailuresInOneSaveNeverContradictItsReport)
                 ASSERT_TRUE(next.openForChange()) << where;
                 next.close();
                 const QStringList now = surnames();
-                EXPECT_EQ(now, reported ? save.after : before)
+                // Said to be saved, or that it may be: the record is in.
+                EXPECT_EQ(now, reported || reported.mayBeSaved ? save.after : before)
                     << where << ": reported " << int(reported.kind()) << ", " << now.join(',').toStdString();
                 EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << where;
             }
