@@ -230,9 +230,18 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
         EXPECT_EQ(a.read(2)->field(F::Surname), c.expected[1]) << c.what;
         a.close();
         EXPECT_EQ(surnames(), c.expected) << c.what;
+        const QString notice = ArchiveFile::takeSetAsideNotice();
         if (c.setAside) {
             EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside})) << c.what;
             EXPECT_EQ(readProgramFile(aside), c.journal) << c.what << ": nothing lost";
+            // A damaged journal proves nothing of the archive: never said to
+            // have left it as it was, and the record it names is.
+            const bool damaged = QByteArray(c.what) == "journal with one byte wrong";
+            EXPECT_EQ(notice.contains("l'archivio è rimasto com'era"), !damaged) << notice.toStdString();
+            EXPECT_EQ(notice.contains("il record 2 dell'archivio, che il file di recupero indica, potrebbe esserne "
+                                      "rimasto modificato in parte"),
+                      damaged)
+                << notice.toStdString();
         } else {
             EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << c.what;
         }

@@ -276,12 +276,23 @@ bool setJournalAside(const QByteArray &bytes, const Distrust &why = {})
                               "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo.")
                    .arg(k)
              : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
-    setAsideNotices().append(
-        why ? describeSetAside(kJournalKind, path, kArchiveKind, ArchiveFile::path(), why, aside, torn)
-            : QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
-                             "all'archivio: non è stato applicato e l'archivio è rimasto com'era. Il file è "
-                             "stato conservato come ")
-                + QDir::toNativeSeparators(aside) + QLatin1Char('.'));
+    const QString kept =
+        QStringLiteral("Il file è stato conservato come ") + QDir::toNativeSeparators(aside) + QLatin1Char('.');
+    // A whole journal that does not fit is another archive's, or one whose
+    // record was written over since: this archive is as it was. A damaged
+    // one proves nothing of the kind.
+    if (why)
+        setAsideNotices().append(
+            describeSetAside(kJournalKind, path, kArchiveKind, ArchiveFile::path(), why, aside, torn));
+    else if (parseJournal(bytes))
+        setAsideNotices().append(QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non "
+                                                "corrisponde all'archivio: non è stato applicato e l'archivio è "
+                                                "rimasto com'era. ")
+                                 + kept);
+    else
+        setAsideNotices().append(QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero "
+                                                "danneggiato, che non è stato applicato. ")
+                                 + torn + QLatin1Char(' ') + kept);
     return io::syncFolder(folder());
 }
 
