@@ -300,6 +300,36 @@ TEST_F(ArchiveFaultsTest, ChangeWhoseReadOfTheArchiveFailsSaysARead)
     EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
 }
 
+// The archive on a disk mounted read-only is browsed, and a save says the
+// disk is protected, not that the file's permissions forbid it.
+TEST_F(ArchiveFaultsTest, SaveOnADiskMountedReadOnlySaysSo)
+{
+    const QByteArray before = writeArchive({"A"});
+    int opening = 0;
+    {
+        ArchiveFile a;
+        io::startTrace();
+        ASSERT_TRUE(a.openForChange());
+        io::stopTrace();
+        for (int i = 0; i < int(io::trace().size()); ++i)
+            if (io::trace()[i].call == io::Call::Open && io::trace()[i].path.endsWith("/Archivio.zlv"))
+                opening = i + 1;
+        ASSERT_GT(opening, 0);
+    }
+    ArchiveFile a;
+    io::armFault(opening, io::Fault::Error, EROFS);
+    ASSERT_TRUE(a.openForChange());
+    io::disarm();
+    EXPECT_EQ(a.read(1)->field(F::Surname), "A");
+    const SaveOutcome saved = a.write(1, person("NUOVO"));
+    ASSERT_TRUE(saved.failure);
+    EXPECT_EQ(describe(*saved.failure),
+              "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
+                  + " non può essere modificato: il disco è protetto dalla scrittura.");
+    a.close();
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+}
+
 TEST_F(ArchiveFaultsTest, DeleteThatDoesNotFitLeavesTheArchiveAsItWas)
 {
     const QByteArray before = writeArchive({"A", "B", "C"});

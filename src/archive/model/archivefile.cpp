@@ -475,6 +475,7 @@ bool ArchiveFile::openFile(bool readOnly)
 {
     const QString name = path();
     int fd = -1;
+    readOnlyBecause_ = 0;
     // The file's own read-only mark counts for every user, root included;
     // no message goes with it, the callers' own advice covers it.
     if (!readOnly && !isProtected()) {
@@ -488,6 +489,7 @@ bool ArchiveFile::openFile(bool readOnly)
             noteNotShared(describeNotShared(kArchiveKind, name, created.notShared));
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
             return false;
+        readOnlyBecause_ = fd < 0 ? errno : 0;
     }
     // One that may only be read is browsed, and writes fail (the reason,
     // when it is another user's file, stays recorded for the message).
@@ -540,10 +542,10 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
 {
     if (!file_.isOpen())
         return WriteOutcome::Failed;
-    // Opened for reading only (marked read-only, another user's): said as
-    // the system would refuse the write.
+    // Opened for reading only (marked read-only, another user's, a disk
+    // mounted read-only): said as the system refused the write.
     if (!file_.isWritable())
-        return archiveFailure(FileStep::Open, EACCES);
+        return archiveFailure(FileStep::Open, readOnlyBecause_ ? readOnlyBecause_ : EACCES);
     const int n = count();
     if (k < 1 || k > n + 1)
         return WriteOutcome::Failed;

@@ -136,6 +136,9 @@ private:
     bool openFile(bool readOnly);
 
     QFile file_;
+    // Why the file is open for reading only: the errno of the refused
+    // opening for writing (0: marked read-only, or not opened).
+    int readOnlyBecause_ = 0;
     std::unique_ptr<FileLock> lock_;
 };
 
