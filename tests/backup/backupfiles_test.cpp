@@ -88,7 +88,7 @@ TEST_F(BackupFilesTest, MeasuringNeverCreatesAndUnreadableCountsZero)
     EXPECT_EQ(BackupFiles::length(path("Archivio.zlv")), 8013);
 }
 
-TEST_F(BackupFilesTest, CopiesWholeFileAndReplacesKeepingPermissions)
+TEST_F(BackupFilesTest, CopiesWholeFileWithTheModeOfTheFileItCopies)
 {
     QByteArray data;
     for (int i = 0; i < 300000; ++i)
@@ -102,14 +102,14 @@ TEST_F(BackupFilesTest, CopiesWholeFileAndReplacesKeepingPermissions)
     EXPECT_EQ(read("dest/Archivio.bkp"), data);
     EXPECT_EQ(modeOf(path("dest/Archivio.bkp")), 0666u);
 
+    // Over another file: still the mode of the file it copies.
     write("dest/ZelvanoPro.ini", "vecchio");
     ::chmod(QFile::encodeName(path("dest/ZelvanoPro.ini")).constData(), 0640);
     write("nuovo", "[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n");
+    ::chmod(QFile::encodeName(path("nuovo")).constData(), 0604);
     EXPECT_TRUE(BackupFiles::copy(path("nuovo"), path("dest/ZelvanoPro.ini")).ok());
     EXPECT_EQ(read("dest/ZelvanoPro.ini"), QByteArray("[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n"));
-    struct stat st { };
-    ASSERT_EQ(::stat(QFile::encodeName(path("dest/ZelvanoPro.ini")).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(modeOf(path("dest/ZelvanoPro.ini")), 0604u);
 
     // An empty file is copied as an empty file.
     write("vuoto", QByteArray());
@@ -264,7 +264,9 @@ TEST_F(BackupFilesTest, RestoreKeepsTheRightsOrStops)
     ASSERT_EQ(::stat(QFile::encodeName(inUse).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0660u);
 
-    for (const io::Call call : {io::Call::Fchmod, io::Call::SetAccessList}) {
+    // The list gives the mode with it: no call of its own.
+    EXPECT_EQ(lastTracedCall(io::Call::Fchmod), 0);
+    for (const io::Call call : {io::Call::Fchown, io::Call::SetAccessList}) {
         const int at = lastTracedCall(call);
         ASSERT_GT(at, 0) << "the call is not made";
         prepare();
