@@ -86,6 +86,9 @@ public:
     // in between who is not there at the end.
     const std::set<std::string> &last() const { return last_; }
     const std::set<std::string> &ever() const { return ever_; }
+    // Who could open the file it stands for at that last step: a new file
+    // given its rights whole lets in the same.
+    const std::set<std::string> &lastOfStandsFor() const { return lastOfStandsFor_; }
 
 private:
     // Whether `who` may open `path` with `flags` as the system decides.
@@ -112,7 +115,7 @@ private:
         std::vector<gid_t> groups(size_t(std::max(::getgroups(0, nullptr), 0)));
         groups.resize(size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
         [[maybe_unused]] const int root = ::seteuid(0);
-        std::set<std::string> now;
+        std::set<std::string> now, standsFor;
         for (const Identity &who : others_) {
             AsIdentity as(who);
             if (!as.active()) {
@@ -120,14 +123,16 @@ private:
                 continue;
             }
             for (const int flags : {O_RDONLY, O_WRONLY}) {
-                const bool write = flags == O_WRONLY;
-                if (!opens(path, flags))
-                    continue;
-                const std::string what = who.name + (write ? " writes" : " reads");
-                now.insert(what);
+                const std::string what = who.name + (flags == O_WRONLY ? " writes" : " reads");
                 struct stat target { };
                 const bool owns = ::stat(standsFor_.constData(), &target) == 0 && target.st_uid == who.uid;
-                if (standsFor_.isEmpty() || owns || opens(standsFor_, flags))
+                const bool mayUseOld = standsFor_.isEmpty() || owns || opens(standsFor_, flags);
+                if (mayUseOld)
+                    standsFor.insert(what);
+                if (!opens(path, flags))
+                    continue;
+                now.insert(what);
+                if (mayUseOld)
                     continue;
                 breaches_ << QStringLiteral("step %1: %2").arg(steps_).arg(QString::fromStdString(what));
             }
@@ -135,6 +140,7 @@ private:
         [[maybe_unused]] const bool back = ::setgroups(groups.size(), groups.data()) == 0 && ::setegid(egid) == 0
             && ::seteuid(euid) == 0;
         last_ = now;
+        lastOfStandsFor_ = standsFor;
         ever_.insert(now.begin(), now.end());
     }
 
@@ -143,7 +149,7 @@ private:
     std::vector<Identity> others_;
     QStringList breaches_;
     int steps_ = 0;
-    std::set<std::string> last_, ever_;
+    std::set<std::string> last_, ever_, lastOfStandsFor_;
 };
 
 } // namespace zp
