@@ -95,9 +95,9 @@ std::optional<Writer> namedUserDenied(const FileRights &file, unsigned want, Cou
 // Whether every member of the group `gid` who may `want` `allowed` may
 // `want` the file, whoever they are, or what the file denies them: a member
 // named in the list by that entry; the group's own entry when it has one;
-// else, its members being judged by the entries of any other group they
-// may be in, or by the others' bits, a group entry that does not give it,
-// or the others' bits.
+// else, its members being judged by the others' bits or by the entries of
+// any other group they may be in, the others' bits or a group entry that
+// does not give it.
 std::optional<Writer> groupDenied(gid_t gid, const FileRights &file, const FileRights &allowed, unsigned want)
 {
     if (const auto user = namedUserDenied(
@@ -105,10 +105,10 @@ std::optional<Writer> groupDenied(gid_t gid, const FileRights &file, const FileR
         return user;
     if (const auto grant = groupEntry(file, gid))
         return gives(*grant, want) ? std::nullopt : std::optional<Writer>(Writer{Writer::Group, gid});
-    if (const auto other = groupNotGiving(file, want, [](gid_t) { return true; }))
-        return Writer{Writer::Group, *other};
     if (!gives(file.mode, want))
         return Writer{Writer::Everyone, 0};
+    if (const auto other = groupNotGiving(file, want, [](gid_t) { return true; }))
+        return Writer{Writer::Group, *other};
     return std::nullopt;
 }
 
@@ -118,10 +118,10 @@ std::optional<Writer> everyoneDenied(const FileRights &file, const FileRights &a
 {
     if (const auto user = namedUserDenied(file, want, [&](uid_t uid) { return userMayDo(uid, allowed, want); }))
         return user;
-    if (const auto group = groupNotGiving(file, want, [&](gid_t gid) { return !groupEntry(allowed, gid); }))
-        return Writer{Writer::Group, *group};
     if (!gives(file.mode, want))
         return Writer{Writer::Everyone, 0};
+    if (const auto group = groupNotGiving(file, want, [&](gid_t gid) { return !groupEntry(allowed, gid); }))
+        return Writer{Writer::Group, *group};
     return std::nullopt;
 }
 

@@ -118,6 +118,58 @@ TEST_F(BackupFilesTest, CopiesWholeFileWithTheModeOfTheFileItCopies)
     EXPECT_EQ(entries("dest"), (QStringList{"Archivio.bkp", "ZelvanoPro.ini"}));
 }
 
+// A backup copy takes the archive's rights (mode, group, list), never those
+// of what was at its name, and is a file of its own: never written into
+// another's, even one this user may write.
+TEST_F(BackupFilesTest, CopyTakesTheArchivesRightsNeverThoseOfWhatWasAtItsName)
+{
+    const bool lists = accessListsWork(dir.path());
+    const uid_t me = ::geteuid();
+    const struct {
+        const char *what;
+        mode_t archive;
+        QString archiveList; // added to the archive's, if any
+        uid_t oldOwner;      // of the file at the copy's name
+        mode_t old;
+    } cases[] = {
+        {"over a wider file", 0600, {}, me, 0644},
+        {"over a narrower file", 0644, {}, me, 0600},
+        {"over another user's file open to all", 0600, {}, AsOtherUser::uid(), 0666},
+        {"with a list, over a file open to all", 0640, "u:nobody:r", me, 0666},
+    };
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    for (const auto &c : cases) {
+        if (c.oldOwner != me && me != 0)
+            continue; // only root can make another user's file here
+        if (!c.archiveList.isEmpty() && !lists)
+            continue;
+        SCOPED_TRACE(c.what);
+        write("Archivio.zlv", "archivio privato");
+        const QByteArray archive = QFile::encodeName(path("Archivio.zlv"));
+        const QByteArray copy = QFile::encodeName(path("Archivio.bkp"));
+        ASSERT_EQ(::chmod(archive.constData(), c.archive), 0);
+        if (!c.archiveList.isEmpty()) {
+            ASSERT_TRUE(addAccessList(path("Archivio.zlv"), c.archiveList));
+        }
+        write("Archivio.bkp", "");
+        ASSERT_EQ(::chown(copy.constData(), c.oldOwner, gid_t(-1)), 0);
+        ASSERT_EQ(::chmod(copy.constData(), c.old), 0);
+        struct stat before { };
+        ASSERT_EQ(::stat(copy.constData(), &before), 0);
+
+        EXPECT_TRUE(BackupFiles::copy(path("Archivio.zlv"), path("Archivio.bkp")).ok());
+        EXPECT_EQ(read("Archivio.bkp"), "archivio privato");
+        struct stat now { };
+        ASSERT_EQ(::stat(copy.constData(), &now), 0);
+        EXPECT_NE(now.st_ino, before.st_ino) << "written into the file that was there";
+        EXPECT_EQ(now.st_uid, me);
+        EXPECT_EQ(now.st_mode & 07777, c.archive);
+        EXPECT_EQ(accessListOf(path("Archivio.bkp")), accessListOf(path("Archivio.zlv")));
+        QFile::remove(path("Archivio.zlv"));
+        QFile::remove(path("Archivio.bkp"));
+    }
+}
+
 TEST_F(BackupFilesTest, RefusalsLeaveTheDestinationAlone)
 {
     write("Archivio.zlv", "in uso");
