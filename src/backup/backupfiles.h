@@ -74,8 +74,9 @@ public:
     // of the folder needs; any other copy takes the rights (mode, group,
     // access list) of `source`, never those of what was at its name, and
     // stays its owner's alone where its disk cannot give them so that only
-    // those who may write `source` may write it. `keepGoing`, when given, is asked after each
-    // chunk with the bytes copied so far; false abandons the copy.
+    // those who may use `source` may use it (see takeRightsOf()).
+    // `keepGoing`, when given, is asked after each chunk with the bytes
+    // copied so far; false abandons the copy.
     static CopyResult copy(const QString &source, const QString &destination,
                            const std::function<bool(qint64)> &keepGoing = {}, bool shared = false);
 };

@@ -173,14 +173,16 @@ RightsProblem keepRights(int fd, const FileRights *old)
     };
     if (old && !old->known())
         return stop(RightsProblem::OldUnreadable, old->error);
-    bool unread = false;
-    if (const int error = ownerOnly(fd, &unread))
-        return stop(unread ? RightsProblem::NewUnreadable : RightsProblem::NotGiven, error);
+    // A file with none to stand for is opened to every user of the folder,
+    // as the folder's own default list (if any) lets them, in one call.
     if (!old) {
         if (!io::fchmod(fd, kSharedFileMode))
             return stop(RightsProblem::NotShared, errno);
         return problem;
     }
+    bool unread = false;
+    if (const int error = ownerOnly(fd, &unread))
+        return stop(unread ? RightsProblem::NewUnreadable : RightsProblem::NotGiven, error);
     // The owner first, the group with it: changing the owner may clear the
     // set-id bits the mode restores.
     int ownerRefused = 0, groupRefused = 0;

@@ -82,9 +82,11 @@ bool isTemporaryOf(const QString &entry, const QString &path);
 // Gives the new file `fd`, made owner-only, the rights of `like` (the file
 // it stands for) as far as this user and the disk allow: its inherited
 // list goes and the owner and group are given while it is owner-only; then
-// it takes the mode and list of `like` at once, but only where nobody may
-// write it then who may not write `like`: else it stays owner-only. False,
-// with errno, when not even that could be made sure of.
+// it takes the mode and list of `like` in one call (where the group could
+// not be given, its own group getting no more than every user), but only
+// where nobody but its owner may then read or write it who may not read or
+// write `like`: else it stays owner-only. False, with errno, when not even
+// that could be made sure of.
 bool takeRightsOf(int fd, const FileRights &like);
 
 } // namespace zp

@@ -234,8 +234,8 @@ bool ftruncate(int fd, qint64 length)
 
 bool fchown(int fd, uid_t owner, gid_t group)
 {
-    return watched(fd, step(Call::Fchown, fd) == Verdict::Go
-                           && retrying([&] { return ::fchown(fd, owner, group); }) == 0);
+    return watched(fd,
+                   step(Call::Fchown, fd) == Verdict::Go && retrying([&] { return ::fchown(fd, owner, group); }) == 0);
 }
 
 bool fchmod(int fd, mode_t mode)

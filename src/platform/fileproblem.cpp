@@ -573,8 +573,7 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
                 + QStringLiteral(" non può modificare ") + other;
             break;
         case Writer::Group:
-            denied = other + QStringLiteral(" non concede la modifica al gruppo ")
-                + groupCalled(gid_t(why.denied.id));
+            denied = other + QStringLiteral(" non concede la modifica al gruppo ") + groupCalled(gid_t(why.denied.id));
             break;
         case Writer::Everyone:
             denied = other + QStringLiteral(" non concede la modifica a ogni utente");
@@ -582,10 +581,9 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
         }
         switch (why.writer.kind) {
         case Writer::User:
+            // The user is who the other file denies.
             because = QStringLiteral("l'utente ") + userCalled(uid_t(why.writer.id))
-                + (why.denied.kind == Writer::User && why.denied.id == why.writer.id
-                       ? QStringLiteral(" può modificarlo ma non può modificare ") + other
-                       : QStringLiteral(" può modificarlo, ma ") + denied);
+                + QStringLiteral(" può modificarlo ma non può modificare ") + other;
             break;
         case Writer::Group:
             because = QStringLiteral("gli utenti del gruppo ") + groupCalled(gid_t(why.writer.id))

@@ -100,8 +100,8 @@ std::optional<Writer> namedUserDenied(const FileRights &file, unsigned want, Cou
 // does not give it.
 std::optional<Writer> groupDenied(gid_t gid, const FileRights &file, const FileRights &allowed, unsigned want)
 {
-    if (const auto user = namedUserDenied(
-            file, want, [&](uid_t uid) { return memberOf(uid, gid) && userMayDo(uid, allowed, want); }))
+    if (const auto user =
+            namedUserDenied(file, want, [&](uid_t uid) { return memberOf(uid, gid) && userMayDo(uid, allowed, want); }))
         return user;
     if (const auto grant = groupEntry(file, gid))
         return gives(*grant, want) ? std::nullopt : std::optional<Writer>(Writer{Writer::Group, gid});

@@ -328,7 +328,8 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
     const QString anyone = theFile("file di recupero", journal)
         + " non è stato applicato: tutti gli utenti possono modificarlo, ma il file di archivio "
         + QDir::toNativeSeparators(ArchiveFile::path())
-        + " non concede la modifica a ogni utente. Il file di archivio è rimasto com'era e il file di recupero è stato conservato come "
+        + " non concede la modifica a ogni utente. Il file di archivio è rimasto com'era e il file di recupero è stato "
+          "conservato come "
         + QDir::toNativeSeparators(journal + ".non-applicato") + ".";
     enum Tamper { Untouched, Rewritten, Emptied };
     const struct {

@@ -1,7 +1,7 @@
 // Whether everyone who may write one file may write another, judged on the
 // files' rights as values: the mode, the group and the access list.
-#include "platform/filerights.h"
 #include "platform/fileproblem.h"
+#include "platform/filerights.h"
 #include "support/otheruser.h"
 
 #include <QtEndian>
@@ -87,23 +87,28 @@ TEST(FileRights, EveryoneWhoMayWriteTheOneMayWriteTheOther)
         {"a group with a member the other's list denies", rights(0, nogroup, 0664),
          rights(0, nogroup, 0664, nobodyOnlyReads), Writer{Writer::Group, nogroup}, theNobody},
         {"a group its list names, not the other's", rights(0, 0, 0664, nogroupWrites), readable, theNogroup, anyone},
-        {"a group its list names, the other's list names it to read",
-         rights(0, 0, 0664, nogroupWrites), rights(0, 0, 0666, listOf({{0x01, 6, 0}, {0x04, 6, 0}, {0x08, 4, nogroup},
-                                                                       {0x10, 6, 0}, {0x20, 6, 0}})),
+        {"a group its list names, the other's list names it to read", rights(0, 0, 0664, nogroupWrites),
+         rights(0, 0, 0666, listOf({{0x01, 6, 0}, {0x04, 6, 0}, {0x08, 4, nogroup}, {0x10, 6, 0}, {0x20, 6, 0}})),
          theNogroup, theNogroup},
         // Every group of the other may write, but not who is in none.
         {"its group, the other names no group of it and keeps the others out", rights(0, nogroup, 0664),
          rights(0, 0, 0660), theNogroup, anyone},
-        {"its group, the other names no group of it and lets the others write", rights(0, nogroup, 0664),
-         rights(0, 0, 0666), {}},
-        {"any user, the other's own group may only read", rights(0, nogroup, 0666), rights(0, 0, 0646),
-         anyone, Writer{Writer::Group, 0}},
+        {"its group, the other names no group of it and lets the others write",
+         rights(0, nogroup, 0664),
+         rights(0, 0, 0666),
+         {}},
+        {"any user, the other's own group may only read", rights(0, nogroup, 0666), rights(0, 0, 0646), anyone,
+         Writer{Writer::Group, 0}},
         // The same rights trust each other, whoever their members are.
         {"the same, the own group only reading", rights(0, 0, 0646), rights(0, 0, 0646), {}},
-        {"the same, a member of a named group named to read", rights(0, 0, 0664, nogroupWritesNobodyReads),
-         rights(0, 0, 0664, nogroupWritesNobodyReads), {}},
-        {"a list whose own group only reads, the others writing", rights(0, 0, 0666, ownGroupReads),
-         rights(0, 0, 0666, ownGroupReads), {}},
+        {"the same, a member of a named group named to read",
+         rights(0, 0, 0664, nogroupWritesNobodyReads),
+         rights(0, 0, 0664, nogroupWritesNobodyReads),
+         {}},
+        {"a list whose own group only reads, the others writing",
+         rights(0, 0, 0666, ownGroupReads),
+         rights(0, 0, 0666, ownGroupReads),
+         {}},
     };
     for (const auto &c : cases) {
         const Distrust d = distrust(c.file, c.over);
@@ -143,11 +148,11 @@ TEST(FileRights, UserMayAsTheSystemDecides)
         {"the others' bits", rights(0, 0, 0646), true, true},
         {"a member of the own group, by its bits", rights(0, nogroup, 0646), true, false},
         {"a member of a named group that only reads, the others writing",
-         rights(0, 0, 0666, listOf({{0x01, 6, 0}, {0x04, 6, 0}, {0x08, 4, nogroup}, {0x10, 6, 0}, {0x20, 6, 0}})),
-         true, false},
+         rights(0, 0, 0666, listOf({{0x01, 6, 0}, {0x04, 6, 0}, {0x08, 4, nogroup}, {0x10, 6, 0}, {0x20, 6, 0}})), true,
+         false},
         {"a named group that writes, masked to reading",
-         rights(0, 0, 0640, listOf({{0x01, 6, 0}, {0x04, 4, 0}, {0x08, 6, nogroup}, {0x10, 4, 0}, {0x20, 0, 0}})),
-         true, false},
+         rights(0, 0, 0640, listOf({{0x01, 6, 0}, {0x04, 4, 0}, {0x08, 6, nogroup}, {0x10, 4, 0}, {0x20, 0, 0}})), true,
+         false},
         {"the user's own entry before any group's",
          rights(0, nogroup, 0664, listOf({{0x01, 6, 0}, {0x02, 0, nobody}, {0x04, 6, 0}, {0x10, 6, 0}, {0x20, 4, 0}})),
          false, false},
@@ -174,15 +179,19 @@ TEST(FileRights, SetAsideSaysWhoCouldWriteItAndWhatTheOtherDenies)
         Writer denied;
         QString because;
     } cases[] = {
-        {{Writer::Group, nogroup}, {Writer::Everyone, 0},
+        {{Writer::Group, nogroup},
+         {Writer::Everyone, 0},
          "gli utenti del gruppo " + group + " possono modificarlo, ma " + archive
              + " non concede la modifica a ogni utente"},
-        {{Writer::Group, nogroup}, {Writer::Group, nogroup},
-         "gli utenti del gruppo " + group + " possono modificarlo, ma " + archive + " non concede la modifica al gruppo "
-             + group},
-        {{Writer::Everyone, 0}, {Writer::User, nobody},
+        {{Writer::Group, nogroup},
+         {Writer::Group, nogroup},
+         "gli utenti del gruppo " + group + " possono modificarlo, ma " + archive
+             + " non concede la modifica al gruppo " + group},
+        {{Writer::Everyone, 0},
+         {Writer::User, nobody},
          "tutti gli utenti possono modificarlo, ma l'utente " + user + " non può modificare " + archive},
-        {{Writer::User, nobody}, {Writer::User, nobody},
+        {{Writer::User, nobody},
+         {Writer::User, nobody},
          "l'utente " + user + " può modificarlo ma non può modificare " + archive},
     };
     for (const auto &c : cases) {

@@ -60,8 +60,10 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
     // The users who try: each their own group; one in staff, one in users,
     // one in the saver's own group.
     const std::vector<Identity> others = {
-        {65534, 65534, {65534}, "nobody"},      {1, 1, {1}, "daemon"},
-        {2001, 2001, {2001, staff}, "a staff member"}, {2002, 2002, {2002, users}, "a users member"},
+        {65534, 65534, {65534}, "nobody"},
+        {1, 1, {1}, "daemon"},
+        {2001, 2001, {2001, staff}, "a staff member"},
+        {2002, 2002, {2002, users}, "a users member"},
         {2003, 1000, {1000}, "in the saver's group"},
     };
     // Who makes the change: root, or a user of the folder who is in staff.
@@ -90,7 +92,12 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
         {"a group the saver is not in, the saver named", &saver, 0, users, 0660, "u:1000:rw", {}, true},
         {"a named group and a named reader", &saver, 0, 0, 0660, "g:50:rw,u:1:r", {}, true},
         {"the saver's own, a mask that lets the named only read", &saver, 1000, staff, 0664, "u:2002:rw,m::r", {}},
-        {"the saver's own, a folder list for others", &saver, 1000, 1000, 0600, {},
+        {"the saver's own, a folder list for others",
+         &saver,
+         1000,
+         1000,
+         0600,
+         {},
          "u::rwx,g::rwx,o::rwx,u:65534:rw,g:100:rw"},
         {"the group may write, a folder list for all", &saver, 0, staff, 0660, {}, "u::rw,g::rw,o::rw,u:1:rw"},
     };
@@ -117,8 +124,8 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
     for (const auto &c : cases)
         for (const mode_t mask : {000, 022, 077})
             for (const Making &m : makings) {
-                const std::string where = std::string(c.what) + ", umask 0" + QString::number(mask, 8).toStdString() + ", "
-                    + m.what;
+                const std::string where =
+                    std::string(c.what) + ", umask 0" + QString::number(mask, 8).toStdString() + ", " + m.what;
                 AsIdentity::backToRoot();
                 aclTool(QStringLiteral("setfacl"), {QStringLiteral("-b"), dir.path()});
                 QDir(copies).removeRecursively();

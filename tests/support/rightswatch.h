@@ -137,8 +137,8 @@ private:
                 breaches_ << QStringLiteral("step %1: %2").arg(steps_).arg(QString::fromStdString(what));
             }
         }
-        [[maybe_unused]] const bool back = ::setgroups(groups.size(), groups.data()) == 0 && ::setegid(egid) == 0
-            && ::seteuid(euid) == 0;
+        [[maybe_unused]] const bool back =
+            ::setgroups(groups.size(), groups.data()) == 0 && ::setegid(egid) == 0 && ::seteuid(euid) == 0;
         last_ = now;
         lastOfStandsFor_ = standsFor;
         ever_.insert(now.begin(), now.end());

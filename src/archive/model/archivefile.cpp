@@ -143,9 +143,9 @@ QString folder()
 // cleared the way under the same lock. Made for its owner alone and given
 // the rights of the archive (`archive`) before anything is in it, so that
 // another user of the folder may put it back; where those would let anyone
-// write it who may not write the archive, it stays its owner's alone, and
-// at no moment is it wider. Why it could not be written, or nothing once it
-// is on the disk.
+// read or write it who may not read or write the archive, it stays its
+// owner's alone, and at no moment is it wider. Why it could not be
+// written, or nothing once it is on the disk.
 std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &archive)
 {
     const QByteArray j = journalBytes(r);
