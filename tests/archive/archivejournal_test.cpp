@@ -341,11 +341,11 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
     // and names the record it holds, where its header can be read.
     const auto anyone = [&](const QString &torn) {
         return theFile("file di recupero", journal)
-            + " non è stato applicato: tutti gli utenti possono modificarlo, ma non tutti possono modificare il file "
-              "di archivio "
-            + QDir::toNativeSeparators(ArchiveFile::path()) + ". Un salvataggio dell'archivio è stato interrotto: "
-            + torn + " Il file di recupero è stato conservato come "
-            + QDir::toNativeSeparators(journal + ".non-applicato") + ".";
+            + " non è stato applicato: tutti gli utenti possono modificarlo, ma il file di archivio "
+            + QDir::toNativeSeparators(ArchiveFile::path())
+            + " non concede la modifica a ogni utente. Un salvataggio dell'archivio è stato interrotto: " + torn
+            + " Il file di recupero è stato conservato come " + QDir::toNativeSeparators(journal + ".non-applicato")
+            + ".";
     };
     const QString named = "il record 1 dell'archivio, che il file di recupero indica, potrebbe esserne rimasto "
                           "modificato in parte. Controllarlo prima di modificarlo di nuovo.";
