@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -111,6 +112,97 @@ private:
     QSize size_;
 };
 
+// The window a box belongs to: the modal window in front, else the active
+// window, else the one holding the keyboard's focus, else the window shown
+// last; null when no window is shown. Just after a modal window closes no
+// window is active until the window manager activates the one below it.
+QWidget *owningWindow()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    for (QWidget *w :
+         {QApplication::activeModalWidget(), QApplication::activeWindow(), focus ? focus->window() : nullptr})
+        if (w && w->isVisible())
+            return w;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        QWidget *w = *it;
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen
+            && type != Qt::Desktop)
+            return w;
+    }
+    return nullptr;
+}
+
+// Places a dialog centred on `owner` (on the screen when there is none),
+// inside the available area of the owner's screen, each time it is shown,
+// once its size is settled and before the window system shows it. Qt would
+// place it from where the window system last said the owner was, which a
+// window just shown or moved may not be yet, and as if the dialog's frame
+// were known: it is not before the window manager frames the dialog, so a
+// box could open off its window, or with its title bar above the screen's
+// top. Here the place comes from the owner's own geometry, and the box's
+// inside is put where it belongs within a frame like its owner's: the
+// window system keeps the inside where it is put, whatever frame it gets.
+class PlaceOver : public QObject
+{
+public:
+    PlaceOver(QWidget *dialog, QWidget *owner)
+        : QObject(dialog)
+        , owner_(owner)
+    {
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && !e->spontaneous())
+            place(static_cast<QWidget *>(o));
+        return false;
+    }
+
+private:
+    void place(QWidget *dialog) const
+    {
+        const QWidget *owner = owner_ && owner_->isVisible() ? owner_.data() : nullptr;
+        const QRect over = owner ? owner->frameGeometry() : QRect();
+        const QPoint middle = over.topLeft() + QPoint(over.width() / 2, over.height() / 2);
+        QScreen *screen = owner ? QGuiApplication::screenAt(middle) : nullptr;
+        if (!screen)
+            screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        // The native window is made now if it is not yet: its frame is the
+        // platform's, known then or only once the window manager frames it;
+        // until then it is taken to be like the owner's.
+        dialog->winId();
+        QMargins frame = margins(dialog);
+        const bool framed = !frame.isNull();
+        if (!framed && owner)
+            frame = margins(owner);
+        const QSize outer = dialog->size().grownBy(frame);
+        const QPoint centre = owner ? middle : area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
+        const QPoint at(std::clamp(centre.x() - outer.width() / 2, area.left(),
+                                   std::max(area.left(), area.left() + area.width() - outer.width())),
+                        std::clamp(centre.y() - outer.height() / 2, area.top(),
+                                   std::max(area.top(), area.top() + area.height() - outer.height())));
+        // A window not yet framed is moved by its inside, which the window
+        // system then keeps where it is put.
+        dialog->move(framed ? at : at + QPoint(frame.left(), frame.top()));
+    }
+
+    static QMargins margins(const QWidget *w)
+    {
+        const QRect inside = w->geometry();
+        const QRect outside = w->frameGeometry();
+        return QMargins(inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+                        outside.bottom() - inside.bottom());
+    }
+
+    QPointer<QWidget> owner_;
+};
+
 } // namespace
 
 void installQtServices()
@@ -122,7 +214,8 @@ void installQtServices()
 MsgAnswer QtServices::message(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,
                               std::optional<MsgAnswer> defaultAnswer)
 {
-    SizedMessageBox box(QApplication::activeWindow());
+    QWidget *owner = owningWindow();
+    SizedMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -164,6 +257,7 @@ MsgAnswer QtServices::message(const QString &title, const QString &text, MsgIcon
     if (defaultAnswer)
         box.setDefaultButton(toQt(*defaultAnswer));
     box.settleSize();
+    new PlaceOver(&box, owner);
     const int r = box.exec();
     switch (r) {
     case QMessageBox::Cancel:
@@ -308,7 +402,11 @@ void speakItalian(QFileDialog &dialog)
 
 QString QtServices::chooseOpenFile(const QString &title, const QString &folder, const QString &filter)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title, folder, listingFilter(filter));
+    QWidget *owner = owningWindow();
+    QFileDialog dialog(owner, title, folder, listingFilter(filter));
+    // Its filter, installed before the detail columns' own, runs after
+    // them: the dialog is placed at the width they give it.
+    new PlaceOver(&dialog, owner);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     speakItalian(dialog);
@@ -326,7 +424,9 @@ QString QtServices::chooseOpenFile(const QString &title, const QString &folder, 
 
 QString QtServices::chooseFolder(const QString &title, const QString &folder)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    QWidget *owner = owningWindow();
+    QFileDialog dialog(owner, title, folder);
+    new PlaceOver(&dialog, owner);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     speakItalian(dialog);
