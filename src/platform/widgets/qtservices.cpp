@@ -101,9 +101,18 @@ public:
 
     bool event(QEvent *e) override
     {
+        // Qt sizes the box again on a layout request, to its own width, and
+        // the size put back would be a second resize. A resize takes the
+        // box's place along as Qt last heard it, and while the window
+        // manager frames the box Qt may hear for an instant of a place the
+        // box is not at, where the resize would then put it (the screen's
+        // corner, its title bar above the screen): once its size is
+        // settled, the box is not resized on a layout request at all.
+        if (e->type() == QEvent::LayoutRequest && size_.isValid())
+            return QDialog::event(e);
         const bool done = QMessageBox::event(e);
-        // Qt sizes the box again on these, each time to its own width.
-        if ((e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) && size_.isValid() && size() != size_)
+        // Qt sizes it again as it is shown, before the window is on screen.
+        if (e->type() == QEvent::Show && size_.isValid() && size() != size_)
             setFixedSize(size_);
         return done;
     }
@@ -135,15 +144,14 @@ QWidget *owningWindow()
 }
 
 // Places a dialog centred on `owner` (on the screen when there is none),
-// inside the available area of the owner's screen, each time it is shown,
-// once its size is settled and before the window system shows it. Qt would
-// place it from where the window system last said the owner was, which a
-// window just shown or moved may not be yet, and as if the dialog's frame
-// were known: it is not before the window manager frames the dialog, so a
-// box could open off its window, or with its title bar above the screen's
-// top. Here the place comes from the owner's own geometry, and the box's
-// inside is put where it belongs within a frame like its owner's: the
-// window system keeps the inside where it is put, whatever frame it gets.
+// inside the available area of the owner's screen: at once, so that its
+// native window is made where it belongs, and again as it is shown, once
+// its size is settled and before the window system shows it. Qt would
+// place it only then, from where the window system last said the owner
+// was, which a window just shown or moved may not be yet, and as if the
+// dialog's frame were known, which it is not before the window manager
+// frames it: a box could open off its window, or with its title bar above
+// the screen's top. Here the place comes from the owner's own geometry.
 class PlaceOver : public QObject
 {
 public:
@@ -152,6 +160,7 @@ public:
         , owner_(owner)
     {
         dialog->installEventFilter(this);
+        place(dialog);
     }
 
     bool eventFilter(QObject *o, QEvent *e) override
@@ -173,11 +182,10 @@ private:
         if (!screen)
             return;
         const QRect area = screen->availableGeometry();
-        // The native window is made now if it is not yet: its frame is the
-        // platform's, known then or only once the window manager frames it;
-        // until then it is taken to be like the owner's.
-        dialog->winId();
-        QMargins frame = margins(dialog);
+        // The dialog's frame is known once its native window is made, on
+        // some platforms, or once the window manager has framed it; until
+        // then it is taken to be like the owner's.
+        QMargins frame = dialog->testAttribute(Qt::WA_WState_Created) ? margins(dialog) : QMargins();
         const bool framed = !frame.isNull();
         if (!framed && owner)
             frame = margins(owner);
@@ -187,8 +195,8 @@ private:
                                    std::max(area.left(), area.left() + area.width() - outer.width())),
                         std::clamp(centre.y() - outer.height() / 2, area.top(),
                                    std::max(area.top(), area.top() + area.height() - outer.height())));
-        // A window not yet framed is moved by its inside, which the window
-        // system then keeps where it is put.
+        // A window not yet framed is placed by its inside, which the window
+        // system keeps where it is put.
         dialog->move(framed ? at : at + QPoint(frame.left(), frame.top()));
     }
 
