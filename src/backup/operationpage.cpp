@@ -117,6 +117,9 @@ BackupOperationPage::BackupOperationPage(const BackupOperation &operation)
     connect(nextButton_, &QPushButton::clicked, this, &BackupOperationPage::next);
     connect(change_, &QPushButton::clicked, this, &BackupOperationPage::change);
     connect(carryOut_, &QPushButton::clicked, this, &BackupOperationPage::carryOut);
+    // The focus stands where the step's work is: choosing, going on,
+    // carrying out, leaving once done.
+    select_->setFocus();
 }
 
 QString BackupOperationPage::choose()
@@ -142,6 +145,7 @@ void BackupOperationPage::select()
     selected_->setText(chosen);
     nextButton_->setEnabled(true);
     rightHand_->show();
+    nextButton_->setFocus();
 }
 
 void BackupOperationPage::next()
@@ -153,6 +157,7 @@ void BackupOperationPage::next()
     choiceStep_->hide();
     nextButton_->setEnabled(false);
     rightHand_->hide();
+    carryOut_->setFocus();
     if (op_.kind == BackupKind::Restore)
         showSummary();
 }
@@ -171,6 +176,7 @@ void BackupOperationPage::change()
     }
     destination_->setText(chosen);
     carryOut_->setEnabled(true);
+    carryOut_->setFocus();
     if (restore)
         showSummary();
 }
@@ -187,8 +193,10 @@ void BackupOperationPage::carryOut()
     leftHand_->hide();
     if (destination_->text() == op_.nothingSelected)
         return;
-    if (op_.carryOut(destination_->text()))
+    if (op_.carryOut(destination_->text())) {
         leftHand_->show();
+        closeButton_->setFocus();
+    }
 }
 
 } // namespace zp

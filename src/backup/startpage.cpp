@@ -10,6 +10,7 @@
 #include "toolkit/windownames.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -90,6 +91,24 @@ void WrappingOption::paintEvent(QPaintEvent *)
     }
 }
 
+void WrappingOption::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1
+        : key == Qt::Key_Down || key == Qt::Key_Right         ? 1
+                                                              : 0;
+    if (!step || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const auto options = parentWidget()->findChildren<WrappingOption *>(Qt::FindDirectChildrenOnly);
+    const qsizetype to = options.indexOf(this) + step;
+    if (to < 0 || to >= options.size())
+        return;
+    options[to]->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    options[to]->click();
+}
+
 bool WrappingOption::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
@@ -153,6 +172,9 @@ BackupStartPage::BackupStartPage()
     }
 
     connect(nextButton_, &QPushButton::clicked, this, &BackupStartPage::next);
+    // The page's work is the choice: the focus starts on the first option,
+    // none chosen yet.
+    options_.first()->setFocus();
 }
 
 void BackupStartPage::choose(QRadioButton *chosen)

@@ -12,7 +12,10 @@ namespace zp {
 class PictureButton;
 
 // An option button whose caption wraps over several lines; the whole
-// caption takes the click.
+// caption takes the click. An arrow key moves to the option before or after
+// and chooses it, as the arrows do among option buttons once one of them is
+// chosen, here also while none is yet; the options stand in one column, so
+// left and right go as up and down.
 class WrappingOption : public QRadioButton
 {
     Q_OBJECT
@@ -22,6 +25,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:

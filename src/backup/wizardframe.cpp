@@ -94,10 +94,21 @@ void WizardFrame::closeEvent(QCloseEvent *event)
 void WizardFrame::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The wizard is worked by the keyboard as much as by the mouse: the
+    // control with the focus shows it from the start, not only once Tab
+    // has been pressed, so that Space never works a control unseen. (Qt
+    // forgets it each time the window is shown.)
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (placed_)
         return;
     placed_ = true;
     centreOnScreen(this);
+    // Tab goes through the page's own controls first, then to "Avanti >>"
+    // and "Chiudi".
+    if (QWidget *last = previousInFocusChain(); last && last != nextButton_ && last != closeButton_) {
+        setTabOrder(last, nextButton_);
+        setTabOrder(nextButton_, closeButton_);
+    }
 }
 
 QLabel *wizardLabel(QWidget *parent, const QString &name, const QString &text, int x, int y, int w, int h)

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 
 using namespace zp;
 
@@ -340,4 +341,122 @@ TEST(ServicesSeam, FileDialogColumnsShowTheirTextsWhole)
     own.chooseFolder(QStringLiteral("Scegli"), dir.path());
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(cut, QStringList());
+}
+
+namespace {
+
+// Where a box stood as it came up, beside its window, and whether it lay
+// wholly in the screen's free area.
+struct BoxPlace {
+    QRect box, window;
+    bool onScreen = false;
+    bool seen = false;
+};
+
+// Runs `open` (which shows one box and waits for it) and sees where the box
+// stands once up, then closes it.
+BoxPlace placeOf(const QWidget &window, const std::function<void()> &open)
+{
+    BoxPlace place;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        place = {box->frameGeometry(), window.frameGeometry(),
+                 box->screen()->availableGeometry().contains(box->frameGeometry()), true};
+        box->reject();
+    });
+    open();
+    return place;
+}
+
+QPoint middle(const QRect &r)
+{
+    return r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
+}
+
+} // namespace
+
+// Every box, of each kind, opens centred on the window it belongs to: also
+// on one moved the moment before (before the window system has said where
+// it now is) and on one just shown, not yet active. Over a window at the
+// screen's corner a box stays wholly on the screen, its title bar too.
+TEST(ServicesSeam, BoxesOpenCentredOnTheirWindow)
+{
+    QtServices own;
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const struct {
+        const char *kind;
+        std::function<void()> open;
+    } boxes[] = {
+        {"information",
+         [&] {
+             own.message(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
+                         QStringLiteral("La copia del file ARCHIVIO.ZLV è stata effettuata con successo."),
+                         MsgIcon::Information, MsgButtons::Ok, std::nullopt);
+         }},
+        {"question",
+         [&] {
+             own.message(QStringLiteral("Zelvano Pro - Stampa scheda n. 3"), QStringLiteral("Stampare la scheda?"),
+                         MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::Yes);
+         }},
+        {"exclamation",
+         [&] {
+             own.message(QStringLiteral("Zelvano Pro - Stampa Autocertificazione"),
+                         QStringLiteral("Premere OK per dare inizio alla stampa."), MsgIcon::Exclamation,
+                         MsgButtons::OkCancel, std::nullopt);
+         }},
+        {"critical",
+         [&] {
+             own.message(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
+                         QStringLiteral("Il Sistema non permette di cancellare i dati."), MsgIcon::Critical,
+                         MsgButtons::RetryCancel, std::nullopt);
+         }},
+        {"plain",
+         [&] {
+             own.message(QStringLiteral("Attenzione :"), QStringLiteral("Sì, no o annulla?"), MsgIcon::None,
+                         MsgButtons::YesNoCancel, std::nullopt);
+         }},
+        {"open file",
+         [&] { own.chooseOpenFile(QStringLiteral("Scegli"), folder, QStringLiteral("Tutti i file (*.*)")); }},
+        {"folder", [&] { own.chooseFolder(QStringLiteral("Scegli"), folder); }},
+    };
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Places where any of the boxes fits centred on the window.
+    const QPoint places[] = {area.topLeft() + QPoint(70, 10), area.topLeft() + QPoint(130, 130),
+                             area.topLeft() + QPoint(100, 60)};
+    QWidget window;
+    window.resize(area.width() - 200, area.height() - 150);
+    window.move(places[0]);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int turn = 0;
+    for (const bool justShown : {false, true})
+        for (const auto &b : boxes) {
+            SCOPED_TRACE(std::string(b.kind) + (justShown ? ", window just shown" : ", window just moved"));
+            const QPoint to = places[++turn % std::size(places)];
+            if (justShown) {
+                window.hide();
+                window.move(to);
+                window.show();
+            } else {
+                window.move(to);
+            }
+            const BoxPlace at = placeOf(window, b.open);
+            ASSERT_TRUE(at.seen);
+            EXPECT_EQ(at.window.topLeft(), to);
+            const QPoint off = middle(at.box) - middle(at.window);
+            EXPECT_LE(std::abs(off.x()), 1) << off.x();
+            EXPECT_LE(std::abs(off.y()), 1) << off.y();
+            EXPECT_TRUE(at.onScreen);
+        }
+
+    window.resize(120, 60);
+    window.move(area.topLeft());
+    const BoxPlace corner = placeOf(window, boxes[3].open);
+    ASSERT_TRUE(corner.seen);
+    EXPECT_TRUE(corner.onScreen);
+    EXPECT_EQ(corner.box.topLeft(), area.topLeft());
 }

@@ -4,14 +4,17 @@
 #include "toolkit/windownames.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
 #include <QWindow>
 
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <tuple>
 
@@ -559,6 +562,121 @@ TEST_F(WizardTest, RestoreRefusesAMissingCopyTheFileInUseItselfOrAProtectedOne)
         EXPECT_FALSE(QFile::exists(copyPath("nonesiste.bkp"))) << c.what;
         click(page, "cmdEsci");
     }
+}
+
+namespace {
+
+// Whether `w` has the focus and shows it: it looks otherwise without it.
+bool showsFocus(QWidget *w)
+{
+    if (!w || !w->hasFocus())
+        return false;
+    const QImage with = w->grab().toImage();
+    w->clearFocus();
+    const QImage without = w->grab().toImage();
+    w->setFocus();
+    return with != without;
+}
+
+// A key pressed as the keyboard presses it: where the focus is.
+void press(Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    QTest::keyClick(focus, key);
+    settle();
+}
+
+QString focusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+} // namespace
+
+// By the keyboard alone: on each page, and after each step, the focus stands
+// where the step's work is, and shows; never on "Chiudi" before the work is
+// done. The arrows choose among the four options as they move.
+TEST_F(WizardTest, TheKeyboardFindsEachStepsWorkAndTheArrowsChoose)
+{
+    writeProgramFile("ZelvanoPro.ini", "[Post-it]\r\n");
+    QWidget *start = WindowRegistry::show(windowname::backupStart());
+    ASSERT_TRUE(start);
+    start->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(start));
+    EXPECT_EQ(focusName(), QStringLiteral("optBakZlv"));
+    EXPECT_TRUE(showsFocus(QApplication::focusWidget()));
+    const char *options[] = {"optBakZlv", "optBakIni", "optRipZlv", "optRipIni"};
+    const auto chosen = [&] {
+        QStringList on;
+        for (const char *o : options)
+            if (button(start, o)->isChecked())
+                on << QString::fromLatin1(o);
+        return on;
+    };
+    EXPECT_EQ(chosen(), QStringList());
+    EXPECT_FALSE(enabled(start, "cmdAvanti"));
+
+    // Each arrow moves to the option before or after and chooses it; at
+    // either end it stays.
+    const struct {
+        Qt::Key key;
+        const char *then;
+    } moves[] = {
+        {Qt::Key_Up, nullptr},        {Qt::Key_Down, "optBakIni"}, {Qt::Key_Down, "optRipZlv"},
+        {Qt::Key_Right, "optRipIni"}, {Qt::Key_Down, "optRipIni"}, {Qt::Key_Left, "optRipZlv"},
+        {Qt::Key_Up, "optBakIni"},
+    };
+    for (const auto &m : moves) {
+        SCOPED_TRACE(std::to_string(m.key) + " to " + (m.then ? m.then : "nothing"));
+        press(m.key);
+        const QString then = m.then ? QString::fromLatin1(m.then) : QStringLiteral("optBakZlv");
+        EXPECT_EQ(focusName(), then);
+        EXPECT_EQ(chosen(), m.then ? QStringList{then} : QStringList());
+        EXPECT_EQ(enabled(start, "cmdAvanti"), m.then != nullptr);
+    }
+    EXPECT_EQ(button(start, "optBakIni")->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+
+    // Tab goes on to "Avanti >>".
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("cmdAvanti"));
+    EXPECT_TRUE(showsFocus(QApplication::focusWidget()));
+    press(Qt::Key_Space);
+    QWidget *page = live(windowname::backupSettings());
+    ASSERT_TRUE(page);
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+
+    // Each step's work, in turn: choosing the folder, going on, carrying out;
+    // a change of folder that chose nothing leaves the focus on "Cambia
+    // cartella", the only work left.
+    const struct {
+        const char *focus;
+        Qt::Key key;
+        QString folder; // the chooser's answer, if the key opens it
+    } road[] = {
+        {"cmdSelect", Qt::Key_Space, copies}, {"cmdAvanti", Qt::Key_Space, {}},
+        {"cmdEffettua", Qt::Key_Tab, {}},     {"cmdCambia", Qt::Key_Space, QString()},
+        {"cmdCambia", Qt::Key_Space, copies}, {"cmdEffettua", Qt::Key_Space, {}},
+    };
+    for (const auto &r : road) {
+        SCOPED_TRACE(r.focus);
+        EXPECT_EQ(focusName(), QString::fromLatin1(r.focus));
+        EXPECT_TRUE(showsFocus(QApplication::focusWidget()));
+        if (r.key == Qt::Key_Space && (!qstrcmp(r.focus, "cmdSelect") || !qstrcmp(r.focus, "cmdCambia")))
+            fake.folderAnswers << r.folder;
+        press(r.key);
+    }
+    EXPECT_EQ(readFile(copyPath("ZelvanoPro.bck")), QByteArray("[Post-it]\r\n"));
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].title, QStringLiteral("Zelvano Pro - Salvataggio terminato"));
+    // Done, the page points at "Chiudi", and so does the focus.
+    EXPECT_TRUE(visible(page, "imgSin"));
+    EXPECT_EQ(focusName(), QStringLiteral("cmdEsci"));
+    EXPECT_TRUE(showsFocus(QApplication::focusWidget()));
+    press(Qt::Key_Space);
+    EXPECT_FALSE(live(windowname::backupSettings()));
+    EXPECT_TRUE(mainShown());
 }
 
 TEST_F(WizardTest, ClosedAnyOtherWayTheWizardStillLeavesForTheMainWindow)

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -100,15 +101,114 @@ public:
 
     bool event(QEvent *e) override
     {
+        // Qt sizes the box again on a layout request, to its own width, and
+        // the size put back would be a second resize. A resize takes the
+        // box's place along as Qt last heard it, and while the window
+        // manager frames the box Qt may hear for an instant of a place the
+        // box is not at, where the resize would then put it (the screen's
+        // corner, its title bar above the screen): once its size is
+        // settled, the box is not resized on a layout request at all.
+        if (e->type() == QEvent::LayoutRequest && size_.isValid())
+            return QDialog::event(e);
         const bool done = QMessageBox::event(e);
-        // Qt sizes the box again on these, each time to its own width.
-        if ((e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) && size_.isValid() && size() != size_)
+        // Qt sizes it again as it is shown, before the window is on screen.
+        if (e->type() == QEvent::Show && size_.isValid() && size() != size_)
             setFixedSize(size_);
         return done;
     }
 
 private:
     QSize size_;
+};
+
+// The window a box belongs to: the modal window in front, else the active
+// window, else the one holding the keyboard's focus, else the window shown
+// last; null when no window is shown. Just after a modal window closes no
+// window is active until the window manager activates the one below it.
+QWidget *owningWindow()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    for (QWidget *w :
+         {QApplication::activeModalWidget(), QApplication::activeWindow(), focus ? focus->window() : nullptr})
+        if (w && w->isVisible())
+            return w;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        QWidget *w = *it;
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen
+            && type != Qt::Desktop)
+            return w;
+    }
+    return nullptr;
+}
+
+// Places a dialog centred on `owner` (on the screen when there is none),
+// inside the available area of the owner's screen: at once, so that its
+// native window is made where it belongs, and again as it is shown, once
+// its size is settled and before the window system shows it. Qt would
+// place it only then, from where the window system last said the owner
+// was, which a window just shown or moved may not be yet, and as if the
+// dialog's frame were known, which it is not before the window manager
+// frames it: a box could open off its window, or with its title bar above
+// the screen's top. Here the place comes from the owner's own geometry.
+class PlaceOver : public QObject
+{
+public:
+    PlaceOver(QWidget *dialog, QWidget *owner)
+        : QObject(dialog)
+        , owner_(owner)
+    {
+        dialog->installEventFilter(this);
+        place(dialog);
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && !e->spontaneous())
+            place(static_cast<QWidget *>(o));
+        return false;
+    }
+
+private:
+    void place(QWidget *dialog) const
+    {
+        const QWidget *owner = owner_ && owner_->isVisible() ? owner_.data() : nullptr;
+        const QRect over = owner ? owner->frameGeometry() : QRect();
+        const QPoint middle = over.topLeft() + QPoint(over.width() / 2, over.height() / 2);
+        QScreen *screen = owner ? QGuiApplication::screenAt(middle) : nullptr;
+        if (!screen)
+            screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        // The dialog's frame is known once its native window is made, on
+        // some platforms, or once the window manager has framed it; until
+        // then it is taken to be like the owner's.
+        QMargins frame = dialog->testAttribute(Qt::WA_WState_Created) ? margins(dialog) : QMargins();
+        const bool framed = !frame.isNull();
+        if (!framed && owner)
+            frame = margins(owner);
+        const QSize outer = dialog->size().grownBy(frame);
+        const QPoint centre = owner ? middle : area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
+        const QPoint at(std::clamp(centre.x() - outer.width() / 2, area.left(),
+                                   std::max(area.left(), area.left() + area.width() - outer.width())),
+                        std::clamp(centre.y() - outer.height() / 2, area.top(),
+                                   std::max(area.top(), area.top() + area.height() - outer.height())));
+        // A window not yet framed is placed by its inside, which the window
+        // system keeps where it is put.
+        dialog->move(framed ? at : at + QPoint(frame.left(), frame.top()));
+    }
+
+    static QMargins margins(const QWidget *w)
+    {
+        const QRect inside = w->geometry();
+        const QRect outside = w->frameGeometry();
+        return QMargins(inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+                        outside.bottom() - inside.bottom());
+    }
+
+    QPointer<QWidget> owner_;
 };
 
 } // namespace
@@ -122,7 +222,8 @@ void installQtServices()
 MsgAnswer QtServices::message(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,
                               std::optional<MsgAnswer> defaultAnswer)
 {
-    SizedMessageBox box(QApplication::activeWindow());
+    QWidget *owner = owningWindow();
+    SizedMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -164,6 +265,7 @@ MsgAnswer QtServices::message(const QString &title, const QString &text, MsgIcon
     if (defaultAnswer)
         box.setDefaultButton(toQt(*defaultAnswer));
     box.settleSize();
+    new PlaceOver(&box, owner);
     const int r = box.exec();
     switch (r) {
     case QMessageBox::Cancel:
@@ -308,7 +410,11 @@ void speakItalian(QFileDialog &dialog)
 
 QString QtServices::chooseOpenFile(const QString &title, const QString &folder, const QString &filter)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title, folder, listingFilter(filter));
+    QWidget *owner = owningWindow();
+    QFileDialog dialog(owner, title, folder, listingFilter(filter));
+    // Its filter, installed before the detail columns' own, runs after
+    // them: the dialog is placed at the width they give it.
+    new PlaceOver(&dialog, owner);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     speakItalian(dialog);
@@ -326,7 +432,9 @@ QString QtServices::chooseOpenFile(const QString &title, const QString &folder, 
 
 QString QtServices::chooseFolder(const QString &title, const QString &folder)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    QWidget *owner = owningWindow();
+    QFileDialog dialog(owner, title, folder);
+    new PlaceOver(&dialog, owner);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     speakItalian(dialog);
