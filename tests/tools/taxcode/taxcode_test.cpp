@@ -317,6 +317,11 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"Guardia Piemontese", "CS", "09", "08", "1936", "E247", QString()},
         {"Rio", "LI", "15", "06", "1980", "",
          "Rio (LI) può indicare più Comuni alla data di nascita: RIO MARINA e RIO NELL'ELBA." + whole},
+        // Many: the first nine, and how many more.
+        {"San", "TN", "15", "06", "1925", "",
+         "San (TN) può indicare più Comuni alla data di nascita: SAN CANDIDO, SAN FELICE, SAN GENESIO, SAN GIACOMO "
+         "(codice H866), SAN GIACOMO (codice H869), SAN GIORGIO, SAN GIOVANNI, SAN LEONARDO, SAN LORENZO e altri 11."
+             + whole},
         // Step four, a name in the second language that the typed one
         // continues by whole words.
         {"St. Ulrich in Gröden", "BZ", "15", "06", "1980", "G140", sentence("39046", "0471")},
