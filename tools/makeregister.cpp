@@ -48,8 +48,8 @@ struct Period {
     QString code;
     Span span;
     bool italian = false, second = false; // the languages the name has that period
-    quint64 wordEnds = 0;                  // bit n: a word of its spelling that period ends after n letters
-    QString shown;                         // its spelling that period
+    quint64 wordEnds = 0;                 // bit n: a word of its spelling that period ends after n letters
+    QString shown;                        // its spelling that period
 };
 
 // A name's period in Italian, or in the second language.
@@ -257,9 +257,10 @@ struct Table {
 Table readMunicipalityTable(const QString &path)
 {
     Table table;
-    for (const Line &r : readTable(path, {QStringLiteral("name"), QStringLiteral("province"),
-                                          QStringLiteral("cadastral_code"), QStringLiteral("postal_code"),
-                                          QStringLiteral("phone_prefix")})) {
+    for (const Line &r :
+         readTable(path,
+                   {QStringLiteral("name"), QStringLiteral("province"), QStringLiteral("cadastral_code"),
+                    QStringLiteral("postal_code"), QStringLiteral("phone_prefix")})) {
         const QString &code = r["cadastral_code"_L1];
         const QString &postal = r["postal_code"_L1], &prefix = r["phone_prefix"_L1];
         if (!isCode(code))
@@ -425,7 +426,8 @@ void fileTableNames(const Table &table, Names &names, CodeDays &days)
             continue;
         if (!days.contains(row.code)) {
             if (row.province != u"EE")
-                fail(QStringLiteral("the municipality table's code %1 (%2) is not in the register").arg(row.code, row.name));
+                fail(QStringLiteral("the municipality table's code %1 (%2) is not in the register")
+                         .arg(row.code, row.name));
             days[row.code] = {CodeSpan{kAlways, row.province, *key}};
         }
         for (const CodeSpan &d : days.value(row.code))
@@ -452,9 +454,8 @@ Place placeOfCode(const QString &code, const Table &table, const Municipalities 
     const QList<CodeSpan> spans = days.value(code);
     if (spans.isEmpty())
         return Place{};
-    const CodeSpan &latest = *std::max_element(spans.begin(), spans.end(), [](const CodeSpan &a, const CodeSpan &b) {
-        return a.span.to < b.span.to;
-    });
+    const CodeSpan &latest = *std::max_element(
+        spans.begin(), spans.end(), [](const CodeSpan &a, const CodeSpan &b) { return a.span.to < b.span.to; });
     const int begun = std::min_element(spans.begin(), spans.end(), [](const CodeSpan &a, const CodeSpan &b) {
                           return a.span.from < b.span.from;
                       })->span.from;
@@ -462,9 +463,8 @@ Place placeOfCode(const QString &code, const Table &table, const Municipalities 
         if (row.province != latest.province || std::optional<QString>(row.name) != keyOf(latest.name))
             continue;
         const QList<CodeSpan> before = days.value(row.code);
-        if (!before.isEmpty() && std::all_of(before.begin(), before.end(), [begun](const CodeSpan &d) {
-                return d.span.to < begun;
-            }))
+        if (!before.isEmpty()
+            && std::all_of(before.begin(), before.end(), [begun](const CodeSpan &d) { return d.span.to < begun; }))
             return table.places.value(row.code);
     }
     return Place{};

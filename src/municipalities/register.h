@@ -23,7 +23,7 @@ struct RegisterPeriod {
     // Bit n: a word of the name as written that period ends after n letters
     // of the key (before a blank or a hyphen).
     uint64_t wordEnds;
-    bool secondLanguage; // the name is, that period, only a name in the second language
+    bool secondLanguage;   // the name is, that period, only a name in the second language
     const char *shownText; // UTF-8, as written that period
 
     std::string_view code() const { return {codeText, 4}; }

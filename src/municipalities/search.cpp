@@ -169,10 +169,10 @@ std::span<const RegisterName> namesBeginning(std::string_view key)
     if (key.empty())
         return {};
     const auto names = kRegisterNames;
-    const auto first = std::partition_point(names.begin(), names.end(),
-                                            [key](const RegisterName &n) { return n.name() < key; });
-    const auto last = std::partition_point(first, names.end(),
-                                           [key](const RegisterName &n) { return n.name().starts_with(key); });
+    const auto first =
+        std::partition_point(names.begin(), names.end(), [key](const RegisterName &n) { return n.name() < key; });
+    const auto last =
+        std::partition_point(first, names.end(), [key](const RegisterName &n) { return n.name().starts_with(key); });
     return {first, last};
 }
 

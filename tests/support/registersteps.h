@@ -131,7 +131,8 @@ public:
         const std::set<size_t> typedEnds = wordEndsOf(typed);
         for (const int by : {0, 1, 2}) {
             const auto counts = [&](const QString &code) {
-                if ((by == 1 && todaysProvince(code) != province) || (by == 2 && tableProvince_.value(code) != province))
+                if ((by == 1 && todaysProvince(code) != province)
+                    || (by == 2 && tableProvince_.value(code) != province))
                     return false;
                 const QList<qsizetype> periods = periods_.value(code);
                 return std::any_of(periods.begin(), periods.end(), [&](qsizetype i) {

@@ -226,12 +226,11 @@ std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QStrin
                            + QStringLiteral(" lo registra come Comune ") + daysText(p.days) + u'.' + partOf,
                        "txtComune");
     case PlaceOfBirth::Missing::SeveralNames:
-        return message(kWrong,
-                       typed + QStringLiteral(" può indicare più ")
-                           + (state ? QStringLiteral("Stati") : QStringLiteral("Comuni"))
-                           + QStringLiteral(" alla data di nascita: ") + listed(toldApart(p.several), kNamesTold)
-                           + u'.' + give,
-                       "txtComune");
+        return message(
+            kWrong,
+            typed + QStringLiteral(" può indicare più ") + (state ? QStringLiteral("Stati") : QStringLiteral("Comuni"))
+                + QStringLiteral(" alla data di nascita: ") + listed(toldApart(p.several), kNamesTold) + u'.' + give,
+            "txtComune");
     case PlaceOfBirth::Missing::PartOfNames:
         return message(kWrong,
                        typed + QStringLiteral(" non è il nome completo di un Comune: ") + archive

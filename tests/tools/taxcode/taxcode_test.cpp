@@ -300,10 +300,12 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"Bellagio", "CO", "03", "02", "2014", "A744", sentence("22021", "031")},
         {"Castello", "TN", "29", "08", "1925", "",
          "Castello (TN) può indicare più Comuni alla data di nascita: CASTELLO (codice C182) e CASTELLO (codice C183, "
-         "poi CASTEL CONDINO)." + whole},
+         "poi CASTEL CONDINO)."
+             + whole},
         {"Capranica", "RM", "15", "06", "1871", "",
          "Capranica (RM) può indicare più Comuni alla data di nascita: CAPRANICA (codice B687, poi CAPRANICA "
-         "PRENESTINA) e CAPRANICA (codice B688)." + whole},
+         "PRENESTINA) e CAPRANICA (codice B688)."
+             + whole},
         {"Mühlbach", "TN", "15", "06", "1925", "",
          "Mühlbach (TN) può indicare più Comuni alla data di nascita: RIO DI PUSTERIA e RIOMOLINO." + whole},
         {"Margreid", "BZ", "27", "06", "1928", "E827", QString()},
@@ -311,7 +313,8 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"Abano", "PD", "15", "06", "1990", "A001", sentence("35031", "049")},
         {"San Martino", "BZ", "15", "06", "1990", "",
          "San Martino (BZ) può indicare più Comuni alla data di nascita: SAN MARTINO IN BADIA e SAN MARTINO IN "
-         "PASSIRIA." + whole},
+         "PASSIRIA."
+             + whole},
         // Step three, a name of that day that continues the typed one by
         // whole words.
         {"Guardia Piemontese", "CS", "09", "08", "1936", "E247", QString()},
@@ -336,9 +339,11 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         // A longer name is no municipality on days it was not borne.
         {"Casal", "PD", "15", "06", "1950", "",
          "Casal (PD) non è il nome completo di un Comune: l'archivio dei comuni dell'Anagrafe nazionale registra "
-         "CASAL SERUGO, che non era il nome di un Comune alla data di nascita." + part},
+         "CASAL SERUGO, che non era il nome di un Comune alla data di nascita."
+             + part},
         {"Casal", "PD", "15", "06", "1930", "B912", sentence("35020", "049")},
-        {"Bodio", "VA", "15", "06", "1930", "", "Bodio (VA)" + archive + "dal 12 gennaio 1927 al 12 gennaio 1928." + part},
+        {"Bodio", "VA", "15", "06", "1930", "",
+         "Bodio (VA)" + archive + "dal 12 gennaio 1927 al 12 gennaio 1928." + part},
         // A name longer than the table's key counts whole.
         {"Santa Margherita di Bobbio", "PV", "15", "06", "1950", "",
          "Santa Margherita di Bobbio (PV)" + archive + "dal 14 febbraio 1864 al 27 maggio 1929." + part},
@@ -368,8 +373,8 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
             ASSERT_EQ(judged.size() == 1 ? *judged.begin() : QString(), QString::fromLatin1(c.code))
                 << "the register's rows";
         }
-        const TaxCodeResult r = computeTaxCode(person("Rossi", "Mario", "M", c.day, c.month, c.year, c.place, c.province),
-                                               kToday);
+        const TaxCodeResult r =
+            computeTaxCode(person("Rossi", "Mario", "M", c.day, c.month, c.year, c.place, c.province), kToday);
         ASSERT_TRUE(r.code.has_value());
         EXPECT_EQ(r.code->mid(11, 4), *c.code ? QString::fromLatin1(c.code) : QStringLiteral("####"));
         if (*c.code) {
