@@ -324,52 +324,102 @@ private:
     std::vector<One> found_;
 };
 
+// The periods each step looks at, whatever the day: those of the typed
+// name, filed under `province` (any, where empty); those of the names that
+// continue it by whole words; those of the names in the second language
+// that it continues by whole words.
+template <typename Visit>
+void periodsNamed(const QList<TypedKey> &keys, std::string_view province, Visit visit)
+{
+    for (const TypedKey &k : keys)
+        for (const RegisterName &n : namesOf(k.key))
+            if (province.empty() || n.province() == province)
+                for (const RegisterPeriod &p : periodsOf(n))
+                    visit(p);
+}
+
+template <typename Visit>
+void periodsContinuing(const QList<TypedKey> &keys, std::string_view province, Visit visit)
+{
+    for (const TypedKey &k : keys)
+        for (const RegisterName &n : namesBeginning(k.key))
+            if (n.province() == province && n.name().size() > k.key.size())
+                for (const RegisterPeriod &p : periodsOf(n))
+                    if (p.wordEndsAfter(k.key.size()))
+                        visit(p);
+}
+
+template <typename Visit>
+void periodsContinuedSecondLanguage(const QList<TypedKey> &keys, std::string_view province, Visit visit)
+{
+    for (const TypedKey &k : keys)
+        for (const size_t end : k.wordEnds)
+            if (end < k.key.size())
+                for (const RegisterName &n : namesOf(std::string_view(k.key).substr(0, end)))
+                    if (n.province() == province)
+                        for (const RegisterPeriod &p : periodsOf(n))
+                            if (p.secondLanguage)
+                                visit(p);
+}
+
 // Step one: those that bore the typed name that day.
 void bearingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &found)
 {
-    for (const TypedKey &k : keys)
-        for (const RegisterName &n : namesOf(k.key))
-            if (n.province() == judge.province())
-                for (const RegisterPeriod &p : periodsOf(n))
-                    if (holds(p.from, p.to, judge.day()))
-                        found.add(judge, p);
+    periodsNamed(keys, judge.province(), [&](const RegisterPeriod &p) {
+        if (holds(p.from, p.to, judge.day()))
+            found.add(judge, p);
+    });
 }
 
-// Step two: those whose code bore the typed name before, under any
-// province.
-void renamedSince(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+// Step two: those whose code, in force that day, bore the typed name at
+// another time, before or after, under any province (renamed since, or
+// renamed later to the name typed today).
+void renamed(const Judge &judge, const QList<TypedKey> &keys, Found &found)
 {
-    for (const TypedKey &k : keys)
-        for (const RegisterName &n : namesOf(k.key))
-            for (const RegisterPeriod &p : periodsOf(n))
-                if (p.to < judge.day())
-                    found.add(judge, p);
+    periodsNamed(keys, {}, [&](const RegisterPeriod &p) {
+        if (!holds(p.from, p.to, judge.day()))
+            found.add(judge, p);
+    });
 }
 
 // Step three: those whose name that day continues the typed one by whole
 // words.
 void continuingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &found)
 {
-    for (const TypedKey &k : keys)
-        for (const RegisterName &n : namesBeginning(k.key))
-            if (n.province() == judge.province() && n.name().size() > k.key.size())
-                for (const RegisterPeriod &p : periodsOf(n))
-                    if (p.wordEndsAfter(k.key.size()) && holds(p.from, p.to, judge.day()))
-                        found.add(judge, p);
+    periodsContinuing(keys, judge.province(), [&](const RegisterPeriod &p) {
+        if (holds(p.from, p.to, judge.day()))
+            found.add(judge, p);
+    });
 }
 
 // Step four: those whose name in the second language that day the typed
 // one continues by whole words.
 void continuedSecondLanguage(const Judge &judge, const QList<TypedKey> &keys, Found &found)
 {
-    for (const TypedKey &k : keys)
-        for (const size_t end : k.wordEnds)
-            if (end < k.key.size())
-                for (const RegisterName &n : namesOf(std::string_view(k.key).substr(0, end)))
-                    if (n.province() == judge.province())
-                        for (const RegisterPeriod &p : periodsOf(n))
-                            if (p.secondLanguage && holds(p.from, p.to, judge.day()))
-                                found.add(judge, p);
+    periodsContinuedSecondLanguage(keys, judge.province(), [&](const RegisterPeriod &p) {
+        if (holds(p.from, p.to, judge.day()))
+            found.add(judge, p);
+    });
+}
+
+// The register's early records begin with the kingdom or with a region's
+// joining it; before 1900 a later first day says nothing of the place.
+constexpr int kRecordsComplete = 19000101;
+
+// The day the steps judge: the birth date, or, for one born before the
+// first record of every municipality the typed name may find under the
+// province, where that record is before 1900, the day of that record.
+int dayJudged(const QList<TypedKey> &keys, std::string_view province, int bornOn)
+{
+    int first = kOpenEnd;
+    const auto see = [&first](const RegisterPeriod &p) {
+        if (const auto periods = codePeriods(p.code()); !periods.empty())
+            first = std::min(first, int(periods.front().from));
+    };
+    periodsNamed(keys, province, see);
+    periodsContinuing(keys, province, see);
+    periodsContinuedSecondLanguage(keys, province, see);
+    return bornOn < first && first < kRecordsComplete ? first : bornOn;
 }
 
 // The code's name on its last day, where it is not `name`.
@@ -459,10 +509,11 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
     if (!toAscii(province, prov) || prov.size() != 2)
         return {};
     const QList<TypedKey> keys = typedKeys(typed);
+    const int day = dayJudged(keys, prov, bornOn);
     using Step = void (*)(const Judge &, const QList<TypedKey> &, Found &);
     for (const Judge::Province by : {Judge::Province::ThatDay, Judge::Province::Today, Judge::Province::Table}) {
-        const Judge judge(prov, bornOn, by);
-        for (const Step step : {bearingTheName, renamedSince, continuingTheName, continuedSecondLanguage}) {
+        const Judge judge(prov, day, by);
+        for (const Step step : {bearingTheName, renamed, continuingTheName, continuedSecondLanguage}) {
             Found found;
             step(judge, keys, found);
             if (!found.empty())

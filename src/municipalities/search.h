@@ -78,10 +78,14 @@ struct PlaceOfBirth {
 // name also read with "S." as San, Santa, Santo or Sant' and "Sankt" as
 // "St.". A municipality counts when on that day it stood under the province;
 // where none does, the steps are taken again for the municipalities whose
-// province of today it is. At the first step that finds any:
+// province of today it is. One born before the first record of every
+// municipality the name may find, where that record is before 1900 (the
+// register's early records are incomplete), is judged as on that day. At
+// the first step that finds any:
 // - those that bore the typed name that day (in Italian or the second
 //   language);
-// - those that bore it before, under the same code (renamed since);
+// - those in force that day that bore it at another time, before or after,
+//   under the same code (renamed since, or renamed later to it);
 // - those whose name that day continues the typed one by whole words
 //   (after a blank or a hyphen: "Guardia Piemontese" for Guardia
 //   Piemontese Terme);

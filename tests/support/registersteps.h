@@ -125,10 +125,44 @@ public:
     // with where its words end) under `province` on `day`: at the first
     // step that finds any, first by the province of that day, then by the
     // province of today, then by the province of the municipality table.
+    // One born before the first day of every code the name may find, where
+    // that day is before 1900, is judged as on that day.
     Answer answer(const QString &typed, const QString &province, int day) const
     {
         const std::string key = keyOf(typed);
         const std::set<size_t> typedEnds = wordEndsOf(typed);
+        const auto filedHere = [&](const Filed &f) { return filedUnder(f, province); };
+        // The names each step looks at, whatever the day.
+        const auto named = [&](const auto &visit) {
+            for (const Filed &f : filedAs(key))
+                visit(f);
+        };
+        const auto continuing = [&](const auto &visit) {
+            for (auto it = byKey_.lower_bound(key); it != byKey_.end() && it->first.starts_with(key); ++it)
+                for (const Filed &f : it->second)
+                    if (it->first.size() > key.size() && f.wordEnds.contains(key.size()) && filedHere(f))
+                        visit(f);
+        };
+        const auto secondLanguage = [&](const auto &visit) {
+            for (const size_t end : typedEnds)
+                for (const Filed &f : filedAs(key.substr(0, end)))
+                    if (end < key.size() && f.secondOnly && filedHere(f))
+                        visit(f);
+        };
+        int first = kOpenDay;
+        const auto see = [&](const Filed &f) {
+            for (const auto &[from, to] : codeDays(f.code))
+                first = std::min(first, from);
+        };
+        named([&](const Filed &f) {
+            if (filedHere(f))
+                see(f);
+        });
+        continuing(see);
+        secondLanguage(see);
+        if (day < first && first < 19000101)
+            day = first;
+        const auto onDay = [day](const Filed &f) { return f.from <= day && day <= f.to; };
         for (const int by : {0, 1, 2}) {
             const auto counts = [&](const QString &code) {
                 if ((by == 1 && todaysProvince(code) != province)
@@ -139,30 +173,30 @@ public:
                     return holds(rows_[i], day) && (by > 0 || rows_[i].province == province);
                 });
             };
-            const auto filedHere = [&](const Filed &f) { return filedUnder(f, province); };
             Answer a;
             const auto take = [&](int step, const Filed &f) {
                 if (counts(f.code))
                     a.codes.insert(f.code), a.step = step;
             };
-            for (const Filed &f : filedAs(key))
-                if (filedHere(f) && f.from <= day && day <= f.to)
+            named([&](const Filed &f) {
+                if (filedHere(f) && onDay(f))
                     take(1, f);
+            });
             if (a.codes.empty())
-                for (const Filed &f : filedAs(key))
-                    if (f.to < day)
+                named([&](const Filed &f) {
+                    if (!onDay(f))
                         take(2, f);
+                });
             if (a.codes.empty())
-                for (auto it = byKey_.lower_bound(key); it != byKey_.end() && it->first.starts_with(key); ++it)
-                    for (const Filed &f : it->second)
-                        if (it->first.size() > key.size() && f.wordEnds.contains(key.size()) && filedHere(f)
-                            && f.from <= day && day <= f.to)
-                            take(3, f);
+                continuing([&](const Filed &f) {
+                    if (onDay(f))
+                        take(3, f);
+                });
             if (a.codes.empty())
-                for (const size_t end : typedEnds)
-                    for (const Filed &f : filedAs(key.substr(0, end)))
-                        if (end < key.size() && f.secondOnly && filedHere(f) && f.from <= day && day <= f.to)
-                            take(4, f);
+                secondLanguage([&](const Filed &f) {
+                    if (onDay(f))
+                        take(4, f);
+                });
             if (!a.codes.empty())
                 return a;
         }

@@ -309,8 +309,21 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"Mühlbach", "TN", "15", "06", "1925", "",
          "Mühlbach (TN) può indicare più Comuni alla data di nascita: RIO DI PUSTERIA e RIOMOLINO." + whole},
         {"Margreid", "BZ", "27", "06", "1928", "E827", QString()},
-        // Step two, the name borne before by the same code.
+        // Casal Serugo before 1941: a name is the same whatever its blanks.
+        {"Casalserugo", "PD", "15", "06", "1930", "B912", sentence("35020", "049")},
+        // Born before the register's first record of the place, where that
+        // is before 1900: judged as on that day.
+        {"Bellagio", "CO", "15", "06", "1800", "A744", sentence("22021", "031")},
+        {"Abano Terme", "PD", "15", "06", "1800", "A001", sentence("35031", "049")},
+        // Step two, the name borne at another time by a code in force that
+        // day: before, and after (today's name for one born under the old),
+        // and two renamed alike later.
         {"Abano", "PD", "15", "06", "1990", "A001", sentence("35031", "049")},
+        {"Abano Terme", "PD", "15", "06", "1920", "A001", sentence("35031", "049")},
+        {"San Martino", "TN", "26", "04", "1923", "",
+         "San Martino (TN) può indicare più Comuni alla data di nascita: SAN MARTINO IN BADIA e SAN MARTINO IN "
+         "PASSIRIA."
+             + whole},
         {"San Martino", "BZ", "15", "06", "1990", "",
          "San Martino (BZ) può indicare più Comuni alla data di nascita: SAN MARTINO IN BADIA e SAN MARTINO IN "
          "PASSIRIA."
