@@ -6,10 +6,13 @@
 // register in which it stood for a code, as the register has it, the name as
 // the register writes it and where its words end; every foreign state of
 // today under "EE" by its names and by the common names the data folder
-// lists for some. The postal code and the prefix are the municipality
-// table's for the same code, or for a code the register gives the same ISTAT
-// number. A cell that cannot be written safely stops the build, naming the
-// file and the line.
+// lists for some; and a name of the municipality table that no name of its
+// code is, nor begins (a misspelt key, a state of before), on its code's
+// days. Each code's periods go with its province and name. The postal code
+// and the prefix are the municipality table's for the same code, or for a
+// code the register gives the same ISTAT number, or for a code of the same
+// name and province that ended before. A cell that cannot be written safely
+// stops the build, naming the file and the line.
 #include "municipalities/key/namekey.h"
 
 #include <QDate>
@@ -44,21 +47,37 @@ constexpr Span kAlways{0, 99999999};
 struct Period {
     QString code;
     Span span;
-
-    bool operator==(const Period &) const = default;
+    bool italian = false, second = false; // the languages the name has that period
+    quint64 wordEnds = 0;                 // bit n: a word of its spelling that period ends after n letters
+    QString shown;                        // its spelling that period
 };
+
+// A name's period in Italian, or in the second language.
+Period periodOf(const QString &code, Span span, bool second = false)
+{
+    Period p;
+    std::tie(p.code, p.span, p.italian, p.second) = std::tuple(code, span, !second, second);
+    return p;
+}
 
 // What is filed under one name key of a province.
 struct Filed {
     QList<Period> periods; // as the register has them
     QString shown;         // the name as written, of its latest period
     int shownTo = -1;
-    quint64 wordEnds = 0; // bit n: a word of a spelling ends after n letters of the key
-    bool secondLanguage = false;
 };
 
-// (province, key) -> what is filed under that name
+// (key, province) -> what is filed under that name
 using Names = QMap<std::pair<QString, QString>, Filed>;
+
+// A period of a code, under any name.
+struct CodeSpan {
+    Span span;
+    QString province, name;
+};
+
+// code -> its periods
+using CodeDays = QMap<QString, QList<CodeSpan>>;
 
 struct Place {
     QString postal, prefix;
@@ -205,32 +224,54 @@ quint64 wordEndsOf(const QString &name)
     return ends;
 }
 
-void add(Names &names, const QString &province, const QString &name, const QString &key, const Period &period,
-         bool secondLanguage = false)
+void add(Names &names, const QString &province, const QString &name, const QString &key, Period period)
 {
-    Filed &filed = names[{province, key}];
-    filed.secondLanguage = filed.secondLanguage || secondLanguage;
-    if (!filed.periods.contains(period))
+    Filed &filed = names[{key, province}];
+    period.wordEnds = wordEndsOf(name);
+    period.shown = name.trimmed();
+    const auto same = std::find_if(filed.periods.begin(), filed.periods.end(), [&period](const Period &p) {
+        return p.code == period.code && p.span == period.span;
+    });
+    if (same == filed.periods.end()) {
         filed.periods.append(period);
-    filed.wordEnds |= wordEndsOf(name);
+    } else {
+        same->italian = same->italian || period.italian;
+        same->second = same->second || period.second;
+        same->wordEnds |= period.wordEnds;
+    }
     if (period.span.to >= filed.shownTo)
         std::tie(filed.shown, filed.shownTo) = std::pair(name.trimmed(), period.span.to);
 }
 
-// The table's postal code and prefix of each code, from its first row.
-QHash<QString, Place> readTablePlaces(const QString &path)
+// The municipality table's rows, and the postal code and prefix of each
+// code, from its first row.
+struct TableRow {
+    QString name, province, code;
+};
+struct Table {
+    QList<TableRow> rows;
+    QHash<QString, Place> places;
+    QHash<QString, QString> provinces; // code -> the province of its first row
+};
+
+Table readMunicipalityTable(const QString &path)
 {
-    QHash<QString, Place> table;
-    for (const Line &r : readTable(
-             path, {QStringLiteral("cadastral_code"), QStringLiteral("postal_code"), QStringLiteral("phone_prefix")})) {
+    Table table;
+    for (const Line &r :
+         readTable(path,
+                   {QStringLiteral("name"), QStringLiteral("province"), QStringLiteral("cadastral_code"),
+                    QStringLiteral("postal_code"), QStringLiteral("phone_prefix")})) {
         const QString &code = r["cadastral_code"_L1];
         const QString &postal = r["postal_code"_L1], &prefix = r["phone_prefix"_L1];
         if (!isCode(code))
             r.refuse(QStringLiteral("not a cadastral code: ") + code);
         if (!matches("[0-9]{5}|", postal) || !matches("0[0-9]{1,3}|", prefix))
             r.refuse(QStringLiteral("not a postal code and prefix: ") + postal + u' ' + prefix);
-        if (!table.contains(code))
-            table.insert(code, Place{postal, prefix});
+        table.rows << TableRow{r["name"_L1], r["province"_L1], code};
+        if (!table.places.contains(code)) {
+            table.places.insert(code, Place{postal, prefix});
+            table.provinces.insert(code, r["province"_L1]);
+        }
     }
     return table;
 }
@@ -245,7 +286,7 @@ struct RegisterRow {
 struct Municipalities {
     QList<RegisterRow> rows;
     QHash<QString, QString> todaysProvince;    // code -> province
-    QMap<QString, QList<Span>> codeDays;       // code -> its periods under any name
+    CodeDays codeDays;                         // code -> its periods under any name
     QHash<QString, QSet<QString>> istatOfCode; // the ISTAT numbers a code has had
     QHash<QString, QSet<QString>> codesOfIstat;
 };
@@ -275,8 +316,9 @@ Municipalities readMunicipalities(const QString &path)
             row.names << r["other_name"_L1];
         if (status == u"A")
             m.todaysProvince.insert(code, province);
-        if (!m.codeDays[code].contains(row.span))
-            m.codeDays[code].append(row.span);
+        QList<CodeSpan> &spans = m.codeDays[code];
+        if (std::none_of(spans.begin(), spans.end(), [&row](const CodeSpan &c) { return c.span == row.span; }))
+            spans.append({row.span, province, row.names.first().trimmed()});
         m.istatOfCode[code].insert(istat);
         m.codesOfIstat[istat].insert(code);
         m.rows << row;
@@ -285,35 +327,36 @@ Municipalities readMunicipalities(const QString &path)
 }
 
 // Each name under the province of its period and, for a municipality of
-// today, under its province of today.
-void fileMunicipalityNames(const Municipalities &m, Names &names)
+// today, under its province of today, and under the province the
+// municipality table gives its code (the table's "FO" for Forlì).
+void fileMunicipalityNames(const Municipalities &m, const Table &table, Names &names)
 {
     for (const RegisterRow &row : m.rows) {
-        const Period period{row.code, row.span};
         for (qsizetype i = 0; i < row.names.size(); ++i) {
             const QString &name = row.names[i];
             const std::optional<QString> key = keyOf(name);
             if (!key)
                 continue;
-            const bool second = i > 0;
-            add(names, row.province, name, *key, period, second);
-            if (const QString today = m.todaysProvince.value(row.code); !today.isEmpty())
-                add(names, today, name, *key, period, second);
+            const Period period = periodOf(row.code, row.span, i > 0);
+            add(names, row.province, name, *key, period);
+            for (const QString &other : {m.todaysProvince.value(row.code), table.provinces.value(row.code)})
+                if (!other.isEmpty())
+                    add(names, other, name, *key, period);
         }
     }
 }
 
 // States by the name the table of states gives them, and by ISTAT's name
-// up to a comma or a bracket where that is no other state's own name. A
-// key that two own names, or two such short names, share finds neither.
-// Gives the states' codes and the keys filed.
-std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &names)
+// up to a comma or a bracket where that is no other state's own name: a key
+// that two states share is filed for both ("Corea", of both Koreas). Each
+// state's code stands on every day, under its own name. Gives the states'
+// codes and the keys filed.
+std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &names, CodeDays &days)
 {
     struct Named {
-        QSet<QString> codes;
-        QString shown;
+        QString code, name, key;
     };
-    QHash<QString, Named> stateKeys, shortKeys;
+    QList<Named> own, shortNames;
     for (const Line &r : readTable(
              path, {QStringLiteral("denominazione"), QStringLiteral("denominazioneistat"), QStringLiteral("codat")})) {
         const QString &name = r["denominazione"_L1], &istatName = r["denominazioneistat"_L1], &code = r["codat"_L1];
@@ -323,21 +366,23 @@ std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &n
             continue; // no code: not a place of birth in a tax code
         if (!isCode(code))
             r.refuse(QStringLiteral("not a code: ") + code);
+        days[code] = {CodeSpan{kAlways, QStringLiteral("EE"), name}};
         if (const auto key = keyOf(name))
-            stateKeys[*key] = {stateKeys.value(*key).codes + QSet<QString>{code}, name};
+            own << Named{code, name, *key};
         const QString shortName = istatName.section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0);
         if (const auto key = keyOf(shortName))
-            shortKeys[*key] = {shortKeys.value(*key).codes + QSet<QString>{code}, shortName};
+            shortNames << Named{code, shortName, *key};
     }
-    for (auto it = shortKeys.cbegin(); it != shortKeys.cend(); ++it)
-        if (!stateKeys.contains(it.key()))
-            stateKeys.insert(it.key(), it.value());
     QSet<QString> codes, keys;
-    for (auto it = stateKeys.cbegin(); it != stateKeys.cend(); ++it) {
-        codes.unite(it->codes);
-        keys.insert(it.key());
-        if (it->codes.size() == 1)
-            add(names, QStringLiteral("EE"), it->shown, it.key(), Period{*it->codes.cbegin(), kAlways});
+    for (const Named &n : own)
+        keys.insert(n.key);
+    for (const Named &n : shortNames)
+        if (!keys.contains(n.key))
+            own << n;
+    for (const Named &n : own) {
+        codes.insert(n.code);
+        keys.insert(n.key);
+        add(names, QStringLiteral("EE"), n.name, n.key, periodOf(n.code, kAlways));
     }
     return {codes, keys};
 }
@@ -357,24 +402,71 @@ void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QSt
             r.refuse(QStringLiteral("not a code of the table of states: ") + code);
         if (keys.contains(*key))
             r.refuse(QStringLiteral("already a name of the table of states: ") + name);
-        add(names, QStringLiteral("EE"), name, *key, Period{code, kAlways});
+        add(names, QStringLiteral("EE"), name, *key, periodOf(code, kAlways));
+    }
+}
+
+// The names of the municipality table that are no name of their code, nor
+// the beginning of one (the table stores long names cut): a misspelt key
+// (GAVOL, Gavoi's), a state of before (GUINEAPORTOGHESE). Each stands for
+// its code on the code's days, under the table's province; a code that
+// nothing else knows is a state of before, standing on every day.
+void fileTableNames(const Table &table, Names &names, CodeDays &days)
+{
+    QHash<QString, QSet<QString>> keysOfCode;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        for (const Period &p : it->periods)
+            keysOfCode[p.code].insert(it.key().first);
+    for (const TableRow &row : table.rows) {
+        const std::optional<QString> key = keyOf(row.name);
+        if (!key)
+            continue;
+        const QSet<QString> &own = keysOfCode[row.code];
+        if (std::any_of(own.begin(), own.end(), [&key](const QString &k) { return k.startsWith(*key); }))
+            continue;
+        if (!days.contains(row.code)) {
+            if (row.province != u"EE")
+                fail(QStringLiteral("the municipality table's code %1 (%2) is not in the register")
+                         .arg(row.code, row.name));
+            days[row.code] = {CodeSpan{kAlways, row.province, *key}};
+        }
+        for (const CodeSpan &d : days.value(row.code))
+            add(names, row.province, *key, *key, periodOf(row.code, d.span));
     }
 }
 
 // The table's postal code and prefix for a code, or for another code of the
-// same ISTAT number (the first in order of codes); none where there is none.
-Place placeOfCode(const QString &code, const QHash<QString, Place> &table, const Municipalities &m)
+// same ISTAT number (the first in order of codes), or for a code that bore
+// the code's name of today under the same province and ended before it began
+// (Bellagio, M335 since 2014, A744 before); none where there is none.
+Place placeOfCode(const QString &code, const Table &table, const Municipalities &m, const CodeDays &days)
 {
-    if (table.contains(code))
-        return table.value(code);
+    if (table.places.contains(code))
+        return table.places.value(code);
     QStringList others;
     for (const QString &istat : m.istatOfCode.value(code))
         for (const QString &other : m.codesOfIstat.value(istat))
             others << other;
     others.sort();
     for (const QString &other : others)
-        if (table.contains(other))
-            return table.value(other);
+        if (table.places.contains(other))
+            return table.places.value(other);
+    const QList<CodeSpan> spans = days.value(code);
+    if (spans.isEmpty())
+        return Place{};
+    const CodeSpan &latest = *std::max_element(
+        spans.begin(), spans.end(), [](const CodeSpan &a, const CodeSpan &b) { return a.span.to < b.span.to; });
+    const int begun = std::min_element(spans.begin(), spans.end(), [](const CodeSpan &a, const CodeSpan &b) {
+                          return a.span.from < b.span.from;
+                      })->span.from;
+    for (const TableRow &row : table.rows) {
+        if (row.province != latest.province || std::optional<QString>(row.name) != keyOf(latest.name))
+            continue;
+        const QList<CodeSpan> before = days.value(row.code);
+        if (!before.isEmpty()
+            && std::all_of(before.begin(), before.end(), [begun](const CodeSpan &d) { return d.span.to < begun; }))
+            return table.places.value(row.code);
+    }
     return Place{};
 }
 
@@ -384,47 +476,57 @@ QString quoted(const QString &s)
 }
 
 // The rows of kNames and kPeriods: each name with its periods, oldest first.
-std::pair<QString, QString> nameAndPeriodRows(const Names &names, const QHash<QString, Place> &table,
-                                              const Municipalities &m)
+std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &table, const Municipalities &m,
+                                              const CodeDays &days)
 {
     QString nameRows, periodRows;
     qsizetype periods = 0;
+    QHash<QString, Place> places;
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
         QList<Period> held = it->periods;
         std::sort(held.begin(), held.end(), [](const Period &a, const Period &b) {
             return std::tuple(a.span.from, a.span.to, a.code) < std::tuple(b.span.from, b.span.to, b.code);
         });
-        nameRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7ull, %8},\n")
-                        .arg(quoted(it.key().second))
-                        .arg(it.key().second.size())
+        nameRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6},\n")
                         .arg(quoted(it.key().first))
+                        .arg(it.key().first.size())
+                        .arg(quoted(it.key().second))
                         .arg(periods)
                         .arg(held.size())
-                        .arg(quoted(it->shown))
-                        .arg(it->wordEnds)
-                        .arg(it->secondLanguage ? QStringLiteral("true") : QStringLiteral("false"));
+                        .arg(quoted(it->shown));
         for (const Period &p : held) {
-            const Place place = placeOfCode(p.code, table, m);
-            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5},\n")
+            if (!places.contains(p.code))
+                places.insert(p.code, placeOfCode(p.code, table, m, days));
+            const Place place = places.value(p.code);
+            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8},\n")
                               .arg(quoted(p.code), quoted(place.postal), quoted(place.prefix))
                               .arg(p.span.from)
-                              .arg(p.span.to);
+                              .arg(p.span.to)
+                              .arg(p.wordEnds)
+                              .arg(p.second && !p.italian ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(quoted(p.shown));
             ++periods;
         }
     }
     return {nameRows, periodRows};
 }
 
-// The rows of kCodeDays: each code's periods under any name, oldest first.
-QString codeDayRows(const Municipalities &m)
+// The rows of kCodeDays: each code's periods under any name, oldest first,
+// with the province the municipality table gives the code.
+QString codeDayRows(const CodeDays &days, const Table &table)
 {
     QString rows;
-    for (auto it = m.codeDays.cbegin(); it != m.codeDays.cend(); ++it) {
-        QList<Span> spans = *it;
-        std::sort(spans.begin(), spans.end(),
-                  [](const Span &a, const Span &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
-        for (const Span &s : spans)
-            rows += QStringLiteral("    {%1, %2, %3},\n").arg(quoted(it.key())).arg(s.from).arg(s.to);
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        QList<CodeSpan> spans = *it;
+        std::sort(spans.begin(), spans.end(), [](const CodeSpan &a, const CodeSpan &b) {
+            return std::pair(a.span.from, a.span.to) < std::pair(b.span.from, b.span.to);
+        });
+        for (const CodeSpan &s : spans)
+            rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6},\n")
+                        .arg(quoted(it.key()), quoted(s.province))
+                        .arg(s.span.from)
+                        .arg(s.span.to)
+                        .arg(quoted(s.name), quoted(table.provinces.value(it.key())));
     }
     return rows;
 }
@@ -460,11 +562,13 @@ int main(int argc, char **argv)
         return 2;
     }
     const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
-    const QHash<QString, Place> table = readTablePlaces(arg(1));
+    const Table table = readMunicipalityTable(arg(1));
     const Municipalities municipalities = readMunicipalities(arg(2));
     Names names;
-    fileMunicipalityNames(municipalities, names);
-    fileStateNames(arg(4), fileStates(arg(3), names), names);
-    writeSource(arg(5), nameAndPeriodRows(names, table, municipalities), codeDayRows(municipalities));
+    CodeDays days = municipalities.codeDays;
+    fileMunicipalityNames(municipalities, table, names);
+    fileStateNames(arg(4), fileStates(arg(3), names, days), names);
+    fileTableNames(table, names, days);
+    writeSource(arg(5), nameAndPeriodRows(names, table, municipalities, days), codeDayRows(days, table));
     return 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The names of the national register of municipalities and of the table of
-// today's foreign states, built into the program from the data folder
-// (municipalities.cmake): each whole name key under a province with the
-// periods in which it stood for a code, each period as the register has it.
+// The names of the national register of municipalities, of the table of
+// today's foreign states and those only the municipality table holds, built
+// into the program from the data folder (municipalities.cmake): each whole
+// name key under a province with the periods in which it stood for a code,
+// and each code's periods with its province and name.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -10,53 +11,72 @@
 namespace zp {
 
 // One period of a name: the code it stood for and the days (yyyymmdd, both
-// included), with the postal code and prefix the municipality table gives
-// that code, or a code of the same municipality; empty when it gives none.
+// included), with the postal code and prefix of that municipality (the
+// municipality table's for the code, or for another code of the same
+// municipality); empty when there are none.
 struct RegisterPeriod {
     char codeText[5]; // a capital and three digits
     char postalText[6];
     char prefixText[5];
     int32_t from;
     int32_t to;
+    // Bit n: a word of the name as written that period ends after n letters
+    // of the key (before a blank or a hyphen).
+    uint64_t wordEnds;
+    bool secondLanguage;   // the name is, that period, only a name in the second language
+    const char *shownText; // UTF-8, as written that period
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view postal() const { return postalText; }
     std::string_view prefix() const { return prefixText; }
+    std::string_view shown() const { return shownText; }
+    bool wordEndsAfter(size_t letters) const { return letters < 64 && (wordEnds >> letters & 1u); }
 };
 
 // A whole name key (as municipalityNameKey makes it) under a province; its
-// periods are kRegisterPeriods[first] onwards, oldest first.
+// periods are kRegisterPeriods[first] onwards, oldest first. A name is
+// filed under the province of each period and, for a municipality of
+// today, under its province of today, and under the province the
+// municipality table gives its code.
 struct RegisterName {
     const char *nameText;
     uint32_t nameLength;
     char provinceText[3];
     uint32_t first;
     uint32_t count;
-    const char *shownText; // UTF-8, as the register writes it (its latest spelling)
-    // Bit n: a word of one of its spellings ends after n letters of the key
-    // (before a blank or a hyphen).
-    uint64_t wordEnds;
-    bool secondLanguage; // one of its spellings is a name in the second language
+    const char *shownText; // UTF-8, as written (its latest spelling)
 
     std::string_view name() const { return {nameText, nameLength}; }
     std::string_view province() const { return provinceText; }
     std::string_view shown() const { return shownText; }
-    bool wordEndsAfter(size_t letters) const { return letters < 64 && (wordEnds >> letters & 1u); }
 };
 
-// A period in which a code stood for a municipality, under any name.
+// A period in which a code stood for a municipality (or a state), with the
+// province it stood under and its name that period.
 struct RegisterCodeDays {
     char codeText[5]; // a capital and three digits
+    char provinceText[3];
     int32_t from;
     int32_t to;
+    const char *nameText; // UTF-8, as written; a state's, its name of today
+    // The province the municipality table gives the code; empty where the
+    // table lacks it.
+    char tableProvinceText[3];
 
     std::string_view code() const { return {codeText, 4}; }
+    std::string_view province() const { return provinceText; }
+    std::string_view name() const { return nameText; }
+    std::string_view tableProvince() const { return tableProvinceText; }
 };
 
-// Ordered by province, then name: a name is found by halving.
+// Ordered by name, then province: a name, or the names that begin alike,
+// are found by halving.
 extern const std::span<const RegisterName> kRegisterNames;
 extern const std::span<const RegisterPeriod> kRegisterPeriods;
 // Ordered by code, then first day; a code has one entry a period.
 extern const std::span<const RegisterCodeDays> kRegisterCodeDays;
+
+// The last day of a period that has not ended.
+inline constexpr int32_t kOpenEnd = 99991231;
 
 } // namespace zp

@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <span>
 #include <string>
-#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace zp {
 
@@ -163,37 +162,35 @@ QString searchMunicipalityTable(const QString &key, const QString &province, int
 
 namespace {
 
-// The register's names under `province` whose keys begin with `key`: the
-// name that is the key, if there is one, stands first.
-std::span<const RegisterName> namesBeginning(std::string_view key, std::string_view province)
+// The register's names, under any province, whose keys begin with `key`:
+// those that are the key stand first.
+std::span<const RegisterName> namesBeginning(std::string_view key)
 {
-    if (province.size() != 2 || key.empty())
+    if (key.empty())
         return {};
     const auto names = kRegisterNames;
-    const auto first = std::partition_point(names.begin(), names.end(), [province, key](const RegisterName &n) {
-        const int p = n.province().compare(province);
-        return p < 0 || (p == 0 && n.name() < key);
-    });
-    const auto last = std::partition_point(first, names.end(), [province, key](const RegisterName &n) {
-        return n.province() == province && n.name().starts_with(key);
-    });
+    const auto first =
+        std::partition_point(names.begin(), names.end(), [key](const RegisterName &n) { return n.name() < key; });
+    const auto last =
+        std::partition_point(first, names.end(), [key](const RegisterName &n) { return n.name().starts_with(key); });
     return {first, last};
 }
 
-// The register's name `key` under `province`, or null.
-const RegisterName *registerName(std::string_view key, std::string_view province)
+// The register's names that are `key`, under any province.
+std::span<const RegisterName> namesOf(std::string_view key)
 {
-    const auto names = namesBeginning(key, province);
-    return !names.empty() && names.front().name() == key ? &names.front() : nullptr;
+    const auto names = namesBeginning(key);
+    const auto end = std::partition_point(names.begin(), names.end(),
+                                          [key](const RegisterName &n) { return n.name().size() == key.size(); });
+    return {names.begin(), end};
 }
 
-// A name's periods, oldest first; none for no name.
-std::span<const RegisterPeriod> periodsOf(const RegisterName *name)
+std::span<const RegisterPeriod> periodsOf(const RegisterName &name)
 {
-    return name ? kRegisterPeriods.subspan(name->first, name->count) : std::span<const RegisterPeriod>();
+    return kRegisterPeriods.subspan(name.first, name.count);
 }
 
-// The periods in which `code` stood for a municipality under any name.
+// The periods of `code`, under any name, oldest first.
 std::span<const RegisterCodeDays> codePeriods(std::string_view code)
 {
     const auto days = kRegisterCodeDays;
@@ -209,250 +206,19 @@ bool holds(int from, int to, int day)
     return from <= day && day <= to;
 }
 
-// Whether `code` stood for a municipality on `day`; a code the register
-// does not know, a foreign state's, stands on every day.
-bool inForce(std::string_view code, int day)
-{
-    const auto periods = codePeriods(code);
-    return periods.empty() || std::any_of(periods.begin(), periods.end(), [day](const RegisterCodeDays &d) {
-               return holds(d.from, d.to, day);
-           });
-}
-
-// The first day `code` stood for a municipality; 0 for a code the register
-// does not know.
-int firstDay(std::string_view code)
-{
-    const auto periods = codePeriods(code);
-    return periods.empty() ? 0 : periods.front().from;
-}
-
-// The register's early records begin with the kingdom or with a region's
-// joining it; before 1900 a later first day says nothing of the place.
-constexpr int kRecordsComplete = 19000101;
-
-bool bornBeforeRecords(int first, int bornOn)
-{
-    return bornOn < first && first < kRecordsComplete;
-}
-
 QString text(std::string_view v)
 {
-    return QString::fromLatin1(v.data(), qsizetype(v.size()));
+    return QString::fromUtf8(v.data(), qsizetype(v.size()));
 }
 
-// The candidates of one typed name.
-struct Candidates {
-    std::string key;   // the table's key (cut)
-    std::string whole; // the whole name's key
-    std::string province;
-    const RegisterName *name = nullptr;       // the register's whole name
-    std::span<const RegisterName> beginning;  // the register's names that begin with it
-    const MunicipalityRow *row = nullptr;     // the table's answer, where it stands for the typed name
-    const MunicipalityRow *letters = nullptr; // the table's answer that only begins with its letters
-
-    std::span<const RegisterPeriod> named() const { return periodsOf(name); }
-    // Whether the register's name `n` continues the typed one by whole words.
-    bool continuedBy(const RegisterName &n) const
-    {
-        return n.name().size() > whole.size() && n.wordEndsAfter(whole.size());
-    }
-    bool continued() const
-    {
-        return std::any_of(beginning.begin(), beginning.end(),
-                           [this](const RegisterName &n) { return continuedBy(n); });
-    }
-    bool any() const { return name || row || continued(); }
+// A typed name as keys: as typed and in the other spellings, each with
+// where its words end.
+struct TypedKey {
+    std::string key;
+    QList<size_t> wordEnds; // lengths of the key before each blank or hyphen
 };
 
-// Whether a period of `periods` stands for `code`.
-bool hasCode(std::span<const RegisterPeriod> periods, std::string_view code)
-{
-    return std::any_of(periods.begin(), periods.end(), [code](const RegisterPeriod &p) { return p.code() == code; });
-}
-
-// The table's row is the typed name itself, or the typed name was cut to
-// the table's key length.
-bool isTheTypedName(const Candidates &c, const MunicipalityRow &row)
-{
-    return row.name().size() == c.key.size() || c.whole.size() > c.key.size();
-}
-
-// Whether the table's answer stands for the typed name: its own name, a
-// typed name cut to the table's key length, or a register name of the row's
-// code (spelt as the row, whose name may be cut) that continues the typed
-// one by whole words. Otherwise it only begins with the same letters: Mu is
-// not Muscoline.
-bool standsFor(const Candidates &c, const MunicipalityRow &row)
-{
-    if (isTheTypedName(c, row))
-        return true;
-    return std::any_of(c.beginning.begin(), c.beginning.end(), [&c, &row](const RegisterName &n) {
-        return n.name().starts_with(row.name()) && c.continuedBy(n) && hasCode(periodsOf(&n), row.code());
-    });
-}
-
-Candidates candidatesOf(const QString &typed, const std::string &province)
-{
-    // A key with a character no row holds finds nothing in its own list.
-    Candidates c;
-    c.province = province;
-    if (toAscii(municipalityNameKey(typed), c.whole)) {
-        c.beginning = namesBeginning(c.whole, province);
-        if (!c.beginning.empty() && c.beginning.front().name() == c.whole)
-            c.name = &c.beginning.front();
-    }
-    if (toAscii(municipalitySearchKey(typed).key, c.key))
-        if (const MunicipalityRow *row = answeringRow(c.key, province, int(c.key.size()), ColumnCode))
-            (standsFor(c, *row) ? c.row : c.letters) = row;
-    return c;
-}
-
-// The typed name with "S." read as San, Santa, Santo or Sant', or "Sankt"
-// as the register's "St.", in turn: the forms people write for the names
-// the register spells out (or, for "St.", abbreviates).
-QStringList otherSpellings(const QString &typed)
-{
-    static const QRegularExpression saint(QStringLiteral("(^|[ '-])S\\. *"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression sankt(QStringLiteral("(^|[ -])Sankt "), QRegularExpression::CaseInsensitiveOption);
-    QStringList out;
-    if (!typed.contains(QLatin1StringView("S."), Qt::CaseInsensitive)
-        && !typed.contains(QLatin1StringView("Sankt"), Qt::CaseInsensitive))
-        return out;
-    if (saint.match(typed).hasMatch())
-        for (const char *word : {"San ", "Santa ", "Santo ", "Sant'"})
-            out << QString(typed).replace(saint, QStringLiteral("\\1") + QLatin1StringView(word));
-    if (sankt.match(typed).hasMatch())
-        out << QString(typed).replace(sankt, QStringLiteral("\\1St. "));
-    return out;
-}
-
-PlaceOfBirth fromTable(const Candidates &c)
-{
-    PlaceOfBirth p;
-    const int length = int(c.key.size());
-    p.code = text(c.row->code());
-    for (auto [column, value] : {std::pair(ColumnPostal, &p.postal), std::pair(ColumnPrefix, &p.prefix)})
-        *value = answer(answeringRow(c.key, c.province, length, column), column);
-    return p;
-}
-
-// A period of a name with `periods`; the postal code and prefix are the
-// table's where its row is that name (Bellagio's, whatever its code), else
-// those filed with the period.
-PlaceOfBirth fromRegister(const Candidates &c, std::span<const RegisterPeriod> periods, const RegisterPeriod &period)
-{
-    PlaceOfBirth p;
-    if (c.row && hasCode(periods, c.row->code()))
-        p = fromTable(c);
-    else
-        std::tie(p.postal, p.prefix) = std::pair(text(period.postal()), text(period.prefix()));
-    p.code = text(period.code());
-    return p;
-}
-
-// Of the periods that hold `bornOn` (by `held`), the one that held on
-// longest, or null.
-template <typename Held>
-const RegisterPeriod *longestHolding(std::span<const RegisterPeriod> periods, Held held)
-{
-    const RegisterPeriod *best = nullptr;
-    for (const RegisterPeriod &p : periods)
-        if (held(p) && (!best || p.to > best->to))
-            best = &p;
-    return best;
-}
-
-const RegisterPeriod *holding(std::span<const RegisterPeriod> periods, int bornOn)
-{
-    return longestHolding(periods, [bornOn](const RegisterPeriod &r) { return holds(r.from, r.to, bornOn); });
-}
-
-void addShown(QStringList &names, const RegisterName &n)
-{
-    const QString shown = QString::fromUtf8(n.shown().data(), qsizetype(n.shown().size()));
-    if (!names.contains(shown))
-        names << shown;
-}
-
-PlaceOfBirth missing(PlaceOfBirth::Missing why, QStringList names)
-{
-    PlaceOfBirth none;
-    none.missing = why;
-    none.names = std::move(names);
-    return none;
-}
-
-// The register's names that continue the typed one and were in force on
-// the birth date: the code they stand for, none where they stand for two.
-std::optional<PlaceOfBirth> fromContinuations(const Candidates &c, int bornOn)
-{
-    const RegisterName *found = nullptr;
-    const RegisterPeriod *period = nullptr;
-    QStringList names;
-    bool several = false;
-    for (const RegisterName &n : c.beginning) {
-        if (!c.continuedBy(n))
-            continue;
-        if (const RegisterPeriod *p = holding(periodsOf(&n), bornOn)) {
-            several = several || (period && p->code() != period->code());
-            if (!period)
-                std::tie(found, period) = std::pair(&n, p);
-            addShown(names, n);
-        }
-    }
-    if (several)
-        return missing(PlaceOfBirth::Missing::SeveralNames, names);
-    if (period)
-        return fromRegister(c, periodsOf(found), *period);
-    return std::nullopt;
-}
-
-// No code: the days the register knows the place, by its name, else by the
-// code of the table's row of that name; else the names that continue it.
-PlaceOfBirth noCode(const Candidates &c)
-{
-    PlaceOfBirth none;
-    for (const RegisterPeriod &p : c.named())
-        none.days.append({p.from, p.to});
-    if (none.days.isEmpty() && c.row && isTheTypedName(c, *c.row))
-        for (const RegisterCodeDays &d : codePeriods(c.row->code()))
-            none.days.append({d.from, d.to});
-    if (!none.days.isEmpty()) {
-        std::sort(none.days.begin(), none.days.end(),
-                  [](const DaySpan &a, const DaySpan &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
-        none.missing = PlaceOfBirth::Missing::NotThatDay;
-        return none;
-    }
-    QStringList names;
-    for (const RegisterName &n : c.beginning)
-        if (c.continuedBy(n))
-            addShown(names, n);
-    if (!names.isEmpty())
-        return missing(PlaceOfBirth::Missing::PartOfNames, names);
-    return none;
-}
-
-PlaceOfBirth placeOf(const Candidates &c, int bornOn)
-{
-    const auto named = c.named();
-    if (auto *p = holding(named, bornOn))
-        return fromRegister(c, named, *p);
-    if (auto *p = longestHolding(named, [bornOn](const RegisterPeriod &r) { return inForce(r.code(), bornOn); }))
-        return fromRegister(c, named, *p);
-    if (auto continued = fromContinuations(c, bornOn))
-        return *continued;
-    if (c.row && inForce(c.row->code(), bornOn))
-        return fromTable(c);
-    if (!named.empty() && bornBeforeRecords(named.front().from, bornOn))
-        return fromRegister(c, named, named.front());
-    if (c.row && bornBeforeRecords(firstDay(c.row->code()), bornOn))
-        return fromTable(c);
-    return noCode(c);
-}
-
-// Where the words of a typed name end, as lengths of its key (before each
-// blank or hyphen).
+// Where the words of a typed name end, as lengths of its key.
 QList<size_t> typedWordEnds(const QString &typed)
 {
     QList<size_t> ends;
@@ -463,46 +229,276 @@ QList<size_t> typedWordEnds(const QString &typed)
     return ends;
 }
 
-// The register's one name in the second language that the typed name
-// continues by whole words: the register shortens some ("St. Ulrich" for
-// St. Ulrich in Gröden). Nothing where none does, or two do.
-std::optional<Candidates> secondLanguageName(const QString &typed, const std::string &province)
+// The typed name with "S." read as San, Santa, Santo or Sant', or "Sankt"
+// as the register's "St.": the forms people write for the names the
+// register spells out (or, for "St.", abbreviates).
+QStringList otherSpellings(const QString &typed)
 {
-    std::string whole;
-    if (!toAscii(municipalityNameKey(typed), whole))
-        return std::nullopt;
-    const RegisterName *found = nullptr;
-    for (const size_t end : typedWordEnds(typed)) {
-        const RegisterName *n =
-            end < whole.size() ? registerName(std::string_view(whole).substr(0, end), province) : nullptr;
-        if (!n || !n->secondLanguage || n == found)
-            continue;
-        if (found)
-            return std::nullopt;
-        found = n;
-    }
-    if (!found)
-        return std::nullopt;
-    Candidates c;
-    c.province = province;
-    c.whole = std::string(found->name());
-    c.name = found;
-    return c;
+    static const QRegularExpression saint(QStringLiteral("(^|[ '-])S\\. *"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sankt(QStringLiteral("(^|[ -])Sankt "), QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    if (saint.match(typed).hasMatch())
+        for (const char *word : {"San ", "Santa ", "Santo ", "Sant'"})
+            out << QString(typed).replace(saint, QStringLiteral("\\1") + QLatin1StringView(word));
+    if (sankt.match(typed).hasMatch())
+        out << QString(typed).replace(sankt, QStringLiteral("\\1St. "));
+    return out;
 }
 
-// A table's answer that only begins with the typed letters, for the
-// calculator to say so; else nothing known.
-PlaceOfBirth onlyLetters(const Candidates &c)
+// A key with a character no name holds finds nothing, and is left out.
+QList<TypedKey> typedKeys(const QString &typed)
 {
-    if (!c.letters || c.key.empty())
-        return {};
-    QStringList names;
-    for (const RegisterName &n : namesBeginning(c.letters->name(), c.province))
-        if (hasCode(periodsOf(&n), c.letters->code()))
-            addShown(names, n);
-    if (names.isEmpty())
-        names << text(c.letters->name());
-    return missing(PlaceOfBirth::Missing::OnlyLetters, names.mid(0, 1));
+    QList<TypedKey> keys;
+    for (const QString &spelling : QStringList{typed} + otherSpellings(typed)) {
+        TypedKey k;
+        if (toAscii(municipalityNameKey(spelling), k.key) && !k.key.empty()
+            && std::none_of(keys.begin(), keys.end(), [&k](const TypedKey &o) { return o.key == k.key; })) {
+            k.wordEnds = typedWordEnds(spelling);
+            keys << k;
+        }
+    }
+    return keys;
+}
+
+// Whether a municipality counts for the typed province on the birth date:
+// it stood under that province that day; else, the second time round, it
+// stands under it today; else, the third, the municipality table gives it
+// that province (the table's own codes: "FO" for Forlì).
+class Judge
+{
+public:
+    enum class Province { ThatDay, Today, Table };
+
+    Judge(std::string_view province, int day, Province by)
+        : province_(province)
+        , day_(day)
+        , by_(by)
+    { }
+
+    int day() const { return day_; }
+    std::string_view province() const { return province_; }
+
+    // The code's period on the day, where the code counts.
+    const RegisterCodeDays *counts(std::string_view code) const
+    {
+        const auto periods = codePeriods(code);
+        if (periods.empty())
+            return nullptr;
+        if (by_ == Province::Today && (periods.back().to < kOpenEnd || periods.back().province() != province_))
+            return nullptr; // ended, or of another province today
+        if (by_ == Province::Table && periods.front().tableProvince() != province_)
+            return nullptr;
+        const auto on = std::find_if(periods.begin(), periods.end(), [this](const RegisterCodeDays &d) {
+            return holds(d.from, d.to, day_) && (by_ != Province::ThatDay || d.province() == province_);
+        });
+        return on == periods.end() ? nullptr : &*on;
+    }
+
+private:
+    std::string_view province_;
+    int day_;
+    Province by_;
+};
+
+// The municipalities one step finds, each once, with the period of the name
+// that found it (for its postal code and prefix) and its period that day.
+class Found
+{
+public:
+    struct One {
+        const RegisterPeriod *period;
+        const RegisterCodeDays *thatDay;
+    };
+
+    void add(const Judge &judge, const RegisterPeriod &p)
+    {
+        if (std::any_of(found_.begin(), found_.end(), [&p](const One &o) { return o.period->code() == p.code(); }))
+            return;
+        if (const RegisterCodeDays *on = judge.counts(p.code()))
+            found_.push_back({&p, on});
+    }
+    bool empty() const { return found_.empty(); }
+    const std::vector<One> &all() const { return found_; }
+
+private:
+    std::vector<One> found_;
+};
+
+// The periods each step looks at, whatever the day: those of the typed
+// name, filed under `province` (any, where empty); those of the names that
+// continue it by whole words; those of the names in the second language
+// that it continues by whole words.
+template <typename Visit>
+void periodsNamed(const QList<TypedKey> &keys, std::string_view province, Visit visit)
+{
+    for (const TypedKey &k : keys)
+        for (const RegisterName &n : namesOf(k.key))
+            if (province.empty() || n.province() == province)
+                for (const RegisterPeriod &p : periodsOf(n))
+                    visit(p);
+}
+
+template <typename Visit>
+void periodsContinuing(const QList<TypedKey> &keys, std::string_view province, Visit visit)
+{
+    for (const TypedKey &k : keys)
+        for (const RegisterName &n : namesBeginning(k.key))
+            if (n.province() == province && n.name().size() > k.key.size())
+                for (const RegisterPeriod &p : periodsOf(n))
+                    if (p.wordEndsAfter(k.key.size()))
+                        visit(p);
+}
+
+template <typename Visit>
+void periodsContinuedSecondLanguage(const QList<TypedKey> &keys, std::string_view province, Visit visit)
+{
+    for (const TypedKey &k : keys)
+        for (const size_t end : k.wordEnds)
+            if (end < k.key.size())
+                for (const RegisterName &n : namesOf(std::string_view(k.key).substr(0, end)))
+                    if (n.province() == province)
+                        for (const RegisterPeriod &p : periodsOf(n))
+                            if (p.secondLanguage)
+                                visit(p);
+}
+
+// Step one: those that bore the typed name that day.
+void bearingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+{
+    periodsNamed(keys, judge.province(), [&](const RegisterPeriod &p) {
+        if (holds(p.from, p.to, judge.day()))
+            found.add(judge, p);
+    });
+}
+
+// Step two: those whose code, in force that day, bore the typed name at
+// another time, before or after, under any province (renamed since, or
+// renamed later to the name typed today).
+void renamed(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+{
+    periodsNamed(keys, {}, [&](const RegisterPeriod &p) {
+        if (!holds(p.from, p.to, judge.day()))
+            found.add(judge, p);
+    });
+}
+
+// Step three: those whose name that day continues the typed one by whole
+// words.
+void continuingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+{
+    periodsContinuing(keys, judge.province(), [&](const RegisterPeriod &p) {
+        if (holds(p.from, p.to, judge.day()))
+            found.add(judge, p);
+    });
+}
+
+// Step four: those whose name in the second language that day the typed
+// one continues by whole words.
+void continuedSecondLanguage(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+{
+    periodsContinuedSecondLanguage(keys, judge.province(), [&](const RegisterPeriod &p) {
+        if (holds(p.from, p.to, judge.day()))
+            found.add(judge, p);
+    });
+}
+
+// The register's early records begin with the kingdom or with a region's
+// joining it; before 1900 a later first day says nothing of the place.
+constexpr int kRecordsComplete = 19000101;
+
+// The day the steps judge: the birth date, or, for one born before the
+// first record of every municipality the typed name may find under the
+// province, where that record is before 1900, the day of that record.
+int dayJudged(const QList<TypedKey> &keys, std::string_view province, int bornOn)
+{
+    int first = kOpenEnd;
+    const auto see = [&first](const RegisterPeriod &p) {
+        if (const auto periods = codePeriods(p.code()); !periods.empty())
+            first = std::min(first, int(periods.front().from));
+    };
+    periodsNamed(keys, province, see);
+    periodsContinuing(keys, province, see);
+    periodsContinuedSecondLanguage(keys, province, see);
+    return bornOn < first && first < kRecordsComplete ? first : bornOn;
+}
+
+// The code's name on its last day, where it is not `name`.
+QString laterName(std::string_view code, std::string_view name)
+{
+    const auto periods = codePeriods(code);
+    return periods.empty() || periods.back().name() == name ? QString() : text(periods.back().name());
+}
+
+PlaceOfBirth placeOf(const Found &found)
+{
+    PlaceOfBirth p;
+    if (found.all().size() == 1) {
+        const RegisterPeriod &one = *found.all().front().period;
+        p.code = text(one.code());
+        p.postal = text(one.postal());
+        p.prefix = text(one.prefix());
+        return p;
+    }
+    p.missing = PlaceOfBirth::Missing::SeveralNames;
+    for (const Found::One &o : found.all())
+        p.several.append(
+            {text(o.thatDay->name()), text(o.period->code()), laterName(o.period->code(), o.thatDay->name())});
+    std::sort(p.several.begin(), p.several.end(), [](const PlaceOfBirth::Named &a, const PlaceOfBirth::Named &b) {
+        return std::pair(a.name, a.code) < std::pair(b.name, b.code);
+    });
+    return p;
+}
+
+// A name the typed one begins, as written: where a word of one of its
+// spellings ends after the typed letters, that spelling among the names it
+// continues by whole words, else among those it begins only by letters.
+void addShown(QStringList &continued, QStringList &lettered, const RegisterName &n, size_t letters)
+{
+    const auto add = [](QStringList &names, std::string_view shown) {
+        if (const QString s = text(shown); !names.contains(s))
+            names << s;
+    };
+    bool byWords = false;
+    for (const RegisterPeriod &p : periodsOf(n))
+        if (p.wordEndsAfter(letters)) {
+            add(continued, p.shown());
+            byWords = true;
+        }
+    if (!byWords)
+        add(lettered, n.shown());
+}
+
+// No municipality: the days the register knows the typed name under the
+// province; else the names it begins by whole words; else those it begins
+// only by letters.
+PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province)
+{
+    PlaceOfBirth none;
+    for (const TypedKey &k : keys)
+        for (const RegisterName &n : namesOf(k.key))
+            if (n.province() == province)
+                for (const RegisterPeriod &p : periodsOf(n))
+                    if (!none.days.contains(DaySpan{p.from, p.to}))
+                        none.days.append({p.from, p.to});
+    if (!none.days.isEmpty()) {
+        std::sort(none.days.begin(), none.days.end(),
+                  [](const DaySpan &a, const DaySpan &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
+        none.missing = PlaceOfBirth::Missing::NotThatDay;
+        return none;
+    }
+    QStringList continued, lettered;
+    for (const TypedKey &k : keys)
+        for (const RegisterName &n : namesBeginning(k.key))
+            if (n.province() == province && n.name().size() > k.key.size())
+                addShown(continued, lettered, n, k.key.size());
+    if (!continued.isEmpty()) {
+        none.missing = PlaceOfBirth::Missing::PartOfNames;
+        none.names = continued;
+    } else if (!lettered.isEmpty()) {
+        none.missing = PlaceOfBirth::Missing::OnlyLetters;
+        none.names = lettered;
+    }
+    return none;
 }
 
 } // namespace
@@ -510,19 +506,21 @@ PlaceOfBirth onlyLetters(const Candidates &c)
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn)
 {
     std::string prov;
-    if (!toAscii(province, prov))
+    if (!toAscii(province, prov) || prov.size() != 2)
         return {};
-    const Candidates asTyped = candidatesOf(typed, prov);
-    if (asTyped.any())
-        return placeOf(asTyped, bornOn);
-    const QStringList spellings = otherSpellings(typed);
-    for (const QString &other : spellings)
-        if (const Candidates c = candidatesOf(other, prov); c.any())
-            return placeOf(c, bornOn);
-    for (const QString &spelling : QStringList{typed} + spellings)
-        if (const auto c = secondLanguageName(spelling, prov))
-            return placeOf(*c, bornOn);
-    return onlyLetters(asTyped);
+    const QList<TypedKey> keys = typedKeys(typed);
+    const int day = dayJudged(keys, prov, bornOn);
+    using Step = void (*)(const Judge &, const QList<TypedKey> &, Found &);
+    for (const Judge::Province by : {Judge::Province::ThatDay, Judge::Province::Today, Judge::Province::Table}) {
+        const Judge judge(prov, day, by);
+        for (const Step step : {bearingTheName, renamed, continuingTheName, continuedSecondLanguage}) {
+            Found found;
+            step(judge, keys, found);
+            if (!found.empty())
+                return placeOf(found);
+        }
+    }
+    return noCode(keys, prov);
 }
 
 } // namespace zp

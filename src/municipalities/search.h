@@ -1,8 +1,9 @@
 #pragma once
 // Finding a place of birth: the search of one block of the municipality
 // table, the chain over the 26 blocks, and the place of birth as the
-// calculator looks it up, the table first, then the names of the national
-// register. No window code.
+// calculator looks it up, by whole names on the day of birth (the names of
+// the national register, today's foreign states and those only the table
+// holds). No window code.
 #include "municipalities/key/namekey.h"
 #include "municipalities/rows.h"
 
@@ -42,52 +43,58 @@ struct DaySpan {
 
 // A place of birth as the calculator finds it for one born on a day.
 struct PlaceOfBirth {
-    // The code and the values that go with it; the code is empty when no
-    // place of the typed name was a municipality (or state) that day.
+    // The code and the postal code and prefix of that municipality; the
+    // code is empty unless exactly one municipality (or state) answers.
     QString code, postal, prefix;
 
     // Without a code, why not.
     enum class Missing {
         Unknown,      // no place of that name under the province
         NotThatDay,   // a place of that name, not a municipality on the birth date: `days`
-        SeveralNames, // the beginning, by whole words, of two or more names in force that day: `names`
+        SeveralNames, // two or more municipalities (or states) answer alike: `several`
         PartOfNames,  // the beginning, by whole words, of names none of which was in force that day: `names`
-        OnlyLetters,  // only the first letters of the name in `names`
+        OnlyLetters,  // only the first letters of the names in `names`
     };
     Missing missing = Missing::Unknown;
     // NotThatDay: the days in which the register knows the place as a
     // municipality, oldest first.
     QList<DaySpan> days;
-    // The names concerned, as the register writes them.
+    // The names concerned, as written.
     QStringList names;
+
+    // SeveralNames: each municipality as it stood on the birth date, with
+    // what tells it from another of the same name.
+    struct Named {
+        QString name;  // its name that day, as written
+        QString code;  // its cadastral code
+        QString later; // its latest name, where that is another
+    };
+    QList<Named> several;
 };
 
 // The place of birth typed as `typed` (as the box holds it) under
-// `province` (in capitals), for one born on `bornOn` (yyyymmdd). The
-// candidates are the register's name that is the whole typed name, the
-// register's names that continue it by whole words (after a blank or a
-// hyphen), and the table's answer (searchMunicipalityTable with the typed
-// name's municipalitySearchKey), where its name is the typed one, continues
-// it by whole words, or the typed name was cut to the table's key length. A
-// code answers only on a day on which it stood for a municipality, under any
-// name, by the register's periods; a code the register does not know (a
-// foreign state) answers on any day. In this order:
-// - the register's name in force that day (of two, the one that held on
-//   longer);
-// - a code of the register's name in force that day under another name
-//   (a renamed municipality keeps its code);
-// - the register's names that continue the typed one and were in force that
-//   day: the code where they stand for one, else none (SeveralNames);
-// - the table's answer, if its code was in force that day;
-// - born before the register's name, or the table's code, first stood for
-//   a municipality, where that was before 1900 (the register's early records
-//   are incomplete): its oldest code.
-// Else no code. "S." for San, Santa, Santo or Sant', and "Sankt" for "St.",
-// are tried in turn when the name as typed finds nothing; then a name of
-// the second language that the typed one continues by whole words ("St.
-// Ulrich in Gröden" for the register's "St. Ulrich"), where only one does.
-// The postal code and prefix are the table's wherever its answer is the
-// code.
+// `province` (in capitals), for one born on `bornOn` (yyyymmdd). Whole names
+// only, folded as keys are (case, accents, blanks, apostrophes), the typed
+// name also read with "S." as San, Santa, Santo or Sant' and "Sankt" as
+// "St.". A municipality counts when on that day it stood under the province;
+// where none does, the steps are taken again for the municipalities whose
+// province of today it is. One born before the first record of every
+// municipality the name may find, where that record is before 1900 (the
+// register's early records are incomplete), is judged as on that day. At
+// the first step that finds any:
+// - those that bore the typed name that day (in Italian or the second
+//   language);
+// - those in force that day that bore it at another time, before or after,
+//   under the same code (renamed since, or renamed later to it);
+// - those whose name that day continues the typed one by whole words
+//   (after a blank or a hyphen: "Guardia Piemontese" for Guardia
+//   Piemontese Terme);
+// - those whose name in the second language that day the typed one
+//   continues by whole words (the register writes "St. Ulrich" for St.
+//   Ulrich in Gröden).
+// One gives its code, postal code and prefix; two or more give `several`.
+// None gives the reason: the days the name stood, the names it begins by
+// whole words, or those it begins only by letters.
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

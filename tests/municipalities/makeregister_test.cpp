@@ -31,13 +31,14 @@ struct BuildRun {
     bool wrote = false;
 };
 
-BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNames = kStateNames)
+BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNames = kStateNames,
+                      const QByteArray &tableRows = kTable)
 {
     QTemporaryDir dir;
     const QString table = dir.filePath(QStringLiteral("table.tsv")), reg = dir.filePath(QStringLiteral("reg.tsv")),
                   states = dir.filePath(QStringLiteral("states.tsv")),
                   names = dir.filePath(QStringLiteral("names.tsv")), out = dir.filePath(QStringLiteral("register.cpp"));
-    write(table, kTable);
+    write(table, tableRows);
     write(reg, QByteArray(kRegisterHeader) + registerRows);
     write(states, kStates);
     write(names, stateNames);
@@ -90,6 +91,19 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     EXPECT_EQ(emptyAlias.exitCode, 1);
     EXPECT_TRUE(emptyAlias.error.contains(QLatin1StringView("names.tsv:2: an empty name")))
         << emptyAlias.error.toStdString();
+
+    // A municipality of the table must be one the register knows; a state
+    // of before need not.
+    const QByteArray state = QByteArray(kTable) + "1\t2\tATLANTIDE\tEE\tZ999\t\t\n";
+    const BuildRun before = makeRegister(kGoodRow, kStateNames, state);
+    EXPECT_EQ(before.exitCode, 0) << before.error.toStdString();
+    const QByteArray stray = QByteArray(kTable) + "1\t2\tATLANTIDE\tRM\tA999\t00100\t06\n";
+    const BuildRun unknown = makeRegister(kGoodRow, kStateNames, stray);
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.error.contains(
+        QLatin1StringView("the municipality table's code A999 (ATLANTIDE) is not in the register")))
+        << unknown.error.toStdString();
+    EXPECT_FALSE(unknown.wrote);
 
     // A leap day and lines that end in CR LF are taken.
     const BuildRun good =

@@ -1,225 +1,93 @@
-// The place of birth found by the names people use, on the day of birth:
-// every municipality of the national register's archive and every foreign
-// state of today's table, read from the data folder's own copies. The
-// register's periods are the judge of which code answers on which day.
+// The place of birth found by the names people use, on the day of birth,
+// judged by the rows of the national register's archive and of the
+// municipality table, read from the data folder's own copies: every name
+// on every kind of day answers as the steps taken the plain way do, and
+// every foreign state of today's table answers by its names.
 #include "municipalities/search.h"
 #include "support/qtprint.h"
+#include "support/registersteps.h"
 
 #include <QDate>
-#include <QFile>
-#include <QHash>
-#include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <set>
 #include <utility>
 
 using namespace zp;
+using namespace zp::test;
 
 namespace {
-
-// The data lines of a tab-separated file of the data folder, as cells.
-QList<QStringList> dataLines(const char *file)
-{
-    QFile f(QStringLiteral(ZP_SOURCE_DIR "/data/") + QLatin1StringView(file));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QList<QStringList> lines;
-    f.readLine(); // the header
-    while (!f.atEnd())
-        lines << QString::fromUtf8(f.readLine()).chopped(1).split(u'\t');
-    return lines;
-}
-
-int dayOf(const QString &iso)
-{
-    return iso.left(4).toInt() * 10000 + iso.mid(5, 2).toInt() * 100 + iso.mid(8, 2).toInt();
-}
-
-int dayOf(QDate d)
-{
-    return d.year() * 10000 + d.month() * 100 + d.day();
-}
-
-QDate dateOf(int day)
-{
-    return QDate(day / 10000, day / 100 % 100, day % 100);
-}
 
 QString codeOf(const QString &typed, const QString &province, int bornOn)
 {
     return findPlaceOfBirth(typed, province, bornOn).code;
 }
 
-constexpr int kToday = 20261213;
-
-// One row of the register's archive. Columns: code, name, other name,
-// province, from, to, status, ISTAT number.
-struct Row {
-    QString code, province;
-    QStringList names;
-    int from, to;
-};
-
-struct Register {
-    QList<Row> rows;
-    QHash<QString, QList<std::pair<int, int>>> codeDays; // every period of each code, any name
-
-    // The codes of the rows that give `name` under `province` on `day`.
-    QSet<QString> codesOn(const QString &name, const QString &province, int day) const
-    {
-        QSet<QString> codes;
-        for (const Row &row : rows)
-            if (row.province == province && row.from <= day && day <= row.to
-                && row.names.contains(name, Qt::CaseInsensitive))
-                codes.insert(row.code);
-        return codes;
-    }
-};
-
-const Register &theRegister()
+// The days a period is asked on: its first and last, the middle, and the
+// days either side; a period still running ends on a fixed day.
+QList<int> daysAround(int from, int to)
 {
-    static const Register r = [] {
-        Register out;
-        for (const QStringList &c : dataLines("municipalities-register.tsv")) {
-            if (c.size() != 8 || c[0] == u"ND")
-                continue;
-            Row row{c[0], c[3], {c[1]}, dayOf(c[4]), dayOf(c[5])};
-            if (!c[2].isEmpty())
-                row.names << c[2];
-            out.codeDays[row.code].append({row.from, row.to});
-            out.rows << row;
-        }
-        return out;
-    }();
-    return r;
+    const QDate first = dateOf(from), last = dateOf(std::min(to, 20261213));
+    return {dayOf(first.addDays(-1)), from, dayOf(first.addDays(first.daysTo(last) / 2)), dayOf(last),
+            dayOf(last.addDays(1))};
 }
 
-// The names whose key another code held on the same day under the same
-// province, by the register: either code is right there.
-bool heldTogether(const Register &r, const QString &key, const QString &province, const QString &code, int day)
+// What the search answers is what the steps find: the one municipality's
+// code with its own postal code and prefix, or, for two or more, no code
+// and each of them; for none, no code.
+void expectTheSteps(const RegisterSteps &steps, const QString &typed, const QString &province, int day)
 {
-    static const auto byName = [&r] {
-        std::map<std::pair<QString, QString>, QList<const Row *>> out;
-        for (const Row &row : r.rows)
-            for (const QString &name : row.names)
-                out[{municipalityNameKey(name), row.province}].append(&row);
-        return out;
-    }();
-    for (const Row *other : byName.at({key, province}))
-        if (other->code != code && other->from <= day && day <= other->to)
-            return true;
-    return false;
+    const RegisterSteps::Answer want = steps.answer(typed, province, day);
+    const PlaceOfBirth got = findPlaceOfBirth(typed, province, day);
+    const auto where = [&] { return typed.toStdString() + " (" + province.toStdString() + ") " + std::to_string(day); };
+    if (want.codes.size() == 1) {
+        ASSERT_EQ(got.code, *want.codes.begin()) << where() << " step " << want.step;
+        const auto [postal, prefix] = steps.placeOf(got.code);
+        ASSERT_EQ(got.postal, postal) << where();
+        ASSERT_EQ(got.prefix, prefix) << where();
+        return;
+    }
+    ASSERT_EQ(got.code, QString()) << where() << " step " << want.step;
+    std::set<QString> codes;
+    for (const PlaceOfBirth::Named &n : got.several)
+        codes.insert(n.code);
+    ASSERT_EQ(codes, want.codes) << where() << " step " << want.step;
+    ASSERT_EQ(got.missing == PlaceOfBirth::Missing::SeveralNames, want.codes.size() > 1) << where();
 }
 
 } // namespace
 
-TEST(RegisterNames, EveryMunicipalityOfTodayByTodaysNameUnderTodaysProvince)
+// Every name of the register, Italian and second language, under the
+// province of its period and its municipality's province of today, and
+// every name of the municipality table under its province, each on the
+// days around every period of its code.
+TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
 {
-    int today = 0;
-    for (const Row &row : theRegister().rows) {
-        if (row.to != 99991231)
-            continue;
-        ++today;
-        for (const QString &name : row.names)
-            EXPECT_EQ(codeOf(name, row.province, row.from), row.code)
-                << name.toStdString() << " (" << row.province.toStdString() << ")";
-    }
-    EXPECT_GT(today, 7800);
-}
-
-// Every name under the province of each of its periods, born in the middle
-// of the period, gets the period's code: periods are never joined across a
-// gap, and names longer than the table's key count whole.
-TEST(RegisterNames, EveryNameBornMidPeriodGetsThePeriodsCode)
-{
-    const Register &r = theRegister();
-    int checked = 0;
-    for (const Row &row : r.rows) {
-        const int mid = dayOf(dateOf(row.from).addDays(dateOf(row.from).daysTo(dateOf(std::min(row.to, kToday))) / 2));
-        for (const QString &name : row.names) {
-            const QString key = municipalityNameKey(name);
-            if (key.contains(QRegularExpression(QStringLiteral("[^A-Z]"))))
-                continue; // a letter of another alphabet: no typed key holds it
-            if (heldTogether(r, key, row.province, row.code, mid))
-                continue;
-            ++checked;
-            EXPECT_EQ(codeOf(name, row.province, mid), row.code)
-                << name.toStdString() << " (" << row.province.toStdString() << ") born " << mid;
+    const RegisterSteps steps;
+    int asked = 0;
+    for (const RegisterSteps::Row &row : steps.rows())
+        for (const QString &name : {row.name, row.other}) {
+            if (keyOf(name).empty() || name.contains(u'.'))
+                continue; // no key typed holds it, or read in other spellings too
+            QStringList provinces{row.province};
+            if (const QString today = steps.todaysProvince(row.code); !today.isEmpty() && today != row.province)
+                provinces << today;
+            for (const QString &province : provinces)
+                for (const int day : daysAround(row.from, row.to)) {
+                    ++asked;
+                    ASSERT_NO_FATAL_FAILURE(expectTheSteps(steps, name, province, day));
+                }
         }
-    }
-    EXPECT_GT(checked, 19000);
-}
-
-// Places as people type them, judged by the register's rows: where a case
-// names the row that answers, the code is that row's on the birth date (the
-// register must have exactly one); where none answers, no row of the typed
-// name stood that day and the answer says why.
-TEST(RegisterNames, TheRegistersRowsJudgeEachPlace)
-{
-    using Missing = PlaceOfBirth::Missing;
-    const struct {
-        const char *typed, *province;
-        int bornOn;
-        const char *answeredBy; // the register's name whose row answers, or null
-        Missing why;            // without a code
-    } cases[] = {
-        // A name continued by whole words by one in force that day.
-        {"Pratovecchio", "AR", 19310601, "PRATOVECCHIO STIA", {}},
-        {"Pratovecchio", "AR", 19500101, "PRATOVECCHIO", {}},
-        {"Pratovecchio", "AR", 20200101, "PRATOVECCHIO STIA", {}},
-        {"Guardia Piemontese", "CS", 19360809, "GUARDIA PIEMONTESE TERME", {}},
-        {"Guardia Piemontese", "CS", 19500101, "GUARDIA PIEMONTESE", {}},
-        {"Ronzo", "TN", 19800101, "RONZO-CHIENIS", {}},
-        {"Cinisello", "MI", 19800101, "CINISELLO BALSAMO", {}},
-        {"Abano", "PD", 19900101, "ABANO TERME", {}},
-        // Two such names in force at once: neither.
-        {"Rio", "LI", 19800101, nullptr, Missing::SeveralNames},
-        {"Castello", "TN", 19300101, nullptr, Missing::SeveralNames},
-        {"Castello", "TN", 19800101, "CASTEL CONDINO", {}}, // renamed: its code
-        {"Lumezzane", "BS", 19200101, nullptr, Missing::SeveralNames},
-        {"Rio", "LI", 20200101, "RIO", {}},
-        // Not the whole first word: Stia is no part of Pratovecchio Stia's name.
-        {"Stia", "AR", 20200101, nullptr, Missing::NotThatDay},
-        {"Stia", "AR", 19310601, nullptr, Missing::NotThatDay},
-        // A name of its time, not another municipality by its first letters.
-        {"Mu", "BS", 19900101, nullptr, Missing::NotThatDay},
-        {"Mu", "BS", 19200101, "MU", {}},
-        {"Muscol", "BS", 19900101, nullptr, Missing::OnlyLetters},
-        {"Muscoline", "BS", 19900101, "MUSCOLINE", {}},
-        // Ceased, in a gap, renamed: the row of that day or none.
-        {"Mestre", "VE", 19360601, nullptr, Missing::NotThatDay},
-        {"Castellavazzo", "BL", 20240101, nullptr, Missing::NotThatDay},
-        {"Castellavazzo", "BL", 19800101, "CASTELLAVAZZO", {}},
-        {"Madruzzo", "TN", 20020101, nullptr, Missing::NotThatDay},
-        {"Bellagio", "CO", 20140204, "BELLAGIO", {}},
-        {"Gavol", "NU", 19800101, "GAVOI", {}},
-        // A name of the second language in full, which the register shortens.
-        {"St. Ulrich in Gröden", "BZ", 19800101, "ST. ULRICH", {}},
-        {"Sankt Ulrich in Gröden", "BZ", 20200101, "ST. ULRICH", {}},
-        {"St. Christina in Gröden", "BZ", 19800101, "ST. CHRISTINA IN GRÖDEN", {}},
-        // Not for Italian names: Pratovecchio Stia is not Pratovecchio.
-        {"Pratovecchio Stia", "AR", 19900101, nullptr, Missing::NotThatDay},
-    };
-    const Register &r = theRegister();
-    for (const auto &c : cases) {
-        const QString typed = QString::fromUtf8(c.typed), province = QString::fromLatin1(c.province);
-        SCOPED_TRACE(std::string(c.typed) + " (" + c.province + ") " + std::to_string(c.bornOn));
-        const PlaceOfBirth found = findPlaceOfBirth(typed, province, c.bornOn);
-        if (c.answeredBy) {
-            const QSet<QString> codes = r.codesOn(QString::fromUtf8(c.answeredBy), province, c.bornOn);
-            ASSERT_EQ(codes.size(), 1) << "the register gives " << c.answeredBy << " one code that day";
-            EXPECT_EQ(found.code, *codes.cbegin());
-        } else {
-            EXPECT_TRUE(r.codesOn(typed, province, c.bornOn).isEmpty()) << "no row of the name stood that day";
-            EXPECT_EQ(found.code, QString());
-            EXPECT_EQ(found.missing, c.why);
-        }
-    }
+    for (const QStringList &t : steps.tableRows())
+        for (const auto &[from, to] : steps.codeDays(t[2]))
+            for (const int day : daysAround(from, to)) {
+                ++asked;
+                ASSERT_NO_FATAL_FAILURE(expectTheSteps(steps, t[0], t[1], day));
+            }
+    EXPECT_GT(asked, 100000);
 }
 
 // Columns: name, ISTAT's name, code, from, to, ISO code, kind, place of birth.
@@ -240,67 +108,6 @@ TEST(RegisterNames, EveryForeignStateByItsNamesOfToday)
     // The names people use today beside the register's.
     for (const QStringList &c : dataLines("foreign-state-names.tsv"))
         EXPECT_EQ(codeOf(c[0], QStringLiteral("EE"), 20200101), c[1]) << c[0].toStdString();
-}
-
-// Places as people type them and the days that decide: a code only from a
-// place that was a municipality on the birth date, else none and the days
-// the register knows it.
-TEST(RegisterNames, TheBirthDateDecidesThePlace)
-{
-    const struct {
-        const char *typed, *province;
-        int bornOn;
-        const char *code;
-    } cases[] = {
-        // Merged into another: no code after the end.
-        {"Mestre", "VE", 19900601, ""},
-        {"Mestre", "VE", 19200601, "F159"},
-        {"Castellavazzo", "BL", 20200101, ""},
-        {"Stia", "AR", 20200101, ""},
-        // In a gap between two periods of one code.
-        {"Madruzzo", "TN", 20020101, ""},
-        {"Madruzzo", "TN", 20200101, "M357"},
-        // Renamed: the code stands under the name of that day.
-        {"Abano", "PD", 19900101, "A001"},
-        {"San Giovanni in Persiceto", "BO", 19200101, "G467"},
-        // Mid-period, periods kept apart.
-        {"Guardia Piemontese Terme", "CS", 19360809, "E247"},
-        {"Castello", "TN", 19280701, "C182"},
-        {"Challant Saint Anselme et Challant Saint Victor", "AO", 19460530, "C592"},
-        // Whole names past the table's 18 letters.
-        {"Monte San Giovanni in Sabina", "RM", 19250213, "F619"},
-        {"Santa Maria Maggiore e Crana", "NO", 19200101, "I250"},
-        {"Ricco' del Golfo di Spezia", "GE", 19200101, "H275"},
-        // Before the records: the oldest code only where they begin before 1900.
-        {"Bellagio", "CO", 18000101, "A744"},
-        {"Fonte Nuova", "RM", 19900101, ""},
-        // Abbreviations.
-        {"S. Giovanni in Persiceto", "BO", 19800101, "G467"},
-        {"S.Maria Maggiore", "VB", 19800101, "I249"},
-        {"Sankt Ulrich", "BZ", 19800101, "G140"},
-        {"St. Ulrich", "BZ", 19800101, "G140"},
-        // One name, two codes: the one in force.
-        {"Bellagio", "CO", 20140203, "A744"},
-        {"Bellagio", "CO", 20140204, "M335"},
-        {"Vezzano", "TN", 20200101, ""},
-        // A new name that begins an older one finds itself.
-        {"Rio", "LI", 20200101, "M391"},
-        {"Cinisello", "MI", 19200101, "C706"},
-        {"Cinisello", "MI", 19800101, "C707"},
-        {"Carbonia", "CI", 20100101, "B745"},
-        {"Ronzo", "TN", 19210101, "H551"},
-        // A name no register has: the table's code.
-        {"Gavol", "NU", 19800101, "D947"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(codeOf(QString::fromUtf8(c.typed), QString::fromLatin1(c.province), c.bornOn),
-                  QString::fromLatin1(c.code))
-            << c.typed << " (" << c.province << ") " << c.bornOn;
-
-    // Without a code, the days the register knows the place.
-    EXPECT_EQ(findPlaceOfBirth(QStringLiteral("Mestre"), QStringLiteral("VE"), 19900601).days,
-              (QList<DaySpan>{{18661119, 19161231}, {19170101, 19260823}}));
-    EXPECT_EQ(findPlaceOfBirth(QStringLiteral("Atlantide"), QStringLiteral("RM"), 19900601).days, QList<DaySpan>());
 }
 
 // The postal code and prefix go with the code: the table's wherever its

@@ -158,7 +158,7 @@ TEST_F(CalculatorPlacesTest, NoCodeFromAPlaceThatWasNoMunicipalityThatDay)
         {"Lumezzane", "BS", "1920", "LUMEZZANE PIEVE e LUMEZZANE SANT'APOLLONIO.", "txtComune"},
         {"Tiarno di", "TN", "2020",
          "Tiarno di (TN) non è il nome completo di un Comune: l'archivio dei comuni dell'Anagrafe nazionale "
-         "registra TIARNO DI SOPRA e TIARNO DI SOTTO, che non erano Comuni alla data di nascita.",
+         "registra TIARNO DI SOPRA e TIARNO DI SOTTO, che non erano nomi di Comuni alla data di nascita.",
          "txtComune"},
         {"Madruzzo", "TN", "2002", "dal 29 luglio 1928 al 12 settembre 1953 e dal 1° gennaio 2016 a oggi.",
          "txtComune"},
@@ -178,4 +178,22 @@ TEST_F(CalculatorPlacesTest, NoCodeFromAPlaceThatWasNoMunicipalityThatDay)
         EXPECT_TRUE(fake.lastText().contains(QString::fromUtf8(c.says))) << fake.lastText().toStdString();
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1StringView(c.focus));
     }
+}
+
+// Today's date is read at every press of Calcola, from the clock: a year of
+// two digits stands for the 2000s too from the birthday on, not from the day
+// the window was opened or the first press.
+TEST_F(CalculatorPlacesTest, TodayIsReadAtEveryPress)
+{
+    fake.clock = QDateTime(QDate(2020, 6, 14), QTime(23, 59));
+    calculate("Bellagio", "CO", "20");
+    EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), "RSSMRA20H15A744U");
+    EXPECT_TRUE(fake.messages.isEmpty());
+
+    fake.clock = fake.clock.addSecs(120); // 15 June 2020: both readings stand, with two codes
+    calculate("Bellagio", "CO", "20");
+    EXPECT_EQ(child<QLabel>(w, "lblCodice")->text().mid(11), "####*****");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.lastText().startsWith(QStringLiteral("L'anno di nascita \"20\" può indicare il 1920 o il 2020")))
+        << fake.lastText().toStdString();
 }

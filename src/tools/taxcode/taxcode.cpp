@@ -151,12 +151,40 @@ QString dayText(const char *article, QDate d)
         + QLatin1StringView(kMonths[d.month() - 1]) + u' ' + QString::number(d.year());
 }
 
-// "A", "A e B", "A, B e C".
-QString listed(const QStringList &names)
+// "A", "A e B", "A, B e C"; past `limit` the rest are counted: "A, B e
+// altri 3".
+QString listed(QStringList names, qsizetype limit = 0)
 {
+    if (limit > 0 && names.size() > limit) {
+        const qsizetype rest = names.size() - (limit - 1);
+        names.resize(limit - 1);
+        names << QStringLiteral("altri %1").arg(rest);
+    }
     if (names.size() < 2)
         return names.join(QString());
     return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + names.last();
+}
+
+// A message names at most this many places.
+constexpr qsizetype kNamesTold = 10;
+
+// Municipalities (or states) as a user can tell them apart: by name, and
+// where two share one, by code and later name: "CASTELLO (codice C183, poi
+// CASTEL CONDINO)".
+QStringList toldApart(const QList<PlaceOfBirth::Named> &several)
+{
+    QStringList out;
+    for (const PlaceOfBirth::Named &n : several) {
+        const bool shared = std::count_if(several.begin(), several.end(),
+                                          [&n](const PlaceOfBirth::Named &o) { return o.name == n.name; })
+            > 1;
+        if (!shared)
+            out << n.name;
+        else
+            out << n.name + QStringLiteral(" (codice ") + n.code
+                    + (n.later.isEmpty() ? QString() : QStringLiteral(", poi ") + n.later) + u')';
+    }
+    return out;
 }
 
 // The days the place was a municipality, periods that follow one another
@@ -198,17 +226,17 @@ std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QStrin
                            + QStringLiteral(" lo registra come Comune ") + daysText(p.days) + u'.' + partOf,
                        "txtComune");
     case PlaceOfBirth::Missing::SeveralNames:
-        return message(kWrong,
-                       typed + QStringLiteral(" può indicare più ")
-                           + (state ? QStringLiteral("Stati") : QStringLiteral("Comuni"))
-                           + QStringLiteral(" alla data di nascita: ") + listed(p.names) + u'.' + give,
-                       "txtComune");
+        return message(
+            kWrong,
+            typed + QStringLiteral(" può indicare più ") + (state ? QStringLiteral("Stati") : QStringLiteral("Comuni"))
+                + QStringLiteral(" alla data di nascita: ") + listed(toldApart(p.several), kNamesTold) + u'.' + give,
+            "txtComune");
     case PlaceOfBirth::Missing::PartOfNames:
         return message(kWrong,
                        typed + QStringLiteral(" non è il nome completo di un Comune: ") + archive
-                           + QStringLiteral(" registra ") + listed(p.names)
-                           + (p.names.size() == 1 ? QStringLiteral(", che non era un Comune")
-                                                  : QStringLiteral(", che non erano Comuni"))
+                           + QStringLiteral(" registra ") + listed(p.names, kNamesTold)
+                           + (p.names.size() == 1 ? QStringLiteral(", che non era il nome di un Comune")
+                                                  : QStringLiteral(", che non erano nomi di Comuni"))
                            + QStringLiteral(" alla data di nascita.") + partOf,
                        "txtComune");
     case PlaceOfBirth::Missing::OnlyLetters:
@@ -216,7 +244,8 @@ std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QStrin
                        typed
                            + (state ? QStringLiteral(" non è il nome di uno Stato: ")
                                     : QStringLiteral(" non è il nome di un Comune: "))
-                           + QStringLiteral("sono solo le prime lettere di ") + listed(p.names) + u'.' + give,
+                           + QStringLiteral("sono solo le prime lettere di ") + listed(p.names, kNamesTold) + u'.'
+                           + give,
                        "txtComune");
     }
     return std::nullopt;

@@ -1,10 +1,13 @@
 // The tax-code computation: validation, the parts of the code, the check
 // character and the place sentence.
 #include "support/qtprint.h"
+#include "support/registersteps.h"
 #include "tools/taxcode/checkcharacter.h"
 #include "tools/taxcode/taxcode.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace zp;
 
@@ -272,4 +275,127 @@ TEST(TaxCode, PlaceLookups)
     EXPECT_TRUE(lookupPostalCode("Roma", "RMA", 20000101).provinceRefused);
     EXPECT_EQ(placeSentence("  ", "06"), "");
     EXPECT_EQ(placeSentence("00100", "06"), sentence("00100", "06"));
+}
+
+// Places as people type them, on a day: the code with its own postal code
+// sentence, or no code and what the calculator says. Each answer is first
+// judged by the register's rows: one municipality found gives its code, two
+// or more and none give none.
+TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
+{
+    const test::RegisterSteps steps;
+    const QString part = QStringLiteral("\n\nIndicare il Comune di cui faceva parte il luogo di nascita alla data "
+                                        "di nascita.");
+    const QString whole = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita.");
+    const QString archive = QStringLiteral(" non era un Comune alla data di nascita: l'archivio dei comuni "
+                                           "dell'Anagrafe nazionale lo registra come Comune ");
+    const struct {
+        const char *place, *province, *day, *month, *year;
+        const char *code; // empty: none
+        QString says;     // the postal code sentence with a code, the message without
+    } cases[] = {
+        // Step one, the name borne that day: one, and two of one name told
+        // apart by their codes and later names.
+        {"Bellagio", "CO", "15", "06", "2020", "M335", sentence("22021", "031")},
+        {"Bellagio", "CO", "03", "02", "2014", "A744", sentence("22021", "031")},
+        {"Castello", "TN", "29", "08", "1925", "",
+         "Castello (TN) può indicare più Comuni alla data di nascita: CASTELLO (codice C182) e CASTELLO (codice C183, "
+         "poi CASTEL CONDINO)."
+             + whole},
+        {"Capranica", "RM", "15", "06", "1871", "",
+         "Capranica (RM) può indicare più Comuni alla data di nascita: CAPRANICA (codice B687, poi CAPRANICA "
+         "PRENESTINA) e CAPRANICA (codice B688)."
+             + whole},
+        {"Mühlbach", "TN", "15", "06", "1925", "",
+         "Mühlbach (TN) può indicare più Comuni alla data di nascita: RIO DI PUSTERIA e RIOMOLINO." + whole},
+        {"Margreid", "BZ", "27", "06", "1928", "E827", QString()},
+        // Casal Serugo before 1941: a name is the same whatever its blanks.
+        {"Casalserugo", "PD", "15", "06", "1930", "B912", sentence("35020", "049")},
+        // Born before the register's first record of the place, where that
+        // is before 1900: judged as on that day.
+        {"Bellagio", "CO", "15", "06", "1800", "A744", sentence("22021", "031")},
+        {"Abano Terme", "PD", "15", "06", "1800", "A001", sentence("35031", "049")},
+        // Step two, the name borne at another time by a code in force that
+        // day: before, and after (today's name for one born under the old),
+        // and two renamed alike later.
+        {"Abano", "PD", "15", "06", "1990", "A001", sentence("35031", "049")},
+        {"Abano Terme", "PD", "15", "06", "1920", "A001", sentence("35031", "049")},
+        {"San Martino", "TN", "26", "04", "1923", "",
+         "San Martino (TN) può indicare più Comuni alla data di nascita: SAN MARTINO IN BADIA e SAN MARTINO IN "
+         "PASSIRIA."
+             + whole},
+        {"San Martino", "BZ", "15", "06", "1990", "",
+         "San Martino (BZ) può indicare più Comuni alla data di nascita: SAN MARTINO IN BADIA e SAN MARTINO IN "
+         "PASSIRIA."
+             + whole},
+        // Step three, a name of that day that continues the typed one by
+        // whole words.
+        {"Guardia Piemontese", "CS", "09", "08", "1936", "E247", QString()},
+        {"Rio", "LI", "15", "06", "1980", "",
+         "Rio (LI) può indicare più Comuni alla data di nascita: RIO MARINA e RIO NELL'ELBA." + whole},
+        // Many: the first nine, and how many more.
+        {"San", "TN", "15", "06", "1925", "",
+         "San (TN) può indicare più Comuni alla data di nascita: SAN CANDIDO, SAN FELICE, SAN GENESIO, SAN GIACOMO "
+         "(codice H866), SAN GIACOMO (codice H869), SAN GIORGIO, SAN GIOVANNI, SAN LEONARDO, SAN LORENZO e altri 11."
+             + whole},
+        // Step four, a name in the second language that the typed one
+        // continues by whole words.
+        {"St. Ulrich in Gröden", "BZ", "15", "06", "1980", "G140", sentence("39046", "0471")},
+        {"Mühlbach im Pustertal", "TN", "15", "06", "1925", "",
+         "Mühlbach im Pustertal (TN) può indicare più Comuni alla data di nascita: RIO DI PUSTERIA e RIOMOLINO."
+             + whole},
+        // By the province of today where none stood under the typed one.
+        {"Monza", "MB", "15", "06", "1980", "F704", sentence("20052", "039")},
+        {"Margreid", "BZ", "15", "06", "1930", "E829", sentence("39040", "0472")},
+        // By the province the municipality table gives it.
+        {"Forlì", "FO", "15", "06", "2000", "D704", sentence("47100", "0543")},
+        // A longer name is no municipality on days it was not borne.
+        {"Casal", "PD", "15", "06", "1950", "",
+         "Casal (PD) non è il nome completo di un Comune: l'archivio dei comuni dell'Anagrafe nazionale registra "
+         "CASAL SERUGO, che non era il nome di un Comune alla data di nascita."
+             + part},
+        {"Casal", "PD", "15", "06", "1930", "B912", sentence("35020", "049")},
+        {"Bodio", "VA", "15", "06", "1930", "",
+         "Bodio (VA)" + archive + "dal 12 gennaio 1927 al 12 gennaio 1928." + part},
+        // A name longer than the table's key counts whole.
+        {"Santa Margherita di Bobbio", "PV", "15", "06", "1950", "",
+         "Santa Margherita di Bobbio (PV)" + archive + "dal 14 febbraio 1864 al 27 maggio 1929." + part},
+        {"Guardia Piemontese Terme", "CS", "15", "06", "1950", "",
+         "Guardia Piemontese Terme (CS)" + archive + "dal 26 gennaio 1928 al 22 febbraio 1945." + part},
+        {"Guardia Piemontese Pippo", "CS", "15", "06", "1950", "", QString()},
+        {"Acquaviva Platani di Sopra", "CL", "15", "06", "1950", "", QString()},
+        {"Carmignano Di Brent", "PD", "15", "06", "1950", "",
+         "Carmignano Di Brent (PD) non è il nome di un Comune: sono solo le prime lettere di CARMIGNANO DI BRENTA."
+             + whole},
+        // A name in the second language only by whole words, and an Italian
+        // name never by a longer typed one.
+        {"St. Ulrichsberg", "BZ", "15", "06", "1980", "", QString()},
+        {"St. Martin im Passeier", "BZ", "15", "06", "1990", "", QString()},
+        // A state of two that share a name, by their names.
+        {"Corea", "EE", "15", "06", "1990", "",
+         "Corea (EE) può indicare più Stati alla data di nascita: REPUBBLICA DI COREA e REPUBBLICA POPOLARE "
+         "DEMOCRATICA DI COREA.\n\nIndicare il nome completo dello Stato di nascita."},
+        {"Corea del Sud", "EE", "15", "06", "1990", "Z213", QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " (" + c.province + ") " + c.day + "/" + c.month + "/" + c.year);
+        const QString place = QString::fromUtf8(c.place), province = QString::fromLatin1(c.province);
+        const int bornOn = QStringLiteral("%1%2%3").arg(c.year, c.month, c.day).toInt();
+        const auto judged = steps.answer(place, province, bornOn).codes;
+        if (province != u"EE") {
+            ASSERT_EQ(judged.size() == 1 ? *judged.begin() : QString(), QString::fromLatin1(c.code))
+                << "the register's rows";
+        }
+        const TaxCodeResult r =
+            computeTaxCode(person("Rossi", "Mario", "M", c.day, c.month, c.year, c.place, c.province), kToday);
+        ASSERT_TRUE(r.code.has_value());
+        EXPECT_EQ(r.code->mid(11, 4), *c.code ? QString::fromLatin1(c.code) : QStringLiteral("####"));
+        if (*c.code) {
+            EXPECT_EQ(r.sentence, c.says);
+            EXPECT_TRUE(r.messages.isEmpty());
+        } else {
+            EXPECT_EQ(r.sentence, QString());
+            EXPECT_EQ(r.messages.isEmpty() ? QString() : r.messages.first().text, c.says);
+        }
+    }
 }

@@ -1,0 +1,319 @@
+#pragma once
+// The place-of-birth steps taken the plain way over the rows of the data
+// folder's files, for the search to be judged against: which municipalities
+// answer a typed name under a province on a day, and the postal code and
+// prefix that are each one's own.
+#include "municipalities/key/namekey.h"
+
+#include <QDate>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zp::test {
+
+inline constexpr int kOpenDay = 99991231;
+
+// The data lines of a tab-separated file of the data folder, as cells.
+inline QList<QStringList> dataLines(const char *file)
+{
+    QFile f(QStringLiteral(ZP_SOURCE_DIR "/data/") + QLatin1StringView(file));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QList<QStringList> lines;
+    f.readLine(); // the header
+    while (!f.atEnd())
+        lines << QString::fromUtf8(f.readLine()).chopped(1).split(u'\t');
+    return lines;
+}
+
+inline int dayOf(QDate d)
+{
+    return d.year() * 10000 + d.month() * 100 + d.day();
+}
+
+inline QDate dateOf(int day)
+{
+    return QDate(day / 10000, day / 100 % 100, day % 100);
+}
+
+// A name as a key, or empty where a letter of another alphabet stays in it.
+inline std::string keyOf(const QString &name)
+{
+    const QString key = municipalityNameKey(name);
+    static const QRegularExpression capitals(QStringLiteral("^[A-Z]+$"));
+    return capitals.match(key).hasMatch() ? key.toStdString() : std::string();
+}
+
+// Where the words of a name end, as lengths of its key.
+inline std::set<size_t> wordEndsOf(const QString &name)
+{
+    std::set<size_t> ends;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (name[i] == u' ' || name[i] == u'-')
+            if (const size_t n = size_t(municipalityNameKey(name.left(i)).size()); n > 0)
+                ends.insert(n);
+    return ends;
+}
+
+class RegisterSteps
+{
+public:
+    // One period of a municipality, as the register has it.
+    struct Row {
+        QString code, province, name, other, istat;
+        int from = 0, to = 0;
+    };
+
+    // What a typed name finds: the step (1 to 4, 0 for none) and the codes.
+    struct Answer {
+        int step = 0;
+        std::set<QString> codes;
+    };
+
+    RegisterSteps()
+    {
+        for (const QStringList &c : dataLines("municipalities-register.tsv")) {
+            if (c.size() != 8 || c[0] == u"ND")
+                continue;
+            const Row row{c[0], c[3], c[1], c[2], c[7], dayFrom(c[4]), dayFrom(c[5])};
+            if (c[6] == u"A")
+                todaysProvince_.insert(row.code, row.province);
+            periods_[row.code].append(rows_.size());
+            if (!codesOfIstat_[row.istat].contains(row.code))
+                codesOfIstat_[row.istat] << row.code;
+            rows_ << row;
+        }
+        for (qsizetype i = 0; i < rows_.size(); ++i) {
+            file(rows_[i].name, i, false);
+            if (!rows_[i].other.isEmpty())
+                file(rows_[i].other, i, true);
+        }
+        for (const QStringList &c : dataLines("municipalities.tsv")) {
+            if (c.size() < 7 || c[3] == u"EE")
+                continue;
+            table_.append({c[2], c[3], c[4]});
+            if (!places_.contains(c[4])) {
+                places_.insert(c[4], {c[5], c[6]});
+                tableProvince_.insert(c[4], c[3]);
+            }
+        }
+        fileTableNames();
+    }
+
+    const QList<Row> &rows() const { return rows_; }
+    // The municipality table's rows: name key, province, code.
+    const QList<QStringList> &tableRows() const { return table_; }
+    QString todaysProvince(const QString &code) const { return todaysProvince_.value(code); }
+    QList<std::pair<int, int>> codeDays(const QString &code) const
+    {
+        QList<std::pair<int, int>> days;
+        for (const qsizetype i : periods_.value(code))
+            days.append({rows_[i].from, rows_[i].to});
+        return days;
+    }
+
+    // The municipalities that answer a typed name (folded by the key rule,
+    // with where its words end) under `province` on `day`: at the first
+    // step that finds any, first by the province of that day, then by the
+    // province of today, then by the province of the municipality table.
+    // One born before the first day of every code the name may find, where
+    // that day is before 1900, is judged as on that day.
+    Answer answer(const QString &typed, const QString &province, int day) const
+    {
+        const std::string key = keyOf(typed);
+        const std::set<size_t> typedEnds = wordEndsOf(typed);
+        const auto filedHere = [&](const Filed &f) { return filedUnder(f, province); };
+        // The names each step looks at, whatever the day.
+        const auto named = [&](const auto &visit) {
+            for (const Filed &f : filedAs(key))
+                visit(f);
+        };
+        const auto continuing = [&](const auto &visit) {
+            for (auto it = byKey_.lower_bound(key); it != byKey_.end() && it->first.starts_with(key); ++it)
+                for (const Filed &f : it->second)
+                    if (it->first.size() > key.size() && f.wordEnds.contains(key.size()) && filedHere(f))
+                        visit(f);
+        };
+        const auto secondLanguage = [&](const auto &visit) {
+            for (const size_t end : typedEnds)
+                for (const Filed &f : filedAs(key.substr(0, end)))
+                    if (end < key.size() && f.secondOnly && filedHere(f))
+                        visit(f);
+        };
+        int first = kOpenDay;
+        const auto see = [&](const Filed &f) {
+            for (const auto &[from, to] : codeDays(f.code))
+                first = std::min(first, from);
+        };
+        named([&](const Filed &f) {
+            if (filedHere(f))
+                see(f);
+        });
+        continuing(see);
+        secondLanguage(see);
+        if (day < first && first < 19000101)
+            day = first;
+        const auto onDay = [day](const Filed &f) { return f.from <= day && day <= f.to; };
+        for (const int by : {0, 1, 2}) {
+            const auto counts = [&](const QString &code) {
+                if ((by == 1 && todaysProvince(code) != province)
+                    || (by == 2 && tableProvince_.value(code) != province))
+                    return false;
+                const QList<qsizetype> periods = periods_.value(code);
+                return std::any_of(periods.begin(), periods.end(), [&](qsizetype i) {
+                    return holds(rows_[i], day) && (by > 0 || rows_[i].province == province);
+                });
+            };
+            Answer a;
+            const auto take = [&](int step, const Filed &f) {
+                if (counts(f.code))
+                    a.codes.insert(f.code), a.step = step;
+            };
+            named([&](const Filed &f) {
+                if (filedHere(f) && onDay(f))
+                    take(1, f);
+            });
+            if (a.codes.empty())
+                named([&](const Filed &f) {
+                    if (!onDay(f))
+                        take(2, f);
+                });
+            if (a.codes.empty())
+                continuing([&](const Filed &f) {
+                    if (onDay(f))
+                        take(3, f);
+                });
+            if (a.codes.empty())
+                secondLanguage([&](const Filed &f) {
+                    if (onDay(f))
+                        take(4, f);
+                });
+            if (!a.codes.empty())
+                return a;
+        }
+        return {};
+    }
+
+    // A municipality's own postal code and prefix: the table's for its code,
+    // else for a code of the same ISTAT number, else for a code that bore
+    // its name of today under the same province and ended before it began.
+    std::pair<QString, QString> placeOf(const QString &code) const
+    {
+        if (places_.contains(code))
+            return places_.value(code);
+        const QList<qsizetype> own = periods_.value(code);
+        QStringList others;
+        for (const qsizetype i : own)
+            for (const QString &other : codesOfIstat_.value(rows_[i].istat))
+                if (other != code && !others.contains(other))
+                    others << other;
+        others.sort();
+        for (const QString &o : others)
+            if (places_.contains(o))
+                return places_.value(o);
+        if (own.isEmpty())
+            return {};
+        const Row *latest = &rows_[own.first()];
+        int begun = latest->from;
+        for (const qsizetype i : own) {
+            if (rows_[i].to > latest->to)
+                latest = &rows_[i];
+            begun = std::min(begun, rows_[i].from);
+        }
+        for (const QStringList &t : table_) {
+            if (t[1] != latest->province || t[0].toStdString() != keyOf(latest->name))
+                continue;
+            const QList<qsizetype> before = periods_.value(t[2]);
+            if (!before.isEmpty()
+                && std::all_of(before.begin(), before.end(), [&](qsizetype i) { return rows_[i].to < begun; }))
+                return places_.value(t[2]);
+        }
+        return {};
+    }
+
+private:
+    // A name filed for one period of a code.
+    struct Filed {
+        QString code, province;
+        int from, to;
+        bool secondOnly;
+        std::set<size_t> wordEnds;
+        bool tableOnly = false;
+    };
+
+    static int dayFrom(const QString &iso)
+    {
+        return iso.left(4).toInt() * 10000 + iso.mid(5, 2).toInt() * 100 + iso.mid(8, 2).toInt();
+    }
+    static bool holds(const Row &r, int day) { return r.from <= day && day <= r.to; }
+
+    void file(const QString &name, qsizetype row, bool second)
+    {
+        const std::string key = keyOf(name);
+        if (key.empty())
+            return;
+        const Row &r = rows_[row];
+        std::vector<Filed> &filed = byKey_[key];
+        for (Filed &f : filed)
+            if (f.code == r.code && f.from == r.from && f.to == r.to && f.province == r.province) {
+                f.secondOnly = f.secondOnly && second;
+                f.wordEnds.merge(wordEndsOf(name));
+                return;
+            }
+        filed.push_back({r.code, r.province, r.from, r.to, second, wordEndsOf(name)});
+    }
+
+    // A name of the table that no name of its code is, nor begins, stands
+    // for its code on the code's days under the table's province.
+    void fileTableNames()
+    {
+        std::map<QString, std::set<std::string>> keysOfCode;
+        for (const auto &[key, filed] : byKey_)
+            for (const Filed &f : filed)
+                keysOfCode[f.code].insert(key);
+        for (const QStringList &t : table_) {
+            const std::string key = t[0].toStdString();
+            const std::set<std::string> &own = keysOfCode[t[2]];
+            if (std::any_of(own.begin(), own.end(), [&key](const std::string &k) { return k.starts_with(key); }))
+                continue;
+            for (const qsizetype i : periods_.value(t[2]))
+                byKey_[key].push_back({t[2], t[1], rows_[i].from, rows_[i].to, false, {}, true});
+        }
+    }
+
+    const std::vector<Filed> &filedAs(const std::string &key) const
+    {
+        static const std::vector<Filed> none;
+        const auto it = byKey_.find(key);
+        return it == byKey_.end() ? none : it->second;
+    }
+
+    // A name is filed under the province of its period and, but for a name
+    // only the table has, under its municipality's province of today and
+    // the province the table gives it.
+    bool filedUnder(const Filed &f, const QString &province) const
+    {
+        return f.province == province
+            || (!f.tableOnly && (todaysProvince(f.code) == province || tableProvince_.value(f.code) == province));
+    }
+
+    QList<Row> rows_;
+    QHash<QString, QList<qsizetype>> periods_;
+    QHash<QString, QString> todaysProvince_;
+    QHash<QString, QStringList> codesOfIstat_;
+    QHash<QString, QString> tableProvince_;
+    std::map<std::string, std::vector<Filed>> byKey_;
+    QList<QStringList> table_;
+    QHash<QString, std::pair<QString, QString>> places_;
+};
+
+} // namespace zp::test
