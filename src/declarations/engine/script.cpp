@@ -414,8 +414,13 @@ double rightLimit(const Printer &p, bool typed, const Growth &growth)
 void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool endLine, const Growth &growth)
 {
     const QString text = seg.content.evaluate(src);
-    printWithin(p, text, seg.column ? p.currentX() : p.leftMargin(), rightLimit(p, seg.content.holdsTyped(src), growth),
-                endLine);
+    const bool typed = seg.content.holdsTyped(src);
+    double indent = seg.column ? p.currentX() : p.leftMargin();
+    // A page's own line that opens with blanks (a note's further lines) goes
+    // on as far in.
+    if (!typed)
+        indent += p.textWidth(text.left(text.size() - trimBlanksLeft(text).size()));
+    printWithin(p, text, indent, rightLimit(p, typed, growth), endLine);
 }
 
 void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth);

@@ -267,11 +267,12 @@ TEST_F(ScriptTest, AFixedTextGoesOnOnlyPastTheEdgeOfAPrinterWithWiderBorders)
     EXPECT_EQ(run({Line(x100 + " " + y10)}), (QStringList{x100 + " " + y10}));
     rec.pageArea = QSizeF(12000, 16000);
     const QString x93 = rep('x', 93); // from column 11, 94 to the edge
-    EXPECT_EQ(run({Line(x100 + " yyy"), Line(x100 + " " + y10), Tab(11, "uno " + x93)}),
-              (QStringList{x100 + " yyy", x100, y10, "uno", x93}));
+    EXPECT_EQ(run({Line(x100 + " yyy"), Line(x100 + " " + y10), Tab(11, "uno " + x93), Line("  " + x100 + "x z")}),
+              (QStringList{x100 + " yyy", x100, y10, "uno", x93, "  " + x100 + "x", "z"}));
     const QList<PrintedText> &t = rec.last().pages.at(0).texts;
     EXPECT_EQ(t[2].pos.x(), 600);          // on at the left margin
     EXPECT_EQ(t[4].pos.x(), t[3].pos.x()); // or at its column
+    EXPECT_EQ(t[6].pos.x(), 800);          // or as far in as its line opens
     for (const PrintedText &r : t)
         EXPECT_LE(r.pos.x() + r.width, 11000) << r.text.toStdString();
 
