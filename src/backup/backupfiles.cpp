@@ -203,7 +203,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     const CopyResult probe = probeDestination(destination, &exists);
     if (!probe.ok())
         return refuse(probe);
-    // What the new file takes over, from the very file it replaces.
+    // What a restored file takes over, from the very file it replaces.
     FileRights old;
     if (!mayReplace(destination, kFileKind, &old, &exists))
         return refuse(fail(CopyFailure::AccessDenied));
@@ -222,17 +222,16 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
 
     // The file in use, restored, keeps the rights of the one it replaces,
     // else the other users of the folder would lose it: what cannot be kept
-    // stops the restore. A backup copy keeps what its disk allows: the
-    // rights of the copy it replaces, or the mode of the file it copies.
+    // stops the restore. A backup copy takes the rights of the archive it
+    // copies, never those of a file that was at its name (another user's,
+    // or wider), as far as its disk allows.
     if (shared) {
         if (const RightsProblem lost = keepRights(out, exists ? &old : nullptr)) {
             setFileProblem(describeRightsProblem(kFileKind, destination, lost));
             abandon(fail(CopyFailure::AccessDenied));
         }
-    } else if (exists) {
-        takeOverMode(out, old);
-    } else if (struct stat from{}; ::fstat(in, &from) == 0) {
-        ::fchmod(out, from.st_mode & 0777);
+    } else if (!takeRightsOf(out, rightsOf(in))) {
+        abandon(destinationError(errno));
     }
 
     static constexpr ssize_t kChunk = 64 * 1024;

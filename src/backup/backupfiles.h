@@ -68,11 +68,15 @@ public:
     // Copies `source` whole over `destination` through a temporary file in
     // the destination's folder and an atomic rename: on any failure the
     // old destination stays exactly as it was and no temporary is left;
-    // once the rename is done the copy is reported made. The copy keeps the
-    // mode (and, where the system allows, the owner) of the file it
-    // replaces; a new one gets the umask's mode or, `shared`, the mode every
-    // user of the folder needs. `keepGoing`, when given, is asked after each
-    // chunk with the bytes copied so far; false abandons the copy.
+    // once the rename is done the copy is reported made. Always a file of
+    // its own (a new inode). A copy `shared` (the file in use, restored)
+    // keeps the rights of the file it replaces, or gets the mode every user
+    // of the folder needs; any other copy takes the rights (mode, group,
+    // access list) of `source`, never those of what was at its name, and
+    // stays its owner's alone where its disk cannot give them so that only
+    // those who may use `source` may use it (see takeRightsOf()).
+    // `keepGoing`, when given, is asked after each chunk with the bytes
+    // copied so far; false abandons the copy.
     static CopyResult copy(const QString &source, const QString &destination,
                            const std::function<bool(qint64)> &keepGoing = {}, bool shared = false);
 };

@@ -58,76 +58,171 @@ bool hasMode(int fd, mode_t mode)
 
 } // namespace
 
-void takeOverMode(int fd, const FileRights &old)
+namespace {
+
+// Every new file starts owner-only, with no access list: what the folder's
+// default list gave it goes (made owner-only, its entries grant nothing,
+// but a later change of mode would bring them back). The errno of what
+// could not be done, and whether it was the reading of the list.
+int ownerOnly(int fd, bool *unread)
 {
-    if (!io::fchown(fd, old.owner, old.group))
-        io::fchown(fd, uid_t(-1), old.group);
-    io::fchmod(fd, old.mode & 07777);
+    *unread = false;
+    struct stat st { };
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    // Made 0600 or narrower; a disk that gives every file its own mode
+    // refuses to change it, and the final mode is judged on the file.
+    if (st.st_mode & 077)
+        io::fchmod(fd, st.st_mode & 0700);
+    const auto list = io::accessList(fd);
+    if (list && list->isEmpty())
+        return 0;
+    const int readError = list ? 0 : errno;
+    if (io::setAccessList(fd, {}))
+        return 0;
+    *unread = readError != 0;
+    return readError ? readError : errno;
+}
+
+// The owner and group of `like`, given while the file is still owner-only,
+// as far as the system lets this user: a refusal leaves what it had, which
+// the caller judges. The errno of any other failure, else 0.
+int giveOwnerAndGroup(int fd, const FileRights &like, int *ownerRefused, int *groupRefused)
+{
+    *ownerRefused = *groupRefused = 0;
+    if (io::fchown(fd, like.owner, like.group))
+        return 0;
+    if (!refusedChange(errno))
+        return errno;
+    *ownerRefused = errno;
+    if (io::fchown(fd, uid_t(-1), like.group))
+        return 0;
+    if (!refusedChange(errno))
+        return errno;
+    *groupRefused = errno;
+    return 0;
+}
+
+// Whether anyone but its owner, with the rights `final`, could read or
+// write what they may not in `old`. Its owner is this user, who may write
+// the old file (or made the copy): only the others are judged.
+Distrust beyondOld(const FileRights &final, const FileRights &old)
+{
+    FileRights judged = final;
+    judged.owner = old.owner;
+    if (const Distrust writers = distrust(judged, old))
+        return writers;
+    return distrust(judged, old, S_IROTH);
+}
+
+// From owner-only straight to `final`, in one call: a list sets the
+// permission bits with it; only the set-id and sticky bits then want the
+// mode too, which no longer widens anything. A disk that keeps no modes
+// may already have given the file the same one.
+bool widenTo(int fd, const FileRights &final)
+{
+    const mode_t mode = final.mode & 07777;
+    if (final.accessList.isEmpty())
+        return io::fchmod(fd, mode) || hasMode(fd, mode);
+    return io::setAccessList(fd, final.accessList) && (!(mode & 07000) || io::fchmod(fd, mode));
+}
+
+} // namespace
+
+bool takeRightsOf(int fd, const FileRights &like)
+{
+    bool unread = false;
+    if (const int error = ownerOnly(fd, &unread)) {
+        errno = error;
+        return false;
+    }
+    if (!like.known())
+        return true;
+    int ownerRefused = 0, groupRefused = 0;
+    if (const int error = giveOwnerAndGroup(fd, like, &ownerRefused, &groupRefused)) {
+        errno = error;
+        return false;
+    }
+    // Judged on what the file now is: the group it could be given, or the
+    // one it was made with.
+    const FileRights now = rightsOf(fd);
+    if (!now.known())
+        return true;
+    FileRights final = like;
+    final.owner = now.owner;
+    final.group = now.group;
+    // Not given the group: its own gets no more than every user has.
+    if (now.group != like.group)
+        final = withOwnGroupGrant(final, ownGroupGrant(like) & like.mode & 7);
+    if (!beyondOld(final, like))
+        widenTo(fd, final);
+    return true;
 }
 
 RightsProblem keepRights(int fd, const FileRights *old)
 {
     RightsProblem problem;
-    if (!old) {
-        if (!io::fchmod(fd, kSharedFileMode)) {
-            problem.reason = RightsProblem::NotShared;
-            problem.error = errno;
-        }
-        return problem;
+    if (old) {
+        problem.owner = old->owner;
+        problem.group = old->group;
     }
-    problem.owner = old->owner;
-    problem.group = old->group;
     auto stop = [&problem](RightsProblem::Reason reason, int error) {
         problem.reason = reason;
         problem.error = error;
         return problem;
     };
-    if (!old->known())
+    if (old && !old->known())
         return stop(RightsProblem::OldUnreadable, old->error);
-    // The owner first: changing it may clear the set-id bits the mode restores.
-    int ownerRefused = 0, groupRefused = 0;
-    if (!io::fchown(fd, old->owner, old->group)) {
-        if (!refusedChange(errno))
-            return stop(RightsProblem::NotGiven, errno);
-        ownerRefused = errno;
-        if (!io::fchown(fd, uid_t(-1), old->group)) {
-            if (!refusedChange(errno))
-                return stop(RightsProblem::NotGiven, errno);
-            groupRefused = errno;
-        }
+    // A file with none to stand for is opened to every user of the folder,
+    // as the folder's own default list (if any) lets them, in one call.
+    if (!old) {
+        if (!io::fchmod(fd, kSharedFileMode))
+            return stop(RightsProblem::NotShared, errno);
+        return problem;
     }
-    // A disk that keeps no modes has already given the new file the old
-    // one's, where it made both alike.
-    if (!io::fchmod(fd, old->mode & 07777) && !hasMode(fd, old->mode & 07777))
-        return stop(RightsProblem::NotGiven, errno);
-    // A list the folder gives every new file goes too, when the old file had
-    // none; one that cannot be read may be that one.
-    const auto list = io::accessList(fd);
-    if (!list)
-        return stop(RightsProblem::NewUnreadable, errno);
-    if ((!old->accessList.isEmpty() || !list->isEmpty()) && !io::setAccessList(fd, old->accessList))
-        return stop(RightsProblem::NotGiven, errno);
+    bool unread = false;
+    if (const int error = ownerOnly(fd, &unread))
+        return stop(unread ? RightsProblem::NewUnreadable : RightsProblem::NotGiven, error);
+    // The owner first, the group with it: changing the owner may clear the
+    // set-id bits the mode restores.
+    int ownerRefused = 0, groupRefused = 0;
+    if (const int error = giveOwnerAndGroup(fd, *old, &ownerRefused, &groupRefused))
+        return stop(RightsProblem::NotGiven, error);
     const FileRights now = rightsOf(fd);
     if (!now.known())
         return stop(RightsProblem::NewUnreadable, now.error);
+    // What it is to be, decided before it is opened to anyone.
+    FileRights final = *old;
+    final.owner = now.owner;
+    final.group = now.group;
     // Another group matters only where the old one had other rights than
-    // everyone else.
-    if (now.group != old->group && ownGroupGrant(*old) != (old->mode & 7)) {
+    // everyone else, or where its members could then write what they could
+    // not before.
+    const Distrust beyond = beyondOld(final, *old);
+    if ((now.group != old->group && ownGroupGrant(*old) != (old->mode & 7))
+        || (beyond && beyond.writer.kind == Writer::Group)) {
         const uid_t me = ::geteuid();
         problem.member = me == 0 || memberOf(me, old->group);
         return stop(RightsProblem::GroupNotKept, groupRefused ? groupRefused : EPERM);
     }
-    if (now.owner == old->owner)
-        return {};
-    // Root gives every file back to its owner; anyone else's new file is
-    // theirs, only where the owner keeps what it could do.
-    if (::geteuid() == 0)
-        return stop(RightsProblem::OwnerNotKept, ownerRefused ? ownerRefused : EPERM);
-    const unsigned had = (old->mode >> 6) & (S_IROTH | S_IWOTH);
-    for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
-        if ((had & want) && !userMay(old->owner, now, want))
-            problem.lost |= want;
-    return problem.lost ? stop(RightsProblem::OwnerLoses, 0) : RightsProblem{};
+    if (now.owner != old->owner) {
+        // Root gives every file back to its owner; anyone else's new file is
+        // theirs, only where the owner keeps what it could do.
+        if (::geteuid() == 0)
+            return stop(RightsProblem::OwnerNotKept, ownerRefused ? ownerRefused : EPERM);
+        const unsigned had = (old->mode >> 6) & (S_IROTH | S_IWOTH);
+        for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
+            if ((had & want) && !userMay(old->owner, final, want))
+                problem.lost |= want;
+        if (problem.lost)
+            return stop(RightsProblem::OwnerLoses, 0);
+    }
+    // Whoever may write the new file must have been able to write the old.
+    if (beyond)
+        return stop(RightsProblem::NotGiven, EPERM);
+    if (!widenTo(fd, final))
+        return stop(RightsProblem::NotGiven, errno);
+    return problem;
 }
 
 WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &kind)

@@ -67,7 +67,10 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
 // and the owner. Only root may give a file to another user: root's change
 // stops where the owner cannot be kept; anyone else's new file is theirs,
 // and goes in only where the owner keeps the access it had. A group that
-// had rights of its own must be kept. Why not, as data.
+// had rights of its own must be kept. The file, made owner-only, stays so
+// while its owner and group are given, and is opened once, straight to
+// its final rights, only once they are known to let nobody write it who
+// may not write the old file. Why not, as data.
 RightsProblem keepRights(int fd, const FileRights *old);
 
 // The template of the temporary files made beside `path`: a name of the
@@ -76,8 +79,14 @@ QString temporaryPatternFor(const QString &path);
 // Whether the file name `entry` is one of those temporaries of `path`.
 bool isTemporaryOf(const QString &entry, const QString &path);
 
-// Gives the descriptor `fd` the mode, owner and group of `old`, as far as
-// this user and the disk allow (a copy that only keeps what it can).
-void takeOverMode(int fd, const FileRights &old);
+// Gives the new file `fd`, made owner-only, the rights of `like` (the file
+// it stands for) as far as this user and the disk allow: its inherited
+// list goes and the owner and group are given while it is owner-only; then
+// it takes the mode and list of `like` in one call (where the group could
+// not be given, its own group getting no more than every user), but only
+// where nobody but its owner may then read or write it who may not read or
+// write `like`: else it stays owner-only. False, with errno, when not even
+// that could be made sure of.
+bool takeRightsOf(int fd, const FileRights &like);
 
 } // namespace zp

@@ -28,6 +28,7 @@ struct Seam {
     int listError = 0;
     int modeError = 0;
     std::function<bool(const QByteArray &)> listOf;
+    std::function<void(int)> watch;
     bool tracing = false;
     std::vector<Traced> calls;
 };
@@ -111,6 +112,19 @@ bool wrote(ssize_t n)
 
 const char kAccessList[] = "system.posix_acl_access";
 
+// After a call that made a file or may have changed its rights: `result`
+// is handed back as it was, errno with it.
+template <typename R>
+R watched(int fd, R result)
+{
+    if (const auto &watch = seam().watch; watch && fd >= 0) {
+        const int error = errno;
+        watch(fd);
+        errno = error;
+    }
+    return result;
+}
+
 } // namespace
 
 int open(const QByteArray &path, int flags, mode_t mode)
@@ -122,7 +136,7 @@ int open(const QByteArray &path, int flags, mode_t mode)
     Seam &s = seam();
     if (s.tracing && fd >= 0)
         s.calls.back().fd = fd;
-    return fd;
+    return watched(fd, fd);
 }
 
 bool writeAll(int fd, const char *data, qint64 size)
@@ -220,21 +234,24 @@ bool ftruncate(int fd, qint64 length)
 
 bool fchown(int fd, uid_t owner, gid_t group)
 {
-    return step(Call::Fchown, fd) == Verdict::Go && retrying([&] { return ::fchown(fd, owner, group); }) == 0;
+    return watched(fd,
+                   step(Call::Fchown, fd) == Verdict::Go && retrying([&] { return ::fchown(fd, owner, group); }) == 0);
 }
 
 bool fchmod(int fd, mode_t mode)
 {
-    return step(Call::Fchmod, fd) == Verdict::Go && fchmodNew(fd, mode);
+    if (step(Call::Fchmod, fd) != Verdict::Go)
+        return watched(fd, false);
+    return fchmodNew(fd, mode);
 }
 
 bool fchmodNew(int fd, mode_t mode)
 {
     if (seam().modeError) {
         errno = seam().modeError;
-        return false;
+        return watched(fd, false);
     }
-    return retrying([&] { return ::fchmod(fd, mode); }) == 0;
+    return watched(fd, retrying([&] { return ::fchmod(fd, mode); }) == 0);
 }
 
 bool flock(int fd, int operation)
@@ -279,10 +296,10 @@ std::optional<QByteArray> accessList(int fd)
 bool setAccessList(int fd, const QByteArray &list)
 {
     if (step(Call::SetAccessList, fd) != Verdict::Go)
-        return false;
+        return watched(fd, false);
     if (list.isEmpty())
-        return ::fremovexattr(fd, kAccessList) == 0 || errno == ENODATA || errno == ENOTSUP;
-    return ::fsetxattr(fd, kAccessList, list.constData(), size_t(list.size()), 0) == 0;
+        return watched(fd, ::fremovexattr(fd, kAccessList) == 0 || errno == ENODATA || errno == ENOTSUP);
+    return watched(fd, ::fsetxattr(fd, kAccessList, list.constData(), size_t(list.size()), 0) == 0);
 }
 
 bool rename(const QByteArray &from, const QByteArray &to)
@@ -311,7 +328,12 @@ int makeTemporary(QByteArray &templ)
 {
     if (step(Call::MakeTemporary, -1) == Verdict::Fail)
         return -1;
-    return ::mkostemp(templ.data(), O_CLOEXEC);
+    const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
+    if (Seam &s = seam(); s.tracing && fd >= 0) {
+        s.calls.back().fd = fd;
+        s.calls.back().path = templ;
+    }
+    return watched(fd, fd);
 }
 
 bool syncFolder(const QString &folder)
@@ -384,6 +406,11 @@ void failAccessLists(int error, std::function<bool(const QByteArray &path)> of)
 void failModes(int error)
 {
     seam().modeError = error;
+}
+
+void watchRights(std::function<void(int fd)> watch)
+{
+    seam().watch = std::move(watch);
 }
 
 void startTrace()

@@ -105,10 +105,16 @@ void failAccessLists(int error, std::function<bool(const QByteArray &path)> of =
 // now on, as on a disk that keeps no modes (0: none do); disarm() ends it too.
 void failModes(int error);
 
+// Calls `watch` with the descriptor after every call that makes a file
+// (open, makeTemporary) or may change its rights (fchown, fchmod,
+// fchmodNew, setAccessList), whether it went through or not; an empty one
+// stops. Kept through disarm().
+void watchRights(std::function<void(int fd)> watch);
+
 struct Traced {
     Call call;
-    int fd;          // the descriptor (an open: the one it gave), else -1
-    QByteArray path; // what an open, rename or unlink names
+    int fd;          // the descriptor (an open, a temporary: the one it gave), else -1
+    QByteArray path; // what an open, a temporary, a rename or an unlink names
 };
 // Starts recording every call (cleared); stopTrace() ends it.
 void startTrace();

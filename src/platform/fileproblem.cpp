@@ -345,7 +345,7 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
             + owner
             + QStringLiteral(" e la cartella di Zelvano Pro consente a ogni utente di sostituire soltanto i propri "
                              "file. Chiedere all'utente ")
-            + owner + QStringLiteral(" di eliminarlo e riprovare.");
+            + owner + QStringLiteral(", a cui appartiene, di eseguire questa modifica con Zelvano Pro.");
     }
     const QByteArray folder = QFile::encodeName(io::folderOf(path));
     if ((error == EPERM || error == EACCES) && ::access(folder.constData(), W_OK | X_OK) != 0)
@@ -530,7 +530,12 @@ QString describeRightsProblem(const QString &kind, const QString &path, const Ri
                        + rightsReason(problem.error) + QLatin1Char(',')
                               : QStringLiteral(", di cui questo utente non fa parte, e il nuovo file non potrebbe "
                                                "appartenervi:"))
-            + QStringLiteral(" gli utenti di quel gruppo perderebbero i loro permessi. ") + askOwner;
+            + QStringLiteral(" gli utenti di quel gruppo perderebbero i loro permessi. ")
+            // A disk that refuses the group refuses it to everyone alike:
+            // opening the file to every user would be asking too much.
+            + (problem.member ? QStringLiteral("Chiedere all'amministratore del sistema di consentire su questo disco "
+                                               "il cambio di gruppo dei file e riprovare.")
+                              : askOwner);
     }
     return QString();
 }
@@ -559,21 +564,37 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
             + QStringLiteral(" non possono essere letti (") + readReason(why.error)
             + QStringLiteral("), e non si può sapere chi poteva modificarlo");
         break;
-    case Distrust::WriterBeyond:
+    case Distrust::WriterBeyond: {
+        // Who could write it, and exactly what of the other file denies them.
+        QString denied;
+        switch (why.denied.kind) {
+        case Writer::User:
+            denied = QStringLiteral("l'utente ") + userCalled(uid_t(why.denied.id))
+                + QStringLiteral(" non può modificare ") + other;
+            break;
+        case Writer::Group:
+            denied = other + QStringLiteral(" non concede la modifica al gruppo ") + groupCalled(gid_t(why.denied.id));
+            break;
+        case Writer::Everyone:
+            denied = other + QStringLiteral(" non concede la modifica a ogni utente");
+            break;
+        }
         switch (why.writer.kind) {
         case Writer::User:
+            // The user is who the other file denies.
             because = QStringLiteral("l'utente ") + userCalled(uid_t(why.writer.id))
                 + QStringLiteral(" può modificarlo ma non può modificare ") + other;
             break;
         case Writer::Group:
             because = QStringLiteral("gli utenti del gruppo ") + groupCalled(gid_t(why.writer.id))
-                + QStringLiteral(" possono modificarlo, ma non tutti possono modificare ") + other;
+                + QStringLiteral(" possono modificarlo, ma ") + denied;
             break;
         case Writer::Everyone:
-            because = QStringLiteral("tutti gli utenti possono modificarlo, ma non tutti possono modificare ") + other;
+            because = QStringLiteral("tutti gli utenti possono modificarlo, ma ") + denied;
             break;
         }
         break;
+    }
     }
     return theFile(kind, path) + QStringLiteral(" non è stato applicato: ") + because + QStringLiteral(". Il ")
         + targetKind + QStringLiteral(" è rimasto com'era e il ") + kind + QStringLiteral(" è stato conservato come ")

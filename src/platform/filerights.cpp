@@ -41,9 +41,17 @@ unsigned maskOf(const std::vector<ListEntry> &entries)
     return 7;
 }
 
-bool writes(unsigned perm)
+// Whether the permissions `perm` (rwx) give all of `want`.
+bool gives(unsigned perm, unsigned want)
 {
-    return perm & S_IWOTH;
+    return (perm & want) == want;
+}
+
+// Whether the user `uid` may `want` the file: its owner (who may change the
+// mode) always.
+bool userMayDo(uid_t uid, const FileRights &file, unsigned want)
+{
+    return file.known() && (uid == file.owner || userMay(uid, file, want));
 }
 
 // What the group `gid` has an entry for, within the mask: its own group's
@@ -59,44 +67,62 @@ std::optional<unsigned> groupEntry(const FileRights &file, gid_t gid)
     return std::nullopt;
 }
 
-// Whether every group entry of the file (its own group's and the named
-// ones) lets its members write.
-bool everyGroupWrites(const FileRights &file)
+// A group entry of the file (a named one's, else its own group's) that
+// does not give its members `want` and that `counts` takes in, if any.
+template <typename Counts>
+std::optional<gid_t> groupNotGiving(const FileRights &file, unsigned want, Counts counts)
 {
     const std::vector<ListEntry> entries = entriesOf(file.accessList);
     for (const ListEntry &e : entries)
-        if (e.tag == kListGroup && !writes(e.perm & maskOf(entries)))
-            return false;
-    return writes(ownGroupGrant(file));
+        if (e.tag == kListGroup && !gives(e.perm & maskOf(entries), want) && counts(gid_t(e.id)))
+            return gid_t(e.id);
+    if (!gives(ownGroupGrant(file), want) && counts(file.group))
+        return file.group;
+    return std::nullopt;
 }
 
-// Whether every user the list names by an entry of their own, and that
-// `counts` takes in, may write the file.
+// A user the list names by an entry of their own, and that `counts` takes
+// in, who may not `want` the file, if any.
 template <typename Counts>
-bool namedUsersWrite(const FileRights &file, Counts counts)
+std::optional<Writer> namedUserDenied(const FileRights &file, unsigned want, Counts counts)
 {
     for (const ListEntry &e : entriesOf(file.accessList))
-        if (e.tag == kListUser && counts(uid_t(e.id)) && !userMayWrite(uid_t(e.id), file))
-            return false;
-    return true;
+        if (e.tag == kListUser && counts(uid_t(e.id)) && !userMayDo(uid_t(e.id), file, want))
+            return Writer{Writer::User, e.id};
+    return std::nullopt;
 }
 
-// Whether every member of the group `gid` may write the file, whoever they
-// are: a member named in the list by that entry, any other by the group's
-// entry when it lets them write, else only where every group and the
-// others may (the member may be in any of them, or in none).
-bool groupMayWrite(gid_t gid, const FileRights &file)
+// Whether every member of the group `gid` who may `want` `allowed` may
+// `want` the file, whoever they are, or what the file denies them: a member
+// named in the list by that entry; the group's own entry when it has one;
+// else, its members being judged by the others' bits or by the entries of
+// any other group they may be in, the others' bits or a group entry that
+// does not give it.
+std::optional<Writer> groupDenied(gid_t gid, const FileRights &file, const FileRights &allowed, unsigned want)
 {
-    if (!namedUsersWrite(file, [gid](uid_t uid) { return memberOf(uid, gid); }))
-        return false;
-    if (const auto grant = groupEntry(file, gid); grant && writes(*grant))
-        return true;
-    return everyGroupWrites(file) && writes(file.mode);
+    if (const auto user =
+            namedUserDenied(file, want, [&](uid_t uid) { return memberOf(uid, gid) && userMayDo(uid, allowed, want); }))
+        return user;
+    if (const auto grant = groupEntry(file, gid))
+        return gives(*grant, want) ? std::nullopt : std::optional<Writer>(Writer{Writer::Group, gid});
+    if (!gives(file.mode, want))
+        return Writer{Writer::Everyone, 0};
+    if (const auto other = groupNotGiving(file, want, [](gid_t) { return true; }))
+        return Writer{Writer::Group, *other};
+    return std::nullopt;
 }
 
-bool everyoneMayWrite(const FileRights &file)
+// The same for every user who may `want` `allowed` by its others' bits:
+// the members of a group it has an entry for are judged by that entry.
+std::optional<Writer> everyoneDenied(const FileRights &file, const FileRights &allowed, unsigned want)
 {
-    return namedUsersWrite(file, [](uid_t) { return true; }) && everyGroupWrites(file) && writes(file.mode);
+    if (const auto user = namedUserDenied(file, want, [&](uid_t uid) { return userMayDo(uid, allowed, want); }))
+        return user;
+    if (!gives(file.mode, want))
+        return Writer{Writer::Everyone, 0};
+    if (const auto group = groupNotGiving(file, want, [&](gid_t gid) { return !groupEntry(allowed, gid); }))
+        return Writer{Writer::Group, *group};
+    return std::nullopt;
 }
 
 } // namespace
@@ -162,32 +188,51 @@ unsigned ownGroupGrant(const FileRights &file)
 
 bool userMayWrite(uid_t uid, const FileRights &file)
 {
-    return file.known() && (uid == file.owner || userMay(uid, file, S_IWOTH));
+    return userMayDo(uid, file, S_IWOTH);
 }
 
-Distrust distrust(const FileRights &file, const FileRights &over)
+Distrust distrust(const FileRights &file, const FileRights &over, unsigned want)
 {
     if (!file.known())
-        return {Distrust::Unread, file.error, {}};
+        return {Distrust::Unread, file.error, {}, {}};
     if (!over.known())
-        return {Distrust::OtherUnread, over.error, {}};
-    const auto beyond = [](Writer::Kind kind, unsigned id) { return Distrust{Distrust::WriterBeyond, 0, {kind, id}}; };
+        return {Distrust::OtherUnread, over.error, {}, {}};
+    const auto beyond = [](Writer::Kind kind, unsigned id, Writer denied) {
+        return Distrust{Distrust::WriterBeyond, 0, {kind, id}, denied};
+    };
     // The widest first: every user, the groups, then each user.
-    if (writes(file.mode) && !everyoneMayWrite(over))
-        return beyond(Writer::Everyone, 0);
-    if (writes(ownGroupGrant(file)) && !groupMayWrite(file.group, over))
-        return beyond(Writer::Group, file.group);
+    if (gives(file.mode, want))
+        if (const auto denied = everyoneDenied(over, file, want))
+            return beyond(Writer::Everyone, 0, *denied);
+    if (gives(ownGroupGrant(file), want))
+        if (const auto denied = groupDenied(file.group, over, file, want))
+            return beyond(Writer::Group, file.group, *denied);
     const std::vector<ListEntry> entries = entriesOf(file.accessList);
     const unsigned mask = maskOf(entries);
     for (const ListEntry &e : entries)
-        if (e.tag == kListGroup && writes(e.perm & mask) && !groupMayWrite(gid_t(e.id), over))
-            return beyond(Writer::Group, e.id);
+        if (e.tag == kListGroup && gives(e.perm & mask, want))
+            if (const auto denied = groupDenied(gid_t(e.id), over, file, want))
+                return beyond(Writer::Group, e.id, *denied);
     for (const ListEntry &e : entries)
-        if (e.tag == kListUser && writes(e.perm & mask) && !userMayWrite(uid_t(e.id), over))
-            return beyond(Writer::User, e.id);
-    if (!userMayWrite(file.owner, over))
-        return beyond(Writer::User, file.owner);
+        if (e.tag == kListUser && gives(e.perm & mask, want) && !userMayDo(uid_t(e.id), over, want))
+            return beyond(Writer::User, e.id, {Writer::User, e.id});
+    if (!userMayDo(file.owner, over, want))
+        return beyond(Writer::User, file.owner, {Writer::User, file.owner});
     return {};
+}
+
+FileRights withOwnGroupGrant(const FileRights &file, unsigned grant)
+{
+    FileRights narrowed = file;
+    std::vector<ListEntry> entries = entriesOf(file.accessList);
+    if (entries.empty()) {
+        narrowed.mode = (file.mode & ~mode_t(070)) | mode_t((grant & 7) << 3);
+        return narrowed;
+    }
+    for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
+        if (entries[size_t(i)].tag == kListOwnGroup)
+            qToLittleEndian<quint16>(quint16(grant & 7), narrowed.accessList.data() + 4 + 8 * i + 2);
+    return narrowed;
 }
 
 } // namespace zp

@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace zp {
@@ -53,12 +54,21 @@ struct Distrust {
     Reason reason = None;
     int error = 0; // Unread, OtherUnread: the errno
     Writer writer; // WriterBeyond: the first found
+    // WriterBeyond: what of the other file denies them: a user (one of
+    // them) who may not write it, a group whose entry there does not let
+    // its members write, or (Everyone) the others' bits.
+    Writer denied;
 
     explicit operator bool() const { return reason != None; }
 };
 
-// Whether everyone who may write `file` may write `over` too.
-Distrust distrust(const FileRights &file, const FileRights &over);
+// Whether everyone who may write `file` may write `over` too; with `want`
+// S_IROTH, whether everyone who may read the one may read the other.
+Distrust distrust(const FileRights &file, const FileRights &over, unsigned want = S_IWOTH);
+
+// The same rights, but giving the members of the file's own group `grant`
+// (rwx) by the group's entry: the mode's group bits, or the list's entry.
+FileRights withOwnGroupGrant(const FileRights &file, unsigned grant);
 
 // Why a new file could not be given the rights of the one it replaces (or,
 // with none, the rights every user of the folder needs), as data: the

@@ -326,10 +326,10 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
     const QByteArray journalName = QFile::encodeName(journal);
     const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
     const QString anyone = theFile("file di recupero", journal)
-        + " non è stato applicato: tutti gli utenti possono modificarlo, ma non tutti possono modificare il file di "
-          "archivio "
+        + " non è stato applicato: tutti gli utenti possono modificarlo, ma il file di archivio "
         + QDir::toNativeSeparators(ArchiveFile::path())
-        + ". Il file di archivio è rimasto com'era e il file di recupero è stato conservato come "
+        + " non concede la modifica a ogni utente. Il file di archivio è rimasto com'era e il file di recupero è stato "
+          "conservato come "
         + QDir::toNativeSeparators(journal + ".non-applicato") + ".";
     enum Tamper { Untouched, Rewritten, Emptied };
     const struct {

@@ -88,7 +88,7 @@ TEST_F(BackupFilesTest, MeasuringNeverCreatesAndUnreadableCountsZero)
     EXPECT_EQ(BackupFiles::length(path("Archivio.zlv")), 8013);
 }
 
-TEST_F(BackupFilesTest, CopiesWholeFileAndReplacesKeepingPermissions)
+TEST_F(BackupFilesTest, CopiesWholeFileWithTheModeOfTheFileItCopies)
 {
     QByteArray data;
     for (int i = 0; i < 300000; ++i)
@@ -102,20 +102,72 @@ TEST_F(BackupFilesTest, CopiesWholeFileAndReplacesKeepingPermissions)
     EXPECT_EQ(read("dest/Archivio.bkp"), data);
     EXPECT_EQ(modeOf(path("dest/Archivio.bkp")), 0666u);
 
+    // Over another file: still the mode of the file it copies.
     write("dest/ZelvanoPro.ini", "vecchio");
     ::chmod(QFile::encodeName(path("dest/ZelvanoPro.ini")).constData(), 0640);
     write("nuovo", "[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n");
+    ::chmod(QFile::encodeName(path("nuovo")).constData(), 0604);
     EXPECT_TRUE(BackupFiles::copy(path("nuovo"), path("dest/ZelvanoPro.ini")).ok());
     EXPECT_EQ(read("dest/ZelvanoPro.ini"), QByteArray("[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n"));
-    struct stat st { };
-    ASSERT_EQ(::stat(QFile::encodeName(path("dest/ZelvanoPro.ini")).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(modeOf(path("dest/ZelvanoPro.ini")), 0604u);
 
     // An empty file is copied as an empty file.
     write("vuoto", QByteArray());
     EXPECT_TRUE(BackupFiles::copy(path("vuoto"), path("dest/Archivio.bkp")).ok());
     EXPECT_EQ(read("dest/Archivio.bkp"), QByteArray());
     EXPECT_EQ(entries("dest"), (QStringList{"Archivio.bkp", "ZelvanoPro.ini"}));
+}
+
+// A backup copy takes the archive's rights (mode, group, list), never those
+// of what was at its name, and is a file of its own: never written into
+// another's, even one this user may write.
+TEST_F(BackupFilesTest, CopyTakesTheArchivesRightsNeverThoseOfWhatWasAtItsName)
+{
+    const bool lists = accessListsWork(dir.path());
+    const uid_t me = ::geteuid();
+    const struct {
+        const char *what;
+        mode_t archive;
+        QString archiveList; // added to the archive's, if any
+        uid_t oldOwner;      // of the file at the copy's name
+        mode_t old;
+    } cases[] = {
+        {"over a wider file", 0600, {}, me, 0644},
+        {"over a narrower file", 0644, {}, me, 0600},
+        {"over another user's file open to all", 0600, {}, AsOtherUser::uid(), 0666},
+        {"with a list, over a file open to all", 0640, "u:nobody:r", me, 0666},
+    };
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    for (const auto &c : cases) {
+        if (c.oldOwner != me && me != 0)
+            continue; // only root can make another user's file here
+        if (!c.archiveList.isEmpty() && !lists)
+            continue;
+        SCOPED_TRACE(c.what);
+        write("Archivio.zlv", "archivio privato");
+        const QByteArray archive = QFile::encodeName(path("Archivio.zlv"));
+        const QByteArray copy = QFile::encodeName(path("Archivio.bkp"));
+        ASSERT_EQ(::chmod(archive.constData(), c.archive), 0);
+        if (!c.archiveList.isEmpty()) {
+            ASSERT_TRUE(addAccessList(path("Archivio.zlv"), c.archiveList));
+        }
+        write("Archivio.bkp", "");
+        ASSERT_EQ(::chown(copy.constData(), c.oldOwner, gid_t(-1)), 0);
+        ASSERT_EQ(::chmod(copy.constData(), c.old), 0);
+        struct stat before { };
+        ASSERT_EQ(::stat(copy.constData(), &before), 0);
+
+        EXPECT_TRUE(BackupFiles::copy(path("Archivio.zlv"), path("Archivio.bkp")).ok());
+        EXPECT_EQ(read("Archivio.bkp"), "archivio privato");
+        struct stat now { };
+        ASSERT_EQ(::stat(copy.constData(), &now), 0);
+        EXPECT_NE(now.st_ino, before.st_ino) << "written into the file that was there";
+        EXPECT_EQ(now.st_uid, me);
+        EXPECT_EQ(now.st_mode & 07777, c.archive);
+        EXPECT_EQ(accessListOf(path("Archivio.bkp")), accessListOf(path("Archivio.zlv")));
+        QFile::remove(path("Archivio.zlv"));
+        QFile::remove(path("Archivio.bkp"));
+    }
 }
 
 TEST_F(BackupFilesTest, RefusalsLeaveTheDestinationAlone)
@@ -264,7 +316,9 @@ TEST_F(BackupFilesTest, RestoreKeepsTheRightsOrStops)
     ASSERT_EQ(::stat(QFile::encodeName(inUse).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0660u);
 
-    for (const io::Call call : {io::Call::Fchmod, io::Call::SetAccessList}) {
+    // The list gives the mode with it: no call of its own.
+    EXPECT_EQ(lastTracedCall(io::Call::Fchmod), 0);
+    for (const io::Call call : {io::Call::Fchown, io::Call::SetAccessList}) {
         const int at = lastTracedCall(call);
         ASSERT_GT(at, 0) << "the call is not made";
         prepare();

@@ -1,5 +1,6 @@
 // Whether everyone who may write one file may write another, judged on the
 // files' rights as values: the mode, the group and the access list.
+#include "platform/fileproblem.h"
 #include "platform/filerights.h"
 #include "support/otheruser.h"
 
@@ -57,16 +58,23 @@ TEST(FileRights, EveryoneWhoMayWriteTheOneMayWriteTheOther)
         listOf({{0x01, 6, 0}, {0x04, 4, 0}, {0x08, 6, nogroup}, {0x10, 6, 0}, {0x20, 4, 0}});
     const QByteArray nobodyOnlyReads =
         listOf({{0x01, 6, 0}, {0x02, 4, nobody}, {0x04, 6, 0}, {0x10, 6, 0}, {0x20, 4, 0}});
+    const Writer theNogroup{Writer::Group, nogroup};
+    const Writer theNobody{Writer::User, nobody};
+    const QByteArray nogroupWritesNobodyReads =
+        listOf({{0x01, 6, 0}, {0x02, 4, nobody}, {0x04, 6, 0}, {0x08, 6, nogroup}, {0x10, 6, 0}, {0x20, 4, 0}});
+    const QByteArray ownGroupReads = listOf({{0x01, 6, 0}, {0x04, 4, 0}, {0x10, 6, 0}, {0x20, 6, 0}});
     const struct {
         const char *what;
         FileRights file;
         FileRights over;
         std::optional<Writer> beyond; // nothing: trusted
+        std::optional<Writer> denied = {};
     } cases[] = {
         {"the same rights", readable, readable, {}},
         {"any user may write it, not the other", rights(0, 0, 0666), readable, anyone},
         {"any user may write both", rights(0, 0, 0666), rights(0, 0, 0666), {}},
-        {"its group may write it, not the other", rights(0, nogroup, 0664), readable, Writer{Writer::Group, nogroup}},
+        {"its group may write it, not the other", rights(0, nogroup, 0664), readable, Writer{Writer::Group, nogroup},
+         anyone},
         {"the same group may write both", rights(0, nogroup, 0664), rights(0, nogroup, 0664), {}},
         {"its owner may not write the other", rights(nobody, 0, 0600), readable, Writer{Writer::User, nobody}},
         {"a user its list names", rights(0, 0, 0664, nobodyWrites), readable, Writer{Writer::User, nobody}},
@@ -77,7 +85,30 @@ TEST(FileRights, EveryoneWhoMayWriteTheOneMayWriteTheOther)
          {}},
         // nobody is in nogroup, and the other's list lets it only read.
         {"a group with a member the other's list denies", rights(0, nogroup, 0664),
-         rights(0, nogroup, 0664, nobodyOnlyReads), Writer{Writer::Group, nogroup}},
+         rights(0, nogroup, 0664, nobodyOnlyReads), Writer{Writer::Group, nogroup}, theNobody},
+        {"a group its list names, not the other's", rights(0, 0, 0664, nogroupWrites), readable, theNogroup, anyone},
+        {"a group its list names, the other's list names it to read", rights(0, 0, 0664, nogroupWrites),
+         rights(0, 0, 0666, listOf({{0x01, 6, 0}, {0x04, 6, 0}, {0x08, 4, nogroup}, {0x10, 6, 0}, {0x20, 6, 0}})),
+         theNogroup, theNogroup},
+        // Every group of the other may write, but not who is in none.
+        {"its group, the other names no group of it and keeps the others out", rights(0, nogroup, 0664),
+         rights(0, 0, 0660), theNogroup, anyone},
+        {"its group, the other names no group of it and lets the others write",
+         rights(0, nogroup, 0664),
+         rights(0, 0, 0666),
+         {}},
+        {"any user, the other's own group may only read", rights(0, nogroup, 0666), rights(0, 0, 0646), anyone,
+         Writer{Writer::Group, 0}},
+        // The same rights trust each other, whoever their members are.
+        {"the same, the own group only reading", rights(0, 0, 0646), rights(0, 0, 0646), {}},
+        {"the same, a member of a named group named to read",
+         rights(0, 0, 0664, nogroupWritesNobodyReads),
+         rights(0, 0, 0664, nogroupWritesNobodyReads),
+         {}},
+        {"a list whose own group only reads, the others writing",
+         rights(0, 0, 0666, ownGroupReads),
+         rights(0, 0, 0666, ownGroupReads),
+         {}},
     };
     for (const auto &c : cases) {
         const Distrust d = distrust(c.file, c.over);
@@ -85,6 +116,9 @@ TEST(FileRights, EveryoneWhoMayWriteTheOneMayWriteTheOther)
         if (c.beyond && d) {
             EXPECT_EQ(d.writer.kind, c.beyond->kind) << c.what;
             EXPECT_EQ(d.writer.id, c.beyond->id) << c.what;
+            const Writer denied = c.denied.value_or(*c.beyond);
+            EXPECT_EQ(d.denied.kind, denied.kind) << c.what;
+            EXPECT_EQ(d.denied.id, denied.id) << c.what;
         }
     }
     // Rights that could not be read prove nothing, on either side.
@@ -94,4 +128,80 @@ TEST(FileRights, EveryoneWhoMayWriteTheOneMayWriteTheOther)
     EXPECT_EQ(distrust(readable, unread).reason, Distrust::OtherUnread);
     EXPECT_EQ(distrust(readable, unread).error, EIO);
     EXPECT_FALSE(userMayWrite(0, unread));
+}
+
+// As the system reads a list: a user's own entry, else every group entry
+// the user is in (a member of any is judged by them alone), else the
+// others' bits; all but the others' within the mask.
+TEST(FileRights, UserMayAsTheSystemDecides)
+{
+    const uid_t nobody = AsOtherUser::uid();
+    const gid_t nogroup = AsOtherUser::gid();
+    if (nobody == uid_t(-1))
+        GTEST_SKIP() << "needs the user nobody";
+    const struct {
+        const char *what;
+        FileRights file;
+        bool reads;
+        bool writes;
+    } cases[] = {
+        {"the others' bits", rights(0, 0, 0646), true, true},
+        {"a member of the own group, by its bits", rights(0, nogroup, 0646), true, false},
+        {"a member of a named group that only reads, the others writing",
+         rights(0, 0, 0666, listOf({{0x01, 6, 0}, {0x04, 6, 0}, {0x08, 4, nogroup}, {0x10, 6, 0}, {0x20, 6, 0}})), true,
+         false},
+        {"a named group that writes, masked to reading",
+         rights(0, 0, 0640, listOf({{0x01, 6, 0}, {0x04, 4, 0}, {0x08, 6, nogroup}, {0x10, 4, 0}, {0x20, 0, 0}})), true,
+         false},
+        {"the user's own entry before any group's",
+         rights(0, nogroup, 0664, listOf({{0x01, 6, 0}, {0x02, 0, nobody}, {0x04, 6, 0}, {0x10, 6, 0}, {0x20, 4, 0}})),
+         false, false},
+        {"the owner by the owner's bits", rights(nobody, 0, 0466), true, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(userMay(nobody, c.file, S_IROTH), c.reads) << c.what;
+        EXPECT_EQ(userMay(nobody, c.file, S_IWOTH), c.writes) << c.what;
+    }
+}
+
+// A file set aside says who could write it and exactly what of the other
+// file denies them: a user, a group's entry, or the others' bits.
+TEST(FileRights, SetAsideSaysWhoCouldWriteItAndWhatTheOtherDenies)
+{
+    const uid_t nobody = AsOtherUser::uid();
+    const gid_t nogroup = AsOtherUser::gid();
+    if (nobody == uid_t(-1))
+        GTEST_SKIP() << "needs the user nobody";
+    const QString group = groupCalled(nogroup), user = userCalled(nobody);
+    const QString archive = QStringLiteral("il file di archivio /p/Archivio.zlv");
+    const struct {
+        Writer writer;
+        Writer denied;
+        QString because;
+    } cases[] = {
+        {{Writer::Group, nogroup},
+         {Writer::Everyone, 0},
+         "gli utenti del gruppo " + group + " possono modificarlo, ma " + archive
+             + " non concede la modifica a ogni utente"},
+        {{Writer::Group, nogroup},
+         {Writer::Group, nogroup},
+         "gli utenti del gruppo " + group + " possono modificarlo, ma " + archive
+             + " non concede la modifica al gruppo " + group},
+        {{Writer::Everyone, 0},
+         {Writer::User, nobody},
+         "tutti gli utenti possono modificarlo, ma l'utente " + user + " non può modificare " + archive},
+        {{Writer::User, nobody},
+         {Writer::User, nobody},
+         "l'utente " + user + " può modificarlo ma non può modificare " + archive},
+    };
+    for (const auto &c : cases) {
+        const Distrust why{Distrust::WriterBeyond, 0, c.writer, c.denied};
+        EXPECT_EQ(describeSetAside(QStringLiteral("file di recupero"), QStringLiteral("/p/Archivio.zlv-journal"),
+                                   QStringLiteral("file di archivio"), QStringLiteral("/p/Archivio.zlv"), why,
+                                   QStringLiteral("/p/Archivio.zlv-journal.non-applicato")),
+                  "Il file di recupero /p/Archivio.zlv-journal non è stato applicato: " + c.because
+                      + ". Il file di archivio è rimasto com'era e il file di recupero è stato conservato come "
+                        "/p/Archivio.zlv-journal.non-applicato.")
+            << c.because.toStdString();
+    }
 }

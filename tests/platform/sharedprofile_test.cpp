@@ -92,7 +92,7 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         {"another user's in a sticky folder", 01777, 0666, true,
          QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente root e la cartella di "
                         "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere "
-                        "all'utente root di eliminarlo e riprovare.")},
+                        "all'utente root, a cui appartiene, di eseguire questa modifica con Zelvano Pro.")},
         // The mark stops root too: it is the reason, not whose the file is.
         {"another user's, marked read-only, written by root", 0777, 0444, false,
          QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "

@@ -140,12 +140,12 @@ QString folder()
 }
 
 // Never through a link, never over anything already there: recover() has
-// cleared the way under the same lock. Made for its owner alone, then given
-// the rights of the archive (`archive`), so that another user of the folder
-// may put it back, before anything is in it; where they cannot be given as
-// they are, it stays its owner's alone: nobody may write it who may not
-// write the archive, even if the process dies on the way. Why it could not
-// be written, or nothing once it is on the disk.
+// cleared the way under the same lock. Made for its owner alone and given
+// the rights of the archive (`archive`) before anything is in it, so that
+// another user of the folder may put it back; where those would let anyone
+// read or write it who may not read or write the archive, it stays its
+// owner's alone, and at no moment is it wider. Why it could not be
+// written, or nothing once it is on the disk.
 std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &archive)
 {
     const QByteArray j = journalBytes(r);
@@ -154,11 +154,8 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0)
         return FileFailure{kJournalKind, path, FileStep::Open, errno};
-    takeOverMode(fd, archive);
-    if (!archive.accessList.isEmpty())
-        io::setAccessList(fd, archive.accessList);
     int error = 0;
-    if (distrust(rightsOf(fd), archive) && !(io::fchmod(fd, 0600) && io::setAccessList(fd, {})))
+    if (!takeRightsOf(fd, archive))
         error = errno;
     if (!error && (!io::writeAll(fd, j.constData(), j.size()) || !io::fsync(fd)))
         error = errno;

@@ -173,8 +173,7 @@ TEST_F(ArchiveRightsTest, RightsThatCannotBeReadOrKeptStopTheChange)
         {"the owner and the group are refused", OwnerAndGroup,
          " non può essere sostituito: appartiene al gruppo nogroup e il nuovo file non può essere dato a quel "
          "gruppo: il disco non lo consente, gli utenti di quel gruppo perderebbero i loro permessi. Chiedere "
-         "all'utente nobody, a cui appartiene, di renderlo leggibile e scrivibile da tutti gli utenti della "
-         "cartella e riprovare."},
+         "all'amministratore del sistema di consentire su questo disco il cambio di gruppo dei file e riprovare."},
     };
     for (const Change &change : changes())
         for (const auto &c : cases) {

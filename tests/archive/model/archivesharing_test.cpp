@@ -89,8 +89,8 @@ TEST_F(ArchiveSharingTest, ArchiveThisUserMayNotWriteIsNeitherReplacedNorRemoved
          "quell'utente di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare."},
         {"shared, in a sticky folder", 01777, 0666,
          " non può essere sostituito né eliminato: appartiene all'utente root e la cartella di Zelvano Pro "
-         "consente a ogni utente di sostituire soltanto i propri file. Chiedere all'utente root di eliminarlo e "
-         "riprovare."},
+         "consente a ogni utente di sostituire soltanto i propri file. Chiedere all'utente root, a cui appartiene, "
+         "di eseguire questa modifica con Zelvano Pro."},
     };
     const QByteArray name = QFile::encodeName(ArchiveFile::path());
     for (const auto &c : cases) {
