@@ -67,6 +67,11 @@ QStringList ArchiveListBox::entries() const
     return model_->entries.toList();
 }
 
+QList<qsizetype> ArchiveListBox::surnameLengths() const
+{
+    return model_->entries.surnameLengths();
+}
+
 QString ArchiveListBox::entry(int row) const
 {
     return row >= 0 && row < count() ? model_->entries.at(row) : QString();
@@ -163,23 +168,34 @@ namespace {
 // An entry as a line of the printed list, within `width`: a line too wide
 // gives up the end of the name (what stands before the first " - "), marked
 // with "…", never what follows it: the town and the record's number, or the
-// phone number.
-QString entryLine(const Printer &p, const QString &entry, double width)
+// phone number. A name whose surname takes `surname` characters keeps at
+// least the given name's initial.
+QString entryLine(const Printer &p, const QString &entry, double width, qsizetype surname)
 {
-    const QString line = QStringLiteral("    ") + entry;
+    constexpr qsizetype kIndent = 4;
+    const QString line = QString(kIndent, QLatin1Char(' ')) + entry;
     if (p.textWidth(line) <= width)
         return line;
-    const qsizetype nameEnd = line.indexOf(QStringLiteral(" - "), 4);
+    const qsizetype nameEnd = line.indexOf(QStringLiteral(" - "), kIndent);
     if (nameEnd < 0)
         return elidedToWidth(p, line, width);
     const QString rest = line.sliced(nameEnd);
+    const double room = width - p.textWidth(rest);
+    QString name = elidedToWidth(p, line.left(nameEnd), room);
+    const qsizetype given = kIndent + surname + 1; // where the given name begins
+    if (surname > 0 && given < nameEnd && name.size() - 1 <= given) {
+        const QString givenName = line.sliced(given, nameEnd - given);
+        const QString initial = elidedToWidth(p, givenName, p.textWidth(givenName.left(1) + QChar(0x2026)));
+        name = elidedToWidth(p, line.left(given - 1), room - p.textWidth(QLatin1Char(' ') + initial)) + QLatin1Char(' ')
+            + initial;
+    }
     // Only a tail wider than the line itself is cut in its turn.
-    return elidedToWidth(p, elidedToWidth(p, line.left(nameEnd), width - p.textWidth(rest)) + rest, width);
+    return elidedToWidth(p, name + rest, width);
 }
 
 } // namespace
 
-void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime &now)
+void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime &now, const QList<qsizetype> &surnames)
 {
     const QString rule = QStringLiteral("    ") + QString(30, QLatin1Char('_'));
     p.setFontName(faceName(Face::TimesNewRoman));
@@ -188,8 +204,8 @@ void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime 
     p.print(rule);
     p.print(QStringLiteral("   "));
     p.setFontSize(14);
-    for (const QString &e : entries)
-        p.print(entryLine(p, e, p.scaleWidth()));
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        p.print(entryLine(p, entries.at(i), p.scaleWidth(), surnames.value(i)));
     p.setFontSize(18);
     p.print(rule);
     p.print(QStringLiteral("   "));
@@ -221,7 +237,8 @@ QString archiveListJobTitle(ListKind kind)
     return list;
 }
 
-void printArchiveList(const QStringList &entries, const QString &confirmTitle, ListKind kind)
+void printArchiveList(const QStringList &entries, const QString &confirmTitle, ListKind kind,
+                      const QList<qsizetype> &surnames)
 {
     if (entries.isEmpty()) {
         info(QStringLiteral("Zelvano Pro - Stampa non applicabile"),
@@ -234,7 +251,7 @@ void printArchiveList(const QStringList &entries, const QString &confirmTitle, L
         return;
     try {
         Printer printer(archiveListJobTitle(kind));
-        composeArchiveList(printer, entries, services().now());
+        composeArchiveList(printer, entries, services().now(), surnames);
     } catch (const PrintError &e) {
         reportPrintFailure(e);
     }
@@ -242,7 +259,7 @@ void printArchiveList(const QStringList &entries, const QString &confirmTitle, L
 
 void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle, ListKind kind)
 {
-    printArchiveList(listTexts(list), confirmTitle, kind);
+    printArchiveList(listTexts(list), confirmTitle, kind, list->surnameLengths());
 }
 
 } // namespace zp

@@ -28,6 +28,8 @@ public:
     void setEntries(ListEntries entries);
     // Every entry, in list order, made on demand.
     QStringList entries() const;
+    // How many characters each entry's surname takes, in list order.
+    QList<qsizetype> surnameLengths() const;
     // The entry of `row`; "" outside the list.
     QString entry(int row) const;
     int count() const;
@@ -72,12 +74,18 @@ QString archiveListJobTitle(ListKind kind);
 
 // Prints the list of `kind` (title, entries, total, date and time) on the
 // default printer after a confirmation titled `confirmTitle`. An empty list
-// gives a notice; a printer failure gives the failure message.
-void printArchiveList(const QStringList &entries, const QString &confirmTitle, ListKind kind);
+// gives a notice; a printer failure gives the failure message. `surnames`,
+// where given, holds how many characters each entry's surname takes.
+void printArchiveList(const QStringList &entries, const QString &confirmTitle, ListKind kind,
+                      const QList<qsizetype> &surnames = {});
 void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle, ListKind kind);
 
 class Printer;
-// The printout itself, ended; throws PrintError.
-void composeArchiveList(Printer &printer, const QStringList &entries, const QDateTime &now);
+// The printout itself, ended; throws PrintError. An entry too wide for its
+// line gives up the end of its name, never its town, record number or phone
+// number; where its surname's length is given in `surnames`, the name keeps
+// at least the given name's initial, the surname giving up its end instead.
+void composeArchiveList(Printer &printer, const QStringList &entries, const QDateTime &now,
+                        const QList<qsizetype> &surnames = {});
 
 } // namespace zp

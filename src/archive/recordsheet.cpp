@@ -53,10 +53,25 @@ public:
         p_.print(text, endLine);
         p_.setUnderline(false);
     }
-    // A value cut to the rest of its line, then `end` (a line break of its own).
+    // The lines a value takes from where the line is: what passes the right
+    // margin goes on at `indent`, under its column.
+    QStringList broken(const QString &text, double indent) const
+    {
+        return brokenToWidth(p_, text, p_.rightMargin() - p_.currentX(), p_.rightMargin() - indent);
+    }
+    // Prints `lines`, the last followed by `end`.
+    void printLines(QStringList lines, double indent, const QString &end, bool endLine)
+    {
+        lines.last() += end;
+        printBrokenLines(p_, lines, indent, endLine);
+    }
+    // A value from where the line is, going on under its own start (its
+    // blanks before the first word aside), then `end` (a line break of its own).
     void value(const QString &text, const QString &end = QString(), bool endLine = false)
     {
-        p_.print(elidedToWidth(p_, text, p_.rightMargin() - p_.currentX()) + end, endLine);
+        const qsizetype lead = text.size() - trimBlanksLeft(text).size();
+        const double indent = p_.currentX() + p_.textWidth(text.left(lead));
+        printLines(broken(text, indent), indent, end, endLine);
     }
     void col(int n) { p_.tab(n); }
 
@@ -101,22 +116,25 @@ public:
     };
     // Labelled values one after the other from column 35, `joint` between
     // two on one line: one that would pass the sheet's right edge goes on at
-    // column 35 of the next line. The line ends after the last and `end`.
+    // column 35 of the next line, and a value longer than the rest of its
+    // line goes on there too. The line ends after the last and `end`.
     void items(const QList<Item> &line, const QString &joint, const QString &end)
     {
         col(35);
+        const double column = p_.currentX();
         for (qsizetype i = 0; i < line.size(); ++i) {
             if (!line[i].label.isEmpty())
                 label(line[i].label);
-            const QString text = elidedToWidth(p_, line[i].value, p_.rightMargin() - p_.currentX());
+            const QStringList lines = broken(line[i].value, column);
             if (i + 1 == line.size()) {
-                p_.print(text + end, true);
+                printLines(lines, column, end, true);
                 break;
             }
             const Item &next = line[i + 1];
+            const double lastStart = lines.size() == 1 ? p_.currentX() : column;
             const bool nextFits =
-                p_.currentX() + p_.textWidth(text + joint + next.label + next.value) <= p_.rightMargin();
-            p_.print(nextFits ? text + joint : text, false);
+                lastStart + p_.textWidth(lines.last() + joint + next.label + next.value) <= p_.rightMargin();
+            printLines(lines, column, nextFits ? joint : QString(), false);
             if (!nextFits) {
                 p_.newLine();
                 col(35);

@@ -97,14 +97,22 @@ qsizetype fittingLength(const Printer &printer, const QString &text, double widt
 
 namespace {
 
+// Where each run of blanks begins after some text: the ends of the words
+// but the last.
+QList<qsizetype> wordEnds(const QString &text)
+{
+    QList<qsizetype> ends;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text.at(i) == u' ' && text.at(i - 1) != u' ')
+            ends.append(i);
+    return ends;
+}
+
 // The length of the longest head of `text` that ends before a blank and
 // fits in `width` (its trailing blanks left out); 0 when none does.
 qsizetype headBeforeBlank(const Printer &printer, const QString &text, double width)
 {
-    QList<qsizetype> ends; // where each run of blanks begins, after some text
-    for (qsizetype i = 1; i < text.size(); ++i)
-        if (text.at(i) == u' ' && text.at(i - 1) != u' ')
-            ends.append(i);
+    const QList<qsizetype> ends = wordEnds(text);
     qsizetype fits = -1;
     qsizetype over = ends.size();
     while (over - fits > 1) {
@@ -137,15 +145,22 @@ QStringList brokenToWidth(const Printer &printer, const QString &text, double fi
     QStringList lines;
     QString rest = text;
     double here = firstRoom;
-    while (visibleWidth(printer, rest) > here + kSlack) {
+    while (!trimBlanksRight(rest).isEmpty() && visibleWidth(printer, rest) > here + kSlack) {
         qsizetype head = headBeforeBlank(printer, rest, here + kSlack);
         if (head == 0 && here < room) {
             lines.append(QString()); // the first word starts the next line
             here = room;
             continue;
         }
-        if (head == 0)
+        if (head == 0 && here > 0) {
             head = fittingLength(printer, rest, here + kSlack);
+        } else if (head == 0) {
+            // No room at all: a word a line, none cut.
+            const QList<qsizetype> ends = wordEnds(rest);
+            if (ends.isEmpty())
+                break;
+            head = ends.constFirst();
+        }
         lines.append(rest.left(head));
         rest = trimBlanksLeft(rest.mid(head));
         here = room;
@@ -154,19 +169,28 @@ QStringList brokenToWidth(const Printer &printer, const QString &text, double fi
     return lines;
 }
 
-void printWithinMargins(Printer &printer, const QString &text, double indent, bool endLine)
+void printBrokenLines(Printer &printer, const QStringList &lines, double indent, bool endLine)
+{
+    for (qsizetype j = 0; j < lines.size(); ++j) {
+        if (j > 0)
+            goOnAt(printer, indent);
+        printer.print(lines.at(j), j + 1 == lines.size() && endLine);
+    }
+}
+
+void printWithin(Printer &printer, const QString &text, double indent, double right, bool endLine)
 {
     const QStringList lines = printedLines(text);
-    const double right = printer.rightMargin();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const bool ends = i + 1 < lines.size() || endLine;
-        const QStringList pieces = brokenToWidth(printer, lines.at(i), right - printer.currentX(), right - indent);
-        for (qsizetype j = 0; j < pieces.size(); ++j) {
-            if (j > 0)
-                goOnAt(printer, indent);
-            printer.print(pieces.at(j), j + 1 == pieces.size() && ends);
-        }
+        printBrokenLines(printer, brokenToWidth(printer, lines.at(i), right - printer.currentX(), right - indent),
+                         indent, ends);
     }
+}
+
+void printWithinMargins(Printer &printer, const QString &text, double indent, bool endLine)
+{
+    printWithin(printer, text, indent, printer.rightMargin(), endLine);
 }
 
 void printAligned(Printer &printer, const QString &text, const QString &alignment)

@@ -35,13 +35,22 @@ void printWrappedParagraph(Printer &printer, const QString &text);
 // starts the next one, and one wider than a whole line is cut at the
 // margin. A text that fits prints exactly as print() prints it.
 void printWithinMargins(Printer &printer, const QString &text, double indent, bool endLine = true);
+// The same within `right` (in the printer's scale) instead of the margin.
+void printWithin(Printer &printer, const QString &text, double indent, double right, bool endLine = true);
 
 // The lines a one-line `text` takes when its first line has `firstRoom`
 // and every further one `room` (in the printer's font and scale): broken
 // at the last blank that fits, the blanks there dropped; a first word that
 // does not fit the first line leaves it empty, and a word wider than
 // `room` is cut where the line ends. A text that fits is one line, as is.
+// Where a line has no room at all (`room` of 0 or less) the text goes on a
+// word a line, no word cut.
 QStringList brokenToWidth(const Printer &printer, const QString &text, double firstRoom, double room);
+
+// Prints `lines` (as brokenToWidth gives them): the first from the current
+// position, each further one at x = `indent` of the next line; the last
+// ends the line when `endLine`.
+void printBrokenLines(Printer &printer, const QStringList &lines, double indent, bool endLine);
 
 // How many leading characters of `text` fit in `width` in the printer's
 // font and scale: at least one (a pair of surrogates counts as one), so a

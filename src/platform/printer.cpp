@@ -3,6 +3,7 @@
 #include "platform/services.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zp {
 
@@ -46,6 +47,7 @@ Printer::Printer(std::unique_ptr<PrintSink> sink, const QString &jobTitle)
         throw PrintError(QStringLiteral("Non è impostata alcuna stampante predefinita."));
     measure_ = &sink_->measure();
     area_ = sink_->printableArea();
+    pageWidth_ = sink_->pageArea().width();
     if (area_.width() <= 0 || area_.height() <= 0)
         throw PrintError(QStringLiteral("La stampante non ha un'area di stampa sul foglio."));
 }
@@ -115,8 +117,9 @@ void Printer::drawRun(const QString &run)
     if (run.isEmpty())
         return;
     const double h = lineHeightTw();
+    reach(y_, y_ + h);
     // A line that would run past the bottom goes on at the top of a new page.
-    if (y_ > kEps && y_ + h > area_.height() + kEps) {
+    if (paging_ && y_ > kEps && y_ + h > area_.height() + kEps) {
         doc_.pages.append(PrintedPage());
         y_ = 0;
     }
@@ -168,6 +171,13 @@ double Printer::rightMargin() const
     return (area_.width() - kRightMarginTw) / unit_ + scaleLeft_;
 }
 
+double Printer::rightEdge() const
+{
+    if (area_.width() >= pageWidth_ - kEps)
+        return std::numeric_limits<double>::infinity();
+    return area_.width() / unit_ + scaleLeft_;
+}
+
 double Printer::textWidth(const QString &text) const
 {
     double w = 0;
@@ -181,14 +191,22 @@ double Printer::textHeight(const QString &text) const
     return printedLines(text).size() * lineHeightTw() / unit_;
 }
 
+void Printer::reach(double top, double bottom)
+{
+    top_ = std::min(top_, top);
+    bottom_ = std::max(bottom_, bottom);
+}
+
 void Printer::drawLine(double x1, double y1, double x2, double y2)
 {
+    reach(std::min(y1, y2) * unit_, std::max(y1, y2) * unit_);
     page().shapes.append(
         {PrintedShape::Line, QPointF(deviceX(x1), y1 * unit_), QPointF(deviceX(x2), y2 * unit_), color_});
 }
 
 void Printer::drawRectangle(double x1, double y1, double x2, double y2)
 {
+    reach(std::min(y1, y2) * unit_, std::max(y1, y2) * unit_);
     page().shapes.append(
         {PrintedShape::Rectangle, QPointF(deviceX(x1), y1 * unit_), QPointF(deviceX(x2), y2 * unit_), color_});
 }
@@ -196,6 +214,7 @@ void Printer::drawRectangle(double x1, double y1, double x2, double y2)
 void Printer::drawPicture(const QImage &image, double x, double y)
 {
     const QRectF rect(deviceX(x), y * unit_, image.width() * 15.0, image.height() * 15.0);
+    reach(rect.top(), rect.bottom());
     page().pictures.append({rect, image});
 }
 
@@ -262,44 +281,49 @@ double Printer::currentX() const
     return x_ ? *x_ / unit_ + scaleLeft_ : 0;
 }
 
+// Everything a block may change, to print it again from where it began.
+struct Printer::Mark {
+    qsizetype pages, texts, shapes, pictures;
+    double unit, scaleLeft, y;
+    std::optional<double> x;
+    PrintFont font;
+    QColor color;
+};
+
+Printer::Mark Printer::mark() const
+{
+    const PrintedPage *last = doc_.pages.isEmpty() ? nullptr : &doc_.pages.last();
+    return Mark{doc_.pages.size(),
+                last ? last->texts.size() : 0,
+                last ? last->shapes.size() : 0,
+                last ? last->pictures.size() : 0,
+                unit_,
+                scaleLeft_,
+                y_,
+                x_,
+                font_,
+                color_};
+}
+
+void Printer::rewind(const Mark &m)
+{
+    doc_.pages.resize(m.pages);
+    if (!doc_.pages.isEmpty()) {
+        PrintedPage &last = doc_.pages.last();
+        last.texts.resize(m.texts);
+        last.shapes.resize(m.shapes);
+        last.pictures.resize(m.pictures);
+    }
+    unit_ = m.unit;
+    scaleLeft_ = m.scaleLeft;
+    y_ = m.y;
+    x_ = m.x;
+    font_ = m.font;
+    color_ = m.color;
+}
+
 void Printer::keepTogether(const std::function<void()> &block)
 {
-    // Everything the block may change, to print it again from where it began.
-    struct Mark {
-        qsizetype pages, texts, shapes, pictures;
-        double unit, scaleLeft, y;
-        std::optional<double> x;
-        PrintFont font;
-        QColor color;
-    };
-    auto mark = [this] {
-        const PrintedPage *last = doc_.pages.isEmpty() ? nullptr : &doc_.pages.last();
-        return Mark{doc_.pages.size(),
-                    last ? last->texts.size() : 0,
-                    last ? last->shapes.size() : 0,
-                    last ? last->pictures.size() : 0,
-                    unit_,
-                    scaleLeft_,
-                    y_,
-                    x_,
-                    font_,
-                    color_};
-    };
-    auto rewind = [this](const Mark &m) {
-        doc_.pages.resize(m.pages);
-        if (!doc_.pages.isEmpty()) {
-            PrintedPage &last = doc_.pages.last();
-            last.texts.resize(m.texts);
-            last.shapes.resize(m.shapes);
-            last.pictures.resize(m.pictures);
-        }
-        unit_ = m.unit;
-        scaleLeft_ = m.scaleLeft;
-        y_ = m.y;
-        x_ = m.x;
-        font_ = m.font;
-        color_ = m.color;
-    };
     const Mark start = mark();
     block();
     const bool pageHeldOutput = start.texts + start.shapes + start.pictures > 0;
@@ -314,6 +338,23 @@ void Printer::keepTogether(const std::function<void()> &block)
     // Taller than a page: it splits anyway, so it begins where it stood.
     rewind(start);
     block();
+}
+
+void Printer::keepOnPage(const std::function<void(double raise)> &block)
+{
+    const Mark start = mark();
+    // First on a page without a foot, to see how far it reaches.
+    const bool paging = paging_;
+    paging_ = false;
+    top_ = std::numeric_limits<double>::infinity();
+    bottom_ = -std::numeric_limits<double>::infinity();
+    block(0);
+    paging_ = paging;
+    const double over = bottom_ - area_.height();
+    if (over <= kEps)
+        return; // nothing passed the foot: what paging would have printed
+    rewind(start);
+    block(std::min(over, std::max(0.0, top_)) / start.unit);
 }
 
 } // namespace zp

@@ -99,6 +99,11 @@ public:
     // pass 900 twips inside its right edge.
     double leftMargin() const;
     double rightMargin() const;
+    // Where a page's own text must end, in the current scale: the printable
+    // area's right edge on a printer whose borders take more of the paper
+    // than the page's own margins; none (infinity) on one that leaves the
+    // page the area it was laid out for.
+    double rightEdge() const;
 
     // The width of `text` in the current font and unit (the widest line when
     // it holds line breaks); nothing is printed.
@@ -131,11 +136,21 @@ public:
     // prints where it stands). `block` may run more than once, from the same
     // state of the printer each time, so it must print the same each time.
     void keepTogether(const std::function<void()> &block);
+    // Prints what `block` prints so that it stays on the page where it
+    // begins: where it would reach below the page's foot, it prints again
+    // `raise` (in the scale in force when it begins) higher, the least that
+    // keeps it above the foot but never past the page's top. `block` must
+    // move all it prints up by `raise`; with 0 it prints as it stands.
+    void keepOnPage(const std::function<void(double raise)> &block);
 
 private:
     double unit() const { return unit_; } // twips per unit
     double deviceX(double x) const { return (x - scaleLeft_) * unit_; }
     PrintedPage &page();
+    struct Mark;
+    Mark mark() const;
+    void rewind(const Mark &m);
+    void reach(double top, double bottom);
     double lineHeightTw() const;
     void drawRun(const QString &run);
     void endLine();
@@ -144,6 +159,7 @@ private:
     QString jobTitle_;
     const FontMeasure *measure_ = nullptr;
     QSizeF area_;
+    double pageWidth_ = 0; // of the area the pages are laid out for
     double unit_ = 1;
     double scaleLeft_ = 0;
     std::optional<double> x_; // device twips; empty: x = 0 of the scale in force
@@ -151,6 +167,10 @@ private:
     PrintFont font_;
     QColor color_ = Qt::black;
     PrintedDocument doc_;
+    bool paging_ = true; // a line past the page's foot starts a new page
+    // How high and how low the output reached, in device twips, while
+    // keepOnPage measures it.
+    double top_ = 0, bottom_ = 0;
 };
 
 } // namespace zp

@@ -22,6 +22,7 @@ public:
     { }
     const FontMeasure &measure() const override { return recorder_->metrics; }
     QSizeF printableArea() const override { return recorder_->area; }
+    QSizeF pageArea() const override { return recorder_->pageArea.value_or(recorder_->area); }
     void print(const PrintedDocument &document) override
     {
         if (recorder_->failOnPrint)

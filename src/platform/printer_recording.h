@@ -5,6 +5,7 @@
 #include "platform/printsink.h"
 
 #include <functional>
+#include <optional>
 
 namespace zp {
 
@@ -26,7 +27,10 @@ class PrintRecorder
 public:
     QList<PrintedDocument> documents; // every document sent, in order
     QSizeF area{11000, 16000};        // printable area in twips
-    bool failOnPrint = false;         // the device fails when the document is sent
+    // The area the pages are laid out for, when wider than `area` (a
+    // printer whose borders take more of the paper); else `area`.
+    std::optional<QSizeF> pageArea;
+    bool failOnPrint = false; // the device fails when the document is sent
     RecordingMetrics metrics;
     int sinksOpened = 0;
 

@@ -110,6 +110,10 @@ public:
     virtual const FontMeasure &measure() const = 0;
     // The printable area in twips (portrait).
     virtual QSizeF printableArea() const = 0;
+    // The part of the paper the pages are laid out for, in twips: the paper
+    // less the pages' own margins. The printable area is as large, or
+    // smaller on a printer whose borders take more of the paper.
+    virtual QSizeF pageArea() const { return printableArea(); }
     // Sends the finished document to the device; throws PrintError on a
     // device failure.
     virtual void print(const PrintedDocument &document) = 0;

@@ -12,6 +12,8 @@
 #include "toolkit/windownames.h"
 
 #include <QAction>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace zp {
@@ -135,6 +137,49 @@ TEST_F(PrintingTest, LongSheetContinuesOnANewPage)
     EXPECT_TRUE(recorder.last().pages.first().lines().contains("riga 0"));
     EXPECT_EQ(printed.last(), QString(69, '_'));
     EXPECT_TRUE(printed.contains("riga 88"));
+}
+
+// However far down the page a block begins, it stands whole on one page:
+// one that would go on over the page's end begins the next.
+TEST_F(PrintingTest, ABlockThatWouldStraddleThePagesEndBeginsTheNext)
+{
+    SheetValues v;
+    v[F::Surname] = "Rossi";
+    v[F::PensionCategory] = "VO";
+    v[F::PensionOffice] = "Bologna";
+    v[F::PensionCertificateNumber] = "ultima della pensione";
+    v[F::IdCardNumber] = "CA12345AB";
+    v[F::IdCardExpiryDate] = "ultima della carta";
+    v[F::DrivingLicenceNumber] = "BO5123456X";
+    v[F::DrivingLicenceExpiryDate] = "ultima della patente";
+    const QStringList blocks[] = {
+        {"PENSIONE:", "N. CERTIFICATO:   ultima della pensione"},
+        {"CARTA DI IDENTITA':", "DATA DI SCADENZA:   ultima della carta"},
+        {"PATENTE DI GUIDA:", "DATA DI SCADENZA:   ultima della patente"},
+    };
+    bool straddled = false; // some count of lines brought a block to the page's end
+    for (int lines = 60; lines <= 100; ++lines) {
+        SCOPED_TRACE(lines);
+        QStringList family;
+        for (int i = 1; i <= lines; ++i)
+            family << QString("riga %1").arg(i);
+        v[F::FamilyStatus] = family.join("\r\n");
+        sheet(v);
+        const PrintedDocument &d = recorder.last();
+        for (const QStringList &b : blocks) {
+            int titlePage = -1, lastPage = -1;
+            for (int n = 0; n < d.pages.size(); ++n)
+                for (const QString &line : d.pages[n].lines()) {
+                    if (line.startsWith(b[0]))
+                        titlePage = n;
+                    if (line == b[1])
+                        lastPage = n;
+                }
+            EXPECT_EQ(titlePage, lastPage) << b[0].toStdString();
+            straddled = straddled || (titlePage == 1 && d.pages[1].lines().first().startsWith(b[0]));
+        }
+    }
+    EXPECT_TRUE(straddled);
 }
 
 TEST_F(PrintingTest, WindowPrintsWhatTheBoxesHold)
@@ -284,50 +329,127 @@ TEST(ArchivePdf, ListLinesKeepTownAndNumbers)
         EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
 }
 
-// Every field at the width of its box, in capitals; the texts of many lines
-// hold a family of ten and long lists.
+// A surname that fills its box leaves the given name no room: the surname
+// gives up its end so that the given name keeps at least its initial.
+TEST(ArchivePdf, AListCuttingALongSurnameKeepsTheGivenNamesInitial)
+{
+    const QString surname = "CAMPOFREGOSO DELLA ROVERE MASS";
+    const QString tail = " - CASTELNUOVO DI GARFAGNANA (Rec. 4)";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("lista.pdf");
+    {
+        Printer p(openPdfPrinter(pdf));
+        composeArchiveList(p, {surname + " Giovanni Battista" + tail, "Rossi Mario - Roma (Rec. 1)"},
+                           QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)), {surname.size(), 5});
+    }
+    const QStringList rows = pdfText(pdf).split('\n');
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const QString &r) { return r.contains("CAMPO"); });
+    ASSERT_NE(row, rows.end());
+    const QString line = row->simplified();
+    EXPECT_TRUE(line.endsWith(u"… G…"_qs + tail)) << line.toStdString();
+    EXPECT_TRUE(line.startsWith("CAMPOFREGOSO DELLA")) << line.toStdString();
+    EXPECT_TRUE(pdfText(pdf).contains("Rossi Mario - Roma (Rec. 1)"));
+}
+
+// Every field holding a long value such as people really write, within its
+// box's width; the texts of many lines hold a family of ten and long lists.
 SheetValues fullSheet()
 {
-    SheetValues v;
-    auto longText = [](const QString &words, int width) {
-        QString t;
-        for (int i = 1; t.size() < width; ++i)
-            t += words + QString::number(i) + u' ';
-        return t.left(width).trimmed();
+    const QList<QPair<F, QString>> values = {
+        {F::Surname, "Dell'Acqua Bianchi Fontana De'"},
+        {F::GivenName, "Maria Ludovica Benedetta Anna"},
+        {F::ProfessionalOrder, "Ordine dei Medici Chirurghi e degli Odontoiatri di Bologna"},
+        {F::Company, u"Società Cooperativa Agricola Valle del Reno a r.l."_qs},
+        {F::BirthPlace, "San Giovanni in Persiceto (BO)"},
+        {F::BirthDate, "27/09/1977"},
+        {F::Street, "Via della Circonvallazione Nuova dei Martiri Uniti"},
+        {F::HouseNumber, "128/B int.14"},
+        {F::Town, "Castelnuovo di Garfagnana (LU)"},
+        {F::Province, "LU"},
+        {F::PostCode, "55032"},
+        {F::Country, u"Città del Vaticano"_qs},
+        {F::TaxCode, "DLLMLD77P67G467X"},
+        {F::VatNumber, "IT 01234567890 (BO)"},
+        {F::HomePhone, "+39 051 6871234 int2"},
+        {F::OfficePhone, "+39 051 6871235 int3"},
+        {F::Fax, "+39 051 6871236 fax1"},
+        {F::MobilePhone, "+39 333 1234567 cel6"},
+        {F::Email, "maria.ludovica.dellacqua@studiolegalefontana.bo.it"},
+        {F::WebPage,
+         "https://www.studiolegaleassociato-dellacquabianchi.it/chi-siamo/avvocati/maria-ludovica-"
+         "benedetta-dellacqua-bianchi-fontana/curriculum-vitae-e-pubblicazioni-scientifiche/diritto-"
+         "civile-e-commerciale"},
+        {F::MaritalStatus,
+         "Coniugata con Giovanni Battista Campofregoso della Rovere dal 14 settembre 2002, con "
+         "matrimonio celebrato con rito concordatario nella chiesa parrocchiale di San Matteo "
+         "della Decima"},
+        {F::MilitaryService,
+         u"Non soggetta agli obblighi di leva in quanto appartenente al sesso femminile, ai "
+         "sensi della normativa vigente al compimento del diciottesimo anno di età, come da "
+         "certificato del distretto militare"_qs},
+        {F::EducationTitle,
+         u"Laurea magistrale a ciclo unico in Giurisprudenza conseguita presso l'Alma Mater "
+         "Studiorum Università di Bologna il 18 luglio 2001 con la votazione di 110 su 110 e lode "
+         "e dignità di stampa della tesi"_qs},
+        {F::PublicRegisters,
+         "Albo degli Avvocati di Bologna dal 2004, Albo Speciale dei Cassazionisti dal 2017, "
+         "Elenco dei difensori abilitati al patrocinio a spese dello Stato, Registro dei "
+         "revisori legali presso il Ministero"},
+        {F::Associations,
+         "Associazione Nazionale Forense, sezione di Bologna; Camera Civile di Bologna; "
+         "Associazione Italiana Giovani Avvocati; Lega Italiana per la Lotta contro i Tumori, "
+         "sezione provinciale di Bologna"},
+        {F::PensionCategory,
+         u"Pensione di reversibilità INPS categoria VO, gestione dei lavoratori dipendenti del "
+         "settore privato, decorrente dal primo gennaio duemilaventidue, accreditata mensilmente "
+         "sul conto corrente"_qs},
+        {F::PensionOffice, "Sede INPS di Bologna Nord, via Gramsci 6, sportello 4"},
+        {F::PensionCertificateNumber, "12345678/VO/BO del 01/01/2022, matricola 98765"},
+        {F::ProfessionalQualifications,
+         "Abilitazione all'esercizio della professione forense conseguita presso la Corte d'Appello di Bologna "
+         "nella sessione 2003; mediatrice civile e commerciale accreditata presso il Ministero della Giustizia; "
+         "curatrice fallimentare iscritta nell'elenco del Tribunale di Bologna; docente a contratto"},
+        {F::IdCardNumber, u"CA12345AB, carta d'identità elettronica (CIE)"_qs},
+        {F::IdCardIssuer, "San Giovanni in Persiceto, Ufficio Anagrafe"},
+        {F::IdCardIssueDate, "01/01/2021"},
+        {F::IdCardExpiryDate, "31/12/2031"},
+        {F::OtherDocTypeAndNumber,
+         u"Passaporto ordinario numero YA1234567 rilasciato dalla Questura di Bologna, "
+         "con validità decennale per tutti i paesi del mondo, corredato di visto consolare "
+         "per soggiorni di lunga durata"_qs},
+        {F::OtherDocIssuer, "Questura di Bologna, Ufficio Passaporti, piazza"},
+        {F::OtherDocIssueDate, "15/03/2024"},
+        {F::OtherDocExpiryDate, "29/10/2033"},
+        {F::DrivingLicenceNumber, "BO5123456X, categorie A2 e B con codice 01.01"},
+        {F::DrivingLicenceIssuer, "Prefettura - Ufficio Territoriale del Governo"},
+        {F::DrivingLicenceIssueDate, "02/02/2022"},
+        {F::DrivingLicenceExpiryDate, "30/11/2032"},
+        {F::CreditCardNumber, "5355 0000 1234 5678"},
+        {F::CreditCardType, "Mastercard Gold aziendale a saldo mensile con rate"},
+        {F::CreditCardExpiry, "09/2034"},
     };
-    for (const ArchiveFieldInfo &i : kArchiveFields)
-        v[i.field] = longText(u"VOCE%1 LUNGA "_qs.arg(int(i.field)), i.width);
-    v[F::Surname] = "DELL'ACQUA BIANCHI FONTANA DE'";
-    v[F::GivenName] = "MARIA LUDOVICA BENEDETTA AUROR";
-    v[F::BirthPlace] = "SAN GIOVANNI IN PERSICETO (BO)";
-    v[F::Town] = "SAN GIOVANNI IN PERSICETO - BO";
-    v[F::Province] = "BO";
-    v[F::PostCode] = "40017";
-    v[F::Country] = "REPUBBLICA DOMINICANA";
-    v[F::BirthDate] = "27/09/1977";
-    v[F::HouseNumber] = "12/B SCALA C";
-    v[F::TaxCode] = "DLLMLD77P67G467X";
-    v[F::HomePhone] = "051 6871234 int. 221";
-    v[F::OfficePhone] = "051 6871234 int. 222";
-    v[F::Fax] = "051 6871234 int. 223";
-    v[F::MobilePhone] = "+39 333 1234567 / 24";
-    v[F::IdCardIssueDate] = "01/01/2021";
-    v[F::IdCardExpiryDate] = "31/12/2031";
-    v[F::DrivingLicenceExpiryDate] = "30/11/2032";
-    v[F::OtherDocExpiryDate] = "29/10/2033";
-    v[F::CreditCardExpiry] = "09/2034";
+    SheetValues v;
+    for (const auto &[field, value] : values) {
+        EXPECT_LE(value.size(), fieldInfo(field).width) << int(field);
+        v[field] = value;
+    }
     QStringList family;
     for (int i = 1; i <= 10; ++i)
-        family << u"FAMILIARE%1 DELL'ACQUA BIANCHI MARIA LUDOVICA, NATA A SAN GIOVANNI IN PERSICETO"_qs.arg(i);
+        family << u"Familiare%1 Dell'Acqua Bianchi Maria Ludovica, nata a San Giovanni in Persiceto"_qs.arg(i);
     v[F::FamilyStatus] = family.join("\r\n");
     QStringList exams;
     for (int i = 1; i <= 11; ++i)
-        exams << u"ESAME %1: DIRITTO PRIVATO COMPARATO E COMMERCIALE EUROPEO, VOTO 30/30"_qs.arg(i);
+        exams << u"Esame %1: diritto privato comparato e commerciale europeo, voto 30/30"_qs.arg(i);
     v[F::ExamsPassed] = exams.join("\r\n");
+    v[F::Notes] = "Preferisce essere contattata al telefono dell'ufficio dalle 9 alle 13;\r\nnessuna altra nota.";
     return v;
 }
 
-TEST(ArchivePdf, FullSheetKeepsEveryFieldAndItsBlocksWhole)
+// The sheet of a record whose every field holds a long value, read back
+// word by word from a real PDF: every typed word is there whole, none is
+// cut with "…", none passes the right margin, and each block stands on one
+// page.
+TEST(ArchivePdf, FullSheetPrintsEveryTypedWordWholeWithinTheMargin)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("scheda.pdf");
@@ -336,39 +458,34 @@ TEST(ArchivePdf, FullSheetKeepsEveryFieldAndItsBlocksWhole)
         Printer p(openPdfPrinter(pdf));
         composeRecordSheet(p, v, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
     }
-    const QStringList pages = pdfText(pdf).split(QChar(0x0C), Qt::SkipEmptyParts);
-    ASSERT_GT(pages.size(), 1);
-    const QString flat = pages.join(' ').simplified();
-
-    // A field prints whole or as a start of it ending in "…".
-    auto shows = [&](const QString &value) {
-        if (flat.contains(value))
-            return true;
-        for (qsizetype n = value.size() - 1; n >= 6; --n)
-            if (flat.contains(value.left(n).trimmed() + u'…'))
-                return true;
-        return false;
-    };
-    for (const ArchiveFieldInfo &i : kArchiveFields) {
-        if (i.multiLine || i.field == F::AttachedFile)
-            continue;
-        EXPECT_TRUE(shows(v.value(i.field).simplified())) << int(i.field) << " " << v.value(i.field).toStdString();
+    const QList<PdfWord> words = pdfWords(pdf);
+    ASSERT_FALSE(words.isEmpty());
+    QSet<QString> printed;
+    QString joined; // every word, back to back
+    for (const PdfWord &w : words) {
+        printed.insert(w.text);
+        joined += w.text;
+        EXPECT_FALSE(w.text.contains(u'…')) << w.text.toStdString();
     }
-    EXPECT_TRUE(flat.contains("STATO: REPUBBLICA DOMINICANA")) << flat.toStdString();
-    EXPECT_TRUE(flat.contains("FAMILIARE10 DELL'ACQUA")) << flat.toStdString();
-    EXPECT_TRUE(flat.endsWith(QString(69, '_'))) << flat.toStdString();
+    // A word wider than a line (the web address) goes on on the next.
+    const double right = printableRightPt() - 45;
+    for (const ArchiveFieldInfo &i : kArchiveFields) {
+        if (i.field == F::AttachedFile)
+            continue;
+        for (const QString &word : v.value(i.field).split(QRegularExpression("[ \r\n]+"), Qt::SkipEmptyParts))
+            EXPECT_TRUE(printed.contains(word) || (word.size() > 100 && joined.contains(word)))
+                << int(i.field) << ": " << word.toStdString();
+    }
+    for (const PdfWord &w : words)
+        EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
 
     // Each block: its title and its last line on one page.
+    const QStringList pages = pdfText(pdf).split(QChar(0x0C), Qt::SkipEmptyParts);
+    ASSERT_GT(pages.size(), 1);
     const QStringList blocks[] = {
-        {"NASCITA:", v.value(F::BirthDate)},
-        {"CITTA':", "REPUBBLICA DOMINICANA"},
-        {"RECAPITI TELEFONICI:", v.value(F::MobilePhone)},
-        {"STATO DI FAMIGLIA:", "FAMILIARE10"},
-        {"ESAMI SOSTENUTI:", "ESAME 11:"},
-        {"PENSIONE:", "N. CERTIFICATO:"},
-        {"CARTA DI IDENTITA':", "31/12/2031"},
-        {"PATENTE DI GUIDA:", "30/11/2032"},
-        {"ALTRO DOCUMENTO:", "29/10/2033"},
+        {"NASCITA:", v.value(F::BirthDate)},   {"CITTA':", u"Vaticano"_qs},         {"RECAPITI TELEFONICI:", "cel6"},
+        {"STATO DI FAMIGLIA:", "Familiare10"}, {"ESAMI SOSTENUTI:", "Esame 11:"},   {"PENSIONE:", "matricola 98765"},
+        {"CARTA DI IDENTITA':", "31/12/2031"}, {"PATENTE DI GUIDA:", "30/11/2032"}, {"ALTRO DOCUMENTO:", "29/10/2033"},
         {"CARTA DI CREDITO:", "09/2034"},
     };
     for (const QStringList &b : blocks) {
@@ -376,10 +493,7 @@ TEST(ArchivePdf, FullSheetKeepsEveryFieldAndItsBlocksWhole)
         ASSERT_NE(page, pages.end()) << b[0].toStdString();
         EXPECT_TRUE(page->simplified().contains(b[1])) << b[0].toStdString() << " without " << b[1].toStdString();
     }
-    // The sheet's lines end 900 twips inside the printable area.
-    const double right = printableRightPt() - 45;
-    for (const PdfWord &w : pdfWords(pdf))
-        EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
+    EXPECT_TRUE(pdfText(pdf).simplified().endsWith(QString(69, '_')));
 }
 
 } // namespace

@@ -202,6 +202,27 @@ TEST_F(BlocksTest, SignatureStampDutyAndFootnotes)
         "identità del",
         "  sottoscrittore, all'ufficio competente via fax, tramite un incaricato, oppure a mezzo posta."};
     EXPECT_EQ(run({PenaltyFootnotes(), Art38Footnote()}), footnotes);
+
+    // However far down the page the notes begin, each quotation (the first
+    // with the rule) and the art. 38 note stand whole on one page: one line
+    // is never left alone at a page's foot or head. 66 lines of 10 pt a page.
+    const QList<QStringList> wholes = {footnotes.mid(0, 3), footnotes.mid(3, 2), footnotes.mid(5, 2),
+                                       footnotes.mid(7, 3), footnotes.mid(10, 3)};
+    for (int before = 50; before <= 66; ++before) {
+        SCOPED_TRACE(before);
+        run({Line("testa"), Gap(before - 1), PenaltyFootnotes(), Art38Footnote()});
+        const PrintedDocument &doc = rec.last();
+        EXPECT_EQ(doc.lines(), QStringList{"testa"} + footnotes);
+        for (const QStringList &whole : wholes) {
+            const auto onPage = [&](const QString &line) {
+                for (int n = 0; n < doc.pages.size(); ++n)
+                    if (doc.pages[n].lines().contains(line))
+                        return n;
+                return -1;
+            };
+            EXPECT_EQ(onPage(whole.first()), onPage(whole.last())) << whole.first().toStdString();
+        }
+    }
 }
 
 TEST(Sentences, BrokenBeforeEachStartInTurn)

@@ -1,6 +1,9 @@
 // A text dump of the whole catalogue, to guard changes that must leave every
 // window and every printed page as it was: run with ZP_DUMP naming a file,
-// then diff two runs. Without ZP_DUMP the test is skipped.
+// then diff two runs. Without ZP_DUMP the test is skipped. With
+// ZP_DUMP_METRICS=pdf the pages are measured as the PDF printer measures
+// them (A4, the fonts' own widths) rather than by the recording printer's
+// fixed ones.
 //
 //   ZP_DUMP=/tmp/dump.txt build/tests/test_declarations --gtest_filter='CatalogueDump.*'
 //
@@ -13,6 +16,7 @@
 #include "declarations/catalogue/catalogue.h"
 #include "declfixture.h"
 #include "support/dumptext.h"
+#include "support/sinks.h"
 #include "toolkit/helptopics.h"
 
 #include <QFile>
@@ -179,6 +183,12 @@ TEST_F(CatalogueDump, EveryTypeWindowAndPrint)
     const QString path = qEnvironmentVariable("ZP_DUMP");
     if (path.isEmpty()) {
         GTEST_SKIP() << "set ZP_DUMP to a file to write the dump";
+    }
+    if (qEnvironmentVariable("ZP_DUMP_METRICS") == QLatin1String("pdf")) {
+        const QString unused = programFile(QStringLiteral("misure.pdf"));
+        fake.printerFactory = [this, unused] {
+            return std::make_unique<MeasuredRecordingSink>(openPdfPrinter(unused), &printer);
+        };
     }
     for (const DeclarationType &t : allDeclarationTypes()) {
         SCOPED_TRACE(t.windowName.toStdString());

@@ -3,6 +3,7 @@
 // attestation have of their own.
 #include "declfixture.h"
 #include "platform/profilefile.h"
+#include "support/sinks.h"
 
 namespace zp {
 namespace {
@@ -338,6 +339,61 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxLandsInItsCentimetrePlacesOnARealPdf
     // The law line is centred on 19.8 cm from the printable area's left edge.
     const PdfWord open = word(QStringLiteral("(artt.")), close = word(QStringLiteral("2000)"));
     EXPECT_NEAR((open.xMin + close.xMax) / 2, area.left() + 9.9 * pt, 1.5);
+}
+
+// Long values (a double surname, a birth place with its frazione, a long
+// street) measured as the PDF printer measures them, on a printer with
+// small borders and on one with wide ones: the box, its text, its signature
+// and its stamp-duty line stand on one sheet inside one frame, within the
+// printable area, every typed word there.
+TEST_F(DocumentsTest, TheExpiredDocumentsBoxWithLongValuesIsOneFrameOnOneSheet)
+{
+    DeclarationWindow *w = openWith(
+        QStringLiteral("frmDocument"),
+        declarantTexts({"Campofregoso della Rovere Malaspina di Fosdinovo Castracani", "Maria Ludovica Benedetta",
+                        "San Giovanni in Persiceto, frazione San Matteo della Decima (BO)", "27/09/1977",
+                        "Castelnuovo di Garfagnana, frazione Torrite di Sopra", "LU", "55032",
+                        "via della Circonvallazione Nuova dei Martiri della Libertà e della Resistenza",
+                        "128/B scala C interno 14", "Bologna", "12/12/2026"}));
+    ASSERT_TRUE(w);
+    w->setTicked(QStringLiteral("chkBollo"), true);
+    const QString unused = programFile(QStringLiteral("misure.pdf"));
+    const std::unique_ptr<PrintSink> pdf = openPdfPrinter(unused);
+    for (const QMarginsF &borders : {QMarginsF(), QMarginsF(360, 120, 360, 0)}) {
+        SCOPED_TRACE(borders.left());
+        fake.printerFactory = [&] {
+            return std::make_unique<MeasuredRecordingSink>(
+                std::make_unique<WideBorderSink>(openPdfPrinter(unused), borders), &printer);
+        };
+        ASSERT_TRUE(w->printFilled());
+        const PrintedDocument &d = printer.last();
+        ASSERT_EQ(d.pages.size(), 1);
+        const PrintedPage &page = d.pages.at(0);
+        ASSERT_EQ(page.shapes.size(), 1);
+        const QRectF frame = QRectF(page.shapes[0].from, page.shapes[0].to).normalized();
+        const QSizeF area = WideBorderSink(openPdfPrinter(unused), borders).printableArea();
+        EXPECT_GE(frame.top(), 0);
+        EXPECT_LE(frame.bottom(), area.height() + 1e-6);
+        EXPECT_LE(frame.right(), area.width());
+        QString text;
+        for (const PrintedText &t : page.texts) {
+            if (t.text.isEmpty())
+                continue;
+            SCOPED_TRACE(t.text.toStdString());
+            text += t.text + ' ';
+            EXPECT_GT(t.pos.x(), frame.left());
+            EXPECT_LT(t.pos.x() + t.width, frame.right());
+            EXPECT_GT(t.pos.y(), frame.top());
+            EXPECT_LT(t.pos.y() + pdf->measure().lineHeight(t.font), frame.bottom());
+        }
+        for (const char *box : {"txtCognome", "txtNome", "txtLuogoNasc", "txtCitta", "txtVia", "txtNum"})
+            for (const QString &word : w->text(QString::fromLatin1(box)).split(' '))
+                EXPECT_TRUE(text.contains(word)) << box << ": " << word.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Firma:")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Esente da imposta di bollo")));
+    }
+    fake.printerFactory = printer.factory();
+    closeWindow(w);
 }
 
 // --- the receiving office's attestation ---------------------------------------

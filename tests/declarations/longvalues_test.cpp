@@ -3,6 +3,7 @@
 // margin, and the signature stands on one page.
 #include "declarations/catalogue/catalogue.h"
 #include "declfixture.h"
+#include "support/sinks.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -28,13 +29,8 @@ QList<PlacedWord> placedWords(const QString &pdf)
             ++page;
             continue;
         }
-        QString text = m.captured(4);
-        text.replace(QLatin1String("&apos;"), QLatin1String("'"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\""))
-            .replace(QLatin1String("&lt;"), QLatin1String("<"))
-            .replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&amp;"), QLatin1String("&"));
-        words.append({text, page, m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
+        words.append({unescapedWord(m.captured(4)), page, m.captured(1).toDouble(), m.captured(3).toDouble(),
+                      m.captured(2).toDouble()});
     }
     return words;
 }
@@ -161,6 +157,49 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
             EXPECT_EQ(words43, sign);
             if (typed.contains(QStringLiteral("txtOggi"))) {
                 EXPECT_EQ(pageOf(typed.value(QStringLiteral("txtOggi")) + QLatin1Char('.')), sign);
+            }
+        }
+        closeWindow(w);
+    }
+}
+
+// A printer whose borders take 28 pt at the sides, 42 above and 20 below:
+// every page, filled and blank, prints all the words it prints on a printer
+// with small borders, each within the printable area and the page's own
+// margins, its notes and the law's quotations included.
+TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
+{
+    if (pdftotext().isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    const QMarginsF extra(18 * 20, 6 * 20, 18 * 20, 0); // beyond the page's own 10, 36, 10 and 36 pt
+    const QRectF area(28, 42, 595 - 56, kPageHeight - 42 - 36);
+    auto sorted = [](const QList<PlacedWord> &words) {
+        QStringList l;
+        for (const PlacedWord &w : words)
+            l << w.text;
+        l.sort();
+        return l;
+    };
+    for (const DeclarationType &type : allDeclarationTypes()) {
+        SCOPED_TRACE(type.windowName.toStdString());
+        DeclarationWindow *w = open(type.windowName);
+        ASSERT_TRUE(w);
+        fillAll(w);
+        for (const bool filled : {true, false}) {
+            SCOPED_TRACE(filled ? "filled" : "blank");
+            const QList<PlacedWord> small = placedWords(printPdf(w, QStringLiteral("stretta.pdf"), filled));
+            const QString pdf = programFile(QStringLiteral("larga.pdf"));
+            fake.printerFactory = [&] { return std::make_unique<WideBorderSink>(openPdfPrinter(pdf), extra); };
+            ASSERT_TRUE(filled ? w->printFilled() : w->printBlank());
+            fake.printerFactory = printer.factory();
+            const QList<PlacedWord> wide = placedWords(pdf);
+            ASSERT_FALSE(wide.isEmpty());
+            EXPECT_EQ(sorted(wide), sorted(small));
+            for (const PlacedWord &p : wide) {
+                EXPECT_GE(p.xMin, area.left() - kSlack) << p.text.toStdString();
+                EXPECT_LE(p.xMax, area.right() + kSlack) << p.text.toStdString();
+                EXPECT_LE(p.yMax, area.bottom() + kSlack) << p.text.toStdString();
             }
         }
         closeWindow(w);

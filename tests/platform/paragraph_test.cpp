@@ -172,6 +172,41 @@ TEST(PrintWithinMargins, ALineThatWouldPassTheMarginGoesOnAtItsIndent)
     }
 }
 
+// A place past the right margin, or a narrow printable area, leaves a line
+// no room or less than none: the text still ends, a word a line, no word cut.
+TEST(BrokenToWidth, NoRoomGivesAWordALineAndNeverHangs)
+{
+    PrintRecorder rec;
+    Printer p(rec.makeSink());
+    p.setFontSize(10); // 100 twips a character
+    struct Case {
+        const char *what;
+        QString text;
+        double firstRoom, room;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"no room anywhere", "uno due  tre", 0, 0, {"uno", "due", "tre"}},
+        {"less than none", "uno due tre", -500, -500, {"uno", "due", "tre"}},
+        {"a single word is whole", "abc", -100, -100, {"abc"}},
+        {"none on the first line, more on the next", "uno due", -100, 0, {"", "uno", "due"}},
+        {"room on the first line only", "uno due tre", 700, -1, {"uno due", "tre"}},
+        {"a word cut where there is room", "abcdef ghi", 300, -1, {"abc", "def", "ghi"}},
+        {"blanks only", "   ", -100, -100, {"   "}},
+        {"nothing", "", -100, -100, {""}},
+        {"a text that fits stays as it is", "uno due", 700, -1, {"uno due"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(brokenToWidth(p, c.text, c.firstRoom, c.room), c.lines) << c.what;
+
+    // Printed from past the right margin with its indent there too.
+    p.enterPageScale();
+    p.setCurrentX(p.rightMargin() + 1000);
+    printWithinMargins(p, "uno due", p.rightMargin() + 1000);
+    p.endDoc();
+    EXPECT_EQ(rec.last().lines(), (QStringList{"uno", "due"}));
+}
+
 TEST(FittingLength, TheLongestHeadThatFitsAndNeverNothing)
 {
     PrintRecorder rec;

@@ -46,6 +46,20 @@ inline QString pdfRow(const QString &text, const QString &start)
     return QString();
 }
 
+// A word as pdftotext -bbox writes it, its XML escapes undone and the
+// fonts' ligatures (such as "ﬃ") written out as their letters.
+inline QString unescapedWord(QString text)
+{
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+        if (text.at(i).unicode() >= 0xFB00 && text.at(i).unicode() <= 0xFB06)
+            text.replace(i, 1, QString(text.at(i)).normalized(QString::NormalizationForm_KC));
+    return text.replace(QLatin1String("&apos;"), QLatin1String("'"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
 // The words of a PDF file with their boxes, in points; none when it cannot
 // be read.
 struct PdfWord {
@@ -58,7 +72,8 @@ inline QList<PdfWord> pdfWords(const QString &pdf)
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
     QList<PdfWord> words;
     for (const auto &m : re.globalMatch(runPdftotext({QStringLiteral("-bbox")}, pdf)))
-        words.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+        words.append({unescapedWord(m.captured(4)), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble()});
     return words;
 }
 

@@ -288,6 +288,15 @@ int ListEntries::recordOf(qsizetype i) const
     return int(row.number);
 }
 
+QList<qsizetype> ListEntries::surnameLengths() const
+{
+    QList<qsizetype> out;
+    out.reserve(size());
+    for (const Span &s : spans)
+        out.append(s.surname);
+    return out;
+}
+
 QStringList ListEntries::toList() const
 {
     QStringList out;
@@ -310,6 +319,7 @@ ListEntries readSortedListEntries(ListKind kind)
         quint32 start; // grows with the file order: breaks ties as the stable sort does
         quint32 length;
         quint32 number;
+        quint32 surname;
     };
     ListEntries out;
     std::vector<Key> keys;
@@ -332,7 +342,7 @@ ListEntries readSortedListEntries(ListKind kind)
                 char *const begin = out.bytes.data() + used;
                 char *const to = putEntry(begin, record, n, kind, l);
                 const auto length = quint32(to - begin);
-                Key k{0, 0, quint32(used), length, quint32(n)};
+                Key k{0, 0, quint32(used), length, quint32(n), quint32(s.end - s.begin)};
                 for (quint32 i = 0; i < std::min<quint32>(length, 16); ++i)
                     (i < 8 ? k.hi : k.lo) |= quint64(rank[static_cast<unsigned char>(begin[i])]) << (56 - 8 * (i % 8));
                 keys.push_back(k);
@@ -364,7 +374,7 @@ ListEntries readSortedListEntries(ListKind kind)
     });
     out.spans.reserve(keys.size());
     for (const Key &k : keys)
-        out.spans.push_back({k.start, k.length, k.number});
+        out.spans.push_back({k.start, k.length, k.number, k.surname});
     return out;
 }
 

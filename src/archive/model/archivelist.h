@@ -30,7 +30,8 @@ public:
     struct Span {
         quint32 start;
         quint32 length;
-        quint32 number; // the record the entry was made from
+        quint32 number;  // the record the entry was made from
+        quint32 surname; // the characters its surname takes at its start
     };
     QByteArray bytes;
     std::vector<Span> spans;
@@ -39,6 +40,9 @@ public:
     bool isEmpty() const { return spans.empty(); }
     QString at(qsizetype i) const;
     QStringList toList() const;
+    // How many characters of each entry, in list order, its surname takes:
+    // the given name follows after one blank.
+    QList<qsizetype> surnameLengths() const;
     // The lowest-numbered record whose entry is exactly that of row `i`, as
     // the list was read: the one a pick of the row finds. Entries equal as
     // the list compares them stand together in file order, so only those

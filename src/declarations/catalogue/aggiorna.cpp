@@ -34,7 +34,7 @@ DeclarationType specialisationDeclaration()
     t.blank = education::blankPage(
         title, {Line("di essere in possesso del seguente titolo²:"), Line(dots(143)), Line(dots(141) + " .")},
         {page::blankClose(3, 1),
-         Line(
+         Footnote(
              "² Indicare il titolo di specializzazione, abilitazione, formazione, aggiornamento, qualifica tecnica.")});
     return t;
 }

@@ -44,7 +44,7 @@ DeclarationType contributionsDeclaration()
     t.filled = {
         PageSetup(16, Bold),   page::filledOpening(title, cat(DeclarantParagraph(), wrapTail())),
         page::declaresNoted(), page::statementThenClose(ctl("txtCodFisc"), true, 2),
-        Line(footnote),        EndDoc(),
+        Footnote(footnote),    EndDoc(),
     };
 
     t.blank = {
@@ -52,7 +52,7 @@ DeclarationType contributionsDeclaration()
         page::blankDeclarant(page::blankOpening(title, 3)),
         page::dottedStatement(2, 1, "di aver assolto² " + dots(118)),
         page::blankClose(4, 1),
-        Line(footnote),
+        Footnote(footnote),
         EndDoc(),
     };
     return t;

@@ -142,34 +142,47 @@ Step StampDutyPlace(Coord x, Coord y)
     return Place(x, y, stampDutyExemption()).when(ticked(QStringLiteral("chkBollo")));
 }
 
+Step Footnote(std::vector<Step> lines)
+{
+    return Block(QStringLiteral("Footnote"), std::move(lines)).keptOnOnePage();
+}
+
+Step Footnote(const Content &line)
+{
+    return Footnote({Line(line)});
+}
+
 Step PenaltyFootnotes()
 {
     const QString q = quoteMark();
     return Block(
         QStringLiteral("PenaltyFootnotes"),
-        {Line(underscores(27)),
-         Line(sanctionsNoteMark() + " 1° comma, art. 76, d.p.r. 445/2000: " + q
-              + "Chiunque rilascia dichiarazioni mendaci, forma atti falsi o ne fa uso nei casi previsti dal"),
-         Line("  presente testo unico è punito ai sensi del codice penale e delle leggi speciali in materia" + q + "."),
-         Line("  2° comma, art. 76, d.p.r. 445/2000: " + q
-              + "L'esibizione di un atto contenente dati non più rispondenti a verità equivale ad uso di atto"),
-         Line("  falso" + q + "."),
-         Line("  3° comma, art. 76, d.p.r. 445/2000: " + q
-              + "Le dichiarazioni sostitutive rese ai sensi degli articoli 46 e 47 e le dichiarazioni rese per"),
-         Line(
-             "  conto delle persone indicate nell'articolo 4, comma 2, sono considerate come fatte a pubblico ufficiale"
-             + q + "."),
-         Line("  4° comma, art. 76, d.p.r. 445/2000: " + q
-              + "Se i reati indicati nei commi 1, 2 e 3 sono commessi per ottenere la nomina ad un pubblico"),
-         Line("  ufficio o l'autorizzazione all'esercizio di una professione o arte, il giudice, nei casi più gravi, "
-              "può applicare l'interdizione"),
-         Line("  temporanea dai pubblici uffici o dalla professione e arte" + q + ".")});
+        {Footnote(
+             {Line(underscores(27)),
+              Line(sanctionsNoteMark() + " 1° comma, art. 76, d.p.r. 445/2000: " + q
+                   + "Chiunque rilascia dichiarazioni mendaci, forma atti falsi o ne fa uso nei casi previsti dal"),
+              Line("  presente testo unico è punito ai sensi del codice penale e delle leggi speciali in materia" + q
+                   + ".")}),
+         Footnote({Line("  2° comma, art. 76, d.p.r. 445/2000: " + q
+                        + "L'esibizione di un atto contenente dati non più rispondenti a verità equivale ad uso di "
+                          "atto"),
+                   Line("  falso" + q + ".")}),
+         Footnote({Line("  3° comma, art. 76, d.p.r. 445/2000: " + q
+                        + "Le dichiarazioni sostitutive rese ai sensi degli articoli 46 e 47 e le dichiarazioni rese "
+                          "per"),
+                   Line("  conto delle persone indicate nell'articolo 4, comma 2, sono considerate come fatte a "
+                        "pubblico ufficiale"
+                        + q + ".")}),
+         Footnote({Line("  4° comma, art. 76, d.p.r. 445/2000: " + q
+                        + "Se i reati indicati nei commi 1, 2 e 3 sono commessi per ottenere la nomina ad un pubblico"),
+                   Line("  ufficio o l'autorizzazione all'esercizio di una professione o arte, il giudice, nei casi "
+                        "più gravi, può applicare l'interdizione"),
+                   Line("  temporanea dai pubblici uffici o dalla professione e arte" + q + ".")})});
 }
 
 Step Art38Footnote()
 {
-    return Block(
-        QStringLiteral("Art38Footnote"),
+    return Footnote(
         {Line("² Ai sensi dell'art. 38, d.p.r. 445 del 28 dicembre 2000, la dichiarazione è sottoscritta "
               "dall'interessato in presenza del dipendente"),
          Line("  addetto ovvero sottoscritta e inviata unitamente a copia fotostatica, non autenticata, di un "

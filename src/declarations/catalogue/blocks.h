@@ -104,9 +104,15 @@ Step SignatureBlock();
 Step StampDutyLine();
 // The same exemption placed at (x, y) on a page laid out by places.
 Step StampDutyPlace(Coord x, Coord y);
-// The rule of 27 underscores and the nine lines of art. 76.
+// A note's lines, or a quotation's, kept on one page: where they would
+// go on over the page's end they move whole to the next, so that no line
+// of theirs stands alone at a page's foot or head.
+Step Footnote(std::vector<Step> lines);
+Step Footnote(const Content &line);
+// The rule of 27 underscores and the nine lines of art. 76, its four
+// quotations each kept on one page (the first with the rule).
 Step PenaltyFootnotes();
-// The three lines of the art. 38 footnote.
+// The three lines of the art. 38 footnote, kept on one page.
 Step Art38Footnote();
 
 } // namespace zp

@@ -54,7 +54,7 @@ DeclarationType dependantDeclaration()
         Gap(1),
         page::dottedStatement(2, 1),
         page::blankClose(4, 1),
-        Line("² Indicare le generalità e l'indirizzo della persona o delle persone di cui si è a carico."),
+        Footnote("² Indicare le generalità e l'indirizzo della persona o delle persone di cui si è a carico."),
         EndDoc(),
     };
     return t;

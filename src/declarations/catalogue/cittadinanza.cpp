@@ -33,13 +33,11 @@ DeclarationType citizenshipDeclaration()
         {QStringLiteral("Label14"),
          QStringLiteral("di essere cittadina italiana secondo le risultanze del comune di")});
 
-    const Step footnote = Block(
-        QStringLiteral("footnote2"),
-        {
-            Line("² Per i residenti all'estero, se nati in Italia, indicare il comune di nascita; se nati all'estero, "
-                 "precisare a quale titolo siano cittadini"),
-            Line("  italiani."),
-        });
+    const Step footnote = Footnote({
+        Line("² Per i residenti all'estero, se nati in Italia, indicare il comune di nascita; se nati all'estero, "
+             "precisare a quale titolo siano cittadini"),
+        Line("  italiani."),
+    });
 
     t.filled = {
         PageSetup(16, Bold),

@@ -15,8 +15,7 @@ const char *const kCopyLine2 = "presente dichiarazione è conforme all'originale
 // Note ² continued: what the declaration may cover.
 Step copiesNote()
 {
-    return Block(
-        QStringLiteral("CopiesNote"),
+    return Footnote(
         {Line("  Ai sensi dell'art. 19, d.p.r. 445 del 28 dicembre 2000, la dichiarazione sostitutiva dell'atto di "
               "notorietà di cui all'art. 47 può"),
          Line("  riguardare anche il fatto che la copia di un atto o di un documento conservato o rilasciato da una "

@@ -47,7 +47,7 @@ DeclarationType unemploymentDeclaration()
         page::blankDeclarant(page::blankOpening(title, 2), page::declaresNoted()),
         page::dottedStatement(2, 1),
         page::blankClose(3, 1),
-        Line("² Indicare lo stato e la data di inizio di disoccupazione."),
+        Footnote("² Indicare lo stato e la data di inizio di disoccupazione."),
         EndDoc(),
     };
     return t;

@@ -33,28 +33,37 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
     // Centred on 19.8 cm from the printable area's left edge, not the box's.
     const Coord centre = (19.8 - textWidthTerm()) / 2;
     const Coord body = left + 0.3;
+    // The box prints whole on the photocopy's sheet and holds all it says:
+    // lines go on inside the frame, and a box they make too tall for the
+    // sheet's foot rises.
+    const Coord inside = Coord(19) - 0.3;
     return {
         PageSetup(10, Bold, Scale::Centimetres),
         Line("").noEnd(),
         FontName(faceName(Face::Arial)),
         Font(10, Bold | NotItalic | NotUnderline | NotStrikethru),
         TextColor(Qt::black),
-        Place(centre, 18.3, "Dichiarazione sostitutiva della certificazione di validità"),
-        Place(centre, 18.8, "delle informazioni contenute in documento di identità scaduto"),
-        Font(NotBold),
-        Place(centre, 19.3, lawLine(Law::Artt45And47OneLine)),
-        Place(body, 20.2, declarant),
-        Place(body, 20.7, residence),
-        Place(body, 21.2, statement.at(0)),
-        Place(body, 21.7, statement.at(1)),
-        Place(body, 22.2, statement.at(2)),
-        Place(body, 22.7, cat(consenting, ", " + consent.at(0))),
-        Place(body, 23.2, consent.at(1)),
-        Place(body, 23.7, consent.at(2)),
-        Place(left + 8, 24.6, "Firma:  " + underscores(33)),
-        StampDutyPlace(body, 25.6),
-        // Drawn last, so that it holds whatever the lines took.
-        Rect(left, bottom, 19, 18),
+        Block(QStringLiteral("Box"),
+              {
+                  Place(centre, 18.3, "Dichiarazione sostitutiva della certificazione di validità"),
+                  Place(centre, 18.8, "delle informazioni contenute in documento di identità scaduto"),
+                  Font(NotBold),
+                  Place(centre, 19.3, lawLine(Law::Artt45And47OneLine)),
+                  Place(body, 20.2, declarant),
+                  Place(body, 20.7, residence),
+                  Place(body, 21.2, statement.at(0)),
+                  Place(body, 21.7, statement.at(1)),
+                  Place(body, 22.2, statement.at(2)),
+                  Place(body, 22.7, cat(consenting, ", " + consent.at(0))),
+                  Place(body, 23.2, consent.at(1)),
+                  Place(body, 23.7, consent.at(2)),
+                  Place(left + 8, 24.6, "Firma:  " + underscores(33)),
+                  StampDutyPlace(body, 25.6),
+                  // Drawn last, so that it holds whatever the lines took.
+                  Rect(left, bottom, 19, 18),
+              })
+            .raisedToFit()
+            .within(inside),
         EndDoc(),
     };
 }

@@ -77,8 +77,8 @@ DeclarationType familyStatusDeclaration()
         Line("5. " + numbered),
         Gap(1),
         page::blankClose(2, 1, 1),
-        Line("² Indicare per ogni membro del nucleo familiare cognome, nome, luogo e data di nascita, parentela "
-             "con il dichiarante."),
+        Footnote("² Indicare per ogni membro del nucleo familiare cognome, nome, luogo e data di nascita, parentela "
+                 "con il dichiarante."),
         EndDoc(),
     };
     return t;

@@ -84,8 +84,8 @@ DeclarationType vehicleTheftDeclaration()
         Line("del Comune di³  " + dots(66) + "  in data  " + day + " ."),
         Gap(1),
         page::blankClose(3, 1, 1),
-        Line("² Indicare l'Autorità presso la quale è stata resa la denuncia."),
-        Line("³ Indicare il luogo presso cui ha sede l'Autorità."),
+        Footnote("² Indicare l'Autorità presso la quale è stata resa la denuncia."),
+        Footnote("³ Indicare il luogo presso cui ha sede l'Autorità."),
         EndDoc(),
     };
     return t;

@@ -142,7 +142,7 @@ DeclarationType deathDeclaration()
         Line("è morto/a a " + dots(63) + " Prov. " + dots(16) + " il " + date + " ."),
         Gap(1),
         page::blankClose(3, 2, 1),
-        Line("² Indicare il rapporto di parentela del/la deceduto/a con il dichiarante."),
+        Footnote("² Indicare il rapporto di parentela del/la deceduto/a con il dichiarante."),
         EndDoc(),
     };
     return t;

@@ -61,7 +61,7 @@ DeclarationType pensionerDeclaration()
         Line(dots(143)),
         Gap(1),
         page::blankClose(2, 2, 1),
-        Line("² Indicare la categoria di pensione."),
+        Footnote("² Indicare la categoria di pensione."),
         EndDoc(),
     };
     return t;

@@ -48,7 +48,7 @@ DeclarationType incomeDeclaration()
         Line(lead2),
         Gap(1),
         page::statementThenClose(ctl("txtCodFisc"), true, 2, 1),
-        Line(footnote),
+        Footnote(footnote),
         EndDoc(),
     };
 
@@ -60,7 +60,7 @@ DeclarationType incomeDeclaration()
         Gap(1),
         page::dottedStatement(2, 1),
         page::blankClose(2, 2, 1),
-        Line(footnote),
+        Footnote(footnote),
         EndDoc(),
     };
     return t;

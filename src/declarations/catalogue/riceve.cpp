@@ -205,9 +205,9 @@ DeclarationType receivingOfficeAttestation()
         Gap(3),
         officialBlock(Form::Blank),
         Gap(2),
-        Line(underscores(27)),
-        Line("¹ Per gli atti esenti da imposta di bollo, indicare gli estremi dell'esenzione nello spazio sottostante "
-             "e apporre il timbro dell'ufficio."),
+        Footnote({Line(underscores(27)),
+                  Line("¹ Per gli atti esenti da imposta di bollo, indicare gli estremi dell'esenzione nello spazio "
+                       "sottostante e apporre il timbro dell'ufficio.")}),
         EndDoc(),
     };
     return t;

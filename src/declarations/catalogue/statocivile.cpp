@@ -65,11 +65,11 @@ DeclarationType civilStatusDeclaration()
         Line("di essere² " + dots(115) + " ."),
         Gap(1),
         page::blankClose(3, 3),
-        Line("² Indicare: celibe, nubile, coniugato/a con (cognome e nome) dal (data di matrimonio), vedovo/a di "
-             "(cognome e nome) dal (data"),
-        Line("  della morte del coniuge), separato/a da (cognome e nome) dal (data della separazione), divorziato/a "
-             "da (cognome e nome)"),
-        Line("  dal (data del divorzio)."),
+        Footnote({Line("² Indicare: celibe, nubile, coniugato/a con (cognome e nome) dal (data di matrimonio), "
+                       "vedovo/a di (cognome e nome) dal (data"),
+                  Line("  della morte del coniuge), separato/a da (cognome e nome) dal (data della separazione), "
+                       "divorziato/a da (cognome e nome)"),
+                  Line("  dal (data del divorzio).")}),
         EndDoc(),
     };
     return t;

@@ -43,7 +43,7 @@ DeclarationType studentStatusDeclaration()
     t.blank = education::blankPage(
         title, {Line("di essere studente/ssa² " + dots(106)), Line(dots(141) + " .")},
         {page::blankClose(2, 2),
-         Line("² Indicare l'anno scolastico o accademico, l'anno di iscrizione e la scuola, istituto o facoltà.")});
+         Footnote("² Indicare l'anno scolastico o accademico, l'anno di iscrizione e la scuola, istituto o facoltà.")});
     return t;
 }
 

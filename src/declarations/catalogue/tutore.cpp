@@ -53,8 +53,8 @@ DeclarationType guardianshipDeclaration()
         page::blankDeclarant(page::blankCentredOpening(title), page::declaresNoted()),
         page::dottedStatement(3, 1),
         page::blankClose(2, 2, 1),
-        Line("² Indicare la qualità di legale rappresentante di persone fisiche o giuridiche, di tutore, di "
-             "curatore e simili."),
+        Footnote("² Indicare la qualità di legale rappresentante di persone fisiche o giuridiche, di tutore, di "
+                 "curatore e simili."),
         EndDoc(),
     };
     return t;

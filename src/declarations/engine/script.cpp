@@ -5,6 +5,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace zp {
@@ -197,6 +198,20 @@ Step Step::keptOnOnePage() const
     return s;
 }
 
+Step Step::raisedToFit() const
+{
+    Step s = *this;
+    s.raised = true;
+    return s;
+}
+
+Step Step::within(Coord edge) const
+{
+    Step s = *this;
+    s.right = edge;
+    return s;
+}
+
 namespace {
 Step make(Step::Kind kind)
 {
@@ -371,24 +386,41 @@ void enter(Printer &p, Scale scale)
     }
 }
 
-// How far a page laid out by places has grown: the lines its places took
-// beyond their own, and the height below which rows move down by as much.
+// How a page laid out by places stands: the lines its places took beyond
+// their own and the height (as written) below which rows move down by as
+// much, how far a raised block lifts them, and where typed text must end.
 struct Growth {
     double by = 0;
     double below = std::numeric_limits<double>::infinity();
-    double moved(double y) const { return y >= below ? y + by : y; }
+    double lift = 0;
+    double right = std::numeric_limits<double>::infinity();
+    double moved(double y) const { return (y >= below ? y + by : y) - lift; }
 };
 
-// A Line's or Tab's segment: text that can be of any length keeps within
-// the margins, going on from its column or the left margin.
-void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool endLine)
+// Where a text that goes on on the next line must end: typed values at the
+// margin, a page's own text at the edge of a printer with wider borders,
+// both inside a frame. On the area it was laid out for, a page's own text
+// prints as it stands.
+double rightLimit(const Printer &p, bool typed, const Growth &growth)
+{
+    const double edge = p.rightEdge();
+    if (!typed && std::isinf(edge))
+        return edge;
+    return std::min(typed ? p.rightMargin() : edge, growth.right);
+}
+
+// A Line's or Tab's segment: it keeps within its right limit, going on
+// from its column or the left margin.
+void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool endLine, const Growth &growth)
 {
     const QString text = seg.content.evaluate(src);
-    if (!seg.content.holdsTyped(src)) {
-        p.print(text, endLine);
-        return;
-    }
-    printWithinMargins(p, text, seg.column ? p.currentX() : p.leftMargin(), endLine);
+    const bool typed = seg.content.holdsTyped(src);
+    double indent = seg.column ? p.currentX() : p.leftMargin();
+    // A page's own line that opens with blanks (a note's further lines) goes
+    // on as far in.
+    if (!typed)
+        indent += p.textWidth(text.left(text.size() - trimBlanksLeft(text).size()));
+    printWithin(p, text, indent, rightLimit(p, typed, growth), endLine);
 }
 
 void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth);
@@ -441,13 +473,14 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
             if (seg.column)
                 p.tab(*seg.column);
             const bool last = i + 1 == s.segments.size();
-            printSegment(p, seg, src, last && s.endLine);
+            printSegment(p, seg, src, last && s.endLine, growth);
         }
         break;
     case Step::Centre: {
         const QString text = s.content.evaluate(src);
-        const double room = p.rightMargin() - p.leftMargin();
-        if (!s.content.holdsTyped(src) || p.textWidth(text) <= room) {
+        const double room =
+            s.content.holdsTyped(src) ? p.rightMargin() - p.leftMargin() : p.rightEdge() - p.scaleLeft();
+        if (p.textWidth(text) <= room) {
             printAligned(p, text);
             break;
         }
@@ -460,33 +493,38 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
         printWrappedParagraph(p, s.content.evaluate(src));
         p.enterPageScale();
         break;
-    case Step::Block:
-        if (s.onOnePage) {
-            const Growth before = growth;
-            p.keepTogether([&] {
-                growth = before;
-                runSteps(s.steps, p, src, growth);
-            });
-        } else {
+    case Step::Block: {
+        const Growth before = growth;
+        const auto run = [&](double lift) {
+            growth = before;
+            growth.lift += lift;
+            if (s.right)
+                growth.right = std::min(growth.right, s.right->evaluate(p, 0));
             runSteps(s.steps, p, src, growth);
-        }
+            growth.lift = before.lift;
+            growth.right = before.right;
+        };
+        if (s.raised)
+            p.keepOnPage(run);
+        else if (s.onOnePage)
+            p.keepTogether([&] { run(0); });
+        else
+            run(0);
         break;
+    }
     case Step::Place: {
         const QString text = s.content.evaluate(src);
         const double w = p.textWidth(text);
         const double x = s.x.evaluate(p, w);
-        const double y = growth.moved(s.y.evaluate(p, w));
+        const double asWritten = s.y.evaluate(p, w);
+        const double y = growth.moved(asWritten);
         p.setCurrentX(x);
         p.setCurrentY(y);
-        if (!s.content.holdsTyped(src)) {
-            p.print(text, s.endLine);
-            break;
-        }
-        printWithinMargins(p, text, x, s.endLine);
+        printWithin(p, text, x, rightLimit(p, s.content.holdsTyped(src), growth), s.endLine);
         const double grew = p.currentY() - y - (s.endLine ? p.textHeight(text) : 0);
         if (grew > 0) {
             growth.by += grew;
-            growth.below = std::min(growth.below, y + p.textHeight(text));
+            growth.below = std::min(growth.below, asWritten + p.textHeight(text));
         }
         break;
     }

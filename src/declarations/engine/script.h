@@ -27,9 +27,10 @@
 // Every Line, Tab and Place whose text holds a typed value keeps within
 // the page's margins (printWithinMargins): where it would pass the right
 // margin it goes on on the next line, from its tab column or, without one,
-// from the left margin (a Place from its own x). The rows placed below a
-// Place that took more lines move down by as much. A text that fits prints
-// exactly as written.
+// from the left margin (a Place from its own x). A fixed text does the same
+// at the printable area's right edge on a printer whose borders take more
+// of the paper than the page's own margins (Printer::rightEdge). The rows placed below a Place that took more
+// lines move down by as much. A text that fits prints exactly as written.
 #include "platform/printsink.h"
 
 #include <QColor>
@@ -246,6 +247,8 @@ struct Step {
     Coord x, y, x2, y2;            // Place, Rect
     std::vector<Step> steps;       // Block
     bool onOnePage = false;        // Block: moves whole to the next page rather than split
+    bool raised = false;           // Block: rises on its page rather than pass the foot
+    std::optional<Coord> right;    // Block: the text of its places keeps left of it
     Condition condition;           // empty: always
 
     // The row runs only when `c` holds.
@@ -255,6 +258,13 @@ struct Step {
     // The Block is printed on one page: where it would go on over the
     // page's end, it starts on the next page instead.
     Step keptOnOnePage() const;
+    // The Block, laid out by places, stays on its page: where what it
+    // prints would pass the page's foot, all of it prints that much higher.
+    Step raisedToFit() const;
+    // The typed text of the Block's places keeps left of `edge` too, such
+    // as the inside of a frame drawn round them; so does its own text where
+    // a printer's wider borders make it go on (Printer::rightEdge).
+    Step within(Coord edge) const;
 };
 
 using PageScript = std::vector<Step>;

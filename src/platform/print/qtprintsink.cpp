@@ -258,6 +258,12 @@ public:
         return QSizeF(measure_.pixelsToTwips(r.width()), measure_.pixelsToTwips(r.height()));
     }
 
+    QSizeF pageArea() const override
+    {
+        const QRectF r = pageFrame();
+        return QSizeF(measure_.pixelsToTwips(r.width()), measure_.pixelsToTwips(r.height()));
+    }
+
     void print(const PrintedDocument &document) override
     {
         // The one place a job gets its name: the queue shows it, a PDF keeps it as its title.
@@ -346,11 +352,17 @@ private:
     QRectF frame() const
     {
         const QPageLayout layout = printer_->pageLayout();
+        return pageFrame().intersected(QRectF(layout.paintRectPixels(printer_->resolution())));
+    }
+
+    // The paper less the page's own margins, whatever the printer's borders.
+    QRectF pageFrame() const
+    {
         const int dpi = printer_->resolution();
-        const QRectF paper = layout.fullRectPixels(dpi);
+        const QRectF paper = printer_->pageLayout().fullRectPixels(dpi);
         const double side = kSideMarginPt * dpi / 72.0;
         const double end = kTopBottomMarginPt * dpi / 72.0;
-        return paper.adjusted(side, end, -side, -end).intersected(QRectF(layout.paintRectPixels(dpi)));
+        return paper.adjusted(side, end, -side, -end);
     }
 
     // From twips on the page to the painter's pixels, whose origin is the

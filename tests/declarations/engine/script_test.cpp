@@ -255,3 +255,88 @@ TEST_F(ScriptTest, ABlockKeptOnOnePageMovesWholeToTheNext)
     run({Line("testa"), Gap(10), Block("Lungo", rows).keptOnOnePage()});
     EXPECT_EQ(rec.last().pages.at(0).lines().value(1), "0");
 }
+
+// A page's own text, laid out for the page's area, goes on on the next line
+// only where a printer's wider borders leave it less: at the printable
+// area's edge, never past it; a centred one is broken to the area's width.
+// 10 pt in the page scale: 104 characters to the edge.
+TEST_F(ScriptTest, AFixedTextGoesOnOnlyPastTheEdgeOfAPrinterWithWiderBorders)
+{
+    const QString x100 = rep('x', 100), y10 = rep('y', 10);
+    // Where the printer leaves the page all its area, the page prints as laid out.
+    EXPECT_EQ(run({Line(x100 + " " + y10)}), (QStringList{x100 + " " + y10}));
+    rec.pageArea = QSizeF(12000, 16000);
+    const QString x93 = rep('x', 93); // from column 11, 94 to the edge
+    EXPECT_EQ(run({Line(x100 + " yyy"), Line(x100 + " " + y10), Tab(11, "uno " + x93), Line("  " + x100 + "x z")}),
+              (QStringList{x100 + " yyy", x100, y10, "uno", x93, "  " + x100 + "x", "z"}));
+    const QList<PrintedText> &t = rec.last().pages.at(0).texts;
+    EXPECT_EQ(t[2].pos.x(), 600);          // on at the left margin
+    EXPECT_EQ(t[4].pos.x(), t[3].pos.x()); // or at its column
+    EXPECT_EQ(t[6].pos.x(), 800);          // or as far in as its line opens
+    for (const PrintedText &r : t)
+        EXPECT_LE(r.pos.x() + r.width, 11000) << r.text.toStdString();
+
+    // Centred in the plain scale: 110 characters to the area's width.
+    const QString w60 = rep('w', 60), z60 = rep('z', 60);
+    EXPECT_EQ(run({ScalePlain(), Centre(w60 + " " + z60), Centre(rep('c', 110))}),
+              (QStringList{w60, z60, rep('c', 110)}));
+    for (const PrintedText &r : rec.last().pages.at(0).texts) {
+        EXPECT_GE(r.pos.x(), 0) << r.text.toStdString();
+        EXPECT_LE(r.pos.x() + r.width, 11000) << r.text.toStdString();
+    }
+}
+
+// A box laid out by places whose typed lines take more than their own
+// rises on its page instead of passing the foot; inside its frame typed
+// text goes on at the frame's edge.
+TEST_F(ScriptTest, ABlockRaisedToFitStaysOnItsPageAndWithinItsFrame)
+{
+    const double cm = 1440 / 2.54;
+    rec.area = QSizeF(21 * cm, 28 * cm);
+    auto box = [](const Content &typed) {
+        return PageScript{
+            PageSetup(10, Bold, Scale::Centimetres),
+            Line("").noEnd(),
+            Block("Riquadro",
+                  {Place(2, 24, "titolo"), Place(2.3, 25, typed), Place(2.3, 26, "firma"), Rect(2, 27, 12, 23.5)})
+                .raisedToFit()
+                .within(12 - 0.3),
+            EndDoc(),
+        };
+    };
+    // Ordinary values: where they are written.
+    src.texts = {{"txtNome", "Mario Rossi"}};
+    ASSERT_TRUE(printScript(box(ctl("txtNome")), src, QStringLiteral("Prova")));
+    const PrintedPage &fits = rec.last().pages.at(0);
+    EXPECT_NEAR(fits.texts.at(0).pos.y(), 24 * cm, 1e-6);
+    EXPECT_NEAR(fits.shapes.at(0).from.y(), 27 * cm, 1e-6);
+
+    // 120 words, seven to a line of 9.4 cm: 18 lines, 6.2 cm more than the
+    // 1 cm left above the foot.
+    src.texts = {{"txtNome", QString("parola ").repeated(120)}};
+    ASSERT_TRUE(printScript(box(ctl("txtNome")), src, QStringLiteral("Prova")));
+    ASSERT_EQ(rec.last().pages.size(), 1);
+    const PrintedPage &page = rec.last().pages.at(0);
+    const QRectF frame = QRectF(page.shapes.at(0).from, page.shapes.at(0).to).normalized();
+    EXPECT_NEAR(frame.bottom(), 28 * cm, 1e-6); // raised just enough
+    EXPECT_LT(frame.top(), 23.5 * cm - 5 * cm);
+    EXPECT_EQ(page.texts.first().text, "titolo");
+    EXPECT_EQ(page.texts.last().text, "firma");
+    for (const PrintedText &t : page.texts) {
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_GE(t.pos.x(), frame.left());
+        EXPECT_LE(t.pos.x() + t.width, frame.right() - 0.3 * cm + 1e-6);
+        EXPECT_GE(t.pos.y(), frame.top());
+        EXPECT_LE(t.pos.y() + 240, frame.bottom() + 1e-6);
+    }
+    QString words;
+    for (const PrintedText &t : page.texts)
+        words += t.text + ' ';
+    EXPECT_EQ(words.count("parola"), 120);
+
+    // Taller than the page: it rises no higher than the page's top, where
+    // its frame's top then stands.
+    src.texts = {{"txtNome", QString("parola ").repeated(1000)}};
+    ASSERT_TRUE(printScript(box(ctl("txtNome")), src, QStringLiteral("Prova")));
+    EXPECT_NEAR(rec.last().pages.at(0).texts.at(0).pos.y(), 0.5 * cm, 1e-6);
+}
