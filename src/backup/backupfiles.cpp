@@ -105,7 +105,8 @@ qint64 BackupFiles::length(const QString &path)
 {
     if (path.isEmpty())
         return 0;
-    const int fd = openRegularFile(path, O_RDONLY, kFileKind, FileUse::Read);
+    FileFailure unread; // a file that cannot be opened counts as empty here
+    const int fd = openRegularFile(path, O_RDONLY, kFileKind, FileUse::Read, &unread);
     if (fd < 0)
         return 0;
     struct stat st { };
@@ -121,8 +122,9 @@ void BackupFiles::openArchiveInUse(const QString &path)
     // Only ever made new (another instance may create and fill the archive
     // meanwhile), shared by every user of the folder, synced into it.
     Creation created;
-    const int fd =
-        openRegularFile(path, O_RDONLY | O_CREAT, QStringLiteral("file di archivio"), FileUse::Change, &created);
+    FileFailure unmade;
+    const int fd = openRegularFile(path, O_RDONLY | O_CREAT, QStringLiteral("file di archivio"), FileUse::Change,
+                                   &unmade, &created);
     if (fd >= 0)
         ::close(fd);
     if (created.made)
@@ -194,8 +196,11 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
     // A link, a pipe, another user's file: the problem names it.
     FileRights old;
     bool there = false;
-    if (!mayReplace(path, kFileKind, &old, &there))
+    FileFailure refused;
+    if (!mayReplace(path, kFileKind, &old, &there, &refused)) {
+        setFileProblem(describe(refused));
         return fail(CopyFailure::AccessDenied);
+    }
     return {};
 }
 
@@ -205,7 +210,10 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     if (source.isEmpty())
         return fail(CopyFailure::SourceMissing);
     // Read from the file itself, never from what a link there points at.
-    const int in = openRegularFile(source, O_RDONLY, kFileKind, FileUse::Read);
+    FileFailure unread;
+    const int in = openRegularFile(source, O_RDONLY, kFileKind, FileUse::Read, &unread);
+    if (in < 0 && !unread.kind.isEmpty())
+        setFileProblem(describe(unread));
     if (in < 0)
         return errno == EINVAL ? fail(CopyFailure::SourceMissing) : sourceError(errno, source);
     auto refuse = [in](CopyResult r) {
@@ -221,8 +229,11 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         return refuse(probe);
     // What a restored file takes over, from the very file it replaces.
     FileRights old;
-    if (!mayReplace(destination, kFileKind, &old, &exists))
+    FileFailure refused;
+    if (!mayReplace(destination, kFileKind, &old, &exists, &refused)) {
+        setFileProblem(describe(refused));
         return refuse(fail(CopyFailure::AccessDenied));
+    }
 
     const QFileInfo target(destination);
     QByteArray temp = native(temporaryPatternFor(destination));

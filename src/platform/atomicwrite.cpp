@@ -231,8 +231,11 @@ WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, c
 {
     FileRights old;
     bool existed = false;
-    if (!mayReplace(path, kind, &old, &existed))
+    FileFailure refused;
+    if (!mayReplace(path, kind, &old, &existed, &refused)) {
+        setFileProblem(describe(refused));
         return WriteOutcome::Failed;
+    }
     return replaceFileWith(
         path, kind, existed ? &old : nullptr,
         [&bytes](int fd) { return io::writeAll(fd, bytes.constData(), bytes.size()); },

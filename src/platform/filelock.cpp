@@ -172,7 +172,9 @@ FileLock::FileLock(const QString &path)
     for (;;) {
         // Never through a link: the lock is this one file, or none.
         // Nor waiting on a pipe put in its place.
-        const int fd = openRegularFile(lockFile, O_RDONLY | O_CREAT, QStringLiteral("file di blocco"), FileUse::Change);
+        FileFailure opening; // said below with the lock's own words
+        const int fd =
+            openRegularFile(lockFile, O_RDONLY | O_CREAT, QStringLiteral("file di blocco"), FileUse::Change, &opening);
         if (fd < 0) {
             problem_ = describe(errno == EINVAL ? 0 : errno, lockFile);
             setFileProblem(problem_);

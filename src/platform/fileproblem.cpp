@@ -193,7 +193,11 @@ QString describe(const FileFailure &failure)
 {
     switch (failure.step) {
     case FileStep::Open:
-        return describeFileProblem(failure.kind, failure.path, failure.error, FileUse::Change);
+        return describeFileProblem(failure.kind, failure.path, failure.error, failure.use);
+    case FileStep::Replace:
+        return describeReplaceProblem(failure.kind, failure.path, failure.error);
+    case FileStep::TooLarge:
+        return describeTooLarge(failure.kind, failure.path, failure.size, failure.limit, failure.atLeast);
     case FileStep::Read:
         return theFile(failure.kind, failure.path) + QStringLiteral(" non può essere letto: ")
             + reasonOf(failure.error, ReasonForm::Read) + QLatin1Char('.');

@@ -41,17 +41,25 @@ enum class ReasonForm { Any, Read, Write, Rights, RightsRead };
 // consentono", ... One table holds the words of every errno.
 QString reasonOf(int error, ReasonForm form = ReasonForm::Any);
 
-// What the call on a file was doing when it failed.
-enum class FileStep { Open, Read, Write };
+// What the call on a file was doing when it failed: opening it (for `use`;
+// errno 0 when what was opened is not a regular file), reading or writing
+// it, replacing or removing it, or finding it longer than the program
+// ever writes it.
+enum class FileStep { Open, Read, Write, Replace, TooLarge };
 
 // Why a call on one of the program's files failed, kept as it is from the
 // call up to the message: the file (`kind` as the sentences name it, and
-// its path), what the call was doing and its errno.
+// its path), what the call was doing and its errno; for a file too large,
+// its `size` (`atLeast` that when it grew while read) and the `limit`.
 struct FileFailure {
     QString kind;
     QString path;
     FileStep step = FileStep::Write;
     int error = 0;
+    FileUse use = FileUse::Change;
+    qint64 size = 0;
+    qint64 limit = 0;
+    bool atLeast = false;
 };
 
 // The whole sentence for it, naming the file.

@@ -41,8 +41,10 @@ bool ownersOnly(const QString &path, uid_t owner)
         && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
 }
 
-int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, Creation *created)
+int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, FileFailure *failure,
+                    Creation *created)
 {
+    *failure = {};
     if (created)
         *created = {};
     const QByteArray name = QFile::encodeName(path);
@@ -74,7 +76,7 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
     if (fd < 0) {
         const int error = errno;
         if (error != ENOENT || create)
-            setFileProblem(describeFileProblem(kind, path, error, use));
+            *failure = {kind, path, FileStep::Open, error, use};
         errno = error;
         return -1;
     }
@@ -86,7 +88,7 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
         refused = EACCES;
     if (refused) {
         ::close(fd);
-        setFileProblem(describeFileProblem(kind, path, refused == EINVAL ? 0 : refused, use));
+        *failure = {kind, path, FileStep::Open, refused == EINVAL ? 0 : refused, use};
         errno = refused;
         return -1;
     }
@@ -95,16 +97,17 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
     if (emptied && st.st_size > 0 && !io::ftruncate(fd, 0)) {
         const int error = errno;
         ::close(fd);
-        setFileProblem(describeFileProblem(kind, path, error, use));
+        *failure = {kind, path, FileStep::Open, error, use};
         errno = error;
         return -1;
     }
     return fd;
 }
 
-std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileUse use, qint64 limit)
+std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileFailure *failure, FileUse use,
+                                          qint64 limit)
 {
-    const int fd = openRegularFile(path, O_RDONLY, kind, use);
+    const int fd = openRegularFile(path, O_RDONLY, kind, use, failure);
     if (fd < 0) {
         if (errno == ENOENT)
             return QByteArray();
@@ -113,7 +116,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
     struct stat st { };
     if (limit >= 0 && ::fstat(fd, &st) == 0 && qint64(st.st_size) > limit) {
         ::close(fd);
-        setFileProblem(describeTooLarge(kind, path, qint64(st.st_size), limit));
+        *failure = {kind, path, FileStep::TooLarge, 0, use, qint64(st.st_size), limit};
         return std::nullopt;
     }
     QByteArray all;
@@ -125,7 +128,8 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
         if (n < 0) {
             const int error = errno;
             ::close(fd);
-            setFileProblem(describeFileProblem(kind, path, error, use));
+            // Told as the opening's problem is: a refusal, a link or an I/O error.
+            *failure = {kind, path, FileStep::Open, error, use};
             return std::nullopt;
         }
         if (n == 0)
@@ -134,7 +138,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
         // Still growing while it is read: refused all the same.
         if (limit >= 0 && all.size() > limit) {
             ::close(fd);
-            setFileProblem(describeTooLarge(kind, path, all.size(), limit, true));
+            *failure = {kind, path, FileStep::TooLarge, 0, use, all.size(), limit, true};
             return std::nullopt;
         }
     }
@@ -142,18 +146,18 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
     return all;
 }
 
-bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed)
+bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed, FileFailure *failure)
 {
     *existed = false;
     // Opening it for writing asks the system whether this user may write it.
-    const int fd = openRegularFile(path, O_RDWR, kind, FileUse::Change);
+    const int fd = openRegularFile(path, O_RDWR, kind, FileUse::Change, failure);
     if (fd < 0)
         return errno == ENOENT;
     *existed = true;
     *old = rightsOf(fd);
     ::close(fd);
     if (ownersOnly(path, old->owner)) {
-        setFileProblem(describeReplaceProblem(kind, path, EPERM));
+        *failure = {kind, path, FileStep::Replace, EPERM};
         return false;
     }
     return true;

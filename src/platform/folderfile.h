@@ -15,15 +15,15 @@ namespace zp {
 // The one way the program opens a file of its folder, which every user of
 // the folder may have put something in: never through a link (O_NOFOLLOW is
 // always added), never waiting on a pipe or device (opened non-blocking,
-// then fstat: a regular file only). Returns the descriptor, or -1 with the
-// problem described and recorded. `flags` as for open(): O_CREAT makes a
+// then fstat: a regular file only). Returns the descriptor, or -1 with why
+// in `failure`. `flags` as for open(): O_CREAT makes a
 // missing file with the mode every user of the folder needs, and `created`
 // then says whether this call made it (the caller syncs the folder);
 // O_CREAT | O_EXCL takes only a file this call made; O_TRUNC empties the
 // file once it is known to be a regular file. Opened for writing, a file
 // without any write permission (marked read-only) is refused for every
 // user, the superuser too. A missing file without O_CREAT gives -1 with
-// errno ENOENT and records nothing.
+// errno ENOENT and an empty `failure`.
 struct Creation {
     bool made = false;
     // The errno of the system's refusal to give the file made the shared
@@ -31,14 +31,15 @@ struct Creation {
     // as made, usable by this user (see describeNotShared()).
     int notShared = 0;
 };
-int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, Creation *created = nullptr);
+int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, FileFailure *failure,
+                    Creation *created = nullptr);
 
-// The whole of a regular file; nothing (with the problem recorded) when it
+// The whole of a regular file; nothing (with why in `failure`) when it
 // cannot be read, an empty array when it is missing. A file longer than
 // `limit` bytes is refused without being read: memory stays bounded
 // whatever was put in its place.
-std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileUse use = FileUse::Read,
-                                          qint64 limit = -1);
+std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileFailure *failure,
+                                          FileUse use = FileUse::Read, qint64 limit = -1);
 
 // Whether this user may give the name `path` to a new file or remove it:
 // only where this user may write the file there itself (its owner and mode,
@@ -46,8 +47,8 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
 // another user's file in a folder where only owners may replace their
 // files (the sticky bit). The rights of what was there go to `old` (not
 // known when they could not be read), and `existed` says whether anything
-// was. False with the problem recorded.
-bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed);
+// was. False with why in `failure`.
+bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed, FileFailure *failure);
 
 // The mode of a file the program makes that several users share: readable
 // and writable by every user of the folder, whatever the umask.

@@ -102,9 +102,12 @@ ProfileFile::ProfileFile(QString path, QString kind)
 QString ProfileFile::read(const QString &section, const QString &key) const
 {
     clearFileProblem();
-    const auto data = readRegularFile(path_, kind_, FileUse::Read, kLargestProfileFile);
-    if (!data)
+    FileFailure unread;
+    const auto data = readRegularFile(path_, kind_, &unread, FileUse::Read, kLargestProfileFile);
+    if (!data) {
+        setFileProblem(describe(unread));
         return QString();
+    }
     const QList<Line> lines = splitLines(*data);
     bool inSection = false;
     for (const Line &l : lines) {
@@ -129,9 +132,12 @@ WriteOutcome ProfileFile::write(const QString &section, const QString &key, cons
         return WriteOutcome::Failed;
     // What cannot be read (a pipe in its place, another user's file) is
     // never replaced: its other keys would be lost.
-    const auto data = readRegularFile(path_, kind_, FileUse::Read, kLargestProfileFile);
-    if (!data)
+    FileFailure unread;
+    const auto data = readRegularFile(path_, kind_, &unread, FileUse::Read, kLargestProfileFile);
+    if (!data) {
+        setFileProblem(describe(unread));
         return WriteOutcome::Failed;
+    }
     QList<Line> lines = splitLines(*data);
     const QByteArray newLine = toCp1252(trimBlanks(key)) + '=' + toCp1252(oneLine(value));
 

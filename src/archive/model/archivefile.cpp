@@ -293,6 +293,30 @@ bool setJournalAside(const QByteArray &bytes, const Distrust &why = {})
     return io::syncFolder(folder());
 }
 
+// Opened as openRegularFile() opens, the problem recorded for the caller.
+int openRecorded(const QString &path, int flags, const QString &kind, FileUse use, Creation *created = nullptr)
+{
+    FileFailure failure;
+    const int fd = openRegularFile(path, flags, kind, use, &failure, created);
+    if (fd < 0) {
+        const int error = errno;
+        if (!failure.kind.isEmpty())
+            setFileProblem(describe(failure));
+        errno = error;
+    }
+    return fd;
+}
+
+// The same for mayReplace().
+bool mayReplaceRecorded(const QString &path, const QString &kind, FileRights *old, bool *existed)
+{
+    FileFailure failure;
+    if (mayReplace(path, kind, old, existed, &failure))
+        return true;
+    setFileProblem(describe(failure));
+    return false;
+}
+
 // The archive marked read-only stops a change by its name, root's too,
 // said as for a save: the file, its owner and the mark.
 bool refusedAsProtected()
@@ -361,7 +385,7 @@ QString ArchiveFile::journalPath()
 
 bool ArchiveFile::recover()
 {
-    const int jfd = openRegularFile(journalPath(), O_RDONLY, kJournalKind, FileUse::Read);
+    const int jfd = openRecorded(journalPath(), O_RDONLY, kJournalKind, FileUse::Read);
     if (jfd < 0) {
         // None, or in the way (the problem is said), or another user's.
         const int error = errno;
@@ -397,12 +421,12 @@ bool ArchiveFile::recover()
     // very file it was writing, still holding what that save left there,
     // and only for a journal that nobody may have written who may not
     // write that file: its rights, read from the file itself, decide.
-    int fd = openRegularFile(path(), O_RDWR, kArchiveKind, FileUse::Change);
+    int fd = openRecorded(path(), O_RDWR, kArchiveKind, FileUse::Change);
     const int openError = errno;
     if (fd < 0 && openError == ENOENT)
         return unused();
     if (fd < 0)
-        fd = openRegularFile(path(), O_RDONLY, kArchiveKind, FileUse::Read);
+        fd = openRecorded(path(), O_RDONLY, kArchiveKind, FileUse::Read);
     if (fd < 0)
         return failed(openError);
     const FileRights archiveRights = rightsOf(fd);
@@ -477,7 +501,7 @@ bool ArchiveFile::openFile(bool readOnly)
     // no message goes with it, the callers' own advice covers it.
     if (!readOnly && !isProtected()) {
         Creation created;
-        fd = openRegularFile(name, O_RDWR | O_CREAT, kArchiveKind, FileUse::Change, &created);
+        fd = openRecorded(name, O_RDWR | O_CREAT, kArchiveKind, FileUse::Change, &created);
         // A new file is synced into its folder, or a power cut could take
         // it away; should that fail, every append syncs the folder again.
         if (created.made)
@@ -491,7 +515,7 @@ bool ArchiveFile::openFile(bool readOnly)
     // One that may only be read is browsed, and writes fail (the reason,
     // when it is another user's file, stays recorded for the message).
     if (fd < 0)
-        fd = openRegularFile(name, O_RDONLY, kArchiveKind, FileUse::Read);
+        fd = openRecorded(name, O_RDONLY, kArchiveKind, FileUse::Read);
     if (fd < 0)
         return false;
     const bool writable = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
@@ -720,10 +744,10 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     bool existed = false;
     // Only an archive this user may write itself is replaced: the new one
     // would otherwise take it over from its owner.
-    if (!lock.isLocked() || !recover() || refusedAsProtected() || !mayReplace(path(), kArchiveKind, &old, &existed)
-        || !existed)
+    if (!lock.isLocked() || !recover() || refusedAsProtected()
+        || !mayReplaceRecorded(path(), kArchiveKind, &old, &existed) || !existed)
         return WriteOutcome::Failed;
-    const int sfd = openRegularFile(path(), O_RDONLY, kArchiveKind, FileUse::Read);
+    const int sfd = openRecorded(path(), O_RDONLY, kArchiveKind, FileUse::Read);
     if (sfd < 0)
         return WriteOutcome::Failed;
     const auto closeSource = qScopeGuard([sfd] { ::close(sfd); });
@@ -775,8 +799,8 @@ WriteOutcome ArchiveFile::removeFile()
     noteNotShared(lock.notSharedNotice());
     FileRights old;
     bool existed = false;
-    if (!lock.isLocked() || !recover() || refusedAsProtected() || !mayReplace(path(), kArchiveKind, &old, &existed)
-        || !existed)
+    if (!lock.isLocked() || !recover() || refusedAsProtected()
+        || !mayReplaceRecorded(path(), kArchiveKind, &old, &existed) || !existed)
         return WriteOutcome::Failed;
     if (!io::unlink(QFile::encodeName(path()))) {
         setFileProblem(describeReplaceProblem(kArchiveKind, path(), errno));
@@ -800,7 +824,7 @@ QString ArchiveFile::takeNotSharedNotice()
 std::optional<qint64> ArchiveFile::length()
 {
     clearFileProblem();
-    const int fd = openRegularFile(path(), O_RDONLY, kArchiveKind, FileUse::Read);
+    const int fd = openRecorded(path(), O_RDONLY, kArchiveKind, FileUse::Read);
     if (fd < 0)
         return std::nullopt;
     const qint64 n = lengthOnDisk(fd);

@@ -98,8 +98,8 @@ QString findPrintModule(const QStringList &folders)
 
 void *loadPrintModule(const QString &path)
 {
-    clearFileProblem();
-    const int fd = openRegularFile(path, O_RDONLY | O_CLOEXEC, moduleKind(), FileUse::Read);
+    FileFailure failure;
+    const int fd = openRegularFile(path, O_RDONLY | O_CLOEXEC, moduleKind(), FileUse::Read, &failure);
     if (fd < 0) {
         const int error = errno;
         // Not the usual advice to open the file to every user of the folder.
@@ -109,7 +109,7 @@ void *loadPrintModule(const QString &path)
             refuse(trustedOwner(st) ? theFile(moduleKind(), path)
                            + QStringLiteral(" non può essere letto: i suoi permessi non ne consentono la lettura.")
                                     : refusal(path, st));
-        refuse(lastFileProblem().isEmpty() ? describeFileProblem(moduleKind(), path, error) : lastFileProblem());
+        refuse(failure.kind.isEmpty() ? describeFileProblem(moduleKind(), path, error) : describe(failure));
     }
     // Decided on the file opened and loaded from the same descriptor: what
     // is loaded is what was looked at, whatever takes its name meanwhile.
