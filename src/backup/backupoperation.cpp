@@ -256,7 +256,7 @@ QString BackupOperation::failureText(const CopyResult &result) const
                              "in uso.");
         break;
     case CopyFailure::InUse:
-        reason = FileLock::inUseText(shownName);
+        reason = describe(LockFailure{LockFailure::InUse, shownName});
         break;
     case CopyFailure::Other: {
         const bool full = result.error == ENOSPC || result.error == EDQUOT || result.error == EFBIG;
@@ -323,9 +323,11 @@ bool BackupOperation::carryOut(const QString &selection) const
         const FileLock lock(inUsePath());
         // A save that died halfway over an archive record is undone before
         // the archive is copied or replaced: its journal belongs to this file.
+        const std::optional<LockFailure> &notLocked = lock.failure();
+        const bool busy = notLocked && notLocked->stage == LockFailure::InUse;
         if (!lock.isLocked()) {
-            // Busy, or a lock file in the way or refused (said by problem()).
-            result = {lock.problem().isEmpty() ? CopyFailure::InUse : CopyFailure::Other};
+            // Busy, or a lock file in the way or refused.
+            result = {busy ? CopyFailure::InUse : CopyFailure::Other};
         } else if (inUse == &ArchiveFile::path && !ArchiveFile::recover()) {
             result = {CopyFailure::Other};
         } else {
@@ -336,8 +338,12 @@ bool BackupOperation::carryOut(const QString &selection) const
         // holds it where known; the lock file, the archive's journal or a
         // file the copy met in the way, as it is.
         if (result.failure == CopyFailure::InUse)
-            setFileProblem(FileLock::inUseText(shownName, lock.heldBy()));
-        lockProblem = lock.problem().isEmpty() && !result.ok() ? lastFileProblem() : lock.problem();
+            setFileProblem(
+                describe(LockFailure{LockFailure::InUse, shownName, 0, busy ? notLocked->holder : std::nullopt}));
+        if (notLocked && !busy)
+            lockProblem = describe(*notLocked);
+        else if (!result.ok())
+            lockProblem = lastFileProblem();
     }
     // A journal that did not belong to the archive was set aside: said once.
     if (const QString notice = ArchiveFile::takeSetAsideNotice(); !notice.isEmpty())

@@ -27,9 +27,13 @@ QString passwordStorePath()
     return ProgramFolder::file(QStringLiteral("unins000.dll"));
 }
 
-QString readStoredPassword()
+QString readStoredPassword(std::optional<FileFailure> *unread)
 {
-    return store().read(QStringLiteral("Uninstall"), QStringLiteral("Settings"));
+    std::optional<FileFailure> failure;
+    const QString value = store().read(QStringLiteral("Uninstall"), QStringLiteral("Settings"), &failure);
+    if (unread)
+        *unread = failure;
+    return value;
 }
 
 WriteOutcome writeStoredPassword(const QString &scrambled)

@@ -12,8 +12,8 @@ namespace zp {
 // section "Uninstall", key "Settings" holds the scrambled password.
 QString passwordStorePath();
 // The stored value; "" for a missing or damaged store, and for one that
-// cannot be read (the problem then in lastFileProblem(), naming the file).
-QString readStoredPassword();
+// cannot be read (why then in `unread`, where asked).
+QString readStoredPassword(std::optional<FileFailure> *unread = nullptr);
 WriteOutcome writeStoredPassword(const QString &scrambled);
 
 // The stored form of a password: upper-cased, trimmed, scrambled with itself.

@@ -232,10 +232,8 @@ WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, c
     FileRights old;
     bool existed = false;
     FileFailure refused;
-    if (!mayReplace(path, kind, &old, &existed, &refused)) {
-        setFileProblem(describe(refused));
-        return WriteOutcome::Failed;
-    }
+    if (!mayReplace(path, kind, &old, &existed, &refused))
+        return FileProblem{refused};
     return replaceFileWith(
         path, kind, existed ? &old : nullptr,
         [&bytes](int fd) { return io::writeAll(fd, bytes.constData(), bytes.size()); },
@@ -247,18 +245,11 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
                              const std::function<bool()> &ready)
 {
     const QByteArray target = QFile::encodeName(path);
-    // Whatever stops the write is said, naming the file: the caller only
-    // learns that it failed.
-    auto failed = [&](const QString &problem) {
-        setFileProblem(problem + (kept.isEmpty() ? QString() : QLatin1Char(' ') + kept));
-        return WriteOutcome::Failed;
-    };
-    auto refused = [&](int error) {
-        if (error == EACCES || error == EPERM) {
-            setFileProblem(describeReplaceProblem(kind, path, error));
-            return WriteOutcome::Failed;
-        }
-        return failed(describeWriteProblem(kind, path, error));
+    // Whatever stops the write goes back with the outcome, naming the file.
+    auto refused = [&](int error) -> WriteOutcome {
+        if (error == EACCES || error == EPERM)
+            return FileProblem{FileFailure{kind, path, FileStep::Replace, error}};
+        return FileProblem{FileFailure{kind, path, FileStep::Write, error}, kept};
     };
     // A name nobody else can have taken: a name fixed in advance could be
     // another user's file, made to receive what is written.
@@ -272,7 +263,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
     if (lost && lost.reason != RightsProblem::NotShared) {
         io::close(fd);
         io::unlink(temp);
-        return failed(describeRightsProblem(kind, path, lost));
+        return FileProblem{RightsFailure{kind, path, lost}, kept};
     }
     // Made only this user's: that is for the caller to say.
     const int notShared = lost ? lost.error : 0;

@@ -1,5 +1,6 @@
 #pragma once
 // Writing a whole file so that a failure leaves the old one intact.
+#include "platform/fileproblem.h"
 #include "platform/filerights.h"
 
 #include <QByteArray>
@@ -13,27 +14,37 @@ namespace zp {
 // What became of a change that replaces a file: not made (the old file is
 // whole), made, or made with the last sync of its folder failed: the new
 // file is in force but a power cut could still bring the old one back.
-// True once the change took effect.
+// True once the change took effect; not made, it carries why, when the
+// change was stopped by something it can tell (see describe()).
 class WriteOutcome
 {
 public:
     enum Kind { Failed, Done, DoneNotSynced };
-    constexpr WriteOutcome(Kind kind = Failed, int notShared = 0)
+    WriteOutcome(Kind kind = Failed, int notShared = 0)
         : kind_(kind)
         , notShared_(notShared)
     { }
-    constexpr operator bool() const { return kind_ != Failed; }
-    constexpr Kind kind() const { return kind_; }
+    WriteOutcome(FileProblem why)
+        : kind_(Failed)
+        , notShared_(0)
+        , failure_(std::move(why))
+    { }
+    operator bool() const { return kind_ != Failed; }
+    Kind kind() const { return kind_; }
     // Made and known to be on the disk.
-    constexpr bool synced() const { return kind_ == Done; }
+    bool synced() const { return kind_ == Done; }
     // A new file made that the system refused the mode every user of the
     // folder needs: the errno (0 when it has it). It went in all the same,
     // usable by this user alone (see describeNotShared()).
-    constexpr int notShared() const { return notShared_; }
+    int notShared() const { return notShared_; }
+    // Why it failed; none when it was made, or stopped by a caller's own
+    // check that said why itself.
+    const std::optional<FileProblem> &failure() const { return failure_; }
 
 private:
     Kind kind_;
     int notShared_;
+    std::optional<FileProblem> failure_;
 };
 
 // Replaces the whole file at `path` with `bytes`. The bytes go to a
@@ -43,8 +54,8 @@ private:
 // (see keepRights()); a new file is readable and writable by every user of
 // the folder, whatever the umask, or, where the disk refuses, said so by the
 // outcome. Only a file this user may write itself is
-// replaced (see mayReplace()); `kind` names it in the problem recorded when
-// it may not.
+// replaced (see mayReplace()); `kind` names it in the failure when it may
+// not.
 WriteOutcome writeFileAtomically(const QString &path, const QByteArray &bytes, const QString &kind);
 
 // The same for a file whose new content `write` puts through the

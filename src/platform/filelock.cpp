@@ -36,47 +36,6 @@ bool sameFile(int fd, const QByteArray &path)
         && held.st_ino == named.st_ino;
 }
 
-// What stands in the way of the lock file, as the user is told.
-QString describe(int error, const QString &lockPath)
-{
-    const QString shown = QDir::toNativeSeparators(lockPath);
-    QFileInfo fi(lockPath);
-    // A link, a folder or a special file in its place: said as for any file.
-    if (fi.isSymLink() || (fi.exists() && !fi.isFile()))
-        return describeFileProblem(QStringLiteral("file di blocco"), lockPath, error, FileUse::Change);
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        if (struct stat st{}; ::lstat(QFile::encodeName(lockPath).constData(), &st) == 0) {
-            const QString whose = QStringLiteral("Il file di blocco ") + shown
-                + QStringLiteral(" non può essere aperto: appartiene all'utente ") + userCalled(st.st_uid);
-            const QString unless = QStringLiteral("Se nessun'altra copia di Zelvano Pro è in uso, ");
-            // Where this user cannot remove it either, say who can.
-            if (ownersOnly(lockPath, st))
-                return whose
-                    + QStringLiteral(", e la cartella di Zelvano Pro consente a ogni utente di eliminare soltanto i "
-                                     "propri file. ")
-                    + askOwnerOrFolderOwner(lockPath, st.st_uid, QStringLiteral(" di eliminarlo"), unless);
-            return whose + QStringLiteral(". ") + unless + QStringLiteral("eliminarlo e riprovare.");
-        }
-        return QStringLiteral("Il file di blocco ") + shown
-            + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
-    case EROFS:
-        return QStringLiteral("Il file di blocco ") + shown
-            + QStringLiteral(" non può essere creato: il disco è protetto dalla scrittura.");
-    default:
-        return QStringLiteral("Il file di blocco ") + shown + QStringLiteral(" non può essere aperto: ")
-            + reasonOf(error) + QLatin1Char('.');
-    }
-}
-
-// The lock file is open but the system refused to lock it.
-QString notLocked(int error, const QString &lockPath)
-{
-    return QStringLiteral("Il file di blocco ") + QDir::toNativeSeparators(lockPath)
-        + QStringLiteral(" non può essere bloccato: ") + reasonOf(error) + QLatin1Char('.');
-}
-
 // An earlier holder killed halfway left its temporary copies, under the
 // program's own names: only those go, never a copy the user made.
 void removeLeftovers(const QString &path)
@@ -151,13 +110,6 @@ QString FileLock::lastProblem()
     return lastFileProblem();
 }
 
-QString FileLock::inUseText(const QString &shown, std::optional<uid_t> holder)
-{
-    return QStringLiteral("Il file ") + shown + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro")
-        + (holder ? QStringLiteral(", avviata dall'utente ") + userCalled(*holder) : QString())
-        + QStringLiteral(": riprovare tra qualche istante.");
-}
-
 QString FileLock::lockPathOf(const QString &path)
 {
     return path + QLatin1String(".lock");
@@ -176,8 +128,8 @@ FileLock::FileLock(const QString &path)
         const int fd =
             openRegularFile(lockFile, O_RDONLY | O_CREAT, QStringLiteral("file di blocco"), FileUse::Change, &opening);
         if (fd < 0) {
-            problem_ = describe(errno == EINVAL ? 0 : errno, lockFile);
-            setFileProblem(problem_);
+            failure_ = LockFailure{LockFailure::Unusable, lockFile, errno == EINVAL ? 0 : errno};
+            setFileProblem(describe(*failure_));
             return;
         }
         struct stat st { };
@@ -206,15 +158,15 @@ FileLock::FileLock(const QString &path)
         // Anything but another holder (an I/O error, no locks left) is no
         // lock, and said as what it is, never as a copy at work.
         if (error != EWOULDBLOCK) {
-            problem_ = notLocked(error, lockFile);
-            setFileProblem(problem_);
+            failure_ = LockFailure{LockFailure::NotLocked, lockFile, error};
+            setFileProblem(describe(*failure_));
             return;
         }
         if (deadline.hasExpired()) {
             // The caller's own advice (protection, a missing file) would
             // send the user looking for the wrong thing.
-            heldBy_ = otherHolder(st);
-            setFileProblem(inUseText(QDir::toNativeSeparators(path), heldBy_));
+            failure_ = LockFailure{LockFailure::InUse, path, 0, otherHolder(st)};
+            setFileProblem(describe(*failure_));
             return;
         }
         QThread::msleep(5);

@@ -1,6 +1,8 @@
 #pragma once
 // The lock that keeps two instances of the program from changing one file
 // at once.
+#include "platform/fileproblem.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -34,20 +36,13 @@ public:
 
     bool isLocked() const { return fd_ >= 0; }
 
-    // Why the lock file could not be used or locked, in Italian, naming it;
-    // empty when the lock was taken or only stayed busy.
-    const QString &problem() const { return problem_; }
+    // Why the lock was not taken: its lock file could not be used or
+    // locked, or another copy held it past the wait; none when taken.
+    const std::optional<LockFailure> &failure() const { return failure_; }
     // The problem of the latest change of a file by this thread (its lock
     // file, or the file itself in the way), for callers that only learn
     // that the change failed; cleared by each lock taken.
     static QString lastProblem();
-
-    // The user whose copy of the program held the lock past the wait, where
-    // the system tells and it is another user; none otherwise.
-    std::optional<uid_t> heldBy() const { return heldBy_; }
-    // "Il file <shown> è in uso da un'altra copia di Zelvano Pro", saying
-    // whose copy when `holder` is known, and to try again.
-    static QString inUseText(const QString &shown, std::optional<uid_t> holder = std::nullopt);
 
     // How long a second instance waits, in milliseconds (tests shorten it).
     static int waitMs();
@@ -66,8 +61,7 @@ public:
 private:
     QByteArray lockPath_;
     int notShared_ = 0;
-    QString problem_;
-    std::optional<uid_t> heldBy_;
+    std::optional<LockFailure> failure_;
     int fd_ = -1;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -205,6 +206,86 @@ QString describe(const FileFailure &failure)
         break;
     }
     return describeWriteProblem(failure.kind, failure.path, failure.error);
+}
+
+namespace {
+
+// What stands in the way of the lock file, as the user is told.
+QString lockUnusable(int error, const QString &lockPath)
+{
+    const QString shown = QDir::toNativeSeparators(lockPath);
+    QFileInfo fi(lockPath);
+    // A link, a folder or a special file in its place: said as for any file.
+    if (fi.isSymLink() || (fi.exists() && !fi.isFile()))
+        return describeFileProblem(QStringLiteral("file di blocco"), lockPath, error, FileUse::Change);
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        if (struct stat st{}; ::lstat(QFile::encodeName(lockPath).constData(), &st) == 0) {
+            const QString whose = QStringLiteral("Il file di blocco ") + shown
+                + QStringLiteral(" non può essere aperto: appartiene all'utente ") + userCalled(st.st_uid);
+            const QString unless = QStringLiteral("Se nessun'altra copia di Zelvano Pro è in uso, ");
+            // Where this user cannot remove it either, say who can.
+            if (ownersOnly(lockPath, st))
+                return whose
+                    + QStringLiteral(", e la cartella di Zelvano Pro consente a ogni utente di eliminare soltanto i "
+                                     "propri file. ")
+                    + askOwnerOrFolderOwner(lockPath, st.st_uid, QStringLiteral(" di eliminarlo"), unless);
+            return whose + QStringLiteral(". ") + unless + QStringLiteral("eliminarlo e riprovare.");
+        }
+        return QStringLiteral("Il file di blocco ") + shown
+            + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
+    case EROFS:
+        return QStringLiteral("Il file di blocco ") + shown
+            + QStringLiteral(" non può essere creato: il disco è protetto dalla scrittura.");
+    default:
+        return QStringLiteral("Il file di blocco ") + shown + QStringLiteral(" non può essere aperto: ")
+            + reasonOf(error) + QLatin1Char('.');
+    }
+}
+
+// The lock file is open but the system refused to lock it.
+QString notLocked(int error, const QString &lockPath)
+{
+    return QStringLiteral("Il file di blocco ") + QDir::toNativeSeparators(lockPath)
+        + QStringLiteral(" non può essere bloccato: ") + reasonOf(error) + QLatin1Char('.');
+}
+
+} // namespace
+
+QString describe(const LockFailure &failure)
+{
+    switch (failure.stage) {
+    case LockFailure::Unusable:
+        return lockUnusable(failure.error, failure.path);
+    case LockFailure::NotLocked:
+        return notLocked(failure.error, failure.path);
+    case LockFailure::InUse:
+        break;
+    }
+    return QStringLiteral("Il file ") + QDir::toNativeSeparators(failure.path)
+        + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro")
+        + (failure.holder ? QStringLiteral(", avviata dall'utente ") + userCalled(*failure.holder) : QString())
+        + QStringLiteral(": riprovare tra qualche istante.");
+}
+
+QString describe(const FileProblem &problem)
+{
+    struct Said {
+        QString operator()(const FileFailure &f) const { return describe(f); }
+        QString operator()(const LockFailure &f) const { return describe(f); }
+        QString operator()(const RightsFailure &f) const { return describeRightsProblem(f.kind, f.path, f.problem); }
+        QString operator()(const GrowthRefused &f) const
+        {
+            return theFile(f.kind, f.path)
+                + QStringLiteral(" non può essere scritto: con questo valore misurerebbe %1 byte, più dei %2 byte che "
+                                 "Zelvano Pro vi scrive al massimo.")
+                      .arg(f.size)
+                      .arg(f.limit);
+        }
+    };
+    const QString said = std::visit(Said(), problem.why);
+    return problem.after.isEmpty() ? said : said + QLatin1Char(' ') + problem.after;
 }
 
 QString lastFileProblem()

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <variant>
+
 namespace zp {
 
 // What the file was wanted for: the sentence names the permission that lacks.
@@ -64,6 +67,47 @@ struct FileFailure {
 
 // The whole sentence for it, naming the file.
 QString describe(const FileFailure &failure);
+
+// Why the lock of a file was not taken: its lock file `path` could not be
+// used (`error` the errno of the opening, 0 for what is no regular file)
+// or locked, or another copy of the program held it past the wait: then
+// `path` is the file locked, as shown, and `holder` whose copy, where the
+// system tells and it is another user.
+struct LockFailure {
+    enum Stage { Unusable, NotLocked, InUse };
+    Stage stage = Unusable;
+    QString path;
+    int error = 0;
+    std::optional<uid_t> holder = std::nullopt;
+};
+QString describe(const LockFailure &failure);
+
+// A new file that was to replace `path` (or be made there) and could not
+// have the rights it needed (see describeRightsProblem()).
+struct RightsFailure {
+    QString kind;
+    QString path;
+    RightsProblem problem;
+};
+
+// A write refused because it would take the file past the `limit` bytes
+// the program ever writes to it: it would be `size` bytes.
+struct GrowthRefused {
+    QString kind;
+    QString path;
+    qint64 size = 0;
+    qint64 limit = 0;
+};
+
+// Why a change of one of the program's files failed, carried as it is
+// from the call up to the one place that tells it: what failed, and
+// `after`, the sentence that says what became of the file (empty for
+// none).
+struct FileProblem {
+    std::variant<FileFailure, LockFailure, RightsFailure, GrowthRefused> why;
+    QString after = QString();
+};
+QString describe(const FileProblem &problem);
 
 // The sentence for a replacing rename or removal of `path` that failed
 // with `error`.

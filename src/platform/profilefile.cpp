@@ -99,13 +99,15 @@ ProfileFile::ProfileFile(QString path, QString kind)
     , kind_(std::move(kind))
 { }
 
-QString ProfileFile::read(const QString &section, const QString &key) const
+QString ProfileFile::read(const QString &section, const QString &key, std::optional<FileFailure> *unread) const
 {
-    clearFileProblem();
-    FileFailure unread;
-    const auto data = readRegularFile(path_, kind_, &unread, FileUse::Read, kLargestProfileFile);
+    if (unread)
+        unread->reset();
+    FileFailure failure;
+    const auto data = readRegularFile(path_, kind_, &failure, FileUse::Read, kLargestProfileFile);
     if (!data) {
-        setFileProblem(describe(unread));
+        if (unread)
+            *unread = failure;
         return QString();
     }
     const QList<Line> lines = splitLines(*data);
@@ -129,15 +131,13 @@ WriteOutcome ProfileFile::write(const QString &section, const QString &key, cons
     const FileLock lock(path_);
     lockNotice_ = lock.notSharedNotice();
     if (!lock.isLocked())
-        return WriteOutcome::Failed;
+        return FileProblem{*lock.failure()};
     // What cannot be read (a pipe in its place, another user's file) is
     // never replaced: its other keys would be lost.
     FileFailure unread;
     const auto data = readRegularFile(path_, kind_, &unread, FileUse::Read, kLargestProfileFile);
-    if (!data) {
-        setFileProblem(describe(unread));
-        return WriteOutcome::Failed;
-    }
+    if (!data)
+        return FileProblem{unread};
     QList<Line> lines = splitLines(*data);
     const QByteArray newLine = toCp1252(trimBlanks(key)) + '=' + toCp1252(oneLine(value));
 
@@ -181,14 +181,9 @@ WriteOutcome ProfileFile::write(const QString &section, const QString &key, cons
         return WriteOutcome::Failed;
     // Past the bound every later read would refuse the file as damaged:
     // every key would be lost, not only this one.
-    if (out.size() > kLargestProfileFile) {
-        setFileProblem(theFile(kind_, path_)
-                       + QStringLiteral(" non può essere scritto: con questo valore misurerebbe %1 byte, più dei %2 "
-                                        "byte che Zelvano Pro vi scrive al massimo. Il file è rimasto com'era.")
-                             .arg(out.size())
-                             .arg(kLargestProfileFile));
-        return WriteOutcome::Failed;
-    }
+    if (out.size() > kLargestProfileFile)
+        return FileProblem{GrowthRefused{kind_, path_, out.size(), kLargestProfileFile},
+                           QStringLiteral("Il file è rimasto com'era.")};
     return writeFileAtomically(path_, out, kind_);
 }
 
@@ -215,30 +210,28 @@ void tellSettingsProblem(const QString &headline, QString problem)
     if (toldProblems().contains(problem))
         return;
     toldProblems().insert(problem);
-    // The caller may still ask what went wrong, whatever the box did meanwhile.
-    const QString recorded = lastFileProblem();
     exclamation(QStringLiteral("Zelvano Pro - File delle impostazioni"),
                 headline + QStringLiteral("\r\n\r\n") + problem);
-    setFileProblem(recorded);
 }
 
 } // namespace
 
 QString readSetting(const QString &section, const QString &key)
 {
-    const QString value = ProfileFile(settingsPath()).read(section, key);
-    if (value.isEmpty() && !lastFileProblem().isEmpty())
+    std::optional<FileFailure> unread;
+    const QString value = ProfileFile(settingsPath()).read(section, key, &unread);
+    if (unread)
         tellSettingsProblem(QStringLiteral("Impossibile leggere le impostazioni salvate: Zelvano Pro continua con "
                                            "i valori predefiniti."),
-                            lastFileProblem());
+                            describe(*unread));
     return value;
 }
 
 bool writeSetting(const QString &section, const QString &key, const QString &value)
 {
-    clearFileProblem();
     ProfileFile file(settingsPath());
-    if (const WriteOutcome written = file.write(section, key, trimBlanks(value))) {
+    const WriteOutcome written = file.write(section, key, trimBlanks(value));
+    if (written) {
         const QString saved = QStringLiteral("Le impostazioni sono state salvate nel file ")
             + QDir::toNativeSeparators(file.path()) + QLatin1Char('.');
         if (written.notShared())
@@ -251,7 +244,7 @@ bool writeSetting(const QString &section, const QString &key, const QString &val
     }
     tellSettingsProblem(QStringLiteral("Impossibile salvare le impostazioni: quanto inserito non sarà riproposto "
                                        "alla prossima apertura."),
-                        lastFileProblem());
+                        written.failure() ? describe(*written.failure()) : QString());
     return false;
 }
 

@@ -21,16 +21,16 @@ public:
     // The value, or "" for a missing file, section or key. A file that
     // cannot be read (another user's, a link, a pipe or a folder in its
     // place: never followed nor waited on; one longer than
-    // kLargestProfileFile) reads "" too, with the problem in
-    // lastFileProblem().
-    QString read(const QString &section, const QString &key) const;
+    // kLargestProfileFile) reads "" too, with why in `unread` (left
+    // empty otherwise).
+    QString read(const QString &section, const QString &key, std::optional<FileFailure> *unread = nullptr) const;
 
     // Writes the value (a line break in it becomes a blank, so a value can
     // never add lines). Creates the file and section when missing; every
     // other line stays byte for byte. The file is replaced atomically, so a
     // failed write leaves the old one whole, and a file that cannot be read
-    // is never replaced, nor one this user may not write itself (the problem
-    // in lastFileProblem()). A write that would take the file past
+    // is never replaced, nor one this user may not write itself (the
+    // outcome says why). A write that would take the file past
     // kLargestProfileFile is refused, the file left as it was.
     WriteOutcome write(const QString &section, const QString &key, const QString &value);
 

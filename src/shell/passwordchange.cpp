@@ -217,7 +217,7 @@ void PasswordChangeWindow::change()
     const WriteOutcome written = writeStoredPassword(c.newStored);
     if (!written) {
         // The old store is whole: the old password stays in force.
-        const QString problem = lastFileProblem();
+        const QString problem = written.failure() ? describe(*written.failure()) : QString();
         exclamation(QStringLiteral("Aggiornamento non riuscito"),
                     QStringLiteral("Impossibile salvare la nuova password: resta valida la password precedente.")
                         + (problem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + problem));

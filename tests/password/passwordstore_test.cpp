@@ -79,9 +79,11 @@ TEST_F(PasswordStoreTest, StoreThatCannotBeUsedIsNeitherReadNorReplaced)
         ::lstat(name.constData(), &before);
         QElapsedTimer took;
         took.start();
-        const QString read = readStoredPassword();
-        const QString readProblem = lastFileProblem();
-        EXPECT_FALSE(writeStoredPassword(storedFormOf(QStringLiteral("nuova"))));
+        std::optional<FileFailure> unread;
+        const QString read = readStoredPassword(&unread);
+        const QString readProblem = unread ? describe(*unread) : QString();
+        const WriteOutcome written = writeStoredPassword(storedFormOf(QStringLiteral("nuova")));
+        EXPECT_FALSE(written);
         EXPECT_LT(took.elapsed(), 2000) << c.what;
         if (readOnly) {
             // Read as ever; only the change is refused.
@@ -90,7 +92,7 @@ TEST_F(PasswordStoreTest, StoreThatCannotBeUsedIsNeitherReadNorReplaced)
             EXPECT_EQ(read, QString()) << c.what;
             EXPECT_EQ(readProblem, it + c.said) << c.what;
         }
-        EXPECT_EQ(lastFileProblem(), it + c.said) << c.what;
+        EXPECT_EQ(written.failure() ? describe(*written.failure()) : QString(), it + c.said) << c.what;
         struct stat after { };
         ::lstat(name.constData(), &after);
         EXPECT_EQ(after.st_ino, before.st_ino) << c.what << ": replaced";

@@ -33,10 +33,12 @@ TEST(ReplaceFile, WriteCutShortWithoutAReasonIsAFullDisk)
     }
     for (const int stale : {EACCES, EPERM, EIO}) {
         errno = stale;
-        EXPECT_FALSE(replaceFileWith(
+        const WriteOutcome written = replaceFileWith(
             path, QStringLiteral("file delle impostazioni"), &old, [](int) { return false; },
-            QStringLiteral("Il file precedente è rimasto com'era.")));
-        EXPECT_EQ(lastFileProblem(),
+            QStringLiteral("Il file precedente è rimasto com'era."));
+        ASSERT_FALSE(written);
+        ASSERT_TRUE(written.failure());
+        EXPECT_EQ(describe(*written.failure()),
                   QStringLiteral("Il file delle impostazioni ") + QDir::toNativeSeparators(path)
                       + QStringLiteral(" non può essere scritto: non c'è spazio sufficiente sul disco. Liberare "
                                        "spazio e riprovare. Il file precedente è rimasto com'era."))

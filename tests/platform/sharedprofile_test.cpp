@@ -29,8 +29,21 @@ class SharedProfileTest : public ZpTest
 protected:
     QString path() const { return programFile(QStringLiteral("ZelvanoPro.ini")); }
     QByteArray name() const { return QFile::encodeName(path()); }
-    QString read() const { return ProfileFile(path()).read(QStringLiteral("A"), QStringLiteral("K")); }
-    bool write() const { return ProfileFile(path()).write(QStringLiteral("A"), QStringLiteral("K"), "nuovo"); }
+    QString read() const
+    {
+        std::optional<FileFailure> unread;
+        const QString value = ProfileFile(path()).read(QStringLiteral("A"), QStringLiteral("K"), &unread);
+        said_ = unread ? describe(*unread) : QString();
+        return value;
+    }
+    bool write(const QString &value = QStringLiteral("nuovo")) const
+    {
+        const WriteOutcome written = ProfileFile(path()).write(QStringLiteral("A"), QStringLiteral("K"), value);
+        said_ = written.failure() ? describe(*written.failure()) : QString();
+        return written;
+    }
+    // What the latest read() or write() said stood in the way.
+    mutable QString said_;
     bool isLink() const
     {
         struct stat st { };
@@ -55,7 +68,7 @@ TEST_F(SharedProfileTest, LinkInPlaceIsNeitherReadNorReplacedNorCopied)
     ASSERT_TRUE(QFile::link(secret, path()));
 
     EXPECT_EQ(read(), QString());
-    const QString said = lastFileProblem();
+    const QString said = said_;
     EXPECT_TRUE(said.startsWith(QStringLiteral("Il file delle impostazioni ") + QDir::toNativeSeparators(path())))
         << said.toStdString();
     EXPECT_TRUE(said.endsWith(QStringLiteral(" è un collegamento, non un file: eliminarlo e riprovare.")))
@@ -124,7 +137,7 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
             written = write();
         }
         EXPECT_FALSE(written) << c.what;
-        const QString said = lastFileProblem();
+        const QString said = said_;
         EXPECT_EQ(said, QStringLiteral("Il file delle impostazioni ") + QDir::toNativeSeparators(path()) + c.reason)
             << c.what;
         struct stat after { };
@@ -171,7 +184,7 @@ TEST_F(SharedProfileTest, FileFarLargerThanTheProgramWritesIsRefusedUnread)
         EXPECT_EQ(read(), QString()) << c.what;
         EXPECT_FALSE(write()) << c.what;
         EXPECT_LT(took.elapsed(), 2000) << c.what << ": read whole";
-        EXPECT_EQ(lastFileProblem(),
+        EXPECT_EQ(said_,
                   QStringLiteral("Il file delle impostazioni %1 misura %2 byte, %3 dei %4 byte che Zelvano Pro "
                                  "vi scrive al massimo: non viene letto. Eliminarlo o sostituirlo con una copia di "
                                  "sicurezza e riprovare.")
@@ -203,8 +216,8 @@ TEST_F(SharedProfileTest, WriteThatWouldPassTheBoundIsRefusedAndTheFileKept)
     struct stat was { };
     ::stat(name().constData(), &was);
     // "vecchio" becomes 36 letters: 29 bytes more.
-    EXPECT_FALSE(ProfileFile(path()).write(QStringLiteral("A"), QStringLiteral("K"), QString(36, QLatin1Char('x'))));
-    EXPECT_EQ(lastFileProblem(),
+    EXPECT_FALSE(write(QString(36, QLatin1Char('x'))));
+    EXPECT_EQ(said_,
               QStringLiteral("Il file delle impostazioni ") + QDir::toNativeSeparators(path())
                   + QStringLiteral(" non può essere scritto: con questo valore misurerebbe 1048595 byte, più dei "
                                    "1048576 byte che Zelvano Pro vi scrive al massimo. Il file è rimasto com'era."));
@@ -282,7 +295,7 @@ TEST_F(SharedProfileTest, FileHeldByAnotherInstanceSaysItIsInUse)
     ASSERT_TRUE(other.isLocked());
     EXPECT_FALSE(write());
     FileLock::setWaitMs(wait);
-    EXPECT_EQ(lastFileProblem(),
+    EXPECT_EQ(said_,
               QStringLiteral("Il file ") + QDir::toNativeSeparators(path())
                   + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro: riprovare tra "
                                    "qualche istante."));

@@ -150,7 +150,8 @@ TEST_F(FullDiskTest, FailureAtEachFileCallLeavesTheSettingsAndTheStoreOldOrNew)
                 EXPECT_EQ(now, reported ? after : before) << where;
                 // A failure says why, naming the file: the caller tells the user.
                 if (!reported) {
-                    EXPECT_TRUE(lastFileProblem().contains(programFile(target.name))) << where;
+                    ASSERT_TRUE(reported.failure()) << where;
+                    EXPECT_TRUE(describe(*reported.failure()).contains(programFile(target.name))) << where;
                 }
                 if (!hit) {
                     EXPECT_TRUE(reported.synced()) << where;
@@ -287,11 +288,15 @@ TEST_F(FullDiskTest, SettingsOrStoreThatIsNoReadableFileIsRefusedWithoutWaiting)
         const ProfileFile file(path,
                                c.name == QLatin1String("ZelvanoPro.ini") ? QStringLiteral("file delle impostazioni")
                                                                          : QStringLiteral("file delle password"));
-        EXPECT_EQ(file.read(QStringLiteral("Uninstall"), QStringLiteral("Settings")), QString()) << c.what;
-        EXPECT_EQ(lastFileProblem(), problem) << c.what;
-        EXPECT_FALSE(ProfileFile(file).write(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("x")))
-            << c.what;
-        EXPECT_EQ(FileLock::lastProblem(), problem) << c.what;
+        std::optional<FileFailure> unread;
+        EXPECT_EQ(file.read(QStringLiteral("Uninstall"), QStringLiteral("Settings"), &unread), QString()) << c.what;
+        ASSERT_TRUE(unread) << c.what;
+        EXPECT_EQ(describe(*unread), problem) << c.what;
+        const WriteOutcome written =
+            ProfileFile(file).write(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("x"));
+        EXPECT_FALSE(written) << c.what;
+        ASSERT_TRUE(written.failure()) << c.what;
+        EXPECT_EQ(describe(*written.failure()), problem) << c.what;
         if (c.name == QLatin1String("unins000.dll")) {
             // The login ends at once, naming the store.
             fake.messages.clear();

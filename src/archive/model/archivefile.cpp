@@ -790,7 +790,11 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
             return copied;
         },
         kept, beforeReplace());
-    return !replaced && readFailed ? unread(readError) : replaced;
+    if (!replaced && readFailed)
+        return unread(readError);
+    if (replaced.failure())
+        setFileProblem(describe(*replaced.failure()));
+    return replaced;
 }
 
 WriteOutcome ArchiveFile::removeFile()

@@ -28,6 +28,12 @@
 namespace zp {
 namespace {
 
+// What a change that failed said of why.
+QString said(const WriteOutcome &outcome)
+{
+    return outcome.failure() ? describe(*outcome.failure()) : QString();
+}
+
 // The two changes that replace a whole file.
 struct Change {
     const char *what;
@@ -35,7 +41,7 @@ struct Change {
     QString kind;
     QString kept;
     std::function<void()> make;
-    std::function<bool()> run;
+    std::function<WriteOutcome()> run;
     QStringList after; // the archive's surnames, or the value written
 };
 
@@ -66,10 +72,10 @@ protected:
              [this] {
                  writeArchive({"A", "B", "C"});
              },
-             [] { return bool(ArchiveFile::removeRecord(2)); }, QStringList{"A", "C"}},
+             [] { return ArchiveFile::removeRecord(2); }, QStringList{"A", "C"}},
             {"settings write", ini, "file delle impostazioni", "Il file precedente è rimasto com'era.",
              [this, ini] { writeProgramFile(ini, "[A]\r\nK=vecchio\r\n"); },
-             [settings] { return bool(ProfileFile(settings).write("A", "K", "nuovo")); }, QStringList{"nuovo"}},
+             [settings] { return ProfileFile(settings).write("A", "K", "nuovo"); }, QStringList{"nuovo"}},
         };
     }
 
@@ -130,10 +136,11 @@ TEST_F(ArchiveRightsTest, ModeOrOwnerThatCannotBeGivenStopsTheChange)
             ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
             const Kept before = keptOf(path);
             io::armFault(at, io::Fault::Error, EIO);
-            EXPECT_FALSE(c.run()) << where;
+            const WriteOutcome failed = c.run();
+            EXPECT_FALSE(failed) << where;
             EXPECT_TRUE(io::faultHit()) << where;
             io::disarm();
-            EXPECT_EQ(lastFileProblem(),
+            EXPECT_EQ(said(failed),
                       "Il " + c.kind + ' ' + QDir::toNativeSeparators(path)
                           + " non può essere sostituito: non è stato possibile dare al nuovo file i permessi di "
                             "quello attuale: il disco ha segnalato un errore di scrittura. "
@@ -210,11 +217,12 @@ TEST_F(ArchiveRightsTest, RightsThatCannotBeReadOrKeptStopTheChange)
                 io::armFaults(fchown, fchown + 1, EPERM);
                 break;
             }
-            EXPECT_FALSE(change.run()) << where;
+            const WriteOutcome failed = change.run();
+            EXPECT_FALSE(failed) << where;
             io::disarm();
-            EXPECT_EQ(lastFileProblem(),
+            EXPECT_EQ(said(failed),
                       "Il " + change.kind + ' ' + QDir::toNativeSeparators(path) + c.reason + ' ' + change.kept)
-                << where << ": " << lastFileProblem().toStdString();
+                << where;
             expectUntouched(path, before, folder(), where);
         }
 }
@@ -301,7 +309,8 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
             }
             const Kept before = keptOf(path);
             const QString list = accessListOf(path);
-            bool done = false;
+            WriteOutcome done;
+            QString told;
             {
                 std::unique_ptr<AsOtherUser> other;
                 if (c.byOther) {
@@ -310,16 +319,17 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
                         GTEST_SKIP() << "needs root to be another user";
                 }
                 done = change.run();
+                told = said(done); // as that user is told
             }
             if (!c.reason.isEmpty()) {
                 EXPECT_FALSE(done) << where;
-                EXPECT_EQ(lastFileProblem(),
+                EXPECT_EQ(told,
                           "Il " + change.kind + ' ' + QDir::toNativeSeparators(path) + c.reason + ' ' + change.kept)
                     << where;
                 expectUntouched(path, before, folder(), where);
                 continue;
             }
-            EXPECT_TRUE(done) << where << ": " << lastFileProblem().toStdString();
+            EXPECT_TRUE(done) << where << ": " << told.toStdString();
             EXPECT_EQ(outcome(change), change.after) << where;
             const Kept now = keptOf(path);
             EXPECT_EQ(now.st.st_uid, c.newOwner) << where;
