@@ -151,8 +151,17 @@ bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool 
     *existed = false;
     // Opening it for writing asks the system whether this user may write it.
     const int fd = openRegularFile(path, O_RDWR, kind, FileUse::Change, failure);
-    if (fd < 0)
-        return errno == ENOENT;
+    if (fd < 0) {
+        const int error = errno;
+        // Another user's file where only owners may replace theirs: only its
+        // owner can make the change, whatever its permissions would allow.
+        struct stat st { };
+        if ((error == EACCES || error == EPERM) && ::lstat(QFile::encodeName(path).constData(), &st) == 0
+            && S_ISREG(st.st_mode) && ownersOnly(path, st))
+            *failure = {kind, path, FileStep::Replace, EPERM};
+        errno = error;
+        return error == ENOENT;
+    }
     *existed = true;
     *old = rightsOf(fd);
     ::close(fd);

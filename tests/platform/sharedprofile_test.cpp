@@ -88,6 +88,10 @@ TEST_F(SharedProfileTest, LinkInPlaceIsNeitherReadNorReplacedNorCopied)
 // user with the old keys of someone else.
 TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid)
 {
+    const QString kOnlyItsOwner =
+        QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente root e la cartella di "
+                       "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere "
+                       "all'utente root, a cui appartiene, di eseguire questa modifica con Zelvano Pro.");
     const struct {
         const char *what;
         mode_t folder;
@@ -102,10 +106,10 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
          QStringLiteral(" non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
                         "Chiedere all'utente root di renderlo leggibile e scrivibile da tutti gli utenti della "
                         "cartella e riprovare.")},
-        {"another user's in a sticky folder", 01777, 0666, true,
-         QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente root e la cartella di "
-                        "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere "
-                        "all'utente root, a cui appartiene, di eseguire questa modifica con Zelvano Pro.")},
+        {"another user's in a sticky folder", 01777, 0666, true, kOnlyItsOwner},
+        // Not writable either: still only its owner can make the change.
+        {"another user's, readable only, in a sticky folder", 01777, 0644, true, kOnlyItsOwner},
+        {"another user's, marked read-only, in a sticky folder", 01777, 0444, true, kOnlyItsOwner},
         // The mark stops root too: it is the reason, not whose the file is.
         {"another user's, marked read-only, written by root", 0777, 0444, false,
          QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
