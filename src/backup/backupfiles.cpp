@@ -21,6 +21,14 @@ CopyResult fail(CopyFailure kind, int error = 0)
     return {kind, error};
 }
 
+// A file in the way, told as it is.
+CopyResult blocked(CopyFailure kind, FileProblem why)
+{
+    CopyResult r = fail(kind);
+    r.inTheWay = std::move(why);
+    return r;
+}
+
 // An error met while writing the destination (its folder, the temporary,
 // the rename).
 CopyResult destinationKind(int error)
@@ -184,23 +192,20 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
         *exists = true;
     if (S_ISDIR(file.st_mode)) {
         // A folder put in the file's place: said as such, naming it.
-        setFileProblem(describeFileProblem(kFileKind, path, 0, FileUse::Change));
-        return fail(CopyFailure::Other);
+        return blocked(CopyFailure::Other, {FileFailure{kFileKind, path, FileStep::Open, 0}});
     }
     if (S_ISREG(file.st_mode) && markedReadOnly(file)) {
         // Another user's: named with its owner, who alone may clear the mark.
         if (file.st_uid != ::geteuid())
-            setFileProblem(describeFileProblem(kFileKind, path, EACCES, FileUse::Change));
+            return blocked(CopyFailure::AccessDenied, {FileFailure{kFileKind, path, FileStep::Open, EACCES}});
         return fail(CopyFailure::AccessDenied);
     }
     // A link, a pipe, another user's file: the problem names it.
     FileRights old;
     bool there = false;
     FileFailure refused;
-    if (!mayReplace(path, kFileKind, &old, &there, &refused)) {
-        setFileProblem(describe(refused));
-        return fail(CopyFailure::AccessDenied);
-    }
+    if (!mayReplace(path, kFileKind, &old, &there, &refused))
+        return blocked(CopyFailure::AccessDenied, {refused});
     return {};
 }
 
@@ -212,10 +217,12 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     // Read from the file itself, never from what a link there points at.
     FileFailure unread;
     const int in = openRegularFile(source, O_RDONLY, kFileKind, FileUse::Read, &unread);
-    if (in < 0 && !unread.kind.isEmpty())
-        setFileProblem(describe(unread));
-    if (in < 0)
-        return errno == EINVAL ? fail(CopyFailure::SourceMissing) : sourceError(errno, source);
+    if (in < 0) {
+        CopyResult r = errno == EINVAL ? fail(CopyFailure::SourceMissing) : sourceError(errno, source);
+        if (!unread.kind.isEmpty())
+            r.inTheWay = FileProblem{unread};
+        return r;
+    }
     auto refuse = [in](CopyResult r) {
         ::close(in);
         return r;
@@ -230,10 +237,8 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     // What a restored file takes over, from the very file it replaces.
     FileRights old;
     FileFailure refused;
-    if (!mayReplace(destination, kFileKind, &old, &exists, &refused)) {
-        setFileProblem(describe(refused));
-        return refuse(fail(CopyFailure::AccessDenied));
-    }
+    if (!mayReplace(destination, kFileKind, &old, &exists, &refused))
+        return refuse(blocked(CopyFailure::AccessDenied, {refused}));
 
     const QFileInfo target(destination);
     QByteArray temp = native(temporaryPatternFor(destination));
@@ -254,8 +259,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     // or wider), as far as its disk allows.
     if (shared) {
         if (const RightsProblem lost = keepRights(out, exists ? &old : nullptr)) {
-            setFileProblem(describeRightsProblem(kFileKind, destination, lost));
-            abandon(fail(CopyFailure::AccessDenied));
+            abandon(blocked(CopyFailure::AccessDenied, {RightsFailure{kFileKind, destination, lost}}));
         }
     } else if (!takeRightsOf(out, rightsOf(in))) {
         abandon(destinationError(errno, destination));
@@ -294,7 +298,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         const int error = errno;
         abandon(destinationError(error, destination));
         if (error == EACCES || error == EPERM)
-            setFileProblem(describeReplaceProblem(kFileKind, destination, error));
+            result.inTheWay = FileProblem{FileFailure{kFileKind, destination, FileStep::Replace, error}};
     }
 
     if (!result.ok()) {

@@ -2,11 +2,13 @@
 // Whole-file copies and measurements for the backup wizard. No widgets:
 // the pages only ask and tell; everything that touches a file is here.
 #include "archive/model/archiverecord.h"
+#include "platform/fileproblem.h"
 
 #include <QLocale>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace zp {
 
@@ -35,6 +37,10 @@ struct CopyResult {
     // A copy made whose folder's sync failed: in place, but a power cut
     // could still bring the old file back.
     bool synced = true;
+    // A file found in the way (a link, a folder, another user's file) or a
+    // copy that could not have its rights: told as it is, in place of the
+    // wizard's own reason.
+    std::optional<FileProblem> inTheWay = std::nullopt;
     bool ok() const { return failure == CopyFailure::None; }
 };
 

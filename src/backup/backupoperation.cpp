@@ -291,10 +291,8 @@ bool BackupOperation::carryOut(const QString &selection) const
     // is said as it is; else the wizard's own reason.
     const QString headline = backup ? QStringLiteral("Impossibile effettuare il backup.")
                                     : QStringLiteral("Impossibile effettuare il ripristino.");
-    clearFileProblem();
     auto report = [&](const CopyResult &r) {
-        const QString problem = lastFileProblem();
-        exclamation(failureTitle(), problem.isEmpty() ? failureText(r) : headline + paragraphBreak() + problem);
+        exclamation(failureTitle(), r.inTheWay ? headline + paragraphBreak() + describe(*r.inTheWay) : failureText(r));
         return false;
     };
 
@@ -330,6 +328,7 @@ bool BackupOperation::carryOut(const QString &selection) const
             result = {busy ? CopyFailure::InUse : CopyFailure::Other};
         } else if (inUse == &ArchiveFile::path && !ArchiveFile::recover()) {
             result = {CopyFailure::Other};
+            lockProblem = FileLock::lastProblem(); // what stopped the recovery
         } else {
             // The file in use, restored, is shared by every user of the folder.
             result = BackupFiles::copy(source, destination, {}, !backup);
@@ -337,13 +336,12 @@ bool BackupOperation::carryOut(const QString &selection) const
         // A file only busy is said in the wizard's own words, with whose copy
         // holds it where known; the lock file, the archive's journal or a
         // file the copy met in the way, as it is.
-        if (result.failure == CopyFailure::InUse)
-            setFileProblem(
-                describe(LockFailure{LockFailure::InUse, shownName, 0, busy ? notLocked->holder : std::nullopt}));
-        if (notLocked && !busy)
+        if (busy)
+            lockProblem = describe(LockFailure{LockFailure::InUse, shownName, 0, notLocked->holder});
+        else if (notLocked)
             lockProblem = describe(*notLocked);
-        else if (!result.ok())
-            lockProblem = lastFileProblem();
+        else if (result.inTheWay)
+            lockProblem = describe(*result.inTheWay);
     }
     // A journal that did not belong to the archive was set aside: said once.
     if (const QString notice = ArchiveFile::takeSetAsideNotice(); !notice.isEmpty())

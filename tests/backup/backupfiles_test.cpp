@@ -20,6 +20,12 @@ using namespace zp;
 
 namespace {
 
+// What a copy that failed tells of a file in its way.
+QString told(const CopyResult &r)
+{
+    return r.inTheWay ? describe(*r.inTheWay) : QString();
+}
+
 class BackupFilesTest : public ::testing::Test
 {
 protected:
@@ -249,8 +255,8 @@ TEST_F(BackupFilesTest, LinkOrAnotherUsersFileIsNeitherCopiedNorReplaced)
          true},
     };
     for (const auto &c : cases) {
-        clearFileProblem();
         CopyResult r;
+        QString said;
         {
             std::unique_ptr<AsOtherUser> other;
             if (c.otherUser) {
@@ -259,10 +265,11 @@ TEST_F(BackupFilesTest, LinkOrAnotherUsersFileIsNeitherCopiedNorReplaced)
                     continue; // needs root to be another user
             }
             r = BackupFiles::copy(path(c.source), path(c.destination));
+            said = told(r); // as that user is told
         }
         EXPECT_EQ(r.failure, c.failure) << c.source << " -> " << c.destination;
         const bool named = c.failure == CopyFailure::SourceUnreadable;
-        EXPECT_EQ(lastFileProblem(), "Il file " + path(named ? c.source : c.destination) + c.said)
+        EXPECT_EQ(said, "Il file " + path(named ? c.source : c.destination) + c.said)
             << c.source << " -> " << c.destination;
     }
     EXPECT_EQ(read("altrove.txt"), QByteArray("segreto"));
@@ -324,12 +331,12 @@ TEST_F(BackupFilesTest, RestoreKeepsTheRightsOrStops)
         prepare();
         struct stat before { };
         ASSERT_EQ(::stat(QFile::encodeName(inUse).constData(), &before), 0);
-        clearFileProblem();
         io::armFault(at, io::Fault::Error, EIO);
-        EXPECT_EQ(BackupFiles::copy(path("copia"), inUse, {}, true).failure, CopyFailure::AccessDenied);
+        const CopyResult r = BackupFiles::copy(path("copia"), inUse, {}, true);
+        EXPECT_EQ(r.failure, CopyFailure::AccessDenied);
         EXPECT_TRUE(io::faultHit());
         io::disarm();
-        EXPECT_EQ(lastFileProblem(),
+        EXPECT_EQ(told(r),
                   "Il file " + inUse
                       + " non può essere sostituito: non è stato possibile dare al nuovo file i "
                         "permessi di quello attuale: il disco ha segnalato un errore di "
@@ -368,10 +375,11 @@ TEST_F(BackupFilesTest, RestoreWhoseOwnerCannotBeKeptStops)
     struct stat before { };
     ASSERT_EQ(::stat(name.constData(), &before), 0);
     io::armFault(at, io::Fault::Error, EPERM);
-    EXPECT_EQ(BackupFiles::copy(path("copia"), inUse, {}, true).failure, CopyFailure::AccessDenied);
+    const CopyResult r = BackupFiles::copy(path("copia"), inUse, {}, true);
+    EXPECT_EQ(r.failure, CopyFailure::AccessDenied);
     EXPECT_TRUE(io::faultHit());
     io::disarm();
-    EXPECT_EQ(lastFileProblem(),
+    EXPECT_EQ(told(r),
               "Il file " + inUse
                   + " non può essere sostituito: appartiene all'utente nobody e il nuovo file non "
                     "può essere dato a quell'utente: il disco non lo consente, e il file "
