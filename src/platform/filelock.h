@@ -15,12 +15,12 @@ namespace zp {
 // changes and writes it back. The lock is held on "<file>.lock" beside it,
 // made readable and writable by every user of the folder (removed again on
 // release; the system drops the lock of a killed process by itself). A
-// second instance waits a little for its turn and then gives up, recording
-// that the file is in use by another copy of the program, and whose copy
-// where the system tells (lastProblem()).
+// second instance waits a little for its turn and then gives up: failure()
+// says that the file is in use by another copy of the program, and whose
+// copy where the system tells.
 // When the lock file itself is in the way (another user's file this user may
-// not open, a folder or a link in its place) there is no lock and problem()
-// says what to do about it: no other lock could keep out an instance that
+// not open, a folder or a link in its place) there is no lock and failure()
+// says what stands in the way: no other lock could keep out an instance that
 // holds the lock file.
 //
 // Whoever takes the lock first clears what a killed holder left behind: the
@@ -39,9 +39,10 @@ public:
     // Why the lock was not taken: its lock file could not be used or
     // locked, or another copy held it past the wait; none when taken.
     const std::optional<LockFailure> &failure() const { return failure_; }
-    // The problem of the latest change of a file by this thread (its lock
-    // file, or the file itself in the way), for callers that only learn
-    // that the change failed; cleared by each lock taken.
+    // The problem of the latest change of the archive by this thread (its
+    // lock file, its journal, or the file itself in the way), for the
+    // archive's callers, which only learn that the change failed; cleared by
+    // each lock taken.
     static QString lastProblem();
 
     // How long a second instance waits, in milliseconds (tests shorten it).

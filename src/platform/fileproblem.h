@@ -27,8 +27,9 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
 // program ever writes to it.
 QString describeTooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit, bool atLeast = false);
 
-// The latest such sentence of this thread, for callers that only learn that
-// an operation failed; each operation on a file clears it first.
+// The latest such sentence of this thread, for the archive's callers, which
+// only learn that a change failed; each change of the archive clears it
+// first. Every other change hands back its failure as a value.
 QString lastFileProblem();
 void setFileProblem(const QString &problem);
 void clearFileProblem();
