@@ -53,7 +53,7 @@ const QColor kRest(0xFF, 0xFF, 0xFF); // the platform's text-box background
 // file when that stopped it, else the command's own advice.
 QString orLockProblem(const QString &advice)
 {
-    const QString problem = FileLock::lastProblem();
+    const QString problem = lastFileProblem();
     return problem.isEmpty() ? advice : problem;
 }
 
@@ -62,7 +62,7 @@ void cannotRead()
 {
     services().beep();
     exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
-                QStringLiteral("Impossibile leggere l'archivio.\r\n\r\n") + FileLock::lastProblem());
+                QStringLiteral("Impossibile leggere l'archivio.\r\n\r\n") + lastFileProblem());
 }
 
 // The notice of a change made, and whether it is known to be on the disk.
@@ -783,7 +783,7 @@ void ArchiveWindow::saveRecord()
     const auto stored = archive.read(n);
     // A read the disk refused says nothing of the record: it stays the one
     // shown, and the reason is said.
-    if (!stored && !FileLock::lastProblem().isEmpty()) {
+    if (!stored && !lastFileProblem().isEmpty()) {
         archive.close();
         return failed();
     }
@@ -894,7 +894,7 @@ void ArchiveWindow::showArchiveSize()
 {
     const auto length = ArchiveFile::length();
     if (!length) {
-        const QString problem = FileLock::lastProblem();
+        const QString problem = lastFileProblem();
         exclamation(QStringLiteral("Zelvano Pro - Accesso negato"),
                     QStringLiteral("Impossibile misurare il file di archivio.")
                         + (problem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + problem));
@@ -912,7 +912,7 @@ void ArchiveWindow::showEnd(bool last)
     ArchiveFile archive;
     const bool opened = archive.open();
     tellArchiveNotices();
-    if (!opened && !FileLock::lastProblem().isEmpty()) {
+    if (!opened && !lastFileProblem().isEmpty()) {
         cannotRead();
         return newRecord();
     }
@@ -926,7 +926,7 @@ void ArchiveWindow::showEnd(bool last)
             return showStoredRecord(p, *r);
         // Measured but unreadable: said as an archive that cannot be
         // opened (one that shrank meanwhile has nothing to say).
-        if (!FileLock::lastProblem().isEmpty())
+        if (!lastFileProblem().isEmpty())
             cannotRead();
         return newRecord();
     }
@@ -942,7 +942,7 @@ void ArchiveWindow::step(int delta)
     const bool opened = archive.open();
     tellArchiveNotices();
     if (!opened) {
-        if (!FileLock::lastProblem().isEmpty())
+        if (!lastFileProblem().isEmpty())
             cannotRead();
         return newRecord();
     }
@@ -957,7 +957,7 @@ void ArchiveWindow::step(int delta)
     if (!r) {
         // An empty archive starts a new record silently; a read the system
         // refused is said.
-        if (!FileLock::lastProblem().isEmpty())
+        if (!lastFileProblem().isEmpty())
             cannotRead();
         return newRecord();
     }

@@ -318,6 +318,7 @@ bool BackupOperation::carryOut(const QString &selection) const
         // Another instance may be saving into the file in use or rewriting
         // it: the copy is read, or the file replaced, only between two of
         // its changes, never halfway through one.
+        clearFileProblem(); // the archive's recovery records what stops it
         const FileLock lock(inUsePath());
         // A save that died halfway over an archive record is undone before
         // the archive is copied or replaced: its journal belongs to this file.
@@ -328,7 +329,7 @@ bool BackupOperation::carryOut(const QString &selection) const
             result = {busy ? CopyFailure::InUse : CopyFailure::Other};
         } else if (inUse == &ArchiveFile::path && !ArchiveFile::recover()) {
             result = {CopyFailure::Other};
-            lockProblem = FileLock::lastProblem(); // what stopped the recovery
+            lockProblem = lastFileProblem(); // what stopped the recovery
         } else {
             // The file in use, restored, is shared by every user of the folder.
             result = BackupFiles::copy(source, destination, {}, !backup);

@@ -105,11 +105,6 @@ void FileLock::setWaitMs(int ms)
     wait() = ms;
 }
 
-QString FileLock::lastProblem()
-{
-    return lastFileProblem();
-}
-
 QString FileLock::lockPathOf(const QString &path)
 {
     return path + QLatin1String(".lock");
@@ -117,7 +112,6 @@ QString FileLock::lockPathOf(const QString &path)
 
 FileLock::FileLock(const QString &path)
 {
-    clearFileProblem();
     const QString lockFile = lockPathOf(path);
     const QByteArray lockName = QFile::encodeName(lockFile);
     const QDeadlineTimer deadline(wait());
@@ -129,7 +123,6 @@ FileLock::FileLock(const QString &path)
             openRegularFile(lockFile, O_RDONLY | O_CREAT, QStringLiteral("file di blocco"), FileUse::Change, &opening);
         if (fd < 0) {
             failure_ = LockFailure{LockFailure::Unusable, lockFile, errno == EINVAL ? 0 : errno};
-            setFileProblem(describe(*failure_));
             return;
         }
         struct stat st { };
@@ -159,14 +152,12 @@ FileLock::FileLock(const QString &path)
         // lock, and said as what it is, never as a copy at work.
         if (error != EWOULDBLOCK) {
             failure_ = LockFailure{LockFailure::NotLocked, lockFile, error};
-            setFileProblem(describe(*failure_));
             return;
         }
         if (deadline.hasExpired()) {
             // The caller's own advice (protection, a missing file) would
             // send the user looking for the wrong thing.
             failure_ = LockFailure{LockFailure::InUse, path, 0, otherHolder(st)};
-            setFileProblem(describe(*failure_));
             return;
         }
         QThread::msleep(5);

@@ -39,11 +39,6 @@ public:
     // Why the lock was not taken: its lock file could not be used or
     // locked, or another copy held it past the wait; none when taken.
     const std::optional<LockFailure> &failure() const { return failure_; }
-    // The problem of the latest change of the archive by this thread (its
-    // lock file, its journal, or the file itself in the way), for the
-    // archive's callers, which only learn that the change failed; cleared by
-    // each lock taken.
-    static QString lastProblem();
 
     // How long a second instance waits, in milliseconds (tests shorten it).
     static int waitMs();

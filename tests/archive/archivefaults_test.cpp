@@ -266,12 +266,10 @@ TEST_F(ArchiveFaultsTest, ChangeWhoseReadOfTheArchiveFailsSaysARead)
         QString said;
     } cases[] = {
         {"the check of the record a delete removes",
-         [] {
-             return ArchiveFile::removeRecord(2, person("B", "NB", "TB").bytes()) ? QString() : FileLock::lastProblem();
-         },
+         [] { return ArchiveFile::removeRecord(2, person("B", "NB", "TB").bytes()) ? QString() : lastFileProblem(); },
          kept},
-        {"the records a delete copies",
-         [] { return ArchiveFile::removeRecord(2) ? QString() : FileLock::lastProblem(); }, kept},
+        {"the records a delete copies", [] { return ArchiveFile::removeRecord(2) ? QString() : lastFileProblem(); },
+         kept},
         {"the record a change writes over",
          [] {
              ArchiveFile a;

@@ -498,14 +498,14 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
         {
             ArchiveFile a;
             EXPECT_TRUE(a.open()); // to browse
-            EXPECT_EQ(FileLock::lastProblem(), why);
+            EXPECT_EQ(lastFileProblem(), why);
         }
         ArchiveWindow *w = open();
         w->setBoxText(F::Surname, "Rossi");
         trigger(w, "mnuSalva");
         EXPECT_EQ(fake.lastText(), "Il Sistema non permette di salvare i dati.\r\n\r\n" + why);
         EXPECT_FALSE(ArchiveFile::removeRecord(1));
-        EXPECT_EQ(FileLock::lastProblem(), why);
+        EXPECT_EQ(lastFileProblem(), why);
         w->close();
         settle();
         io::disarm();
@@ -621,7 +621,7 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
             ArchiveFile a;
             saved = a.openForChange() && a.write(1, person("MARIO"));
         }
-        EXPECT_TRUE(saved) << c.what << ": " << FileLock::lastProblem().toStdString();
+        EXPECT_TRUE(saved) << c.what << ": " << lastFileProblem().toStdString();
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
@@ -641,8 +641,8 @@ TEST_F(ArchiveJournalTest, JournalReachedThroughALinkIsNotFollowed)
     a.close();
     EXPECT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
     EXPECT_FALSE(a.openForChange());
-    EXPECT_TRUE(FileLock::lastProblem().endsWith(" è un collegamento, non un file: eliminarlo e riprovare."))
-        << FileLock::lastProblem().toStdString();
+    EXPECT_TRUE(lastFileProblem().endsWith(" è un collegamento, non un file: eliminarlo e riprovare."))
+        << lastFileProblem().toStdString();
     EXPECT_EQ(readProgramFile("altrove"), journal);
 }
 

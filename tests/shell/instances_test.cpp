@@ -67,6 +67,17 @@ protected:
         ZpTest::TearDown();
     }
     const int wait_ = FileLock::waitMs();
+
+    // A setting written, and what its box said stood in the way (after the
+    // headline; empty when no box came): every problem is said afresh.
+    QString settingRefused(const QString &key, const QString &value)
+    {
+        forgetToldSettingsProblems();
+        fake.messages.clear();
+        if (writeSetting(QStringLiteral("Prove"), key, value))
+            return QString();
+        return fake.lastText().section(QStringLiteral("\r\n\r\n"), 1);
+    }
 };
 
 TEST_F(InstancesTest, TwoInstancesWritingSettingsLoseNoKey)
@@ -157,17 +168,14 @@ TEST_F(InstancesTest, LockFileInTheWayStopsTheChangeAndIsNamed)
     for (const auto &c : cases) {
         const QByteArray before = readProgramFile(QStringLiteral("ZelvanoPro.ini"));
         c.plant();
-        EXPECT_FALSE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("nuovo")))
-            << c.what;
+        const QString problem = settingRefused(QStringLiteral("Chiave"), QStringLiteral("nuovo"));
         io::disarm();
-        const QString problem = FileLock::lastProblem();
         EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(lock))) << problem.toStdString();
         EXPECT_TRUE(problem.endsWith(c.reason)) << problem.toStdString();
         EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), before) << c.what;
         QFileInfo(lock).isDir() ? QDir(lock).removeRecursively() : QFile::remove(lock);
         // With the file out of the way the change goes through.
         EXPECT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Altra"), QStringLiteral("x"))) << c.what;
-        EXPECT_TRUE(FileLock::lastProblem().isEmpty());
     }
 }
 
@@ -215,9 +223,7 @@ TEST_F(InstancesTest, AnotherUsersLockFileSaysWhoseItIsAndWhoMayRemoveIt)
         {
             AsOtherUser nobody;
             ASSERT_TRUE(nobody.active());
-            EXPECT_FALSE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("nuovo")))
-                << c.what;
-            said = FileLock::lastProblem();
+            said = settingRefused(QStringLiteral("Chiave"), QStringLiteral("nuovo"));
             // What the message says this user may do, this user can.
             removed = ::unlink(lockName.constData()) == 0;
         }
@@ -247,15 +253,14 @@ TEST_F(InstancesTest, LockHeldPastTheWaitSaysWhoseCopyHoldsIt)
         const OtherUsersLock other(FileLock::lockPathOf(settingsPath()));
         if (!other.held())
             GTEST_SKIP() << "needs root to start a process as another user";
-        EXPECT_FALSE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("nuovo")));
-        EXPECT_EQ(FileLock::lastProblem(),
+        EXPECT_EQ(settingRefused(QStringLiteral("Chiave"), QStringLiteral("nuovo")),
                   busy + QStringLiteral(", avviata dall'utente nobody: riprovare tra qualche istante."));
     }
     {
         const FileLock own(settingsPath());
         ASSERT_TRUE(own.isLocked());
-        EXPECT_FALSE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("nuovo")));
-        EXPECT_EQ(FileLock::lastProblem(), busy + QStringLiteral(": riprovare tra qualche istante."));
+        EXPECT_EQ(settingRefused(QStringLiteral("Chiave"), QStringLiteral("nuovo")),
+                  busy + QStringLiteral(": riprovare tra qualche istante."));
     }
     EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), before);
 }

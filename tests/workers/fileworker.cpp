@@ -16,6 +16,7 @@
 #include "archive/model/archivefile.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
+#include "platform/fileproblem.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "support/people.h"
@@ -73,8 +74,8 @@ int main(int argc, char **argv)
             return 100;
         }
         failures += ok ? 0 : 1;
-        if (!ok && !FileLock::lastProblem().isEmpty())
-            std::fprintf(stderr, "%s\n", FileLock::lastProblem().toUtf8().constData());
+        if (!ok && !lastFileProblem().isEmpty())
+            std::fprintf(stderr, "%s\n", lastFileProblem().toUtf8().constData());
     }
     std::printf("%d\n", failures);
     return failures;

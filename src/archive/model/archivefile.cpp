@@ -293,6 +293,15 @@ bool setJournalAside(const QByteArray &bytes, const Distrust &why = {})
     return io::syncFolder(folder());
 }
 
+// The lock of the archive, whose failure is recorded for the caller.
+void recordLock(const FileLock &lock)
+{
+    if (lock.failure())
+        setFileProblem(describe(*lock.failure()));
+    else
+        clearFileProblem();
+}
+
 // Opened as openRegularFile() opens, the problem recorded for the caller.
 int openRecorded(const QString &path, int flags, const QString &kind, FileUse use, Creation *created = nullptr)
 {
@@ -475,6 +484,7 @@ bool ArchiveFile::open()
     bool readOnly = false;
     if (::lstat(QFile::encodeName(journalPath()).constData(), &st) == 0) {
         const FileLock lock(path());
+        recordLock(lock);
         noteNotShared(lock.notSharedNotice());
         readOnly = lock.isLocked() && !recover();
     }
@@ -485,6 +495,7 @@ bool ArchiveFile::openForChange()
 {
     close();
     lock_ = std::make_unique<FileLock>(path());
+    recordLock(*lock_);
     noteNotShared(lock_->notSharedNotice());
     if (lock_->isLocked() && recover() && openFile(false))
         return true;
@@ -739,6 +750,7 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
 WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());
+    recordLock(lock);
     noteNotShared(lock.notSharedNotice());
     FileRights old;
     bool existed = false;
@@ -800,6 +812,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 WriteOutcome ArchiveFile::removeFile()
 {
     const FileLock lock(path());
+    recordLock(lock);
     noteNotShared(lock.notSharedNotice());
     FileRights old;
     bool existed = false;

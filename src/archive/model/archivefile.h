@@ -57,7 +57,7 @@ public:
     // (browsing works, writes fail), and so is the archive while its journal
     // cannot be read or applied. False when it cannot be opened at all. What
     // stands in the way (a pipe or folder in its place, another user's
-    // file, the journal) is said by FileLock::lastProblem().
+    // file, the journal) is said by lastFileProblem().
     bool open();
     // The same for a command that reads and then writes (a save): holds the
     // archive's lock until close(), so another instance of the program can
@@ -69,7 +69,7 @@ public:
     // Whole records in the open file; 0 when not open.
     int count() const;
     // Record k, 1 to count(); nothing for any other number or a failed read
-    // (a read the system refused is said by FileLock::lastProblem()).
+    // (a read the system refused is said by lastFileProblem()).
     std::optional<ArchiveRecord> read(int k);
     // Writes record k, 1 to count() + 1 (the last appends at count x 5342),
     // and forces it to the disk before it reports it done. A failed append
@@ -114,7 +114,7 @@ public:
     // known by its inode and length, not its device (a disk mounted again
     // gives another). Never follows a link nor waits on a pipe. False when
     // the journal is there and cannot be read, applied, set aside or
-    // removed, with the reason recorded (FileLock::lastProblem()): whose
+    // removed, with the reason recorded (lastFileProblem()): whose
     // journal it is and what to do, when it is another user's.
     static bool recover();
     // What the user is to be told about the journals set aside since the

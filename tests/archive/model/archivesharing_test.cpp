@@ -4,6 +4,7 @@
 #include "archive/model/archivefile.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
+#include "platform/fileproblem.h"
 #include "support/archivefiles.h"
 #include "support/otheruser.h"
 
@@ -63,7 +64,7 @@ TEST_F(ArchiveSharingTest, LinkInPlaceOfTheArchiveIsRefusedByEveryCommand)
         + " è un collegamento, non un file: eliminarlo e riprovare.";
     for (const Command &c : everyCommand()) {
         EXPECT_FALSE(c.run()) << c.what;
-        EXPECT_EQ(FileLock::lastProblem(), said) << c.what;
+        EXPECT_EQ(lastFileProblem(), said) << c.what;
         EXPECT_TRUE(QFileInfo(ArchiveFile::path()).isSymLink()) << c.what;
         QFile f(notes);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -107,8 +108,7 @@ TEST_F(ArchiveSharingTest, ArchiveThisUserMayNotWriteIsNeitherReplacedNorRemoved
                 done = command.run();
             }
             EXPECT_FALSE(done) << c.what << ", " << command.what;
-            EXPECT_EQ(FileLock::lastProblem(), "Il file di archivio " + shown + c.reason)
-                << c.what << ", " << command.what;
+            EXPECT_EQ(lastFileProblem(), "Il file di archivio " + shown + c.reason) << c.what << ", " << command.what;
             EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << c.what << ", " << command.what;
             EXPECT_EQ(ownerOf(ArchiveFile::path()), 0u) << c.what << ", " << command.what;
             EXPECT_EQ(modeOf(ArchiveFile::path()), c.file) << c.what << ", " << command.what;
@@ -130,7 +130,7 @@ TEST_F(ArchiveSharingTest, ReadOnlyArchiveStopsEveryDeleteNamingItsOwnerAndTheMa
     ASSERT_EQ(::chmod(name.constData(), 0444), 0);
     for (const auto &command : {everyCommand()[2], everyCommand()[3]}) {
         EXPECT_FALSE(command.run()) << command.what;
-        EXPECT_EQ(FileLock::lastProblem(),
+        EXPECT_EQ(lastFileProblem(),
                   "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
                       + " non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
                         "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno e "
@@ -197,7 +197,7 @@ TEST_F(ArchiveSharingTest, DeleteWritesNothingIntoAnotherUsersFileAndKeepsTheArc
             removed = ArchiveFile::removeRecord(2);
             io::stopTrace();
         });
-        EXPECT_TRUE(removed) << c.what << ": " << FileLock::lastProblem().toStdString();
+        EXPECT_TRUE(removed) << c.what << ": " << lastFileProblem().toStdString();
         EXPECT_EQ(surnames(), (QStringList{"SEGRETO1", "SEGRETO3"})) << c.what;
         EXPECT_EQ(ownerOf(ArchiveFile::path()), victim) << c.what;
         EXPECT_EQ(modeOf(ArchiveFile::path()), 0600u) << c.what;
@@ -224,7 +224,7 @@ TEST_F(ArchiveSharingTest, ArchiveHeldByAnotherInstanceSaysItIsInUse)
     ASSERT_TRUE(other.isLocked());
     for (const Command &c : {everyCommand()[1], everyCommand()[2], everyCommand()[3]}) {
         EXPECT_FALSE(c.run()) << c.what;
-        EXPECT_EQ(FileLock::lastProblem(),
+        EXPECT_EQ(lastFileProblem(),
                   "Il file " + QDir::toNativeSeparators(ArchiveFile::path())
                       + " è in uso da un'altra copia di Zelvano Pro: riprovare tra "
                         "qualche istante.")
