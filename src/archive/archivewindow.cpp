@@ -49,20 +49,19 @@ const QString kTitleNew = QStringLiteral("Zelvano Pro - Inserimento nuova scheda
 const QString kTitleOpen = QStringLiteral("Zelvano Pro - Archivio Dati");
 const QColor kRest(0xFF, 0xFF, 0xFF); // the platform's text-box background
 
-// The second paragraph of a failed change: what is wrong with the lock
-// file when that stopped it, else the command's own advice.
-QString orLockProblem(const QString &advice)
+// The second paragraph of a failed change: what stopped it when that is
+// known, else the command's own advice.
+QString orAdvice(const std::optional<FileProblem> &why, const QString &advice)
 {
-    const QString problem = lastFileProblem();
-    return problem.isEmpty() ? advice : problem;
+    return why ? describe(*why) : advice;
 }
 
 // The archive could not be read: what is in the way, never "no records".
-void cannotRead()
+void cannotRead(const FileProblem &why)
 {
     services().beep();
     exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
-                QStringLiteral("Impossibile leggere l'archivio.\r\n\r\n") + lastFileProblem());
+                QStringLiteral("Impossibile leggere l'archivio.\r\n\r\n") + describe(why));
 }
 
 // The notice of a change made, and whether it is known to be on the disk.
@@ -739,21 +738,21 @@ void ArchiveWindow::saveRecord()
                             "almeno il cognome o il nome della persona che si vuole archiviare."));
         return;
     }
+    ArchiveFile archive;
     // Why: the save's own reason, else what stopped the opening.
-    auto failed = [](const SaveOutcome &outcome = WriteOutcome::Failed) {
+    auto failed = [&archive](const SaveOutcome &outcome = WriteOutcome::Failed) {
         tellArchiveNotices();
         services().beep();
         services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
                            QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n")
                                + (outcome.failure ? describe(*outcome.failure)
-                                                  : orLockProblem(QStringLiteral(
+                                                  : orAdvice(archive.failure(), QStringLiteral(
                                                       "Accertarsi che il file di archivio (Archivio.zlv) sia "
                                                       "presente nella directory del programma e che i suoi permessi "
                                                       "ne consentano la scrittura."))),
                            MsgIcon::None);
     };
     const ArchiveRecord record = recordFromBoxes();
-    ArchiveFile archive;
     if (!archive.openForChange())
         return failed();
     if (position_->text().isEmpty()) {
@@ -779,11 +778,10 @@ void ArchiveWindow::saveRecord()
         return;
     }
     const int n = currentNumber();
-    clearFileProblem(); // what the opening noted (a read-only file) is no read failure
     const auto stored = archive.read(n);
     // A read the disk refused says nothing of the record: it stays the one
     // shown, and the reason is said.
-    if (!stored && !lastFileProblem().isEmpty()) {
+    if (!stored && archive.failure()) {
         archive.close();
         return failed();
     }
@@ -855,7 +853,7 @@ void ArchiveWindow::deleteRecord()
         services().beep();
         info(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
              QStringLiteral("Il Sistema non permette di cancellare i dati.\r\n\r\n")
-                 + orLockProblem(QStringLiteral("Verificare che il file di archivio (Archivio.zlv) sia presente nella "
+                 + orAdvice(removed.failure(), QStringLiteral("Verificare che il file di archivio (Archivio.zlv) sia presente nella "
                                                 "directory del programma e che i suoi permessi ne consentano la "
                                                 "scrittura.")));
         return;
@@ -882,7 +880,7 @@ void ArchiveWindow::deleteArchive()
         services().beep();
         exclamation(QStringLiteral("Zelvano Pro - Impossibile cancellare"),
                     QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\n")
-                        + orLockProblem(QStringLiteral("Il file potrebbe non esistere o essere protetto.")));
+                        + orAdvice(removed.failure(), QStringLiteral("Il file potrebbe non esistere o essere protetto.")));
         return;
     }
     info(QStringLiteral("Zelvano Pro - Cancellazione terminata"),
@@ -892,12 +890,12 @@ void ArchiveWindow::deleteArchive()
 
 void ArchiveWindow::showArchiveSize()
 {
-    const auto length = ArchiveFile::length();
+    std::optional<FileProblem> unopened;
+    const auto length = ArchiveFile::length(&unopened);
     if (!length) {
-        const QString problem = lastFileProblem();
         exclamation(QStringLiteral("Zelvano Pro - Accesso negato"),
                     QStringLiteral("Impossibile misurare il file di archivio.")
-                        + (problem.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + problem));
+                        + (unopened ? QStringLiteral("\r\n\r\n") + describe(*unopened) : QString()));
         return;
     }
     info(QStringLiteral("Zelvano Pro"),
@@ -912,22 +910,21 @@ void ArchiveWindow::showEnd(bool last)
     ArchiveFile archive;
     const bool opened = archive.open();
     tellArchiveNotices();
-    if (!opened && !lastFileProblem().isEmpty()) {
-        cannotRead();
+    if (!opened && archive.failure()) {
+        cannotRead(*archive.failure());
         return newRecord();
     }
     const int n = archive.count();
     if (n > 0) {
         const int p = last ? n : 1;
-        clearFileProblem(); // what the opening noted (a read-only file) is no read failure
         const auto r = archive.read(p);
         archive.close();
         if (r)
             return showStoredRecord(p, *r);
         // Measured but unreadable: said as an archive that cannot be
         // opened (one that shrank meanwhile has nothing to say).
-        if (!lastFileProblem().isEmpty())
-            cannotRead();
+        if (archive.failure())
+            cannotRead(*archive.failure());
         return newRecord();
     }
     archive.close();
@@ -942,8 +939,8 @@ void ArchiveWindow::step(int delta)
     const bool opened = archive.open();
     tellArchiveNotices();
     if (!opened) {
-        if (!lastFileProblem().isEmpty())
-            cannotRead();
+        if (archive.failure())
+            cannotRead(*archive.failure());
         return newRecord();
     }
     const int n = archive.count();
@@ -951,14 +948,13 @@ void ArchiveWindow::step(int delta)
         p = 1;
     if (p > n)
         p = n;
-    clearFileProblem();
     auto r = archive.read(p);
     archive.close();
     if (!r) {
         // An empty archive starts a new record silently; a read the system
         // refused is said.
-        if (!lastFileProblem().isEmpty())
-            cannotRead();
+        if (archive.failure())
+            cannotRead(*archive.failure());
         return newRecord();
     }
     showStoredRecord(p, *r);

@@ -318,7 +318,6 @@ bool BackupOperation::carryOut(const QString &selection) const
         // Another instance may be saving into the file in use or rewriting
         // it: the copy is read, or the file replaced, only between two of
         // its changes, never halfway through one.
-        clearFileProblem(); // the archive's recovery records what stops it
         const FileLock lock(inUsePath());
         // A save that died halfway over an archive record is undone before
         // the archive is copied or replaced: its journal belongs to this file.
@@ -327,9 +326,9 @@ bool BackupOperation::carryOut(const QString &selection) const
         if (!lock.isLocked()) {
             // Busy, or a lock file in the way or refused.
             result = {busy ? CopyFailure::InUse : CopyFailure::Other};
-        } else if (inUse == &ArchiveFile::path && !ArchiveFile::recover()) {
+        } else if (const auto unrecovered = inUse == &ArchiveFile::path ? ArchiveFile::recover() : std::nullopt) {
             result = {CopyFailure::Other};
-            lockProblem = lastFileProblem(); // what stopped the recovery
+            lockProblem = describe(*unrecovered);
         } else {
             // The file in use, restored, is shared by every user of the folder.
             result = BackupFiles::copy(source, destination, {}, !backup);

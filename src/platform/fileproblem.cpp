@@ -16,16 +16,6 @@
 namespace zp {
 namespace {
 
-QString &latest()
-{
-    thread_local QString problem;
-    return problem;
-}
-
-} // namespace
-
-namespace {
-
 // Whether the system marked the file unchangeable (immutable or append
 // only), a mark no permission overrides.
 bool markedImmutable(const QByteArray &name)
@@ -283,24 +273,16 @@ QString describe(const FileProblem &problem)
                       .arg(f.size)
                       .arg(f.limit);
         }
+        QString operator()(const OthersJournal &f) const
+        {
+            return theFile(f.kind, f.path) + QStringLiteral(" appartiene all'utente ") + userCalled(f.owner)
+                + QStringLiteral(" e non può essere ") + f.what
+                + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. ")
+                + askOwnerOrFolderOwner(f.path, f.owner, QStringLiteral(" di aprire l'archivio con Zelvano Pro"));
+        }
     };
     const QString said = std::visit(Said(), problem.why);
     return problem.after.isEmpty() ? said : said + QLatin1Char(' ') + problem.after;
-}
-
-QString lastFileProblem()
-{
-    return latest();
-}
-
-void setFileProblem(const QString &problem)
-{
-    latest() = problem;
-}
-
-void clearFileProblem()
-{
-    latest().clear();
 }
 
 QString describeTooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit, bool atLeast)

@@ -27,13 +27,6 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
 // program ever writes to it.
 QString describeTooLarge(const QString &kind, const QString &path, qint64 size, qint64 limit, bool atLeast = false);
 
-// The latest such sentence of this thread, for the archive's callers, which
-// only learn that a change failed; each change of the archive clears it
-// first. Every other change hands back its failure as a value.
-QString lastFileProblem();
-void setFileProblem(const QString &problem);
-void clearFileProblem();
-
 // How the reason of a failed call is told: of any call, of a read, of a
 // write, of a call that gives a file's rights (a refusal there is the
 // disk's), or of one that reads them.
@@ -100,12 +93,23 @@ struct GrowthRefused {
     qint64 limit = 0;
 };
 
+// Another user's journal `path` (`kind`) of the archive, which this user
+// could not handle as it had to (`what` it could not be: "letto", ...): it
+// stays until that user opens the archive, and keeps the archive from
+// changes meanwhile.
+struct OthersJournal {
+    QString kind;
+    QString path;
+    uid_t owner = 0;
+    QString what;
+};
+
 // Why a change of one of the program's files failed, carried as it is
 // from the call up to the one place that tells it: what failed, and
 // `after`, the sentence that says what became of the file (empty for
 // none).
 struct FileProblem {
-    std::variant<FileFailure, LockFailure, RightsFailure, GrowthRefused> why;
+    std::variant<FileFailure, LockFailure, RightsFailure, GrowthRefused, OthersJournal> why;
     QString after = QString();
 };
 QString describe(const FileProblem &problem);

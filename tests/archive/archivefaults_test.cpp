@@ -19,6 +19,12 @@ namespace {
 
 using ArchiveFaultsTest = ArchiveTest;
 
+// What a failed change said; empty when it went through.
+QString saidBy(const WriteOutcome &outcome)
+{
+    return outcome || !outcome.failure() ? QString() : describe(*outcome.failure());
+}
+
 TEST_F(ArchiveFaultsTest, SaveThatDoesNotFitLeavesTheArchiveAsItWasAndSaysSo)
 {
     const QByteArray before = writeArchive({"A", "B"});
@@ -266,9 +272,9 @@ TEST_F(ArchiveFaultsTest, ChangeWhoseReadOfTheArchiveFailsSaysARead)
         QString said;
     } cases[] = {
         {"the check of the record a delete removes",
-         [] { return ArchiveFile::removeRecord(2, person("B", "NB", "TB").bytes()) ? QString() : lastFileProblem(); },
+         [] { return saidBy(ArchiveFile::removeRecord(2, person("B", "NB", "TB").bytes())); },
          kept},
-        {"the records a delete copies", [] { return ArchiveFile::removeRecord(2) ? QString() : lastFileProblem(); },
+        {"the records a delete copies", [] { return saidBy(ArchiveFile::removeRecord(2)); },
          kept},
         {"the record a change writes over",
          [] {

@@ -498,14 +498,17 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
         {
             ArchiveFile a;
             EXPECT_TRUE(a.open()); // to browse
-            EXPECT_EQ(lastFileProblem(), why);
+            ASSERT_TRUE(a.failure());
+            EXPECT_EQ(describe(*a.failure()), why);
         }
         ArchiveWindow *w = open();
         w->setBoxText(F::Surname, "Rossi");
         trigger(w, "mnuSalva");
         EXPECT_EQ(fake.lastText(), "Il Sistema non permette di salvare i dati.\r\n\r\n" + why);
-        EXPECT_FALSE(ArchiveFile::removeRecord(1));
-        EXPECT_EQ(lastFileProblem(), why);
+        const WriteOutcome removed = ArchiveFile::removeRecord(1);
+        EXPECT_FALSE(removed);
+        ASSERT_TRUE(removed.failure());
+        EXPECT_EQ(describe(*removed.failure()), why);
         w->close();
         settle();
         io::disarm();
@@ -616,12 +619,15 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
         ArchiveFile::takeSetAsideNotice();
         EXPECT_FALSE(QFile::exists(journal)) << c.what;
         bool saved = false;
+        QString said;
         {
             AsOtherUser nobody;
             ArchiveFile a;
             saved = a.openForChange() && a.write(1, person("MARIO"));
+            if (a.failure())
+                said = describe(*a.failure());
         }
-        EXPECT_TRUE(saved) << c.what << ": " << lastFileProblem().toStdString();
+        EXPECT_TRUE(saved) << c.what << ": " << said.toStdString();
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
@@ -641,8 +647,9 @@ TEST_F(ArchiveJournalTest, JournalReachedThroughALinkIsNotFollowed)
     a.close();
     EXPECT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
     EXPECT_FALSE(a.openForChange());
-    EXPECT_TRUE(lastFileProblem().endsWith(" è un collegamento, non un file: eliminarlo e riprovare."))
-        << lastFileProblem().toStdString();
+    ASSERT_TRUE(a.failure());
+    const QString said = describe(*a.failure());
+    EXPECT_TRUE(said.endsWith(" è un collegamento, non un file: eliminarlo e riprovare.")) << said.toStdString();
     EXPECT_EQ(readProgramFile("altrove"), journal);
 }
 

@@ -167,7 +167,7 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
                 EXPECT_GT(watch.steps(), 0) << where << ": no new file seen";
                 EXPECT_TRUE(watch.breaches().isEmpty())
                     << where << (done ? ", made: " : ", stopped: ") << watch.breaches().join("; ").toStdString();
-                EXPECT_TRUE(done || c.narrower) << where << ": " << lastFileProblem().toStdString();
+                EXPECT_TRUE(done || c.narrower) << where;
                 if (done && !c.narrower) {
                     EXPECT_EQ(watch.last(), watch.lastOfStandsFor()) << where << ": not given its rights whole";
                 }

@@ -62,20 +62,24 @@ int main(int argc, char **argv)
     for (int i = 0; i < count; ++i) {
         const QString name = prefix + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
         bool ok = false;
+        std::optional<FileProblem> why;
         if (command == QLatin1String("append")) {
             // As the archive window saves a new person.
             ArchiveFile archive;
             ok = archive.openForChange() && archive.append(person(name)) > 0;
+            why = archive.failure();
         } else if (command == QLatin1String("delete-first")) {
-            ok = ArchiveFile::removeRecord(1);
+            const WriteOutcome removed = ArchiveFile::removeRecord(1);
+            ok = removed;
+            why = removed.failure();
         } else if (command == QLatin1String("setting")) {
             ok = writeSetting(QStringLiteral("Prove"), name, name);
         } else {
             return 100;
         }
         failures += ok ? 0 : 1;
-        if (!ok && !lastFileProblem().isEmpty())
-            std::fprintf(stderr, "%s\n", lastFileProblem().toUtf8().constData());
+        if (!ok && why)
+            std::fprintf(stderr, "%s\n", describe(*why).toUtf8().constData());
     }
     std::printf("%d\n", failures);
     return failures;

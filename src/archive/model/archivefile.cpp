@@ -211,33 +211,27 @@ std::optional<uid_t> othersJournal()
 
 // Another user's journal that this user could not read, set aside or remove
 // (`what` it could not be): it stays until that user opens the archive (or
-// the folder's owner removes it), and the message says whose it is and what
-// to do.
-QString othersJournalProblem(uid_t owner, const QString &what)
+// the folder's owner removes it).
+FileProblem othersJournalProblem(uid_t owner, const QString &what)
 {
-    const QString path = ArchiveFile::journalPath();
-    return theFile(kJournalKind, path) + QStringLiteral(" appartiene all'utente ") + userCalled(owner)
-        + QStringLiteral(" e non può essere ") + what
-        + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. ")
-        + askOwnerOrFolderOwner(path, owner, QStringLiteral(" di aprire l'archivio con Zelvano Pro"));
+    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), owner, what}};
 }
 
 // A rename or removal of the journal that failed with `error`.
-void journalStuck(int error, const QString &what)
+FileProblem journalStuck(int error, const QString &what)
 {
-    const QString path = ArchiveFile::journalPath();
     const bool refused = error == EACCES || error == EPERM;
     if (const auto owner = othersJournal(); owner && refused)
-        setFileProblem(othersJournalProblem(*owner, what));
-    else
-        setFileProblem(refused ? describeReplaceProblem(kJournalKind, path, error)
-                               : describeWriteProblem(kJournalKind, path, error));
+        return othersJournalProblem(*owner, what);
+    return {FileFailure{kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error}};
 }
 
-bool dropJournal()
+// Why it failed goes to `why`, when given.
+bool dropJournal(std::optional<FileProblem> *why = nullptr)
 {
     if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT) {
-        journalStuck(errno, QStringLiteral("rimosso"));
+        if (why)
+            *why = journalStuck(errno, QStringLiteral("rimosso"));
         return false;
     }
     return io::syncFolder(folder());
@@ -256,13 +250,13 @@ int recordNamed(const QByteArray &j)
 // A journal that cannot be shown to belong to this archive, or that someone
 // may write who may not write the archive (`why`: anyone who can read the
 // archive can forge one), is never applied, nor lost: it is renamed beside it.
-// `bytes`: what was read of it.
-bool setJournalAside(const QByteArray &bytes, const Distrust &why = {})
+// `bytes`: what was read of it. Why it could not be set aside goes to `stuck`.
+bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck, const Distrust &why = {})
 {
     const QString path = ArchiveFile::journalPath();
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
     if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside))) {
-        journalStuck(errno, QStringLiteral("applicato né messo da parte"));
+        *stuck = journalStuck(errno, QStringLiteral("applicato né messo da parte"));
         return false;
     }
     // Not trusted, it still tells of a save that was interrupted, and may
@@ -293,47 +287,47 @@ bool setJournalAside(const QByteArray &bytes, const Distrust &why = {})
     return io::syncFolder(folder());
 }
 
-// The lock of the archive, whose failure is recorded for the caller.
-void recordLock(const FileLock &lock)
+// Why the lock of the archive was not taken; none when it was.
+std::optional<FileProblem> lockProblem(const FileLock &lock)
 {
     if (lock.failure())
-        setFileProblem(describe(*lock.failure()));
-    else
-        clearFileProblem();
+        return FileProblem{*lock.failure()};
+    return std::nullopt;
 }
 
-// Opened as openRegularFile() opens, the problem recorded for the caller.
-int openRecorded(const QString &path, int flags, const QString &kind, FileUse use, Creation *created = nullptr)
+// A change stopped, with why when it is known.
+WriteOutcome stopped(const std::optional<FileProblem> &why)
+{
+    return why ? WriteOutcome(*why) : WriteOutcome(WriteOutcome::Failed);
+}
+
+// Opened as openRegularFile() opens; what stands in the way goes to `why`
+// (a missing file leaves it as it was).
+int openNoting(const QString &path, int flags, const QString &kind, FileUse use, std::optional<FileProblem> *why,
+               Creation *created = nullptr)
 {
     FileFailure failure;
     const int fd = openRegularFile(path, flags, kind, use, &failure, created);
-    if (fd < 0) {
-        const int error = errno;
-        if (!failure.kind.isEmpty())
-            setFileProblem(describe(failure));
-        errno = error;
-    }
+    if (fd < 0 && !failure.kind.isEmpty())
+        *why = FileProblem{failure};
     return fd;
 }
 
-// The same for mayReplace().
-bool mayReplaceRecorded(const QString &path, const QString &kind, FileRights *old, bool *existed)
+// What stops the locked archive from being replaced: a
+// journal that cannot be applied, the read-only mark (root's changes too,
+// said as for a save: the file, its owner and the mark), or a file this
+// user may not replace; none when nothing does. `existed`: whether the
+// archive is there.
+std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed)
 {
-    FileFailure failure;
-    if (mayReplace(path, kind, old, existed, &failure))
-        return true;
-    setFileProblem(describe(failure));
-    return false;
-}
-
-// The archive marked read-only stops a change by its name, root's too,
-// said as for a save: the file, its owner and the mark.
-bool refusedAsProtected()
-{
-    if (!ArchiveFile::isProtected())
-        return false;
-    setFileProblem(describeFileProblem(kArchiveKind, ArchiveFile::path(), EACCES, FileUse::Change));
-    return true;
+    if (auto why = ArchiveFile::recover())
+        return why;
+    if (ArchiveFile::isProtected())
+        return FileProblem{FileFailure{kArchiveKind, ArchiveFile::path(), FileStep::Open, EACCES}};
+    FileFailure refused;
+    if (!mayReplace(ArchiveFile::path(), kArchiveKind, old, existed, &refused))
+        return FileProblem{refused};
+    return std::nullopt;
 }
 
 // What record k of the open archive holds, measured against the journal:
@@ -363,14 +357,14 @@ Fit recordFits(int fd, const Journal &r)
 
 // A read that failed during the recovery: the journal stays for an opening
 // that can read it, and until then the archive is not changed.
-bool unreadDuringRecovery(const FileFailure &failure)
+FileProblem unreadDuringRecovery(const FileFailure &failure)
 {
-    setFileProblem(describe(failure) + QStringLiteral(" Un salvataggio interrotto ha lasciato il file di recupero ")
-                   + QDir::toNativeSeparators(ArchiveFile::journalPath())
-                   + QStringLiteral(", che è stato conservato: finché non può essere applicato, l'archivio si può "
-                                    "consultare ma non modificare. Riprovare più tardi; se il problema persiste, "
-                                    "verificare il disco."));
-    return false;
+    return {failure,
+            QStringLiteral("Un salvataggio interrotto ha lasciato il file di recupero ")
+                + QDir::toNativeSeparators(ArchiveFile::journalPath())
+                + QStringLiteral(", che è stato conservato: finché non può essere applicato, l'archivio si può "
+                                 "consultare ma non modificare. Riprovare più tardi; se il problema persiste, "
+                                 "verificare il disco.")};
 }
 
 } // namespace
@@ -392,16 +386,19 @@ QString ArchiveFile::journalPath()
     return path() + QLatin1String("-journal");
 }
 
-bool ArchiveFile::recover()
+std::optional<FileProblem> ArchiveFile::recover()
 {
-    const int jfd = openRecorded(journalPath(), O_RDONLY, kJournalKind, FileUse::Read);
+    std::optional<FileProblem> why;
+    const int jfd = openNoting(journalPath(), O_RDONLY, kJournalKind, FileUse::Read, &why);
     if (jfd < 0) {
-        // None, or in the way (the problem is said), or another user's.
+        // None, or in the way, or another user's.
         const int error = errno;
+        if (error == ENOENT)
+            return std::nullopt;
         if (error == EACCES || error == EPERM)
             if (const auto owner = othersJournal())
-                setFileProblem(othersJournalProblem(*owner, QStringLiteral("letto")));
-        return error == ENOENT;
+                return othersJournalProblem(*owner, QStringLiteral("letto"));
+        return why ? why : FileProblem{FileFailure{kJournalKind, journalPath(), FileStep::Open, error, FileUse::Read}};
     }
     const FileRights journalRights = rightsOf(jfd);
     // A read that fails is no journal cut short: it stays, and so does the
@@ -416,32 +413,31 @@ bool ArchiveFile::recover()
 
     // Whatever stops the recovery is said: a change must never fail with
     // nothing to tell the user.
-    auto failed = [](int error) {
-        if (lastFileProblem().isEmpty())
-            setFileProblem(describeWriteProblem(kJournalKind, journalPath(), error ? error : EIO));
-        return false;
+    auto failed = [&why](int error) {
+        if (!why)
+            why = FileProblem{FileFailure{kJournalKind, journalPath(), FileStep::Write, error ? error : EIO}};
+        return why;
     };
+    auto done = [&failed](bool ok) { return ok ? std::nullopt : failed(errno); };
     const auto journal = parseJournal(bytes);
     // A save killed while writing its journal never touched the archive.
-    auto unused = [&] {
-        return (!journal && cutShort(bytes) ? dropJournal() : setJournalAside(bytes)) || failed(errno);
-    };
+    auto unused = [&] { return done(!journal && cutShort(bytes) ? dropJournal(&why) : setJournalAside(bytes, &why)); };
     // A save died over record k: its old bytes go back, but only into the
     // very file it was writing, still holding what that save left there,
     // and only for a journal that nobody may have written who may not
     // write that file: its rights, read from the file itself, decide.
-    int fd = openRecorded(path(), O_RDWR, kArchiveKind, FileUse::Change);
+    int fd = openNoting(path(), O_RDWR, kArchiveKind, FileUse::Change, &why);
     const int openError = errno;
     if (fd < 0 && openError == ENOENT)
         return unused();
     if (fd < 0)
-        fd = openRecorded(path(), O_RDONLY, kArchiveKind, FileUse::Read);
+        fd = openNoting(path(), O_RDONLY, kArchiveKind, FileUse::Read, &why);
     if (fd < 0)
         return failed(openError);
     const FileRights archiveRights = rightsOf(fd);
-    if (const Distrust why = distrust(journalRights, archiveRights)) {
+    if (const Distrust distrusted = distrust(journalRights, archiveRights)) {
         io::close(fd);
-        return setJournalAside(bytes, why) || failed(errno);
+        return done(setJournalAside(bytes, &why, distrusted));
     }
     if (!journal || (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
         io::close(fd);
@@ -463,20 +459,20 @@ bool ArchiveFile::recover()
     }
     if (fit == Fit::Foreign) {
         io::close(fd);
-        return setJournalAside(bytes) || failed(errno);
+        return done(setJournalAside(bytes, &why));
     }
     bool ok =
         fit == Fit::Whole || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
     if (!ok)
-        setFileProblem(describeWriteProblem(kArchiveKind, path(), errno ? errno : EIO));
+        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
     ok = io::close(fd) && ok;
-    return (ok && dropJournal()) || failed(errno);
+    return done(ok && dropJournal(&why));
 }
 
 bool ArchiveFile::open()
 {
     close();
-    clearFileProblem();
+    failure_.reset();
     // A save that died halfway is undone first, if no other instance is at
     // work (then the journal is its own). A journal that cannot be read
     // keeps the archive from changes, not from being read.
@@ -484,9 +480,13 @@ bool ArchiveFile::open()
     bool readOnly = false;
     if (::lstat(QFile::encodeName(journalPath()).constData(), &st) == 0) {
         const FileLock lock(path());
-        recordLock(lock);
+        failure_ = lockProblem(lock);
         noteNotShared(lock.notSharedNotice());
-        readOnly = lock.isLocked() && !recover();
+        if (lock.isLocked())
+            if (auto why = recover()) {
+                failure_ = std::move(why);
+                readOnly = true;
+            }
     }
     return openFile(readOnly);
 }
@@ -495,13 +495,17 @@ bool ArchiveFile::openForChange()
 {
     close();
     lock_ = std::make_unique<FileLock>(path());
-    recordLock(*lock_);
+    failure_ = lockProblem(*lock_);
     noteNotShared(lock_->notSharedNotice());
-    if (lock_->isLocked() && recover() && openFile(false))
-        return true;
+    if (lock_->isLocked()) {
+        failure_ = recover();
+        if (!failure_ && openFile(false))
+            return true;
+    }
     close();
     return false;
 }
+
 
 bool ArchiveFile::openFile(bool readOnly)
 {
@@ -512,7 +516,7 @@ bool ArchiveFile::openFile(bool readOnly)
     // no message goes with it, the callers' own advice covers it.
     if (!readOnly && !isProtected()) {
         Creation created;
-        fd = openRecorded(name, O_RDWR | O_CREAT, kArchiveKind, FileUse::Change, &created);
+        fd = openNoting(name, O_RDWR | O_CREAT, kArchiveKind, FileUse::Change, &failure_, &created);
         // A new file is synced into its folder, or a power cut could take
         // it away; should that fail, every append syncs the folder again.
         if (created.made)
@@ -524,9 +528,9 @@ bool ArchiveFile::openFile(bool readOnly)
         readOnlyBecause_ = fd < 0 ? errno : 0;
     }
     // One that may only be read is browsed, and writes fail (the reason,
-    // when it is another user's file, stays recorded for the message).
+    // when it is another user's file, stays kept for the message).
     if (fd < 0)
-        fd = openRecorded(name, O_RDONLY, kArchiveKind, FileUse::Read);
+        fd = openNoting(name, O_RDONLY, kArchiveKind, FileUse::Read, &failure_);
     if (fd < 0)
         return false;
     const bool writable = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
@@ -559,12 +563,13 @@ int ArchiveFile::count() const
 
 std::optional<ArchiveRecord> ArchiveFile::read(int k)
 {
+    failure_.reset();
     if (!file_.isOpen() || k < 1 || k > count())
         return std::nullopt;
     QByteArray b(L, Qt::Uninitialized);
     const qint64 got = io::preadAll(file_.handle(), b.data(), L, (k - 1) * L);
     if (got < 0)
-        setFileProblem(describe(archiveFailure(FileStep::Read, errno)));
+        failure_ = FileProblem{archiveFailure(FileStep::Read, errno)};
     if (got != L) // or the file shrank meanwhile
         return std::nullopt;
     return ArchiveRecord::fromBytes(b);
@@ -750,24 +755,26 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
 WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
 {
     const FileLock lock(path());
-    recordLock(lock);
     noteNotShared(lock.notSharedNotice());
+    if (!lock.isLocked())
+        return stopped(lockProblem(lock));
     FileRights old;
     bool existed = false;
     // Only an archive this user may write itself is replaced: the new one
     // would otherwise take it over from its owner.
-    if (!lock.isLocked() || !recover() || refusedAsProtected()
-        || !mayReplaceRecorded(path(), kArchiveKind, &old, &existed) || !existed)
+    if (auto why = mayReplaceArchive(&old, &existed))
+        return *why;
+    if (!existed)
         return WriteOutcome::Failed;
-    const int sfd = openRecorded(path(), O_RDONLY, kArchiveKind, FileUse::Read);
+    std::optional<FileProblem> unopened;
+    const int sfd = openNoting(path(), O_RDONLY, kArchiveKind, FileUse::Read, &unopened);
     if (sfd < 0)
-        return WriteOutcome::Failed;
+        return stopped(unopened);
     const auto closeSource = qScopeGuard([sfd] { ::close(sfd); });
     const QString kept = QStringLiteral("L'archivio è rimasto com'era.");
     // A read of the archive that fails is said as such, never as a write.
     auto unread = [&kept](int error) {
-        setFileProblem(describe(archiveFailure(FileStep::Read, error ? error : EIO)) + QLatin1Char(' ') + kept);
-        return WriteOutcome::Failed;
+        return WriteOutcome(FileProblem{archiveFailure(FileStep::Read, error ? error : EIO), kept});
     };
     // The rights the new archive takes over are those of the file it copies
     // (not known, they stop the change there).
@@ -804,25 +811,23 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
         kept, beforeReplace());
     if (!replaced && readFailed)
         return unread(readError);
-    if (replaced.failure())
-        setFileProblem(describe(*replaced.failure()));
     return replaced;
 }
 
 WriteOutcome ArchiveFile::removeFile()
 {
     const FileLock lock(path());
-    recordLock(lock);
     noteNotShared(lock.notSharedNotice());
+    if (!lock.isLocked())
+        return stopped(lockProblem(lock));
     FileRights old;
     bool existed = false;
-    if (!lock.isLocked() || !recover() || refusedAsProtected()
-        || !mayReplaceRecorded(path(), kArchiveKind, &old, &existed) || !existed)
+    if (auto why = mayReplaceArchive(&old, &existed))
+        return *why;
+    if (!existed)
         return WriteOutcome::Failed;
-    if (!io::unlink(QFile::encodeName(path()))) {
-        setFileProblem(describeReplaceProblem(kArchiveKind, path(), errno));
-        return WriteOutcome::Failed;
-    }
+    if (!io::unlink(QFile::encodeName(path())))
+        return FileProblem{archiveFailure(FileStep::Replace, errno)};
     return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
 }
 
@@ -838,10 +843,12 @@ QString ArchiveFile::takeNotSharedNotice()
     return std::exchange(notSharedNotices(), {}).join(QStringLiteral("\r\n\r\n"));
 }
 
-std::optional<qint64> ArchiveFile::length()
+std::optional<qint64> ArchiveFile::length(std::optional<FileProblem> *why)
 {
-    clearFileProblem();
-    const int fd = openRecorded(path(), O_RDONLY, kArchiveKind, FileUse::Read);
+    std::optional<FileProblem> unopened;
+    const int fd = openNoting(path(), O_RDONLY, kArchiveKind, FileUse::Read, &unopened);
+    if (why)
+        *why = unopened;
     if (fd < 0)
         return std::nullopt;
     const qint64 n = lengthOnDisk(fd);

@@ -57,19 +57,22 @@ public:
     // (browsing works, writes fail), and so is the archive while its journal
     // cannot be read or applied. False when it cannot be opened at all. What
     // stands in the way (a pipe or folder in its place, another user's
-    // file, the journal) is said by lastFileProblem().
+    // file, the journal) is kept by failure().
     bool open();
     // The same for a command that reads and then writes (a save): holds the
     // archive's lock until close(), so another instance of the program can
     // neither append nor delete in between. False when the lock stays busy.
     bool openForChange();
     bool isOpen() const { return file_.isOpen(); }
+    // Why the last opening or read() failed, or what the opening met on its
+    // way (a file that may only be read); none when nothing stood in the way.
+    const std::optional<FileProblem> &failure() const { return failure_; }
     void close();
 
     // Whole records in the open file; 0 when not open.
     int count() const;
     // Record k, 1 to count(); nothing for any other number or a failed read
-    // (a read the system refused is said by lastFileProblem()).
+    // (a read the system refused is kept by failure()).
     std::optional<ArchiveRecord> read(int k);
     // Writes record k, 1 to count() + 1 (the last appends at count x 5342),
     // and forces it to the disk before it reports it done. A failed append
@@ -100,9 +103,11 @@ public:
     // it cannot have them), flushed and renamed over the archive, so a failure
     // at any point leaves the old or the new archive whole. Opens and
     // closes the files itself, under the archive's lock. With `expected`,
-    // only when record k still holds exactly those bytes.
+    // only when record k still holds exactly those bytes. A failure carries
+    // its reason, but for a record that is not there or not those bytes.
     static WriteOutcome removeRecord(int k, const QByteArray &expected = {});
-    // Deletes the archive file; fails when it is missing or cannot go.
+    // Deletes the archive file; fails when it is missing or cannot go (with
+    // the reason).
     static WriteOutcome removeFile();
     // Under the archive's lock: puts back the record of a save that died
     // halfway (the journal). The journal goes back only into the archive
@@ -112,11 +117,11 @@ public:
     // list lets write it); any other journal is renamed aside
     // ("Archivio.zlv-journal.non-applicato") and never applied. The file is
     // known by its inode and length, not its device (a disk mounted again
-    // gives another). Never follows a link nor waits on a pipe. False when
-    // the journal is there and cannot be read, applied, set aside or
-    // removed, with the reason recorded (lastFileProblem()): whose
-    // journal it is and what to do, when it is another user's.
-    static bool recover();
+    // gives another). Never follows a link nor waits on a pipe. Why the
+    // journal is there and cannot be read, applied, set aside or removed
+    // (whose journal it is and what to do, when it is another user's);
+    // none when nothing is left to recover.
+    static std::optional<FileProblem> recover();
     // What the user is to be told about the journals set aside since the
     // last call (naming each), once; empty when none was.
     static QString takeSetAsideNotice();
@@ -125,8 +130,9 @@ public:
     // user of the folder; empty when none.
     static QString takeNotSharedNotice();
     // The length in bytes without creating a missing file; nothing when the
-    // file is missing or cannot be read.
-    static std::optional<qint64> length();
+    // file is missing or cannot be read, and `why`, when given, what stood
+    // in the way of opening it.
+    static std::optional<qint64> length(std::optional<FileProblem> *why = nullptr);
 
     // Test seam: called with the temporary file complete, just before it
     // replaces the archive; returning false makes the delete fail there.
@@ -139,6 +145,7 @@ private:
     // Why the file is open for reading only: the errno of the refused
     // opening for writing (0: marked read-only, or not opened).
     int readOnlyBecause_ = 0;
+    std::optional<FileProblem> failure_;
     std::unique_ptr<FileLock> lock_;
 };
 

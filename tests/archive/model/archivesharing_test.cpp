@@ -22,9 +22,25 @@ namespace {
 
 using ArchiveSharingTest = ArchiveFilesTest;
 
+// Whether a command went through, and what it said when it did not.
+struct Ran {
+    bool ok = false;
+    QString said;
+};
+
+QString saidOf(const std::optional<FileProblem> &why)
+{
+    return why ? describe(*why) : QString();
+}
+
+Ran ranAs(const WriteOutcome &outcome)
+{
+    return {bool(outcome), saidOf(outcome.failure())};
+}
+
 struct Command {
     const char *what;
-    std::function<bool()> run;
+    std::function<Ran()> run;
 };
 
 const std::vector<Command> &everyCommand()
@@ -33,16 +49,23 @@ const std::vector<Command> &everyCommand()
         {"browse",
          [] {
              ArchiveFile a;
-             return a.open() && a.count() > 0;
+             const bool ok = a.open() && a.count() > 0;
+             return Ran{ok, saidOf(a.failure())};
          }},
         {"save",
          [] {
              ArchiveFile a;
-             return a.openForChange() && a.append(person("NUOVO")) > 0;
+             const bool ok = a.openForChange() && a.append(person("NUOVO")) > 0;
+             return Ran{ok, saidOf(a.failure())};
          }},
-        {"delete a record", [] { return bool(ArchiveFile::removeRecord(1)); }},
-        {"delete the archive", [] { return bool(ArchiveFile::removeFile()); }},
-        {"measure", [] { return ArchiveFile::length().has_value(); }},
+        {"delete a record", [] { return ranAs(ArchiveFile::removeRecord(1)); }},
+        {"delete the archive", [] { return ranAs(ArchiveFile::removeFile()); }},
+        {"measure",
+         [] {
+             std::optional<FileProblem> why;
+             const bool ok = ArchiveFile::length(&why).has_value();
+             return Ran{ok, saidOf(why)};
+         }},
     };
     return commands;
 }
@@ -63,8 +86,9 @@ TEST_F(ArchiveSharingTest, LinkInPlaceOfTheArchiveIsRefusedByEveryCommand)
     const QString said = "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
         + " è un collegamento, non un file: eliminarlo e riprovare.";
     for (const Command &c : everyCommand()) {
-        EXPECT_FALSE(c.run()) << c.what;
-        EXPECT_EQ(lastFileProblem(), said) << c.what;
+        const Ran ran = c.run();
+        EXPECT_FALSE(ran.ok) << c.what;
+        EXPECT_EQ(ran.said, said) << c.what;
         EXPECT_TRUE(QFileInfo(ArchiveFile::path()).isSymLink()) << c.what;
         QFile f(notes);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -100,15 +124,15 @@ TEST_F(ArchiveSharingTest, ArchiveThisUserMayNotWriteIsNeitherReplacedNorRemoved
             const QByteArray before = writeArchive({"A", "B"}); // root's
             ASSERT_EQ(::chmod(name.constData(), c.file), 0);
             ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
-            bool done = false;
+            Ran done;
             {
                 AsOtherUser nobody;
                 if (!nobody.active())
                     GTEST_SKIP() << "needs root to be another user";
                 done = command.run();
             }
-            EXPECT_FALSE(done) << c.what << ", " << command.what;
-            EXPECT_EQ(lastFileProblem(), "Il file di archivio " + shown + c.reason) << c.what << ", " << command.what;
+            EXPECT_FALSE(done.ok) << c.what << ", " << command.what;
+            EXPECT_EQ(done.said, "Il file di archivio " + shown + c.reason) << c.what << ", " << command.what;
             EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << c.what << ", " << command.what;
             EXPECT_EQ(ownerOf(ArchiveFile::path()), 0u) << c.what << ", " << command.what;
             EXPECT_EQ(modeOf(ArchiveFile::path()), c.file) << c.what << ", " << command.what;
@@ -129,8 +153,9 @@ TEST_F(ArchiveSharingTest, ReadOnlyArchiveStopsEveryDeleteNamingItsOwnerAndTheMa
     ASSERT_EQ(::chown(name.constData(), AsOtherUser::uid(), AsOtherUser::gid()), 0);
     ASSERT_EQ(::chmod(name.constData(), 0444), 0);
     for (const auto &command : {everyCommand()[2], everyCommand()[3]}) {
-        EXPECT_FALSE(command.run()) << command.what;
-        EXPECT_EQ(lastFileProblem(),
+        const Ran ran = command.run();
+        EXPECT_FALSE(ran.ok) << command.what;
+        EXPECT_EQ(ran.said,
                   "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
                       + " non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
                         "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno e "
@@ -191,13 +216,13 @@ TEST_F(ArchiveSharingTest, DeleteWritesNothingIntoAnotherUsersFileAndKeepsTheArc
         });
         struct stat before { };
         ASSERT_EQ(::stat(plantedName.constData(), &before), 0);
-        bool removed = false;
+        Ran removed;
         as(victim, [&] {
             io::startTrace();
-            removed = ArchiveFile::removeRecord(2);
+            removed = ranAs(ArchiveFile::removeRecord(2));
             io::stopTrace();
         });
-        EXPECT_TRUE(removed) << c.what << ": " << lastFileProblem().toStdString();
+        EXPECT_TRUE(removed.ok) << c.what << ": " << removed.said.toStdString();
         EXPECT_EQ(surnames(), (QStringList{"SEGRETO1", "SEGRETO3"})) << c.what;
         EXPECT_EQ(ownerOf(ArchiveFile::path()), victim) << c.what;
         EXPECT_EQ(modeOf(ArchiveFile::path()), 0600u) << c.what;
@@ -223,8 +248,9 @@ TEST_F(ArchiveSharingTest, ArchiveHeldByAnotherInstanceSaysItIsInUse)
     const FileLock other(ArchiveFile::path());
     ASSERT_TRUE(other.isLocked());
     for (const Command &c : {everyCommand()[1], everyCommand()[2], everyCommand()[3]}) {
-        EXPECT_FALSE(c.run()) << c.what;
-        EXPECT_EQ(lastFileProblem(),
+        const Ran ran = c.run();
+        EXPECT_FALSE(ran.ok) << c.what;
+        EXPECT_EQ(ran.said,
                   "Il file " + QDir::toNativeSeparators(ArchiveFile::path())
                       + " è in uso da un'altra copia di Zelvano Pro: riprovare tra "
                         "qualche istante.")
