@@ -743,14 +743,16 @@ void ArchiveWindow::saveRecord()
     auto failed = [&archive](const SaveOutcome &outcome = WriteOutcome::Failed) {
         tellArchiveNotices();
         services().beep();
-        services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
-                           QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n")
-                               + (outcome.failure ? describe(*outcome.failure)
-                                                  : orAdvice(archive.failure(), QStringLiteral(
-                                                      "Accertarsi che il file di archivio (Archivio.zlv) sia "
-                                                      "presente nella directory del programma e che i suoi permessi "
-                                                      "ne consentano la scrittura."))),
-                           MsgIcon::None);
+        services().message(
+            QStringLiteral("Zelvano Pro - Messaggio di Errore"),
+            QStringLiteral("Il Sistema non permette di salvare i dati.\r\n\r\n")
+                + (outcome.failure
+                       ? describe(*outcome.failure)
+                       : orAdvice(archive.failure(),
+                                  QStringLiteral("Accertarsi che il file di archivio (Archivio.zlv) sia "
+                                                 "presente nella directory del programma e che i suoi permessi "
+                                                 "ne consentano la scrittura."))),
+            MsgIcon::None);
     };
     const ArchiveRecord record = recordFromBoxes();
     if (!archive.openForChange())
@@ -853,9 +855,10 @@ void ArchiveWindow::deleteRecord()
         services().beep();
         info(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
              QStringLiteral("Il Sistema non permette di cancellare i dati.\r\n\r\n")
-                 + orAdvice(removed.failure(), QStringLiteral("Verificare che il file di archivio (Archivio.zlv) sia presente nella "
-                                                "directory del programma e che i suoi permessi ne consentano la "
-                                                "scrittura.")));
+                 + orAdvice(removed.failure(),
+                            QStringLiteral("Verificare che il file di archivio (Archivio.zlv) sia presente nella "
+                                           "directory del programma e che i suoi permessi ne consentano la "
+                                           "scrittura.")));
         return;
     }
     showPrevious();
@@ -878,9 +881,10 @@ void ArchiveWindow::deleteArchive()
     tellArchiveNotices();
     if (!removed) {
         services().beep();
-        exclamation(QStringLiteral("Zelvano Pro - Impossibile cancellare"),
-                    QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\n")
-                        + orAdvice(removed.failure(), QStringLiteral("Il file potrebbe non esistere o essere protetto.")));
+        exclamation(
+            QStringLiteral("Zelvano Pro - Impossibile cancellare"),
+            QStringLiteral("Il Sistema non permette di eliminare l'archivio.\r\n\r\n")
+                + orAdvice(removed.failure(), QStringLiteral("Il file potrebbe non esistere o essere protetto.")));
         return;
     }
     info(QStringLiteral("Zelvano Pro - Cancellazione terminata"),

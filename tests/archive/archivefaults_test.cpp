@@ -272,10 +272,8 @@ TEST_F(ArchiveFaultsTest, ChangeWhoseReadOfTheArchiveFailsSaysARead)
         QString said;
     } cases[] = {
         {"the check of the record a delete removes",
-         [] { return saidBy(ArchiveFile::removeRecord(2, person("B", "NB", "TB").bytes())); },
-         kept},
-        {"the records a delete copies", [] { return saidBy(ArchiveFile::removeRecord(2)); },
-         kept},
+         [] { return saidBy(ArchiveFile::removeRecord(2, person("B", "NB", "TB").bytes())); }, kept},
+        {"the records a delete copies", [] { return saidBy(ArchiveFile::removeRecord(2)); }, kept},
         {"the record a change writes over",
          [] {
              ArchiveFile a;

@@ -223,7 +223,8 @@ FileProblem journalStuck(int error, const QString &what)
     const bool refused = error == EACCES || error == EPERM;
     if (const auto owner = othersJournal(); owner && refused)
         return othersJournalProblem(*owner, what);
-    return {FileFailure{kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error}};
+    return {
+        FileFailure{kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error}};
 }
 
 // Why it failed goes to `why`, when given.
@@ -505,7 +506,6 @@ bool ArchiveFile::openForChange()
     close();
     return false;
 }
-
 
 bool ArchiveFile::openFile(bool readOnly)
 {
