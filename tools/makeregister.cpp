@@ -2,9 +2,11 @@
 // folder. Every name the national register has given a municipality (the
 // Italian one and the second language's, today's and past ones) becomes a
 // whole-name key by the program's own rule, under the province of its period
-// and under the municipality's province of today, with each period of the
+// and under the municipality's province of today (or the last one, for one
+// that has ceased), with each period of the
 // register in which it stood for a code, as the register has it, the name as
-// the register writes it and where its words end; every foreign state of
+// the register writes it and where its words end (a municipality listed
+// without a code under a code of its own that no tax code holds); every foreign state of
 // today under "EE" by its names and by the common names the data folder
 // lists for some; and a name of the municipality table that no name of its
 // code is, nor begins (a misspelt key, a state of before), on its code's
@@ -14,6 +16,7 @@
 // name and province that ended before. A cell that cannot be written safely
 // stops the build, naming the file and the line.
 #include "municipalities/key/namekey.h"
+#include "municipalities/register.h"
 
 #include <QDate>
 #include <QFile>
@@ -47,16 +50,16 @@ constexpr Span kAlways{0, 99999999};
 struct Period {
     QString code;
     Span span;
-    bool italian = false, second = false; // the languages the name has that period
-    quint64 wordEnds = 0;                 // bit n: a word of its spelling that period ends after n letters
-    QString shown;                        // its spelling that period
+    bool second = false;  // a name in the second language that period (the Italian one too, where alike)
+    quint64 wordEnds = 0; // bit n: a word of its spelling that period ends after n letters
+    QString shown;        // its spelling that period
 };
 
 // A name's period in Italian, or in the second language.
 Period periodOf(const QString &code, Span span, bool second = false)
 {
     Period p;
-    std::tie(p.code, p.span, p.italian, p.second) = std::tuple(code, span, !second, second);
+    std::tie(p.code, p.span, p.second) = std::tuple(code, span, second);
     return p;
 }
 
@@ -235,7 +238,6 @@ void add(Names &names, const QString &province, const QString &name, const QStri
     if (same == filed.periods.end()) {
         filed.periods.append(period);
     } else {
-        same->italian = same->italian || period.italian;
         same->second = same->second || period.second;
         same->wordEnds |= period.wordEnds;
     }
@@ -285,49 +287,77 @@ struct RegisterRow {
 
 struct Municipalities {
     QList<RegisterRow> rows;
-    QHash<QString, QString> todaysProvince;    // code -> province
+    // code -> the province of its latest period: today's, or the one a
+    // ceased municipality last stood in
+    QHash<QString, QString> lastProvince;
     CodeDays codeDays;                         // code -> its periods under any name
     QHash<QString, QSet<QString>> istatOfCode; // the ISTAT numbers a code has had
     QHash<QString, QSet<QString>> codesOfIstat;
 };
 
+// A municipality the register lists without a code ("ND") is filed under a
+// code of its own, kNoCode and two digits, which no tax code holds: its rows
+// are one municipality where they share its Italian name or an ISTAT number
+// (Montefreddo, renamed Monte Chilovi). Gives that code.
+QString noCodeOf(const QString &name, const QString &istat, QList<std::pair<QSet<QString>, QSet<QString>>> &known)
+{
+    qsizetype at = 0;
+    while (at < known.size() && !known[at].first.contains(name) && !known[at].second.contains(istat))
+        ++at;
+    if (at == known.size())
+        known.emplace_back();
+    known[at].first.insert(name);
+    known[at].second.insert(istat);
+    if (at > 99)
+        fail(QStringLiteral("more than 100 municipalities without a code"));
+    return QString::fromLatin1(zp::kNoCode.data(), qsizetype(zp::kNoCode.size()))
+        + QStringLiteral("%1").arg(at, 2, 10, QChar(u'0'));
+}
+
 Municipalities readMunicipalities(const QString &path)
 {
     Municipalities m;
+    QList<std::pair<QSet<QString>, QSet<QString>>> withoutCode; // Italian names, ISTAT numbers
+    QHash<QString, Span> latest;                                // code -> its latest period
     for (const Line &r :
          readTable(path,
                    {QStringLiteral("cadastral_code"), QStringLiteral("name"), QStringLiteral("other_name"),
                     QStringLiteral("province"), QStringLiteral("valid_from"), QStringLiteral("valid_to"),
                     QStringLiteral("status"), QStringLiteral("istat_code")})) {
-        const QString &code = r["cadastral_code"_L1], &province = r["province"_L1];
+        const QString &province = r["province"_L1];
         const QString &status = r["status"_L1], &istat = r["istat_code"_L1];
-        if (code == u"ND")
-            continue; // a period whose code the register does not know
-        if (!isCode(code))
-            r.refuse(QStringLiteral("not a cadastral code: ") + code);
+        const bool known = r["cadastral_code"_L1] != u"ND";
+        if (known && !isCode(r["cadastral_code"_L1]))
+            r.refuse(QStringLiteral("not a cadastral code: ") + r["cadastral_code"_L1]);
         if (!matches("[A-Z]{2}", province))
             r.refuse(QStringLiteral("not a province of two capitals: ") + province);
         if (!matches("[AC]", status) || !matches("[0-9]{6}", istat))
             r.refuse(QStringLiteral("not a status and ISTAT number: ") + status + u' ' + istat);
         checkName(r, r["name"_L1], true);
         checkName(r, r["other_name"_L1], false);
+        const QString code = known ? r["cadastral_code"_L1] : noCodeOf(r["name"_L1].trimmed(), istat, withoutCode);
         RegisterRow row{code, province, {r["name"_L1]}, spanOf(r, r["valid_from"_L1], r["valid_to"_L1])};
         if (!r["other_name"_L1].isEmpty())
             row.names << r["other_name"_L1];
-        if (status == u"A")
-            m.todaysProvince.insert(code, province);
+        if (!latest.contains(code) || row.span.to >= latest.value(code).to) {
+            latest.insert(code, row.span);
+            m.lastProvince.insert(code, province);
+        }
         QList<CodeSpan> &spans = m.codeDays[code];
         if (std::none_of(spans.begin(), spans.end(), [&row](const CodeSpan &c) { return c.span == row.span; }))
             spans.append({row.span, province, row.names.first().trimmed()});
-        m.istatOfCode[code].insert(istat);
-        m.codesOfIstat[istat].insert(code);
+        if (known) { // a postal code goes by the ISTAT number only to a code
+            m.istatOfCode[code].insert(istat);
+            m.codesOfIstat[istat].insert(code);
+        }
         m.rows << row;
     }
     return m;
 }
 
-// Each name under the province of its period and, for a municipality of
-// today, under its province of today, and under the province the
+// Each name under the province of its period, under its municipality's
+// province of today or, for one that has ceased, the province it last stood
+// in (which a document of today writes for it), and under the province the
 // municipality table gives its code (the table's "FO" for Forlì).
 void fileMunicipalityNames(const Municipalities &m, const Table &table, Names &names)
 {
@@ -339,7 +369,7 @@ void fileMunicipalityNames(const Municipalities &m, const Table &table, Names &n
                 continue;
             const Period period = periodOf(row.code, row.span, i > 0);
             add(names, row.province, name, *key, period);
-            for (const QString &other : {m.todaysProvince.value(row.code), table.provinces.value(row.code)})
+            for (const QString &other : {m.lastProvince.value(row.code), table.provinces.value(row.code)})
                 if (!other.isEmpty())
                     add(names, other, name, *key, period);
         }
@@ -441,6 +471,8 @@ void fileTableNames(const Table &table, Names &names, CodeDays &days)
 // (Bellagio, M335 since 2014, A744 before); none where there is none.
 Place placeOfCode(const QString &code, const Table &table, const Municipalities &m, const CodeDays &days)
 {
+    if (zp::isNoCode(code.toStdString()))
+        return Place{}; // no code, so no place of its own
     if (table.places.contains(code))
         return table.places.value(code);
     QStringList others;
@@ -503,7 +535,7 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
                               .arg(p.span.from)
                               .arg(p.span.to)
                               .arg(p.wordEnds)
-                              .arg(p.second && !p.italian ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(p.second ? QStringLiteral("true") : QStringLiteral("false"))
                               .arg(quoted(p.shown));
             ++periods;
         }

@@ -23,7 +23,7 @@ struct RegisterPeriod {
     // Bit n: a word of the name as written that period ends after n letters
     // of the key (before a blank or a hyphen).
     uint64_t wordEnds;
-    bool secondLanguage;   // the name is, that period, only a name in the second language
+    bool secondLanguage;   // the name is, that period, a name in the second language (the Italian one too, where alike)
     const char *shownText; // UTF-8, as written that period
 
     std::string_view code() const { return {codeText, 4}; }
@@ -35,9 +35,9 @@ struct RegisterPeriod {
 
 // A whole name key (as municipalityNameKey makes it) under a province; its
 // periods are kRegisterPeriods[first] onwards, oldest first. A name is
-// filed under the province of each period and, for a municipality of
-// today, under its province of today, and under the province the
-// municipality table gives its code.
+// filed under the province of each period, under its municipality's last
+// province (today's, or the one a ceased municipality last stood in), and
+// under the province the municipality table gives its code.
 struct RegisterName {
     const char *nameText;
     uint32_t nameLength;
@@ -78,5 +78,15 @@ extern const std::span<const RegisterCodeDays> kRegisterCodeDays;
 
 // The last day of a period that has not ended.
 inline constexpr int32_t kOpenEnd = 99991231;
+
+// A municipality the register lists without a code ("ND": Caravino up to
+// 1929, Senale) stands under a code of its own, these two letters and two
+// digits, which is no cadastral code and never goes into a tax code.
+inline constexpr std::string_view kNoCode = "ND";
+
+inline bool isNoCode(std::string_view code)
+{
+    return code.starts_with(kNoCode);
+}
 
 } // namespace zp
