@@ -3,18 +3,20 @@
 // Italian one and the second language's, today's and past ones) becomes a
 // whole-name key by the program's own rule, under the province of its period
 // and under the municipality's province of today (or the last one, for one
-// that has ceased), with each period of the
-// register in which it stood for a code, as the register has it, the name as
-// the register writes it and where its words end (a municipality listed
-// without a code under a code of its own that no tax code holds); every foreign state of
-// today under "EE" by its names and by the common names the data folder
-// lists for some; and a name of the municipality table that no name of its
-// code is, nor begins (a misspelt key, a state of before), on its code's
-// days. Each code's periods go with its province and name. The postal code
-// and the prefix are the municipality table's for the same code, or for a
-// code the register gives the same ISTAT number, or for a code of the same
-// name and province that ended before. A cell that cannot be written safely
-// stops the build, naming the file and the line.
+// that has ceased), with each period of the register in which it stood for a
+// code, as the register has it, the name as the register writes it and where
+// its words end (a municipality listed without a code under a code of its
+// own that no tax code holds); every foreign state of today under "EE" by
+// its names and by the common names the data folder lists for some; and a
+// name of the municipality table that no name of its code is, nor begins (a
+// misspelt key, a state of before), on its code's days. Each code's periods
+// go with its province and name. The texts stand in one block and the
+// tables hold offsets into it, no pointer, so that the loader has nothing to
+// relocate in them. The postal code and the prefix are the municipality
+// table's for the same code, or for a code the register gives the same ISTAT
+// number, or for a code of the same name and province that ended before. A
+// cell that cannot be written safely stops the build, naming the file and
+// the line.
 #include "municipalities/key/namekey.h"
 #include "municipalities/register.h"
 
@@ -507,9 +509,32 @@ QString quoted(const QString &s)
     return u'"' + s + u'"';
 }
 
+// The one block of text the tables point into by offsets, so that they hold
+// no pointer for the loader to relocate: each text once, ending in a NUL.
+class TextBlock
+{
+public:
+    qsizetype at(const QString &text)
+    {
+        if (const auto it = at_.constFind(text); it != at_.cend())
+            return *it;
+        const qsizetype offset = size_;
+        at_.insert(text, offset);
+        size_ += text.toUtf8().size() + 1;
+        source_ += QStringLiteral("    \"") + text + QStringLiteral("\\0\"\n");
+        return offset;
+    }
+    const QString &source() const { return source_; }
+
+private:
+    QHash<QString, qsizetype> at_;
+    qsizetype size_ = 0;
+    QString source_; // adjacent literals, one a text
+};
+
 // The rows of kNames and kPeriods: each name with its periods, oldest first.
 std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &table, const Municipalities &m,
-                                              const CodeDays &days)
+                                              const CodeDays &days, TextBlock &text)
 {
     QString nameRows, periodRows;
     qsizetype periods = 0;
@@ -520,12 +545,12 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
             return std::tuple(a.span.from, a.span.to, a.code) < std::tuple(b.span.from, b.span.to, b.code);
         });
         nameRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6},\n")
-                        .arg(quoted(it.key().first))
-                        .arg(it.key().first.size())
-                        .arg(quoted(it.key().second))
+                        .arg(text.at(it.key().first))
+                        .arg(text.at(it->shown))
                         .arg(periods)
                         .arg(held.size())
-                        .arg(quoted(it->shown));
+                        .arg(it.key().first.size())
+                        .arg(quoted(it.key().second));
         for (const Period &p : held) {
             if (!places.contains(p.code))
                 places.insert(p.code, placeOfCode(p.code, table, m, days));
@@ -535,8 +560,8 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
                               .arg(p.span.from)
                               .arg(p.span.to)
                               .arg(p.wordEnds)
-                              .arg(p.second ? QStringLiteral("true") : QStringLiteral("false"))
-                              .arg(quoted(p.shown));
+                              .arg(text.at(p.shown))
+                              .arg(p.second ? QStringLiteral("true") : QStringLiteral("false"));
             ++periods;
         }
     }
@@ -545,7 +570,7 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
 
 // The rows of kCodeDays: each code's periods under any name, oldest first,
 // with the province the municipality table gives the code.
-QString codeDayRows(const CodeDays &days, const Table &table)
+QString codeDayRows(const CodeDays &days, const Table &table, TextBlock &text)
 {
     QString rows;
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
@@ -558,28 +583,32 @@ QString codeDayRows(const CodeDays &days, const Table &table)
                         .arg(quoted(it.key()), quoted(s.province))
                         .arg(s.span.from)
                         .arg(s.span.to)
-                        .arg(quoted(s.name), quoted(table.provinces.value(it.key())));
+                        .arg(text.at(s.name))
+                        .arg(quoted(table.provinces.value(it.key())));
     }
     return rows;
 }
 
-void writeSource(const QString &path, const std::pair<QString, QString> &namesAndPeriods, const QString &days)
+void writeSource(const QString &path, const QString &text, const std::pair<QString, QString> &namesAndPeriods,
+                 const QString &days)
 {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         fail(path + QStringLiteral(": cannot be written"));
     out.write(QStringLiteral("// Generated from the data folder at build time; do not edit.\n"
                              "#include \"municipalities/register.h\"\n\n"
-                             "namespace zp {\nnamespace {\n\n"
-                             "constexpr RegisterName kNames[] = {\n%1};\n\n"
-                             "constexpr RegisterPeriod kPeriods[] = {\n%2};\n\n"
-                             "constexpr RegisterCodeDays kCodeDays[] = {\n%3};\n\n"
+                             "namespace zp {\n\n"
+                             "constinit const char kRegisterText[] =\n%1    \"\";\n\n"
+                             "namespace {\n\n"
+                             "constexpr RegisterName kNames[] = {\n%2};\n\n"
+                             "constexpr RegisterPeriod kPeriods[] = {\n%3};\n\n"
+                             "constexpr RegisterCodeDays kCodeDays[] = {\n%4};\n\n"
                              "} // namespace\n\n"
                              "constinit const std::span<const RegisterName> kRegisterNames{kNames};\n"
                              "constinit const std::span<const RegisterPeriod> kRegisterPeriods{kPeriods};\n"
                              "constinit const std::span<const RegisterCodeDays> kRegisterCodeDays{kCodeDays};\n\n"
                              "} // namespace zp\n")
-                  .arg(namesAndPeriods.first, namesAndPeriods.second, days)
+                  .arg(text, namesAndPeriods.first, namesAndPeriods.second, days)
                   .toUtf8());
     if (!out.commit())
         fail(path + QStringLiteral(": cannot be written"));
@@ -601,6 +630,9 @@ int main(int argc, char **argv)
     fileMunicipalityNames(municipalities, table, names);
     fileStateNames(arg(4), fileStates(arg(3), names, days), names);
     fileTableNames(table, names, days);
-    writeSource(arg(5), nameAndPeriodRows(names, table, municipalities, days), codeDayRows(days, table));
+    TextBlock text;
+    const auto namesAndPeriods = nameAndPeriodRows(names, table, municipalities, days, text);
+    const QString codeDays = codeDayRows(days, table, text);
+    writeSource(arg(5), text.source(), namesAndPeriods, codeDays);
     return 0;
 }
