@@ -118,7 +118,7 @@ qint64 BackupFiles::length(const QString &path)
     if (fd < 0)
         return 0;
     struct stat st { };
-    const qint64 n = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
+    const qint64 n = io::fstat(fd, &st) ? qint64(st.st_size) : 0;
     ::close(fd);
     return n;
 }
@@ -261,8 +261,12 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         if (const RightsProblem lost = keepRights(out, exists ? &old : nullptr)) {
             abandon(blocked(CopyFailure::AccessDenied, {RightsFailure{kFileKind, destination, lost}}));
         }
-    } else if (!takeRightsOf(out, rightsOf(in))) {
-        abandon(destinationError(errno, destination));
+    } else if (bool stateUnread = false; !takeRightsOf(out, rightsOf(in), &stateUnread)) {
+        const int error = errno;
+        abandon(destinationError(error, destination));
+        // What the system could not tell of the new copy is a read that failed.
+        if (stateUnread)
+            result.inTheWay = FileProblem{FileFailure{kFileKind, destination, FileStep::Read, error}};
     }
 
     static constexpr ssize_t kChunk = 64 * 1024;

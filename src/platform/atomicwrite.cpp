@@ -53,7 +53,7 @@ bool hasMode(int fd, mode_t mode)
 {
     const int error = errno;
     struct stat st { };
-    const bool has = ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode;
+    const bool has = io::fstat(fd, &st) && (st.st_mode & 07777) == mode;
     errno = error;
     return has;
 }
@@ -65,13 +65,16 @@ namespace {
 // Every new file starts owner-only, with no access list: what the folder's
 // default list gave it goes (made owner-only, its entries grant nothing,
 // but a later change of mode would bring them back). The errno of what
-// could not be done, and whether it was the reading of the list.
+// could not be done, and whether it was a read of the new file's state or
+// of its list.
 int ownerOnly(int fd, bool *unread)
 {
     *unread = false;
     struct stat st { };
-    if (::fstat(fd, &st) != 0)
+    if (!io::fstat(fd, &st)) {
+        *unread = true;
         return errno;
+    }
     // Made 0600 or narrower; a disk that gives every file its own mode
     // refuses to change it, and the final mode is judged on the file.
     if (st.st_mode & 077)
@@ -131,10 +134,12 @@ bool widenTo(int fd, const FileRights &final)
 
 } // namespace
 
-bool takeRightsOf(int fd, const FileRights &like)
+bool takeRightsOf(int fd, const FileRights &like, bool *unread)
 {
-    bool unread = false;
-    if (const int error = ownerOnly(fd, &unread)) {
+    bool stateUnread = false;
+    if (const int error = ownerOnly(fd, &stateUnread)) {
+        if (unread)
+            *unread = stateUnread;
         errno = error;
         return false;
     }

@@ -149,6 +149,26 @@ const Words kWords[] = {
     {ENOSYS, "il disco non consente questa operazione", nullptr, nullptr, kDiskRefuses},
     {EINTR, "l'operazione è stata interrotta"},
     {EAGAIN, "l'operazione è stata interrotta"},
+    // What a failing disk, or one reached through the network, gives.
+    {EUCLEAN, "il file system del disco è danneggiato"},
+    {EBADMSG, "il disco ha segnalato dati danneggiati"},
+    {EREMOTEIO, "il disco ha segnalato un errore di lettura o scrittura", "il disco ha segnalato un errore di lettura",
+     "il disco ha segnalato un errore di scrittura"},
+    {ENODATA, "il disco non ha restituito i dati richiesti"},
+    {ENOTCONN, "il collegamento con il disco si è interrotto"},
+    {ESHUTDOWN, "il collegamento con il disco si è interrotto"},
+    {ENOLINK, "il collegamento con il disco si è interrotto"},
+    {ECOMM, "il collegamento con il disco si è interrotto"},
+    {ECONNRESET, "il collegamento con il disco si è interrotto"},
+    {ECONNABORTED, "il collegamento con il disco si è interrotto"},
+    {EHOSTDOWN, "il computer che contiene il file non è raggiungibile in rete"},
+    {EHOSTUNREACH, "il computer che contiene il file non è raggiungibile in rete"},
+    {ECONNREFUSED, "il computer che contiene il file non è raggiungibile in rete"},
+    {ENETDOWN, "la rete non è raggiungibile"},
+    {ENETUNREACH, "la rete non è raggiungibile"},
+    {ENOKEY, "il file è cifrato e la sua chiave non è disponibile"},
+    {EILSEQ, "il nome del file non è valido su questo disco"},
+    {ENOBUFS, "la memoria non è sufficiente"},
 };
 
 } // namespace
@@ -248,6 +268,8 @@ QString describe(const LockFailure &failure)
     switch (failure.stage) {
     case LockFailure::Unusable:
         return lockUnusable(failure.error, failure.path);
+    case LockFailure::Unread:
+        return describe(FileFailure{QStringLiteral("file di blocco"), failure.path, FileStep::Read, failure.error});
     case LockFailure::NotLocked:
         return notLocked(failure.error, failure.path);
     case LockFailure::InUse:

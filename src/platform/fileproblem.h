@@ -39,9 +39,10 @@ enum class ReasonForm { Any, Read, Write, Rights, RightsRead };
 QString reasonOf(int error, ReasonForm form = ReasonForm::Any);
 
 // What the call on a file was doing when it failed: opening it (for `use`;
-// errno 0 when what was opened is not a regular file), reading or writing
-// it, replacing or removing it, or finding it longer than the program
-// ever writes it.
+// errno 0 when what was opened is not a regular file), reading it (its
+// bytes, or what the system tells of it once open) or writing it,
+// replacing or removing it, or finding it longer than the program ever
+// writes it.
 enum class FileStep { Open, Read, Write, Replace, TooLarge };
 
 // Why a call on one of the program's files failed, kept as it is from the
@@ -63,12 +64,13 @@ struct FileFailure {
 QString describe(const FileFailure &failure);
 
 // Why the lock of a file was not taken: its lock file `path` could not be
-// used (`error` the errno of the opening, 0 for what is no regular file)
-// or locked, or another copy of the program held it past the wait: then
-// `path` is the file locked, as shown, and `holder` whose copy, where the
-// system tells and it is another user.
+// used (`error` the errno of the opening, 0 for what is no regular file),
+// read once open (what the system tells of it) or locked, or another copy
+// of the program held it past the wait: then `path` is the file locked, as
+// shown, and `holder` whose copy, where the system tells and it is another
+// user.
 struct LockFailure {
-    enum Stage { Unusable, NotLocked, InUse };
+    enum Stage { Unusable, Unread, NotLocked, InUse };
     Stage stage = Unusable;
     QString path;
     int error = 0;

@@ -81,8 +81,17 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
         return -1;
     }
     struct stat st { };
+    // What the system could not tell of the file it opened is a read that
+    // failed, with its reason.
+    if (!io::fstat(fd, &st)) {
+        const int error = errno;
+        ::close(fd);
+        *failure = {kind, path, FileStep::Read, error, use};
+        errno = error;
+        return -1;
+    }
     int refused = 0;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode))
         refused = EINVAL;
     else if (forWriting(flags) && markedReadOnly(st))
         refused = EACCES;
@@ -113,8 +122,15 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
             return QByteArray();
         return std::nullopt;
     }
+    auto unread = [&](int error) {
+        ::close(fd);
+        *failure = {kind, path, FileStep::Read, error, use};
+        return std::nullopt;
+    };
     struct stat st { };
-    if (limit >= 0 && ::fstat(fd, &st) == 0 && qint64(st.st_size) > limit) {
+    if (limit >= 0 && !io::fstat(fd, &st))
+        return unread(errno);
+    if (limit >= 0 && qint64(st.st_size) > limit) {
         ::close(fd);
         *failure = {kind, path, FileStep::TooLarge, 0, use, qint64(st.st_size), limit};
         return std::nullopt;
@@ -122,16 +138,9 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
     QByteArray all;
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            // Told as the opening's problem is: a refusal, a link or an I/O error.
-            *failure = {kind, path, FileStep::Open, error, use};
-            return std::nullopt;
-        }
+        const qint64 n = io::preadAll(fd, buffer, sizeof buffer, all.size());
+        if (n < 0)
+            return unread(errno);
         if (n == 0)
             break;
         all.append(buffer, n);

@@ -135,7 +135,7 @@ bool cutShort(const QByteArray &j)
 qint64 lengthOnDisk(int fd)
 {
     struct stat st { };
-    return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : qint64(-1);
+    return io::fstat(fd, &st) ? qint64(st.st_size) : qint64(-1);
 }
 
 QString folder()
@@ -159,7 +159,8 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     if (fd < 0)
         return FileFailure{kJournalKind, path, FileStep::Open, errno};
     int error = 0;
-    if (!takeRightsOf(fd, archive))
+    bool unread = false;
+    if (!takeRightsOf(fd, archive, &unread))
         error = errno;
     if (!error && (!io::writeAll(fd, j.constData(), j.size()) || !io::fsync(fd)))
         error = errno;
@@ -171,7 +172,7 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     if (!error)
         return std::nullopt;
     io::unlink(QFile::encodeName(path));
-    return FileFailure{kJournalKind, path, FileStep::Write, error};
+    return FileFailure{kJournalKind, path, unread ? FileStep::Read : FileStep::Write, error};
 }
 
 // What the user is to be told of the journals set aside since the window
@@ -445,7 +446,7 @@ std::optional<FileProblem> ArchiveFile::recover()
         return journal ? failed(openError) : unused();
     }
     struct stat st { };
-    if (::fstat(fd, &st) != 0) {
+    if (!io::fstat(fd, &st)) {
         const int error = errno;
         io::close(fd);
         return unreadDuringRecovery(archiveFailure(FileStep::Read, error));
@@ -466,7 +467,11 @@ std::optional<FileProblem> ArchiveFile::recover()
         fit == Fit::Whole || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
     if (!ok)
         why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
-    ok = io::close(fd) && ok;
+    // The archive's own close may be the last word of its write.
+    if (!io::close(fd) && ok) {
+        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
+        ok = false;
+    }
     return done(ok && dropJournal(&why));
 }
 
@@ -620,7 +625,7 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     if (got != L)
         return archiveFailure(FileStep::Read, got < 0 ? failedWith(errno) : EIO);
     struct stat st { };
-    if (::fstat(fd, &st) != 0)
+    if (!io::fstat(fd, &st))
         return archiveFailure(FileStep::Read, failedWith(errno));
     Journal journal;
     journal.current = true;
@@ -852,6 +857,8 @@ std::optional<qint64> ArchiveFile::length(std::optional<FileProblem> *why)
     if (fd < 0)
         return std::nullopt;
     const qint64 n = lengthOnDisk(fd);
+    if (n < 0 && why)
+        *why = FileProblem{archiveFailure(FileStep::Read, errno)};
     ::close(fd);
     return n < 0 ? std::nullopt : std::optional<qint64>(n);
 }

@@ -5,6 +5,7 @@
 // (for the tests and tools, which run from other folders): the first one
 // there is the one, and one that may not be loaded stops the print. Once
 // loaded it stays, as the sinks it made run its code.
+#include "platform/fileio.h"
 #include "platform/fileproblem.h"
 #include "platform/folderfile.h"
 #include "platform/widgets/qtprintsink.h"
@@ -115,8 +116,8 @@ void *loadPrintModule(const QString &path)
     // is loaded is what was looked at, whatever takes its name meanwhile.
     struct stat st { };
     QString problem;
-    if (::fstat(fd, &st) != 0)
-        problem = describeFileProblem(moduleKind(), path, errno);
+    if (!io::fstat(fd, &st))
+        problem = describe(FileFailure{moduleKind(), path, FileStep::Read, errno});
     else
         problem = refusal(path, st);
     if (!problem.isEmpty()) {

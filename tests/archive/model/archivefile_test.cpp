@@ -1,6 +1,8 @@
 // The archive record layout and the archive file: storing and reading
 // rules, counting, appending, overwriting and the safe record delete.
 #include "archive/model/archivefile.h"
+#include "platform/fileio.h"
+#include "platform/filelock.h"
 #include "platform/text.h"
 #include "support/people.h"
 #include "support/testenv.h"
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <functional>
 
 namespace zp {
@@ -295,6 +298,70 @@ TEST_F(ArchiveFileTest, RemoveFileAndLength)
     EXPECT_EQ(ArchiveFile::length(), 5342);
     EXPECT_TRUE(ArchiveFile::removeFile());
     EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv")));
+}
+
+// What the system cannot tell of the archive, its journal or its lock file
+// once opened (fstat failing) is a read that failed, with its reason, never
+// a file that is not regular nor a number.
+TEST_F(ArchiveFileTest, FilesWhoseStateCannotBeReadAreSaidAsAFailedRead)
+{
+    writeArchive({person("A"), person("B")});
+    auto ending = [](const char *tail) {
+        return std::function<bool(const QByteArray &)>([tail](const QByteArray &p) { return p.endsWith(tail); });
+    };
+    auto said = [](const std::optional<FileProblem> &why) { return why ? describe(*why) : QString(); };
+    const QString unread = QStringLiteral(" non può essere letto: il disco ha segnalato un errore di lettura.");
+    const QString archive = "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path());
+    const QString journal = "Il file di recupero " + QDir::toNativeSeparators(ArchiveFile::journalPath());
+    const QString lock = "Il file di blocco " + QDir::toNativeSeparators(FileLock::lockPathOf(ArchiveFile::path()));
+    const struct {
+        const char *what;
+        std::function<bool(const QByteArray &)> of;
+        std::function<QString()> call;
+        QString said;
+    } cases[] = {
+        {"opening", ending("/Archivio.zlv"),
+         [&] {
+             ArchiveFile f;
+             EXPECT_FALSE(f.open());
+             return said(f.failure());
+         },
+         archive + unread},
+        {"length", ending("/Archivio.zlv"),
+         [&] {
+             std::optional<FileProblem> why;
+             EXPECT_FALSE(ArchiveFile::length(&why));
+             return said(why);
+         },
+         archive + unread},
+        {"lock", ending(".lock"),
+         [&] {
+             ArchiveFile f;
+             EXPECT_FALSE(f.openForChange());
+             return said(f.failure());
+         },
+         lock + unread},
+        // The journal made new, whose state is read before anything is in it.
+        {"new journal", ending("-journal"),
+         [&] {
+             ArchiveFile f;
+             EXPECT_TRUE(f.open());
+             const SaveOutcome saved = f.write(1, person("NUOVO"));
+             EXPECT_FALSE(saved);
+             return saved.failure ? describe(*saved.failure) : QString();
+         },
+         journal + unread},
+        {"delete", ending("/Archivio.zlv"), [&] { return said(ArchiveFile::removeRecord(1).failure()); },
+         archive + unread},
+    };
+    for (const auto &c : cases) {
+        io::failStats(EIO, c.of);
+        const QString told = c.call();
+        io::disarm();
+        EXPECT_EQ(told, c.said) << c.what;
+        EXPECT_EQ(surnames(), (QStringList{"A", "B"})) << c.what;
+        EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << c.what;
+    }
 }
 
 } // namespace
