@@ -168,10 +168,11 @@ FileLock::FileLock(const QString &path)
     }
 }
 
-QString FileLock::notSharedNotice() const
+std::optional<NotShared> FileLock::notSharedNotice() const
 {
-    return notShared_ ? describeNotShared(QStringLiteral("file di blocco"), QFile::decodeName(lockPath_), notShared_)
-                      : QString();
+    if (!notShared_)
+        return std::nullopt;
+    return NotShared{QStringLiteral("file di blocco"), QFile::decodeName(lockPath_), notShared_};
 }
 
 FileLock::~FileLock()

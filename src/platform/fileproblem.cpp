@@ -293,7 +293,8 @@ QString describe(const FileProblem &problem)
                 + QStringLiteral(" non può essere scritto: con questo valore misurerebbe %1 byte, più dei %2 byte che "
                                  "Zelvano Pro vi scrive al massimo.")
                       .arg(f.size)
-                      .arg(f.limit);
+                      .arg(f.limit)
+                + QStringLiteral(" Il file è rimasto com'era.");
         }
         QString operator()(const OthersJournal &f) const
         {
@@ -358,6 +359,29 @@ QString notSyncedWarning()
 {
     return QStringLiteral("Attenzione: il sistema non ha confermato che la modifica sia già registrata sul disco. In "
                           "caso di interruzione di corrente potrebbe andare perduta.");
+}
+
+QString describe(const SettingsNotice &notice, const QString &reason)
+{
+    const QString shown = QDir::toNativeSeparators(notice.path);
+    QString headline;
+    switch (notice.kind) {
+    case SettingsNotice::Unread:
+        headline = QStringLiteral("Impossibile leggere le impostazioni salvate: Zelvano Pro continua con i valori "
+                                  "predefiniti.");
+        break;
+    case SettingsNotice::Unsaved:
+        headline = QStringLiteral("Impossibile salvare le impostazioni: quanto inserito non sarà riproposto alla "
+                                  "prossima apertura.");
+        break;
+    case SettingsNotice::Saved:
+        headline = QStringLiteral("Le impostazioni sono state salvate nel file ") + shown + QLatin1Char('.');
+        break;
+    }
+    return headline + QStringLiteral("\r\n\r\n")
+        + (reason.isEmpty()
+               ? QStringLiteral("Il file delle impostazioni ") + shown + QStringLiteral(" non può essere scritto.")
+               : reason);
 }
 
 QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request, const QString &when)
@@ -452,6 +476,40 @@ QString describeNotShared(const QString &kind, const QString &path, int error)
                          "utenti della cartella: ")
         + rightsReason(error)
         + QStringLiteral(". Questo utente può usarlo; gli altri utenti della cartella non potranno modificarlo.");
+}
+
+QString describe(const NotShared &notice)
+{
+    return describeNotShared(notice.kind, notice.path, notice.error);
+}
+
+QString describe(const SetAside &notice)
+{
+    // Not applied, it still tells of a save that was interrupted, and may
+    // have left part of its record in the file.
+    const QString torn = QStringLiteral("Un salvataggio dell'archivio è stato interrotto: ")
+        + (notice.record ? QStringLiteral("il record %1 dell'archivio, che il file di recupero indica, potrebbe "
+                                          "esserne rimasto modificato in parte. Controllarlo prima di modificarlo di "
+                                          "nuovo.")
+                               .arg(notice.record)
+                         : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
+    const QString kept =
+        QStringLiteral("Il file è stato conservato come ") + QDir::toNativeSeparators(notice.aside) + QLatin1Char('.');
+    switch (notice.found) {
+    case SetAside::Distrusted:
+        return describeSetAside(notice.kind, notice.path, notice.targetKind, notice.target, notice.why, notice.aside,
+                                torn);
+    case SetAside::Foreign:
+        // Whole, but not this file's: the file is as it was.
+        return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
+                              "all'archivio: non è stato applicato e l'archivio è rimasto com'era. ")
+            + kept;
+    case SetAside::Damaged:
+        break;
+    }
+    return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero danneggiato, che non è stato "
+                          "applicato. ")
+        + torn + QLatin1Char(' ') + kept;
 }
 
 QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,

@@ -87,7 +87,8 @@ struct RightsFailure {
 };
 
 // A write refused because it would take the file past the `limit` bytes
-// the program ever writes to it: it would be `size` bytes.
+// the program ever writes to it: it would be `size` bytes. The file is
+// left as it was.
 struct GrowthRefused {
     QString kind;
     QString path;
@@ -129,9 +130,31 @@ QString describeWriteProblem(const QString &kind, const QString &path, int error
 // will not be able to write it.
 QString describeNotShared(const QString &kind, const QString &path, int error);
 
+// The same, as a value carried until it is told.
+struct NotShared {
+    QString kind;
+    QString path;
+    int error = 0;
+
+    bool operator==(const NotShared &) const = default;
+};
+QString describe(const NotShared &notice);
+
 // The paragraph added to the report of a change that took effect but whose
 // last sync failed.
 QString notSyncedWarning();
+
+// What the user is told first of the settings file `path`: its values could
+// not be read (the program goes on with its defaults), a value could not be
+// saved, or one was saved but with something to add; the reason follows.
+struct SettingsNotice {
+    enum Kind { Unread, Unsaved, Saved };
+    Kind kind = Unread;
+    QString path;
+};
+// Its headline, then, after a blank line, `reason` (for a value not saved
+// with nothing known of why, that the file cannot be written).
+QString describe(const SettingsNotice &notice, const QString &reason);
 
 // The sentence that says whom to ask about another user's file `path` that
 // stands in the way: "Chiedere all'utente <owner>" and `request`, then the
@@ -151,5 +174,24 @@ QString describeRightsProblem(const QString &kind, const QString &path, const Ri
 // target meanwhile.
 QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
                          const Distrust &why, const QString &aside, const QString &state);
+
+// A journal `path` (`kind`) of the file `target` (`targetKind`) that was
+// kept as `aside` instead of being applied, for what was found: someone
+// could write it who may not write the target (`why`), it was whole but
+// did not fit the target (another file's, or its record written over
+// since: the target is as it was), or it was damaged. `record`, the
+// record it names (0 for none), may have been left partly written.
+struct SetAside {
+    enum Found { Distrusted, Foreign, Damaged };
+    Found found = Damaged;
+    QString kind;
+    QString path;
+    QString targetKind;
+    QString target;
+    QString aside;
+    Distrust why = {};
+    int record = 0;
+};
+QString describe(const SetAside &notice);
 
 } // namespace zp

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QScopeGuard>
-#include <QSet>
 #include <QtEndian>
 
 #include <cerrno>
@@ -175,30 +174,29 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     return FileFailure{kJournalKind, path, unread ? FileStep::Read : FileStep::Write, error};
 }
 
-// What the user is to be told of the journals set aside since the window
-// last told them.
-QStringList &setAsideNotices()
+// The journals set aside since the window last told the user of them.
+QList<SetAside> &setAsideNotices()
 {
-    static QStringList notices;
+    static QList<SetAside> notices;
     return notices;
 }
 
 // The same of a file this user made (the archive, its lock file) that the
 // others cannot write or lock: each once in a run, though the lock file is
 // made anew by every change.
-QStringList &notSharedNotices()
+QList<NotShared> &notSharedNotices()
 {
-    static QStringList notices;
+    static QList<NotShared> notices;
     return notices;
 }
 
-void noteNotShared(const QString &notice)
+void noteNotShared(const std::optional<NotShared> &notice)
 {
-    static QSet<QString> told;
-    if (notice.isEmpty() || told.contains(notice))
+    static QList<NotShared> told;
+    if (!notice || told.contains(*notice))
         return;
-    told.insert(notice);
-    notSharedNotices().append(notice);
+    told.append(*notice);
+    notSharedNotices().append(*notice);
 }
 
 // The journal's owner, when it is another user.
@@ -261,31 +259,14 @@ bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck,
         *stuck = journalStuck(errno, QStringLiteral("applicato né messo da parte"));
         return false;
     }
-    // Not trusted, it still tells of a save that was interrupted, and may
-    // have left part of its record in the archive.
-    const int k = recordNamed(bytes);
-    const QString torn = QStringLiteral("Un salvataggio dell'archivio è stato interrotto: ")
-        + (k ? QStringLiteral("il record %1 dell'archivio, che il file di recupero indica, potrebbe esserne "
-                              "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo.")
-                   .arg(k)
-             : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
-    const QString kept =
-        QStringLiteral("Il file è stato conservato come ") + QDir::toNativeSeparators(aside) + QLatin1Char('.');
     // A whole journal that does not fit is another archive's, or one whose
     // record was written over since: this archive is as it was. A damaged
     // one proves nothing of the kind.
-    if (why)
-        setAsideNotices().append(
-            describeSetAside(kJournalKind, path, kArchiveKind, ArchiveFile::path(), why, aside, torn));
-    else if (parseJournal(bytes))
-        setAsideNotices().append(QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non "
-                                                "corrisponde all'archivio: non è stato applicato e l'archivio è "
-                                                "rimasto com'era. ")
-                                 + kept);
-    else
-        setAsideNotices().append(QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero "
-                                                "danneggiato, che non è stato applicato. ")
-                                 + torn + QLatin1Char(' ') + kept);
+    const SetAside::Found found = why ? SetAside::Distrusted
+        : parseJournal(bytes)         ? SetAside::Foreign
+                                      : SetAside::Damaged;
+    setAsideNotices().append(
+        {found, kJournalKind, path, kArchiveKind, ArchiveFile::path(), aside, why, recordNamed(bytes)});
     return io::syncFolder(folder());
 }
 
@@ -527,7 +508,7 @@ bool ArchiveFile::openFile(bool readOnly)
         if (created.made)
             io::syncFolder(folder());
         if (created.notShared)
-            noteNotShared(describeNotShared(kArchiveKind, name, created.notShared));
+            noteNotShared(NotShared{kArchiveKind, name, created.notShared});
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
             return false;
         readOnlyBecause_ = fd < 0 ? errno : 0;
@@ -836,16 +817,28 @@ WriteOutcome ArchiveFile::removeFile()
     return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
 }
 
+namespace {
+
+// Each notice in its words, one paragraph each.
+template <typename Notice>
+QString told(QList<Notice> &notices)
+{
+    QStringList said;
+    for (const Notice &notice : std::exchange(notices, {}))
+        said.append(describe(notice));
+    return said.join(QStringLiteral("\r\n\r\n"));
+}
+
+} // namespace
+
 QString ArchiveFile::takeSetAsideNotice()
 {
-    const QString text = setAsideNotices().join(QStringLiteral("\r\n\r\n"));
-    setAsideNotices().clear();
-    return text;
+    return told(setAsideNotices());
 }
 
 QString ArchiveFile::takeNotSharedNotice()
 {
-    return std::exchange(notSharedNotices(), {}).join(QStringLiteral("\r\n\r\n"));
+    return told(notSharedNotices());
 }
 
 std::optional<qint64> ArchiveFile::length(std::optional<FileProblem> *why)
