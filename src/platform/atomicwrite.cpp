@@ -253,7 +253,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
     // Whatever stops the write goes back with the outcome, naming the file.
     auto refused = [&](int error) -> WriteOutcome {
         if (error == EACCES || error == EPERM)
-            return FileProblem{FileFailure{kind, path, FileStep::Replace, error}};
+            return FileProblem{failedAt(kind, path, FileStep::Replace, error)};
         return FileProblem{FileFailure{kind, path, FileStep::Write, error}, kept};
     };
     // A name nobody else can have taken: a name fixed in advance could be
@@ -268,7 +268,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
     if (lost && lost.reason != RightsProblem::NotShared) {
         io::close(fd);
         io::unlink(temp);
-        return FileProblem{RightsFailure{kind, path, lost}, kept};
+        return FileProblem{rightsFailed(kind, path, lost), kept};
     }
     // Made only this user's: that is for the caller to say.
     const int notShared = lost ? lost.error : 0;

@@ -123,6 +123,7 @@ FileLock::FileLock(const QString &path)
         if (fd < 0) {
             failure_ = LockFailure{opening.step == FileStep::Read ? LockFailure::Unread : LockFailure::Unusable,
                                    lockFile, errno == EINVAL ? 0 : errno};
+            failure_->seen = opening.seen;
             return;
         }
         struct stat st { };
@@ -162,6 +163,8 @@ FileLock::FileLock(const QString &path)
             // The caller's own advice (protection, a missing file) would
             // send the user looking for the wrong thing.
             failure_ = LockFailure{LockFailure::InUse, path, 0, otherHolder(st)};
+            if (failure_->holder)
+                failure_->holderName = userCalled(*failure_->holder);
             return;
         }
         QThread::msleep(5);

@@ -60,4 +60,16 @@ inline constexpr unsigned kSharedFileMode = 0666;
 bool ownersOnly(const QString &path, const struct stat &file);
 bool ownersOnly(const QString &path, uid_t owner);
 
+// What is at `path` and in its folder now, with the names of their owners:
+// read when a call on it fails, for the sentence that tells it.
+FileSeen seeFile(const QString &path);
+// A failed call on `path`, with what is at its name now where the sentence
+// tells of it (an opening, a replacement or a removal).
+FileFailure failedAt(const QString &kind, const QString &path, FileStep step, int error, FileUse use = FileUse::Change);
+// A new file that could not have the rights it needed, with the names of
+// the owner and group of the file it was to replace.
+RightsFailure rightsFailed(const QString &kind, const QString &path, const RightsProblem &problem);
+// The name of the user or group `who` is (empty for every user).
+QString calledBy(const Writer &who);
+
 } // namespace zp

@@ -164,4 +164,18 @@ TEST_F(ZpTest, AFileWhoseStateOrBytesCannotBeReadIsAFailedRead)
     EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), "[A]\r\nK=vecchio\r\n");
 }
 
+// The sentence says what was at the file's name when the call failed: it
+// reads nothing itself, so a folder taken away since is still told.
+TEST_F(ZpTest, AFailureIsToldAsItWasWhenItHappened)
+{
+    const QString ini = programFile(QStringLiteral("ZelvanoPro.ini"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ZelvanoPro.ini")));
+    const WriteOutcome written = ProfileFile(ini).write(QStringLiteral("A"), QStringLiteral("K"), "nuovo");
+    ASSERT_TRUE(written.failure());
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("ZelvanoPro.ini")));
+    EXPECT_EQ(describe(*written.failure()),
+              "Al posto del file delle impostazioni " + QDir::toNativeSeparators(ini)
+                  + " c'è una cartella: eliminarla o rinominarla e riprovare.");
+}
+
 } // namespace

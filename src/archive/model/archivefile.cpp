@@ -1,6 +1,5 @@
 #include "archive/model/archivefile.h"
 
-#include "platform/accounts.h"
 #include "platform/asidename.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
@@ -38,7 +37,7 @@ const QString kJournalKind = QStringLiteral("file di recupero");
 // What failed on the archive, at which step.
 FileFailure archiveFailure(FileStep step, int error)
 {
-    return {kArchiveKind, ArchiveFile::path(), step, error};
+    return failedAt(kArchiveKind, ArchiveFile::path(), step, error);
 }
 
 // The rollback journal: the bytes of the one record a save is about to
@@ -156,7 +155,7 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     const QByteArray name = QFile::encodeName(path);
     const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return FileFailure{kJournalKind, path, FileStep::Open, errno};
+        return failedAt(kJournalKind, path, FileStep::Open, errno);
     int error = 0;
     bool unread = false;
     if (!takeRightsOf(fd, archive, &unread))
@@ -213,7 +212,7 @@ std::optional<uid_t> othersJournal()
 // the folder's owner removes it).
 FileProblem othersJournalProblem(uid_t owner, const QString &what)
 {
-    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), owner, what}};
+    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), owner, what, seeFile(ArchiveFile::journalPath())}};
 }
 
 // A rename or removal of the journal that failed with `error`.
@@ -222,8 +221,7 @@ FileProblem journalStuck(int error, const QString &what)
     const bool refused = error == EACCES || error == EPERM;
     if (const auto owner = othersJournal(); owner && refused)
         return othersJournalProblem(*owner, what);
-    return {
-        FileFailure{kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error}};
+    return {failedAt(kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error)};
 }
 
 // Why it failed goes to `why`, when given.
@@ -265,8 +263,8 @@ bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck,
     const SetAside::Found found = why ? SetAside::Distrusted
         : parseJournal(bytes)         ? SetAside::Foreign
                                       : SetAside::Damaged;
-    setAsideNotices().append(
-        {found, kJournalKind, path, kArchiveKind, ArchiveFile::path(), aside, why, recordNamed(bytes)});
+    setAsideNotices().append({found, kJournalKind, path, kArchiveKind, ArchiveFile::path(), aside, why,
+                              recordNamed(bytes), calledBy(why.writer), calledBy(why.denied)});
     return io::syncFolder(folder());
 }
 
@@ -306,7 +304,7 @@ std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed)
     if (auto why = ArchiveFile::recover())
         return why;
     if (ArchiveFile::isProtected())
-        return FileProblem{FileFailure{kArchiveKind, ArchiveFile::path(), FileStep::Open, EACCES}};
+        return FileProblem{archiveFailure(FileStep::Open, EACCES)};
     FileFailure refused;
     if (!mayReplace(ArchiveFile::path(), kArchiveKind, old, existed, &refused))
         return FileProblem{refused};
@@ -381,7 +379,7 @@ std::optional<FileProblem> ArchiveFile::recover()
         if (error == EACCES || error == EPERM)
             if (const auto owner = othersJournal())
                 return othersJournalProblem(*owner, QStringLiteral("letto"));
-        return why ? why : FileProblem{FileFailure{kJournalKind, journalPath(), FileStep::Open, error, FileUse::Read}};
+        return why ? why : FileProblem{failedAt(kJournalKind, journalPath(), FileStep::Open, error, FileUse::Read)};
     }
     const FileRights journalRights = rightsOf(jfd);
     // A read that fails is no journal cut short: it stays, and so does the
