@@ -364,5 +364,62 @@ TEST_F(ArchiveFileTest, FilesWhoseStateCannotBeReadAreSaidAsAFailedRead)
     }
 }
 
+// A save torn by a crash is put right by the next opening; where the
+// archive's own close fails there, the failure names the archive, not the
+// journal, which stays for an opening that can finish the job.
+TEST_F(ArchiveFileTest, CloseOfTheArchiveFailingInARecoveryNamesTheArchive)
+{
+    // The position (from 1) of the first call `call` on the archive that
+    // `run` makes, found from its trace.
+    auto position = [](io::Call call, const std::function<void()> &run) {
+        io::startTrace();
+        run();
+        io::stopTrace();
+        int archive = -1;
+        for (size_t i = 0; i < io::trace().size(); ++i) {
+            const io::Traced &t = io::trace()[i];
+            if (t.call == io::Call::Open && t.path.endsWith("/Archivio.zlv"))
+                archive = t.fd;
+            else if (t.call == call && t.fd >= 0 && t.fd == archive)
+                return int(i) + 1;
+        }
+        return 0;
+    };
+    auto save = [] {
+        ArchiveFile f;
+        ASSERT_TRUE(f.open());
+        f.write(1, person("NUOVO"));
+    };
+    auto recover = [] {
+        ArchiveFile f;
+        EXPECT_TRUE(f.open());
+    };
+    // The save dies over its record, the journal on the disk.
+    auto tornSave = [&] {
+        writeArchive({person("A"), person("B")});
+        const int write = position(io::Call::Pwrite, save);
+        writeArchive({person("A"), person("B")});
+        io::armFault(write, io::Fault::Crash);
+        save();
+        io::disarm();
+        ASSERT_TRUE(QFile::exists(ArchiveFile::journalPath()));
+    };
+    tornSave();
+    const int close = position(io::Call::Close, recover);
+    ASSERT_GT(close, 0);
+    tornSave();
+    io::armFault(close, io::Fault::Error, EIO);
+    ArchiveFile f;
+    EXPECT_TRUE(f.open());
+    io::disarm();
+    ASSERT_TRUE(f.failure());
+    EXPECT_EQ(describe(*f.failure()),
+              "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
+                  + " non può essere scritto: il disco ha segnalato un errore di scrittura.");
+    EXPECT_TRUE(QFile::exists(ArchiveFile::journalPath()));
+    f.close();
+    EXPECT_EQ(surnames(), (QStringList{"A", "B"}));
+}
+
 } // namespace
 } // namespace zp
