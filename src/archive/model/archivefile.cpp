@@ -198,21 +198,21 @@ void noteNotShared(const std::optional<NotShared> &notice)
     notSharedNotices().append(*notice);
 }
 
-// The journal's owner, when it is another user.
-std::optional<uid_t> othersJournal()
+// What is at the journal's name, when it is another user's.
+std::optional<FileSeen> othersJournal()
 {
-    struct stat st { };
-    if (::lstat(QFile::encodeName(ArchiveFile::journalPath()).constData(), &st) != 0 || st.st_uid == ::geteuid())
+    const FileSeen seen = seeFile(ArchiveFile::journalPath());
+    if (!seen.there || seen.nameOwner == ::geteuid())
         return std::nullopt;
-    return st.st_uid;
+    return seen;
 }
 
-// Another user's journal that this user could not read, set aside or remove
-// (`what` it could not be): it stays until that user opens the archive (or
-// the folder's owner removes it).
-FileProblem othersJournalProblem(uid_t owner, const QString &what)
+// Another user's journal (`seen`) that this user could not read, set aside
+// or remove (`what` it could not be): it stays until that user opens the
+// archive (or the folder's owner removes it).
+FileProblem othersJournalProblem(const FileSeen &seen, const QString &what)
 {
-    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), owner, what, seeFile(ArchiveFile::journalPath())}};
+    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), seen.nameOwner, what, seen}};
 }
 
 // A rename or removal of the journal that failed with `error`.
