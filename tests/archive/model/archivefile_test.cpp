@@ -366,8 +366,9 @@ TEST_F(ArchiveFileTest, FilesWhoseStateCannotBeReadAreSaidAsAFailedRead)
 
 // A save torn by a crash is put right by the next opening; where the
 // archive's own close fails there, the failure names the archive, not the
-// journal, which stays for an opening that can finish the job.
-TEST_F(ArchiveFileTest, CloseOfTheArchiveFailingInARecoveryNamesTheArchive)
+// journal, and a journal whose state cannot be read is told as a read; the
+// journal stays for the opening after, which puts the record back.
+TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneApplies)
 {
     // The position (from 1) of the first call `call` on the archive that
     // `run` makes, found from its trace.
@@ -385,40 +386,59 @@ TEST_F(ArchiveFileTest, CloseOfTheArchiveFailingInARecoveryNamesTheArchive)
         }
         return 0;
     };
+    // New bytes at both ends of the record, so that half of it is torn.
     auto save = [] {
         ArchiveFile f;
         ASSERT_TRUE(f.open());
-        f.write(1, person("NUOVO"));
+        f.write(1, record({{F::Surname, "NUOVO"}, {F::AttachedFile, "nuovo.pdf"}}));
     };
     auto recover = [] {
         ArchiveFile f;
         EXPECT_TRUE(f.open());
     };
-    // The save dies over its record, the journal on the disk.
+    // The save dies halfway through its record, the journal on the disk.
+    const QByteArray before = person("A").bytes() + person("B").bytes();
     auto tornSave = [&] {
-        writeArchive({person("A"), person("B")});
+        writeProgramFile("Archivio.zlv", before);
         const int write = position(io::Call::Pwrite, save);
-        writeArchive({person("A"), person("B")});
-        io::armFault(write, io::Fault::Crash);
+        writeProgramFile("Archivio.zlv", before);
+        io::armFault(write, io::Fault::TornCrash);
         save();
         io::disarm();
         ASSERT_TRUE(QFile::exists(ArchiveFile::journalPath()));
+        ASSERT_NE(readProgramFile("Archivio.zlv"), before);
     };
     tornSave();
     const int close = position(io::Call::Close, recover);
     ASSERT_GT(close, 0);
-    tornSave();
-    io::armFault(close, io::Fault::Error, EIO);
-    ArchiveFile f;
-    EXPECT_TRUE(f.open());
-    io::disarm();
-    ASSERT_TRUE(f.failure());
-    EXPECT_EQ(describe(*f.failure()),
-              "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
-                  + " non può essere scritto: il disco ha segnalato un errore di scrittura.");
-    EXPECT_TRUE(QFile::exists(ArchiveFile::journalPath()));
-    f.close();
-    EXPECT_EQ(surnames(), (QStringList{"A", "B"}));
+    const QString unwritten = " non può essere scritto: il disco ha segnalato un errore di scrittura.";
+    const QString unread = " non può essere letto: il disco ha segnalato un errore di lettura.";
+    const struct {
+        const char *what;
+        std::function<void()> arm;
+        QString said;
+    } cases[] = {
+        {"archive closed", [&] { io::armFault(close, io::Fault::Error, EIO); },
+         "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path()) + unwritten},
+        {"journal's state", [] { io::failStats(EIO, [](const QByteArray &p) { return p.endsWith("-journal"); }); },
+         "Il file di recupero " + QDir::toNativeSeparators(ArchiveFile::journalPath()) + unread},
+    };
+    for (const auto &c : cases) {
+        tornSave();
+        c.arm();
+        {
+            ArchiveFile f;
+            EXPECT_TRUE(f.open()) << c.what;
+            io::disarm();
+            ASSERT_TRUE(f.failure()) << c.what;
+            EXPECT_EQ(describe(*f.failure()), c.said) << c.what;
+        }
+        // Kept for an opening that can finish the job, which the next one does.
+        EXPECT_TRUE(QFile::exists(ArchiveFile::journalPath())) << c.what;
+        recover();
+        EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << c.what;
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << c.what;
+    }
 }
 
 } // namespace
