@@ -26,6 +26,8 @@ struct Seam {
     int readError = 0;
     std::function<bool(const QByteArray &)> readOf;
     int lockError = 0;
+    int statError = 0;
+    std::function<bool(const QByteArray &)> statOf;
     int listError = 0;
     int modeError = 0;
     std::function<bool(const QByteArray &)> listOf;
@@ -268,6 +270,15 @@ bool fchmodNew(int fd, mode_t mode)
     return watched(fd, retrying([&] { return ::fchmod(fd, mode); }) == 0);
 }
 
+bool fstat(int fd, struct stat *st)
+{
+    if (const Seam &s = seam(); s.statError != 0 && (!s.statOf || s.statOf(pathOf(fd)))) {
+        errno = s.statError;
+        return false;
+    }
+    return ::fstat(fd, st) == 0;
+}
+
 bool flock(int fd, int operation)
 {
     if (seam().lockError != 0) {
@@ -385,6 +396,8 @@ void disarm()
     s.dead = false;
     s.readError = 0;
     s.lockError = 0;
+    s.statError = 0;
+    s.statOf = {};
     s.listError = 0;
     s.modeError = 0;
     s.listOf = {};
@@ -400,6 +413,12 @@ void failReads(int error, std::function<bool(const QByteArray &path)> of)
 {
     seam().readError = error;
     seam().readOf = std::move(of);
+}
+
+void failStats(int error, std::function<bool(const QByteArray &path)> of)
+{
+    seam().statError = error;
+    seam().statOf = std::move(of);
 }
 
 void failLocks(int error)

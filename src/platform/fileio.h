@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -35,6 +36,10 @@ bool fchmod(int fd, mode_t mode);
 // not counted among the calls, so that opening stays one call; see
 // failModes().
 bool fchmodNew(int fd, mode_t mode);
+// The state of the open file (its type, size, owner and mode); false,
+// with errno, when the system could not read it. Not counted among the
+// calls; see failStats().
+bool fstat(int fd, struct stat *st);
 // Takes or releases a lock on the whole file (flock); not counted among
 // the calls, see failLocks().
 bool flock(int fd, int operation);
@@ -97,6 +102,9 @@ bool faultHit();
 // `error` from now on (0: none do; no `of`: every file's); reads are not
 // counted among the calls above. disarm() ends it too.
 void failReads(int error, std::function<bool(const QByteArray &path)> of = {});
+// Every fstat of a file whose path `of` takes fails with `error` from now
+// on (0: none do; no `of`: every file's). disarm() ends it too.
+void failStats(int error, std::function<bool(const QByteArray &path)> of = {});
 // Every flock fails with `error` from now on (0: none do); disarm() ends it too.
 void failLocks(int error);
 // Every read of an access list (accessList()) of a file whose path `of`

@@ -1,6 +1,5 @@
 #include "archive/model/archivefile.h"
 
-#include "platform/accounts.h"
 #include "platform/asidename.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
@@ -10,7 +9,6 @@
 
 #include <QDir>
 #include <QScopeGuard>
-#include <QSet>
 #include <QtEndian>
 
 #include <cerrno>
@@ -39,7 +37,7 @@ const QString kJournalKind = QStringLiteral("file di recupero");
 // What failed on the archive, at which step.
 FileFailure archiveFailure(FileStep step, int error)
 {
-    return {kArchiveKind, ArchiveFile::path(), step, error};
+    return failedAt(kArchiveKind, ArchiveFile::path(), step, error);
 }
 
 // The rollback journal: the bytes of the one record a save is about to
@@ -135,7 +133,7 @@ bool cutShort(const QByteArray &j)
 qint64 lengthOnDisk(int fd)
 {
     struct stat st { };
-    return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : qint64(-1);
+    return io::fstat(fd, &st) ? qint64(st.st_size) : qint64(-1);
 }
 
 QString folder()
@@ -157,9 +155,10 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     const QByteArray name = QFile::encodeName(path);
     const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return FileFailure{kJournalKind, path, FileStep::Open, errno};
+        return failedAt(kJournalKind, path, FileStep::Open, errno);
     int error = 0;
-    if (!takeRightsOf(fd, archive))
+    bool unread = false;
+    if (!takeRightsOf(fd, archive, &unread))
         error = errno;
     if (!error && (!io::writeAll(fd, j.constData(), j.size()) || !io::fsync(fd)))
         error = errno;
@@ -171,50 +170,49 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     if (!error)
         return std::nullopt;
     io::unlink(QFile::encodeName(path));
-    return FileFailure{kJournalKind, path, FileStep::Write, error};
+    return FileFailure{kJournalKind, path, unread ? FileStep::Read : FileStep::Write, error};
 }
 
-// What the user is to be told of the journals set aside since the window
-// last told them.
-QStringList &setAsideNotices()
+// The journals set aside since the window last told the user of them.
+QList<SetAside> &setAsideNotices()
 {
-    static QStringList notices;
+    static QList<SetAside> notices;
     return notices;
 }
 
 // The same of a file this user made (the archive, its lock file) that the
 // others cannot write or lock: each once in a run, though the lock file is
 // made anew by every change.
-QStringList &notSharedNotices()
+QList<NotShared> &notSharedNotices()
 {
-    static QStringList notices;
+    static QList<NotShared> notices;
     return notices;
 }
 
-void noteNotShared(const QString &notice)
+void noteNotShared(const std::optional<NotShared> &notice)
 {
-    static QSet<QString> told;
-    if (notice.isEmpty() || told.contains(notice))
+    static QList<NotShared> told;
+    if (!notice || told.contains(*notice))
         return;
-    told.insert(notice);
-    notSharedNotices().append(notice);
+    told.append(*notice);
+    notSharedNotices().append(*notice);
 }
 
-// The journal's owner, when it is another user.
-std::optional<uid_t> othersJournal()
+// What is at the journal's name, when it is another user's.
+std::optional<FileSeen> othersJournal()
 {
-    struct stat st { };
-    if (::lstat(QFile::encodeName(ArchiveFile::journalPath()).constData(), &st) != 0 || st.st_uid == ::geteuid())
+    const FileSeen seen = seeFile(ArchiveFile::journalPath());
+    if (!seen.there || seen.nameOwner == ::geteuid())
         return std::nullopt;
-    return st.st_uid;
+    return seen;
 }
 
-// Another user's journal that this user could not read, set aside or remove
-// (`what` it could not be): it stays until that user opens the archive (or
-// the folder's owner removes it).
-FileProblem othersJournalProblem(uid_t owner, const QString &what)
+// Another user's journal (`seen`) that this user could not read, set aside
+// or remove (`what` it could not be): it stays until that user opens the
+// archive (or the folder's owner removes it).
+FileProblem othersJournalProblem(const FileSeen &seen, const QString &what)
 {
-    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), owner, what}};
+    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), seen.nameOwner, what, seen}};
 }
 
 // A rename or removal of the journal that failed with `error`.
@@ -223,8 +221,7 @@ FileProblem journalStuck(int error, const QString &what)
     const bool refused = error == EACCES || error == EPERM;
     if (const auto owner = othersJournal(); owner && refused)
         return othersJournalProblem(*owner, what);
-    return {
-        FileFailure{kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error}};
+    return {failedAt(kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error)};
 }
 
 // Why it failed goes to `why`, when given.
@@ -260,31 +257,14 @@ bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck,
         *stuck = journalStuck(errno, QStringLiteral("applicato né messo da parte"));
         return false;
     }
-    // Not trusted, it still tells of a save that was interrupted, and may
-    // have left part of its record in the archive.
-    const int k = recordNamed(bytes);
-    const QString torn = QStringLiteral("Un salvataggio dell'archivio è stato interrotto: ")
-        + (k ? QStringLiteral("il record %1 dell'archivio, che il file di recupero indica, potrebbe esserne "
-                              "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo.")
-                   .arg(k)
-             : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
-    const QString kept =
-        QStringLiteral("Il file è stato conservato come ") + QDir::toNativeSeparators(aside) + QLatin1Char('.');
     // A whole journal that does not fit is another archive's, or one whose
     // record was written over since: this archive is as it was. A damaged
     // one proves nothing of the kind.
-    if (why)
-        setAsideNotices().append(
-            describeSetAside(kJournalKind, path, kArchiveKind, ArchiveFile::path(), why, aside, torn));
-    else if (parseJournal(bytes))
-        setAsideNotices().append(QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non "
-                                                "corrisponde all'archivio: non è stato applicato e l'archivio è "
-                                                "rimasto com'era. ")
-                                 + kept);
-    else
-        setAsideNotices().append(QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero "
-                                                "danneggiato, che non è stato applicato. ")
-                                 + torn + QLatin1Char(' ') + kept);
+    const SetAside::Found found = why ? SetAside::Distrusted
+        : parseJournal(bytes)         ? SetAside::Foreign
+                                      : SetAside::Damaged;
+    setAsideNotices().append({found, kJournalKind, path, kArchiveKind, ArchiveFile::path(), aside, why,
+                              recordNamed(bytes), calledBy(why.writer), calledBy(why.denied)});
     return io::syncFolder(folder());
 }
 
@@ -324,7 +304,7 @@ std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed)
     if (auto why = ArchiveFile::recover())
         return why;
     if (ArchiveFile::isProtected())
-        return FileProblem{FileFailure{kArchiveKind, ArchiveFile::path(), FileStep::Open, EACCES}};
+        return FileProblem{archiveFailure(FileStep::Open, EACCES)};
     FileFailure refused;
     if (!mayReplace(ArchiveFile::path(), kArchiveKind, old, existed, &refused))
         return FileProblem{refused};
@@ -399,7 +379,7 @@ std::optional<FileProblem> ArchiveFile::recover()
         if (error == EACCES || error == EPERM)
             if (const auto owner = othersJournal())
                 return othersJournalProblem(*owner, QStringLiteral("letto"));
-        return why ? why : FileProblem{FileFailure{kJournalKind, journalPath(), FileStep::Open, error, FileUse::Read}};
+        return why ? why : FileProblem{failedAt(kJournalKind, journalPath(), FileStep::Open, error, FileUse::Read)};
     }
     const FileRights journalRights = rightsOf(jfd);
     // A read that fails is no journal cut short: it stays, and so does the
@@ -445,7 +425,7 @@ std::optional<FileProblem> ArchiveFile::recover()
         return journal ? failed(openError) : unused();
     }
     struct stat st { };
-    if (::fstat(fd, &st) != 0) {
+    if (!io::fstat(fd, &st)) {
         const int error = errno;
         io::close(fd);
         return unreadDuringRecovery(archiveFailure(FileStep::Read, error));
@@ -466,7 +446,11 @@ std::optional<FileProblem> ArchiveFile::recover()
         fit == Fit::Whole || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
     if (!ok)
         why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
-    ok = io::close(fd) && ok;
+    // The archive's own close may be the last word of its write.
+    if (!io::close(fd) && ok) {
+        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
+        ok = false;
+    }
     return done(ok && dropJournal(&why));
 }
 
@@ -522,7 +506,7 @@ bool ArchiveFile::openFile(bool readOnly)
         if (created.made)
             io::syncFolder(folder());
         if (created.notShared)
-            noteNotShared(describeNotShared(kArchiveKind, name, created.notShared));
+            noteNotShared(NotShared{kArchiveKind, name, created.notShared});
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
             return false;
         readOnlyBecause_ = fd < 0 ? errno : 0;
@@ -620,7 +604,7 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     if (got != L)
         return archiveFailure(FileStep::Read, got < 0 ? failedWith(errno) : EIO);
     struct stat st { };
-    if (::fstat(fd, &st) != 0)
+    if (!io::fstat(fd, &st))
         return archiveFailure(FileStep::Read, failedWith(errno));
     Journal journal;
     journal.current = true;
@@ -831,16 +815,28 @@ WriteOutcome ArchiveFile::removeFile()
     return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
 }
 
+namespace {
+
+// Each notice in its words, one paragraph each.
+template <typename Notice>
+QString told(QList<Notice> &notices)
+{
+    QStringList said;
+    for (const Notice &notice : std::exchange(notices, {}))
+        said.append(describe(notice));
+    return said.join(QStringLiteral("\r\n\r\n"));
+}
+
+} // namespace
+
 QString ArchiveFile::takeSetAsideNotice()
 {
-    const QString text = setAsideNotices().join(QStringLiteral("\r\n\r\n"));
-    setAsideNotices().clear();
-    return text;
+    return told(setAsideNotices());
 }
 
 QString ArchiveFile::takeNotSharedNotice()
 {
-    return std::exchange(notSharedNotices(), {}).join(QStringLiteral("\r\n\r\n"));
+    return told(notSharedNotices());
 }
 
 std::optional<qint64> ArchiveFile::length(std::optional<FileProblem> *why)
@@ -852,6 +848,8 @@ std::optional<qint64> ArchiveFile::length(std::optional<FileProblem> *why)
     if (fd < 0)
         return std::nullopt;
     const qint64 n = lengthOnDisk(fd);
+    if (n < 0 && why)
+        *why = FileProblem{archiveFailure(FileStep::Read, errno)};
     ::close(fd);
     return n < 0 ? std::nullopt : std::optional<qint64>(n);
 }
