@@ -56,8 +56,9 @@ public:
     // An existing file that may only be read is opened for reading
     // (browsing works, writes fail), and so is the archive while its journal
     // cannot be read or applied. False when it cannot be opened at all,
-    // never without a reason in failure(). What stands in the way (a pipe or folder in its place, another user's
-    // file, the journal) is kept by failure().
+    // never without a reason in failure(). What stands in the way (a pipe
+    // or folder in its place, another user's file, the journal) is kept by
+    // failure().
     bool open();
     // The same for a command that reads and then writes (a save): holds the
     // archive's lock until close(), so another instance of the program can
