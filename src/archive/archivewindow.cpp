@@ -914,7 +914,12 @@ void ArchiveWindow::showEnd(bool last)
         tellArchiveUnread(*archive.failure());
         return newRecord();
     }
-    const int n = archive.count();
+    const std::optional<int> measured = archive.records();
+    if (!measured) {
+        tellArchiveUnread(*archive.failure());
+        return newRecord();
+    }
+    const int n = *measured;
     if (n > 0) {
         const int p = last ? n : 1;
         const auto r = archive.read(p);
@@ -948,11 +953,15 @@ std::optional<FileProblem> ArchiveWindow::stepQuietly(int delta)
         newRecord();
         return archive.failure();
     }
-    const int n = archive.count();
+    const std::optional<int> n = archive.records();
+    if (!n) {
+        newRecord();
+        return archive.failure();
+    }
     if (p < 1)
         p = 1;
-    if (p > n)
-        p = n;
+    if (p > *n)
+        p = *n;
     auto r = archive.read(p);
     archive.close();
     if (!r) {

@@ -608,6 +608,18 @@ int ArchiveFile::count() const
     return file_.isOpen() ? int(file_.size() / L) : 0;
 }
 
+std::optional<int> ArchiveFile::records()
+{
+    if (!file_.isOpen())
+        return 0;
+    const qint64 length = lengthOnDisk(file_.handle());
+    if (length < 0) {
+        failure_ = FileProblem{archiveFailure(FileStep::Read, errno ? errno : EIO)};
+        return std::nullopt;
+    }
+    return int(length / L);
+}
+
 std::optional<ArchiveRecord> ArchiveFile::read(int k)
 {
     failure_.reset();
@@ -724,14 +736,10 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
     failure_.reset();
     if (!file_.isOpen())
         return false;
-    // Measured here, not taken from count(): a length that cannot be read
-    // is a failed read, never an empty archive.
-    const qint64 length = lengthOnDisk(file_.handle());
-    if (length < 0) {
-        failure_ = FileProblem{archiveFailure(FileStep::Read, errno ? errno : EIO)};
+    const std::optional<int> measured = records();
+    if (!measured)
         return false;
-    }
-    const int n = int(length / L);
+    const int n = *measured;
     prefix = std::clamp<qint64>(prefix, 1, L);
     // Each read fills the first `prefix` bytes of many records at once; the
     // rest of every record goes to one small scratch area that stays in the

@@ -73,6 +73,9 @@ public:
 
     // Whole records in the open file; 0 when not open.
     int count() const;
+    // The same, measured on the disk: nothing when the length cannot be
+    // read (failure() says why), never an empty archive.
+    std::optional<int> records();
     // Record k, 1 to count(); nothing for any other number or a failed read
     // (a read the system refused is kept by failure()).
     std::optional<ArchiveRecord> read(int k);
