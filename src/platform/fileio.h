@@ -11,6 +11,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/uio.h>
 #include <vector>
 
 namespace zp::io {
@@ -23,6 +24,9 @@ bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset);
 // Reads up to `size` bytes at `offset`, in as many calls as it takes; the
 // number read (short only at the end of the file), or -1 on an error.
 qint64 preadAll(int fd, char *data, qint64 size, qint64 offset);
+// One scattered read at `offset` (preadv), retried on EINTR: the number of
+// bytes read, or -1 with errno.
+qint64 preadv(int fd, const iovec *pieces, int count, qint64 offset);
 // Appends bytes [offset, offset + size) of `from` at the position of `to`,
 // in blocks of a megabyte. A file ending before offset + size is a failure
 // (errno EIO). Each block counts as one write call, as in writeAll.
@@ -98,10 +102,11 @@ void armFaults(int first, int then, int error = 5 /* EIO */);
 void disarm();
 // Whether the armed fault has been reached.
 bool faultHit();
-// Every read through preadAll of a file whose path `of` takes fails with
-// `error` from now on (0: none do; no `of`: every file's); reads are not
-// counted among the calls above. disarm() ends it too.
-void failReads(int error, std::function<bool(const QByteArray &path)> of = {});
+// Every read through preadAll or preadv of a file whose path `of` takes
+// fails with `error` from now on (0: none do; no `of`: every file's), but
+// for the first `spared` of them; reads are not counted among the calls
+// above. disarm() ends it too.
+void failReads(int error, std::function<bool(const QByteArray &path)> of = {}, int spared = 0);
 // Every fstat of a file whose path `of` takes fails with `error` from now
 // on (0: none do; no `of`: every file's). disarm() ends it too.
 void failStats(int error, std::function<bool(const QByteArray &path)> of = {});

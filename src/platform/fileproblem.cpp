@@ -455,16 +455,20 @@ QString describe(const NotShared &notice)
     return describeNotShared(notice.kind, notice.path, notice.error);
 }
 
+QString describeTorn(int record)
+{
+    return QStringLiteral("Un salvataggio dell'archivio è stato interrotto: ")
+        + (record ? QStringLiteral("il record %1 dell'archivio, che il file di recupero indica, potrebbe esserne "
+                                   "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo.")
+                        .arg(record)
+                  : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
+}
+
 QString describe(const SetAside &notice)
 {
     // Not applied, it still tells of a save that was interrupted, and may
     // have left part of its record in the file.
-    const QString torn = QStringLiteral("Un salvataggio dell'archivio è stato interrotto: ")
-        + (notice.record ? QStringLiteral("il record %1 dell'archivio, che il file di recupero indica, potrebbe "
-                                          "esserne rimasto modificato in parte. Controllarlo prima di modificarlo di "
-                                          "nuovo.")
-                               .arg(notice.record)
-                         : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
+    const QString torn = describeTorn(notice.record);
     const QString kept =
         QStringLiteral("Il file è stato conservato come ") + QDir::toNativeSeparators(notice.aside) + QLatin1Char('.');
     switch (notice.found) {
@@ -476,6 +480,10 @@ QString describe(const SetAside &notice)
         return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
                               "all'archivio: non è stato applicato e l'archivio è rimasto com'era. ")
             + kept;
+    case SetAside::Unmatched:
+        return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
+                              "all'archivio, che non è stato applicato. ")
+            + torn + QLatin1Char(' ') + kept;
     case SetAside::Damaged:
         break;
     }

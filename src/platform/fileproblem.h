@@ -215,14 +215,20 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
                          const Distrust &why, const QString &aside, const QString &state, const QString &writer,
                          const QString &denied);
 
+// What a save interrupted over record `record` (0: not known) may have
+// left in the archive.
+QString describeTorn(int record);
+
 // A journal `path` (`kind`) of the file `target` (`targetKind`) that was
 // kept as `aside` instead of being applied, for what was found: someone
 // could write it who may not write the target (`why`), it was whole but
-// did not fit the target (another file's, or its record written over
-// since: the target is as it was), or it was damaged. `record`, the
-// record it names (0 for none), may have been left partly written.
+// did not fit the target and its record was read and holds none of it
+// (another file's, or its record written over since: the target is as it
+// was), it was whole but did not fit and its record may hold part of it,
+// or it was damaged. `record`, the record it names (0 for none), may have
+// been left partly written.
 struct SetAside {
-    enum Found { Distrusted, Foreign, Damaged };
+    enum Found { Distrusted, Foreign, Unmatched, Damaged };
     Found found = Damaged;
     QString kind;
     QString path;

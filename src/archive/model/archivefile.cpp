@@ -46,8 +46,10 @@ FileFailure archiveFailure(FileStep step, int error)
 // closed by a checksum so that a journal cut short by a crash is known and
 // ignored (the archive is touched only once the whole journal is on the
 // disk). Journals of earlier versions ("ZPJ1") hold the old bytes and the
-// length only. The device is kept but not compared: a disk mounted again
-// gives the same file another device number.
+// length only. The device and inode are kept but not compared: a disk
+// mounted again gives the same file another device number, and a folder
+// copied or moved gives it another inode; the length and what the record
+// holds decide.
 constexpr char kJournalMagic[] = "ZPJ2";
 constexpr char kOldJournalMagic[] = "ZPJ1";
 constexpr qint64 kJournalLength = 4 + 4 + 8 + 8 + 8 + 2 * L + 8;
@@ -248,8 +250,11 @@ int recordNamed(const QByteArray &j)
 // A journal that cannot be shown to belong to this archive, or that someone
 // may write who may not write the archive (`why`: anyone who can read the
 // archive can forge one), is never applied, nor lost: it is renamed beside it.
-// `bytes`: what was read of it. Why it could not be set aside goes to `stuck`.
-bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck, const Distrust &why = {})
+// `bytes`: what was read of it; `untouched`: the record it names was read
+// and holds none of its new bytes (or there is no archive). Why it could
+// not be set aside goes to `stuck`.
+bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck, const Distrust &why = {},
+                     bool untouched = false)
 {
     const QString path = ArchiveFile::journalPath();
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
@@ -257,12 +262,13 @@ bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck,
         *stuck = journalStuck(errno, QStringLiteral("applicato né messo da parte"));
         return false;
     }
-    // A whole journal that does not fit is another archive's, or one whose
-    // record was written over since: this archive is as it was. A damaged
-    // one proves nothing of the kind.
+    // The archive is said to be as it was only once its record was read and
+    // found to hold nothing of the journal's; a damaged journal, or a
+    // record not read, proves nothing of the kind.
     const SetAside::Found found = why ? SetAside::Distrusted
-        : parseJournal(bytes)         ? SetAside::Foreign
-                                      : SetAside::Damaged;
+        : !parseJournal(bytes)        ? SetAside::Damaged
+        : untouched                   ? SetAside::Foreign
+                                      : SetAside::Unmatched;
     setAsideNotices().append({found, kJournalKind, path, kArchiveKind, ArchiveFile::path(), aside, why,
                               recordNamed(bytes), calledBy(why.writer), calledBy(why.denied)});
     return io::syncFolder(folder());
@@ -336,12 +342,16 @@ Fit recordFits(int fd, const Journal &r)
     return Fit::Torn;
 }
 
-// A read that failed during the recovery: the journal stays for an opening
-// that can read it, and until then the archive is not changed.
-FileProblem unreadDuringRecovery(const FileFailure &failure)
+// A read that failed during the recovery (`rights`: of the rights that
+// decide whether the journal may be applied): the journal stays for an
+// opening that can read it, and until then the archive is not changed.
+FileProblem unreadDuringRecovery(const FileFailure &failure, bool rights = false)
 {
     return {failure,
-            QStringLiteral("Un salvataggio interrotto ha lasciato il file di recupero ")
+            (rights ? QStringLiteral("Non è stato possibile leggerne i permessi, che decidono se il file di recupero "
+                                     "può essere applicato. ")
+                    : QString())
+                + QStringLiteral("Un salvataggio interrotto ha lasciato il file di recupero ")
                 + QDir::toNativeSeparators(ArchiveFile::journalPath())
                 + QStringLiteral(", che è stato conservato: finché non può essere applicato, l'archivio si può "
                                  "consultare ma non modificare. Riprovare più tardi; se il problema persiste, "
@@ -402,9 +412,11 @@ std::optional<FileProblem> ArchiveFile::recover()
     auto done = [&failed](bool ok) { return ok ? std::nullopt : failed(errno); };
     const auto journal = parseJournal(bytes);
     // A save killed while writing its journal never touched the archive.
-    auto unused = [&] { return done(!journal && cutShort(bytes) ? dropJournal(&why) : setJournalAside(bytes, &why)); };
+    auto unused = [&] {
+        return done(!journal && cutShort(bytes) ? dropJournal(&why) : setJournalAside(bytes, &why, {}, true));
+    };
     // A save died over record k: its old bytes go back, but only into the
-    // very file it was writing, still holding what that save left there,
+    // archive file whose record still holds what that save left there,
     // and only for a journal that nobody may have written who may not
     // write that file: its rights, read from the file itself, decide.
     int fd = openNoting(path(), O_RDWR, kArchiveKind, FileUse::Change, &why);
@@ -415,14 +427,22 @@ std::optional<FileProblem> ArchiveFile::recover()
         fd = openNoting(path(), O_RDONLY, kArchiveKind, FileUse::Read, &why);
     if (fd < 0)
         return failed(openError);
+    // Rights that could not be read say nothing of who wrote the journal:
+    // it stays, to be judged again by the next opening.
     const FileRights archiveRights = rightsOf(fd);
+    if (!journalRights.known() || !archiveRights.known()) {
+        io::close(fd);
+        return journalRights.known()
+            ? unreadDuringRecovery(archiveFailure(FileStep::Read, archiveRights.error), true)
+            : unreadDuringRecovery({kJournalKind, journalPath(), FileStep::Read, journalRights.error}, true);
+    }
     if (const Distrust distrusted = distrust(journalRights, archiveRights)) {
         io::close(fd);
         return done(setJournalAside(bytes, &why, distrusted));
     }
-    if (!journal || (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
+    if (!journal) {
         io::close(fd);
-        return journal ? failed(openError) : unused();
+        return unused();
     }
     struct stat st { };
     if (!io::fstat(fd, &st)) {
@@ -430,17 +450,30 @@ std::optional<FileProblem> ArchiveFile::recover()
         io::close(fd);
         return unreadDuringRecovery(archiveFailure(FileStep::Read, error));
     }
-    Fit fit = Fit::Foreign;
-    if (qint64(st.st_size) == journal->length && (!journal->current || quint64(st.st_ino) == journal->inode))
-        fit = recordFits(fd, *journal);
+    // Judged by what the record holds, not by the file's inode: a folder
+    // copied or moved to another disk keeps its records, not its inodes.
+    const Fit fit = recordFits(fd, *journal);
     if (fit == Fit::Unread) {
         const int error = errno;
         io::close(fd);
         return unreadDuringRecovery(archiveFailure(FileStep::Read, error));
     }
-    if (fit == Fit::Foreign) {
+    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
+        // Kept for an opening that may write the archive; meanwhile the
+        // record may be left as the interrupted save left it.
         io::close(fd);
-        return done(setJournalAside(bytes, &why));
+        failed(openError);
+        if (fit != Fit::Whole)
+            why->after = describeTorn(journal->k) + QStringLiteral(" Il file di recupero ")
+                + QDir::toNativeSeparators(journalPath())
+                + QStringLiteral(" è stato conservato: sarà applicato quando l'archivio si potrà modificare.");
+        return why;
+    }
+    if (fit == Fit::Foreign || qint64(st.st_size) != journal->length) {
+        io::close(fd);
+        // A record that holds bytes of neither, or one of them whole, was not
+        // torn by this journal's save; an old journal knows no new bytes.
+        return done(setJournalAside(bytes, &why, {}, fit == Fit::Whole || (fit == Fit::Foreign && journal->current)));
     }
     bool ok =
         fit == Fit::Whole || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
@@ -496,6 +529,13 @@ bool ArchiveFile::openFile(bool readOnly)
     const QString name = path();
     int fd = -1;
     readOnlyBecause_ = 0;
+    // Not opened: never without a reason (a missing file opened only to
+    // read is one too).
+    auto unopened = [this](int error, FileUse use) {
+        if (!failure_)
+            failure_ = FileProblem{FileFailure{kArchiveKind, path(), FileStep::Open, error ? error : EIO, use}};
+        return false;
+    };
     // The file's own read-only mark counts for every user, root included;
     // no message goes with it, the callers' own advice covers it.
     if (!readOnly && !isProtected()) {
@@ -508,7 +548,7 @@ bool ArchiveFile::openFile(bool readOnly)
         if (created.notShared)
             noteNotShared(NotShared{kArchiveKind, name, created.notShared});
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
-            return false;
+            return unopened(errno, FileUse::Change);
         readOnlyBecause_ = fd < 0 ? errno : 0;
     }
     // One that may only be read is browsed, and writes fail (the reason,
@@ -516,7 +556,7 @@ bool ArchiveFile::openFile(bool readOnly)
     if (fd < 0)
         fd = openNoting(name, O_RDONLY, kArchiveKind, FileUse::Read, &failure_);
     if (fd < 0)
-        return false;
+        return unopened(errno, FileUse::Read);
     const bool writable = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
     // Unbuffered: a write that fails fails at once, with nothing held back
     // that a later flush could still add to the file.
@@ -543,6 +583,18 @@ void ArchiveFile::close()
 int ArchiveFile::count() const
 {
     return file_.isOpen() ? int(file_.size() / L) : 0;
+}
+
+std::optional<int> ArchiveFile::records()
+{
+    if (!file_.isOpen())
+        return 0;
+    const qint64 length = lengthOnDisk(file_.handle());
+    if (length < 0) {
+        failure_ = FileProblem{archiveFailure(FileStep::Read, errno ? errno : EIO)};
+        return std::nullopt;
+    }
+    return int(length / L);
 }
 
 std::optional<ArchiveRecord> ArchiveFile::read(int k)
@@ -641,10 +693,10 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     return SaveOutcome(archiveFailure(FileStep::Write, error), leftNew);
 }
 
-int ArchiveFile::append(const ArchiveRecord &record, WriteOutcome *outcome)
+int ArchiveFile::append(const ArchiveRecord &record, SaveOutcome *outcome)
 {
     const int k = count() + 1;
-    const WriteOutcome written = write(k, record);
+    const SaveOutcome written = write(k, record);
     if (outcome)
         *outcome = written;
     return written ? k : 0;
@@ -652,29 +704,19 @@ int ArchiveFile::append(const ArchiveRecord &record, WriteOutcome *outcome)
 
 bool ArchiveFile::forEach(const std::function<bool(int, const ArchiveRecord &)> &visit)
 {
-    if (!file_.isOpen())
-        return false;
-    const int n = count();
-    if (!file_.seek(0))
-        return false;
-    int k = 1;
-    while (k <= n) {
-        const int batch = std::min(kBlockRecords, n - k + 1);
-        const QByteArray block = file_.read(batch * L);
-        if (block.size() != batch * L)
-            return false;
-        for (int i = 0; i < batch; ++i, ++k)
-            if (!visit(k, ArchiveRecord::fromBytes(block.mid(i * L, L))))
-                return true;
-    }
-    return true;
+    return forEachStored(
+        [&visit](int k, const char *stored) { return visit(k, ArchiveRecord::fromBytes(QByteArray(stored, L))); });
 }
 
 bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &visit, qint64 prefix)
 {
+    failure_.reset();
     if (!file_.isOpen())
         return false;
-    const int n = count();
+    const std::optional<int> measured = records();
+    if (!measured)
+        return false;
+    const int n = *measured;
     prefix = std::clamp<qint64>(prefix, 1, L);
     // Each read fills the first `prefix` bytes of many records at once; the
     // rest of every record goes to one small scratch area that stays in the
@@ -712,12 +754,14 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
         qint64 got = 0;
         size_t first = 0;
         while (got < want) {
-            const ssize_t r =
-                ::preadv(file_.handle(), pieces.data() + first, int(pieces.size() - first), off_t((k - 1) * L + got));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
+            const qint64 r =
+                io::preadv(file_.handle(), pieces.data() + first, int(pieces.size() - first), (k - 1) * L + got);
+            if (r <= 0) {
+                // A file that ends before its length was cut meanwhile: no
+                // less a read that failed.
+                failure_ = FileProblem{archiveFailure(FileStep::Read, r < 0 && errno ? errno : EIO)};
                 return false;
+            }
             got += r;
             for (size_t left = size_t(r); left > 0;) {
                 iovec &p = pieces[first];
