@@ -100,13 +100,20 @@ public:
     }
 
     // Two values on one line: one at column 35, the other at column 75,
-    // each behind its label; the line ends after the second.
+    // each behind its label; the line ends after the second. A second value
+    // holding a word (a number typed without blanks) that would be cut
+    // behind its label goes on, label and all, at column 35 of the next
+    // line, where the word fits whole.
     void twoColumns(const QString &first, F a, const QString &second, F b, const QString &end = QString())
     {
         col(35);
         label(first);
         value(kPrefix + typed(a));
-        col(75);
+        const double start = p_.columnX(75) + p_.textWidth(second + kPrefix);
+        const bool fits = widestWordWidth(p_, typed(b)) <= p_.rightMargin() - start;
+        if (!fits)
+            p_.newLine();
+        col(fits ? 75 : 35);
         label(second);
         value(kPrefix + typed(b), end, true);
     }
