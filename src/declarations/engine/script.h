@@ -249,6 +249,7 @@ struct Step {
     bool onOnePage = false;        // Block: moves whole to the next page rather than split
     bool raised = false;           // Block: rises on its page rather than pass the foot
     std::optional<Coord> right;    // Block: the text of its places keeps left of it
+    bool paragraph = false;        // Block: its lines are one paragraph where an edge breaks them
     Condition condition;           // empty: always
 
     // The row runs only when `c` holds.
@@ -265,6 +266,14 @@ struct Step {
     // as the inside of a frame drawn round them; so does its own text where
     // a printer's wider borders make it go on (Printer::rightEdge).
     Step within(Coord edge) const;
+    // The Block's lines, the page's own text (a note, a quotation), are one
+    // paragraph laid out in fixed lines: where a printer's wider borders
+    // would break one of them (Printer::rightEdge), they print instead as
+    // one paragraph broken at that edge, each further line as far in as
+    // the second one, and no line left with one word when the line before
+    // can spare it one. Rules of underscores before them print as they
+    // stand. On the area they were laid out for they print as written.
+    Step asParagraph() const;
 };
 
 using PageScript = std::vector<Step>;
