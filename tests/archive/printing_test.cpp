@@ -490,7 +490,7 @@ QList<QList<PdfWord>> valueRows(const QList<PdfWord> &words, const QString &labe
             rows.append(QList<PdfWord>());
         rows.last().append(*w);
     }
-    EXPECT_EQ(found, wanted) << label.toStdString();
+    EXPECT_EQ(found.toStdString(), wanted.toStdString()) << label.toStdString();
     return rows;
 }
 

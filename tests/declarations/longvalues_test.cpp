@@ -5,6 +5,7 @@
 #include "declfixture.h"
 #include "support/sinks.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -163,10 +164,28 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
     }
 }
 
+// The words standing alone on their rows below the notes' rule.
+QStringList loneWordsBelowTheRule(const QList<PlacedWord> &words)
+{
+    QMap<QPair<int, int>, QStringList> rows; // by page and height
+    for (const PlacedWord &p : words)
+        rows[{p.page, qRound(p.yMax)}] << p.text;
+    QStringList lone;
+    bool notes = false;
+    for (const QStringList &row : rows) {
+        if (notes && row.size() == 1)
+            lone << row.first();
+        notes = notes || row == QStringList{QString(27, QLatin1Char('_'))};
+    }
+    return lone;
+}
+
 // A printer whose borders take 28 pt at the sides, 42 above and 20 below:
 // every page, filled and blank, prints all the words it prints on a printer
 // with small borders, each within the printable area and the page's own
-// margins, its notes and the law's quotations included.
+// margins, its notes and the law's quotations included; those below the
+// notes' rule are paragraphs of their own, leaving no word alone on a row
+// where the page as laid out does not.
 TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
 {
     if (pdftotext().isEmpty()) {
@@ -201,6 +220,9 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
                 EXPECT_LE(p.xMax, area.right() + kSlack) << p.text.toStdString();
                 EXPECT_LE(p.yMax, area.bottom() + kSlack) << p.text.toStdString();
             }
+            const QStringList laidOut = loneWordsBelowTheRule(small);
+            for (const QString &word : loneWordsBelowTheRule(wide))
+                EXPECT_TRUE(laidOut.contains(word)) << word.toStdString();
         }
         closeWindow(w);
     }
