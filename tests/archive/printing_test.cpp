@@ -465,10 +465,12 @@ SheetValues fullSheet()
     return v;
 }
 
-// The same with its phone numbers typed without blanks, as many do.
-SheetValues unspacedPhones()
+// The same typed otherwise, as many do: the phone numbers without blanks,
+// the street in capitals.
+SheetValues typedOtherwise()
 {
     SheetValues v = fullSheet();
+    v[F::Street] = v.value(F::Street).toUpper();
     v[F::HomePhone] = "+3903761234567";
     v[F::OfficePhone] = "+3903761234567";
     v[F::Fax] = "+393477654321";
@@ -476,17 +478,24 @@ SheetValues unspacedPhones()
     return v;
 }
 
-// The words printed after the word `label` that make up `value`, grouped
-// by row.
-QList<QList<PdfWord>> valueRows(const QList<PdfWord> &words, const QString &label, const QString &value)
+// The words printed after the word `label`, in reading order, that make up
+// `value`, grouped by row.
+QList<QList<PdfWord>> valueRows(QList<PdfWord> words, const QString &label, const QString &value)
 {
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
+        if (a.page != b.page)
+            return a.page < b.page;
+        if (std::abs(a.yMin - b.yMin) > 0.5)
+            return a.yMin < b.yMin;
+        return a.xMin < b.xMin;
+    });
     QList<QList<PdfWord>> rows;
     const QString wanted = QString(value).remove(' ');
     QString found;
-    auto w = std::find_if(words.begin(), words.end(), [&](const PdfWord &x) { return x.text == label; });
-    for (w = w == words.end() ? w : w + 1; w != words.end() && found.size() < wanted.size(); ++w) {
+    auto w = std::find_if(words.cbegin(), words.cend(), [&](const PdfWord &x) { return x.text == label; });
+    for (w = w == words.cend() ? w : w + 1; w != words.cend() && found.size() < wanted.size(); ++w) {
         found += w->text;
-        if (rows.isEmpty() || std::abs(rows.last().first().yMin - w->yMin) > 0.5)
+        if (rows.isEmpty() || rows.last().first().page != w->page || std::abs(rows.last().first().yMin - w->yMin) > 0.5)
             rows.append(QList<PdfWord>());
         rows.last().append(*w);
     }
@@ -503,13 +512,13 @@ QList<QList<PdfWord>> valueRows(const QList<PdfWord> &words, const QString &labe
 // one page.
 TEST(ArchivePdf, FullSheetPrintsEveryTypedWordWholeWithinTheMargin)
 {
-    for (const bool spaced : {true, false}) {
+    for (const bool asUsual : {true, false}) {
         for (const double border : {0.0, 560.0}) {
-            SCOPED_TRACE(spaced ? "spaced" : "unspaced phones");
+            SCOPED_TRACE(asUsual ? "as usual" : "typed otherwise");
             SCOPED_TRACE(border);
             QTemporaryDir dir;
             const QString pdf = dir.filePath("scheda.pdf");
-            const SheetValues v = spaced ? fullSheet() : unspacedPhones();
+            const SheetValues v = asUsual ? fullSheet() : typedOtherwise();
             {
                 Printer p(std::make_unique<WideBorderSink>(openPdfPrinter(pdf), QMarginsF(border, 0, border, 0)));
                 composeRecordSheet(p, v, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
@@ -534,9 +543,15 @@ TEST(ArchivePdf, FullSheetPrintsEveryTypedWordWholeWithinTheMargin)
             }
             for (const PdfWord &w : words)
                 EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
-            for (const auto &[label, field] : {std::pair{"CELLULARE:", F::MobilePhone}, {"WEB:", F::WebPage}}) {
-                const QList<QList<PdfWord>> rows = valueRows(words, label, v.value(field));
-                ASSERT_FALSE(rows.isEmpty()) << label;
+            const std::pair<QString, QString> broken[] = {
+                {"CELLULARE:", v.value(F::MobilePhone)},
+                {"WEB:", v.value(F::WebPage)},
+                {"RESIDENZA:", v.value(F::Street) + " n. " + v.value(F::HouseNumber)},
+                {"CATEGORIA:", v.value(F::PensionCategory)},
+            };
+            for (const auto &[label, value] : broken) {
+                const QList<QList<PdfWord>> rows = valueRows(words, label, value);
+                ASSERT_FALSE(rows.isEmpty()) << label.toStdString();
                 for (const QList<PdfWord> &row : rows)
                     EXPECT_NEAR(row.first().xMin, rows.first().first().xMin, 0.5) << row.first().text.toStdString();
             }
