@@ -66,11 +66,12 @@ struct PdfWord {
     QString text;
     double xMin, yMin, xMax;
     int page = 0;
+    double yMax = 0;
 };
 inline QList<PdfWord> pdfWords(const QString &pdf)
 {
     static const QRegularExpression re(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<PdfWord> words;
     int page = 0;
     for (const auto &m : re.globalMatch(runPdftotext({QStringLiteral("-bbox")}, pdf))) {
@@ -78,8 +79,8 @@ inline QList<PdfWord> pdfWords(const QString &pdf)
             ++page;
             continue;
         }
-        words.append({unescapedWord(m.captured(4)), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                      m.captured(3).toDouble(), page});
+        words.append({unescapedWord(m.captured(5)), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble(), page, m.captured(4).toDouble()});
     }
     return words;
 }
