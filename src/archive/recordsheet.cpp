@@ -69,8 +69,7 @@ public:
     // blanks before the first word aside), then `end` (a line break of its own).
     void value(const QString &text, const QString &end = QString(), bool endLine = false)
     {
-        const qsizetype lead = text.size() - trimBlanksLeft(text).size();
-        const double indent = p_.currentX() + p_.textWidth(text.left(lead));
+        const double indent = p_.currentX() + p_.textWidth(leadingBlanks(text));
         printLines(broken(text, indent), indent, end, endLine);
     }
     void col(int n) { p_.tab(n); }
@@ -109,13 +108,14 @@ public:
         col(35);
         label(first);
         value(kPrefix + typed(a));
-        const double start = p_.columnX(75) + p_.textWidth(second + kPrefix);
-        const bool fits = widestWordWidth(p_, typed(b)) <= p_.rightMargin() - start;
+        const QString text = kPrefix + typed(b);
+        const double start = p_.columnX(75) + p_.textWidth(second + leadingBlanks(text));
+        const bool fits = widestWordWidth(p_, text) <= p_.rightMargin() - start;
         if (!fits)
             p_.newLine();
         col(fits ? 75 : 35);
         label(second);
-        value(kPrefix + typed(b), end, true);
+        value(text, end, true);
     }
 
     struct Item {

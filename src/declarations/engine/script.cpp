@@ -426,7 +426,7 @@ void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool 
     // A page's own line that opens with blanks (a note's further lines) goes
     // on as far in.
     if (!typed)
-        indent += p.textWidth(text.left(text.size() - trimBlanksLeft(text).size()));
+        indent += p.textWidth(leadingBlanks(text));
     printWithin(p, text, indent, rightLimit(p, typed, growth), endLine);
 }
 
@@ -484,12 +484,11 @@ bool printedAsParagraph(const std::vector<Step> &steps, Printer &p, const Script
         return true;
     const QString first = lines.at(rules);
     const QString further = rules + 1 < lines.size() ? lines.at(rules + 1) : first;
-    const double indent = start + p.textWidth(further.left(further.size() - trimBlanksLeft(further).size()));
+    const double indent = start + p.textWidth(leadingBlanks(further));
     QStringList words;
     for (qsizetype i = rules; i < lines.size(); ++i)
         words += trimBlanks(lines.at(i)).split(u' ', Qt::SkipEmptyParts);
-    const QString lead = first.left(first.size() - trimBlanksLeft(first).size());
-    QStringList broken = brokenToWidth(p, lead + words.join(u' '), edge - start, edge - indent);
+    QStringList broken = brokenToWidth(p, leadingBlanks(first) + words.join(u' '), edge - start, edge - indent);
     noLoneLastWord(p, broken, edge - indent);
     p.setCurrentX(start);
     printBrokenLines(p, broken, indent, true);

@@ -29,8 +29,10 @@
 // margin it goes on on the next line, from its tab column or, without one,
 // from the left margin (a Place from its own x). A fixed text does the same
 // at the printable area's right edge on a printer whose borders take more
-// of the paper than the page's own margins (Printer::rightEdge). The rows placed below a Place that took more
-// lines move down by as much. A text that fits prints exactly as written.
+// of the paper than the page's own margins (Printer::rightEdge); there a
+// note's lines go on as one paragraph (Step::asParagraph). The rows placed
+// below a Place that took more lines move down by as much. A text that
+// fits prints exactly as written.
 #include "platform/printsink.h"
 
 #include <QColor>
