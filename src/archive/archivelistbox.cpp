@@ -171,9 +171,10 @@ QStringList listTexts(const ArchiveListBox *list)
 namespace {
 
 // An entry as a line of the printed list, within `width`: a line too wide
-// gives up the end of the name (what stands before the first " - "), marked
-// with "…", never what follows it: the town and the record's number, or the
-// phone number. A name whose surname takes `surname` characters keeps at
+// gives up the end of the name, marked with "…", never what follows it:
+// the town and the record's number, or the phone number. The name ends at
+// the first " - " after its surname, which takes `surname` characters and
+// may hold " - " itself; a name whose surname's length is given keeps at
 // least the given name's initial.
 QString entryLine(const Printer &p, const QString &entry, double width, qsizetype surname)
 {
@@ -181,7 +182,7 @@ QString entryLine(const Printer &p, const QString &entry, double width, qsizetyp
     const QString line = QString(kIndent, QLatin1Char(' ')) + entry;
     if (p.textWidth(line) <= width)
         return line;
-    const qsizetype nameEnd = line.indexOf(QStringLiteral(" - "), kIndent);
+    const qsizetype nameEnd = line.indexOf(QStringLiteral(" - "), kIndent + surname);
     if (nameEnd < 0)
         return elidedToWidth(p, line, width);
     const QString rest = line.sliced(nameEnd);

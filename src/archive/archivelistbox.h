@@ -89,7 +89,8 @@ void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle, L
 class Printer;
 // The printout itself, ended; throws PrintError. An entry too wide for its
 // line gives up the end of its name, never its town, record number or phone
-// number; where its surname's length is given in `surnames`, the name keeps
+// number; where its surname's length is given in `surnames`, the name ends
+// at the first " - " after the surname (a surname may hold " - ") and keeps
 // at least the given name's initial, the surname giving up its end instead.
 void composeArchiveList(Printer &printer, const QStringList &entries, const QDateTime &now,
                         const QList<qsizetype> &surnames = {});

@@ -69,8 +69,7 @@ public:
     // blanks before the first word aside), then `end` (a line break of its own).
     void value(const QString &text, const QString &end = QString(), bool endLine = false)
     {
-        const qsizetype lead = text.size() - trimBlanksLeft(text).size();
-        const double indent = p_.currentX() + p_.textWidth(text.left(lead));
+        const double indent = p_.currentX() + p_.textWidth(leadingBlanks(text));
         printLines(broken(text, indent), indent, end, endLine);
     }
     void col(int n) { p_.tab(n); }
@@ -100,15 +99,23 @@ public:
     }
 
     // Two values on one line: one at column 35, the other at column 75,
-    // each behind its label; the line ends after the second.
+    // each behind its label; the line ends after the second. A second value
+    // holding a word (a number typed without blanks) that would be cut
+    // behind its label goes on, label and all, at column 35 of the next
+    // line, where the word fits whole.
     void twoColumns(const QString &first, F a, const QString &second, F b, const QString &end = QString())
     {
         col(35);
         label(first);
         value(kPrefix + typed(a));
-        col(75);
+        const QString text = kPrefix + typed(b);
+        const double start = p_.columnX(75) + p_.textWidth(second + leadingBlanks(text));
+        const bool fits = widestWordWidth(p_, text) <= p_.rightMargin() - start;
+        if (!fits)
+            p_.newLine();
+        col(fits ? 75 : 35);
         label(second);
-        value(kPrefix + typed(b), end, true);
+        value(text, end, true);
     }
 
     struct Item {

@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zp {
@@ -56,23 +57,11 @@ void printWrappedParagraph(Printer &printer, const QString &text)
     const QStringList pieces = cutPieces(text);
     const double width = printer.scaleWidth() - 1500;
     for (QString piece : pieces) {
-        QString line;
-        for (QString word = popFirstWord(piece); !word.isEmpty(); word = popFirstWord(piece)) {
-            const QString joined = line.isEmpty() ? word : line + u' ' + word;
-            if (printer.textWidth(joined) <= width) {
-                line = joined;
-                continue;
-            }
-            if (!line.isEmpty())
-                printLine(printer, line);
-            line = word;
-            while (printer.textWidth(line) > width) {
-                const qsizetype n = fittingLength(printer, line, width);
-                printLine(printer, line.left(n));
-                line = line.mid(n);
-            }
-        }
-        printLine(printer, line);
+        QStringList words;
+        for (QString word = popFirstWord(piece); !word.isEmpty(); word = popFirstWord(piece))
+            words.append(word);
+        for (const QString &line : brokenToWidth(printer, words.join(u' '), width, width))
+            printLine(printer, line);
     }
 }
 
@@ -148,7 +137,8 @@ QStringList brokenToWidth(const Printer &printer, const QString &text, double fi
     while (!trimBlanksRight(rest).isEmpty() && visibleWidth(printer, rest) > here + kSlack) {
         qsizetype head = headBeforeBlank(printer, rest, here + kSlack);
         if (head == 0 && here < room) {
-            lines.append(QString()); // the first word starts the next line
+            lines.append(QString()); // the first word starts the next line, under its column
+            rest = trimBlanksLeft(rest);
             here = room;
             continue;
         }
@@ -167,6 +157,15 @@ QStringList brokenToWidth(const Printer &printer, const QString &text, double fi
     }
     lines.append(rest);
     return lines;
+}
+
+double widestWordWidth(const Printer &printer, const QString &text)
+{
+    double widest = 0;
+    QString rest = text;
+    for (QString word = popFirstWord(rest); !word.isEmpty(); word = popFirstWord(rest))
+        widest = std::max(widest, printer.textWidth(word));
+    return widest;
 }
 
 void printBrokenLines(Printer &printer, const QStringList &lines, double indent, bool endLine)

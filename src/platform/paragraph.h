@@ -22,8 +22,8 @@ QString popFirstWord(QString &text);
 // x = 600 and at most ScaleWidth - 1500 wide; run under the plain scale. The
 // text is cut at line feeds into pieces (a CR or LF ending a piece is
 // dropped; a final LF adds no empty piece); each piece starts a new line,
-// and words are joined by single blanks while the joined line fits. A word
-// wider than the line is cut where the line ends and goes on on the next.
+// and its words, joined by single blanks, are broken as brokenToWidth
+// breaks them, every line as wide.
 // More than 100 pieces throw PrintError before anything of the text is
 // printed.
 void printWrappedParagraph(Printer &printer, const QString &text);
@@ -40,12 +40,17 @@ void printWithin(Printer &printer, const QString &text, double indent, double ri
 
 // The lines a one-line `text` takes when its first line has `firstRoom`
 // and every further one `room` (in the printer's font and scale): broken
-// at the last blank that fits, the blanks there dropped; a first word that
-// does not fit the first line leaves it empty, and a word wider than
-// `room` is cut where the line ends. A text that fits is one line, as is.
+// only at a blank, the last that fits, the blanks there dropped. A word
+// that fits a further line goes there whole (a first word that does not
+// fit the first line leaves it empty); only a word wider than `room` is
+// cut, where the line ends. A text that fits is one line, as is.
 // Where a line has no room at all (`room` of 0 or less) the text goes on a
 // word a line, no word cut.
 QStringList brokenToWidth(const Printer &printer, const QString &text, double firstRoom, double room);
+
+// The width of the widest blank-separated word of `text` (0 when it has
+// none): the least room a line needs for brokenToWidth to cut no word.
+double widestWordWidth(const Printer &printer, const QString &text);
 
 // Prints `lines` (as brokenToWidth gives them): the first from the current
 // position, each further one at x = `indent` of the next line; the last

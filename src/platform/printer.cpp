@@ -152,6 +152,11 @@ void Printer::print(const QString &text, bool endLineAfter)
         endLine();
 }
 
+double Printer::columnX(int column) const
+{
+    return std::max(0, column - 1) * measure_->averageCharWidth(font_) / unit_;
+}
+
 void Printer::tab(int column)
 {
     page();

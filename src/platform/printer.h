@@ -91,6 +91,8 @@ public:
     // font's average character width). A column the line has already passed
     // is taken on the next line.
     void tab(int column);
+    // Where tab column n stands, in the current scale.
+    double columnX(int column) const;
     // Ends the current line (an empty line when nothing was printed on it).
     void newLine() { print(QString()); }
 

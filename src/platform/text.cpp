@@ -146,6 +146,11 @@ QString trimBlanksLeft(const QString &s)
     return s.mid(b);
 }
 
+QString leadingBlanks(const QString &s)
+{
+    return s.left(s.size() - trimBlanksLeft(s).size());
+}
+
 QString trimBlanksRight(const QString &s)
 {
     qsizetype e = s.size();

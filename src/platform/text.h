@@ -36,6 +36,8 @@ QString multiLineText(const QString &text);
 QString trimBlanks(const QString &s);
 QString trimBlanksLeft(const QString &s);
 QString trimBlanksRight(const QString &s);
+// The blanks `s` opens with: what trimBlanksLeft takes away.
+QString leadingBlanks(const QString &s);
 
 // Capitals as the ANSI code page makes them: a..z and the accented
 // lower-case letters of Windows-1252 (ß has no capital and stays).

@@ -7,6 +7,7 @@
 #include "platform/printer_recording.h"
 #include "platform/widgets/qtprintsink.h"
 #include "support/pdftext.h"
+#include "support/sinks.h"
 #include "support/testenv.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
@@ -330,24 +331,43 @@ TEST(ArchivePdf, ListLinesKeepTownAndNumbers)
 }
 
 // A surname that fills its box leaves the given name no room: the surname
-// gives up its end so that the given name keeps at least its initial.
-TEST(ArchivePdf, AListCuttingALongSurnameKeepsTheGivenNamesInitial)
+// gives up its end so that the given name keeps at least its initial. A
+// surname holding " - " is the name's start all the same, in the default
+// list and in a phone list.
+TEST(ArchivePdf, AListCuttingALongNameKeepsTheSurnamesStartAndTheGivenNamesInitial)
 {
-    const QString surname = "CAMPOFREGOSO DELLA ROVERE MASS";
-    const QString tail = " - CASTELNUOVO DI GARFAGNANA (Rec. 4)";
+    const struct {
+        QString surname, given, tail, start, end;
+    } cases[] = {
+        {"CAMPOFREGOSO DELLA ROVERE MASS", "Giovanni Battista", " - CASTELNUOVO DI GARFAGNANA (Rec. 4)",
+         "CAMPOFREGOSO DELLA", u"… G…"_qs},
+        {"DE' MEDICI - TORNABUONI", "MARIA LUCREZIA BENEDETTA ANNA", " - CASTELNUOVO DI GARFAGNANA (Rec. 77)",
+         "DE' MEDICI - TORNABUONI MARIA", u"…"_qs},
+        {"DE' MEDICI - TORNABUONI", "MARIA LUCREZIA BENEDETTA ANNA", " - Tel. Cell.: +39 333 1234567 / 8",
+         "DE' MEDICI - TORNABUONI MARIA", u"…"_qs},
+    };
+    QStringList entries{"Rossi Mario - Roma (Rec. 1)"};
+    QList<qsizetype> surnames{5};
+    for (const auto &c : cases) {
+        entries << c.surname + ' ' + c.given + c.tail;
+        surnames << c.surname.size();
+    }
     QTemporaryDir dir;
     const QString pdf = dir.filePath("lista.pdf");
     {
         Printer p(openPdfPrinter(pdf));
-        composeArchiveList(p, {surname + " Giovanni Battista" + tail, "Rossi Mario - Roma (Rec. 1)"},
-                           QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)), {surname.size(), 5});
+        composeArchiveList(p, entries, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)), surnames);
     }
     const QStringList rows = pdfText(pdf).split('\n');
-    const auto row = std::find_if(rows.begin(), rows.end(), [](const QString &r) { return r.contains("CAMPO"); });
-    ASSERT_NE(row, rows.end());
-    const QString line = row->simplified();
-    EXPECT_TRUE(line.endsWith(u"… G…"_qs + tail)) << line.toStdString();
-    EXPECT_TRUE(line.startsWith("CAMPOFREGOSO DELLA")) << line.toStdString();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tail.toStdString());
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const QString &r) { return r.simplified().endsWith(c.tail); });
+        ASSERT_NE(row, rows.end()) << pdfText(pdf).toStdString();
+        const QString line = row->simplified();
+        EXPECT_TRUE(line.startsWith(c.start)) << line.toStdString();
+        EXPECT_TRUE(line.endsWith(c.end + c.tail)) << line.toStdString();
+    }
     EXPECT_TRUE(pdfText(pdf).contains("Rossi Mario - Roma (Rec. 1)"));
 }
 
@@ -445,55 +465,122 @@ SheetValues fullSheet()
     return v;
 }
 
+// The same typed otherwise, as many do: the phone numbers without blanks,
+// the street in capitals.
+SheetValues typedOtherwise()
+{
+    SheetValues v = fullSheet();
+    v[F::Street] = v.value(F::Street).toUpper();
+    v[F::HomePhone] = "+3903761234567";
+    v[F::OfficePhone] = "+3903761234567";
+    v[F::Fax] = "+393477654321";
+    v[F::MobilePhone] = "+393477654321cell.22";
+    return v;
+}
+
+// The words printed after the word `label`, in reading order, that make up
+// `value`, grouped by row.
+QList<QList<PdfWord>> valueRows(QList<PdfWord> words, const QString &label, const QString &value)
+{
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
+        if (a.page != b.page)
+            return a.page < b.page;
+        if (std::abs(a.yMin - b.yMin) > 0.5)
+            return a.yMin < b.yMin;
+        return a.xMin < b.xMin;
+    });
+    QList<QList<PdfWord>> rows;
+    const QString wanted = QString(value).remove(' ');
+    QString found;
+    auto w = std::find_if(words.cbegin(), words.cend(), [&](const PdfWord &x) { return x.text == label; });
+    for (w = w == words.cend() ? w : w + 1; w != words.cend() && found.size() < wanted.size(); ++w) {
+        found += w->text;
+        if (rows.isEmpty() || rows.last().first().page != w->page || std::abs(rows.last().first().yMin - w->yMin) > 0.5)
+            rows.append(QList<PdfWord>());
+        rows.last().append(*w);
+    }
+    EXPECT_EQ(found.toStdString(), wanted.toStdString()) << label.toStdString();
+    return rows;
+}
+
 // The sheet of a record whose every field holds a long value, read back
-// word by word from a real PDF: every typed word is there whole, none is
-// cut with "…", none passes the right margin, and each block stands on one
-// page.
+// word by word from a real PDF, on a printer with small borders and on one
+// whose borders take 28 pt more at the sides: every typed word is there
+// whole (a number typed without blanks too: only a web address longer than
+// its line is cut), none is cut with "…", none passes the right margin, a
+// value's further lines stand under its first, and each block stands on
+// one page.
 TEST(ArchivePdf, FullSheetPrintsEveryTypedWordWholeWithinTheMargin)
 {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("scheda.pdf");
-    const SheetValues v = fullSheet();
-    {
-        Printer p(openPdfPrinter(pdf));
-        composeRecordSheet(p, v, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
-    }
-    const QList<PdfWord> words = pdfWords(pdf);
-    ASSERT_FALSE(words.isEmpty());
-    QSet<QString> printed;
-    QString joined; // every word, back to back
-    for (const PdfWord &w : words) {
-        printed.insert(w.text);
-        joined += w.text;
-        EXPECT_FALSE(w.text.contains(u'…')) << w.text.toStdString();
-    }
-    // A word wider than a line (the web address) goes on on the next.
-    const double right = printableRightPt() - 45;
-    for (const ArchiveFieldInfo &i : kArchiveFields) {
-        if (i.field == F::AttachedFile)
-            continue;
-        for (const QString &word : v.value(i.field).split(QRegularExpression("[ \r\n]+"), Qt::SkipEmptyParts))
-            EXPECT_TRUE(printed.contains(word) || (word.size() > 100 && joined.contains(word)))
-                << int(i.field) << ": " << word.toStdString();
-    }
-    for (const PdfWord &w : words)
-        EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
+    for (const bool asUsual : {true, false}) {
+        for (const double border : {0.0, 560.0}) {
+            SCOPED_TRACE(asUsual ? "as usual" : "typed otherwise");
+            SCOPED_TRACE(border);
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath("scheda.pdf");
+            const SheetValues v = asUsual ? fullSheet() : typedOtherwise();
+            {
+                Printer p(std::make_unique<WideBorderSink>(openPdfPrinter(pdf), QMarginsF(border, 0, border, 0)));
+                composeRecordSheet(p, v, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
+            }
+            const QList<PdfWord> words = pdfWords(pdf);
+            ASSERT_FALSE(words.isEmpty());
+            QSet<QString> printed;
+            QString joined; // every word, back to back
+            for (const PdfWord &w : words) {
+                printed.insert(w.text);
+                joined += w.text;
+                EXPECT_FALSE(w.text.contains(u'…')) << w.text.toStdString();
+            }
+            // A word wider than a line (the web address) goes on on the next.
+            const double right = printableRightPt() - border / 20 - 45;
+            for (const ArchiveFieldInfo &i : kArchiveFields) {
+                if (i.field == F::AttachedFile)
+                    continue;
+                for (const QString &word : v.value(i.field).split(QRegularExpression("[ \r\n]+"), Qt::SkipEmptyParts))
+                    EXPECT_TRUE(printed.contains(word) || (word.size() > 100 && joined.contains(word)))
+                        << int(i.field) << ": " << word.toStdString();
+            }
+            for (const PdfWord &w : words)
+                EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
+            const std::pair<QString, QString> broken[] = {
+                {"CELLULARE:", v.value(F::MobilePhone)},
+                {"WEB:", v.value(F::WebPage)},
+                {"RESIDENZA:", v.value(F::Street) + " n. " + v.value(F::HouseNumber)},
+                {"CATEGORIA:", v.value(F::PensionCategory)},
+            };
+            for (const auto &[label, value] : broken) {
+                const QList<QList<PdfWord>> rows = valueRows(words, label, value);
+                ASSERT_FALSE(rows.isEmpty()) << label.toStdString();
+                for (const QList<PdfWord> &row : rows)
+                    EXPECT_NEAR(row.first().xMin, rows.first().first().xMin, 0.5) << row.first().text.toStdString();
+            }
 
-    // Each block: its title and its last line on one page.
-    const QStringList pages = pdfText(pdf).split(QChar(0x0C), Qt::SkipEmptyParts);
-    ASSERT_GT(pages.size(), 1);
-    const QStringList blocks[] = {
-        {"NASCITA:", v.value(F::BirthDate)},   {"CITTA':", u"Vaticano"_qs},         {"RECAPITI TELEFONICI:", "cel6"},
-        {"STATO DI FAMIGLIA:", "Familiare10"}, {"ESAMI SOSTENUTI:", "Esame 11:"},   {"PENSIONE:", "matricola 98765"},
-        {"CARTA DI IDENTITA':", "31/12/2031"}, {"PATENTE DI GUIDA:", "30/11/2032"}, {"ALTRO DOCUMENTO:", "29/10/2033"},
-        {"CARTA DI CREDITO:", "09/2034"},
-    };
-    for (const QStringList &b : blocks) {
-        const auto page = std::find_if(pages.begin(), pages.end(), [&](const QString &p) { return p.contains(b[0]); });
-        ASSERT_NE(page, pages.end()) << b[0].toStdString();
-        EXPECT_TRUE(page->simplified().contains(b[1])) << b[0].toStdString() << " without " << b[1].toStdString();
+            // Each block: its title and its last line on one page.
+            const QStringList pages = pdfText(pdf).split(QChar(0x0C), Qt::SkipEmptyParts);
+            ASSERT_GT(pages.size(), 1);
+            const QStringList blocks[] = {
+                {"NASCITA:", v.value(F::BirthDate)},
+                {"CITTA':", u"Vaticano"_qs},
+                {"RECAPITI TELEFONICI:", v.value(F::MobilePhone).split(' ').last()},
+                {"STATO DI FAMIGLIA:", "Familiare10"},
+                {"ESAMI SOSTENUTI:", "Esame 11:"},
+                {"PENSIONE:", "matricola 98765"},
+                {"CARTA DI IDENTITA':", "31/12/2031"},
+                {"PATENTE DI GUIDA:", "30/11/2032"},
+                {"ALTRO DOCUMENTO:", "29/10/2033"},
+                {"CARTA DI CREDITO:", "09/2034"},
+            };
+            for (const QStringList &b : blocks) {
+                const auto page =
+                    std::find_if(pages.begin(), pages.end(), [&](const QString &p) { return p.contains(b[0]); });
+                ASSERT_NE(page, pages.end()) << b[0].toStdString();
+                EXPECT_TRUE(page->simplified().contains(b[1]))
+                    << b[0].toStdString() << " without " << b[1].toStdString();
+            }
+            EXPECT_TRUE(pdfText(pdf).simplified().endsWith(QString(69, '_')));
+        }
     }
-    EXPECT_TRUE(pdfText(pdf).simplified().endsWith(QString(69, '_')));
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // then diff two runs. Without ZP_DUMP the test is skipped. With
 // ZP_DUMP_METRICS=pdf the pages are measured as the PDF printer measures
 // them (A4, the fonts' own widths) rather than by the recording printer's
-// fixed ones.
+// fixed ones; ZP_DUMP_BORDERS then adds that many twips to each side's
+// border, as a printer that cannot print as near the paper's edge.
 //
 //   ZP_DUMP=/tmp/dump.txt build/tests/test_declarations --gtest_filter='CatalogueDump.*'
 //
@@ -186,8 +187,10 @@ TEST_F(CatalogueDump, EveryTypeWindowAndPrint)
     }
     if (qEnvironmentVariable("ZP_DUMP_METRICS") == QLatin1String("pdf")) {
         const QString unused = programFile(QStringLiteral("misure.pdf"));
-        fake.printerFactory = [this, unused] {
-            return std::make_unique<MeasuredRecordingSink>(openPdfPrinter(unused), &printer);
+        const double border = qEnvironmentVariable("ZP_DUMP_BORDERS").toDouble();
+        fake.printerFactory = [this, unused, border] {
+            return std::make_unique<MeasuredRecordingSink>(
+                std::make_unique<WideBorderSink>(openPdfPrinter(unused), QMarginsF(border, 0, border, 0)), &printer);
         };
     }
     for (const DeclarationType &t : allDeclarationTypes()) {

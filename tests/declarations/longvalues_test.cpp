@@ -5,35 +5,11 @@
 #include "declfixture.h"
 #include "support/sinks.h"
 
-#include <QRegularExpression>
+#include <QMap>
 #include <QSet>
 
 namespace zp {
 namespace {
-
-// A word of a PDF with its page (from 1) and box, in points.
-struct PlacedWord {
-    QString text;
-    int page = 0;
-    double xMin = 0, yMax = 0, xMax = 0;
-};
-
-QList<PlacedWord> placedWords(const QString &pdf)
-{
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<PlacedWord> words;
-    int page = 0;
-    for (const auto &m : re.globalMatch(runPdftotext({QStringLiteral("-bbox")}, pdf))) {
-        if (m.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        words.append({unescapedWord(m.captured(4)), page, m.captured(1).toDouble(), m.captured(3).toDouble(),
-                      m.captured(2).toDouble()});
-    }
-    return words;
-}
 
 // A4 in points; the page keeps 10 pt at the sides and 36 above and below,
 // and its text 45 more at the right.
@@ -104,11 +80,11 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
         // Which boxes the filled page prints, and the words it prints of
         // its own: a marker in every box first.
         fill(w, [](const FieldSpec &f) { return marker(f.name); });
-        const QList<PlacedWord> plain = placedWords(printPdf(w, QStringLiteral("segni.pdf")));
+        const QList<PdfWord> plain = pdfWords(printPdf(w, QStringLiteral("segni.pdf")));
         ASSERT_FALSE(plain.isEmpty());
         QSet<QString> pageOwn;
         QString markers;
-        for (const PlacedWord &word : plain) {
+        for (const PdfWord &word : plain) {
             pageOwn.insert(word.text.toLower());
             markers += word.text;
         }
@@ -123,19 +99,19 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
                 typed.insert(f.name, v);
             return v;
         });
-        const QList<PlacedWord> words = placedWords(printPdf(w, QStringLiteral("lunga.pdf")));
+        const QList<PdfWord> words = pdfWords(printPdf(w, QStringLiteral("lunga.pdf")));
         ASSERT_FALSE(words.isEmpty());
 
-        for (const PlacedWord &word : words)
+        for (const PdfWord &word : words)
             EXPECT_LE(word.yMax, kBottomMargin + kSlack) << word.text.toStdString() << " page " << word.page;
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
             const QStringList own = wordsOf(it.value().toLower());
             for (const QString &word : own) {
                 const bool found = std::any_of(words.begin(), words.end(),
-                                               [&](const PlacedWord &p) { return p.text.toLower().contains(word); });
+                                               [&](const PdfWord &p) { return p.text.toLower().contains(word); });
                 EXPECT_TRUE(found) << it.key().toStdString() << ": " << word.toStdString();
             }
-            for (const PlacedWord &p : words) {
+            for (const PdfWord &p : words) {
                 const QString text = p.text.toLower();
                 if (!pageOwn.contains(text) && own.contains(text)) {
                     EXPECT_LE(p.xMax, kRightMargin + kSlack)
@@ -146,7 +122,7 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
 
         // The place and date, the rule and its words on one page.
         const auto pageOf = [&](const QString &text) {
-            for (const PlacedWord &p : words)
+            for (const PdfWord &p : words)
                 if (p.text == text)
                     return p.page;
             return 0;
@@ -163,10 +139,28 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
     }
 }
 
+// The words standing alone on their rows below the notes' rule.
+QStringList loneWordsBelowTheRule(const QList<PdfWord> &words)
+{
+    QMap<QPair<int, int>, QStringList> rows; // by page and height
+    for (const PdfWord &p : words)
+        rows[{p.page, qRound(p.yMax)}] << p.text;
+    QStringList lone;
+    bool notes = false;
+    for (const QStringList &row : rows) {
+        if (notes && row.size() == 1)
+            lone << row.first();
+        notes = notes || row == QStringList{QString(27, QLatin1Char('_'))};
+    }
+    return lone;
+}
+
 // A printer whose borders take 28 pt at the sides, 42 above and 20 below:
 // every page, filled and blank, prints all the words it prints on a printer
 // with small borders, each within the printable area and the page's own
-// margins, its notes and the law's quotations included.
+// margins, its notes and the law's quotations included; those below the
+// notes' rule are paragraphs of their own, leaving no word alone on a row
+// where the page as laid out does not.
 TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
 {
     if (pdftotext().isEmpty()) {
@@ -174,9 +168,9 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
     }
     const QMarginsF extra(18 * 20, 6 * 20, 18 * 20, 0); // beyond the page's own 10, 36, 10 and 36 pt
     const QRectF area(28, 42, 595 - 56, kPageHeight - 42 - 36);
-    auto sorted = [](const QList<PlacedWord> &words) {
+    auto sorted = [](const QList<PdfWord> &words) {
         QStringList l;
-        for (const PlacedWord &w : words)
+        for (const PdfWord &w : words)
             l << w.text;
         l.sort();
         return l;
@@ -188,19 +182,22 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
         fillAll(w);
         for (const bool filled : {true, false}) {
             SCOPED_TRACE(filled ? "filled" : "blank");
-            const QList<PlacedWord> small = placedWords(printPdf(w, QStringLiteral("stretta.pdf"), filled));
+            const QList<PdfWord> small = pdfWords(printPdf(w, QStringLiteral("stretta.pdf"), filled));
             const QString pdf = programFile(QStringLiteral("larga.pdf"));
             fake.printerFactory = [&] { return std::make_unique<WideBorderSink>(openPdfPrinter(pdf), extra); };
             ASSERT_TRUE(filled ? w->printFilled() : w->printBlank());
             fake.printerFactory = printer.factory();
-            const QList<PlacedWord> wide = placedWords(pdf);
+            const QList<PdfWord> wide = pdfWords(pdf);
             ASSERT_FALSE(wide.isEmpty());
             EXPECT_EQ(sorted(wide), sorted(small));
-            for (const PlacedWord &p : wide) {
+            for (const PdfWord &p : wide) {
                 EXPECT_GE(p.xMin, area.left() - kSlack) << p.text.toStdString();
                 EXPECT_LE(p.xMax, area.right() + kSlack) << p.text.toStdString();
                 EXPECT_LE(p.yMax, area.bottom() + kSlack) << p.text.toStdString();
             }
+            const QStringList laidOut = loneWordsBelowTheRule(small);
+            for (const QString &word : loneWordsBelowTheRule(wide))
+                EXPECT_TRUE(laidOut.contains(word)) << word.toStdString();
         }
         closeWindow(w);
     }

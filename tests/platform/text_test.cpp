@@ -33,6 +33,7 @@ TEST(TextRules, TrimBlanksRemovesOnlyCharacter32)
     EXPECT_EQ(trimBlanks(QStringLiteral("\r\na\t")), QStringLiteral("\r\na\t"));
     EXPECT_EQ(trimBlanks(QStringLiteral("\u00A0x ")), QStringLiteral("\u00A0x"));
     EXPECT_EQ(trimBlanks(QStringLiteral("   ")), QString());
+    EXPECT_EQ(leadingBlanks(QStringLiteral("  \u00A0a ")), QStringLiteral("  "));
 }
 
 TEST(TextRules, UpperAnsi)

@@ -60,20 +60,28 @@ inline QString unescapedWord(QString text)
         .replace(QLatin1String("&amp;"), QLatin1String("&"));
 }
 
-// The words of a PDF file with their boxes, in points; none when it cannot
-// be read.
+// The words of a PDF file with their boxes, in points, and their pages
+// (from 1); none when it cannot be read.
 struct PdfWord {
     QString text;
     double xMin, yMin, xMax;
+    int page = 0;
+    double yMax = 0;
 };
 inline QList<PdfWord> pdfWords(const QString &pdf)
 {
-    static const QRegularExpression re(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    static const QRegularExpression re(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<PdfWord> words;
-    for (const auto &m : re.globalMatch(runPdftotext({QStringLiteral("-bbox")}, pdf)))
-        words.append({unescapedWord(m.captured(4)), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                      m.captured(3).toDouble()});
+    int page = 0;
+    for (const auto &m : re.globalMatch(runPdftotext({QStringLiteral("-bbox")}, pdf))) {
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        words.append({unescapedWord(m.captured(5)), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble(), page, m.captured(4).toDouble()});
+    }
     return words;
 }
 

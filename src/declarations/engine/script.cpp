@@ -212,6 +212,13 @@ Step Step::within(Coord edge) const
     return s;
 }
 
+Step Step::asParagraph() const
+{
+    Step s = *this;
+    s.paragraph = true;
+    return s;
+}
+
 namespace {
 Step make(Step::Kind kind)
 {
@@ -419,8 +426,73 @@ void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool 
     // A page's own line that opens with blanks (a note's further lines) goes
     // on as far in.
     if (!typed)
-        indent += p.textWidth(text.left(text.size() - trimBlanksLeft(text).size()));
+        indent += p.textWidth(leadingBlanks(text));
     printWithin(p, text, indent, rightLimit(p, typed, growth), endLine);
+}
+
+// A line of the page's own text alone on its row, as a note's lines are.
+bool isOwnLine(const Step &s, const ScriptSource &src)
+{
+    return s.kind == Step::Line && s.endLine && s.segments.size() == 1 && !s.segments[0].column
+        && !s.segments[0].content.holdsTyped(src) && s.condition(src);
+}
+
+bool isRule(const QString &line)
+{
+    return !line.isEmpty() && line.count(u'_') == line.size();
+}
+
+// A paragraph's last line of one word takes the last word of the line
+// before, where that line keeps two words and the two fit `room`.
+void noLoneLastWord(const Printer &p, QStringList &lines, double room)
+{
+    if (lines.size() < 2 || lines.constLast().contains(u' '))
+        return;
+    QString &before = lines[lines.size() - 2];
+    const qsizetype blank = before.lastIndexOf(u' ');
+    if (blank < 0 || !before.left(blank).contains(u' '))
+        return;
+    const QString last = before.mid(blank + 1) + u' ' + lines.constLast();
+    if (p.textWidth(last) > room)
+        return;
+    before.truncate(blank);
+    lines.last() = last;
+}
+
+// Prints a Block's steps as one paragraph (Step::asParagraph) where the
+// printer's edge would break one of its lines; false, printing nothing,
+// where none would break or the steps are not such lines.
+bool printedAsParagraph(const std::vector<Step> &steps, Printer &p, const ScriptSource &src, const Growth &growth)
+{
+    const double edge = rightLimit(p, false, growth);
+    if (std::isinf(edge))
+        return false;
+    QStringList lines;
+    for (const Step &s : steps) {
+        if (!isOwnLine(s, src))
+            return false;
+        lines.append(s.segments[0].content.evaluate(src));
+    }
+    const double start = p.currentX();
+    if (std::all_of(lines.begin(), lines.end(),
+                    [&](const QString &l) { return p.textWidth(trimBlanksRight(l)) <= edge - start; }))
+        return false;
+    qsizetype rules = 0;
+    while (rules < lines.size() && isRule(lines.at(rules)))
+        p.print(lines.at(rules++));
+    if (rules == lines.size())
+        return true;
+    const QString first = lines.at(rules);
+    const QString further = rules + 1 < lines.size() ? lines.at(rules + 1) : first;
+    const double indent = start + p.textWidth(leadingBlanks(further));
+    QStringList words;
+    for (qsizetype i = rules; i < lines.size(); ++i)
+        words += trimBlanks(lines.at(i)).split(u' ', Qt::SkipEmptyParts);
+    QStringList broken = brokenToWidth(p, leadingBlanks(first) + words.join(u' '), edge - start, edge - indent);
+    noLoneLastWord(p, broken, edge - indent);
+    p.setCurrentX(start);
+    printBrokenLines(p, broken, indent, true);
+    return true;
 }
 
 void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth);
@@ -500,7 +572,8 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
             growth.lift += lift;
             if (s.right)
                 growth.right = std::min(growth.right, s.right->evaluate(p, 0));
-            runSteps(s.steps, p, src, growth);
+            if (!s.paragraph || !printedAsParagraph(s.steps, p, src, growth))
+                runSteps(s.steps, p, src, growth);
             growth.lift = before.lift;
             growth.right = before.right;
         };

@@ -286,6 +286,34 @@ TEST_F(ScriptTest, AFixedTextGoesOnOnlyPastTheEdgeOfAPrinterWithWiderBorders)
     }
 }
 
+// A note or a quotation, laid out in fixed lines for the page's area: as
+// written there; where a printer's wider borders would break one of its
+// lines, one paragraph at the edge, each further line as far in as its
+// second, the last taking a word from the one before rather than stand
+// alone; a rule before it stays as it is. 104 characters to the edge.
+TEST_F(ScriptTest, ANoteIsOneParagraphOnlyPastTheEdgeOfAPrinterWithWiderBorders)
+{
+    const auto words = [](const char *w, int n) { return QString(w).append(' ').repeated(n).trimmed(); };
+    const QString rule = rep('_', 27), first = "¹ " + words("abcd", 20) + " pubblico",
+                  second = "  " + words("efgh", 18) + " fine";
+    const Step note = Block("Nota", {Line(rule), Line(first), Line(second)}).asParagraph();
+    EXPECT_EQ(run({note}), (QStringList{rule, first, second}));
+
+    rec.pageArea = QSizeF(12000, 16000);
+    EXPECT_EQ(run({note}), (QStringList{rule, "¹ " + words("abcd", 20), "pubblico " + words("efgh", 17), "efgh fine"}));
+    const QList<PrintedText> &t = rec.last().pages.at(0).texts;
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_EQ(t[1].pos.x(), 600);
+    EXPECT_EQ(t[2].pos.x(), 800);
+    EXPECT_EQ(t[3].pos.x(), 800);
+    // Lines that all fit print as written; a typed value is no note's.
+    src.texts = {{"txtLungo", first}};
+    EXPECT_EQ(run({Block("Nota", {Line(words("abcd", 20)), Line("  fine")}).asParagraph()}),
+              (QStringList{words("abcd", 20), "  fine"}));
+    EXPECT_EQ(run({Block("Nota", {Line(ctl("txtLungo")), Line(second)}).asParagraph()}),
+              (QStringList{"¹ " + words("abcd", 18), "abcd abcd pubblico", second})); // at the margin
+}
+
 // A box laid out by places whose typed lines take more than their own
 // rises on its page instead of passing the foot; inside its frame typed
 // text goes on at the frame's edge.
