@@ -750,7 +750,10 @@ void ArchiveWindow::saveRecord()
     if (!archive.openForChange())
         return failed();
     if (position_->text().isEmpty()) {
-        const int n = archive.count() + 1;
+        const std::optional<int> stored = archive.count();
+        if (!stored)
+            return failed();
+        const int n = *stored + 1;
         const SaveOutcome saved = archive.write(n, record);
         // A record the file kept though the disk did not confirm it: shown
         // as the archive holds it, so that saving again changes it in place.
@@ -914,7 +917,7 @@ void ArchiveWindow::showEnd(bool last)
         tellArchiveUnread(*archive.failure());
         return newRecord();
     }
-    const std::optional<int> measured = archive.records();
+    const std::optional<int> measured = archive.count();
     if (!measured) {
         tellArchiveUnread(*archive.failure());
         return newRecord();
@@ -953,7 +956,7 @@ std::optional<FileProblem> ArchiveWindow::stepQuietly(int delta)
         newRecord();
         return archive.failure();
     }
-    const std::optional<int> n = archive.records();
+    const std::optional<int> n = archive.count();
     if (!n) {
         newRecord();
         return archive.failure();

@@ -580,12 +580,7 @@ void ArchiveFile::close()
     lock_.reset();
 }
 
-int ArchiveFile::count() const
-{
-    return file_.isOpen() ? int(file_.size() / L) : 0;
-}
-
-std::optional<int> ArchiveFile::records()
+std::optional<int> ArchiveFile::count()
 {
     if (!file_.isOpen())
         return 0;
@@ -600,7 +595,11 @@ std::optional<int> ArchiveFile::records()
 std::optional<ArchiveRecord> ArchiveFile::read(int k)
 {
     failure_.reset();
-    if (!file_.isOpen() || k < 1 || k > count())
+    if (!file_.isOpen() || k < 1)
+        return std::nullopt;
+    // A length that cannot be read is a failed read, not a missing record.
+    const std::optional<int> n = count();
+    if (!n || k > *n)
         return std::nullopt;
     QByteArray b(L, Qt::Uninitialized);
     const qint64 got = io::preadAll(file_.handle(), b.data(), L, (k - 1) * L);
@@ -619,14 +618,19 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     // mounted read-only): said as the system refused the write.
     if (!file_.isWritable())
         return archiveFailure(FileStep::Open, readOnlyBecause_ ? readOnlyBecause_ : EACCES);
-    const int n = count();
-    if (k < 1 || k > n + 1)
-        return WriteOutcome::Failed;
     const int fd = file_.handle();
-    const QByteArray bytes = record.bytes();
-    const qint64 at = (k - 1) * L;
     // A failing call's errno, taken before anything else can change it.
     auto failedWith = [](int error) { return error ? error : EIO; };
+    // Measured on the disk: a length taken for 0 would make record 1 the
+    // place of an append.
+    const qint64 length = lengthOnDisk(fd);
+    if (length < 0)
+        return archiveFailure(FileStep::Read, failedWith(errno));
+    const int n = int(length / L);
+    if (k < 1 || k > n + 1)
+        return WriteOutcome::Failed;
+    const QByteArray bytes = record.bytes();
+    const qint64 at = (k - 1) * L;
     if (k == n + 1) {
         // Reported only once it is on the disk. Whatever part of a failed
         // record got in goes again; the length is checked on the disk, not
@@ -695,7 +699,13 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
 
 int ArchiveFile::append(const ArchiveRecord &record, SaveOutcome *outcome)
 {
-    const int k = count() + 1;
+    const qint64 length = file_.isOpen() ? lengthOnDisk(file_.handle()) : 0;
+    if (length < 0) {
+        if (outcome)
+            *outcome = archiveFailure(FileStep::Read, errno ? errno : EIO);
+        return 0;
+    }
+    const int k = int(length / L) + 1;
     const SaveOutcome written = write(k, record);
     if (outcome)
         *outcome = written;
@@ -713,7 +723,7 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
     failure_.reset();
     if (!file_.isOpen())
         return false;
-    const std::optional<int> measured = records();
+    const std::optional<int> measured = count();
     if (!measured)
         return false;
     const int n = *measured;

@@ -71,11 +71,10 @@ public:
     const std::optional<FileProblem> &failure() const { return failure_; }
     void close();
 
-    // Whole records in the open file; 0 when not open.
-    int count() const;
-    // The same, measured on the disk: nothing when the length cannot be
-    // read (failure() says why), never an empty archive.
-    std::optional<int> records();
+    // Whole records in the open file (0 when not open), measured on the
+    // disk: nothing when the length cannot be read (failure() says why),
+    // never an empty archive.
+    std::optional<int> count();
     // Record k, 1 to count(); nothing for any other number or a failed read
     // (a read the system refused is kept by failure()).
     std::optional<ArchiveRecord> read(int k);

@@ -334,7 +334,10 @@ ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why
         why->reset();
     if (!archive.open())
         return unread();
-    const int count = archive.count();
+    const std::optional<int> measured = archive.count();
+    if (!measured)
+        return unread();
+    const int count = *measured;
     keys.reserve(size_t(count));
     out.bytes.resize(qsizetype(std::max(count, 1)) * 48);
     qsizetype used = 0;
@@ -394,7 +397,7 @@ std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QSt
     // record, and the archive's failure() says why.
     bool unread = false;
     auto readAt = [&](int n) -> std::optional<FoundRecord> {
-        if (n < 1 || n > archive.count())
+        if (n < 1)
             return std::nullopt;
         auto r = archive.read(n);
         unread = !r && archive.failure();

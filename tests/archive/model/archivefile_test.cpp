@@ -353,6 +353,32 @@ TEST_F(ArchiveFileTest, FilesWhoseStateCannotBeReadAreSaidAsAFailedRead)
          journal + unread},
         {"delete", ending("/Archivio.zlv"), [&] { return said(ArchiveFile::removeRecord(1).failure()); },
          archive + unread},
+        // Once open, a length that cannot be read is no empty archive: an
+        // append taking it for one would write over record 1.
+        {"append", ending("/Archivio.zlv"),
+         [&] {
+             io::disarm();
+             ArchiveFile f;
+             EXPECT_TRUE(f.open());
+             io::failStats(EIO, ending("/Archivio.zlv"));
+             SaveOutcome saved = WriteOutcome::Done;
+             EXPECT_EQ(f.append(person("NUOVO"), &saved), 0);
+             return saved.failure ? describe(*saved.failure) : QString();
+         },
+         archive + unread},
+        {"count and read", ending("/Archivio.zlv"),
+         [&] {
+             io::disarm();
+             ArchiveFile f;
+             EXPECT_TRUE(f.open());
+             io::failStats(EIO, ending("/Archivio.zlv"));
+             EXPECT_FALSE(f.read(1));
+             const QString read = said(f.failure());
+             EXPECT_FALSE(f.count());
+             EXPECT_EQ(said(f.failure()), read);
+             return read;
+         },
+         archive + unread},
     };
     for (const auto &c : cases) {
         io::failStats(EIO, c.of);
