@@ -79,6 +79,8 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
                                  "vale per ogni utente. Chiedere all'utente ")
                 + userCalled(target.st_uid)
                 + QStringLiteral(", a cui appartiene, di togliere il contrassegno e riprovare.");
+        // Only what the use needs, of this user alone: opening it to every
+        // user would hand it to all of them.
         if (target.st_uid != ::geteuid()) {
             const QString owner = userCalled(target.st_uid);
             return it
@@ -87,7 +89,8 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
                           : QStringLiteral(" non può essere letto: appartiene all'utente ") + owner
                            + QStringLiteral(", che non ne consente la lettura."))
                 + QStringLiteral(" Chiedere all'utente ") + owner
-                + QStringLiteral(" di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.");
+                + (change ? QStringLiteral(" di consentirne la lettura e la modifica a questo utente e riprovare.")
+                          : QStringLiteral(" di consentirne la lettura a questo utente e riprovare."));
         }
         return it
             + (change ? QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")
@@ -186,7 +189,7 @@ QString describe(const FileFailure &failure)
     case FileStep::Open:
         return describeFileProblem(failure.kind, failure.path, failure.error, failure.use);
     case FileStep::Replace:
-        return describeReplaceProblem(failure.kind, failure.path, failure.error);
+        return describeReplaceProblem(failure.kind, failure.path, failure.error, failure.use);
     case FileStep::TooLarge:
         return describeTooLarge(failure.kind, failure.path, failure.size, failure.limit, failure.atLeast);
     case FileStep::Read:
@@ -278,7 +281,15 @@ QString describe(const FileProblem &problem)
             return theFile(f.kind, f.path) + QStringLiteral(" appartiene all'utente ") + userCalled(f.owner)
                 + QStringLiteral(" e non può essere ") + f.what
                 + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. ")
-                + askOwnerOrFolderOwner(f.path, f.owner, QStringLiteral(" di aprire l'archivio con Zelvano Pro"));
+                + (f.unread ? QStringLiteral("Chiedere all'utente ") + userCalled(f.owner)
+                           + QStringLiteral(" di aprire l'archivio con Zelvano Pro e riprovare.")
+                           + (f.owner == 0 ? QString()
+                                           : QStringLiteral(" Il file può contenere la sola copia di un record di un "
+                                                            "salvataggio interrotto: prima di eliminarlo, "
+                                                            "l'amministratore del sistema può aprire l'archivio con "
+                                                            "Zelvano Pro, che lo applica o lo mette da parte."))
+                            : askOwnerOrFolderOwner(f.path, f.owner,
+                                                    QStringLiteral(" di aprire l'archivio con Zelvano Pro")));
         }
     };
     const QString said = std::visit(Said(), problem.why);
@@ -295,12 +306,21 @@ QString describeTooLarge(const QString &kind, const QString &path, qint64 size, 
               .arg(limit);
 }
 
-QString describeReplaceProblem(const QString &kind, const QString &path, int error)
+QString describeReplaceProblem(const QString &kind, const QString &path, int error, FileUse use)
 {
     struct stat st { };
     const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    // A copy goes to a folder of the user's choice, not the program's, and
+    // its old file is another user's to keep: asking that user to make the
+    // copy would hand them the archive.
+    const bool placed = use == FileUse::Place;
     if ((error == EPERM || error == EACCES) && there && ownersOnly(path, st)) {
         const QString owner = userCalled(st.st_uid);
+        if (placed)
+            return theFile(kind, path) + QStringLiteral(" non può essere sostituito: appartiene all'utente ") + owner
+                + QStringLiteral(" e la sua cartella consente a ogni utente di sostituire soltanto i propri file. "
+                                 "Scegliere un altro nome per la copia, oppure chiedere all'utente ")
+                + owner + QStringLiteral(" di eliminare il suo file, e riprovare.");
         return theFile(kind, path) + QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente ")
             + owner
             + QStringLiteral(" e la cartella di Zelvano Pro consente a ogni utente di sostituire soltanto i propri "
@@ -310,8 +330,9 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
     const QByteArray folder = QFile::encodeName(io::folderOf(path));
     if ((error == EPERM || error == EACCES) && ::access(folder.constData(), W_OK | X_OK) != 0)
         return theFile(kind, path)
-            + QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non consente la "
-                             "scrittura.");
+            + (placed ? QStringLiteral(" non può essere sostituito: la sua cartella non consente la scrittura.")
+                      : QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non "
+                                       "consente la scrittura."));
     return describeFileProblem(kind, path, error, FileUse::Change);
 }
 
@@ -373,12 +394,17 @@ QString describeRightsProblem(const QString &kind, const QString &path, const Ri
 {
     const QString it = theFile(kind, path);
     const QString replaced = it + QStringLiteral(" non può essere sostituito: ");
-    const QString openToAll =
-        QStringLiteral("di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.");
-    const QString askOwner = problem.owner == ::geteuid()
-        ? QStringLiteral("Renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.")
-        : QStringLiteral("Chiedere all'utente ") + userCalled(problem.owner) + QStringLiteral(", a cui appartiene, ")
-            + openToAll;
+    // Never to open the file wider than it is: only what lets the new file
+    // keep the rights, asked of whoever can give it.
+    const QString group = groupCalled(problem.group);
+    const QString ownGroup = QStringLiteral("un gruppo di cui questo utente fa parte, oppure ")
+        + (problem.owner == ::geteuid() ? QStringLiteral("chiedere all'amministratore")
+                                        : QStringLiteral("all'amministratore"))
+        + QStringLiteral(" del sistema di aggiungere questo utente al gruppo ") + group
+        + QStringLiteral(", e riprovare.");
+    const QString askOwner = problem.owner == ::geteuid() ? QStringLiteral("Dare al file ") + ownGroup
+                                                          : QStringLiteral("Chiedere all'utente ")
+            + userCalled(problem.owner) + QStringLiteral(", a cui appartiene, di dare al file ") + ownGroup;
     switch (problem.reason) {
     case RightsProblem::None:
         break;
@@ -405,10 +431,11 @@ QString describeRightsProblem(const QString &kind, const QString &path, const Ri
             + (!reads && !writes ? QStringLiteral("leggerlo né modificarlo")
                    : !writes     ? QStringLiteral("modificarlo")
                                  : QStringLiteral("leggerlo"))
-            + QStringLiteral(". Chiedere all'utente ") + name + QLatin1Char(' ') + openToAll;
+            + QStringLiteral(". Chiedere all'utente ") + name
+            + QStringLiteral(", o all'amministratore del sistema, di eseguire questa modifica con Zelvano Pro.");
     }
     case RightsProblem::GroupNotKept:
-        return replaced + QStringLiteral("appartiene al gruppo ") + groupCalled(problem.group)
+        return replaced + QStringLiteral("appartiene al gruppo ") + group
             + (problem.member ? QStringLiteral(" e il nuovo file non può essere dato a quel gruppo: ")
                        + rightsReason(problem.error) + QLatin1Char(',')
                               : QStringLiteral(", di cui questo utente non fa parte, e il nuovo file non potrebbe "
@@ -459,6 +486,7 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
             denied = other + QStringLiteral(" non concede la modifica al gruppo ") + groupCalled(gid_t(why.denied.id));
             break;
         case Writer::Everyone:
+        case Writer::AllBut:
             denied = other + QStringLiteral(" non concede la modifica a ogni utente");
             break;
         }
@@ -474,6 +502,10 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
             break;
         case Writer::Everyone:
             because = QStringLiteral("tutti gli utenti possono modificarlo, ma ") + denied;
+            break;
+        case Writer::AllBut:
+            because = QStringLiteral("gli utenti che non fanno parte del gruppo ") + groupCalled(gid_t(why.writer.id))
+                + QStringLiteral(" possono modificarlo, ma ") + denied;
             break;
         }
         break;

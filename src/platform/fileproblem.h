@@ -11,7 +11,10 @@
 namespace zp {
 
 // What the file was wanted for: the sentence names the permission that lacks.
-enum class FileUse { Read, Change };
+// `Place`: a copy put at a name the user chose (a backup), in a folder that
+// need not be the program's; the file there is replaced by a rename, never
+// written.
+enum class FileUse { Read, Change, Place };
 
 // The sentence for a file that cannot be used. `kind` names it as the texts
 // do ("file di blocco", "file di archivio", ...); `error` is the errno of the
@@ -96,12 +99,15 @@ struct GrowthRefused {
 // Another user's journal `path` (`kind`) of the archive, which this user
 // could not handle as it had to (`what` it could not be: "letto", ...): it
 // stays until that user opens the archive, and keeps the archive from
-// changes meanwhile.
+// changes meanwhile. One this user could not even read (`unread`) may
+// hold the only copy of a record a save cut short: nobody is asked to
+// remove it.
 struct OthersJournal {
     QString kind;
     QString path;
     uid_t owner = 0;
     QString what;
+    bool unread = false;
 };
 
 // Why a change of one of the program's files failed, carried as it is
@@ -115,8 +121,8 @@ struct FileProblem {
 QString describe(const FileProblem &problem);
 
 // The sentence for a replacing rename or removal of `path` that failed
-// with `error`.
-QString describeReplaceProblem(const QString &kind, const QString &path, int error);
+// with `error`; for `use` Place, of a copy put at that name.
+QString describeReplaceProblem(const QString &kind, const QString &path, int error, FileUse use = FileUse::Change);
 
 // The sentence for the bytes of a file that could not be written out
 // (a full disk, an I/O error) with `error`.

@@ -397,8 +397,11 @@ std::optional<FileProblem> ArchiveFile::recover()
         if (error == ENOENT)
             return std::nullopt;
         if (error == EACCES || error == EPERM)
-            if (const auto owner = othersJournal())
-                return othersJournalProblem(*owner, QStringLiteral("letto"));
+            if (const auto owner = othersJournal()) {
+                FileProblem unread = othersJournalProblem(*owner, QStringLiteral("letto"));
+                std::get<OthersJournal>(unread.why).unread = true;
+                return unread;
+            }
         return why ? why : FileProblem{FileFailure{kJournalKind, journalPath(), FileStep::Open, error, FileUse::Read}};
     }
     const FileRights journalRights = rightsOf(jfd);
@@ -436,7 +439,8 @@ std::optional<FileProblem> ArchiveFile::recover()
     if (fd < 0)
         return failed(openError);
     const FileRights archiveRights = rightsOf(fd);
-    if (const Distrust distrusted = distrust(journalRights, archiveRights)) {
+    // A group that may write the journal is judged by its members.
+    if (const Distrust distrusted = distrust(journalRights, archiveRights, S_IWOTH, true)) {
         io::close(fd);
         return done(setJournalAside(bytes, &why, distrusted));
     }

@@ -260,13 +260,14 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
         return " non può essere sostituito: il nuovo file apparterrebbe a questo utente e l'utente daemon, a cui "
                "appartiene ora, non potrebbe più "
             + what
-            + ". Chiedere all'utente daemon di renderlo leggibile e scrivibile da tutti gli utenti della cartella e "
-              "riprovare.";
+            + ". Chiedere all'utente daemon, o all'amministratore del sistema, di eseguire questa modifica con "
+              "Zelvano Pro.";
     };
     const QString groupLoses =
         " non può essere sostituito: appartiene al gruppo daemon, di cui questo utente non fa parte, e il nuovo file "
         "non potrebbe appartenervi: gli utenti di quel gruppo perderebbero i loro permessi. Chiedere all'utente root, "
-        "a cui appartiene, di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.";
+        "a cui appartiene, di dare al file un gruppo di cui questo utente fa parte, oppure all'amministratore del "
+        "sistema di aggiungere questo utente al gruppo daemon, e riprovare.";
     const struct {
         const char *what;
         bool byOther; // made by the other user, else by root
