@@ -393,6 +393,7 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
     };
     const int record = recordWrite();
     ASSERT_GT(record, 0);
+    bool tampersLeft = false; // rows a reader tampers with, not run
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         emptyFolder();
@@ -416,8 +417,10 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         if (c.tamper != Untouched) {
             const QByteArray forged = forgedJournal(1, whole.left(L), person("PIRATA", "NP", "TP").bytes());
             AsOtherUser reader;
-            if (!reader.active())
-                GTEST_SKIP() << "needs root to be another user";
+            if (!reader.active()) {
+                tampersLeft = true;
+                continue;
+            }
             // In place: the same file, its owner and mode.
             const int fd = ::open(journalName.constData(), O_WRONLY | O_TRUNC);
             EXPECT_EQ(fd >= 0, c.journal != 0);
@@ -442,6 +445,8 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         }
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    if (tampersLeft)
+        GTEST_SKIP() << "the rows a reader tampers with need root to be another user";
 }
 
 // A right that cannot be read grants nothing: a journal whose own access
