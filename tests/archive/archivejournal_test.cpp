@@ -388,7 +388,7 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         // Its group's members may only read it: all but them may write it.
         {"open to all but its group", 0644, 0646, Untouched,
          anyone(QString(named).replace("record 1", "record 2"),
-                "gli utenti che non fanno parte del gruppo " + groupCalled(0))},
+                "gli utenti che non fanno parte del gruppo " + groupCalled(::getegid()))},
         {"an earlier build's, beside an archive any user may write", 0666, 0666, Untouched, {}},
     };
     const int record = recordWrite();
