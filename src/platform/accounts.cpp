@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <grp.h>
 #include <mutex>
+#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -77,22 +78,33 @@ QString groupCalled(gid_t gid)
     return QStringLiteral("con identificativo %1").arg(gid);
 }
 
-std::vector<uid_t> membersOf(gid_t gid)
+std::optional<std::vector<uid_t>> membersOf(gid_t gid)
 {
     std::vector<uid_t> members;
     // Those whose main group it is: the users are read through once, one
-    // reader at a time (the system keeps one place in the list).
+    // reader at a time (the system keeps one place in the list). A list
+    // not read to its end tells nothing.
     {
         static std::mutex reading;
         const std::lock_guard<std::mutex> one(reading);
         QByteArray buffer(16384, Qt::Uninitialized);
         passwd entry{};
         passwd *found = nullptr;
+        int error = 0;
         ::setpwent();
-        while (::getpwent_r(&entry, buffer.data(), size_t(buffer.size()), &found) == 0 && found)
+        while ((error = ::getpwent_r(&entry, buffer.data(), size_t(buffer.size()), &found)) != ENOENT) {
+            if (error == ERANGE && buffer.size() < (1 << 20)) {
+                buffer.resize(buffer.size() * 2);
+                continue;
+            }
+            if (error != 0 || !found)
+                break;
             if (found->pw_gid == gid)
                 members.push_back(found->pw_uid);
+        }
         ::endpwent();
+        if (error != ENOENT)
+            return std::nullopt;
     }
     // Those the group names.
     QByteArray buffer;

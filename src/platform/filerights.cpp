@@ -117,7 +117,11 @@ std::optional<Writer> groupDenied(gid_t gid, const FileRights &file, const FileR
     }
     if (!denied || !byMembers)
         return denied;
-    for (const uid_t member : membersOf(gid))
+    // Members that cannot be listed prove nothing.
+    const auto members = membersOf(gid);
+    if (!members)
+        return denied;
+    for (const uid_t member : *members)
         if (counts(member) && !userMayDo(member, file, want))
             return Writer{Writer::User, member};
     return std::nullopt;

@@ -273,7 +273,7 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
     const gid_t nogroup = AsOtherUser::gid();
     auto membersWrite = [nogroup](uid_t left) {
         QStringList entries;
-        for (const uid_t member : membersOf(nogroup))
+        for (const uid_t member : membersOf(nogroup).value_or(std::vector<uid_t>{}))
             if (member != left)
                 entries << "u:" + QString::number(member) + ":rw";
         return entries.join(',');

@@ -66,9 +66,10 @@ TEST(FileRights, EveryoneWhoMayWriteTheOneMayWriteTheOther)
     const QByteArray ownGroupReads = listOf({{0x01, 6, 0}, {0x04, 4, 0}, {0x10, 6, 0}, {0x20, 6, 0}});
     // A list that lets every member of nogroup the system lists but `left`
     // write, each by an entry of their own; nogroup itself is named nowhere.
+    ASSERT_TRUE(membersOf(nogroup)) << "the system's users could not be read";
     auto membersWrite = [nogroup](uid_t left) {
         std::vector<Entry> entries{{0x01, 6, 0}, {0x04, 4, 0}, {0x10, 6, 0}, {0x20, 4, 0}};
-        for (const uid_t member : membersOf(nogroup))
+        for (const uid_t member : membersOf(nogroup).value_or(std::vector<uid_t>{}))
             if (member != left)
                 entries.push_back({0x02, 6, member});
         return listOf(entries);
