@@ -1,5 +1,6 @@
 #include "modules.h"
 #include "platform/italian.h"
+#include "platform/widgets/display.h"
 #include "platform/widgets/qtplugins.h"
 #include "platform/widgets/qtservices.h"
 #include "toolkit/registry.h"
@@ -7,8 +8,14 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char **argv)
 {
+    if (!zp::displayCanBeHad(argc, argv)) {
+        std::fputs(zp::kNoDisplayMessage, stderr);
+        return 1;
+    }
     zp::useQtsOwnPluginsOnly();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));

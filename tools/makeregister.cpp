@@ -2,18 +2,23 @@
 // folder. Every name the national register has given a municipality (the
 // Italian one and the second language's, today's and past ones) becomes a
 // whole-name key by the program's own rule, under the province of its period
-// and under the municipality's province of today, with each period of the
-// register in which it stood for a code, as the register has it, the name as
-// the register writes it and where its words end; every foreign state of
-// today under "EE" by its names and by the common names the data folder
-// lists for some; and a name of the municipality table that no name of its
-// code is, nor begins (a misspelt key, a state of before), on its code's
-// days. Each code's periods go with its province and name. The postal code
-// and the prefix are the municipality table's for the same code, or for a
-// code the register gives the same ISTAT number, or for a code of the same
-// name and province that ended before. A cell that cannot be written safely
-// stops the build, naming the file and the line.
+// and under the municipality's province of today (or the last one, for one
+// that has ceased), with each period of the register in which it stood for a
+// code, as the register has it, the name as the register writes it and where
+// its words end (a municipality listed without a code under a code of its
+// own that no tax code holds); every foreign state of today under "EE" by
+// its names and by the common names the data folder lists for some; and a
+// name of the municipality table that no name of its code is, nor begins (a
+// misspelt key, a state of before), on its code's days. Each code's periods
+// go with its province and name. The texts stand in one block and the
+// tables hold offsets into it, no pointer, so that the loader has nothing to
+// relocate in them. The postal code and the prefix are the municipality
+// table's for the same code, or for a code the register gives the same ISTAT
+// number, or for a code of the same name and province that ended before. A
+// cell that cannot be written safely stops the build, naming the file and
+// the line.
 #include "municipalities/key/namekey.h"
+#include "municipalities/register.h"
 
 #include <QDate>
 #include <QFile>
@@ -47,16 +52,16 @@ constexpr Span kAlways{0, 99999999};
 struct Period {
     QString code;
     Span span;
-    bool italian = false, second = false; // the languages the name has that period
-    quint64 wordEnds = 0;                 // bit n: a word of its spelling that period ends after n letters
-    QString shown;                        // its spelling that period
+    bool second = false;  // a name in the second language that period (the Italian one too, where alike)
+    quint64 wordEnds = 0; // bit n: a word of its spelling that period ends after n letters
+    QString shown;        // its spelling that period
 };
 
 // A name's period in Italian, or in the second language.
 Period periodOf(const QString &code, Span span, bool second = false)
 {
     Period p;
-    std::tie(p.code, p.span, p.italian, p.second) = std::tuple(code, span, !second, second);
+    std::tie(p.code, p.span, p.second) = std::tuple(code, span, second);
     return p;
 }
 
@@ -235,7 +240,6 @@ void add(Names &names, const QString &province, const QString &name, const QStri
     if (same == filed.periods.end()) {
         filed.periods.append(period);
     } else {
-        same->italian = same->italian || period.italian;
         same->second = same->second || period.second;
         same->wordEnds |= period.wordEnds;
     }
@@ -285,49 +289,77 @@ struct RegisterRow {
 
 struct Municipalities {
     QList<RegisterRow> rows;
-    QHash<QString, QString> todaysProvince;    // code -> province
+    // code -> the province of its latest period: today's, or the one a
+    // ceased municipality last stood in
+    QHash<QString, QString> lastProvince;
     CodeDays codeDays;                         // code -> its periods under any name
     QHash<QString, QSet<QString>> istatOfCode; // the ISTAT numbers a code has had
     QHash<QString, QSet<QString>> codesOfIstat;
 };
 
+// A municipality the register lists without a code ("ND") is filed under a
+// code of its own, kNoCode and two digits, which no tax code holds: its rows
+// are one municipality where they share its Italian name or an ISTAT number
+// (Montefreddo, renamed Monte Chilovi). Gives that code.
+QString noCodeOf(const QString &name, const QString &istat, QList<std::pair<QSet<QString>, QSet<QString>>> &known)
+{
+    qsizetype at = 0;
+    while (at < known.size() && !known[at].first.contains(name) && !known[at].second.contains(istat))
+        ++at;
+    if (at == known.size())
+        known.emplace_back();
+    known[at].first.insert(name);
+    known[at].second.insert(istat);
+    if (at > 99)
+        fail(QStringLiteral("more than 100 municipalities without a code"));
+    return QString::fromLatin1(zp::kNoCode.data(), qsizetype(zp::kNoCode.size()))
+        + QStringLiteral("%1").arg(at, 2, 10, QChar(u'0'));
+}
+
 Municipalities readMunicipalities(const QString &path)
 {
     Municipalities m;
+    QList<std::pair<QSet<QString>, QSet<QString>>> withoutCode; // Italian names, ISTAT numbers
+    QHash<QString, Span> latest;                                // code -> its latest period
     for (const Line &r :
          readTable(path,
                    {QStringLiteral("cadastral_code"), QStringLiteral("name"), QStringLiteral("other_name"),
                     QStringLiteral("province"), QStringLiteral("valid_from"), QStringLiteral("valid_to"),
                     QStringLiteral("status"), QStringLiteral("istat_code")})) {
-        const QString &code = r["cadastral_code"_L1], &province = r["province"_L1];
+        const QString &province = r["province"_L1];
         const QString &status = r["status"_L1], &istat = r["istat_code"_L1];
-        if (code == u"ND")
-            continue; // a period whose code the register does not know
-        if (!isCode(code))
-            r.refuse(QStringLiteral("not a cadastral code: ") + code);
+        const bool known = r["cadastral_code"_L1] != u"ND";
+        if (known && !isCode(r["cadastral_code"_L1]))
+            r.refuse(QStringLiteral("not a cadastral code: ") + r["cadastral_code"_L1]);
         if (!matches("[A-Z]{2}", province))
             r.refuse(QStringLiteral("not a province of two capitals: ") + province);
         if (!matches("[AC]", status) || !matches("[0-9]{6}", istat))
             r.refuse(QStringLiteral("not a status and ISTAT number: ") + status + u' ' + istat);
         checkName(r, r["name"_L1], true);
         checkName(r, r["other_name"_L1], false);
+        const QString code = known ? r["cadastral_code"_L1] : noCodeOf(r["name"_L1].trimmed(), istat, withoutCode);
         RegisterRow row{code, province, {r["name"_L1]}, spanOf(r, r["valid_from"_L1], r["valid_to"_L1])};
         if (!r["other_name"_L1].isEmpty())
             row.names << r["other_name"_L1];
-        if (status == u"A")
-            m.todaysProvince.insert(code, province);
+        if (!latest.contains(code) || row.span.to >= latest.value(code).to) {
+            latest.insert(code, row.span);
+            m.lastProvince.insert(code, province);
+        }
         QList<CodeSpan> &spans = m.codeDays[code];
         if (std::none_of(spans.begin(), spans.end(), [&row](const CodeSpan &c) { return c.span == row.span; }))
             spans.append({row.span, province, row.names.first().trimmed()});
-        m.istatOfCode[code].insert(istat);
-        m.codesOfIstat[istat].insert(code);
+        if (known) { // a postal code goes by the ISTAT number only to a code
+            m.istatOfCode[code].insert(istat);
+            m.codesOfIstat[istat].insert(code);
+        }
         m.rows << row;
     }
     return m;
 }
 
-// Each name under the province of its period and, for a municipality of
-// today, under its province of today, and under the province the
+// Each name under the province of its period, under its municipality's
+// province of today or, for one that has ceased, the province it last stood
+// in (which a document of today writes for it), and under the province the
 // municipality table gives its code (the table's "FO" for Forlì).
 void fileMunicipalityNames(const Municipalities &m, const Table &table, Names &names)
 {
@@ -339,7 +371,7 @@ void fileMunicipalityNames(const Municipalities &m, const Table &table, Names &n
                 continue;
             const Period period = periodOf(row.code, row.span, i > 0);
             add(names, row.province, name, *key, period);
-            for (const QString &other : {m.todaysProvince.value(row.code), table.provinces.value(row.code)})
+            for (const QString &other : {m.lastProvince.value(row.code), table.provinces.value(row.code)})
                 if (!other.isEmpty())
                     add(names, other, name, *key, period);
         }
@@ -441,6 +473,8 @@ void fileTableNames(const Table &table, Names &names, CodeDays &days)
 // (Bellagio, M335 since 2014, A744 before); none where there is none.
 Place placeOfCode(const QString &code, const Table &table, const Municipalities &m, const CodeDays &days)
 {
+    if (zp::isNoCode(code.toStdString()))
+        return Place{}; // no code, so no place of its own
     if (table.places.contains(code))
         return table.places.value(code);
     QStringList others;
@@ -475,9 +509,32 @@ QString quoted(const QString &s)
     return u'"' + s + u'"';
 }
 
+// The one block of text the tables point into by offsets, so that they hold
+// no pointer for the loader to relocate: each text once, ending in a NUL.
+class TextBlock
+{
+public:
+    qsizetype at(const QString &text)
+    {
+        if (const auto it = at_.constFind(text); it != at_.cend())
+            return *it;
+        const qsizetype offset = size_;
+        at_.insert(text, offset);
+        size_ += text.toUtf8().size() + 1;
+        source_ += QStringLiteral("    \"") + text + QStringLiteral("\\0\"\n");
+        return offset;
+    }
+    const QString &source() const { return source_; }
+
+private:
+    QHash<QString, qsizetype> at_;
+    qsizetype size_ = 0;
+    QString source_; // adjacent literals, one a text
+};
+
 // The rows of kNames and kPeriods: each name with its periods, oldest first.
 std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &table, const Municipalities &m,
-                                              const CodeDays &days)
+                                              const CodeDays &days, TextBlock &text)
 {
     QString nameRows, periodRows;
     qsizetype periods = 0;
@@ -488,12 +545,12 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
             return std::tuple(a.span.from, a.span.to, a.code) < std::tuple(b.span.from, b.span.to, b.code);
         });
         nameRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6},\n")
-                        .arg(quoted(it.key().first))
-                        .arg(it.key().first.size())
-                        .arg(quoted(it.key().second))
+                        .arg(text.at(it.key().first))
+                        .arg(text.at(it->shown))
                         .arg(periods)
                         .arg(held.size())
-                        .arg(quoted(it->shown));
+                        .arg(it.key().first.size())
+                        .arg(quoted(it.key().second));
         for (const Period &p : held) {
             if (!places.contains(p.code))
                 places.insert(p.code, placeOfCode(p.code, table, m, days));
@@ -503,8 +560,8 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
                               .arg(p.span.from)
                               .arg(p.span.to)
                               .arg(p.wordEnds)
-                              .arg(p.second && !p.italian ? QStringLiteral("true") : QStringLiteral("false"))
-                              .arg(quoted(p.shown));
+                              .arg(text.at(p.shown))
+                              .arg(p.second ? QStringLiteral("true") : QStringLiteral("false"));
             ++periods;
         }
     }
@@ -513,7 +570,7 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
 
 // The rows of kCodeDays: each code's periods under any name, oldest first,
 // with the province the municipality table gives the code.
-QString codeDayRows(const CodeDays &days, const Table &table)
+QString codeDayRows(const CodeDays &days, const Table &table, TextBlock &text)
 {
     QString rows;
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
@@ -526,28 +583,32 @@ QString codeDayRows(const CodeDays &days, const Table &table)
                         .arg(quoted(it.key()), quoted(s.province))
                         .arg(s.span.from)
                         .arg(s.span.to)
-                        .arg(quoted(s.name), quoted(table.provinces.value(it.key())));
+                        .arg(text.at(s.name))
+                        .arg(quoted(table.provinces.value(it.key())));
     }
     return rows;
 }
 
-void writeSource(const QString &path, const std::pair<QString, QString> &namesAndPeriods, const QString &days)
+void writeSource(const QString &path, const QString &text, const std::pair<QString, QString> &namesAndPeriods,
+                 const QString &days)
 {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         fail(path + QStringLiteral(": cannot be written"));
     out.write(QStringLiteral("// Generated from the data folder at build time; do not edit.\n"
                              "#include \"municipalities/register.h\"\n\n"
-                             "namespace zp {\nnamespace {\n\n"
-                             "constexpr RegisterName kNames[] = {\n%1};\n\n"
-                             "constexpr RegisterPeriod kPeriods[] = {\n%2};\n\n"
-                             "constexpr RegisterCodeDays kCodeDays[] = {\n%3};\n\n"
+                             "namespace zp {\n\n"
+                             "constinit const char kRegisterText[] =\n%1    \"\";\n\n"
+                             "namespace {\n\n"
+                             "constexpr RegisterName kNames[] = {\n%2};\n\n"
+                             "constexpr RegisterPeriod kPeriods[] = {\n%3};\n\n"
+                             "constexpr RegisterCodeDays kCodeDays[] = {\n%4};\n\n"
                              "} // namespace\n\n"
                              "constinit const std::span<const RegisterName> kRegisterNames{kNames};\n"
                              "constinit const std::span<const RegisterPeriod> kRegisterPeriods{kPeriods};\n"
                              "constinit const std::span<const RegisterCodeDays> kRegisterCodeDays{kCodeDays};\n\n"
                              "} // namespace zp\n")
-                  .arg(namesAndPeriods.first, namesAndPeriods.second, days)
+                  .arg(text, namesAndPeriods.first, namesAndPeriods.second, days)
                   .toUtf8());
     if (!out.commit())
         fail(path + QStringLiteral(": cannot be written"));
@@ -569,6 +630,9 @@ int main(int argc, char **argv)
     fileMunicipalityNames(municipalities, table, names);
     fileStateNames(arg(4), fileStates(arg(3), names, days), names);
     fileTableNames(table, names, days);
-    writeSource(arg(5), nameAndPeriodRows(names, table, municipalities, days), codeDayRows(days, table));
+    TextBlock text;
+    const auto namesAndPeriods = nameAndPeriodRows(names, table, municipalities, days, text);
+    const QString codeDays = codeDayRows(days, table, text);
+    writeSource(arg(5), text.source(), namesAndPeriods, codeDays);
     return 0;
 }

@@ -57,8 +57,9 @@ ArchiveListBox::ArchiveListBox(QWidget *parent)
     setUniformItemSizes(true);
 }
 
-void ArchiveListBox::setEntries(ListEntries entries)
+void ArchiveListBox::setEntries(ListEntries entries, std::optional<FileProblem> unread)
 {
+    unread_ = std::move(unread);
     model_->reset(std::move(entries));
 }
 
@@ -108,8 +109,12 @@ void ArchiveListBox::selectionChanged(const QItemSelection &selected, const QIte
 void buildArchiveList(ArchiveListBox *list, ListKind kind)
 {
     // The list box keeps its entries sorted without regard to case.
-    list->setEntries(readSortedListEntries(kind));
+    std::optional<FileProblem> unread;
+    ListEntries entries = readSortedListEntries(kind, &unread);
+    list->setEntries(std::move(entries), unread);
     tellArchiveNotices();
+    if (unread)
+        tellArchiveUnread(*unread);
 }
 
 namespace {
@@ -259,6 +264,8 @@ void printArchiveList(const QStringList &entries, const QString &confirmTitle, L
 
 void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle, ListKind kind)
 {
+    if (list->unread())
+        return tellArchiveUnread(*list->unread());
     printArchiveList(listTexts(list), confirmTitle, kind, list->surnameLengths());
 }
 

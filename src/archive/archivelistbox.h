@@ -25,7 +25,11 @@ class ArchiveListBox : public QListView
 public:
     explicit ArchiveListBox(QWidget *parent = nullptr);
 
-    void setEntries(ListEntries entries);
+    // The entries read, or none and why the archive could not be read.
+    void setEntries(ListEntries entries, std::optional<FileProblem> unread = std::nullopt);
+    // Why the list holds nothing of the archive: its read failed; none
+    // when it was read whole.
+    const std::optional<FileProblem> &unread() const { return unread_; }
     // Every entry, in list order, made on demand.
     QStringList entries() const;
     // How many characters each entry's surname takes, in list order.
@@ -49,11 +53,12 @@ protected:
 
 private:
     ArchiveEntryModel *model_;
+    std::optional<FileProblem> unread_;
 };
 
 // Fills `list` with the entries of `kind` read from the archive, sorted
-// without regard to case. Reports nothing: an unreadable archive gives what
-// could be read.
+// without regard to case. An archive that cannot be read whole leaves the
+// list empty and is said ("Impossibile leggere l'archivio." and why).
 void buildArchiveList(ArchiveListBox *list, ListKind kind = ListKind::Default);
 
 // The first entry, from the top, that begins with `text` (case ignored);
@@ -78,6 +83,7 @@ QString archiveListJobTitle(ListKind kind);
 // where given, holds how many characters each entry's surname takes.
 void printArchiveList(const QStringList &entries, const QString &confirmTitle, ListKind kind,
                       const QList<qsizetype> &surnames = {});
+// A list whose read failed is not printed: the failure is said again.
 void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle, ListKind kind);
 
 class Printer;

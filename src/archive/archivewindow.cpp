@@ -56,14 +56,6 @@ QString orAdvice(const std::optional<FileProblem> &why, const QString &advice)
     return why ? describe(*why) : advice;
 }
 
-// The archive could not be read: what is in the way, never "no records".
-void cannotRead(const FileProblem &why)
-{
-    services().beep();
-    exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
-                QStringLiteral("Impossibile leggere l'archivio.\r\n\r\n") + describe(why));
-}
-
 // The notice of a change made, and whether it is known to be on the disk.
 QString doneText(const QString &text, const WriteOutcome &outcome)
 {
@@ -861,13 +853,17 @@ void ArchiveWindow::deleteRecord()
                                            "scrittura.")));
         return;
     }
-    showPrevious();
+    // The delete is told first: a read of the record shown next that fails
+    // is said after it, never as if the delete had failed.
+    const auto unread = stepQuietly(-1);
     binEmpty_->hide();
     binFull_->show();
     info(QStringLiteral("Zelvano Pro - Scheda eliminata"),
          doneText(QStringLiteral("La cancellazione è terminata con successo."), removed));
     binFull_->hide();
     binEmpty_->show();
+    if (unread)
+        tellArchiveUnread(*unread);
 }
 
 void ArchiveWindow::deleteArchive()
@@ -915,10 +911,15 @@ void ArchiveWindow::showEnd(bool last)
     const bool opened = archive.open();
     tellArchiveNotices();
     if (!opened && archive.failure()) {
-        cannotRead(*archive.failure());
+        tellArchiveUnread(*archive.failure());
         return newRecord();
     }
-    const int n = archive.count();
+    const std::optional<int> measured = archive.records();
+    if (!measured) {
+        tellArchiveUnread(*archive.failure());
+        return newRecord();
+    }
+    const int n = *measured;
     if (n > 0) {
         const int p = last ? n : 1;
         const auto r = archive.read(p);
@@ -928,7 +929,7 @@ void ArchiveWindow::showEnd(bool last)
         // Measured but unreadable: said as an archive that cannot be
         // opened (one that shrank meanwhile has nothing to say).
         if (archive.failure())
-            cannotRead(*archive.failure());
+            tellArchiveUnread(*archive.failure());
         return newRecord();
     }
     archive.close();
@@ -938,30 +939,39 @@ void ArchiveWindow::showEnd(bool last)
 
 void ArchiveWindow::step(int delta)
 {
+    if (const auto unread = stepQuietly(delta))
+        tellArchiveUnread(*unread);
+}
+
+std::optional<FileProblem> ArchiveWindow::stepQuietly(int delta)
+{
     int p = currentNumber() + delta;
     ArchiveFile archive;
     const bool opened = archive.open();
     tellArchiveNotices();
     if (!opened) {
-        if (archive.failure())
-            cannotRead(*archive.failure());
-        return newRecord();
+        newRecord();
+        return archive.failure();
     }
-    const int n = archive.count();
+    const std::optional<int> n = archive.records();
+    if (!n) {
+        newRecord();
+        return archive.failure();
+    }
     if (p < 1)
         p = 1;
-    if (p > n)
-        p = n;
+    if (p > *n)
+        p = *n;
     auto r = archive.read(p);
     archive.close();
     if (!r) {
         // An empty archive starts a new record silently; a read the system
         // refused is said.
-        if (archive.failure())
-            cannotRead(*archive.failure());
-        return newRecord();
+        newRecord();
+        return archive.failure();
     }
     showStoredRecord(p, *r);
+    return std::nullopt;
 }
 
 void ArchiveWindow::showFirst()

@@ -3,9 +3,12 @@
 // on four pages, with the commands that browse, save, delete, print and
 // search the archive file.
 #include "archive/model/archiverecord.h"
+#include "platform/fileproblem.h"
 
 #include <QHash>
 #include <QMainWindow>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -90,6 +93,8 @@ private:
     void maybeSaved(int number, const FileFailure &why, bool appended);
     void setCurrentCaption();
     void step(int delta);
+    // The same, handing back a read that failed instead of saying it.
+    std::optional<FileProblem> stepQuietly(int delta);
     void showEnd(bool last);
     void matchBoxHeights();
 

@@ -1,6 +1,7 @@
 #include "archive/journalnotice.h"
 
 #include "archive/model/archivefile.h"
+#include "platform/fileproblem.h"
 #include "platform/services.h"
 
 namespace zp {
@@ -11,6 +12,13 @@ void tellArchiveNotices()
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
     if (const QString notice = ArchiveFile::takeNotSharedNotice(); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di archivio"), notice);
+}
+
+void tellArchiveUnread(const FileProblem &why)
+{
+    services().beep();
+    exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
+                QStringLiteral("Impossibile leggere l'archivio.\r\n\r\n") + describe(why));
 }
 
 } // namespace zp

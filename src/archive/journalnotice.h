@@ -1,12 +1,19 @@
 #pragma once
 // Telling the user, once, of what opening the archive did beside its work:
-// a journal set aside, an archive made that other users cannot write.
+// a journal set aside, an archive made that other users cannot write; and
+// of a read of the archive that failed.
 
 namespace zp {
+
+struct FileProblem;
 
 // Shows the notice of every journal set aside since the last call (each by
 // the name it was kept under), then that of an archive made unshared;
 // nothing when there was none.
 void tellArchiveNotices();
+
+// The archive could not be read (`why`): said as such, never as an archive
+// without records.
+void tellArchiveUnread(const FileProblem &why);
 
 } // namespace zp

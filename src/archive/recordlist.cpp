@@ -2,6 +2,7 @@
 
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
+#include "archive/journalnotice.h"
 #include "platform/services.h"
 #include "toolkit/captions.h"
 #include "toolkit/clickables.h"
@@ -248,12 +249,15 @@ void RecordListWindow::pickSelected()
     if (!archive.open()) {
         services().beep();
         exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
-                    QStringLiteral("Impossibile aprire l'archivio."));
+                    QStringLiteral("Impossibile aprire l'archivio.")
+                        + (archive.failure() ? QStringLiteral("\r\n\r\n") + describe(*archive.failure()) : QString()));
         return;
     }
     // The list knows the record behind the entry: read it straight.
     const auto found = findRecordByEntryText(archive, text, shown_, list_->selectedRecord());
     archive.close();
+    if (!found && archive.failure())
+        return tellArchiveUnread(*archive.failure());
     if (!found) {
         // The archive changed under the list: nothing is loaded.
         services().beep();

@@ -118,7 +118,7 @@ qint64 BackupFiles::length(const QString &path)
     if (fd < 0)
         return 0;
     struct stat st { };
-    const qint64 n = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
+    const qint64 n = io::fstat(fd, &st) ? qint64(st.st_size) : 0;
     ::close(fd);
     return n;
 }
@@ -192,12 +192,12 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
         *exists = true;
     if (S_ISDIR(file.st_mode)) {
         // A folder put in the file's place: said as such, naming it.
-        return blocked(CopyFailure::Other, {FileFailure{kFileKind, path, FileStep::Open, 0}});
+        return blocked(CopyFailure::Other, {failedAt(kFileKind, path, FileStep::Open, 0)});
     }
     if (S_ISREG(file.st_mode) && markedReadOnly(file)) {
         // Another user's: named with its owner, who alone may clear the mark.
         if (file.st_uid != ::geteuid())
-            return blocked(CopyFailure::AccessDenied, {FileFailure{kFileKind, path, FileStep::Open, EACCES}});
+            return blocked(CopyFailure::AccessDenied, {failedAt(kFileKind, path, FileStep::Open, EACCES)});
         return fail(CopyFailure::AccessDenied);
     }
     // A backup copy is a new file put in place by a rename: another user's
@@ -206,7 +206,7 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
     if (!shared && S_ISREG(file.st_mode) && file.st_uid != ::geteuid()) {
         if (ownersOnly(path, file))
             return blocked(CopyFailure::AccessDenied,
-                           {FileFailure{kFileKind, path, FileStep::Replace, EPERM, FileUse::Place}});
+                           {failedAt(kFileKind, path, FileStep::Replace, EPERM, FileUse::Place)});
         return {};
     }
     // A link, a pipe, another user's file: the problem names it.
@@ -269,10 +269,14 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     // or wider), as far as its disk allows.
     if (shared) {
         if (const RightsProblem lost = keepRights(out, exists ? &old : nullptr)) {
-            abandon(blocked(CopyFailure::AccessDenied, {RightsFailure{kFileKind, destination, lost}}));
+            abandon(blocked(CopyFailure::AccessDenied, {rightsFailed(kFileKind, destination, lost)}));
         }
-    } else if (!takeRightsOf(out, rightsOf(in))) {
-        abandon(destinationError(errno, destination));
+    } else if (bool stateUnread = false; !takeRightsOf(out, rightsOf(in), &stateUnread)) {
+        const int error = errno;
+        abandon(destinationError(error, destination));
+        // What the system could not tell of the new copy is a read that failed.
+        if (stateUnread)
+            result.inTheWay = FileProblem{FileFailure{kFileKind, destination, FileStep::Read, error}};
     }
 
     static constexpr ssize_t kChunk = 64 * 1024;
@@ -308,8 +312,8 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         const int error = errno;
         abandon(destinationError(error, destination));
         if (error == EACCES || error == EPERM)
-            result.inTheWay = FileProblem{FileFailure{kFileKind, destination, FileStep::Replace, error,
-                                                      shared ? FileUse::Change : FileUse::Place}};
+            result.inTheWay = FileProblem{
+                failedAt(kFileKind, destination, FileStep::Replace, error, shared ? FileUse::Change : FileUse::Place)};
     }
 
     if (!result.ok()) {

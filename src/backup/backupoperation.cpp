@@ -337,7 +337,8 @@ bool BackupOperation::carryOut(const QString &selection) const
         // holds it where known; the lock file, the archive's journal or a
         // file the copy met in the way, as it is.
         if (busy)
-            lockProblem = describe(LockFailure{LockFailure::InUse, shownName, 0, notLocked->holder});
+            lockProblem =
+                describe(LockFailure{LockFailure::InUse, shownName, 0, notLocked->holder, notLocked->holderName});
         else if (notLocked)
             lockProblem = describe(*notLocked);
         else if (result.inTheWay)

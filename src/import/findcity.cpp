@@ -211,13 +211,18 @@ void FindCity::importSelected()
     if (chosen.isEmpty())
         return;
     std::optional<FoundRecord> found;
+    std::optional<FileProblem> unread;
     {
         ArchiveFile archive;
-        if (!archive.open())
-            return;
-        found = findRecordByEntryText(archive, chosen);
+        if (archive.open())
+            found = findRecordByEntryText(archive, chosen);
+        if (!found)
+            unread = archive.failure();
     }
     tellArchiveNotices();
+    // A read that failed says nothing of the record: said, and nothing written.
+    if (unread)
+        return tellArchiveUnread(*unread);
     if (!found) {
         // The archive changed on disk since the list was read: write nothing.
         info(QStringLiteral("Zelvano Pro - Ricerca scheda"),

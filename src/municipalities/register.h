@@ -3,12 +3,17 @@
 // today's foreign states and those only the municipality table holds, built
 // into the program from the data folder (municipalities.cmake): each whole
 // name key under a province with the periods in which it stood for a code,
-// and each code's periods with its province and name.
+// and each code's periods with its province and name. The tables hold no
+// pointer: their texts are offsets into one block, so that they are
+// read-only data the loader never touches, costing nothing at start.
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace zp {
+
+// Every text of the tables, each ending in a NUL, UTF-8.
+extern const char kRegisterText[];
 
 // One period of a name: the code it stood for and the days (yyyymmdd, both
 // included), with the postal code and prefix of that municipality (the
@@ -23,32 +28,32 @@ struct RegisterPeriod {
     // Bit n: a word of the name as written that period ends after n letters
     // of the key (before a blank or a hyphen).
     uint64_t wordEnds;
-    bool secondLanguage;   // the name is, that period, only a name in the second language
-    const char *shownText; // UTF-8, as written that period
+    uint32_t shownAt;    // in kRegisterText: the name as written that period
+    bool secondLanguage; // the name is, that period, a name in the second language (the Italian one too, where alike)
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view postal() const { return postalText; }
     std::string_view prefix() const { return prefixText; }
-    std::string_view shown() const { return shownText; }
+    std::string_view shown() const { return kRegisterText + shownAt; }
     bool wordEndsAfter(size_t letters) const { return letters < 64 && (wordEnds >> letters & 1u); }
 };
 
 // A whole name key (as municipalityNameKey makes it) under a province; its
 // periods are kRegisterPeriods[first] onwards, oldest first. A name is
-// filed under the province of each period and, for a municipality of
-// today, under its province of today, and under the province the
-// municipality table gives its code.
+// filed under the province of each period, under its municipality's last
+// province (today's, or the one a ceased municipality last stood in), and
+// under the province the municipality table gives its code.
 struct RegisterName {
-    const char *nameText;
-    uint32_t nameLength;
-    char provinceText[3];
+    uint32_t nameAt;  // in kRegisterText: the key
+    uint32_t shownAt; // in kRegisterText: the name as written (its latest spelling)
     uint32_t first;
     uint32_t count;
-    const char *shownText; // UTF-8, as written (its latest spelling)
+    uint16_t nameLength;
+    char provinceText[3];
 
-    std::string_view name() const { return {nameText, nameLength}; }
+    std::string_view name() const { return {kRegisterText + nameAt, nameLength}; }
     std::string_view province() const { return provinceText; }
-    std::string_view shown() const { return shownText; }
+    std::string_view shown() const { return kRegisterText + shownAt; }
 };
 
 // A period in which a code stood for a municipality (or a state), with the
@@ -58,14 +63,14 @@ struct RegisterCodeDays {
     char provinceText[3];
     int32_t from;
     int32_t to;
-    const char *nameText; // UTF-8, as written; a state's, its name of today
+    uint32_t nameAt; // in kRegisterText: the name as written; a state's, its name of today
     // The province the municipality table gives the code; empty where the
     // table lacks it.
     char tableProvinceText[3];
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view province() const { return provinceText; }
-    std::string_view name() const { return nameText; }
+    std::string_view name() const { return kRegisterText + nameAt; }
     std::string_view tableProvince() const { return tableProvinceText; }
 };
 
@@ -78,5 +83,15 @@ extern const std::span<const RegisterCodeDays> kRegisterCodeDays;
 
 // The last day of a period that has not ended.
 inline constexpr int32_t kOpenEnd = 99991231;
+
+// A municipality the register lists without a code ("ND": Caravino up to
+// 1929, Senale) stands under a code of its own, these two letters and two
+// digits, which is no cadastral code and never goes into a tax code.
+inline constexpr std::string_view kNoCode = "ND";
+
+inline bool isNoCode(std::string_view code)
+{
+    return code.starts_with(kNoCode);
+}
 
 } // namespace zp

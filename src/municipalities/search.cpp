@@ -246,8 +246,11 @@ QStringList otherSpellings(const QString &typed)
 }
 
 // A key with a character no name holds finds nothing, and is left out.
-QList<TypedKey> typedKeys(const QString &typed)
+QList<TypedKey> typedKeys(QString typed)
 {
+    for (QChar &c : typed)
+        if (isApostrophe(c))
+            c = u'\''; // "S.’" reads as "S.'"
     QList<TypedKey> keys;
     for (const QString &spelling : QStringList{typed} + otherSpellings(typed)) {
         TypedKey k;
@@ -261,9 +264,11 @@ QList<TypedKey> typedKeys(const QString &typed)
 }
 
 // Whether a municipality counts for the typed province on the birth date:
-// it stood under that province that day; else, the second time round, it
-// stands under it today; else, the third, the municipality table gives it
-// that province (the table's own codes: "FO" for Forlì).
+// it stood under that province that day; else, the second time round, its
+// last province is that one (today's, or the one a ceased municipality last
+// stood in, which a document of today writes for it); else, the third, the
+// municipality table gives it that province (the table's own codes: "FO"
+// for Forlì).
 class Judge
 {
 public:
@@ -284,8 +289,8 @@ public:
         const auto periods = codePeriods(code);
         if (periods.empty())
             return nullptr;
-        if (by_ == Province::Today && (periods.back().to < kOpenEnd || periods.back().province() != province_))
-            return nullptr; // ended, or of another province today
+        if (by_ == Province::Today && periods.back().province() != province_)
+            return nullptr; // of another province today, or when it ceased
         if (by_ == Province::Table && periods.front().tableProvince() != province_)
             return nullptr;
         const auto on = std::find_if(periods.begin(), periods.end(), [this](const RegisterCodeDays &d) {
@@ -429,11 +434,24 @@ QString laterName(std::string_view code, std::string_view name)
     return periods.empty() || periods.back().name() == name ? QString() : text(periods.back().name());
 }
 
+// A municipality as it stood on a day; the register's own code is no code
+// when it lists none.
+PlaceOfBirth::Named named(const RegisterCodeDays &thatDay)
+{
+    return {text(thatDay.name()), isNoCode(thatDay.code()) ? QString() : text(thatDay.code()),
+            laterName(thatDay.code(), thatDay.name()), text(thatDay.province())};
+}
+
 PlaceOfBirth placeOf(const Found &found)
 {
     PlaceOfBirth p;
     if (found.all().size() == 1) {
         const RegisterPeriod &one = *found.all().front().period;
+        if (isNoCode(one.code())) {
+            p.missing = PlaceOfBirth::Missing::NoCode;
+            p.names << text(found.all().front().thatDay->name());
+            return p;
+        }
         p.code = text(one.code());
         p.postal = text(one.postal());
         p.prefix = text(one.prefix());
@@ -441,8 +459,7 @@ PlaceOfBirth placeOf(const Found &found)
     }
     p.missing = PlaceOfBirth::Missing::SeveralNames;
     for (const Found::One &o : found.all())
-        p.several.append(
-            {text(o.thatDay->name()), text(o.period->code()), laterName(o.period->code(), o.thatDay->name())});
+        p.several.append(named(*o.thatDay));
     std::sort(p.several.begin(), p.several.end(), [](const PlaceOfBirth::Named &a, const PlaceOfBirth::Named &b) {
         return std::pair(a.name, a.code) < std::pair(b.name, b.code);
     });
@@ -468,12 +485,42 @@ void addShown(QStringList &continued, QStringList &lettered, const RegisterName 
         add(lettered, n.shown());
 }
 
-// No municipality: the days the register knows the typed name under the
-// province; else the names it begins by whole words; else those it begins
-// only by letters.
-PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province)
+// The municipalities the typed name stands for under the province, at any
+// time, that on the day stood under another one.
+QList<PlaceOfBirth::Named> elsewhereThatDay(const QList<TypedKey> &keys, std::string_view province, int day)
+{
+    QList<PlaceOfBirth::Named> elsewhere;
+    periodsNamed(keys, province, [&](const RegisterPeriod &p) {
+        const auto periods = codePeriods(p.code());
+        const auto on = std::find_if(periods.begin(), periods.end(),
+                                     [day](const RegisterCodeDays &d) { return holds(d.from, d.to, day); });
+        if (on == periods.end() || on->province() == province)
+            return;
+        const PlaceOfBirth::Named n = named(*on);
+        if (std::none_of(elsewhere.begin(), elsewhere.end(), [&n](const PlaceOfBirth::Named &o) {
+                return std::pair(o.name, o.province) == std::pair(n.name, n.province);
+            }))
+            elsewhere << n;
+    });
+    return elsewhere;
+}
+
+// No municipality: the municipalities of the typed name that stood under
+// another province that day; else the days the register knows the typed
+// name under the province; else the names it begins by whole words; else
+// those it begins only by letters.
+PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int day)
 {
     PlaceOfBirth none;
+    none.several = elsewhereThatDay(keys, province, day);
+    if (!none.several.isEmpty()) {
+        std::sort(none.several.begin(), none.several.end(),
+                  [](const PlaceOfBirth::Named &a, const PlaceOfBirth::Named &b) {
+                      return std::pair(a.name, a.province) < std::pair(b.name, b.province);
+                  });
+        none.missing = PlaceOfBirth::Missing::OtherProvince;
+        return none;
+    }
     for (const TypedKey &k : keys)
         for (const RegisterName &n : namesOf(k.key))
             if (n.province() == province)
@@ -520,7 +567,7 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
                 return placeOf(found);
         }
     }
-    return noCode(keys, prov);
+    return noCode(keys, prov, day);
 }
 
 } // namespace zp

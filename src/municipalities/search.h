@@ -49,11 +49,13 @@ struct PlaceOfBirth {
 
     // Without a code, why not.
     enum class Missing {
-        Unknown,      // no place of that name under the province
-        NotThatDay,   // a place of that name, not a municipality on the birth date: `days`
-        SeveralNames, // two or more municipalities (or states) answer alike: `several`
-        PartOfNames,  // the beginning, by whole words, of names none of which was in force that day: `names`
-        OnlyLetters,  // only the first letters of the names in `names`
+        Unknown,       // no place of that name under the province
+        NotThatDay,    // a place of that name, not a municipality on the birth date: `days`
+        OtherProvince, // a municipality on the birth date, under another province: `several`
+        NoCode,        // the one municipality is one the register lists without a code: `names`
+        SeveralNames,  // two or more municipalities (or states) answer alike: `several`
+        PartOfNames,   // the beginning, by whole words, of names none of which was in force that day: `names`
+        OnlyLetters,   // only the first letters of the names in `names`
     };
     Missing missing = Missing::Unknown;
     // NotThatDay: the days in which the register knows the place as a
@@ -62,23 +64,27 @@ struct PlaceOfBirth {
     // The names concerned, as written.
     QStringList names;
 
-    // SeveralNames: each municipality as it stood on the birth date, with
-    // what tells it from another of the same name.
+    // SeveralNames, OtherProvince: each municipality as it stood on the
+    // birth date, with what tells it from another of the same name.
     struct Named {
-        QString name;  // its name that day, as written
-        QString code;  // its cadastral code
-        QString later; // its latest name, where that is another
+        QString name;     // its name that day, as written
+        QString code;     // its cadastral code; empty for one the register lists without
+        QString later;    // its latest name, where that is another
+        QString province; // its province that day
     };
     QList<Named> several;
 };
 
 // The place of birth typed as `typed` (as the box holds it) under
 // `province` (in capitals), for one born on `bornOn` (yyyymmdd). Whole names
-// only, folded as keys are (case, accents, blanks, apostrophes), the typed
-// name also read with "S." as San, Santa, Santo or Sant' and "Sankt" as
-// "St.". A municipality counts when on that day it stood under the province;
-// where none does, the steps are taken again for the municipalities whose
-// province of today it is. One born before the first record of every
+// only, folded as keys are (case, accents, blanks, apostrophes of any
+// form), the typed name also read with "S." as San, Santa, Santo or Sant'
+// and "Sankt" as "St.". A municipality counts when on that day it stood
+// under the province; where none does, the steps are taken again for the
+// municipalities whose province of today it is, or for one that has ceased
+// the province it last stood in, then for those the municipality table
+// gives it. A municipality the register lists without a code counts like
+// any other, and gives no code when it alone answers. One born before the first record of every
 // municipality the name may find, where that record is before 1900 (the
 // register's early records are incomplete), is judged as on that day. At
 // the first step that finds any:
@@ -89,11 +95,12 @@ struct PlaceOfBirth {
 // - those whose name that day continues the typed one by whole words
 //   (after a blank or a hyphen: "Guardia Piemontese" for Guardia
 //   Piemontese Terme);
-// - those whose name in the second language that day the typed one
-//   continues by whole words (the register writes "St. Ulrich" for St.
-//   Ulrich in Gröden).
+// - those whose name in the second language that day (the Italian one
+//   too, where they are alike) the typed one continues by whole words (the
+//   register writes "St. Ulrich" for St. Ulrich in Gröden).
 // One gives its code, postal code and prefix; two or more give `several`.
-// None gives the reason: the days the name stood, the names it begins by
+// None gives the reason: the municipalities the name stood for that day
+// under another province, the days the name stood, the names it begins by
 // whole words, or those it begins only by letters.
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 

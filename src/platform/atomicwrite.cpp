@@ -53,7 +53,7 @@ bool hasMode(int fd, mode_t mode)
 {
     const int error = errno;
     struct stat st { };
-    const bool has = ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode;
+    const bool has = io::fstat(fd, &st) && (st.st_mode & 07777) == mode;
     errno = error;
     return has;
 }
@@ -65,13 +65,16 @@ namespace {
 // Every new file starts owner-only, with no access list: what the folder's
 // default list gave it goes (made owner-only, its entries grant nothing,
 // but a later change of mode would bring them back). The errno of what
-// could not be done, and whether it was the reading of the list.
+// could not be done, and whether it was a read of the new file's state or
+// of its list.
 int ownerOnly(int fd, bool *unread)
 {
     *unread = false;
     struct stat st { };
-    if (::fstat(fd, &st) != 0)
+    if (!io::fstat(fd, &st)) {
+        *unread = true;
         return errno;
+    }
     // Made 0600 or narrower; a disk that gives every file its own mode
     // refuses to change it, and the final mode is judged on the file.
     if (st.st_mode & 077)
@@ -131,10 +134,12 @@ bool widenTo(int fd, const FileRights &final)
 
 } // namespace
 
-bool takeRightsOf(int fd, const FileRights &like)
+bool takeRightsOf(int fd, const FileRights &like, bool *unread)
 {
-    bool unread = false;
-    if (const int error = ownerOnly(fd, &unread)) {
+    bool stateUnread = false;
+    if (const int error = ownerOnly(fd, &stateUnread)) {
+        if (unread)
+            *unread = stateUnread;
         errno = error;
         return false;
     }
@@ -248,7 +253,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
     // Whatever stops the write goes back with the outcome, naming the file.
     auto refused = [&](int error) -> WriteOutcome {
         if (error == EACCES || error == EPERM)
-            return FileProblem{FileFailure{kind, path, FileStep::Replace, error}};
+            return FileProblem{failedAt(kind, path, FileStep::Replace, error)};
         return FileProblem{FileFailure{kind, path, FileStep::Write, error}, kept};
     };
     // A name nobody else can have taken: a name fixed in advance could be
@@ -263,7 +268,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
     if (lost && lost.reason != RightsProblem::NotShared) {
         io::close(fd);
         io::unlink(temp);
-        return FileProblem{RightsFailure{kind, path, lost}, kept};
+        return FileProblem{rightsFailed(kind, path, lost), kept};
     }
     // Made only this user's: that is for the caller to say.
     const int notShared = lost ? lost.error : 0;

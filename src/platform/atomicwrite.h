@@ -97,7 +97,8 @@ bool isTemporaryOf(const QString &entry, const QString &path);
 // not be given, its own group getting no more than every user), but only
 // where nobody but its owner may then read or write it who may not read or
 // write `like`: else it stays owner-only. False, with errno, when not even
-// that could be made sure of.
-bool takeRightsOf(int fd, const FileRights &like);
+// that could be made sure of, and `unread` then says whether it was a read
+// of the new file's state or list that failed.
+bool takeRightsOf(int fd, const FileRights &like, bool *unread = nullptr);
 
 } // namespace zp

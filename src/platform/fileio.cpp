@@ -24,8 +24,11 @@ struct Seam {
     bool hit = false;
     bool dead = false;
     int readError = 0;
+    int readsSpared = 0;
     std::function<bool(const QByteArray &)> readOf;
     int lockError = 0;
+    int statError = 0;
+    std::function<bool(const QByteArray &)> statOf;
     int listError = 0;
     int modeError = 0;
     std::function<bool(const QByteArray &)> listOf;
@@ -218,12 +221,28 @@ bool copyAll(int from, int to, qint64 offset, qint64 size, bool *readFailed)
     return true;
 }
 
+namespace {
+
+// Whether the seam fails this read of `fd`; sets errno for one it fails.
+bool readRefused(int fd)
+{
+    Seam &s = seam();
+    if (s.readError == 0 || (s.readOf && !s.readOf(pathOf(fd))))
+        return false;
+    if (s.readsSpared > 0) {
+        --s.readsSpared;
+        return false;
+    }
+    errno = s.readError;
+    return true;
+}
+
+} // namespace
+
 qint64 preadAll(int fd, char *data, qint64 size, qint64 offset)
 {
-    if (const Seam &s = seam(); s.readError != 0 && (!s.readOf || s.readOf(pathOf(fd)))) {
-        errno = s.readError;
+    if (readRefused(fd))
         return -1;
-    }
     qint64 got = 0;
     while (got < size) {
         const ssize_t n = retrying([&] { return ::pread(fd, data + got, size_t(size - got), off_t(offset + got)); });
@@ -234,6 +253,13 @@ qint64 preadAll(int fd, char *data, qint64 size, qint64 offset)
         got += n;
     }
     return got;
+}
+
+qint64 preadv(int fd, const iovec *pieces, int count, qint64 offset)
+{
+    if (readRefused(fd))
+        return -1;
+    return retrying([&] { return qint64(::preadv(fd, pieces, count, off_t(offset))); });
 }
 
 bool fsync(int fd)
@@ -266,6 +292,15 @@ bool fchmodNew(int fd, mode_t mode)
         return watched(fd, false);
     }
     return watched(fd, retrying([&] { return ::fchmod(fd, mode); }) == 0);
+}
+
+bool fstat(int fd, struct stat *st)
+{
+    if (const Seam &s = seam(); s.statError != 0 && (!s.statOf || s.statOf(pathOf(fd)))) {
+        errno = s.statError;
+        return false;
+    }
+    return ::fstat(fd, st) == 0;
 }
 
 bool flock(int fd, int operation)
@@ -384,7 +419,10 @@ void disarm()
     s.second = 0;
     s.dead = false;
     s.readError = 0;
+    s.readsSpared = 0;
     s.lockError = 0;
+    s.statError = 0;
+    s.statOf = {};
     s.listError = 0;
     s.modeError = 0;
     s.listOf = {};
@@ -396,10 +434,17 @@ bool faultHit()
     return seam().hit;
 }
 
-void failReads(int error, std::function<bool(const QByteArray &path)> of)
+void failReads(int error, std::function<bool(const QByteArray &path)> of, int spared)
 {
     seam().readError = error;
+    seam().readsSpared = spared;
     seam().readOf = std::move(of);
+}
+
+void failStats(int error, std::function<bool(const QByteArray &path)> of)
+{
+    seam().statError = error;
+    seam().statOf = std::move(of);
 }
 
 void failLocks(int error)

@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/uio.h>
 #include <vector>
 
 namespace zp::io {
@@ -22,6 +24,9 @@ bool pwriteAll(int fd, const char *data, qint64 size, qint64 offset);
 // Reads up to `size` bytes at `offset`, in as many calls as it takes; the
 // number read (short only at the end of the file), or -1 on an error.
 qint64 preadAll(int fd, char *data, qint64 size, qint64 offset);
+// One scattered read at `offset` (preadv), retried on EINTR: the number of
+// bytes read, or -1 with errno.
+qint64 preadv(int fd, const iovec *pieces, int count, qint64 offset);
 // Appends bytes [offset, offset + size) of `from` at the position of `to`,
 // in blocks of a megabyte. A file ending before offset + size is a failure
 // (errno EIO). Each block counts as one write call, as in writeAll.
@@ -35,6 +40,10 @@ bool fchmod(int fd, mode_t mode);
 // not counted among the calls, so that opening stays one call; see
 // failModes().
 bool fchmodNew(int fd, mode_t mode);
+// The state of the open file (its type, size, owner and mode); false,
+// with errno, when the system could not read it. Not counted among the
+// calls; see failStats().
+bool fstat(int fd, struct stat *st);
 // Takes or releases a lock on the whole file (flock); not counted among
 // the calls, see failLocks().
 bool flock(int fd, int operation);
@@ -93,10 +102,14 @@ void armFaults(int first, int then, int error = 5 /* EIO */);
 void disarm();
 // Whether the armed fault has been reached.
 bool faultHit();
-// Every read through preadAll of a file whose path `of` takes fails with
-// `error` from now on (0: none do; no `of`: every file's); reads are not
-// counted among the calls above. disarm() ends it too.
-void failReads(int error, std::function<bool(const QByteArray &path)> of = {});
+// Every read through preadAll or preadv of a file whose path `of` takes
+// fails with `error` from now on (0: none do; no `of`: every file's), but
+// for the first `spared` of them; reads are not counted among the calls
+// above. disarm() ends it too.
+void failReads(int error, std::function<bool(const QByteArray &path)> of = {}, int spared = 0);
+// Every fstat of a file whose path `of` takes fails with `error` from now
+// on (0: none do; no `of`: every file's). disarm() ends it too.
+void failStats(int error, std::function<bool(const QByteArray &path)> of = {});
 // Every flock fails with `error` from now on (0: none do); disarm() ends it too.
 void failLocks(int error);
 // Every read of an access list (accessList()) of a file whose path `of`

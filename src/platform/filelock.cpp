@@ -28,12 +28,11 @@ int &wait()
     return ms;
 }
 
-bool sameFile(int fd, const QByteArray &path)
+// `held` is what the descriptor holds.
+bool sameFile(const struct stat &held, const QByteArray &path)
 {
-    struct stat held {
-    }, named{};
-    return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
-        && held.st_ino == named.st_ino;
+    struct stat named { };
+    return ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 // An earlier holder killed halfway left its temporary copies, under the
@@ -122,11 +121,17 @@ FileLock::FileLock(const QString &path)
         const int fd =
             openRegularFile(lockFile, O_RDONLY | O_CREAT, QStringLiteral("file di blocco"), FileUse::Change, &opening);
         if (fd < 0) {
-            failure_ = LockFailure{LockFailure::Unusable, lockFile, errno == EINVAL ? 0 : errno};
+            failure_ = LockFailure{opening.step == FileStep::Read ? LockFailure::Unread : LockFailure::Unusable,
+                                   lockFile, errno == EINVAL ? 0 : errno};
+            failure_->seen = opening.seen;
             return;
         }
         struct stat st { };
-        ::fstat(fd, &st);
+        if (!io::fstat(fd, &st)) {
+            failure_ = LockFailure{LockFailure::Unread, lockFile, errno};
+            ::close(fd);
+            return;
+        }
         // Every user of the folder must be able to open it, whatever the
         // umask of whoever made it; they open it only to read it.
         int notShared = 0;
@@ -136,7 +141,7 @@ FileLock::FileLock(const QString &path)
         if (io::flock(fd, LOCK_EX | LOCK_NB)) {
             // The holder before us may have removed the file we opened: then
             // the lock is on a file nobody else will see, so start again.
-            if (sameFile(fd, lockName)) {
+            if (sameFile(st, lockName)) {
                 fd_ = fd;
                 lockPath_ = lockName;
                 notShared_ = notShared;
@@ -158,16 +163,19 @@ FileLock::FileLock(const QString &path)
             // The caller's own advice (protection, a missing file) would
             // send the user looking for the wrong thing.
             failure_ = LockFailure{LockFailure::InUse, path, 0, otherHolder(st)};
+            if (failure_->holder)
+                failure_->holderName = userCalled(*failure_->holder);
             return;
         }
         QThread::msleep(5);
     }
 }
 
-QString FileLock::notSharedNotice() const
+std::optional<NotShared> FileLock::notSharedNotice() const
 {
-    return notShared_ ? describeNotShared(QStringLiteral("file di blocco"), QFile::decodeName(lockPath_), notShared_)
-                      : QString();
+    if (!notShared_)
+        return std::nullopt;
+    return NotShared{QStringLiteral("file di blocco"), QFile::decodeName(lockPath_), notShared_};
 }
 
 FileLock::~FileLock()

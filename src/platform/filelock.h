@@ -51,8 +51,8 @@ public:
     // by every user of the folder and another user could not open it (nor
     // lock it), the errno; 0 otherwise.
     int notShared() const { return notShared_; }
-    // The sentence that says so, naming the lock file; empty for none.
-    QString notSharedNotice() const;
+    // The same as a value to be told, naming the lock file; none for none.
+    std::optional<NotShared> notSharedNotice() const;
 
 private:
     QByteArray lockPath_;

@@ -1,56 +1,31 @@
 #include "platform/fileproblem.h"
 
-#include "platform/accounts.h"
-#include "platform/fileio.h"
-#include "platform/folderfile.h"
-
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zp {
-namespace {
-
-// Whether the system marked the file unchangeable (immutable or append
-// only), a mark no permission overrides.
-bool markedImmutable(const QByteArray &name)
-{
-    struct statx sx { };
-    if (::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, 0, &sx) != 0)
-        return false;
-    const quint64 marks = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
-    return (sx.stx_attributes_mask & marks) && (sx.stx_attributes & marks);
-}
-
-} // namespace
 
 QString theFile(const QString &kind, const QString &path)
 {
     return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path);
 }
 
-QString describeFileProblem(const QString &kind, const QString &path, int error, FileUse use)
+QString describeFileProblem(const QString &kind, const QString &path, int error, const FileSeen &seen, FileUse use)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const QByteArray name = QFile::encodeName(path);
     const QString it = theFile(kind, path);
     const QString inPlace = QStringLiteral("Al posto del ") + kind + QLatin1Char(' ') + shown;
-    struct stat link {
-    }, target{};
-    const bool there = ::lstat(name.constData(), &link) == 0;
-    const bool reached = ::stat(name.constData(), &target) == 0;
-    if (there && S_ISLNK(link.st_mode) && (error == ELOOP || !reached))
+    const bool reached = seen.reached;
+    if (seen.link && (error == ELOOP || !reached))
         return it + QStringLiteral(" è un collegamento")
             + (reached ? QString() : QStringLiteral(" a un file che non esiste"))
             + QStringLiteral(", non un file: eliminarlo e riprovare.");
-    if (reached && S_ISDIR(target.st_mode))
+    if (reached && seen.folder)
         return inPlace + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare.");
-    if (reached && !S_ISREG(target.st_mode))
+    if (reached && !seen.regular)
         return inPlace
             + QStringLiteral(
                    " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o rinominarlo e "
@@ -63,7 +38,7 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
             return it + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
         // Marked unchangeable by the system: its permissions do not matter,
         // and only root may lift the mark.
-        if (change && markedImmutable(name))
+        if (change && seen.immutable)
             return it
                 + QStringLiteral(" non può essere modificato: il sistema lo ha contrassegnato come non modificabile "
                                  "(attributo \"immutable\"), e il contrassegno vale per ogni utente, qualunque "
@@ -73,16 +48,15 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
                                     : QStringLiteral("chiedergli di toglierlo e riprovare."));
         // No write permission for anyone: the read-only mark, not its
         // owner, is what stops the change (root included).
-        if (change && target.st_uid != ::geteuid() && (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        if (change && seen.owner != ::geteuid() && (seen.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             return it
                 + QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno "
                                  "vale per ogni utente. Chiedere all'utente ")
-                + userCalled(target.st_uid)
-                + QStringLiteral(", a cui appartiene, di togliere il contrassegno e riprovare.");
+                + seen.ownerName + QStringLiteral(", a cui appartiene, di togliere il contrassegno e riprovare.");
         // Only what the use needs, of this user alone: opening it to every
         // user would hand it to all of them.
-        if (target.st_uid != ::geteuid()) {
-            const QString owner = userCalled(target.st_uid);
+        if (seen.owner != ::geteuid()) {
+            const QString &owner = seen.ownerName;
             return it
                 + (change ? QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
                            + QStringLiteral(", che non ne consente la scrittura.")
@@ -152,6 +126,26 @@ const Words kWords[] = {
     {ENOSYS, "il disco non consente questa operazione", nullptr, nullptr, kDiskRefuses},
     {EINTR, "l'operazione è stata interrotta"},
     {EAGAIN, "l'operazione è stata interrotta"},
+    // What a failing disk, or one reached through the network, gives.
+    {EUCLEAN, "il file system del disco è danneggiato"},
+    {EBADMSG, "il disco ha segnalato dati danneggiati"},
+    {EREMOTEIO, "il disco ha segnalato un errore di lettura o scrittura", "il disco ha segnalato un errore di lettura",
+     "il disco ha segnalato un errore di scrittura"},
+    {ENODATA, "il disco non ha restituito i dati richiesti"},
+    {ENOTCONN, "il collegamento con il disco si è interrotto"},
+    {ESHUTDOWN, "il collegamento con il disco si è interrotto"},
+    {ENOLINK, "il collegamento con il disco si è interrotto"},
+    {ECOMM, "il collegamento con il disco si è interrotto"},
+    {ECONNRESET, "il collegamento con il disco si è interrotto"},
+    {ECONNABORTED, "il collegamento con il disco si è interrotto"},
+    {EHOSTDOWN, "il computer che contiene il file non è raggiungibile in rete"},
+    {EHOSTUNREACH, "il computer che contiene il file non è raggiungibile in rete"},
+    {ECONNREFUSED, "il computer che contiene il file non è raggiungibile in rete"},
+    {ENETDOWN, "la rete non è raggiungibile"},
+    {ENETUNREACH, "la rete non è raggiungibile"},
+    {ENOKEY, "il file è cifrato e la sua chiave non è disponibile"},
+    {EILSEQ, "il nome del file non è valido su questo disco"},
+    {ENOBUFS, "la memoria non è sufficiente"},
 };
 
 } // namespace
@@ -187,9 +181,9 @@ QString describe(const FileFailure &failure)
 {
     switch (failure.step) {
     case FileStep::Open:
-        return describeFileProblem(failure.kind, failure.path, failure.error, failure.use);
+        return describeFileProblem(failure.kind, failure.path, failure.error, failure.seen, failure.use);
     case FileStep::Replace:
-        return describeReplaceProblem(failure.kind, failure.path, failure.error, failure.use);
+        return describeReplaceProblem(failure.kind, failure.path, failure.error, failure.seen, failure.use);
     case FileStep::TooLarge:
         return describeTooLarge(failure.kind, failure.path, failure.size, failure.limit, failure.atLeast);
     case FileStep::Read:
@@ -203,27 +197,27 @@ QString describe(const FileFailure &failure)
 
 namespace {
 
-// What stands in the way of the lock file, as the user is told.
-QString lockUnusable(int error, const QString &lockPath)
+// What stands in the way of the lock file, as the user is told; `seen`,
+// what was at its name.
+QString lockUnusable(int error, const QString &lockPath, const FileSeen &seen)
 {
     const QString shown = QDir::toNativeSeparators(lockPath);
-    QFileInfo fi(lockPath);
     // A link, a folder or a special file in its place: said as for any file.
-    if (fi.isSymLink() || (fi.exists() && !fi.isFile()))
-        return describeFileProblem(QStringLiteral("file di blocco"), lockPath, error, FileUse::Change);
+    if (seen.link || (seen.reached && !seen.regular))
+        return describeFileProblem(QStringLiteral("file di blocco"), lockPath, error, seen, FileUse::Change);
     switch (error) {
     case EACCES:
     case EPERM:
-        if (struct stat st{}; ::lstat(QFile::encodeName(lockPath).constData(), &st) == 0) {
+        if (seen.there) {
             const QString whose = QStringLiteral("Il file di blocco ") + shown
-                + QStringLiteral(" non può essere aperto: appartiene all'utente ") + userCalled(st.st_uid);
+                + QStringLiteral(" non può essere aperto: appartiene all'utente ") + seen.nameOwnerName;
             const QString unless = QStringLiteral("Se nessun'altra copia di Zelvano Pro è in uso, ");
             // Where this user cannot remove it either, say who can.
-            if (ownersOnly(lockPath, st))
+            if (seen.ownersOnly)
                 return whose
                     + QStringLiteral(", e la cartella di Zelvano Pro consente a ogni utente di eliminare soltanto i "
                                      "propri file. ")
-                    + askOwnerOrFolderOwner(lockPath, st.st_uid, QStringLiteral(" di eliminarlo"), unless);
+                    + askOwnerOrFolderOwner(seen, QStringLiteral(" di eliminarlo"), unless);
             return whose + QStringLiteral(". ") + unless + QStringLiteral("eliminarlo e riprovare.");
         }
         return QStringLiteral("Il file di blocco ") + shown
@@ -250,7 +244,9 @@ QString describe(const LockFailure &failure)
 {
     switch (failure.stage) {
     case LockFailure::Unusable:
-        return lockUnusable(failure.error, failure.path);
+        return lockUnusable(failure.error, failure.path, failure.seen);
+    case LockFailure::Unread:
+        return describe(FileFailure{QStringLiteral("file di blocco"), failure.path, FileStep::Read, failure.error});
     case LockFailure::NotLocked:
         return notLocked(failure.error, failure.path);
     case LockFailure::InUse:
@@ -258,7 +254,7 @@ QString describe(const LockFailure &failure)
     }
     return QStringLiteral("Il file ") + QDir::toNativeSeparators(failure.path)
         + QStringLiteral(" è in uso da un'altra copia di Zelvano Pro")
-        + (failure.holder ? QStringLiteral(", avviata dall'utente ") + userCalled(*failure.holder) : QString())
+        + (failure.holder ? QStringLiteral(", avviata dall'utente ") + failure.holderName : QString())
         + QStringLiteral(": riprovare tra qualche istante.");
 }
 
@@ -267,29 +263,29 @@ QString describe(const FileProblem &problem)
     struct Said {
         QString operator()(const FileFailure &f) const { return describe(f); }
         QString operator()(const LockFailure &f) const { return describe(f); }
-        QString operator()(const RightsFailure &f) const { return describeRightsProblem(f.kind, f.path, f.problem); }
+        QString operator()(const RightsFailure &f) const { return describeRightsProblem(f); }
         QString operator()(const GrowthRefused &f) const
         {
             return theFile(f.kind, f.path)
                 + QStringLiteral(" non può essere scritto: con questo valore misurerebbe %1 byte, più dei %2 byte che "
                                  "Zelvano Pro vi scrive al massimo.")
                       .arg(f.size)
-                      .arg(f.limit);
+                      .arg(f.limit)
+                + QStringLiteral(" Il file è rimasto com'era.");
         }
         QString operator()(const OthersJournal &f) const
         {
-            return theFile(f.kind, f.path) + QStringLiteral(" appartiene all'utente ") + userCalled(f.owner)
+            return theFile(f.kind, f.path) + QStringLiteral(" appartiene all'utente ") + f.seen.nameOwnerName
                 + QStringLiteral(" e non può essere ") + f.what
                 + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. ")
-                + (f.unread ? QStringLiteral("Chiedere all'utente ") + userCalled(f.owner)
+                + (f.unread ? QStringLiteral("Chiedere all'utente ") + f.seen.nameOwnerName
                            + QStringLiteral(" di aprire l'archivio con Zelvano Pro e riprovare.")
                            + (f.owner == 0 ? QString()
                                            : QStringLiteral(" Il file può contenere la sola copia di un record di un "
                                                             "salvataggio interrotto: prima di eliminarlo, "
                                                             "l'amministratore del sistema può aprire l'archivio con "
                                                             "Zelvano Pro, che lo applica o lo mette da parte."))
-                            : askOwnerOrFolderOwner(f.path, f.owner,
-                                                    QStringLiteral(" di aprire l'archivio con Zelvano Pro")));
+                            : askOwnerOrFolderOwner(f.seen, QStringLiteral(" di aprire l'archivio con Zelvano Pro")));
         }
     };
     const QString said = std::visit(Said(), problem.why);
@@ -306,16 +302,14 @@ QString describeTooLarge(const QString &kind, const QString &path, qint64 size, 
               .arg(limit);
 }
 
-QString describeReplaceProblem(const QString &kind, const QString &path, int error, FileUse use)
+QString describeReplaceProblem(const QString &kind, const QString &path, int error, const FileSeen &seen, FileUse use)
 {
-    struct stat st { };
-    const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
     // A copy goes to a folder of the user's choice, not the program's, and
     // its old file is another user's to keep: asking that user to make the
     // copy would hand them the archive.
     const bool placed = use == FileUse::Place;
-    if ((error == EPERM || error == EACCES) && there && ownersOnly(path, st)) {
-        const QString owner = userCalled(st.st_uid);
+    if ((error == EPERM || error == EACCES) && seen.there && seen.ownersOnly) {
+        const QString &owner = seen.nameOwnerName;
         if (placed)
             return theFile(kind, path) + QStringLiteral(" non può essere sostituito: appartiene all'utente ") + owner
                 + QStringLiteral(" e la sua cartella consente a ogni utente di sostituire soltanto i propri file. "
@@ -327,13 +321,12 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
                              "file. Chiedere all'utente ")
             + owner + QStringLiteral(", a cui appartiene, di eseguire questa modifica con Zelvano Pro.");
     }
-    const QByteArray folder = QFile::encodeName(io::folderOf(path));
-    if ((error == EPERM || error == EACCES) && ::access(folder.constData(), W_OK | X_OK) != 0)
+    if ((error == EPERM || error == EACCES) && !seen.folderWritable)
         return theFile(kind, path)
             + (placed ? QStringLiteral(" non può essere sostituito: la sua cartella non consente la scrittura.")
                       : QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non "
                                        "consente la scrittura."));
-    return describeFileProblem(kind, path, error, FileUse::Change);
+    return describeFileProblem(kind, path, error, seen, FileUse::Change);
 }
 
 QString describeWriteProblem(const QString &kind, const QString &path, int error)
@@ -359,14 +352,36 @@ QString notSyncedWarning()
                           "caso di interruzione di corrente potrebbe andare perduta.");
 }
 
-QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request, const QString &when)
+QString describe(const SettingsNotice &notice, const QString &reason)
 {
-    struct stat dir { };
-    const bool folderKnown = ::stat(QFile::encodeName(io::folderOf(path)).constData(), &dir) == 0;
-    const bool askFolderOwner = folderKnown && dir.st_uid != owner && dir.st_uid != ::geteuid();
+    const QString shown = QDir::toNativeSeparators(notice.path);
+    QString headline;
+    switch (notice.kind) {
+    case SettingsNotice::Unread:
+        headline = QStringLiteral("Impossibile leggere le impostazioni salvate: Zelvano Pro continua con i valori "
+                                  "predefiniti.");
+        break;
+    case SettingsNotice::Unsaved:
+        headline = QStringLiteral("Impossibile salvare le impostazioni: quanto inserito non sarà riproposto alla "
+                                  "prossima apertura.");
+        break;
+    case SettingsNotice::Saved:
+        headline = QStringLiteral("Le impostazioni sono state salvate nel file ") + shown + QLatin1Char('.');
+        break;
+    }
+    return headline + QStringLiteral("\r\n\r\n")
+        + (reason.isEmpty()
+               ? QStringLiteral("Il file delle impostazioni ") + shown + QStringLiteral(" non può essere scritto.")
+               : reason);
+}
+
+QString askOwnerOrFolderOwner(const FileSeen &seen, const QString &request, const QString &when)
+{
+    const bool askFolderOwner =
+        seen.folderOwner && *seen.folderOwner != seen.nameOwner && *seen.folderOwner != ::geteuid();
     return when + (when.isEmpty() ? QStringLiteral("Chiedere") : QStringLiteral("chiedere"))
-        + QStringLiteral(" all'utente ") + userCalled(owner) + request
-        + (askFolderOwner ? QStringLiteral(", oppure all'utente ") + userCalled(dir.st_uid)
+        + QStringLiteral(" all'utente ") + seen.nameOwnerName + request
+        + (askFolderOwner ? QStringLiteral(", oppure all'utente ") + seen.folderOwnerName
                    + QStringLiteral(", proprietario della cartella di Zelvano Pro, di eliminare il file,")
                           : QString())
         + QStringLiteral(" e riprovare.");
@@ -390,21 +405,23 @@ QString readReason(int error)
 
 } // namespace
 
-QString describeRightsProblem(const QString &kind, const QString &path, const RightsProblem &problem)
+QString describeRightsProblem(const RightsFailure &failure)
 {
+    const QString &kind = failure.kind, &path = failure.path;
+    const RightsProblem &problem = failure.problem;
     const QString it = theFile(kind, path);
     const QString replaced = it + QStringLiteral(" non può essere sostituito: ");
     // Never to open the file wider than it is: only what lets the new file
     // keep the rights, asked of whoever can give it.
-    const QString group = groupCalled(problem.group);
+    const QString &group = failure.groupName;
     const QString ownGroup = QStringLiteral("un gruppo di cui questo utente fa parte, oppure ")
         + (problem.owner == ::geteuid() ? QStringLiteral("chiedere all'amministratore")
                                         : QStringLiteral("all'amministratore"))
         + QStringLiteral(" del sistema di aggiungere questo utente al gruppo ") + group
         + QStringLiteral(", e riprovare.");
     const QString askOwner = problem.owner == ::geteuid() ? QStringLiteral("Dare al file ") + ownGroup
-                                                          : QStringLiteral("Chiedere all'utente ")
-            + userCalled(problem.owner) + QStringLiteral(", a cui appartiene, di dare al file ") + ownGroup;
+                                                          : QStringLiteral("Chiedere all'utente ") + failure.ownerName
+            + QStringLiteral(", a cui appartiene, di dare al file ") + ownGroup;
     switch (problem.reason) {
     case RightsProblem::None:
         break;
@@ -420,11 +437,11 @@ QString describeRightsProblem(const QString &kind, const QString &path, const Ri
         return replaced + QStringLiteral("i permessi del nuovo file non possono essere letti (")
             + readReason(problem.error) + QStringLiteral("), e non si può sapere se sono quelli del file attuale.");
     case RightsProblem::OwnerNotKept:
-        return replaced + QStringLiteral("appartiene all'utente ") + userCalled(problem.owner)
+        return replaced + QStringLiteral("appartiene all'utente ") + failure.ownerName
             + QStringLiteral(" e il nuovo file non può essere dato a quell'utente: ") + rightsReason(problem.error)
             + QStringLiteral(", e il file passerebbe a questo utente.");
     case RightsProblem::OwnerLoses: {
-        const QString name = userCalled(problem.owner);
+        const QString &name = failure.ownerName;
         const bool reads = !(problem.lost & S_IROTH), writes = !(problem.lost & S_IWOTH);
         return replaced + QStringLiteral("il nuovo file apparterrebbe a questo utente e l'utente ") + name
             + QStringLiteral(", a cui appartiene ora, non potrebbe più ")
@@ -459,8 +476,51 @@ QString describeNotShared(const QString &kind, const QString &path, int error)
         + QStringLiteral(". Questo utente può usarlo; gli altri utenti della cartella non potranno modificarlo.");
 }
 
+QString describe(const NotShared &notice)
+{
+    return describeNotShared(notice.kind, notice.path, notice.error);
+}
+
+QString describeTorn(int record)
+{
+    return QStringLiteral("Un salvataggio dell'archivio è stato interrotto: ")
+        + (record ? QStringLiteral("il record %1 dell'archivio, che il file di recupero indica, potrebbe esserne "
+                                   "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo.")
+                        .arg(record)
+                  : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
+}
+
+QString describe(const SetAside &notice)
+{
+    // Not applied, it still tells of a save that was interrupted, and may
+    // have left part of its record in the file.
+    const QString torn = describeTorn(notice.record);
+    const QString kept =
+        QStringLiteral("Il file è stato conservato come ") + QDir::toNativeSeparators(notice.aside) + QLatin1Char('.');
+    switch (notice.found) {
+    case SetAside::Distrusted:
+        return describeSetAside(notice.kind, notice.path, notice.targetKind, notice.target, notice.why, notice.aside,
+                                torn, notice.writerName, notice.deniedName);
+    case SetAside::Foreign:
+        // Whole, but not this file's: the file is as it was.
+        return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
+                              "all'archivio: non è stato applicato e l'archivio è rimasto com'era. ")
+            + kept;
+    case SetAside::Unmatched:
+        return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
+                              "all'archivio, che non è stato applicato. ")
+            + torn + QLatin1Char(' ') + kept;
+    case SetAside::Damaged:
+        break;
+    }
+    return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero danneggiato, che non è stato "
+                          "applicato. ")
+        + torn + QLatin1Char(' ') + kept;
+}
+
 QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
-                         const Distrust &why, const QString &aside, const QString &state)
+                         const Distrust &why, const QString &aside, const QString &state, const QString &writer,
+                         const QString &denied)
 {
     const QString other = QStringLiteral("il ") + targetKind + QLatin1Char(' ') + QDir::toNativeSeparators(target);
     QString because;
@@ -476,36 +536,35 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
         break;
     case Distrust::WriterBeyond: {
         // Who could write it, and exactly what of the other file denies them.
-        QString denied;
+        QString deniedWhat;
         switch (why.denied.kind) {
         case Writer::User:
-            denied = QStringLiteral("l'utente ") + userCalled(uid_t(why.denied.id))
-                + QStringLiteral(" non può modificare ") + other;
+            deniedWhat = QStringLiteral("l'utente ") + denied + QStringLiteral(" non può modificare ") + other;
             break;
         case Writer::Group:
-            denied = other + QStringLiteral(" non concede la modifica al gruppo ") + groupCalled(gid_t(why.denied.id));
+            deniedWhat = other + QStringLiteral(" non concede la modifica al gruppo ") + denied;
             break;
         case Writer::Everyone:
         case Writer::AllBut:
-            denied = other + QStringLiteral(" non concede la modifica a ogni utente");
+            deniedWhat = other + QStringLiteral(" non concede la modifica a ogni utente");
             break;
         }
         switch (why.writer.kind) {
         case Writer::User:
             // The user is who the other file denies.
-            because = QStringLiteral("l'utente ") + userCalled(uid_t(why.writer.id))
-                + QStringLiteral(" può modificarlo ma non può modificare ") + other;
+            because = QStringLiteral("l'utente ") + writer + QStringLiteral(" può modificarlo ma non può modificare ")
+                + other;
             break;
         case Writer::Group:
-            because = QStringLiteral("gli utenti del gruppo ") + groupCalled(gid_t(why.writer.id))
-                + QStringLiteral(" possono modificarlo, ma ") + denied;
+            because = QStringLiteral("gli utenti del gruppo ") + writer + QStringLiteral(" possono modificarlo, ma ")
+                + deniedWhat;
             break;
         case Writer::Everyone:
-            because = QStringLiteral("tutti gli utenti possono modificarlo, ma ") + denied;
+            because = QStringLiteral("tutti gli utenti possono modificarlo, ma ") + deniedWhat;
             break;
         case Writer::AllBut:
-            because = QStringLiteral("gli utenti che non fanno parte del gruppo ") + groupCalled(gid_t(why.writer.id))
-                + QStringLiteral(" possono modificarlo, ma ") + denied;
+            because = QStringLiteral("gli utenti che non fanno parte del gruppo ") + writer
+                + QStringLiteral(" possono modificarlo, ma ") + deniedWhat;
             break;
         }
         break;

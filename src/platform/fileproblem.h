@@ -16,14 +16,43 @@ namespace zp {
 // written.
 enum class FileUse { Read, Change, Place };
 
+// What was at a file's name, and in its folder, when a call on it failed,
+// read then (see seeFile()): a sentence says what was true when the call
+// failed, and reads nothing itself. Users are kept with their names as
+// the sentences give them.
+struct FileSeen {
+    bool there = false;   // something has the name
+    bool link = false;    // a link
+    bool reached = false; // the name leads to a file
+    bool folder = false;  // what it leads to is a folder
+    bool regular = false; // ... a regular file
+    // What it leads to (the name itself where it leads nowhere): its owner
+    // and mode, and whether the system marked it unchangeable.
+    uid_t owner = 0;
+    QString ownerName;
+    mode_t mode = 0;
+    bool immutable = false;
+    // The owner of the name itself, and whether it is another user's in a
+    // folder where only owners may rename or remove their files.
+    uid_t nameOwner = 0;
+    QString nameOwnerName;
+    bool ownersOnly = false;
+    // Whether this user may add and remove names in the folder; its owner,
+    // where known.
+    bool folderWritable = true;
+    std::optional<uid_t> folderOwner = std::nullopt;
+    QString folderOwnerName;
+};
+
 // The sentence for a file that cannot be used. `kind` names it as the texts
 // do ("file di blocco", "file di archivio", ...); `error` is the errno of the
 // failed call (0 when the call went through and the file turned out not to
-// be a regular file). A link in its place is named as such when the call
-// refused it (ELOOP) or points nowhere.
+// be a regular file); `seen`, what was at its name then. A link in its place
+// is named as such when the call refused it (ELOOP) or points nowhere.
 // "Il <kind> <path>": how every sentence about a file of the folder begins.
 QString theFile(const QString &kind, const QString &path);
-QString describeFileProblem(const QString &kind, const QString &path, int error, FileUse use = FileUse::Read);
+QString describeFileProblem(const QString &kind, const QString &path, int error, const FileSeen &seen,
+                            FileUse use = FileUse::Read);
 
 // The sentence for a file of `size` bytes (or, `atLeast`, at least that
 // many: it grew while it was read) that is longer than the `limit` the
@@ -42,15 +71,18 @@ enum class ReasonForm { Any, Read, Write, Rights, RightsRead };
 QString reasonOf(int error, ReasonForm form = ReasonForm::Any);
 
 // What the call on a file was doing when it failed: opening it (for `use`;
-// errno 0 when what was opened is not a regular file), reading or writing
-// it, replacing or removing it, or finding it longer than the program
-// ever writes it.
+// errno 0 when what was opened is not a regular file), reading it (its
+// bytes, or what the system tells of it once open) or writing it,
+// replacing or removing it, or finding it longer than the program ever
+// writes it.
 enum class FileStep { Open, Read, Write, Replace, TooLarge };
 
 // Why a call on one of the program's files failed, kept as it is from the
 // call up to the message: the file (`kind` as the sentences name it, and
 // its path), what the call was doing and its errno; for a file too large,
-// its `size` (`atLeast` that when it grew while read) and the `limit`.
+// its `size` (`atLeast` that when it grew while read) and the `limit`; for
+// an opening, a replacement or a removal, what was at its name then (see
+// failedAt()).
 struct FileFailure {
     QString kind;
     QString path;
@@ -60,35 +92,43 @@ struct FileFailure {
     qint64 size = 0;
     qint64 limit = 0;
     bool atLeast = false;
+    FileSeen seen = {};
 };
 
 // The whole sentence for it, naming the file.
 QString describe(const FileFailure &failure);
 
 // Why the lock of a file was not taken: its lock file `path` could not be
-// used (`error` the errno of the opening, 0 for what is no regular file)
-// or locked, or another copy of the program held it past the wait: then
-// `path` is the file locked, as shown, and `holder` whose copy, where the
-// system tells and it is another user.
+// used (`error` the errno of the opening, 0 for what is no regular file;
+// `seen`, what was at its name), read once open (what the system tells of
+// it) or locked, or another copy of the program held it past the wait:
+// then `path` is the file locked, as shown, and `holder` whose copy (by
+// the name `holderName`), where the system tells and it is another user.
 struct LockFailure {
-    enum Stage { Unusable, NotLocked, InUse };
+    enum Stage { Unusable, Unread, NotLocked, InUse };
     Stage stage = Unusable;
     QString path;
     int error = 0;
     std::optional<uid_t> holder = std::nullopt;
+    QString holderName = QString();
+    FileSeen seen = {};
 };
 QString describe(const LockFailure &failure);
 
 // A new file that was to replace `path` (or be made there) and could not
-// have the rights it needed (see describeRightsProblem()).
+// have the rights it needed (see describeRightsProblem()), with the names
+// of the owner and the group of the file replaced.
 struct RightsFailure {
     QString kind;
     QString path;
     RightsProblem problem;
+    QString ownerName = QString();
+    QString groupName = QString();
 };
 
 // A write refused because it would take the file past the `limit` bytes
-// the program ever writes to it: it would be `size` bytes.
+// the program ever writes to it: it would be `size` bytes. The file is
+// left as it was.
 struct GrowthRefused {
     QString kind;
     QString path;
@@ -99,14 +139,15 @@ struct GrowthRefused {
 // Another user's journal `path` (`kind`) of the archive, which this user
 // could not handle as it had to (`what` it could not be: "letto", ...): it
 // stays until that user opens the archive, and keeps the archive from
-// changes meanwhile. One this user could not even read (`unread`) may
-// hold the only copy of a record a save cut short: nobody is asked to
-// remove it.
+// changes meanwhile. `seen`: what was at its name (its owner's name, the
+// folder's owner). One this user could not even read (`unread`) may hold
+// the only copy of a record a save cut short: nobody is asked to remove it.
 struct OthersJournal {
     QString kind;
     QString path;
     uid_t owner = 0;
     QString what;
+    FileSeen seen = {};
     bool unread = false;
 };
 
@@ -121,8 +162,10 @@ struct FileProblem {
 QString describe(const FileProblem &problem);
 
 // The sentence for a replacing rename or removal of `path` that failed
-// with `error`; for `use` Place, of a copy put at that name.
-QString describeReplaceProblem(const QString &kind, const QString &path, int error, FileUse use = FileUse::Change);
+// with `error`, `seen` what was at its name then; for `use` Place, of a
+// copy put at that name.
+QString describeReplaceProblem(const QString &kind, const QString &path, int error, const FileSeen &seen,
+                               FileUse use = FileUse::Change);
 
 // The sentence for the bytes of a file that could not be written out
 // (a full disk, an I/O error) with `error`.
@@ -133,27 +176,77 @@ QString describeWriteProblem(const QString &kind, const QString &path, int error
 // will not be able to write it.
 QString describeNotShared(const QString &kind, const QString &path, int error);
 
+// The same, as a value carried until it is told.
+struct NotShared {
+    QString kind;
+    QString path;
+    int error = 0;
+
+    bool operator==(const NotShared &) const = default;
+};
+QString describe(const NotShared &notice);
+
 // The paragraph added to the report of a change that took effect but whose
 // last sync failed.
 QString notSyncedWarning();
 
-// The sentence that says whom to ask about another user's file `path` that
-// stands in the way: "Chiedere all'utente <owner>" and `request`, then the
-// folder's owner, who may remove it, when that is neither the file's owner
-// nor this user, "e riprovare.". `when`, a clause ending in a comma, leads
-// the sentence ("Se ..., chiedere ...").
-QString askOwnerOrFolderOwner(const QString &path, uid_t owner, const QString &request,
-                              const QString &when = QString());
+// What the user is told first of the settings file `path`: its values could
+// not be read (the program goes on with its defaults), a value could not be
+// saved, or one was saved but with something to add; the reason follows.
+struct SettingsNotice {
+    enum Kind { Unread, Unsaved, Saved };
+    Kind kind = Unread;
+    QString path;
+};
+// Its headline, then, after a blank line, `reason` (for a value not saved
+// with nothing known of why, that the file cannot be written).
+QString describe(const SettingsNotice &notice, const QString &reason);
 
-// The sentence for a new file that was to replace `path` (or, with no
+// The sentence that says whom to ask about another user's file that stands
+// in the way (`seen`, what was at its name): "Chiedere all'utente <owner>"
+// and `request`, then the folder's owner, who may remove it, when that is
+// neither the file's owner nor this user, "e riprovare.". `when`, a clause
+// ending in a comma, leads the sentence ("Se ..., chiedere ...").
+QString askOwnerOrFolderOwner(const FileSeen &seen, const QString &request, const QString &when = QString());
+
+// The sentence for a new file that was to replace a file (or, with no
 // file there, to be made there) and could not have the rights it needed.
-QString describeRightsProblem(const QString &kind, const QString &path, const RightsProblem &problem);
+QString describeRightsProblem(const RightsFailure &failure);
 
 // The sentence for the file `path` (`kind`) that was to change the file
 // `target` (`targetKind`), was not trusted to, for `why`, and was kept as
 // `aside` instead; `state`, a sentence, says what may have become of the
-// target meanwhile.
+// target meanwhile. `writer` and `denied` are the names of the user or
+// group of why.writer and why.denied.
 QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
-                         const Distrust &why, const QString &aside, const QString &state);
+                         const Distrust &why, const QString &aside, const QString &state, const QString &writer,
+                         const QString &denied);
+
+// What a save interrupted over record `record` (0: not known) may have
+// left in the archive.
+QString describeTorn(int record);
+
+// A journal `path` (`kind`) of the file `target` (`targetKind`) that was
+// kept as `aside` instead of being applied, for what was found: someone
+// could write it who may not write the target (`why`), it was whole but
+// did not fit the target and its record was read and holds none of it
+// (another file's, or its record written over since: the target is as it
+// was), it was whole but did not fit and its record may hold part of it,
+// or it was damaged. `record`, the record it names (0 for none), may have
+// been left partly written.
+struct SetAside {
+    enum Found { Distrusted, Foreign, Unmatched, Damaged };
+    Found found = Damaged;
+    QString kind;
+    QString path;
+    QString targetKind;
+    QString target;
+    QString aside;
+    Distrust why = {};
+    int record = 0;
+    QString writerName = QString();
+    QString deniedName = QString();
+};
+QString describe(const SetAside &notice);
 
 } // namespace zp

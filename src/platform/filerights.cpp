@@ -146,7 +146,7 @@ FileRights rightsOf(int fd)
 {
     FileRights rights;
     struct stat st { };
-    if (::fstat(fd, &st) != 0) {
+    if (!io::fstat(fd, &st)) {
         rights.error = errno;
         return rights;
     }

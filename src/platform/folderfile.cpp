@@ -1,5 +1,6 @@
 #include "platform/folderfile.h"
 
+#include "platform/accounts.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
 
@@ -25,7 +26,75 @@ bool forWriting(int flags)
     return (flags & O_ACCMODE) != O_RDONLY;
 }
 
+// Whether the system marked the file unchangeable (immutable or append
+// only), a mark no permission overrides.
+bool markedImmutable(const QByteArray &name)
+{
+    struct statx sx { };
+    if (::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, 0, &sx) != 0)
+        return false;
+    const quint64 marks = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    return (sx.stx_attributes_mask & marks) && (sx.stx_attributes & marks);
+}
+
 } // namespace
+
+FileSeen seeFile(const QString &path)
+{
+    FileSeen seen;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {
+    }, target{};
+    seen.there = ::lstat(name.constData(), &link) == 0;
+    seen.link = seen.there && S_ISLNK(link.st_mode);
+    seen.reached = ::stat(name.constData(), &target) == 0;
+    seen.folder = seen.reached && S_ISDIR(target.st_mode);
+    seen.regular = seen.reached && S_ISREG(target.st_mode);
+    if (seen.there) {
+        seen.nameOwner = link.st_uid;
+        seen.nameOwnerName = userCalled(link.st_uid);
+        seen.ownersOnly = ownersOnly(path, link);
+        const struct stat &file = seen.reached ? target : link;
+        seen.owner = file.st_uid;
+        seen.ownerName = file.st_uid == link.st_uid ? seen.nameOwnerName : userCalled(file.st_uid);
+        seen.mode = file.st_mode;
+        seen.immutable = markedImmutable(name);
+    }
+    const QByteArray folder = QFile::encodeName(io::folderOf(path));
+    seen.folderWritable = ::access(folder.constData(), W_OK | X_OK) == 0;
+    if (struct stat dir{}; ::stat(folder.constData(), &dir) == 0) {
+        seen.folderOwner = dir.st_uid;
+        seen.folderOwnerName = userCalled(dir.st_uid);
+    }
+    return seen;
+}
+
+FileFailure failedAt(const QString &kind, const QString &path, FileStep step, int error, FileUse use)
+{
+    FileFailure failure{kind, path, step, error, use};
+    if (step == FileStep::Open || step == FileStep::Replace)
+        failure.seen = seeFile(path);
+    return failure;
+}
+
+RightsFailure rightsFailed(const QString &kind, const QString &path, const RightsProblem &problem)
+{
+    return {kind, path, problem, userCalled(problem.owner), groupCalled(problem.group)};
+}
+
+QString calledBy(const Writer &who)
+{
+    switch (who.kind) {
+    case Writer::User:
+        return userCalled(uid_t(who.id));
+    case Writer::Group:
+    case Writer::AllBut:
+        return groupCalled(gid_t(who.id));
+    case Writer::Everyone:
+        break;
+    }
+    return QString();
+}
 
 // A folder where only a file's owner (or the folder's) may rename or remove it.
 bool ownersOnly(const QString &path, const struct stat &file)
@@ -76,19 +145,28 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
     if (fd < 0) {
         const int error = errno;
         if (error != ENOENT || create)
-            *failure = {kind, path, FileStep::Open, error, use};
+            *failure = failedAt(kind, path, FileStep::Open, error, use);
         errno = error;
         return -1;
     }
     struct stat st { };
+    // What the system could not tell of the file it opened is a read that
+    // failed, with its reason.
+    if (!io::fstat(fd, &st)) {
+        const int error = errno;
+        ::close(fd);
+        *failure = {kind, path, FileStep::Read, error, use};
+        errno = error;
+        return -1;
+    }
     int refused = 0;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode))
         refused = EINVAL;
     else if (forWriting(flags) && markedReadOnly(st))
         refused = EACCES;
     if (refused) {
         ::close(fd);
-        *failure = {kind, path, FileStep::Open, refused == EINVAL ? 0 : refused, use};
+        *failure = failedAt(kind, path, FileStep::Open, refused == EINVAL ? 0 : refused, use);
         errno = refused;
         return -1;
     }
@@ -97,7 +175,7 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
     if (emptied && st.st_size > 0 && !io::ftruncate(fd, 0)) {
         const int error = errno;
         ::close(fd);
-        *failure = {kind, path, FileStep::Open, error, use};
+        *failure = failedAt(kind, path, FileStep::Open, error, use);
         errno = error;
         return -1;
     }
@@ -113,8 +191,15 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
             return QByteArray();
         return std::nullopt;
     }
+    auto unread = [&](int error) {
+        ::close(fd);
+        *failure = {kind, path, FileStep::Read, error, use};
+        return std::nullopt;
+    };
     struct stat st { };
-    if (limit >= 0 && ::fstat(fd, &st) == 0 && qint64(st.st_size) > limit) {
+    if (limit >= 0 && !io::fstat(fd, &st))
+        return unread(errno);
+    if (limit >= 0 && qint64(st.st_size) > limit) {
         ::close(fd);
         *failure = {kind, path, FileStep::TooLarge, 0, use, qint64(st.st_size), limit};
         return std::nullopt;
@@ -122,16 +207,9 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
     QByteArray all;
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            // Told as the opening's problem is: a refusal, a link or an I/O error.
-            *failure = {kind, path, FileStep::Open, error, use};
-            return std::nullopt;
-        }
+        const qint64 n = io::preadAll(fd, buffer, sizeof buffer, all.size());
+        if (n < 0)
+            return unread(errno);
         if (n == 0)
             break;
         all.append(buffer, n);
@@ -158,7 +236,7 @@ bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool 
         struct stat st { };
         if ((error == EACCES || error == EPERM) && ::lstat(QFile::encodeName(path).constData(), &st) == 0
             && S_ISREG(st.st_mode) && ownersOnly(path, st))
-            *failure = {kind, path, FileStep::Replace, EPERM};
+            *failure = failedAt(kind, path, FileStep::Replace, EPERM);
         errno = error;
         return error == ENOENT;
     }
@@ -166,7 +244,7 @@ bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool 
     *old = rightsOf(fd);
     ::close(fd);
     if (ownersOnly(path, old->owner)) {
-        *failure = {kind, path, FileStep::Replace, EPERM};
+        *failure = failedAt(kind, path, FileStep::Replace, EPERM);
         return false;
     }
     return true;

@@ -15,9 +15,10 @@ namespace zp {
 // The one way the program opens a file of its folder, which every user of
 // the folder may have put something in: never through a link (O_NOFOLLOW is
 // always added), never waiting on a pipe or device (opened non-blocking,
-// then fstat: a regular file only). Returns the descriptor, or -1 with why
-// in `failure`. `flags` as for open(): O_CREAT makes a
-// missing file with the mode every user of the folder needs, and `created`
+// then fstat: a regular file only; an fstat that fails is a read that
+// failed, with its errno). Returns the descriptor, or -1 with why in
+// `failure`. `flags` as for open(): O_CREAT makes a missing file with the
+// mode every user of the folder needs, and `created`
 // then says whether this call made it (the caller syncs the folder);
 // O_CREAT | O_EXCL takes only a file this call made; O_TRUNC empties the
 // file once it is known to be a regular file. Opened for writing, a file
@@ -34,10 +35,10 @@ struct Creation {
 int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, FileFailure *failure,
                     Creation *created = nullptr);
 
-// The whole of a regular file; nothing (with why in `failure`) when it
-// cannot be read, an empty array when it is missing. A file longer than
-// `limit` bytes is refused without being read: memory stays bounded
-// whatever was put in its place.
+// The whole of a regular file; nothing (with why in `failure`: a failed
+// read is told as a read) when it cannot be read, an empty array when it
+// is missing. A file longer than `limit` bytes is refused without being
+// read: memory stays bounded whatever was put in its place.
 std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileFailure *failure,
                                           FileUse use = FileUse::Read, qint64 limit = -1);
 
@@ -59,5 +60,18 @@ inline constexpr unsigned kSharedFileMode = 0666;
 // this user's: then this user cannot remove it.
 bool ownersOnly(const QString &path, const struct stat &file);
 bool ownersOnly(const QString &path, uid_t owner);
+
+// What is at `path` and in its folder now, with the names of their owners:
+// read when a call on it fails, for the sentence that tells it.
+FileSeen seeFile(const QString &path);
+// A failed call on `path`, with what is at its name now where the sentence
+// tells of it (an opening, a replacement or a removal).
+FileFailure failedAt(const QString &kind, const QString &path, FileStep step, int error, FileUse use = FileUse::Change);
+// A new file that could not have the rights it needed, with the names of
+// the owner and group of the file it was to replace.
+RightsFailure rightsFailed(const QString &kind, const QString &path, const RightsProblem &problem);
+// The name of the user or group `who` is (for every user but a group's
+// members, that group; empty for every user).
+QString calledBy(const Writer &who);
 
 } // namespace zp

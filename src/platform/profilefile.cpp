@@ -8,7 +8,6 @@
 #include "platform/services.h"
 #include "platform/text.h"
 
-#include <QDir>
 #include <QList>
 #include <QSet>
 
@@ -182,8 +181,7 @@ WriteOutcome ProfileFile::write(const QString &section, const QString &key, cons
     // Past the bound every later read would refuse the file as damaged:
     // every key would be lost, not only this one.
     if (out.size() > kLargestProfileFile)
-        return FileProblem{GrowthRefused{kind_, path_, out.size(), kLargestProfileFile},
-                           QStringLiteral("Il file è rimasto com'era.")};
+        return FileProblem{GrowthRefused{kind_, path_, out.size(), kLargestProfileFile}};
     return writeFileAtomically(path_, out, kind_);
 }
 
@@ -202,16 +200,13 @@ QSet<QString> &toldProblems()
 
 // One box per problem: the same link or oversized file met by every key a
 // window reads and writes is said once, by whichever access met it first.
-void tellSettingsProblem(const QString &headline, QString problem)
+void tellSettingsProblem(SettingsNotice::Kind kind, const QString &problem)
 {
-    if (problem.isEmpty())
-        problem = QStringLiteral("Il file delle impostazioni ") + QDir::toNativeSeparators(settingsPath())
-            + QStringLiteral(" non può essere scritto.");
     if (toldProblems().contains(problem))
         return;
     toldProblems().insert(problem);
     exclamation(QStringLiteral("Zelvano Pro - File delle impostazioni"),
-                headline + QStringLiteral("\r\n\r\n") + problem);
+                describe(SettingsNotice{kind, settingsPath()}, problem));
 }
 
 } // namespace
@@ -221,9 +216,7 @@ QString readSetting(const QString &section, const QString &key)
     std::optional<FileFailure> unread;
     const QString value = ProfileFile(settingsPath()).read(section, key, &unread);
     if (unread)
-        tellSettingsProblem(QStringLiteral("Impossibile leggere le impostazioni salvate: Zelvano Pro continua con "
-                                           "i valori predefiniti."),
-                            describe(*unread));
+        tellSettingsProblem(SettingsNotice::Unread, describe(*unread));
     return value;
 }
 
@@ -232,19 +225,16 @@ bool writeSetting(const QString &section, const QString &key, const QString &val
     ProfileFile file(settingsPath());
     const WriteOutcome written = file.write(section, key, trimBlanks(value));
     if (written) {
-        const QString saved = QStringLiteral("Le impostazioni sono state salvate nel file ")
-            + QDir::toNativeSeparators(file.path()) + QLatin1Char('.');
         if (written.notShared())
-            tellSettingsProblem(saved, describeNotShared(file.kind(), file.path(), written.notShared()));
-        if (!file.lockNotice().isEmpty())
-            tellSettingsProblem(saved, file.lockNotice());
+            tellSettingsProblem(SettingsNotice::Saved,
+                                describe(NotShared{file.kind(), file.path(), written.notShared()}));
+        if (file.lockNotice())
+            tellSettingsProblem(SettingsNotice::Saved, describe(*file.lockNotice()));
         if (!written.synced())
-            tellSettingsProblem(saved, notSyncedWarning());
+            tellSettingsProblem(SettingsNotice::Saved, notSyncedWarning());
         return true;
     }
-    tellSettingsProblem(QStringLiteral("Impossibile salvare le impostazioni: quanto inserito non sarà riproposto "
-                                       "alla prossima apertura."),
-                        written.failure() ? describe(*written.failure()) : QString());
+    tellSettingsProblem(SettingsNotice::Unsaved, written.failure() ? describe(*written.failure()) : QString());
     return false;
 }
 

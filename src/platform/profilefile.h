@@ -37,8 +37,8 @@ public:
     const QString &path() const { return path_; }
     const QString &kind() const { return kind_; }
     // What the last write's lock file said of itself (see
-    // FileLock::notSharedNotice()): empty when the other users can lock it.
-    const QString &lockNotice() const { return lockNotice_; }
+    // FileLock::notSharedNotice()): none when the other users can lock it.
+    const std::optional<NotShared> &lockNotice() const { return lockNotice_; }
 
     // Makes every write fail until reset (tests of the failure paths; a
     // read-only folder stops nobody running as root).
@@ -47,7 +47,7 @@ public:
 private:
     QString path_;
     QString kind_;
-    QString lockNotice_;
+    std::optional<NotShared> lockNotice_;
 };
 
 // The longest value a read gives back whole: longer ones come back cut.

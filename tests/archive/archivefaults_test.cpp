@@ -300,6 +300,20 @@ TEST_F(ArchiveFaultsTest, ChangeWhoseReadOfTheArchiveFailsSaysARead)
     EXPECT_EQ(fake.lastText(), "Il Sistema non permette di cancellare i dati.\r\n\r\n" + kept);
     EXPECT_EQ(pos(w), " 3");
     EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
+    // The delete goes through and the read of the record shown next fails:
+    // the delete is told done first, the failed read once, after it.
+    fake.messages.clear();
+    io::failReads(
+        EIO, [](const QByteArray &path) { return path.endsWith("/Archivio.zlv"); }, 2); // the delete's
+    trigger(w, "mnuElimina");
+    io::disarm();
+    QStringList texts;
+    for (const auto &m : fake.messages)
+        texts << m.text;
+    const qsizetype done = texts.indexOf("La cancellazione è terminata con successo.");
+    ASSERT_GE(done, 0) << texts.join(" | ").toStdString();
+    EXPECT_EQ(texts.mid(done + 1), QStringList{"Impossibile leggere l'archivio.\r\n\r\n" + unread});
+    EXPECT_EQ(surnames(), (QStringList{"A", "B"}));
 }
 
 // The archive on a disk mounted read-only is browsed, and a save says the

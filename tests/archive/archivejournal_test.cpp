@@ -157,9 +157,9 @@ protected:
 };
 
 // A killed save left its journal; whatever archive stands beside it now gets
-// the old record back only if it is the very file, holding what that save
-// left in it. Any other journal is renamed aside and the archive is left
-// as it is.
+// the old record back only if it is of the same length and its record holds
+// what that save left in it, the very file or one copied with its folder.
+// Any other journal is renamed aside and the archive is left as it is.
 TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
 {
     const QByteArray journal = deadSaveJournal();
@@ -200,25 +200,41 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
         QByteArray journal;
         QStringList expected;
         bool setAside;
+        bool asItWas = false; // set aside, said to have left the archive as it was
     } cases[] = {
         {"record torn by the save", inPlace(torn), journal, {"A", "B", "C"}, false},
         {"record not yet touched", inPlace(writeArchive({"A", "B", "C"})), journal, {"A", "B", "C"}, false},
         {"record wholly new: the save reached the file", inPlace(whollyNew), journal, {"A", "NUOVO", "C"}, false},
         {"same file, disk mounted again", inPlace(torn), onAnotherDevice(journal), {"A", "B", "C"}, false},
-        {"another file of the same length on a disk mounted again",
-         copiedIn(torn),
-         onAnotherDevice(journal),
-         {"A", "NUOVO", "C"},
+        // The folder copied or moved after a torn save: another inode, the
+        // same records. What the record holds says whose journal it is.
+        {"folder copied after the torn save", copiedIn(torn), journal, {"A", "B", "C"}, false},
+        {"folder copied to a disk mounted again", copiedIn(torn), onAnotherDevice(journal), {"A", "B", "C"}, false},
+        {"folder copied after the save reached the file", copiedIn(whollyNew), journal, {"A", "NUOVO", "C"}, false},
+        {"another archive copied in", copiedIn(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, true, true},
+        {"other records written over it", inPlace(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, true, true},
+        {"archive longer since",
+         inPlace(writeArchive({"A", "X", "C", "D"})),
+         journal,
+         {"A", "X", "C", "D"},
+         true,
          true},
-        {"archive of the same length copied in", copiedIn(torn), journal, {"A", "NUOVO", "C"}, true},
-        {"other records written over it", inPlace(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, true},
-        {"archive longer since", inPlace(writeArchive({"A", "X", "C", "D"})), journal, {"A", "X", "C", "D"}, true},
+        // Torn as the journal's save tears, but longer: not applied, and
+        // never said to be as it was.
+        {"torn record in an archive longer since",
+         inPlace(torn + person("D").bytes()),
+         journal,
+         {"A", "NUOVO", "C", "D"},
+         true,
+         false},
         {"journal cut short", inPlace(writeArchive({"A", "X", "C"})), journal.chopped(1), {"A", "X", "C"}, false},
+        // A damaged journal proves nothing of the archive.
         {"journal with one byte wrong",
          inPlace(torn),
          QByteArray(journal).replace(40, 1, "?"),
          {"A", "NUOVO", "C"},
-         true},
+         true,
+         false},
     };
     for (const auto &c : cases) {
         emptyFolder();
@@ -235,13 +251,12 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
         if (c.setAside) {
             EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside})) << c.what;
             EXPECT_EQ(readProgramFile(aside), c.journal) << c.what << ": nothing lost";
-            // A damaged journal proves nothing of the archive: never said to
-            // have left it as it was, and the record it names is.
-            const bool damaged = QByteArray(c.what) == "journal with one byte wrong";
-            EXPECT_EQ(notice.contains("l'archivio è rimasto com'era"), !damaged) << notice.toStdString();
+            // Said to be as it was only where its record was read and holds
+            // nothing of the journal's; else the record it names is.
+            EXPECT_EQ(notice.contains("l'archivio è rimasto com'era"), c.asItWas) << notice.toStdString();
             EXPECT_EQ(notice.contains("il record 2 dell'archivio, che il file di recupero indica, potrebbe esserne "
                                       "rimasto modificato in parte"),
-                      damaged)
+                      !c.asItWas)
                 << notice.toStdString();
         } else {
             EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << c.what;
@@ -449,62 +464,35 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         GTEST_SKIP() << "the rows a reader tampers with need root to be another user";
 }
 
-// A right that cannot be read grants nothing: a journal whose own access
-// list, or its archive's, cannot be read is set aside, and the user is told
-// which and why.
-TEST_F(ArchiveJournalTest, JournalWhoseRightsCannotBeReadIsSetAsideAndSaid)
-{
-    const QString journal = ArchiveFile::journalPath();
-    const QString unread = " non possono essere letti (il disco ha segnalato un errore di lettura), e non si può "
-                           "sapere chi poteva modificarlo.";
-    const struct {
-        const char *what;
-        QByteArray file; // whose list cannot be read
-        QString why;
-    } cases[] = {
-        {"the archive's", "/Archivio.zlv",
-         "i permessi del file di archivio " + QDir::toNativeSeparators(ArchiveFile::path()) + unread},
-        {"the journal's", "/Archivio.zlv-journal", "i suoi permessi" + unread},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        emptyFolder();
-        const QByteArray journalBytes = deadSaveJournal();
-        const QByteArray before = readProgramFile("Archivio.zlv");
-        ArchiveFile::takeSetAsideNotice();
-        io::failAccessLists(EIO, [&c](const QByteArray &path) { return path.endsWith(c.file); });
-        ArchiveFile a;
-        ASSERT_TRUE(a.open());
-        io::disarm();
-        a.close();
-        EXPECT_EQ(ArchiveFile::takeSetAsideNotice(),
-                  theFile("file di recupero", journal) + " non è stato applicato: " + c.why
-                      + " Un salvataggio dell'archivio è stato interrotto: il record 2 dell'archivio, che il file di "
-                        "recupero indica, potrebbe esserne rimasto modificato in parte. Controllarlo prima di "
-                        "modificarlo di nuovo. Il file di recupero è stato conservato come "
-                      + QDir::toNativeSeparators(journal + ".non-applicato") + ".");
-        EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
-        EXPECT_EQ(readProgramFile("Archivio.zlv-journal.non-applicato"), journalBytes);
-    }
-}
-
 // A save torn by a power cut, then a disk that cannot read what the recovery
-// judges: the journal itself or the record it names. A read that failed
-// proves nothing: the journal stays, the torn record is neither kept nor set
-// aside as foreign, every change says why, and an opening with the disk well
-// again puts the old record back.
+// judges: the journal itself, the record it names, or the rights of either
+// that decide whether it may be applied. A read that failed proves nothing:
+// the journal stays where it is, the torn record is neither kept nor set
+// aside as foreign, every change says which read failed, and an opening
+// with the disk well again puts the old record back.
 TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead)
 {
     const int record = recordWrite();
     ASSERT_GT(record, 0);
     const QString journal = ArchiveFile::journalPath();
+    const QString rights =
+        " Non è stato possibile leggerne i permessi, che decidono se il file di recupero può essere applicato.";
+    auto reads = [](const char *of) {
+        return [of] { io::failReads(EIO, [of](const QByteArray &path) { return path.endsWith(of); }); };
+    };
+    auto accessLists = [](const char *of) {
+        return [of] { io::failAccessLists(EIO, [of](const QByteArray &path) { return path.endsWith(of); }); };
+    };
     const struct {
         const char *what;
-        const char *unread; // the file whose reads fail
+        std::function<void()> fail;
         QString file;
+        bool ofRights = false;
     } cases[] = {
-        {"the journal's own read", "/Archivio.zlv-journal", theFile("file di recupero", journal)},
-        {"the read of the record it names", "/Archivio.zlv", theFile("file di archivio", ArchiveFile::path())},
+        {"the journal's own read", reads("/Archivio.zlv-journal"), theFile("file di recupero", journal)},
+        {"the read of the record it names", reads("/Archivio.zlv"), theFile("file di archivio", ArchiveFile::path())},
+        {"the journal's rights", accessLists("/Archivio.zlv-journal"), theFile("file di recupero", journal), true},
+        {"the archive's rights", accessLists("/Archivio.zlv"), theFile("file di archivio", ArchiveFile::path()), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -519,15 +507,14 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
         }
         ASSERT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
         const QByteArray journalBytes = readProgramFile("Archivio.zlv-journal");
-        const QString why = c.file
-            + " non può essere letto: il disco ha segnalato un errore di lettura. Un salvataggio interrotto ha "
-              "lasciato il file di recupero "
+        const QString why = c.file + " non può essere letto: il disco ha segnalato un errore di lettura."
+            + (c.ofRights ? rights : QString()) + " Un salvataggio interrotto ha lasciato il file di recupero "
             + QDir::toNativeSeparators(journal)
             + ", che è stato conservato: finché non può essere applicato, l'archivio si può consultare ma non "
               "modificare. Riprovare più tardi; se il problema persiste, verificare il disco.";
         ArchiveFile::takeSetAsideNotice();
         fake.messages.clear();
-        io::failReads(EIO, [&c](const QByteArray &path) { return path.endsWith(c.unread); });
+        c.fail();
         {
             ArchiveFile a;
             EXPECT_TRUE(a.open()); // to browse
@@ -556,6 +543,58 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
         EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
         EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
     }
+}
+
+// A torn save, then the archive refused for writing (a disk mounted
+// read-only): said as it is, and as a save interrupted that may have left
+// its record partly written; the journal waits for an opening that can
+// write.
+TEST_F(ArchiveJournalTest, TornSaveOnADiskMountedReadOnlyIsToldAsInterrupted)
+{
+    const int record = recordWrite();
+    ASSERT_GT(record, 0);
+    const QByteArray whole = writeArchive({"A", "B", "C"});
+    {
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        io::armFault(record, io::Fault::TornCrash);
+        EXPECT_FALSE(a.write(2, nuovo()));
+        io::disarm();
+    }
+    const QByteArray torn = readProgramFile("Archivio.zlv");
+    const QByteArray journalBytes = readProgramFile("Archivio.zlv-journal");
+    ASSERT_EQ(torn, tornArchive());
+    // Where the recovery opens the archive for writing.
+    int opening = 0;
+    {
+        ArchiveFile a;
+        io::startTrace();
+        ASSERT_TRUE(a.openForChange());
+        io::stopTrace();
+        const auto &t = io::trace();
+        for (size_t i = 0; i < t.size() && !opening; ++i)
+            if (t[i].call == io::Call::Open && t[i].path.endsWith("/Archivio.zlv"))
+                opening = int(i) + 1;
+        ASSERT_GT(opening, 0);
+    }
+    writeProgramFile("Archivio.zlv", torn);
+    writeProgramFile("Archivio.zlv-journal", journalBytes);
+    ArchiveFile a;
+    io::armFault(opening, io::Fault::Error, EROFS);
+    EXPECT_FALSE(a.openForChange());
+    io::disarm();
+    ASSERT_TRUE(a.failure());
+    EXPECT_EQ(describe(*a.failure()),
+              theFile("file di archivio", ArchiveFile::path())
+                  + " non può essere modificato: il disco è protetto dalla scrittura. Un salvataggio dell'archivio è "
+                    "stato interrotto: il record 2 dell'archivio, che il file di recupero indica, potrebbe esserne "
+                    "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo. Il file di recupero "
+                  + QDir::toNativeSeparators(ArchiveFile::journalPath())
+                  + " è stato conservato: sarà applicato quando l'archivio si potrà modificare.");
+    EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journalBytes);
+    ASSERT_TRUE(a.openForChange());
+    a.close();
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
 }
 
 // Another user's journal in a folder where only owners may rename or remove
@@ -821,7 +860,7 @@ TEST_F(ArchiveJournalTest, ArchiveMadeWithoutAFolderSyncIsSyncedByTheNextSaveInA
         ArchiveFile save;
         ASSERT_TRUE(save.openForChange());
         io::startTrace();
-        WriteOutcome saved;
+        SaveOutcome saved;
         ASSERT_EQ(save.append(person("UNO"), &saved), 1);
         io::stopTrace();
         EXPECT_TRUE(saved.synced());
@@ -841,11 +880,20 @@ TEST_F(ArchiveJournalTest, ArchiveMadeWithoutAFolderSyncIsSyncedByTheNextSaveInA
     ArchiveFile again;
     ASSERT_TRUE(again.openForChange());
     io::armFault(folderSync, io::Fault::Error, EIO);
-    WriteOutcome saved;
+    SaveOutcome saved;
     EXPECT_EQ(again.append(person("DUE"), &saved), 2);
     EXPECT_TRUE(io::faultHit());
     io::disarm();
     EXPECT_EQ(saved.kind(), WriteOutcome::DoneNotSynced);
+    // A failed append carries its reason out, as the base outcome too.
+    io::armFault(1, io::Fault::Error, ENOSPC); // the record's write
+    EXPECT_EQ(again.append(person("TRE"), &saved), 0);
+    io::disarm();
+    ASSERT_TRUE(saved.failure);
+    const WriteOutcome &base = saved;
+    ASSERT_TRUE(base.failure());
+    EXPECT_EQ(describe(*base.failure()), describe(*saved.failure));
+    EXPECT_TRUE(describe(*saved.failure).contains("non c'è spazio sufficiente sul disco"));
     again.close();
     EXPECT_EQ(surnames(), (QStringList{"UNO", "DUE"}));
 }

@@ -3,6 +3,8 @@
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/recordlist.h"
+#include "platform/fileio.h"
+#include "platform/fileproblem.h"
 #include "platform/printer_recording.h"
 #include "support/people.h"
 #include "support/testenv.h"
@@ -16,6 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <cerrno>
+#include <functional>
 
 namespace zp {
 namespace {
@@ -198,8 +203,77 @@ TEST_F(RecordListTest, PickThatFindsNothingOrCannotOpenChangesNothing)
     QFile::remove(programFile("Archivio.zlv"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("Archivio.zlv"));
     list->pickSelected();
-    EXPECT_EQ(fake.lastText(), "Impossibile aprire l'archivio.");
+    // With why: what stands in the archive's place.
+    EXPECT_TRUE(fake.lastText().startsWith("Impossibile aprire l'archivio.\r\n\r\n")) << fake.lastText().toStdString();
+    EXPECT_TRUE(fake.lastText().contains(QDir::toNativeSeparators(ArchiveFile::path())));
     EXPECT_EQ(selected(), "rossi Anna - Pisa (Rec. 1)");
+}
+
+// A list that cannot be read whole, at its opening or at any of its reads,
+// is never offered as the archive: the box stays empty, the user is told
+// why, and neither the printout nor a pick goes ahead on it. A pick whose
+// read fails says so too, not that the record is gone.
+TEST_F(RecordListTest, ListThatCannotBeReadWholeIsNeverShownAndSaysWhy)
+{
+    QByteArray many;
+    for (int i = 1; i <= 1200; ++i)
+        many += person(QString("P%1").arg(i, 4, 10, QChar('0')), "N", "T", "06 1").bytes();
+    writeProgramFile("Archivio.zlv", many);
+    const QString archiveFile = theFile("file di archivio", ArchiveFile::path());
+    const QString unread = "Impossibile leggere l'archivio.\r\n\r\n" + archiveFile;
+    auto readFails = [](int spared) {
+        return [spared] {
+            io::failReads(
+                EIO, [](const QByteArray &path) { return path.endsWith("/Archivio.zlv"); }, spared);
+        };
+    };
+    const struct {
+        const char *what;
+        std::function<void()> fail;
+        QString said;
+    } faults[] = {
+        {"opening", [] { io::armFault(1, io::Fault::Error, EIO); }, unread + " non può essere "},
+        {"first read", readFails(0), unread + " non può essere letto: il disco ha segnalato un errore di lettura."},
+        {"second read", readFails(1), unread + " non può essere letto: il disco ha segnalato un errore di lettura."},
+        {"third read", readFails(2), unread + " non può essere letto: il disco ha segnalato un errore di lettura."},
+    };
+    for (ListKind kind : {ListKind::Default, ListKind::Home, ListKind::Mobile})
+        for (const auto &f : faults) {
+            SCOPED_TRACE(std::string(f.what) + " of list " + std::to_string(int(kind)));
+            list->buildPhoneList(kind);
+            ASSERT_EQ(box()->count(), kind == ListKind::Mobile ? 0 : 1200);
+            fake.messages.clear();
+            f.fail();
+            list->buildPhoneList(kind);
+            io::disarm();
+            EXPECT_EQ(box()->count(), 0);
+            EXPECT_TRUE(fake.lastText().startsWith(f.said)) << fake.lastText().toStdString();
+            EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
+            const QString said = fake.lastText();
+            // Printed, it would be a list of nobody: the failure is said again.
+            fake.messages.clear();
+            QTest::mouseClick(list->findChild<QWidget *>("Picture2"), Qt::LeftButton);
+            ASSERT_EQ(fake.messages.size(), 1);
+            EXPECT_EQ(fake.lastText(), said);
+        }
+    // A pick whose read fails, straight or in the search that follows.
+    for (int spared : {0, 2}) {
+        list->buildPhoneList(ListKind::Default);
+        select("P0700 N - T (Rec. 700)");
+        archive->setBoxText(F::Surname, "typed");
+        fake.messages.clear();
+        readFails(spared)();
+        if (spared) // the record the list names changed: the search reads on from record 1
+            writeProgramFile("Archivio.zlv",
+                             many.left(699 * kArchiveRecordLength) + person("X").bytes()
+                                 + many.mid(700 * kArchiveRecordLength));
+        list->pickSelected();
+        io::disarm();
+        EXPECT_EQ(fake.lastText(), unread + " non può essere letto: il disco ha segnalato un errore di lettura.");
+        EXPECT_EQ(archive->boxText(F::Surname), "typed");
+        EXPECT_TRUE(WindowRegistry::existing(windowname::recordList()));
+        writeProgramFile("Archivio.zlv", many);
+    }
 }
 
 TEST_F(RecordListTest, PrintsTheListOnShow)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -204,6 +205,44 @@ TEST_F(BackupFilesTest, RefusalsLeaveTheDestinationAlone)
     }
     EXPECT_EQ(read("Archivio.zlv"), QByteArray("in uso"));
     EXPECT_EQ(entries(), (QStringList{"Archivio.zlv", "collegamento.bkp", "copia.bkp"}));
+}
+
+// What the system cannot tell of the file copied or of the new copy once
+// open (fstat failing) is a read that failed, naming the file; nothing is
+// replaced.
+TEST_F(BackupFilesTest, FileWhoseStateCannotBeReadIsSaidAsAFailedRead)
+{
+    write("Archivio.zlv", "in uso");
+    write("copia.bkp", "copia");
+    const QString unread = QStringLiteral(" non può essere letto: il disco ha segnalato un errore di lettura.");
+    auto temporary = [](const QByteArray &p) { return p.contains(".zp-tmp."); };
+    const struct {
+        const char *what;
+        std::function<bool(const QByteArray &)> of;
+        const char *source;
+        const char *destination;
+        bool shared;
+        CopyFailure failure;
+        QString told;
+    } cases[] = {
+        {"copy read", [](const QByteArray &p) { return p.endsWith("copia.bkp"); }, "copia.bkp", "Archivio.zlv", true,
+         CopyFailure::SourceUnreadable, "Il file " + QDir::toNativeSeparators(path("copia.bkp")) + unread},
+        {"backup made", temporary, "Archivio.zlv", "nuova.bkp", false, CopyFailure::Other,
+         "Il file " + QDir::toNativeSeparators(path("nuova.bkp")) + unread},
+        {"restore made", temporary, "copia.bkp", "Archivio.zlv", true, CopyFailure::AccessDenied,
+         "Il file " + QDir::toNativeSeparators(path("Archivio.zlv"))
+             + " non può essere sostituito: i permessi del nuovo file non possono essere letti (il disco ha "
+               "segnalato un errore di lettura), e non si può sapere se sono quelli del file attuale."},
+    };
+    for (const auto &c : cases) {
+        io::failStats(EIO, c.of);
+        const CopyResult r = BackupFiles::copy(path(c.source), path(c.destination), {}, c.shared);
+        io::disarm();
+        EXPECT_EQ(r.failure, c.failure) << c.what;
+        EXPECT_EQ(told(r), c.told) << c.what;
+    }
+    EXPECT_EQ(read("Archivio.zlv"), QByteArray("in uso"));
+    EXPECT_EQ(entries(), (QStringList{"Archivio.zlv", "copia.bkp"}));
 }
 
 TEST_F(BackupFilesTest, WriteProtectedFolderOrFileIsAnAccessError)

@@ -462,9 +462,10 @@ TEST_F(BackupLocksTest, JournalInTheWayOfAnArchiveBackupIsNamed)
 }
 
 // A save torn by a power cut left its journal, which the disk cannot read
-// now: the backup and the restore make the same recovery as the archive,
-// keep the journal and the torn archive as they are and say why; with the
-// disk well again the backup copies the archive the journal put right.
+// now, or whose rights it cannot read: the backup and the restore make the
+// same recovery as the archive, keep the journal and the torn archive as
+// they are and say why; with the disk well again the backup copies the
+// archive the journal put right.
 TEST_F(BackupLocksTest, JournalTheDiskCannotReadStopsTheArchiveCopiesAndStays)
 {
     const QByteArray before = person(QStringLiteral("A")).bytes() + person(QStringLiteral("B")).bytes();
@@ -493,9 +494,22 @@ TEST_F(BackupLocksTest, JournalTheDiskCannotReadStopsTheArchiveCopiesAndStays)
     ASSERT_NE(torn, before);
     const QString journal = ArchiveFile::journalPath();
     const QByteArray journalBytes = readProgramFile(QStringLiteral("Archivio.zlv-journal"));
-    const QString why = QStringLiteral("Il file di recupero ") + QDir::toNativeSeparators(journal)
-        + " non può essere letto: il disco ha segnalato un errore di lettura. Un salvataggio interrotto ha lasciato "
-          "il file di recupero "
+    // Its rights that cannot be read stop the copies alike: they decide
+    // whether it may be applied, and say nothing of it unread.
+    const QString rights = QStringLiteral(" Non è stato possibile leggerne i permessi, che decidono se il file di "
+                                          "recupero può essere applicato.");
+    const struct {
+        const char *what;
+        void (*fail)();
+        QString ofRights;
+    } faults[] = {
+        {"its read", [] { io::failReads(EIO, [](const QByteArray &path) { return path.endsWith("-journal"); }); }, {}},
+        {"its rights",
+         [] { io::failAccessLists(EIO, [](const QByteArray &path) { return path.endsWith("-journal"); }); }, rights},
+    };
+    const QString unread = QStringLiteral("Il file di recupero ") + QDir::toNativeSeparators(journal)
+        + " non può essere letto: il disco ha segnalato un errore di lettura.";
+    const QString kept = QStringLiteral(" Un salvataggio interrotto ha lasciato il file di recupero ")
         + QDir::toNativeSeparators(journal)
         + ", che è stato conservato: finché non può essere applicato, l'archivio si può consultare ma non "
           "modificare. Riprovare più tardi; se il problema persiste, verificare il disco.";
@@ -510,16 +524,17 @@ TEST_F(BackupLocksTest, JournalTheDiskCannotReadStopsTheArchiveCopiesAndStays)
         {"restore", BackupOperation::archiveRestore(), copyPath("Archivio.bkp"),
          QStringLiteral("Impossibile effettuare il ripristino.")},
     };
-    for (const auto &c : cases) {
-        const QMap<QString, QByteArray> files = allFiles();
-        fake.messages.clear();
-        fake.answers << MsgAnswer::Yes;
-        io::failReads(EIO, [](const QByteArray &path) { return path.endsWith("-journal"); });
-        EXPECT_FALSE(c.op.carryOut(c.selection)) << c.what;
-        io::disarm();
-        EXPECT_EQ(fake.lastText(), c.lead + "\r\n\r\n" + why) << c.what;
-        EXPECT_EQ(allFiles(), files) << c.what;
-    }
+    for (const auto &f : faults)
+        for (const auto &c : cases) {
+            const QMap<QString, QByteArray> files = allFiles();
+            fake.messages.clear();
+            fake.answers << MsgAnswer::Yes;
+            f.fail();
+            EXPECT_FALSE(c.op.carryOut(c.selection)) << c.what << ", " << f.what;
+            io::disarm();
+            EXPECT_EQ(fake.lastText(), c.lead + "\r\n\r\n" + unread + f.ofRights + kept) << c.what << ", " << f.what;
+            EXPECT_EQ(allFiles(), files) << c.what << ", " << f.what;
+        }
     EXPECT_EQ(readProgramFile(QStringLiteral("Archivio.zlv-journal")), journalBytes);
     EXPECT_EQ(readProgramFile(QStringLiteral("Archivio.zlv")), torn);
     fake.answers << MsgAnswer::Yes;

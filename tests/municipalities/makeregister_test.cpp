@@ -74,6 +74,9 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
         // A period without its name.
         {"A001\t\t\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: an empty name"},
         {"A001\t \tABANO\tPD\t1866-11-19\t1924-11-13\tC\t028001\n", "reg.tsv:3: an empty name"},
+        // A municipality without a code is read like any other.
+        {"ND\tCARAVINO\t\tTOX\t1861-03-17\t1927-01-11\tC\t001815\n", "reg.tsv:3: not a province of two capitals"},
+        {"ND\tCARAVINO\t\tTO\t1861-03-17\t1927-02-30\tC\t001815\n", "reg.tsv:3: not a date: 1927-02-30"},
     };
     for (const auto &c : cases) {
         const BuildRun run = makeRegister(QByteArray(kGoodRow) + c.row);
@@ -105,10 +108,11 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
         << unknown.error.toStdString();
     EXPECT_FALSE(unknown.wrote);
 
-    // A leap day and lines that end in CR LF are taken.
-    const BuildRun good =
-        makeRegister(QByteArray(kGoodRow) + "A001\tABANO\t\tPD\t1866-11-19\t1924-02-29\tC\t028001\r\n",
-                     QByteArray(kStateNames) + "Singapura\tZ248\t\r\n");
+    // A leap day, lines that end in CR LF and a municipality without a code
+    // are taken.
+    const BuildRun good = makeRegister(QByteArray(kGoodRow) + "A001\tABANO\t\tPD\t1866-11-19\t1924-02-29\tC\t028001\r\n"
+                                           + "ND\tCARAVINO\t\tTO\t1861-03-17\t1927-01-11\tC\t001815\n",
+                                       QByteArray(kStateNames) + "Singapura\tZ248\t\r\n");
     EXPECT_EQ(good.exitCode, 0) << good.error.toStdString();
     EXPECT_TRUE(good.wrote);
 }

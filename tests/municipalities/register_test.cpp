@@ -36,13 +36,19 @@ QList<int> daysAround(int from, int to)
 }
 
 // What the search answers is what the steps find: the one municipality's
-// code with its own postal code and prefix, or, for two or more, no code
-// and each of them; for none, no code.
+// code with its own postal code and prefix (none for one the register lists
+// without a code), or, for two or more, no code and each of them; for none,
+// no code.
 void expectTheSteps(const RegisterSteps &steps, const QString &typed, const QString &province, int day)
 {
     const RegisterSteps::Answer want = steps.answer(typed, province, day);
     const PlaceOfBirth got = findPlaceOfBirth(typed, province, day);
     const auto where = [&] { return typed.toStdString() + " (" + province.toStdString() + ") " + std::to_string(day); };
+    if (want.codes.size() == 1 && RegisterSteps::withoutCode(*want.codes.begin())) {
+        ASSERT_EQ(got.code, QString()) << where();
+        ASSERT_EQ(got.missing, PlaceOfBirth::Missing::NoCode) << where();
+        return;
+    }
     if (want.codes.size() == 1) {
         ASSERT_EQ(got.code, *want.codes.begin()) << where() << " step " << want.step;
         const auto [postal, prefix] = steps.placeOf(got.code);
@@ -51,19 +57,24 @@ void expectTheSteps(const RegisterSteps &steps, const QString &typed, const QStr
         return;
     }
     ASSERT_EQ(got.code, QString()) << where() << " step " << want.step;
-    std::set<QString> codes;
+    std::multiset<QString> codes, wanted;
     for (const PlaceOfBirth::Named &n : got.several)
         codes.insert(n.code);
-    ASSERT_EQ(codes, want.codes) << where() << " step " << want.step;
+    for (const QString &c : want.codes)
+        wanted.insert(RegisterSteps::withoutCode(c) ? QString() : c);
+    if (got.missing == PlaceOfBirth::Missing::OtherProvince)
+        codes.clear(); // those are no answer, only where the name stood that day
+    ASSERT_EQ(codes, wanted) << where() << " step " << want.step;
     ASSERT_EQ(got.missing == PlaceOfBirth::Missing::SeveralNames, want.codes.size() > 1) << where();
 }
 
 } // namespace
 
 // Every name of the register, Italian and second language, under the
-// province of its period and its municipality's province of today, and
-// every name of the municipality table under its province, each on the
-// days around every period of its code.
+// province of its period and its municipality's last province (today's, or
+// the one it ceased in), and every name of the municipality table under its
+// province, each on the days around every period of its code; a name with
+// an apostrophe also with each of the characters typed in its place.
 TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
 {
     const RegisterSteps steps;
@@ -73,12 +84,22 @@ TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
             if (keyOf(name).empty() || name.contains(u'.'))
                 continue; // no key typed holds it, or read in other spellings too
             QStringList provinces{row.province};
-            if (const QString today = steps.todaysProvince(row.code); !today.isEmpty() && today != row.province)
-                provinces << today;
+            if (const QString last = steps.lastProvince(row.code); last != row.province)
+                provinces << last;
             for (const QString &province : provinces)
                 for (const int day : daysAround(row.from, row.to)) {
                     ++asked;
                     ASSERT_NO_FATAL_FAILURE(expectTheSteps(steps, name, province, day));
+                }
+            if (name.contains(u'\''))
+                for (const char16_t apostrophe : {u'\u2019', u'\u2018', u'`', u'\u00B4', u'\u02BC'}) {
+                    QString typed = name;
+                    typed.replace(u'\'', QChar(apostrophe));
+                    const PlaceOfBirth got = findPlaceOfBirth(typed, row.province, row.from),
+                                       plain = findPlaceOfBirth(name, row.province, row.from);
+                    ASSERT_EQ(got.code, plain.code) << typed.toStdString();
+                    ASSERT_EQ(got.missing, plain.missing) << typed.toStdString();
+                    ++asked;
                 }
         }
     for (const QStringList &t : steps.tableRows())

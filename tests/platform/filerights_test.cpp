@@ -3,6 +3,7 @@
 #include "platform/accounts.h"
 #include "platform/fileproblem.h"
 #include "platform/filerights.h"
+#include "platform/folderfile.h"
 #include "support/otheruser.h"
 
 #include <QtEndian>
@@ -247,7 +248,8 @@ TEST(FileRights, SetAsideSaysWhoCouldWriteItAndWhatTheOtherDenies)
         EXPECT_EQ(describeSetAside(QStringLiteral("file di recupero"), QStringLiteral("/p/Archivio.zlv-journal"),
                                    QStringLiteral("file di archivio"), QStringLiteral("/p/Archivio.zlv"), why,
                                    QStringLiteral("/p/Archivio.zlv-journal.non-applicato"),
-                                   QStringLiteral("Un salvataggio è stato interrotto.")),
+                                   QStringLiteral("Un salvataggio è stato interrotto."), calledBy(c.writer),
+                                   calledBy(c.denied)),
                   "Il file di recupero /p/Archivio.zlv-journal non è stato applicato: " + c.because
                       + ". Un salvataggio è stato interrotto. Il file di recupero è stato conservato come "
                         "/p/Archivio.zlv-journal.non-applicato.")

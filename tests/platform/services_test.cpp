@@ -1,8 +1,10 @@
 #include "platform/services.h"
 #include "platform/widgets/qtservices.h"
 #include "support/fakeservices.h"
+#include "support/realdisplay.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +13,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -345,8 +349,23 @@ TEST(ServicesSeam, FileDialogColumnsShowTheirTextsWhole)
 
 namespace {
 
+// Where `w` stands with its frame, as the window system has it now: a
+// widget learns its frame only when it is next moved, and a box put where
+// it belongs is never moved again.
+QRect outside(const QWidget &w)
+{
+    return w.windowHandle() ? w.windowHandle()->frameGeometry() : w.frameGeometry();
+}
+
+// Whether the window manager has put its frame around `w`.
+bool framed(const QWidget &w)
+{
+    return outside(w) != w.geometry();
+}
+
 // Where a box stood as it came up, beside its window, and whether it lay
-// wholly in the screen's free area.
+// wholly in the screen's free area; not seen when no box came up, or the
+// window manager never framed it.
 struct BoxPlace {
     QRect box, window;
     bool onScreen = false;
@@ -354,16 +373,32 @@ struct BoxPlace {
 };
 
 // Runs `open` (which shows one box and waits for it) and sees where the box
-// stands once up, then closes it.
-BoxPlace placeOf(const QWidget &window, const std::function<void()> &open)
+// stands once up, then closes it. Under a window manager (`managed`), where
+// the box belongs shows only once the box and its window are framed: the
+// frame is what is centred.
+BoxPlace placeOf(const QWidget &window, const std::function<void()> &open, bool managed)
 {
     BoxPlace place;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        place = {box->frameGeometry(), window.frameGeometry(),
-                 box->screen()->availableGeometry().contains(box->frameGeometry()), true};
+        // While the window manager frames a window, the window system may
+        // say for an instant that the frame is elsewhere: the places are
+        // read once they have held for a fifth of a second.
+        std::pair<QRect, QRect> last;
+        QElapsedTimer held;
+        const bool seen = !managed
+            || QTest::qWaitFor(
+                [&] {
+                    const std::pair now(outside(*box), outside(window));
+                    if (!framed(*box) || !framed(window) || now != last || !held.isValid())
+                        held.start();
+                    last = now;
+                    return held.elapsed() >= 200;
+                },
+                5000);
+        place = {outside(*box), outside(window), box->screen()->availableGeometry().contains(outside(*box)), seen};
         box->reject();
     });
     open();
@@ -379,8 +414,10 @@ QPoint middle(const QRect &r)
 
 // Every box, of each kind, opens centred on the window it belongs to: also
 // on one moved the moment before (before the window system has said where
-// it now is) and on one just shown, not yet active. Over a window at the
-// screen's corner a box stays wholly on the screen, its title bar too.
+// it now is), on one just shown, not yet active, and on a modal window just
+// put in front of the active one. Over a window at the screen's corner a
+// box stays wholly on the screen, its title bar too. Under a window manager
+// the box's frame is centred on the window's frame, the title bar counted.
 TEST(ServicesSeam, BoxesOpenCentredOnTheirWindow)
 {
     QtServices own;
@@ -398,13 +435,14 @@ TEST(ServicesSeam, BoxesOpenCentredOnTheirWindow)
          }},
         {"question",
          [&] {
-             own.message(QStringLiteral("Zelvano Pro - Stampa scheda n. 3"), QStringLiteral("Stampare la scheda?"),
-                         MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::Yes);
+             own.message(QStringLiteral("Zelvano Pro - Elimina scheda"),
+                         QStringLiteral("Si vuole proprio cancellare la scheda n. 3 ?"), MsgIcon::Question,
+                         MsgButtons::YesNo, MsgAnswer::Yes);
          }},
         {"exclamation",
          [&] {
-             own.message(QStringLiteral("Zelvano Pro - Stampa Autocertificazione"),
-                         QStringLiteral("Premere OK per dare inizio alla stampa."), MsgIcon::Exclamation,
+             own.message(QStringLiteral("Zelvano Pro - Dati inesatti"),
+                         QStringLiteral("Il giorno di nascita non può essere superiore a 31."), MsgIcon::Exclamation,
                          MsgButtons::OkCancel, std::nullopt);
          }},
         {"critical",
@@ -423,40 +461,106 @@ TEST(ServicesSeam, BoxesOpenCentredOnTheirWindow)
         {"folder", [&] { own.chooseFolder(QStringLiteral("Scegli"), folder); }},
     };
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    // Places where any of the boxes fits centred on the window.
+    // Places where any of the boxes fits centred on the window; the
+    // program's windows are of a fixed size, as this one.
     const QPoint places[] = {area.topLeft() + QPoint(70, 10), area.topLeft() + QPoint(130, 130),
                              area.topLeft() + QPoint(100, 60)};
     QWidget window;
-    window.resize(area.width() - 200, area.height() - 150);
+    window.setFixedSize(area.width() - 200, area.height() - 150);
     window.move(places[0]);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The offscreen platform frames nothing; a window manager frames a
+    // window soon after it is shown.
+    const bool managed = QGuiApplication::platformName() != QStringLiteral("offscreen")
+        && QTest::qWaitFor([&] { return framed(window); }, 1000);
+    // Smaller than the window, its centre 15 pixels lower; its boxes' owner
+    // once it is shown, though the window it is modal over is still the
+    // active one.
+    QDialog front(&window);
+    front.setModal(true);
+    front.setFixedSize(window.width() - 100, window.height() - 60);
+    // Framed once already, as a window shown again is.
+    front.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&front));
+    ASSERT_TRUE(!managed || QTest::qWaitFor([&] { return framed(front); }));
+    front.hide();
+    // The frame of a box the user may resize has a grip at its foot, which
+    // the window's lacks: until the box is framed it is taken to be as the
+    // window's.
+    const int slack = managed ? 2 : 1;
+    enum Situation { JustMoved, JustShown, ModalInFront };
     int turn = 0;
-    for (const bool justShown : {false, true})
+    for (const Situation situation : {JustMoved, JustShown, ModalInFront})
         for (const auto &b : boxes) {
-            SCOPED_TRACE(std::string(b.kind) + (justShown ? ", window just shown" : ", window just moved"));
+            SCOPED_TRACE(std::string(b.kind)
+                         + (situation == JustMoved       ? ", window just moved"
+                                : situation == JustShown ? ", window just shown"
+                                                         : ", modal window just shown in front"));
             const QPoint to = places[++turn % std::size(places)];
-            if (justShown) {
+            const QWidget *owner = &window;
+            if (situation == JustShown) {
                 window.hide();
                 window.move(to);
                 window.show();
             } else {
                 window.move(to);
             }
-            const BoxPlace at = placeOf(window, b.open);
+            if (situation == ModalInFront) {
+                window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                front.move(to + QPoint(50, 45));
+                front.show();
+                owner = &front;
+            }
+            const BoxPlace at = placeOf(*owner, b.open, managed);
+            front.hide();
             ASSERT_TRUE(at.seen);
-            EXPECT_EQ(at.window.topLeft(), to);
+            // Where a window shown again lands is the window manager's to say.
+            if (situation == JustMoved || (situation == JustShown && !managed)) {
+                EXPECT_EQ(at.window.topLeft(), to);
+            }
             const QPoint off = middle(at.box) - middle(at.window);
             EXPECT_LE(std::abs(off.x()), 1) << off.x();
-            EXPECT_LE(std::abs(off.y()), 1) << off.y();
+            EXPECT_LE(std::abs(off.y()), slack) << off.y();
             EXPECT_TRUE(at.onScreen);
         }
 
-    window.resize(120, 60);
+    window.setFixedSize(120, 60);
     window.move(area.topLeft());
-    const BoxPlace corner = placeOf(window, boxes[3].open);
+    const BoxPlace corner = placeOf(window, boxes[3].open, managed);
     ASSERT_TRUE(corner.seen);
     EXPECT_TRUE(corner.onScreen);
     EXPECT_EQ(corner.box.topLeft(), area.topLeft());
+}
+
+// The same under a window manager, which frames the boxes as a user sees
+// them: the test runs again in a process of its own on an X server of its
+// own, with openbox.
+TEST(ServicesSeam, BoxesOpenCentredOnTheirWindowUnderAWindowManager)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        GTEST_SKIP() << "run from the offscreen tests";
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY");
+    const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+    QProcess run;
+    {
+        RealDisplay x(true);
+        // This process stays on its own platform; the one started takes x's.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        qputenv("QT_QPA_PLATFORM", platform);
+        hadDisplay ? qputenv("DISPLAY", display) : qunsetenv("DISPLAY");
+        if (!x.failed().empty() || !x.managed())
+            GTEST_SKIP() << (x.failed().empty() ? std::string("openbox is not installed") : x.failed());
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=ServicesSeam.BoxesOpenCentredOnTheirWindow")});
+        ASSERT_TRUE(run.waitForFinished(120000));
+    }
+    const QString said = QString::fromLocal8Bit(run.readAll());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << said.toStdString();
 }

@@ -81,15 +81,33 @@ public:
 
     RegisterSteps()
     {
+        // A municipality listed without a code ("ND") is one by its Italian
+        // name or an ISTAT number its rows share, and is told by "ND" and
+        // the first of its names.
+        QList<std::pair<QStringList, QStringList>> withoutCode;
         for (const QStringList &c : dataLines("municipalities-register.tsv")) {
-            if (c.size() != 8 || c[0] == u"ND")
+            if (c.size() != 8)
                 continue;
-            const Row row{c[0], c[3], c[1], c[2], c[7], dayFrom(c[4]), dayFrom(c[5])};
-            if (c[6] == u"A")
-                todaysProvince_.insert(row.code, row.province);
-            periods_[row.code].append(rows_.size());
-            if (!codesOfIstat_[row.istat].contains(row.code))
+            Row row{c[0], c[3], c[1], c[2], c[7], dayFrom(c[4]), dayFrom(c[5])};
+            if (row.code == u"ND") {
+                auto one = std::find_if(withoutCode.begin(), withoutCode.end(), [&row](const auto &w) {
+                    return w.first.contains(row.name) || w.second.contains(row.istat);
+                });
+                if (one == withoutCode.end())
+                    one = withoutCode.insert(withoutCode.end(), {{row.name}, {}});
+                one->first << row.name;
+                one->second << row.istat;
+                row.code = QStringLiteral("ND ") + one->first.first();
+            } else if (!codesOfIstat_[row.istat].contains(row.code)) {
                 codesOfIstat_[row.istat] << row.code;
+            }
+            // The province of the latest period: today's, or the last of one
+            // that has ceased.
+            if (!lastTo_.contains(row.code) || row.to >= lastTo_.value(row.code)) {
+                lastTo_.insert(row.code, row.to);
+                lastProvince_.insert(row.code, row.province);
+            }
+            periods_[row.code].append(rows_.size());
             rows_ << row;
         }
         for (qsizetype i = 0; i < rows_.size(); ++i) {
@@ -112,7 +130,9 @@ public:
     const QList<Row> &rows() const { return rows_; }
     // The municipality table's rows: name key, province, code.
     const QList<QStringList> &tableRows() const { return table_; }
-    QString todaysProvince(const QString &code) const { return todaysProvince_.value(code); }
+    QString lastProvince(const QString &code) const { return lastProvince_.value(code); }
+    // A municipality the register lists without a code.
+    static bool withoutCode(const QString &code) { return code.startsWith(u"ND "); }
     QList<std::pair<int, int>> codeDays(const QString &code) const
     {
         QList<std::pair<int, int>> days;
@@ -124,7 +144,8 @@ public:
     // The municipalities that answer a typed name (folded by the key rule,
     // with where its words end) under `province` on `day`: at the first
     // step that finds any, first by the province of that day, then by the
-    // province of today, then by the province of the municipality table.
+    // municipality's last province (today's, or where it ceased), then by
+    // the province of the municipality table.
     // One born before the first day of every code the name may find, where
     // that day is before 1900, is judged as on that day.
     Answer answer(const QString &typed, const QString &province, int day) const
@@ -146,7 +167,7 @@ public:
         const auto secondLanguage = [&](const auto &visit) {
             for (const size_t end : typedEnds)
                 for (const Filed &f : filedAs(key.substr(0, end)))
-                    if (end < key.size() && f.secondOnly && filedHere(f))
+                    if (end < key.size() && f.second && filedHere(f))
                         visit(f);
         };
         int first = kOpenDay;
@@ -165,8 +186,7 @@ public:
         const auto onDay = [day](const Filed &f) { return f.from <= day && day <= f.to; };
         for (const int by : {0, 1, 2}) {
             const auto counts = [&](const QString &code) {
-                if ((by == 1 && todaysProvince(code) != province)
-                    || (by == 2 && tableProvince_.value(code) != province))
+                if ((by == 1 && lastProvince(code) != province) || (by == 2 && tableProvince_.value(code) != province))
                     return false;
                 const QList<qsizetype> periods = periods_.value(code);
                 return std::any_of(periods.begin(), periods.end(), [&](qsizetype i) {
@@ -208,6 +228,8 @@ public:
     // its name of today under the same province and ended before it began.
     std::pair<QString, QString> placeOf(const QString &code) const
     {
+        if (withoutCode(code))
+            return {};
         if (places_.contains(code))
             return places_.value(code);
         const QList<qsizetype> own = periods_.value(code);
@@ -245,7 +267,7 @@ private:
     struct Filed {
         QString code, province;
         int from, to;
-        bool secondOnly;
+        bool second; // a name in the second language (the Italian one too, where alike)
         std::set<size_t> wordEnds;
         bool tableOnly = false;
     };
@@ -265,7 +287,7 @@ private:
         std::vector<Filed> &filed = byKey_[key];
         for (Filed &f : filed)
             if (f.code == r.code && f.from == r.from && f.to == r.to && f.province == r.province) {
-                f.secondOnly = f.secondOnly && second;
+                f.second = f.second || second;
                 f.wordEnds.merge(wordEndsOf(name));
                 return;
             }
@@ -298,17 +320,18 @@ private:
     }
 
     // A name is filed under the province of its period and, but for a name
-    // only the table has, under its municipality's province of today and
-    // the province the table gives it.
+    // only the table has, under its municipality's last province and the
+    // province the table gives it.
     bool filedUnder(const Filed &f, const QString &province) const
     {
         return f.province == province
-            || (!f.tableOnly && (todaysProvince(f.code) == province || tableProvince_.value(f.code) == province));
+            || (!f.tableOnly && (lastProvince(f.code) == province || tableProvince_.value(f.code) == province));
     }
 
     QList<Row> rows_;
     QHash<QString, QList<qsizetype>> periods_;
-    QHash<QString, QString> todaysProvince_;
+    QHash<QString, QString> lastProvince_;
+    QHash<QString, int> lastTo_;
     QHash<QString, QStringList> codesOfIstat_;
     QHash<QString, QString> tableProvince_;
     std::map<std::string, std::vector<Filed>> byKey_;

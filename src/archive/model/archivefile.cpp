@@ -1,6 +1,5 @@
 #include "archive/model/archivefile.h"
 
-#include "platform/accounts.h"
 #include "platform/asidename.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
@@ -10,7 +9,6 @@
 
 #include <QDir>
 #include <QScopeGuard>
-#include <QSet>
 #include <QtEndian>
 
 #include <cerrno>
@@ -39,7 +37,7 @@ const QString kJournalKind = QStringLiteral("file di recupero");
 // What failed on the archive, at which step.
 FileFailure archiveFailure(FileStep step, int error)
 {
-    return {kArchiveKind, ArchiveFile::path(), step, error};
+    return failedAt(kArchiveKind, ArchiveFile::path(), step, error);
 }
 
 // The rollback journal: the bytes of the one record a save is about to
@@ -48,8 +46,10 @@ FileFailure archiveFailure(FileStep step, int error)
 // closed by a checksum so that a journal cut short by a crash is known and
 // ignored (the archive is touched only once the whole journal is on the
 // disk). Journals of earlier versions ("ZPJ1") hold the old bytes and the
-// length only. The device is kept but not compared: a disk mounted again
-// gives the same file another device number.
+// length only. The device and inode are kept but not compared: a disk
+// mounted again gives the same file another device number, and a folder
+// copied or moved gives it another inode; the length and what the record
+// holds decide.
 constexpr char kJournalMagic[] = "ZPJ2";
 constexpr char kOldJournalMagic[] = "ZPJ1";
 constexpr qint64 kJournalLength = 4 + 4 + 8 + 8 + 8 + 2 * L + 8;
@@ -135,7 +135,7 @@ bool cutShort(const QByteArray &j)
 qint64 lengthOnDisk(int fd)
 {
     struct stat st { };
-    return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : qint64(-1);
+    return io::fstat(fd, &st) ? qint64(st.st_size) : qint64(-1);
 }
 
 QString folder()
@@ -157,9 +157,10 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     const QByteArray name = QFile::encodeName(path);
     const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return FileFailure{kJournalKind, path, FileStep::Open, errno};
+        return failedAt(kJournalKind, path, FileStep::Open, errno);
     int error = 0;
-    if (!takeRightsOf(fd, archive))
+    bool unread = false;
+    if (!takeRightsOf(fd, archive, &unread))
         error = errno;
     if (!error && (!io::writeAll(fd, j.constData(), j.size()) || !io::fsync(fd)))
         error = errno;
@@ -171,50 +172,49 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     if (!error)
         return std::nullopt;
     io::unlink(QFile::encodeName(path));
-    return FileFailure{kJournalKind, path, FileStep::Write, error};
+    return FileFailure{kJournalKind, path, unread ? FileStep::Read : FileStep::Write, error};
 }
 
-// What the user is to be told of the journals set aside since the window
-// last told them.
-QStringList &setAsideNotices()
+// The journals set aside since the window last told the user of them.
+QList<SetAside> &setAsideNotices()
 {
-    static QStringList notices;
+    static QList<SetAside> notices;
     return notices;
 }
 
 // The same of a file this user made (the archive, its lock file) that the
 // others cannot write or lock: each once in a run, though the lock file is
 // made anew by every change.
-QStringList &notSharedNotices()
+QList<NotShared> &notSharedNotices()
 {
-    static QStringList notices;
+    static QList<NotShared> notices;
     return notices;
 }
 
-void noteNotShared(const QString &notice)
+void noteNotShared(const std::optional<NotShared> &notice)
 {
-    static QSet<QString> told;
-    if (notice.isEmpty() || told.contains(notice))
+    static QList<NotShared> told;
+    if (!notice || told.contains(*notice))
         return;
-    told.insert(notice);
-    notSharedNotices().append(notice);
+    told.append(*notice);
+    notSharedNotices().append(*notice);
 }
 
-// The journal's owner, when it is another user.
-std::optional<uid_t> othersJournal()
+// What is at the journal's name, when it is another user's.
+std::optional<FileSeen> othersJournal()
 {
-    struct stat st { };
-    if (::lstat(QFile::encodeName(ArchiveFile::journalPath()).constData(), &st) != 0 || st.st_uid == ::geteuid())
+    const FileSeen seen = seeFile(ArchiveFile::journalPath());
+    if (!seen.there || seen.nameOwner == ::geteuid())
         return std::nullopt;
-    return st.st_uid;
+    return seen;
 }
 
-// Another user's journal that this user could not read, set aside or remove
-// (`what` it could not be): it stays until that user opens the archive (or
-// the folder's owner removes it).
-FileProblem othersJournalProblem(uid_t owner, const QString &what)
+// Another user's journal (`seen`) that this user could not read, set aside
+// or remove (`what` it could not be): it stays until that user opens the
+// archive (or the folder's owner removes it).
+FileProblem othersJournalProblem(const FileSeen &seen, const QString &what)
 {
-    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), owner, what}};
+    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), seen.nameOwner, what, seen}};
 }
 
 // A rename or removal of the journal that failed with `error`.
@@ -223,8 +223,7 @@ FileProblem journalStuck(int error, const QString &what)
     const bool refused = error == EACCES || error == EPERM;
     if (const auto owner = othersJournal(); owner && refused)
         return othersJournalProblem(*owner, what);
-    return {
-        FileFailure{kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error}};
+    return {failedAt(kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error)};
 }
 
 // Why it failed goes to `why`, when given.
@@ -251,8 +250,11 @@ int recordNamed(const QByteArray &j)
 // A journal that cannot be shown to belong to this archive, or that someone
 // may write who may not write the archive (`why`: anyone who can read the
 // archive can forge one), is never applied, nor lost: it is renamed beside it.
-// `bytes`: what was read of it. Why it could not be set aside goes to `stuck`.
-bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck, const Distrust &why = {})
+// `bytes`: what was read of it; `untouched`: the record it names was read
+// and holds none of its new bytes (or there is no archive). Why it could
+// not be set aside goes to `stuck`.
+bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck, const Distrust &why = {},
+                     bool untouched = false)
 {
     const QString path = ArchiveFile::journalPath();
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
@@ -260,31 +262,15 @@ bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck,
         *stuck = journalStuck(errno, QStringLiteral("applicato né messo da parte"));
         return false;
     }
-    // Not trusted, it still tells of a save that was interrupted, and may
-    // have left part of its record in the archive.
-    const int k = recordNamed(bytes);
-    const QString torn = QStringLiteral("Un salvataggio dell'archivio è stato interrotto: ")
-        + (k ? QStringLiteral("il record %1 dell'archivio, che il file di recupero indica, potrebbe esserne "
-                              "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo.")
-                   .arg(k)
-             : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
-    const QString kept =
-        QStringLiteral("Il file è stato conservato come ") + QDir::toNativeSeparators(aside) + QLatin1Char('.');
-    // A whole journal that does not fit is another archive's, or one whose
-    // record was written over since: this archive is as it was. A damaged
-    // one proves nothing of the kind.
-    if (why)
-        setAsideNotices().append(
-            describeSetAside(kJournalKind, path, kArchiveKind, ArchiveFile::path(), why, aside, torn));
-    else if (parseJournal(bytes))
-        setAsideNotices().append(QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non "
-                                                "corrisponde all'archivio: non è stato applicato e l'archivio è "
-                                                "rimasto com'era. ")
-                                 + kept);
-    else
-        setAsideNotices().append(QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero "
-                                                "danneggiato, che non è stato applicato. ")
-                                 + torn + QLatin1Char(' ') + kept);
+    // The archive is said to be as it was only once its record was read and
+    // found to hold nothing of the journal's; a damaged journal, or a
+    // record not read, proves nothing of the kind.
+    const SetAside::Found found = why ? SetAside::Distrusted
+        : !parseJournal(bytes)        ? SetAside::Damaged
+        : untouched                   ? SetAside::Foreign
+                                      : SetAside::Unmatched;
+    setAsideNotices().append({found, kJournalKind, path, kArchiveKind, ArchiveFile::path(), aside, why,
+                              recordNamed(bytes), calledBy(why.writer), calledBy(why.denied)});
     return io::syncFolder(folder());
 }
 
@@ -324,7 +310,7 @@ std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed)
     if (auto why = ArchiveFile::recover())
         return why;
     if (ArchiveFile::isProtected())
-        return FileProblem{FileFailure{kArchiveKind, ArchiveFile::path(), FileStep::Open, EACCES}};
+        return FileProblem{archiveFailure(FileStep::Open, EACCES)};
     FileFailure refused;
     if (!mayReplace(ArchiveFile::path(), kArchiveKind, old, existed, &refused))
         return FileProblem{refused};
@@ -356,12 +342,16 @@ Fit recordFits(int fd, const Journal &r)
     return Fit::Torn;
 }
 
-// A read that failed during the recovery: the journal stays for an opening
-// that can read it, and until then the archive is not changed.
-FileProblem unreadDuringRecovery(const FileFailure &failure)
+// A read that failed during the recovery (`rights`: of the rights that
+// decide whether the journal may be applied): the journal stays for an
+// opening that can read it, and until then the archive is not changed.
+FileProblem unreadDuringRecovery(const FileFailure &failure, bool rights = false)
 {
     return {failure,
-            QStringLiteral("Un salvataggio interrotto ha lasciato il file di recupero ")
+            (rights ? QStringLiteral("Non è stato possibile leggerne i permessi, che decidono se il file di recupero "
+                                     "può essere applicato. ")
+                    : QString())
+                + QStringLiteral("Un salvataggio interrotto ha lasciato il file di recupero ")
                 + QDir::toNativeSeparators(ArchiveFile::journalPath())
                 + QStringLiteral(", che è stato conservato: finché non può essere applicato, l'archivio si può "
                                  "consultare ma non modificare. Riprovare più tardi; se il problema persiste, "
@@ -402,7 +392,7 @@ std::optional<FileProblem> ArchiveFile::recover()
                 std::get<OthersJournal>(unread.why).unread = true;
                 return unread;
             }
-        return why ? why : FileProblem{FileFailure{kJournalKind, journalPath(), FileStep::Open, error, FileUse::Read}};
+        return why ? why : FileProblem{failedAt(kJournalKind, journalPath(), FileStep::Open, error, FileUse::Read)};
     }
     const FileRights journalRights = rightsOf(jfd);
     // A read that fails is no journal cut short: it stays, and so does the
@@ -425,9 +415,11 @@ std::optional<FileProblem> ArchiveFile::recover()
     auto done = [&failed](bool ok) { return ok ? std::nullopt : failed(errno); };
     const auto journal = parseJournal(bytes);
     // A save killed while writing its journal never touched the archive.
-    auto unused = [&] { return done(!journal && cutShort(bytes) ? dropJournal(&why) : setJournalAside(bytes, &why)); };
+    auto unused = [&] {
+        return done(!journal && cutShort(bytes) ? dropJournal(&why) : setJournalAside(bytes, &why, {}, true));
+    };
     // A save died over record k: its old bytes go back, but only into the
-    // very file it was writing, still holding what that save left there,
+    // archive file whose record still holds what that save left there,
     // and only for a journal that nobody may have written who may not
     // write that file: its rights, read from the file itself, decide.
     int fd = openNoting(path(), O_RDWR, kArchiveKind, FileUse::Change, &why);
@@ -438,39 +430,64 @@ std::optional<FileProblem> ArchiveFile::recover()
         fd = openNoting(path(), O_RDONLY, kArchiveKind, FileUse::Read, &why);
     if (fd < 0)
         return failed(openError);
+    // Rights that could not be read say nothing of who wrote the journal:
+    // it stays, to be judged again by the next opening.
     const FileRights archiveRights = rightsOf(fd);
+    if (!journalRights.known() || !archiveRights.known()) {
+        io::close(fd);
+        return journalRights.known()
+            ? unreadDuringRecovery(archiveFailure(FileStep::Read, archiveRights.error), true)
+            : unreadDuringRecovery({kJournalKind, journalPath(), FileStep::Read, journalRights.error}, true);
+    }
     // A group that may write the journal is judged by its members.
     if (const Distrust distrusted = distrust(journalRights, archiveRights, S_IWOTH, true)) {
         io::close(fd);
         return done(setJournalAside(bytes, &why, distrusted));
     }
-    if (!journal || (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
+    if (!journal) {
         io::close(fd);
-        return journal ? failed(openError) : unused();
+        return unused();
     }
     struct stat st { };
-    if (::fstat(fd, &st) != 0) {
+    if (!io::fstat(fd, &st)) {
         const int error = errno;
         io::close(fd);
         return unreadDuringRecovery(archiveFailure(FileStep::Read, error));
     }
-    Fit fit = Fit::Foreign;
-    if (qint64(st.st_size) == journal->length && (!journal->current || quint64(st.st_ino) == journal->inode))
-        fit = recordFits(fd, *journal);
+    // Judged by what the record holds, not by the file's inode: a folder
+    // copied or moved to another disk keeps its records, not its inodes.
+    const Fit fit = recordFits(fd, *journal);
     if (fit == Fit::Unread) {
         const int error = errno;
         io::close(fd);
         return unreadDuringRecovery(archiveFailure(FileStep::Read, error));
     }
-    if (fit == Fit::Foreign) {
+    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
+        // Kept for an opening that may write the archive; meanwhile the
+        // record may be left as the interrupted save left it.
         io::close(fd);
-        return done(setJournalAside(bytes, &why));
+        failed(openError);
+        if (fit != Fit::Whole)
+            why->after = describeTorn(journal->k) + QStringLiteral(" Il file di recupero ")
+                + QDir::toNativeSeparators(journalPath())
+                + QStringLiteral(" è stato conservato: sarà applicato quando l'archivio si potrà modificare.");
+        return why;
+    }
+    if (fit == Fit::Foreign || qint64(st.st_size) != journal->length) {
+        io::close(fd);
+        // A record that holds bytes of neither, or one of them whole, was not
+        // torn by this journal's save; an old journal knows no new bytes.
+        return done(setJournalAside(bytes, &why, {}, fit == Fit::Whole || (fit == Fit::Foreign && journal->current)));
     }
     bool ok =
         fit == Fit::Whole || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
     if (!ok)
         why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
-    ok = io::close(fd) && ok;
+    // The archive's own close may be the last word of its write.
+    if (!io::close(fd) && ok) {
+        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
+        ok = false;
+    }
     return done(ok && dropJournal(&why));
 }
 
@@ -516,6 +533,13 @@ bool ArchiveFile::openFile(bool readOnly)
     const QString name = path();
     int fd = -1;
     readOnlyBecause_ = 0;
+    // Not opened: never without a reason (a missing file opened only to
+    // read is one too).
+    auto unopened = [this](int error, FileUse use) {
+        if (!failure_)
+            failure_ = FileProblem{FileFailure{kArchiveKind, path(), FileStep::Open, error ? error : EIO, use}};
+        return false;
+    };
     // The file's own read-only mark counts for every user, root included;
     // no message goes with it, the callers' own advice covers it.
     if (!readOnly && !isProtected()) {
@@ -526,9 +550,9 @@ bool ArchiveFile::openFile(bool readOnly)
         if (created.made)
             io::syncFolder(folder());
         if (created.notShared)
-            noteNotShared(describeNotShared(kArchiveKind, name, created.notShared));
+            noteNotShared(NotShared{kArchiveKind, name, created.notShared});
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
-            return false;
+            return unopened(errno, FileUse::Change);
         readOnlyBecause_ = fd < 0 ? errno : 0;
     }
     // One that may only be read is browsed, and writes fail (the reason,
@@ -536,7 +560,7 @@ bool ArchiveFile::openFile(bool readOnly)
     if (fd < 0)
         fd = openNoting(name, O_RDONLY, kArchiveKind, FileUse::Read, &failure_);
     if (fd < 0)
-        return false;
+        return unopened(errno, FileUse::Read);
     const bool writable = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
     // Unbuffered: a write that fails fails at once, with nothing held back
     // that a later flush could still add to the file.
@@ -563,6 +587,18 @@ void ArchiveFile::close()
 int ArchiveFile::count() const
 {
     return file_.isOpen() ? int(file_.size() / L) : 0;
+}
+
+std::optional<int> ArchiveFile::records()
+{
+    if (!file_.isOpen())
+        return 0;
+    const qint64 length = lengthOnDisk(file_.handle());
+    if (length < 0) {
+        failure_ = FileProblem{archiveFailure(FileStep::Read, errno ? errno : EIO)};
+        return std::nullopt;
+    }
+    return int(length / L);
 }
 
 std::optional<ArchiveRecord> ArchiveFile::read(int k)
@@ -624,7 +660,7 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     if (got != L)
         return archiveFailure(FileStep::Read, got < 0 ? failedWith(errno) : EIO);
     struct stat st { };
-    if (::fstat(fd, &st) != 0)
+    if (!io::fstat(fd, &st))
         return archiveFailure(FileStep::Read, failedWith(errno));
     Journal journal;
     journal.current = true;
@@ -661,10 +697,10 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     return SaveOutcome(archiveFailure(FileStep::Write, error), leftNew);
 }
 
-int ArchiveFile::append(const ArchiveRecord &record, WriteOutcome *outcome)
+int ArchiveFile::append(const ArchiveRecord &record, SaveOutcome *outcome)
 {
     const int k = count() + 1;
-    const WriteOutcome written = write(k, record);
+    const SaveOutcome written = write(k, record);
     if (outcome)
         *outcome = written;
     return written ? k : 0;
@@ -672,29 +708,19 @@ int ArchiveFile::append(const ArchiveRecord &record, WriteOutcome *outcome)
 
 bool ArchiveFile::forEach(const std::function<bool(int, const ArchiveRecord &)> &visit)
 {
-    if (!file_.isOpen())
-        return false;
-    const int n = count();
-    if (!file_.seek(0))
-        return false;
-    int k = 1;
-    while (k <= n) {
-        const int batch = std::min(kBlockRecords, n - k + 1);
-        const QByteArray block = file_.read(batch * L);
-        if (block.size() != batch * L)
-            return false;
-        for (int i = 0; i < batch; ++i, ++k)
-            if (!visit(k, ArchiveRecord::fromBytes(block.mid(i * L, L))))
-                return true;
-    }
-    return true;
+    return forEachStored(
+        [&visit](int k, const char *stored) { return visit(k, ArchiveRecord::fromBytes(QByteArray(stored, L))); });
 }
 
 bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &visit, qint64 prefix)
 {
+    failure_.reset();
     if (!file_.isOpen())
         return false;
-    const int n = count();
+    const std::optional<int> measured = records();
+    if (!measured)
+        return false;
+    const int n = *measured;
     prefix = std::clamp<qint64>(prefix, 1, L);
     // Each read fills the first `prefix` bytes of many records at once; the
     // rest of every record goes to one small scratch area that stays in the
@@ -732,12 +758,14 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
         qint64 got = 0;
         size_t first = 0;
         while (got < want) {
-            const ssize_t r =
-                ::preadv(file_.handle(), pieces.data() + first, int(pieces.size() - first), off_t((k - 1) * L + got));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
+            const qint64 r =
+                io::preadv(file_.handle(), pieces.data() + first, int(pieces.size() - first), (k - 1) * L + got);
+            if (r <= 0) {
+                // A file that ends before its length was cut meanwhile: no
+                // less a read that failed.
+                failure_ = FileProblem{archiveFailure(FileStep::Read, r < 0 && errno ? errno : EIO)};
                 return false;
+            }
             got += r;
             for (size_t left = size_t(r); left > 0;) {
                 iovec &p = pieces[first];
@@ -835,16 +863,28 @@ WriteOutcome ArchiveFile::removeFile()
     return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
 }
 
+namespace {
+
+// Each notice in its words, one paragraph each.
+template <typename Notice>
+QString told(QList<Notice> &notices)
+{
+    QStringList said;
+    for (const Notice &notice : std::exchange(notices, {}))
+        said.append(describe(notice));
+    return said.join(QStringLiteral("\r\n\r\n"));
+}
+
+} // namespace
+
 QString ArchiveFile::takeSetAsideNotice()
 {
-    const QString text = setAsideNotices().join(QStringLiteral("\r\n\r\n"));
-    setAsideNotices().clear();
-    return text;
+    return told(setAsideNotices());
 }
 
 QString ArchiveFile::takeNotSharedNotice()
 {
-    return std::exchange(notSharedNotices(), {}).join(QStringLiteral("\r\n\r\n"));
+    return told(notSharedNotices());
 }
 
 std::optional<qint64> ArchiveFile::length(std::optional<FileProblem> *why)
@@ -856,6 +896,8 @@ std::optional<qint64> ArchiveFile::length(std::optional<FileProblem> *why)
     if (fd < 0)
         return std::nullopt;
     const qint64 n = lengthOnDisk(fd);
+    if (n < 0 && why)
+        *why = FileProblem{archiveFailure(FileStep::Read, errno)};
     ::close(fd);
     return n < 0 ? std::nullopt : std::optional<qint64>(n);
 }

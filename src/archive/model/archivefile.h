@@ -28,7 +28,7 @@ class SaveOutcome : public WriteOutcome
 public:
     using WriteOutcome::WriteOutcome;
     SaveOutcome(const FileFailure &why, bool leftInFile = false)
-        : WriteOutcome(Failed)
+        : WriteOutcome(FileProblem{why})
         , failure(why)
         , mayBeSaved(leftInFile)
     { }
@@ -55,22 +55,27 @@ public:
     // the folder); a save that died halfway over a record is undone first.
     // An existing file that may only be read is opened for reading
     // (browsing works, writes fail), and so is the archive while its journal
-    // cannot be read or applied. False when it cannot be opened at all. What
-    // stands in the way (a pipe or folder in its place, another user's
-    // file, the journal) is kept by failure().
+    // cannot be read or applied. False when it cannot be opened at all,
+    // never without a reason in failure(). What stands in the way (a pipe
+    // or folder in its place, another user's file, the journal) is kept by
+    // failure().
     bool open();
     // The same for a command that reads and then writes (a save): holds the
     // archive's lock until close(), so another instance of the program can
     // neither append nor delete in between. False when the lock stays busy.
     bool openForChange();
     bool isOpen() const { return file_.isOpen(); }
-    // Why the last opening or read() failed, or what the opening met on its
-    // way (a file that may only be read); none when nothing stood in the way.
+    // Why the last opening, read() or pass over the records failed, or what
+    // the opening met on its way (a file that may only be read); none when
+    // nothing stood in the way.
     const std::optional<FileProblem> &failure() const { return failure_; }
     void close();
 
     // Whole records in the open file; 0 when not open.
     int count() const;
+    // The same, measured on the disk: nothing when the length cannot be
+    // read (failure() says why), never an empty archive.
+    std::optional<int> records();
     // Record k, 1 to count(); nothing for any other number or a failed read
     // (a read the system refused is kept by failure()).
     std::optional<ArchiveRecord> read(int k);
@@ -85,10 +90,12 @@ public:
     // that an archive made without a folder sync is on the disk. A failure
     // carries its reason; a file opened for reading only fails as refused.
     SaveOutcome write(int k, const ArchiveRecord &record);
-    // Appends; the new record's number, or 0 on failure.
-    int append(const ArchiveRecord &record, WriteOutcome *outcome = nullptr);
+    // Appends; the new record's number, or 0 on failure, whose reason goes
+    // to `outcome` as write() gives it.
+    int append(const ArchiveRecord &record, SaveOutcome *outcome = nullptr);
     // Every record from 1 up, read in large blocks; `visit` returns false to
-    // stop. False when a read failed.
+    // stop. False when a read failed (the length's too), with why kept by
+    // failure(): the records visited until then are not the archive.
     bool forEach(const std::function<bool(int, const ArchiveRecord &)> &visit);
     // The same over the stored bytes, valid during the call only: the first
     // `prefix` bytes of each record (the whole record by default), read
@@ -110,15 +117,17 @@ public:
     // the reason).
     static WriteOutcome removeFile();
     // Under the archive's lock: puts back the record of a save that died
-    // halfway (the journal). The journal goes back only into the archive
-    // file it was written for, whose record still holds the old bytes, the
-    // new ones or a mixture of them, and only when its owner may write that
+    // halfway (the journal). The journal goes back only into an archive
+    // file of the length it was written for, whose record still holds the
+    // old bytes, the new ones or a mixture of them (the same file, or one
+    // copied with its folder), and only when its owner may write that
     // archive itself (its owner, root, or a user its mode or its access
     // list lets write it); any other journal is renamed aside
-    // ("Archivio.zlv-journal.non-applicato") and never applied. The file is
-    // known by its inode and length, not its device (a disk mounted again
-    // gives another). Never follows a link nor waits on a pipe. Why the
-    // journal is there and cannot be read, applied, set aside or removed
+    // ("Archivio.zlv-journal.non-applicato") and never applied. A journal
+    // whose rights or the archive's could not be read, or that could not be
+    // read or judged, stays where it is for the next opening, and the archive
+    // is not changed meanwhile. Never follows a link nor waits on a pipe. Why
+    // the journal is there and cannot be read, applied, set aside or removed
     // (whose journal it is and what to do, when it is another user's);
     // none when nothing is left to recover.
     static std::optional<FileProblem> recover();

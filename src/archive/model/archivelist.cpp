@@ -306,7 +306,7 @@ QStringList ListEntries::toList() const
     return out;
 }
 
-ListEntries readSortedListEntries(ListKind kind)
+ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why)
 {
     // Each entry is written as its stored bytes (its tags are ASCII), and its
     // first 16 folded characters, as ranks, go into two integers that settle
@@ -324,36 +324,46 @@ ListEntries readSortedListEntries(ListKind kind)
     ListEntries out;
     std::vector<Key> keys;
     ArchiveFile archive;
-    if (archive.open()) {
-        const int count = archive.count();
-        keys.reserve(size_t(count));
-        out.bytes.resize(qsizetype(std::max(count, 1)) * 48);
-        qsizetype used = 0;
-        const ArchiveFieldInfo &surname = fieldInfo(F::Surname);
-        const ArchiveFieldInfo &last = fieldInfo(lastField(kind));
-        archive.forEachStored(
-            [&](int n, const char *record) {
-                const Piece s = trimmed(record, surname);
-                const Piece l = trimmed(record, last);
-                if (kind == ListKind::Default ? s.begin == s.end : l.begin == l.end)
-                    return true;
-                if (used + kLongestEntry > out.bytes.size())
-                    out.bytes.resize(std::max(out.bytes.size() * 2, used + kLongestEntry));
-                char *const begin = out.bytes.data() + used;
-                char *const to = putEntry(begin, record, n, kind, l);
-                const auto length = quint32(to - begin);
-                Key k{0, 0, quint32(used), length, quint32(n), quint32(s.end - s.begin)};
-                for (quint32 i = 0; i < std::min<quint32>(length, 16); ++i)
-                    (i < 8 ? k.hi : k.lo) |= quint64(rank[static_cast<unsigned char>(begin[i])]) << (56 - 8 * (i % 8));
-                keys.push_back(k);
-                used += length;
+    // Part of a list is no list: a failure gives none, and says why.
+    auto unread = [&archive, why] {
+        if (why)
+            *why = archive.failure();
+        return ListEntries();
+    };
+    if (why)
+        why->reset();
+    if (!archive.open())
+        return unread();
+    const int count = archive.count();
+    keys.reserve(size_t(count));
+    out.bytes.resize(qsizetype(std::max(count, 1)) * 48);
+    qsizetype used = 0;
+    const ArchiveFieldInfo &surname = fieldInfo(F::Surname);
+    const ArchiveFieldInfo &last = fieldInfo(lastField(kind));
+    const bool whole = archive.forEachStored(
+        [&](int n, const char *record) {
+            const Piece s = trimmed(record, surname);
+            const Piece l = trimmed(record, last);
+            if (kind == ListKind::Default ? s.begin == s.end : l.begin == l.end)
                 return true;
-            },
-            entryBytes(kind));
-        // Not squeezed: the pages past the end were never touched, so they
-        // take no memory, where a squeeze copies the whole list.
-        out.bytes.truncate(used);
-    }
+            if (used + kLongestEntry > out.bytes.size())
+                out.bytes.resize(std::max(out.bytes.size() * 2, used + kLongestEntry));
+            char *const begin = out.bytes.data() + used;
+            char *const to = putEntry(begin, record, n, kind, l);
+            const auto length = quint32(to - begin);
+            Key k{0, 0, quint32(used), length, quint32(n), quint32(s.end - s.begin)};
+            for (quint32 i = 0; i < std::min<quint32>(length, 16); ++i)
+                (i < 8 ? k.hi : k.lo) |= quint64(rank[static_cast<unsigned char>(begin[i])]) << (56 - 8 * (i % 8));
+            keys.push_back(k);
+            used += length;
+            return true;
+        },
+        entryBytes(kind));
+    if (!whole)
+        return unread();
+    // Not squeezed: the pages past the end were never touched, so they
+    // take no memory, where a squeeze copies the whole list.
+    out.bytes.truncate(used);
     const char *base = out.bytes.constData();
     std::sort(keys.begin(), keys.end(), [base, &rank](const Key &a, const Key &b) {
         if (a.hi != b.hi)
@@ -380,26 +390,34 @@ ListEntries readSortedListEntries(ListKind kind)
 
 std::optional<FoundRecord> findRecordByEntryText(ArchiveFile &archive, const QString &text, ListKind kind, int listed)
 {
-    if (listed >= 1 && listed <= archive.count()) {
-        if (auto r = archive.read(listed); r && listEntry(*r, listed, kind) == text)
-            return FoundRecord{listed, *r};
-    }
+    // A read that fails ends the search: what it could not read may be the
+    // record, and the archive's failure() says why.
+    bool unread = false;
+    auto readAt = [&](int n) -> std::optional<FoundRecord> {
+        if (n < 1 || n > archive.count())
+            return std::nullopt;
+        auto r = archive.read(n);
+        unread = !r && archive.failure();
+        if (r && listEntry(*r, n, kind) == text)
+            return FoundRecord{n, *r};
+        return std::nullopt;
+    };
+    if (auto found = readAt(listed); found || unread)
+        return found;
     // An entry of the default list ends with its own record number, so
     // record n is the only one that can give it: read it straight.
-    if (kind == ListKind::Default) {
-        if (const int n = numberInEntry(text); n >= 1 && n <= archive.count()) {
-            if (auto r = archive.read(n); r && listEntry(*r, n, kind) == text)
-                return FoundRecord{n, *r};
-        }
-    }
+    if (kind == ListKind::Default)
+        if (auto found = readAt(numberInEntry(text)); found || unread)
+            return found;
     std::optional<FoundRecord> found;
-    archive.forEachStored([&](int n, const char *record) {
-        if (entryAt(record, n, kind) == text) {
-            found = FoundRecord{n, ArchiveRecord::fromBytes(QByteArray(record, kArchiveRecordLength))};
-            return false;
-        }
-        return true;
-    });
+    if (!archive.forEachStored([&](int n, const char *record) {
+            if (entryAt(record, n, kind) == text) {
+                found = FoundRecord{n, ArchiveRecord::fromBytes(QByteArray(record, kArchiveRecordLength))};
+                return false;
+            }
+            return true;
+        }))
+        return std::nullopt;
     return found;
 }
 

@@ -53,9 +53,9 @@ public:
 // Every entry of the list of `kind`, read from the archive (created empty
 // when missing), in alphabetical order without regard to case, equal
 // entries in file order (as the list boxes keep them), in one pass over the
-// stored bytes. An archive that cannot be read gives what was read before
-// the failure.
-ListEntries readSortedListEntries(ListKind kind);
+// stored bytes. An archive that cannot be opened or read whole gives no
+// entries, never part of them, and why to `why`, when given.
+ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why = nullptr);
 
 struct FoundRecord {
     int number;
@@ -63,7 +63,8 @@ struct FoundRecord {
 };
 
 // The first record, from record 1 up, whose entry of `kind` equals `text`
-// exactly; nothing when none does. The archive must be open. `listed`, the
+// exactly; nothing when none does, or when a read failed (then the
+// archive's failure() says why). The archive must be open. `listed`, the
 // record the list holds for the entry (ListEntries::recordOf), is read
 // first and taken when its entry still is `text`; the records are searched
 // from record 1 only when it is not (the archive changed since the list was

@@ -72,23 +72,38 @@ const char *plainLetters(char16_t c)
 
 } // namespace
 
+bool isApostrophe(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\'':
+    case u'`':
+    case u'\u00B4': // ´
+    case u'\u2018': // ‘
+    case u'\u2019': // ’
+    case u'\u201B': // ‛
+    case u'\u2032': // ′
+    case u'\u02B9': // ʹ
+    case u'\u02BB': // ʻ
+    case u'\u02BC': // ʼ
+    case u'\u02BD': // ʽ
+    case u'\uFF07': // ＇
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString normaliseNameText(const QString &upper)
 {
     QString out;
     out.reserve(upper.size());
     for (const QChar c : upper) {
-        switch (c.unicode()) {
-        case u' ':
-        case u'\'':
-        case u'-':
-        case u'.':
-            break;
-        default:
-            if (const char *plain = plainLetters(c.unicode()))
-                out += QLatin1StringView(plain);
-            else
-                out += c;
-        }
+        if (c == u' ' || c == u'-' || c == u'.' || isApostrophe(c))
+            continue;
+        if (const char *plain = plainLetters(c.unicode()))
+            out += QLatin1StringView(plain);
+        else
+            out += c;
     }
     return out;
 }

@@ -7,8 +7,13 @@
 
 namespace zp {
 
-// `upper` is already in capitals: blanks, apostrophes, hyphens and full
-// stops go; every letter of the Windows Western code page with a diacritic
+// The apostrophe and what stands for it when typed or pasted: the
+// typographic quotes, the accents and primes that keyboards and word
+// processors put in its place (’ ‘ ` ´ ′ ʼ).
+bool isApostrophe(QChar c);
+
+// `upper` is already in capitals: blanks, apostrophes (any isApostrophe
+// character), hyphens and full stops go; every letter of the Windows Western code page with a diacritic
 // becomes its plain letter (Ü U, Ç C, Ø O, Š S), a ligature or a letter of
 // its own its usual spelling (Æ AE, Œ OE, ß SS, Þ TH, Ð D); every other
 // character (digits, signs, letters of other alphabets) stays as it is.

@@ -5,6 +5,7 @@
 // (for the tests and tools, which run from other folders): the first one
 // there is the one, and one that may not be loaded stops the print. Once
 // loaded it stays, as the sinks it made run its code.
+#include "platform/fileio.h"
 #include "platform/fileproblem.h"
 #include "platform/folderfile.h"
 #include "platform/widgets/qtprintsink.h"
@@ -109,14 +110,15 @@ void *loadPrintModule(const QString &path)
             refuse(trustedOwner(st) ? theFile(moduleKind(), path)
                            + QStringLiteral(" non può essere letto: i suoi permessi non ne consentono la lettura.")
                                     : refusal(path, st));
-        refuse(failure.kind.isEmpty() ? describeFileProblem(moduleKind(), path, error) : describe(failure));
+        refuse(failure.kind.isEmpty() ? describeFileProblem(moduleKind(), path, error, seeFile(path))
+                                      : describe(failure));
     }
     // Decided on the file opened and loaded from the same descriptor: what
     // is loaded is what was looked at, whatever takes its name meanwhile.
     struct stat st { };
     QString problem;
-    if (::fstat(fd, &st) != 0)
-        problem = describeFileProblem(moduleKind(), path, errno);
+    if (!io::fstat(fd, &st))
+        problem = describe(FileFailure{moduleKind(), path, FileStep::Read, errno});
     else
         problem = refusal(path, st);
     if (!problem.isEmpty()) {

@@ -144,12 +144,11 @@ QWidget *owningWindow()
 }
 
 // Places a dialog centred on `owner` (on the screen when there is none),
-// inside the available area of the owner's screen: at once, so that its
-// native window is made where it belongs, and again as it is shown, once
-// its size is settled and before the window system shows it. Qt would
-// place it only then, from where the window system last said the owner
-// was, which a window just shown or moved may not be yet, and as if the
-// dialog's frame were known, which it is not before the window manager
+// inside the available area of the owner's screen: at once, and again as it
+// is shown, once its size is settled and before the window system shows it.
+// Qt would place it only then, from where the window system last said the
+// owner was, which a window just shown or moved may not be yet, and as if
+// the dialog's frame were known, which it is not before the window manager
 // frames it: a box could open off its window, or with its title bar above
 // the screen's top. Here the place comes from the owner's own geometry.
 class PlaceOver : public QObject
@@ -160,6 +159,12 @@ public:
         , owner_(owner)
     {
         dialog->installEventFilter(this);
+        // Its native window is made first: a window moved before it has one
+        // is made to have its frame's corner put there, and a second move
+        // to the same place changes nothing, so the window manager put the
+        // frame's corner where the inside's was meant to be, one title bar
+        // low. Made already, the window is placed by its inside each time.
+        dialog->winId();
         place(dialog);
     }
 

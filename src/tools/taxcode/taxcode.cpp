@@ -151,8 +151,10 @@ QString dayText(const char *article, QDate d)
         + QLatin1StringView(kMonths[d.month() - 1]) + u' ' + QString::number(d.year());
 }
 
-// "A", "A e B", "A, B e C"; past `limit` the rest are counted: "A, B e
-// altri 3".
+// "A", "A e B", "A, B e C". A list has at most `limit` parts: up to
+// `limit` names are all told, and of more the first `limit` - 1 and how many
+// others ("A, B e altri 3" for five with a limit of three), so that "altri"
+// always counts two or more.
 QString listed(QStringList names, qsizetype limit = 0)
 {
     if (limit > 0 && names.size() > limit) {
@@ -165,12 +167,13 @@ QString listed(QStringList names, qsizetype limit = 0)
     return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + names.last();
 }
 
-// A message names at most this many places.
+// A message's list of places has at most this many parts: ten places are
+// all named, eleven are nine and "altri 2".
 constexpr qsizetype kNamesTold = 10;
 
 // Municipalities (or states) as a user can tell them apart: by name, and
 // where two share one, by code and later name: "CASTELLO (codice C183, poi
-// CASTEL CONDINO)".
+// CASTEL CONDINO)"; one the register lists without a code, "senza codice".
 QStringList toldApart(const QList<PlaceOfBirth::Named> &several)
 {
     QStringList out;
@@ -181,7 +184,7 @@ QStringList toldApart(const QList<PlaceOfBirth::Named> &several)
         if (!shared)
             out << n.name;
         else
-            out << n.name + QStringLiteral(" (codice ") + n.code
+            out << n.name + (n.code.isEmpty() ? QStringLiteral(" (senza codice") : QStringLiteral(" (codice ") + n.code)
                     + (n.later.isEmpty() ? QString() : QStringLiteral(", poi ") + n.later) + u')';
     }
     return out;
@@ -220,6 +223,23 @@ std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QStrin
     switch (p.missing) {
     case PlaceOfBirth::Missing::Unknown:
         return std::nullopt;
+    case PlaceOfBirth::Missing::OtherProvince: {
+        QStringList where;
+        for (const PlaceOfBirth::Named &n : p.several)
+            where << n.name + QStringLiteral(" (") + n.province + u')';
+        return message(kWrong,
+                       typed + QStringLiteral(" alla data di nascita era un Comune di un'altra Provincia: ") + archive
+                           + QStringLiteral(" registra a quella data ") + listed(where, kNamesTold)
+                           + QStringLiteral(".\n\nIndicare la sigla della Provincia del Comune alla data di nascita."),
+                       "txtProv");
+    }
+    case PlaceOfBirth::Missing::NoCode:
+        return message(kWrong,
+                       typed + QStringLiteral(" alla data di nascita era il Comune di ") + p.names.value(0)
+                           + QStringLiteral(", che ") + archive
+                           + QStringLiteral(" registra senza codice: il codice fiscale non può indicare il Comune "
+                                            "di nascita."),
+                       "txtComune");
     case PlaceOfBirth::Missing::NotThatDay:
         return message(kWrong,
                        typed + QStringLiteral(" non era un Comune alla data di nascita: ") + archive

@@ -1,6 +1,8 @@
 // The archive record layout and the archive file: storing and reading
 // rules, counting, appending, overwriting and the safe record delete.
 #include "archive/model/archivefile.h"
+#include "platform/fileio.h"
+#include "platform/filelock.h"
 #include "platform/text.h"
 #include "support/people.h"
 #include "support/testenv.h"
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <functional>
 
 namespace zp {
@@ -295,6 +298,147 @@ TEST_F(ArchiveFileTest, RemoveFileAndLength)
     EXPECT_EQ(ArchiveFile::length(), 5342);
     EXPECT_TRUE(ArchiveFile::removeFile());
     EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv")));
+}
+
+// What the system cannot tell of the archive, its journal or its lock file
+// once opened (fstat failing) is a read that failed, with its reason, never
+// a file that is not regular nor a number.
+TEST_F(ArchiveFileTest, FilesWhoseStateCannotBeReadAreSaidAsAFailedRead)
+{
+    writeArchive({person("A"), person("B")});
+    auto ending = [](const char *tail) {
+        return std::function<bool(const QByteArray &)>([tail](const QByteArray &p) { return p.endsWith(tail); });
+    };
+    auto said = [](const std::optional<FileProblem> &why) { return why ? describe(*why) : QString(); };
+    const QString unread = QStringLiteral(" non può essere letto: il disco ha segnalato un errore di lettura.");
+    const QString archive = "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path());
+    const QString journal = "Il file di recupero " + QDir::toNativeSeparators(ArchiveFile::journalPath());
+    const QString lock = "Il file di blocco " + QDir::toNativeSeparators(FileLock::lockPathOf(ArchiveFile::path()));
+    const struct {
+        const char *what;
+        std::function<bool(const QByteArray &)> of;
+        std::function<QString()> call;
+        QString said;
+    } cases[] = {
+        {"opening", ending("/Archivio.zlv"),
+         [&] {
+             ArchiveFile f;
+             EXPECT_FALSE(f.open());
+             return said(f.failure());
+         },
+         archive + unread},
+        {"length", ending("/Archivio.zlv"),
+         [&] {
+             std::optional<FileProblem> why;
+             EXPECT_FALSE(ArchiveFile::length(&why));
+             return said(why);
+         },
+         archive + unread},
+        {"lock", ending(".lock"),
+         [&] {
+             ArchiveFile f;
+             EXPECT_FALSE(f.openForChange());
+             return said(f.failure());
+         },
+         lock + unread},
+        // The journal made new, whose state is read before anything is in it.
+        {"new journal", ending("-journal"),
+         [&] {
+             ArchiveFile f;
+             EXPECT_TRUE(f.open());
+             const SaveOutcome saved = f.write(1, person("NUOVO"));
+             EXPECT_FALSE(saved);
+             return saved.failure ? describe(*saved.failure) : QString();
+         },
+         journal + unread},
+        {"delete", ending("/Archivio.zlv"), [&] { return said(ArchiveFile::removeRecord(1).failure()); },
+         archive + unread},
+    };
+    for (const auto &c : cases) {
+        io::failStats(EIO, c.of);
+        const QString told = c.call();
+        io::disarm();
+        EXPECT_EQ(told, c.said) << c.what;
+        EXPECT_EQ(surnames(), (QStringList{"A", "B"})) << c.what;
+        EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << c.what;
+    }
+}
+
+// A save torn by a crash is put right by the next opening; where the
+// archive's own close fails there, the failure names the archive, not the
+// journal, and a journal whose state cannot be read is told as a read; the
+// journal stays for the opening after, which puts the record back.
+TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneApplies)
+{
+    // The position (from 1) of the first call `call` on the archive that
+    // `run` makes, found from its trace.
+    auto position = [](io::Call call, const std::function<void()> &run) {
+        io::startTrace();
+        run();
+        io::stopTrace();
+        int archive = -1;
+        for (size_t i = 0; i < io::trace().size(); ++i) {
+            const io::Traced &t = io::trace()[i];
+            if (t.call == io::Call::Open && t.path.endsWith("/Archivio.zlv"))
+                archive = t.fd;
+            else if (t.call == call && t.fd >= 0 && t.fd == archive)
+                return int(i) + 1;
+        }
+        return 0;
+    };
+    // New bytes at both ends of the record, so that half of it is torn.
+    auto save = [] {
+        ArchiveFile f;
+        ASSERT_TRUE(f.open());
+        f.write(1, record({{F::Surname, "NUOVO"}, {F::AttachedFile, "nuovo.pdf"}}));
+    };
+    auto recover = [] {
+        ArchiveFile f;
+        EXPECT_TRUE(f.open());
+    };
+    // The save dies halfway through its record, the journal on the disk.
+    const QByteArray before = person("A").bytes() + person("B").bytes();
+    auto tornSave = [&] {
+        writeProgramFile("Archivio.zlv", before);
+        const int write = position(io::Call::Pwrite, save);
+        writeProgramFile("Archivio.zlv", before);
+        io::armFault(write, io::Fault::TornCrash);
+        save();
+        io::disarm();
+        ASSERT_TRUE(QFile::exists(ArchiveFile::journalPath()));
+        ASSERT_NE(readProgramFile("Archivio.zlv"), before);
+    };
+    tornSave();
+    const int close = position(io::Call::Close, recover);
+    ASSERT_GT(close, 0);
+    const QString unwritten = " non può essere scritto: il disco ha segnalato un errore di scrittura.";
+    const QString unread = " non può essere letto: il disco ha segnalato un errore di lettura.";
+    const struct {
+        const char *what;
+        std::function<void()> arm;
+        QString said;
+    } cases[] = {
+        {"archive closed", [&] { io::armFault(close, io::Fault::Error, EIO); },
+         "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path()) + unwritten},
+        {"journal's state", [] { io::failStats(EIO, [](const QByteArray &p) { return p.endsWith("-journal"); }); },
+         "Il file di recupero " + QDir::toNativeSeparators(ArchiveFile::journalPath()) + unread},
+    };
+    for (const auto &c : cases) {
+        tornSave();
+        c.arm();
+        {
+            ArchiveFile f;
+            EXPECT_TRUE(f.open()) << c.what;
+            io::disarm();
+            ASSERT_TRUE(f.failure()) << c.what;
+            EXPECT_EQ(describe(*f.failure()), c.said) << c.what;
+        }
+        // Kept for an opening that can finish the job, which the next one does.
+        EXPECT_TRUE(QFile::exists(ArchiveFile::journalPath())) << c.what;
+        recover();
+        EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << c.what;
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << c.what;
+    }
 }
 
 } // namespace

@@ -88,7 +88,8 @@ TEST(TaxCode, SurnameAndGivenNameParts)
         {"Li", "LIX", "LIX"},         {"O", "OXX", "OXX"},     {"Maria Grazia", "MRG", "MGR"},
         {" rè-mì. ", "RME", "RME"},   {"---", "", ""},         {"Al2", "L2A", "L2A"}, // digits are taken by both scans
         {"Jürgen", "JRG", "JGN"},     {"Björn", "BJR", "BRN"}, {"Ærø", "RAE", "RAE"},
-        {"Strauß", "STR", "SRS"},     {"Þór", "THR", "THR"},
+        {"Strauß", "STR", "SRS"},     {"Þór", "THR", "THR"},   {"D’Angelo", "DNG", "DGL"},
+        {"D`Ors", "DRS", "DRS"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(surnamePart(QString::fromUtf8(c.text)), QString::fromUtf8(c.surname)) << c.text;
@@ -289,6 +290,12 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
     const QString whole = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita.");
     const QString archive = QStringLiteral(" non era un Comune alla data di nascita: l'archivio dei comuni "
                                            "dell'Anagrafe nazionale lo registra come Comune ");
+    const QString elsewhere = QStringLiteral(" alla data di nascita era un Comune di un'altra Provincia: l'archivio "
+                                             "dei comuni dell'Anagrafe nazionale registra a quella data ");
+    const QString otherProvince = QStringLiteral("\n\nIndicare la sigla della Provincia del Comune alla data di "
+                                                 "nascita.");
+    const QString noCode = QStringLiteral(", che l'archivio dei comuni dell'Anagrafe nazionale registra senza "
+                                          "codice: il codice fiscale non può indicare il Comune di nascita.");
     const struct {
         const char *place, *province, *day, *month, *year;
         const char *code; // empty: none
@@ -333,7 +340,12 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"Guardia Piemontese", "CS", "09", "08", "1936", "E247", QString()},
         {"Rio", "LI", "15", "06", "1980", "",
          "Rio (LI) può indicare più Comuni alla data di nascita: RIO MARINA e RIO NELL'ELBA." + whole},
-        // Many: the first nine, and how many more.
+        // Many: ten all named; of more, the first nine, and how many more.
+        {"San", "CE", "22", "05", "1975", "",
+         "San (CE) può indicare più Comuni alla data di nascita: SAN CIPRIANO D'AVERSA, SAN FELICE A CANCELLO, SAN "
+         "GREGORIO MATESE, SAN MARCELLINO, SAN MARCO EVANGELISTA, SAN NICOLA LA STRADA, SAN PIETRO INFINE, SAN POTITO "
+         "SANNITICO, SAN PRISCO e SAN TAMMARO."
+             + whole},
         {"San", "TN", "15", "06", "1925", "",
          "San (TN) può indicare più Comuni alla data di nascita: SAN CANDIDO, SAN FELICE, SAN GENESIO, SAN GIACOMO "
          "(codice H866), SAN GIACOMO (codice H869), SAN GIORGIO, SAN GIOVANNI, SAN LEONARDO, SAN LORENZO e altri 11."
@@ -341,12 +353,25 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         // Step four, a name in the second language that the typed one
         // continues by whole words.
         {"St. Ulrich in Gröden", "BZ", "15", "06", "1980", "G140", sentence("39046", "0471")},
+        // The same where the second language writes the name as Italian does.
+        {"Gais bei Bruneck", "BZ", "15", "06", "1990", "D860", sentence("39030", "0474")},
         {"Mühlbach im Pustertal", "TN", "15", "06", "1925", "",
          "Mühlbach im Pustertal (TN) può indicare più Comuni alla data di nascita: RIO DI PUSTERIA e RIOMOLINO."
              + whole},
         // By the province of today where none stood under the typed one.
         {"Monza", "MB", "15", "06", "1980", "F704", sentence("20052", "039")},
         {"Margreid", "BZ", "15", "06", "1930", "E829", sentence("39040", "0472")},
+        // A municipality that has ceased, by the province it last stood in
+        // (Issing: under TN to 1927, then under BZ to 1928; Abbiateguazzone
+        // under MI, then VA).
+        {"Issing", "BZ", "12", "12", "1926", "C737", QString()},
+        {"Abbiateguazzone", "VA", "12", "02", "1894", "A011", QString()},
+        {"Issing", "BZ", "15", "06", "1930", "",
+         "Issing (BZ)" + archive + "dal 16 ottobre 1920 al 7 marzo 1928." + part},
+        // A municipality that day under another province than the one typed,
+        // and none of that name under the typed one.
+        {"Novafeltria", "PU", "15", "06", "2015", "",
+         "Novafeltria (PU)" + elsewhere + "NOVAFELTRIA (RN)." + otherProvince},
         // By the province the municipality table gives it.
         {"Forlì", "FO", "15", "06", "2000", "D704", sentence("47100", "0543")},
         // A longer name is no municipality on days it was not borne.
@@ -356,7 +381,7 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
              + part},
         {"Casal", "PD", "15", "06", "1930", "B912", sentence("35020", "049")},
         {"Bodio", "VA", "15", "06", "1930", "",
-         "Bodio (VA)" + archive + "dal 12 gennaio 1927 al 12 gennaio 1928." + part},
+         "Bodio (VA)" + archive + "dal 17 marzo 1861 al 12 gennaio 1928." + part},
         // A name longer than the table's key counts whole.
         {"Santa Margherita di Bobbio", "PV", "15", "06", "1950", "",
          "Santa Margherita di Bobbio (PV)" + archive + "dal 14 febbraio 1864 al 27 maggio 1929." + part},
@@ -371,6 +396,19 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         // name never by a longer typed one.
         {"St. Ulrichsberg", "BZ", "15", "06", "1980", "", QString()},
         {"St. Martin im Passeier", "BZ", "15", "06", "1990", "", QString()},
+        // Apostrophes as typed or pasted: typographic, accents, the table's
+        // own key for Perù.
+        {"Sant’Angelo Lodigiano", "LO", "15", "06", "1990", "I274", sentence("26866", "0371")},
+        {"Sant´Angelo Lodigiano", "LO", "15", "06", "1990", "I274", sentence("26866", "0371")},
+        {"PERU`", "EE", "15", "06", "1990", "Z611", QString()},
+        // A municipality the register lists without a code: no code, and
+        // why; one of a tie like any other.
+        {"Caravino", "TO", "15", "06", "1900", "",
+         "Caravino (TO) alla data di nascita era il Comune di CARAVINO" + noCode},
+        {"Senale", "TN", "15", "06", "1925", "", "Senale (TN) alla data di nascita era il Comune di SENALE" + noCode},
+        {"Masino", "TO", "15", "06", "1900", "B733", sentence("10010", "0125")},
+        {"Prato", "TN", "15", "06", "1925", "",
+         "Prato (TN) può indicare più Comuni alla data di nascita: PRATO ALLA DRAVA e PRATO DI VENOSTA." + whole},
         // A state of two that share a name, by their names.
         {"Corea", "EE", "15", "06", "1990", "",
          "Corea (EE) può indicare più Stati alla data di nascita: REPUBBLICA DI COREA e REPUBBLICA POPOLARE "
@@ -383,8 +421,8 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         const int bornOn = QStringLiteral("%1%2%3").arg(c.year, c.month, c.day).toInt();
         const auto judged = steps.answer(place, province, bornOn).codes;
         if (province != u"EE") {
-            ASSERT_EQ(judged.size() == 1 ? *judged.begin() : QString(), QString::fromLatin1(c.code))
-                << "the register's rows";
+            const bool one = judged.size() == 1 && !test::RegisterSteps::withoutCode(*judged.begin());
+            ASSERT_EQ(one ? *judged.begin() : QString(), QString::fromLatin1(c.code)) << "the register's rows";
         }
         const TaxCodeResult r =
             computeTaxCode(person("Rossi", "Mario", "M", c.day, c.month, c.year, c.place, c.province), kToday);
