@@ -164,7 +164,7 @@ bool BackupFiles::sameFile(const QString &a, const QString &b)
         && ::stat(native(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
+CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool shared)
 {
     if (exists)
         *exists = false;
@@ -200,6 +200,15 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists)
             return blocked(CopyFailure::AccessDenied, {failedAt(kFileKind, path, FileStep::Open, EACCES)});
         return fail(CopyFailure::AccessDenied);
     }
+    // A backup copy is a new file put in place by a rename: another user's
+    // file there goes where the folder lets this user replace it, and only
+    // a folder where owners alone may do so stops it.
+    if (!shared && S_ISREG(file.st_mode) && file.st_uid != ::geteuid()) {
+        if (ownersOnly(path, file))
+            return blocked(CopyFailure::AccessDenied,
+                           {failedAt(kFileKind, path, FileStep::Replace, EPERM, FileUse::Place)});
+        return {};
+    }
     // A link, a pipe, another user's file: the problem names it.
     FileRights old;
     bool there = false;
@@ -231,13 +240,14 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     if (sameFile(source, destination))
         return refuse(fail(CopyFailure::SameFile));
     bool exists = false;
-    const CopyResult probe = probeDestination(destination, &exists);
+    const CopyResult probe = probeDestination(destination, &exists, shared);
     if (!probe.ok())
         return refuse(probe);
-    // What a restored file takes over, from the very file it replaces.
+    // What a restored file takes over, from the very file it replaces; a
+    // backup takes nothing from the file at its name.
     FileRights old;
     FileFailure refused;
-    if (!mayReplace(destination, kFileKind, &old, &exists, &refused))
+    if (shared && !mayReplace(destination, kFileKind, &old, &exists, &refused))
         return refuse(blocked(CopyFailure::AccessDenied, {refused}));
 
     const QFileInfo target(destination);
@@ -302,7 +312,8 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         const int error = errno;
         abandon(destinationError(error, destination));
         if (error == EACCES || error == EPERM)
-            result.inTheWay = FileProblem{failedAt(kFileKind, destination, FileStep::Replace, error)};
+            result.inTheWay = FileProblem{
+                failedAt(kFileKind, destination, FileStep::Replace, error, shared ? FileUse::Change : FileUse::Place)};
     }
 
     if (!result.ok()) {

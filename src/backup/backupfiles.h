@@ -71,8 +71,10 @@ public:
 
     // Checks a destination before asking about it: None when it can be
     // written (whether or not a file is there yet), else why not.
-    // `exists` tells whether a file is already there.
-    static CopyResult probeDestination(const QString &path, bool *exists = nullptr);
+    // `exists` tells whether a file is already there. A copy not `shared`
+    // (a backup) may take the place of another user's file wherever the
+    // folder lets this user replace it.
+    static CopyResult probeDestination(const QString &path, bool *exists = nullptr, bool shared = true);
 
     // Copies `source` whole over `destination` through a temporary file in
     // the destination's folder and an atomic rename: on any failure the

@@ -304,7 +304,7 @@ bool BackupOperation::carryOut(const QString &selection) const
         return report({CopyFailure::SameFile});
 
     bool exists = false;
-    const CopyResult probe = BackupFiles::probeDestination(destination, &exists);
+    const CopyResult probe = BackupFiles::probeDestination(destination, &exists, !backup);
     if (!probe.ok())
         return report(probe);
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <grp.h>
+#include <mutex>
+#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -74,6 +76,49 @@ QString groupCalled(gid_t gid)
     if (found && found->gr_name[0])
         return QString::fromLocal8Bit(found->gr_name);
     return QStringLiteral("con identificativo %1").arg(gid);
+}
+
+std::optional<std::vector<uid_t>> membersOf(gid_t gid)
+{
+    std::vector<uid_t> members;
+    // Those whose main group it is: the users are read through once, one
+    // reader at a time (the system keeps one place in the list). A list
+    // not read to its end tells nothing.
+    {
+        static std::mutex reading;
+        const std::lock_guard<std::mutex> one(reading);
+        QByteArray buffer(16384, Qt::Uninitialized);
+        passwd entry{};
+        passwd *found = nullptr;
+        int error = 0;
+        ::setpwent();
+        while ((error = ::getpwent_r(&entry, buffer.data(), size_t(buffer.size()), &found)) != ENOENT) {
+            if (error == ERANGE && buffer.size() < (1 << 20)) {
+                buffer.resize(buffer.size() * 2);
+                continue;
+            }
+            if (error != 0 || !found)
+                break;
+            if (found->pw_gid == gid)
+                members.push_back(found->pw_uid);
+        }
+        ::endpwent();
+        if (error != ENOENT)
+            return std::nullopt;
+    }
+    // Those the group names.
+    QByteArray buffer;
+    group entry{};
+    const group *found = lookUp(::getgrgid_r, gid, _SC_GETGR_R_SIZE_MAX, &entry, buffer);
+    for (char *const *name = found ? found->gr_mem : nullptr; name && *name; ++name) {
+        QByteArray userBuffer;
+        passwd user{};
+        if (const passwd *named =
+                lookUp(::getpwnam_r, static_cast<const char *>(*name), _SC_GETPW_R_SIZE_MAX, &user, userBuffer))
+            if (std::find(members.begin(), members.end(), named->pw_uid) == members.end())
+                members.push_back(named->pw_uid);
+    }
+    return members;
 }
 
 } // namespace zp

@@ -2,7 +2,9 @@
 // The system's users and groups, looked up by number.
 #include <QString>
 
+#include <optional>
 #include <sys/types.h>
+#include <vector>
 
 namespace zp {
 
@@ -15,5 +17,8 @@ QString groupCalled(gid_t gid);
 // Whether the user `uid` belongs to the group `gid` (its main group or
 // another the system lists it in).
 bool memberOf(uid_t uid, gid_t gid);
+// The users the system lists in the group `gid`: those whose main group it
+// is and those it names; none when the list of users could not be read.
+std::optional<std::vector<uid_t>> membersOf(gid_t gid);
 
 } // namespace zp

@@ -53,6 +53,8 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
                 + QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno "
                                  "vale per ogni utente. Chiedere all'utente ")
                 + seen.ownerName + QStringLiteral(", a cui appartiene, di togliere il contrassegno e riprovare.");
+        // Only what the use needs, of this user alone: opening it to every
+        // user would hand it to all of them.
         if (seen.owner != ::geteuid()) {
             const QString &owner = seen.ownerName;
             return it
@@ -61,7 +63,8 @@ QString describeFileProblem(const QString &kind, const QString &path, int error,
                           : QStringLiteral(" non può essere letto: appartiene all'utente ") + owner
                            + QStringLiteral(", che non ne consente la lettura."))
                 + QStringLiteral(" Chiedere all'utente ") + owner
-                + QStringLiteral(" di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.");
+                + (change ? QStringLiteral(" di consentirne la lettura e la modifica a questo utente e riprovare.")
+                          : QStringLiteral(" di consentirne la lettura a questo utente e riprovare."));
         }
         return it
             + (change ? QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")
@@ -180,7 +183,7 @@ QString describe(const FileFailure &failure)
     case FileStep::Open:
         return describeFileProblem(failure.kind, failure.path, failure.error, failure.seen, failure.use);
     case FileStep::Replace:
-        return describeReplaceProblem(failure.kind, failure.path, failure.error, failure.seen);
+        return describeReplaceProblem(failure.kind, failure.path, failure.error, failure.seen, failure.use);
     case FileStep::TooLarge:
         return describeTooLarge(failure.kind, failure.path, failure.size, failure.limit, failure.atLeast);
     case FileStep::Read:
@@ -275,7 +278,14 @@ QString describe(const FileProblem &problem)
             return theFile(f.kind, f.path) + QStringLiteral(" appartiene all'utente ") + f.seen.nameOwnerName
                 + QStringLiteral(" e non può essere ") + f.what
                 + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. ")
-                + askOwnerOrFolderOwner(f.seen, QStringLiteral(" di aprire l'archivio con Zelvano Pro"));
+                + (f.unread ? QStringLiteral("Chiedere all'utente ") + f.seen.nameOwnerName
+                           + QStringLiteral(" di aprire l'archivio con Zelvano Pro e riprovare.")
+                           + (f.owner == 0 ? QString()
+                                           : QStringLiteral(" Il file può contenere la sola copia di un record di un "
+                                                            "salvataggio interrotto: prima di eliminarlo, "
+                                                            "l'amministratore del sistema può aprire l'archivio con "
+                                                            "Zelvano Pro, che lo applica o lo mette da parte."))
+                            : askOwnerOrFolderOwner(f.seen, QStringLiteral(" di aprire l'archivio con Zelvano Pro")));
         }
     };
     const QString said = std::visit(Said(), problem.why);
@@ -292,10 +302,19 @@ QString describeTooLarge(const QString &kind, const QString &path, qint64 size, 
               .arg(limit);
 }
 
-QString describeReplaceProblem(const QString &kind, const QString &path, int error, const FileSeen &seen)
+QString describeReplaceProblem(const QString &kind, const QString &path, int error, const FileSeen &seen, FileUse use)
 {
+    // A copy goes to a folder of the user's choice, not the program's, and
+    // its old file is another user's to keep: asking that user to make the
+    // copy would hand them the archive.
+    const bool placed = use == FileUse::Place;
     if ((error == EPERM || error == EACCES) && seen.there && seen.ownersOnly) {
         const QString &owner = seen.nameOwnerName;
+        if (placed)
+            return theFile(kind, path) + QStringLiteral(" non può essere sostituito: appartiene all'utente ") + owner
+                + QStringLiteral(" e la sua cartella consente a ogni utente di sostituire soltanto i propri file. "
+                                 "Scegliere un altro nome per la copia, oppure chiedere all'utente ")
+                + owner + QStringLiteral(" di eliminare il suo file, e riprovare.");
         return theFile(kind, path) + QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente ")
             + owner
             + QStringLiteral(" e la cartella di Zelvano Pro consente a ogni utente di sostituire soltanto i propri "
@@ -304,8 +323,9 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
     }
     if ((error == EPERM || error == EACCES) && !seen.folderWritable)
         return theFile(kind, path)
-            + QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non consente la "
-                             "scrittura.");
+            + (placed ? QStringLiteral(" non può essere sostituito: la sua cartella non consente la scrittura.")
+                      : QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non "
+                                       "consente la scrittura."));
     return describeFileProblem(kind, path, error, seen, FileUse::Change);
 }
 
@@ -391,12 +411,17 @@ QString describeRightsProblem(const RightsFailure &failure)
     const RightsProblem &problem = failure.problem;
     const QString it = theFile(kind, path);
     const QString replaced = it + QStringLiteral(" non può essere sostituito: ");
-    const QString openToAll =
-        QStringLiteral("di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.");
-    const QString askOwner = problem.owner == ::geteuid()
-        ? QStringLiteral("Renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.")
-        : QStringLiteral("Chiedere all'utente ") + failure.ownerName + QStringLiteral(", a cui appartiene, ")
-            + openToAll;
+    // Never to open the file wider than it is: only what lets the new file
+    // keep the rights, asked of whoever can give it.
+    const QString &group = failure.groupName;
+    const QString ownGroup = QStringLiteral("un gruppo di cui questo utente fa parte, oppure ")
+        + (problem.owner == ::geteuid() ? QStringLiteral("chiedere all'amministratore")
+                                        : QStringLiteral("all'amministratore"))
+        + QStringLiteral(" del sistema di aggiungere questo utente al gruppo ") + group
+        + QStringLiteral(", e riprovare.");
+    const QString askOwner = problem.owner == ::geteuid() ? QStringLiteral("Dare al file ") + ownGroup
+                                                          : QStringLiteral("Chiedere all'utente ") + failure.ownerName
+            + QStringLiteral(", a cui appartiene, di dare al file ") + ownGroup;
     switch (problem.reason) {
     case RightsProblem::None:
         break;
@@ -423,10 +448,11 @@ QString describeRightsProblem(const RightsFailure &failure)
             + (!reads && !writes ? QStringLiteral("leggerlo né modificarlo")
                    : !writes     ? QStringLiteral("modificarlo")
                                  : QStringLiteral("leggerlo"))
-            + QStringLiteral(". Chiedere all'utente ") + name + QLatin1Char(' ') + openToAll;
+            + QStringLiteral(". Chiedere all'utente ") + name
+            + QStringLiteral(", o all'amministratore del sistema, di eseguire questa modifica con Zelvano Pro.");
     }
     case RightsProblem::GroupNotKept:
-        return replaced + QStringLiteral("appartiene al gruppo ") + failure.groupName
+        return replaced + QStringLiteral("appartiene al gruppo ") + group
             + (problem.member ? QStringLiteral(" e il nuovo file non può essere dato a quel gruppo: ")
                        + rightsReason(problem.error) + QLatin1Char(',')
                               : QStringLiteral(", di cui questo utente non fa parte, e il nuovo file non potrebbe "
@@ -519,6 +545,7 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
             deniedWhat = other + QStringLiteral(" non concede la modifica al gruppo ") + denied;
             break;
         case Writer::Everyone:
+        case Writer::AllBut:
             deniedWhat = other + QStringLiteral(" non concede la modifica a ogni utente");
             break;
         }
@@ -534,6 +561,10 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
             break;
         case Writer::Everyone:
             because = QStringLiteral("tutti gli utenti possono modificarlo, ma ") + deniedWhat;
+            break;
+        case Writer::AllBut:
+            because = QStringLiteral("gli utenti che non fanno parte del gruppo ") + writer
+                + QStringLiteral(" possono modificarlo, ma ") + deniedWhat;
             break;
         }
         break;

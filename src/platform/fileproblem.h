@@ -11,7 +11,10 @@
 namespace zp {
 
 // What the file was wanted for: the sentence names the permission that lacks.
-enum class FileUse { Read, Change };
+// `Place`: a copy put at a name the user chose (a backup), in a folder that
+// need not be the program's; the file there is replaced by a rename, never
+// written.
+enum class FileUse { Read, Change, Place };
 
 // What was at a file's name, and in its folder, when a call on it failed,
 // read then (see seeFile()): a sentence says what was true when the call
@@ -137,13 +140,15 @@ struct GrowthRefused {
 // could not handle as it had to (`what` it could not be: "letto", ...): it
 // stays until that user opens the archive, and keeps the archive from
 // changes meanwhile. `seen`: what was at its name (its owner's name, the
-// folder's owner).
+// folder's owner). One this user could not even read (`unread`) may hold
+// the only copy of a record a save cut short: nobody is asked to remove it.
 struct OthersJournal {
     QString kind;
     QString path;
     uid_t owner = 0;
     QString what;
     FileSeen seen = {};
+    bool unread = false;
 };
 
 // Why a change of one of the program's files failed, carried as it is
@@ -157,8 +162,10 @@ struct FileProblem {
 QString describe(const FileProblem &problem);
 
 // The sentence for a replacing rename or removal of `path` that failed
-// with `error`, `seen` what was at its name then.
-QString describeReplaceProblem(const QString &kind, const QString &path, int error, const FileSeen &seen);
+// with `error`, `seen` what was at its name then; for `use` Place, of a
+// copy put at that name.
+QString describeReplaceProblem(const QString &kind, const QString &path, int error, const FileSeen &seen,
+                               FileUse use = FileUse::Change);
 
 // The sentence for the bytes of a file that could not be written out
 // (a full disk, an I/O error) with `error`.

@@ -93,22 +93,37 @@ std::optional<Writer> namedUserDenied(const FileRights &file, unsigned want, Cou
 }
 
 // Whether every member of the group `gid` who may `want` `allowed` may
-// `want` the file, whoever they are, or what the file denies them: a member
-// named in the list by that entry; the group's own entry when it has one;
-// else, its members being judged by the others' bits or by the entries of
-// any other group they may be in, the others' bits or a group entry that
-// does not give it.
-std::optional<Writer> groupDenied(gid_t gid, const FileRights &file, const FileRights &allowed, unsigned want)
+// `want` the file, or what the file denies them: a member named in the
+// list by that entry; the group's own entry when it has one; else, its
+// members being judged by the others' bits or by the entries of any other
+// group they may be in, the others' bits or a group entry that does not
+// give it. `byMembers`, where those deny the group, each member the system
+// lists is judged instead, who may still have it as the file's owner or by
+// an entry of their own: a group is its members, not its name.
+std::optional<Writer> groupDenied(gid_t gid, const FileRights &file, const FileRights &allowed, unsigned want,
+                                  bool byMembers)
 {
-    if (const auto user =
-            namedUserDenied(file, want, [&](uid_t uid) { return memberOf(uid, gid) && userMayDo(uid, allowed, want); }))
+    const auto counts = [&](uid_t uid) { return userMayDo(uid, allowed, want); };
+    if (const auto user = namedUserDenied(file, want, [&](uid_t uid) { return memberOf(uid, gid) && counts(uid); }))
         return user;
-    if (const auto grant = groupEntry(file, gid))
-        return gives(*grant, want) ? std::nullopt : std::optional<Writer>(Writer{Writer::Group, gid});
-    if (!gives(file.mode, want))
-        return Writer{Writer::Everyone, 0};
-    if (const auto other = groupNotGiving(file, want, [](gid_t) { return true; }))
-        return Writer{Writer::Group, *other};
+    std::optional<Writer> denied;
+    if (const auto grant = groupEntry(file, gid)) {
+        if (!gives(*grant, want))
+            denied = Writer{Writer::Group, gid};
+    } else if (!gives(file.mode, want)) {
+        denied = Writer{Writer::Everyone, 0};
+    } else if (const auto other = groupNotGiving(file, want, [](gid_t) { return true; })) {
+        denied = Writer{Writer::Group, *other};
+    }
+    if (!denied || !byMembers)
+        return denied;
+    // Members that cannot be listed prove nothing.
+    const auto members = membersOf(gid);
+    if (!members)
+        return denied;
+    for (const uid_t member : *members)
+        if (counts(member) && !userMayDo(member, file, want))
+            return Writer{Writer::User, member};
     return std::nullopt;
 }
 
@@ -191,7 +206,7 @@ bool userMayWrite(uid_t uid, const FileRights &file)
     return userMayDo(uid, file, S_IWOTH);
 }
 
-Distrust distrust(const FileRights &file, const FileRights &over, unsigned want)
+Distrust distrust(const FileRights &file, const FileRights &over, unsigned want, bool byMembers)
 {
     if (!file.known())
         return {Distrust::Unread, file.error, {}, {}};
@@ -200,18 +215,22 @@ Distrust distrust(const FileRights &file, const FileRights &over, unsigned want)
     const auto beyond = [](Writer::Kind kind, unsigned id, Writer denied) {
         return Distrust{Distrust::WriterBeyond, 0, {kind, id}, denied};
     };
-    // The widest first: every user, the groups, then each user.
+    // The widest first: every user (but the members of a group whose entry
+    // does not give it), the groups, then each user.
     if (gives(file.mode, want))
-        if (const auto denied = everyoneDenied(over, file, want))
+        if (const auto denied = everyoneDenied(over, file, want)) {
+            if (const auto but = groupNotGiving(file, want, [](gid_t) { return true; }))
+                return beyond(Writer::AllBut, *but, *denied);
             return beyond(Writer::Everyone, 0, *denied);
+        }
     if (gives(ownGroupGrant(file), want))
-        if (const auto denied = groupDenied(file.group, over, file, want))
+        if (const auto denied = groupDenied(file.group, over, file, want, byMembers))
             return beyond(Writer::Group, file.group, *denied);
     const std::vector<ListEntry> entries = entriesOf(file.accessList);
     const unsigned mask = maskOf(entries);
     for (const ListEntry &e : entries)
         if (e.tag == kListGroup && gives(e.perm & mask, want))
-            if (const auto denied = groupDenied(gid_t(e.id), over, file, want))
+            if (const auto denied = groupDenied(gid_t(e.id), over, file, want, byMembers))
                 return beyond(Writer::Group, e.id, *denied);
     for (const ListEntry &e : entries)
         if (e.tag == kListUser && gives(e.perm & mask, want) && !userMayDo(uid_t(e.id), over, want))

@@ -38,10 +38,11 @@ unsigned ownGroupGrant(const FileRights &file);
 // Whether that user may write it; the owner (who may change the mode) always.
 bool userMayWrite(uid_t uid, const FileRights &file);
 
-// Some who may write a file: one user, the members of a group, or every
-// user of the system.
+// Some who may write a file: one user, the members of a group, every user
+// of the system, or every user but the members of a group (whom its entry
+// denies).
 struct Writer {
-    enum Kind { User, Group, Everyone };
+    enum Kind { User, Group, Everyone, AllBut };
     Kind kind = Everyone;
     unsigned id = 0; // the user's or the group's
 };
@@ -55,16 +56,20 @@ struct Distrust {
     int error = 0; // Unread, OtherUnread: the errno
     Writer writer; // WriterBeyond: the first found
     // WriterBeyond: what of the other file denies them: a user (one of
-    // them) who may not write it, a group whose entry there does not let
-    // its members write, or (Everyone) the others' bits.
+    // them, or of the group's members) who may not write it, a group whose
+    // entry there does not let its members write, or (Everyone) the
+    // others' bits.
     Writer denied;
 
     explicit operator bool() const { return reason != None; }
 };
 
 // Whether everyone who may write `file` may write `over` too; with `want`
-// S_IROTH, whether everyone who may read the one may read the other.
-Distrust distrust(const FileRights &file, const FileRights &over, unsigned want = S_IWOTH);
+// S_IROTH, whether everyone who may read the one may read the other. A
+// group `over` does not give it is judged `byMembers`, each user the system
+// lists in it, else by its entries alone (a process may be in a group the
+// system does not list it in: a new file stays narrow for that).
+Distrust distrust(const FileRights &file, const FileRights &over, unsigned want = S_IWOTH, bool byMembers = false);
 
 // The same rights, but giving the members of the file's own group `grant`
 // (rwx) by the group's entry: the mode's group bits, or the list's entry.

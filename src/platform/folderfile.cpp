@@ -88,6 +88,7 @@ QString calledBy(const Writer &who)
     case Writer::User:
         return userCalled(uid_t(who.id));
     case Writer::Group:
+    case Writer::AllBut:
         return groupCalled(gid_t(who.id));
     case Writer::Everyone:
         break;

@@ -70,7 +70,8 @@ FileFailure failedAt(const QString &kind, const QString &path, FileStep step, in
 // A new file that could not have the rights it needed, with the names of
 // the owner and group of the file it was to replace.
 RightsFailure rightsFailed(const QString &kind, const QString &path, const RightsProblem &problem);
-// The name of the user or group `who` is (empty for every user).
+// The name of the user or group `who` is (for every user but a group's
+// members, that group; empty for every user).
 QString calledBy(const Writer &who);
 
 } // namespace zp

@@ -2,6 +2,7 @@
 // written for; anything in its place is named, never taken for an empty
 // archive; the archive file keeps the rights every user of the folder needs.
 #include "archivefixture.h"
+#include "platform/accounts.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
@@ -275,18 +276,31 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
 // it is, whoever browses it.
 TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the archive to root and to write a journal as another user";
     ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
     const QByteArray pirate = person("PIRATA", "NP", "TP").bytes();
     const gid_t rootGroup = 0;
     const QString other = QString::number(AsOtherUser::uid());
     const bool lists = accessListsWork(dir.path());
+    // The archive's list naming every member of the other user's group but
+    // `left` (none: every one) as one who may write it.
+    const gid_t nogroup = AsOtherUser::gid();
+    auto membersWrite = [nogroup](uid_t left) {
+        QStringList entries;
+        for (const uid_t member : membersOf(nogroup).value_or(std::vector<uid_t>{}))
+            if (member != left)
+                entries << "u:" + QString::number(member) + ":rw";
+        return entries.join(',');
+    };
     const struct {
         const char *what;
         bool byOtherUser; // the journal's owner: the other user, else root
         mode_t archive;
         gid_t group;
         bool applied;
-        QString list = {}; // entries added to the archive's access list
+        QString list = {};              // entries added to the archive's access list
+        gid_t journalGroup = gid_t(-1); // given to the journal with the mode 0664
     } cases[] = {
         {"root's own journal, archive readable by others", false, 0644, rootGroup, true},
         {"a reader's journal, archive readable only", true, 0644, rootGroup, false},
@@ -299,6 +313,12 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
         {"a user the access list lets write beyond its mask", true, 0644, rootGroup, false, "u:" + other + ":rw,m::r"},
         {"a member of a group the access list lets write", true, 0644, rootGroup, true,
          "g:" + QString::number(AsOtherUser::gid()) + ":rw"},
+        // A group is its members: each may write the archive by an entry of
+        // their own, though the archive names no group.
+        {"root's journal its group may write, every member of which may write the archive", false, 0644, rootGroup,
+         true, membersWrite(uid_t(-1)), nogroup},
+        {"root's journal its group may write, a member of which may not write the archive", false, 0644, rootGroup,
+         false, membersWrite(AsOtherUser::uid()), nogroup},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,6 +337,11 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
         }
         const mode_t mode = modeOf(ArchiveFile::path());
         writeJournal(forgedJournal(1, before.left(L), pirate), c.byOtherUser);
+        if (c.journalGroup != gid_t(-1)) {
+            const QByteArray journalName = QFile::encodeName(ArchiveFile::journalPath());
+            ASSERT_EQ(::chown(journalName.constData(), uid_t(-1), c.journalGroup), 0);
+            ASSERT_EQ(::chmod(journalName.constData(), 0664), 0);
+        }
         if (c.byOtherUser && ownerOf(ArchiveFile::journalPath()) != AsOtherUser::uid())
             GTEST_SKIP() << "needs root to be another user";
         ArchiveFile::takeSetAsideNotice();
@@ -354,10 +379,9 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
     const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
     // Not trusted, the journal still tells of the save that tore record 2,
     // and names the record it holds, where its header can be read.
-    const auto anyone = [&](const QString &torn) {
-        return theFile("file di recupero", journal)
-            + " non è stato applicato: tutti gli utenti possono modificarlo, ma il file di archivio "
-            + QDir::toNativeSeparators(ArchiveFile::path())
+    const auto anyone = [&](const QString &torn, const QString &who = "tutti gli utenti") {
+        return theFile("file di recupero", journal) + " non è stato applicato: " + who
+            + " possono modificarlo, ma il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
             + " non concede la modifica a ogni utente. Un salvataggio dell'archivio è stato interrotto: " + torn
             + " Il file di recupero è stato conservato come " + QDir::toNativeSeparators(journal + ".non-applicato")
             + ".";
@@ -376,10 +400,15 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         {"as the torn save left it", 0644, 0, Rewritten, {}},
         {"an earlier build's, rewritten", 0644, 0666, Rewritten, anyone(named)},
         {"an earlier build's, emptied", 0644, 0666, Emptied, anyone(unnamed)},
+        // Its group's members may only read it: all but them may write it.
+        {"open to all but its group", 0644, 0646, Untouched,
+         anyone(QString(named).replace("record 1", "record 2"),
+                "gli utenti che non fanno parte del gruppo " + groupCalled(::getegid()))},
         {"an earlier build's, beside an archive any user may write", 0666, 0666, Untouched, {}},
     };
     const int record = recordWrite();
     ASSERT_GT(record, 0);
+    bool tampersLeft = false; // rows a reader tampers with, not run
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         emptyFolder();
@@ -403,8 +432,10 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         if (c.tamper != Untouched) {
             const QByteArray forged = forgedJournal(1, whole.left(L), person("PIRATA", "NP", "TP").bytes());
             AsOtherUser reader;
-            if (!reader.active())
-                GTEST_SKIP() << "needs root to be another user";
+            if (!reader.active()) {
+                tampersLeft = true;
+                continue;
+            }
             // In place: the same file, its owner and mode.
             const int fd = ::open(journalName.constData(), O_WRONLY | O_TRUNC);
             EXPECT_EQ(fd >= 0, c.journal != 0);
@@ -429,6 +460,8 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         }
     }
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    if (tampersLeft)
+        GTEST_SKIP() << "the rows a reader tampers with need root to be another user";
 }
 
 // A save torn by a power cut, then a disk that cannot read what the recovery
@@ -570,21 +603,29 @@ TEST_F(ArchiveJournalTest, TornSaveOnADiskMountedReadOnlyIsToldAsInterrupted)
 // to do. The folder's owner opening the archive clears the way.
 TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWhatToDo)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the journal to a third user and to be another user";
     const uid_t third = AsOtherUser::thirdUid();
     if (third == uid_t(-1))
         GTEST_SKIP() << "needs a third user";
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
     const QString journal = ArchiveFile::journalPath();
     const QByteArray journalName = QFile::encodeName(journal);
     const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
-    const QString advice = " da questo utente: finché resta, l'archivio si può consultare ma non modificare. "
-                           "Chiedere all'utente daemon di aprire l'archivio con Zelvano Pro, oppure all'utente "
-                           "root, proprietario della cartella di Zelvano Pro, di eliminare il file, e riprovare.";
+    const QString stays = " da questo utente: finché resta, l'archivio si può consultare ma non modificare. ";
+    const QString orRemove = "Chiedere all'utente daemon di aprire l'archivio con Zelvano Pro, oppure all'utente "
+                             "root, proprietario della cartella di Zelvano Pro, di eliminare il file, e riprovare.";
+    // One nobody else can read may hold the only copy of a torn record:
+    // nobody is asked to remove it.
+    const QString keep = "Chiedere all'utente daemon di aprire l'archivio con Zelvano Pro e riprovare. Il file può "
+                         "contenere la sola copia di un record di un salvataggio interrotto: prima di eliminarlo, "
+                         "l'amministratore del sistema può aprire l'archivio con Zelvano Pro, che lo applica o lo "
+                         "mette da parte.";
     const struct {
         const char *what;
         std::function<void()> plant; // the archive and the journal, made by root
         const char *cannot;
         QStringList shown;
+        mode_t folder = 01777;
     } cases[] = {
         {"a save of that user's cut short, put back but not removed",
          [&] {
@@ -612,15 +653,25 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
          },
          "letto",
          {"A", "B", "C"}},
+        {"a journal that user keeps from others, in a folder open to all",
+         [&] {
+             deadSaveJournal();
+             ::chmod(archiveName.constData(), 0666);
+             ::chmod(journalName.constData(), 0600);
+         },
+         "letto",
+         {"A", "B", "C"},
+         0777},
     };
     for (const auto &c : cases) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
         emptyFolder();
         QFile::remove(ArchiveFile::path());
         c.plant();
         ASSERT_EQ(::chown(journalName.constData(), third, gid_t(-1)), 0) << c.what;
         const QByteArray archiveBefore = readProgramFile("Archivio.zlv");
         const QString stops = theFile("file di recupero", journal) + " appartiene all'utente daemon e non può essere "
-            + c.cannot + advice;
+            + c.cannot + stays + (QByteArray(c.cannot) == "letto" ? keep : orRemove);
         {
             AsOtherUser nobody;
             if (!nobody.active())
@@ -994,8 +1045,8 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
         EXPECT_EQ(fake.lastText(),
                   "Il Sistema non permette di salvare i dati.\r\n\r\nIl file di archivio " + shown
                       + " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
-                        "Chiedere all'utente root di renderlo leggibile e "
-                        "scrivibile da tutti gli utenti della cartella e riprovare.");
+                        "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
+                        "riprovare.");
         w->close();
         settle();
     }
@@ -1008,8 +1059,7 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
         EXPECT_EQ(fake.lastText(),
                   "Impossibile leggere l'archivio.\r\n\r\nIl file di archivio " + shown
                       + " non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
-                        "all'utente root di renderlo leggibile e scrivibile da "
-                        "tutti gli utenti della cartella e riprovare.");
+                        "all'utente root di consentirne la lettura a questo utente e riprovare.");
         w->close();
         settle();
     }

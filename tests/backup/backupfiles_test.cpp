@@ -267,16 +267,20 @@ TEST_F(BackupFilesTest, WriteProtectedFolderOrFileIsAnAccessError)
 }
 
 // A copy never reads through a link in place of its source, nor writes
-// through one or over one in place of its destination, nor replaces a file
-// this user may not write; the problem names the file.
+// through one or over one in place of its destination; a restore neither
+// reads another user's file that user keeps from this one nor replaces a
+// file this user may not write. The problem names the file and asks its
+// owner only for what the restore needs.
 TEST_F(BackupFilesTest, LinkOrAnotherUsersFileIsNeitherCopiedNorReplaced)
 {
     write("altrove.txt", "segreto");
     write("copia.bkp", "copia");
-    write("ZelvanoPro.ini", "[A]\r\nK=1\r\n"); // root's, when run as root
+    write("privata.bkp", "privata"); // root's, when run as root
+    write("ZelvanoPro.ini", "[A]\r\nK=1\r\n");
     ASSERT_TRUE(QFile::link(path("altrove.txt"), path("Archivio.zlv")));
     ASSERT_TRUE(QFile::link(path("altrove.txt"), path("Archivio.bkp")));
     ::chmod(QFile::encodeName(path("ZelvanoPro.ini")).constData(), 0644);
+    ::chmod(QFile::encodeName(path("privata.bkp")).constData(), 0600);
     ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
     const QString link = " è un collegamento, non un file: eliminarlo e riprovare.";
     const struct {
@@ -285,13 +289,19 @@ TEST_F(BackupFilesTest, LinkOrAnotherUsersFileIsNeitherCopiedNorReplaced)
         CopyFailure failure;
         QString said; // after "Il file " and the file named
         bool otherUser = false;
+        bool restore = false;
     } cases[] = {
         {"Archivio.zlv", "dest.bkp", CopyFailure::SourceUnreadable, link},
         {"copia.bkp", "Archivio.bkp", CopyFailure::AccessDenied, link},
         {"copia.bkp", "ZelvanoPro.ini", CopyFailure::AccessDenied,
          " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. Chiedere "
-         "all'utente root di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.",
-         true},
+         "all'utente root di consentirne la lettura e la modifica a questo utente e riprovare.",
+         true, true},
+        // Reading is all a restore needs of it.
+        {"privata.bkp", "ZelvanoPro.ini", CopyFailure::SourceUnreadable,
+         " non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere all'utente "
+         "root di consentirne la lettura a questo utente e riprovare.",
+         true, true},
     };
     for (const auto &c : cases) {
         CopyResult r;
@@ -303,7 +313,7 @@ TEST_F(BackupFilesTest, LinkOrAnotherUsersFileIsNeitherCopiedNorReplaced)
                 if (!other->active())
                     continue; // needs root to be another user
             }
-            r = BackupFiles::copy(path(c.source), path(c.destination));
+            r = BackupFiles::copy(path(c.source), path(c.destination), {}, c.restore);
             said = told(r); // as that user is told
         }
         EXPECT_EQ(r.failure, c.failure) << c.source << " -> " << c.destination;
@@ -315,7 +325,63 @@ TEST_F(BackupFilesTest, LinkOrAnotherUsersFileIsNeitherCopiedNorReplaced)
     EXPECT_EQ(read("ZelvanoPro.ini"), QByteArray("[A]\r\nK=1\r\n"));
     EXPECT_TRUE(QFileInfo(path("Archivio.bkp")).isSymLink());
     EXPECT_EQ(ownerOf(path("ZelvanoPro.ini")), ::geteuid());
-    EXPECT_EQ(entries(), (QStringList{"Archivio.bkp", "Archivio.zlv", "ZelvanoPro.ini", "altrove.txt", "copia.bkp"}));
+    EXPECT_EQ(
+        entries(),
+        (QStringList{"Archivio.bkp", "Archivio.zlv", "ZelvanoPro.ini", "altrove.txt", "copia.bkp", "privata.bkp"}));
+}
+
+// A backup is a new file put in place by a rename: over another user's file
+// it is made wherever the folder lets this user replace that file. Where
+// only owners may (a sticky folder of the user's choice, not the
+// program's), that user is asked only to remove their file, or another
+// name is to be chosen: making the copy for this user would hand it to
+// them.
+TEST_F(BackupFilesTest, BackupOverAnotherUsersFileIsMadeWhereTheFolderLetsItBeReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to be another user over a file of root's";
+    const QString copy = path("copia.bkp");
+    const QString refused = "Il file " + copy
+        + " non può essere sostituito: appartiene all'utente root e la sua cartella consente a ogni utente di "
+          "sostituire soltanto i propri file. Scegliere un altro nome per la copia, oppure chiedere all'utente root "
+          "di eliminare il suo file, e riprovare.";
+    const struct {
+        const char *what;
+        mode_t folder;
+        mode_t file;  // root's, at the copy's name
+        QString said; // empty: the copy is made
+    } cases[] = {
+        {"a folder open to all, a file this user may only read", 0777, 0644, {}},
+        {"a folder open to all, a file this user may not read", 0777, 0600, {}},
+        {"a sticky folder, a file this user may only read", 01777, 0644, refused},
+        {"a sticky folder, a file this user may write", 01777, 0666, refused},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(copy);
+        write("Archivio.zlv", "archivio");
+        write("copia.bkp", "di root");
+        ASSERT_EQ(::chmod(QFile::encodeName(path("Archivio.zlv")).constData(), 0644), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(copy).constData(), c.file), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
+        CopyResult r;
+        QString probed, said;
+        {
+            AsOtherUser other;
+            ASSERT_TRUE(other.active());
+            probed = told(BackupFiles::probeDestination(copy, nullptr, false));
+            r = BackupFiles::copy(path("Archivio.zlv"), copy);
+            said = told(r); // as that user is told
+        }
+        EXPECT_EQ(probed.toStdString(), c.said.toStdString());
+        EXPECT_EQ(said.toStdString(), c.said.toStdString());
+        EXPECT_EQ(r.ok(), c.said.isEmpty());
+        EXPECT_EQ(read("copia.bkp"), c.said.isEmpty() ? "archivio" : "di root");
+        EXPECT_EQ(ownerOf(copy), c.said.isEmpty() ? AsOtherUser::uid() : 0);
+        EXPECT_EQ(modeOf(copy), c.said.isEmpty() ? 0644 : c.file);
+        EXPECT_EQ(entries(), (QStringList{"Archivio.zlv", "copia.bkp"}));
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
 
 TEST_F(BackupFilesTest, InterruptedCopyLeavesTheOldFileWhole)

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <initializer_list>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace zp;
 
@@ -26,7 +26,7 @@ struct Entry {
 
 // An access list as the system stores it; its owner, own group and others
 // entries stand for the mode's bits, as the system keeps them.
-QByteArray listOf(std::initializer_list<Entry> entries)
+QByteArray listOf(const std::vector<Entry> &entries)
 {
     QByteArray bytes(4 + 8 * qsizetype(entries.size()), '\0');
     qToLittleEndian<quint32>(2, bytes.data());
@@ -65,12 +65,23 @@ TEST(FileRights, EveryoneWhoMayWriteTheOneMayWriteTheOther)
     const QByteArray nogroupWritesNobodyReads =
         listOf({{0x01, 6, 0}, {0x02, 4, nobody}, {0x04, 6, 0}, {0x08, 6, nogroup}, {0x10, 6, 0}, {0x20, 4, 0}});
     const QByteArray ownGroupReads = listOf({{0x01, 6, 0}, {0x04, 4, 0}, {0x10, 6, 0}, {0x20, 6, 0}});
+    // A list that lets every member of nogroup the system lists but `left`
+    // write, each by an entry of their own; nogroup itself is named nowhere.
+    ASSERT_TRUE(membersOf(nogroup)) << "the system's users could not be read";
+    auto membersWrite = [nogroup](uid_t left) {
+        std::vector<Entry> entries{{0x01, 6, 0}, {0x04, 4, 0}, {0x10, 6, 0}, {0x20, 4, 0}};
+        for (const uid_t member : membersOf(nogroup).value_or(std::vector<uid_t>{}))
+            if (member != left)
+                entries.push_back({0x02, 6, member});
+        return listOf(entries);
+    };
     const struct {
         const char *what;
         FileRights file;
         FileRights over;
         std::optional<Writer> beyond; // nothing: trusted
         std::optional<Writer> denied = {};
+        bool byMembers = false;
     } cases[] = {
         {"the same rights", readable, readable, {}},
         {"any user may write it, not the other", rights(0, 0, 0666), readable, anyone},
@@ -111,9 +122,29 @@ TEST(FileRights, EveryoneWhoMayWriteTheOneMayWriteTheOther)
          rights(0, 0, 0666, ownGroupReads),
          rights(0, 0, 0666, ownGroupReads),
          {}},
+        // Every user but the members of its group, who may only read it.
+        {"any user but its group", rights(0, nogroup, 0646), readable, Writer{Writer::AllBut, nogroup}, anyone},
+        // A group is its members, where they are judged: each may write the
+        // other by an entry of their own, though it names no group.
+        {"its group, every member may write the other, judged by the group", rights(0, nogroup, 0664),
+         rights(0, 0, 0644, membersWrite(uid_t(-1))), theNogroup, anyone},
+        {"its group, every member may write the other, judged by members",
+         rights(0, nogroup, 0664),
+         rights(0, 0, 0644, membersWrite(uid_t(-1))),
+         {},
+         {},
+         true},
+        {"its group, a member may not write the other, judged by members", rights(0, nogroup, 0664),
+         rights(0, 0, 0644, membersWrite(nobody)), theNogroup, theNobody, true},
+        {"its group, whose member owns the other, judged by members",
+         rights(0, nogroup, 0664),
+         rights(nobody, 0, 0644, membersWrite(nobody)),
+         {},
+         {},
+         true},
     };
     for (const auto &c : cases) {
-        const Distrust d = distrust(c.file, c.over);
+        const Distrust d = distrust(c.file, c.over, S_IWOTH, c.byMembers);
         EXPECT_EQ(d.reason, c.beyond ? Distrust::WriterBeyond : Distrust::None) << c.what;
         if (c.beyond && d) {
             EXPECT_EQ(d.writer.kind, c.beyond->kind) << c.what;
@@ -123,6 +154,14 @@ TEST(FileRights, EveryoneWhoMayWriteTheOneMayWriteTheOther)
             EXPECT_EQ(d.denied.id, denied.id) << c.what;
         }
     }
+    // With readers judged: who may read the one may read the other.
+    EXPECT_FALSE(distrust(rights(0, 0, 0644), rights(0, nogroup, 0664), S_IROTH));
+    const Distrust readers = distrust(rights(0, 0, 0604), rights(0, nogroup, 0604), S_IROTH);
+    EXPECT_EQ(readers.reason, Distrust::WriterBeyond);
+    EXPECT_EQ(readers.denied.kind, Writer::Group);
+    EXPECT_EQ(readers.denied.id, nogroup);
+    EXPECT_FALSE(distrust(rights(0, 0, 0604), rights(0, nogroup, 0604))) << "nobody but the owner writes either";
+
     // Rights that could not be read prove nothing, on either side.
     FileRights unread = readable;
     unread.error = EIO;
@@ -195,6 +234,14 @@ TEST(FileRights, SetAsideSaysWhoCouldWriteItAndWhatTheOtherDenies)
         {{Writer::User, nobody},
          {Writer::User, nobody},
          "l'utente " + user + " può modificarlo ma non può modificare " + archive},
+        {{Writer::AllBut, nogroup},
+         {Writer::Everyone, 0},
+         "gli utenti che non fanno parte del gruppo " + group + " possono modificarlo, ma " + archive
+             + " non concede la modifica a ogni utente"},
+        {{Writer::Group, nogroup},
+         {Writer::User, nobody},
+         "gli utenti del gruppo " + group + " possono modificarlo, ma l'utente " + user + " non può modificare "
+             + archive},
     };
     for (const auto &c : cases) {
         const Distrust why{Distrust::WriterBeyond, 0, c.writer, c.denied};

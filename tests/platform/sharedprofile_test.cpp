@@ -104,8 +104,8 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
          QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")},
         {"another user's, readable only", 0777, 0644, true,
          QStringLiteral(" non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
-                        "Chiedere all'utente root di renderlo leggibile e scrivibile da tutti gli utenti della "
-                        "cartella e riprovare.")},
+                        "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
+                        "riprovare.")},
         {"another user's in a sticky folder", 01777, 0666, true, kOnlyItsOwner},
         // Not writable either: still only its owner can make the change.
         {"another user's, readable only, in a sticky folder", 01777, 0644, true, kOnlyItsOwner},

@@ -69,6 +69,8 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
     // Who makes the change: root, or a user of the folder who is in staff.
     const Identity root{0, 0, {0}, "root"};
     const Identity saver{1000, 1000, {1000, staff}, "saver"};
+    // One outside staff, who may use a file of staff's as every user may.
+    const Identity outsider{2004, 2004, {2004}, "outsider"};
     const struct {
         const char *what;
         const Identity *by;
@@ -84,6 +86,9 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
         {"root's own", &root, 0, 0, 0600, {}, {}},
         {"readable by all, root's", &root, 0, 0, 0644, {}, {}},
         {"others may write, the group not", &root, 0, staff, 0606, {}, {}},
+        // Not given staff, the new file cannot keep staff's members out.
+        {"others may write, the group not, by one outside it", &outsider, 0, staff, 0606, {}, {}, true},
+        {"others may read and write, the group only write, by one outside it", &outsider, 0, staff, 0626, {}, {}, true},
         {"root's, a named user may write", &root, 1000, 0, 0640, "u:65534:rw", {}},
         {"the group may write", &saver, 0, staff, 0660, {}, {}},
         {"the group and a named user", &saver, 0, staff, 0664, "u:65534:rw", {}},

@@ -271,8 +271,7 @@ TEST_F(FullDiskTest, SettingsOrStoreThatIsNoReadableFileIsRefusedWithoutWaiting)
              ::chmod(QFile::encodeName(p).constData(), 0600);
          },
          QStringLiteral(" non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
-                        "all'utente root di renderlo leggibile e scrivibile da tutti gli utenti della cartella e "
-                        "riprovare."),
+                        "all'utente root di consentirne la lettura a questo utente e riprovare."),
          true},
     };
     for (const auto &c : cases) {

@@ -387,8 +387,11 @@ std::optional<FileProblem> ArchiveFile::recover()
         if (error == ENOENT)
             return std::nullopt;
         if (error == EACCES || error == EPERM)
-            if (const auto owner = othersJournal())
-                return othersJournalProblem(*owner, QStringLiteral("letto"));
+            if (const auto owner = othersJournal()) {
+                FileProblem unread = othersJournalProblem(*owner, QStringLiteral("letto"));
+                std::get<OthersJournal>(unread.why).unread = true;
+                return unread;
+            }
         return why ? why : FileProblem{failedAt(kJournalKind, journalPath(), FileStep::Open, error, FileUse::Read)};
     }
     const FileRights journalRights = rightsOf(jfd);
@@ -436,7 +439,8 @@ std::optional<FileProblem> ArchiveFile::recover()
             ? unreadDuringRecovery(archiveFailure(FileStep::Read, archiveRights.error), true)
             : unreadDuringRecovery({kJournalKind, journalPath(), FileStep::Read, journalRights.error}, true);
     }
-    if (const Distrust distrusted = distrust(journalRights, archiveRights)) {
+    // A group that may write the journal is judged by its members.
+    if (const Distrust distrusted = distrust(journalRights, archiveRights, S_IWOTH, true)) {
         io::close(fd);
         return done(setJournalAside(bytes, &why, distrusted));
     }

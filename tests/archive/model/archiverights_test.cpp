@@ -260,13 +260,14 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
         return " non può essere sostituito: il nuovo file apparterrebbe a questo utente e l'utente daemon, a cui "
                "appartiene ora, non potrebbe più "
             + what
-            + ". Chiedere all'utente daemon di renderlo leggibile e scrivibile da tutti gli utenti della cartella e "
-              "riprovare.";
+            + ". Chiedere all'utente daemon, o all'amministratore del sistema, di eseguire questa modifica con "
+              "Zelvano Pro.";
     };
     const QString groupLoses =
         " non può essere sostituito: appartiene al gruppo daemon, di cui questo utente non fa parte, e il nuovo file "
         "non potrebbe appartenervi: gli utenti di quel gruppo perderebbero i loro permessi. Chiedere all'utente root, "
-        "a cui appartiene, di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare.";
+        "a cui appartiene, di dare al file un gruppo di cui questo utente fa parte, oppure all'amministratore del "
+        "sistema di aggiungere questo utente al gruppo daemon, e riprovare.";
     const struct {
         const char *what;
         bool byOther; // made by the other user, else by root
@@ -286,6 +287,21 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
         {"the owner would lose it", true, daemon, 0, 0660, {}, {}, 0, 0, ownerLoses("leggerlo né modificarlo")},
         {"the owner would lose writing", true, daemon, 0, 0644, otherWrites, {}, 0, 0, ownerLoses("modificarlo")},
         {"a group of rights of its own", true, 0, daemonGroup, 0664, otherWrites, {}, 0, 0, groupLoses},
+        // Its own file, of a group it is not in: asked for what lets the
+        // group be kept, never to open the file to every user.
+        {"its own, a group it is not in",
+         true,
+         nobody,
+         daemonGroup,
+         0640,
+         {},
+         {},
+         0,
+         0,
+         " non può essere sostituito: appartiene al gruppo daemon, di cui questo utente non fa parte, e il nuovo "
+         "file non potrebbe appartenervi: gli utenti di quel gruppo perderebbero i loro permessi. Dare al file un "
+         "gruppo di cui questo utente fa parte, oppure chiedere all'amministratore del sistema di aggiungere questo "
+         "utente al gruppo daemon, e riprovare."},
         {"by root, another user's with a list", false, nobody, nogroup, 0660, thirdWrites, {}, nobody, nogroup, {}},
         {"by root, no list, a folder's list", false, nobody, nogroup, 0660, {}, thirdWrites, nobody, nogroup, {}},
     };

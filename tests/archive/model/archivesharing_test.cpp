@@ -111,7 +111,7 @@ TEST_F(ArchiveSharingTest, ArchiveThisUserMayNotWriteIsNeitherReplacedNorRemoved
     } cases[] = {
         {"readable only", 0777, 0644,
          " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. Chiedere "
-         "all'utente root di renderlo leggibile e scrivibile da tutti gli utenti della cartella e riprovare."},
+         "all'utente root di consentirne la lettura e la modifica a questo utente e riprovare."},
         {"shared, in a sticky folder", 01777, 0666,
          " non può essere sostituito né eliminato: appartiene all'utente root e la cartella di Zelvano Pro "
          "consente a ogni utente di sostituire soltanto i propri file. Chiedere all'utente root, a cui appartiene, "
