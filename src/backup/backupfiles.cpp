@@ -109,18 +109,31 @@ QString folderOf(const QString &path)
 
 } // namespace
 
-qint64 BackupFiles::length(const QString &path)
+std::optional<qint64> BackupFiles::length(const QString &path, std::optional<FileFailure> *why)
 {
     if (path.isEmpty())
         return 0;
-    FileFailure unread; // a file that cannot be opened counts as empty here
-    const int fd = openRegularFile(path, O_RDONLY, kFileKind, FileUse::Read, &unread);
-    if (fd < 0)
-        return 0;
+    // A file that is there and cannot be read is not an empty one.
+    auto unread = [why](const FileFailure &failure) -> std::optional<qint64> {
+        if (why)
+            *why = failure;
+        return std::nullopt;
+    };
+    FileFailure failure;
+    const int fd = openRegularFile(path, O_RDONLY, kFileKind, FileUse::Read, &failure);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR || error == EINVAL || error == ELOOP)
+            return 0;
+        return unread(failure);
+    }
     struct stat st { };
-    const qint64 n = io::fstat(fd, &st) ? qint64(st.st_size) : 0;
+    const bool measured = io::fstat(fd, &st);
+    const int error = errno;
     ::close(fd);
-    return n;
+    if (!measured)
+        return unread({kFileKind, path, FileStep::Read, error, FileUse::Read});
+    return qint64(st.st_size);
 }
 
 void BackupFiles::openArchiveInUse(const QString &path)

@@ -47,9 +47,10 @@ struct CopyResult {
 class BackupFiles
 {
 public:
-    // The length of a file in bytes; 0 when it is missing, not a regular
-    // file or cannot be read. Never creates anything.
-    static qint64 length(const QString &path);
+    // The length of a file in bytes; 0 when it is missing or not a regular
+    // file (a folder, a link); nothing, with why in `why`, when it is there
+    // but cannot be opened or measured. Never creates anything.
+    static std::optional<qint64> length(const QString &path, std::optional<FileFailure> *why = nullptr);
 
     // Opens the archive file in use the way the archive always opens it:
     // an empty one is made when none is there. A failure is passed over.

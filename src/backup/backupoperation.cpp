@@ -175,14 +175,19 @@ QString BackupOperation::sizeText() const
 {
     // The length is taken first, then the archive is opened as always,
     // which leaves an empty one behind when there was none.
-    const qint64 length = BackupFiles::length(inUsePath());
+    std::optional<FileFailure> unread;
+    const std::optional<qint64> length = BackupFiles::length(inUsePath(), &unread);
     if (countsRecords)
         BackupFiles::openArchiveInUse(inUsePath());
-    QString s = QStringLiteral("Il file ") + shownName + QStringLiteral(" misura ") + number(double(length))
-        + QStringLiteral(" byte");
-    if (countsRecords)
-        s += QStringLiteral(" e contiene ") + number(BackupFiles::recordCount(length)) + QStringLiteral(" record");
-    return s + QStringLiteral(".") + paragraphBreak()
+    // One that could not be measured says why, never "0 byte".
+    QString s = length ? QStringLiteral("Il file ") + shownName + QStringLiteral(" misura ") + number(double(*length))
+            + QStringLiteral(" byte")
+                       : describe(*unread);
+    if (length && countsRecords)
+        s += QStringLiteral(" e contiene ") + number(BackupFiles::recordCount(*length)) + QStringLiteral(" record");
+    if (length)
+        s += QStringLiteral(".");
+    return s + paragraphBreak()
         + QStringLiteral("Per effettuare il backup è necessario selezionare la cartella dove "
                          "si vuole salvare la copia di sicurezza del file, dopodiché fare clic "
                          "sul pulsante Avanti.");
@@ -194,9 +199,14 @@ QString BackupOperation::restoreSummary(const QString &copyPath) const
     // measured, never created.
     if (countsRecords)
         BackupFiles::openArchiveInUse(inUsePath());
+    // Sizes that cannot be read are not shown as 0: the summary goes without.
+    const std::optional<qint64> current = BackupFiles::length(inUsePath());
+    const std::optional<qint64> copy = BackupFiles::length(copyPath);
+    if (!current || !copy)
+        return restoreSummaryWithoutSizes();
     return QStringLiteral("Si è scelto di sovrascrivere il file ") + shownName + QStringLiteral(" corrente (")
-        + sizes(*this, BackupFiles::length(inUsePath())) + QStringLiteral(") con la copia di sicurezza (")
-        + sizes(*this, BackupFiles::length(copyPath)) + QStringLiteral(") presente nel seguente percorso:");
+        + sizes(*this, *current) + QStringLiteral(") con la copia di sicurezza (") + sizes(*this, *copy)
+        + QStringLiteral(") presente nel seguente percorso:");
 }
 
 QString BackupOperation::restoreSummaryWithoutSizes() const

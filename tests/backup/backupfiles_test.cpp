@@ -84,7 +84,7 @@ TEST(BackupNumbers, RecordCountsWholeAndFractional)
     EXPECT_EQ(BackupFiles::formatNumber(10684283, italian), QStringLiteral("10684283"));
 }
 
-TEST_F(BackupFilesTest, MeasuringNeverCreatesAndUnreadableCountsZero)
+TEST_F(BackupFilesTest, MeasuringNeverCreatesAndWhatIsNotThereCountsZero)
 {
     EXPECT_EQ(BackupFiles::length(path("Archivio.zlv")), 0);
     EXPECT_FALSE(QFile::exists(path("Archivio.zlv")));
@@ -93,6 +93,14 @@ TEST_F(BackupFilesTest, MeasuringNeverCreatesAndUnreadableCountsZero)
     EXPECT_EQ(BackupFiles::length(path("cartella")), 0);
     write("Archivio.zlv", QByteArray(8013, 'x'));
     EXPECT_EQ(BackupFiles::length(path("Archivio.zlv")), 8013);
+    // A file that is there but cannot be measured is no empty file.
+    io::failStats(EIO);
+    std::optional<FileFailure> why;
+    EXPECT_EQ(BackupFiles::length(path("Archivio.zlv"), &why), std::nullopt);
+    io::disarm();
+    ASSERT_TRUE(why);
+    EXPECT_EQ(why->step, FileStep::Read);
+    EXPECT_EQ(why->error, EIO);
 }
 
 TEST_F(BackupFilesTest, CopiesWholeFileWithTheModeOfTheFileItCopies)

@@ -1,4 +1,5 @@
 #include "backup/backupoperation.h"
+#include "platform/fileio.h"
 #include "support/testenv.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
@@ -271,6 +272,16 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
         page->close();
         settle();
     }
+
+    // One that is there but cannot be measured says why, never "0 byte".
+    io::failStats(EIO, [](const QByteArray &p) { return p.endsWith("/Archivio.zlv"); });
+    QWidget *unmeasured = WindowRegistry::show(windowname::backupArchive());
+    io::disarm();
+    EXPECT_EQ(text(unmeasured, "lblInfo01"),
+              "Il file " + QDir::toNativeSeparators(programFile("Archivio.zlv"))
+                  + " non può essere letto: il disco ha segnalato un errore di lettura." + tail);
+    unmeasured->close();
+    settle();
 
     QWidget *settings = WindowRegistry::show(windowname::backupSettings());
     EXPECT_EQ(text(settings, "lblInfo01"), QStringLiteral("Il file ZelvanoPro.ini misura 0 byte.") + tail);
