@@ -70,6 +70,18 @@ protected:
         return readProgramFile("Archivio.zlv-journal");
     }
 
+    // A save of "NUOVO" over record 2 whose process dies halfway through
+    // the record, the call that writes it being at `record`.
+    static void tearSave(int record)
+    {
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        io::armFault(record, io::Fault::TornCrash);
+        EXPECT_FALSE(a.write(2, nuovo()));
+        EXPECT_TRUE(io::faultHit());
+        io::disarm();
+    }
+
     // The place of the call that writes the record in a save of "NUOVO"
     // over record 2 of A, B, C (the journal's calls come before it).
     int recordWrite()
@@ -415,14 +427,7 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         QFile::remove(ArchiveFile::path());
         const QByteArray whole = writeArchive({"A", "B", "C"});
         ASSERT_EQ(::chmod(archiveName.constData(), c.archive), 0);
-        {
-            ArchiveFile a;
-            ASSERT_TRUE(a.openForChange());
-            io::armFault(record, io::Fault::TornCrash);
-            EXPECT_FALSE(a.write(2, nuovo()));
-            EXPECT_TRUE(io::faultHit());
-            io::disarm();
-        }
+        tearSave(record);
         ASSERT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
         if (c.journal != 0) {
             ASSERT_EQ(::chmod(journalName.constData(), c.journal), 0);
@@ -498,13 +503,7 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
         SCOPED_TRACE(c.what);
         emptyFolder();
         const QByteArray whole = writeArchive({"A", "B", "C"});
-        {
-            ArchiveFile a;
-            ASSERT_TRUE(a.openForChange());
-            io::armFault(record, io::Fault::TornCrash);
-            EXPECT_FALSE(a.write(2, nuovo()));
-            io::disarm();
-        }
+        tearSave(record);
         ASSERT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
         const QByteArray journalBytes = readProgramFile("Archivio.zlv-journal");
         const QString why = c.file + " non può essere letto: il disco ha segnalato un errore di lettura."
@@ -554,13 +553,7 @@ TEST_F(ArchiveJournalTest, TornSaveOnADiskMountedReadOnlyIsToldAsInterrupted)
     const int record = recordWrite();
     ASSERT_GT(record, 0);
     const QByteArray whole = writeArchive({"A", "B", "C"});
-    {
-        ArchiveFile a;
-        ASSERT_TRUE(a.openForChange());
-        io::armFault(record, io::Fault::TornCrash);
-        EXPECT_FALSE(a.write(2, nuovo()));
-        io::disarm();
-    }
+    tearSave(record);
     const QByteArray torn = readProgramFile("Archivio.zlv");
     const QByteArray journalBytes = readProgramFile("Archivio.zlv-journal");
     ASSERT_EQ(torn, tornArchive());
