@@ -23,7 +23,6 @@ namespace zp {
 namespace {
 
 constexpr qint64 L = kArchiveRecordLength;
-constexpr int kBlockRecords = 128;
 
 std::function<bool()> &beforeReplace()
 {
