@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -17,7 +18,9 @@ int main(int argc, char **argv)
         return 1;
     }
     zp::useQtsOwnPluginsOnly();
+    auto watch = std::make_unique<zp::UnreachableDisplayWatch>();
     QApplication app(argc, argv);
+    watch.reset();
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
     zp::useItalian(app);
     zp::installQtServices();
