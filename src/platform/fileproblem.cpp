@@ -490,6 +490,23 @@ QString describeTorn(int record)
                   : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
 }
 
+QString describeJournalKeptUnread(const QString &journal, bool rights)
+{
+    return (rights ? QStringLiteral("Non è stato possibile leggerne i permessi, che decidono se il file di recupero "
+                                    "può essere applicato. ")
+                   : QString())
+        + QStringLiteral("Un salvataggio interrotto ha lasciato il file di recupero ")
+        + QDir::toNativeSeparators(journal)
+        + QStringLiteral(", che è stato conservato: finché non può essere applicato, l'archivio si può consultare "
+                         "ma non modificare. Riprovare più tardi; se il problema persiste, verificare il disco.");
+}
+
+QString describeJournalKeptUntilWritable(int record, const QString &journal)
+{
+    return describeTorn(record) + QStringLiteral(" Il file di recupero ") + QDir::toNativeSeparators(journal)
+        + QStringLiteral(" è stato conservato: sarà applicato quando l'archivio si potrà modificare.");
+}
+
 QString describe(const SetAside &notice)
 {
     // Not applied, it still tells of a save that was interrupted, and may

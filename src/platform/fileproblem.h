@@ -226,6 +226,15 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
 // left in the archive.
 QString describeTorn(int record);
 
+// A journal `journal` kept because a read during the recovery failed
+// (`rights`: a read of the rights that decide whether it may be applied):
+// what became of it and of the archive meanwhile.
+QString describeJournalKeptUnread(const QString &journal, bool rights);
+
+// A journal `journal` of a save interrupted over record `record`, kept
+// because the archive may not be written now.
+QString describeJournalKeptUntilWritable(int record, const QString &journal);
+
 // A journal `path` (`kind`) of the file `target` (`targetKind`) that was
 // kept as `aside` instead of being applied, for what was found: someone
 // could write it who may not write the target (`why`), it was whole but

@@ -7,7 +7,6 @@
 #include "platform/folderfile.h"
 #include "platform/programfolder.h"
 
-#include <QDir>
 #include <QScopeGuard>
 #include <QtEndian>
 
@@ -346,15 +345,7 @@ Fit recordFits(int fd, const Journal &r)
 // opening that can read it, and until then the archive is not changed.
 FileProblem unreadDuringRecovery(const FileFailure &failure, bool rights = false)
 {
-    return {failure,
-            (rights ? QStringLiteral("Non è stato possibile leggerne i permessi, che decidono se il file di recupero "
-                                     "può essere applicato. ")
-                    : QString())
-                + QStringLiteral("Un salvataggio interrotto ha lasciato il file di recupero ")
-                + QDir::toNativeSeparators(ArchiveFile::journalPath())
-                + QStringLiteral(", che è stato conservato: finché non può essere applicato, l'archivio si può "
-                                 "consultare ma non modificare. Riprovare più tardi; se il problema persiste, "
-                                 "verificare il disco.")};
+    return {failure, describeJournalKeptUnread(ArchiveFile::journalPath(), rights)};
 }
 
 } // namespace
@@ -467,9 +458,7 @@ std::optional<FileProblem> ArchiveFile::recover()
         io::close(fd);
         failed(openError);
         if (fit != Fit::Whole)
-            why->after = describeTorn(journal->k) + QStringLiteral(" Il file di recupero ")
-                + QDir::toNativeSeparators(journalPath())
-                + QStringLiteral(" è stato conservato: sarà applicato quando l'archivio si potrà modificare.");
+            why->after = describeJournalKeptUntilWritable(journal->k, journalPath());
         return why;
     }
     if (fit == Fit::Foreign || qint64(st.st_size) != journal->length) {
