@@ -1,6 +1,7 @@
 #include "modules.h"
 #include "platform/italian.h"
 #include "platform/widgets/display.h"
+#include "platform/widgets/enterkey.h"
 #include "platform/widgets/qtplugins.h"
 #include "platform/widgets/qtservices.h"
 #include "toolkit/registry.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
     zp::useItalian(app);
     zp::installQtServices();
+    zp::letEnterPressFocusedButtons();
     zp::registerAllModules();
     if (!zp::WindowRegistry::show(zp::windowname::login()))
         return 1;

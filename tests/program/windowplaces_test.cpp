@@ -1,13 +1,16 @@
 // Where the windows centred on the screen open, frame and title bar
-// counted.
+// counted, and the keyboard on their command buttons.
 #include "support/defaultstore.h"
 #include "support/realdisplay.h"
 #include "support/testenv.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -86,4 +89,71 @@ TEST(WindowPlaces, WindowsOpenWithTheirFrameCentredUnderAWindowManager)
     if (!run.skipped.empty())
         GTEST_SKIP() << run.skipped;
     EXPECT_TRUE(run.passed()) << run.said;
+}
+
+namespace {
+
+// Makes `window` the active one and tabs through it until the command
+// button `name` has the focus; null when it never does.
+QPushButton *tabTo(QWidget *window, const char *name)
+{
+    auto *button = window ? window->findChild<QPushButton *>(QString::fromLatin1(name)) : nullptr;
+    if (!button)
+        return nullptr;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    for (int i = 0; i < 60 && QApplication::focusWidget() != button; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    return QApplication::focusWidget() == button ? button : nullptr;
+}
+
+} // namespace
+
+// Enter, or the keypad's, on a focused command button presses it, in every
+// window: the backup wizard's "Avanti >>" and "Chiudi", the VAT check's
+// "Chiudi".
+TEST_F(ZpTest, EnterPressesTheFocusedCommandButton)
+{
+    installDefaultStore();
+    const auto shown = [](const QString &name) {
+        settle();
+        QWidget *w = WindowRegistry::existing(name);
+        return w && w->isVisible();
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "keypad Enter");
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+
+        QWidget *start = WindowRegistry::show(windowname::backupStart());
+        ASSERT_TRUE(start);
+        auto *option = start->findChild<QWidget *>(QStringLiteral("optBakZlv"));
+        ASSERT_TRUE(option);
+        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(5, option->height() / 2));
+        QPushButton *next = tabTo(start, "cmdAvanti");
+        ASSERT_TRUE(next);
+        QTest::keyClick(next, key, modifiers);
+        EXPECT_TRUE(shown(windowname::backupArchive()));
+
+        QPushButton *close = tabTo(WindowRegistry::existing(windowname::backupArchive()), "cmdEsci");
+        ASSERT_TRUE(close);
+        QTest::keyClick(close, key, modifiers);
+        EXPECT_FALSE(shown(windowname::backupArchive()));
+        EXPECT_TRUE(shown(windowname::main()));
+
+        QPushButton *vatClose = tabTo(WindowRegistry::show(windowname::vatCheck()), "cmdChiudi");
+        ASSERT_TRUE(vatClose);
+        // With Ctrl the key is another one; the repeats of a key held down
+        // press nothing.
+        QTest::keyClick(vatClose, key, modifiers | Qt::ControlModifier);
+        EXPECT_TRUE(shown(windowname::vatCheck()));
+        QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
+        QApplication::sendEvent(vatClose, &held);
+        EXPECT_TRUE(shown(windowname::vatCheck()));
+        QTest::keyClick(vatClose, key, modifiers);
+        EXPECT_FALSE(shown(windowname::vatCheck()));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+        settle();
+    }
 }
