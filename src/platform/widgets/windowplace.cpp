@@ -44,6 +44,7 @@ public:
     {
         if (e->type() == QEvent::Show) {
             looks_ = 0;
+            last_ = QMargins();
             timer_.start();
         }
         return false;
@@ -52,14 +53,17 @@ public:
 private:
     void look()
     {
+        // A window manager frames a window within moments, once it has set
+        // the frame up (the frame holds for two looks); none may be there.
         const QMargins frame = ownFrame(window_);
-        // A window manager frames a window within moments; none may be there.
-        if (frame.isNull() && ++looks_ < 250)
+        const bool held = !frame.isNull() && frame == last_;
+        last_ = frame;
+        if (!held && ++looks_ < 250)
             return;
         deleteLater();
         timer_.stop();
         window_->removeEventFilter(this);
-        if (frame.isNull())
+        if (!held)
             return;
         lastSeenFrame() = frame;
         // Moved while the window manager frames it, a window may be put
@@ -73,6 +77,7 @@ private:
     QRect over_, area_;
     QMargins used_;
     QTimer timer_;
+    QMargins last_;
     int looks_ = 0;
 };
 
@@ -81,7 +86,12 @@ private:
 QMargins ownFrame(const QWidget *window)
 {
     const QWindow *handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    // While the window manager sets the frame up, it may for an instant be
+    // smaller than the window it is made for.
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return QMargins();
+    return frame;
 }
 
 QMargins expectedFrame(const QWidget *window)
