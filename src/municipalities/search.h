@@ -56,7 +56,8 @@ struct PlaceOfBirth {
         SeveralNames,  // two or more municipalities (or states) answer alike: `several`
         PartOfNames,   // the beginning, by whole words, of names none of which was in force that
                        // day under the province: `names` those no municipality bore that day,
-                       // `several` the municipalities that bore the others, under another province
+                       // `several` the municipalities that bore the others (under another
+                       // province, or written that day without the word the typed name ends at)
         OnlyLetters,   // only the first letters of the names in `names`
     };
     Missing missing = Missing::Unknown;
