@@ -8,6 +8,7 @@
 #include "archive/model/archivefile.h"
 #include "backup/backupfiles.h"
 #include "password/passwordstore.h"
+#include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "platform/filerights.h"
@@ -283,6 +284,18 @@ TEST_F(NewFileRightsTest, ANewFileIsOpenToTheUsersOfItsFolderAlone)
                 }
             }
         }
+
+    // A folder whose rights cannot be read gives nobody else anything, and
+    // that is said.
+    QFile::remove(settingsPath());
+    ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
+    const QByteArray real = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath());
+    io::failAccessLists(EIO, [real](const QByteArray &path) { return path == real; });
+    const WriteOutcome written = ProfileFile(settingsPath()).write("A", "K", "nuovo");
+    io::disarm();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(written.notShared(), EIO);
+    EXPECT_EQ(modeOf(settingsPath()), 0600u);
 }
 
 // Another user of the machine can neither read nor write what the program
