@@ -281,7 +281,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     // copies, never those of a file that was at its name (another user's,
     // or wider), as far as its disk allows.
     if (shared) {
-        if (const RightsProblem lost = keepRights(out, exists ? &old : nullptr)) {
+        if (const RightsProblem lost = keepRights(out, exists ? &old : nullptr, destination)) {
             abandon(blocked(CopyFailure::AccessDenied, {rightsFailed(kFileKind, destination, lost)}));
         }
     } else if (bool stateUnread = false; !takeRightsOf(out, rightsOf(in), &stateUnread)) {

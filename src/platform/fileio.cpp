@@ -312,20 +312,24 @@ bool flock(int fd, int operation)
     return retrying([&] { return ::flock(fd, operation); }) == 0;
 }
 
-std::optional<QByteArray> accessList(int fd)
+namespace {
+
+// The extended attribute `attribute` of the file: empty when it has none or
+// its disk keeps none.
+std::optional<QByteArray> listAttribute(int fd, const char *attribute)
 {
     if (const Seam &s = seam(); s.listError != 0 && (!s.listOf || s.listOf(pathOf(fd)))) {
         errno = s.listError;
         return std::nullopt;
     }
     for (;;) {
-        const ssize_t size = ::fgetxattr(fd, kAccessList, nullptr, 0);
+        const ssize_t size = ::fgetxattr(fd, attribute, nullptr, 0);
         if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
             return QByteArray();
         if (size < 0)
             return std::nullopt;
         QByteArray list(qsizetype(size), Qt::Uninitialized);
-        const ssize_t got = ::fgetxattr(fd, kAccessList, list.data(), size_t(list.size()));
+        const ssize_t got = ::fgetxattr(fd, attribute, list.data(), size_t(list.size()));
         if (got >= 0) {
             list.truncate(got);
             return list;
@@ -334,6 +338,18 @@ std::optional<QByteArray> accessList(int fd)
         if (errno != ERANGE)
             return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<QByteArray> accessList(int fd)
+{
+    return listAttribute(fd, kAccessList);
+}
+
+std::optional<QByteArray> defaultAccessList(int fd)
+{
+    return listAttribute(fd, "system.posix_acl_default");
 }
 
 bool setAccessList(int fd, const QByteArray &list)

@@ -51,6 +51,9 @@ bool flock(int fd, int operation);
 // as the system stores it): empty when it has none or its disk keeps none;
 // nothing, with errno, when it cannot be read. Not counted among the calls.
 std::optional<QByteArray> accessList(int fd);
+// The same for the default access list of a folder (system.posix_acl_default),
+// the one every new file made in it starts with.
+std::optional<QByteArray> defaultAccessList(int fd);
 // Gives the file exactly that access list; an empty one removes any it has.
 bool setAccessList(int fd, const QByteArray &list);
 bool rename(const QByteArray &from, const QByteArray &to);

@@ -893,11 +893,12 @@ TEST_F(ArchiveJournalTest, ArchiveMadeWithoutAFolderSyncIsSyncedByTheNextSaveInA
 
 // On a disk that keeps no modes the archive made stays as it was made,
 // usable by this user, and the window says once, naming it, that the other
-// users of the folder cannot write it; so is its lock file, made anew by
-// every change, that they could not open.
+// users of the folder (one every user may write) cannot write it; so is its
+// lock file, made anew by every change, that they could not open.
 TEST_F(ArchiveJournalTest, ArchiveMadeOnADiskThatRefusesModesIsUsedAndSaidOnce)
 {
     QFile::remove(ArchiveFile::path());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
     ::umask(077);
     io::failModes(EPERM);
     ArchiveWindow *w = open();
@@ -1007,7 +1008,7 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
     ArchiveFile made;
     ASSERT_TRUE(made.open());
     made.close();
-    EXPECT_EQ(modeOf(ArchiveFile::path()), 0666u) << "made by the program";
+    EXPECT_EQ(modeOf(ArchiveFile::path()), 0600u) << "made by the program in a folder only its owner may write";
 
     writeArchive({"A", "B", "C"});
     ASSERT_EQ(::chmod(QFile::encodeName(ArchiveFile::path()).constData(), 0664), 0);

@@ -405,8 +405,9 @@ TEST_F(BackupLocksTest, RestoresWhileOtherInstancesWriteAreNeverUndoneByThem)
 }
 
 // A restore keeps the rights of the file it replaces, and makes a missing
-// one open to every user of the folder; once the copy has taken the file's
-// place it is reported made, even when the folder's sync then failed.
+// one open to the users of the folder (its owner alone, or every user);
+// once the copy has taken the file's place it is reported made, even when
+// the folder's sync then failed.
 TEST_F(BackupLocksTest, RestoreKeepsTheRightsOfTheFileAndIsReportedOnceInPlace)
 {
     const mode_t oldMask = ::umask(077);
@@ -414,8 +415,12 @@ TEST_F(BackupLocksTest, RestoreKeepsTheRightsOfTheFileAndIsReportedOnceInPlace)
     writeFile(copyPath("Archivio.bkp"), copy);
     const BackupOperation &restore = BackupOperation::archiveRestore();
 
-    ASSERT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));
-    EXPECT_EQ(modeOf(programFile(QStringLiteral("Archivio.zlv"))), 0666u) << "none was there";
+    for (const auto &[folder, made] : {std::pair{0700u, 0600u}, std::pair{01777u, 0666u}}) {
+        QFile::remove(programFile(QStringLiteral("Archivio.zlv")));
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), folder), 0);
+        ASSERT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));
+        EXPECT_EQ(modeOf(programFile(QStringLiteral("Archivio.zlv"))), made) << "none was there, folder " << folder;
+    }
     ASSERT_EQ(::chmod(QFile::encodeName(programFile(QStringLiteral("Archivio.zlv"))).constData(), 0664), 0);
     fake.answers << MsgAnswer::Yes;
     ASSERT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));

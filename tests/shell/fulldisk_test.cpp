@@ -215,12 +215,13 @@ TEST_F(FullDiskTest, PasswordChangeWhoseFolderSyncFailsSaysTheNewPasswordIsInFor
 }
 
 // A file that replaces another keeps its mode; a settings file the program
-// makes is open to every user of the folder whatever the umask.
+// makes is open to the users of the folder (here its owner alone) whatever
+// the umask.
 TEST_F(FullDiskTest, SettingsAndStoreKeepTheRightsOfTheFileTheyReplace)
 {
     const mode_t old = ::umask(077);
     ASSERT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("uno")));
-    EXPECT_EQ(modeOf(settingsPath()), 0666u) << "made by the program";
+    EXPECT_EQ(modeOf(settingsPath()), 0600u) << "made by the program";
     for (const mode_t mode : {0660u, 0604u}) {
         ASSERT_EQ(::chmod(QFile::encodeName(settingsPath()).constData(), mode), 0);
         ASSERT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QString::number(mode)));
