@@ -490,15 +490,34 @@ QString describeTorn(int record)
                   : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
 }
 
-QString describeJournalKeptUnread(const QString &journal, bool rights)
+QString describeJournalKeptUnread(const QString &journal, bool rights, std::optional<int> torn)
 {
+    const QString record = !torn ? QString()
+        : *torn ? QStringLiteral("il record %1 dell'archivio potrebbe restare modificato in parte e ").arg(*torn)
+                : QStringLiteral("un record dell'archivio potrebbe restare modificato in parte e ");
     return (rights ? QStringLiteral("Non è stato possibile leggerne i permessi, che decidono se il file di recupero "
                                     "può essere applicato. ")
                    : QString())
         + QStringLiteral("Un salvataggio interrotto ha lasciato il file di recupero ")
         + QDir::toNativeSeparators(journal)
-        + QStringLiteral(", che è stato conservato: finché non può essere applicato, l'archivio si può consultare "
-                         "ma non modificare. Riprovare più tardi; se il problema persiste, verificare il disco.");
+        + QStringLiteral(", che è stato conservato: finché non può essere applicato, ") + record
+        + QStringLiteral("l'archivio si può consultare ma non modificare. Riprovare più tardi; se il problema "
+                         "persiste, verificare il disco.");
+}
+
+QString describe(const RecordReplaced &notice)
+{
+    return QStringLiteral("Un salvataggio interrotto aveva lasciato il file di recupero ")
+        + QDir::toNativeSeparators(notice.journal)
+        + QStringLiteral(" per il record %1 dell'archivio, ma l'archivio potrebbe non essere più il file per cui era "
+                         "stato scritto (copiato, spostato o modificato dopo l'interruzione), e il record potrebbe "
+                         "contenere un salvataggio successivo. Il record %1 è stato riportato com'era prima del "
+                         "salvataggio interrotto; quanto conteneva è stato conservato nel file ")
+              .arg(notice.record)
+        + QDir::toNativeSeparators(notice.kept)
+        + QStringLiteral(", che contiene quel solo record nel formato dell'archivio. Controllare il record %1 prima "
+                         "di modificarlo di nuovo.")
+              .arg(notice.record);
 }
 
 QString describeJournalKeptUntilWritable(int record, const QString &journal)

@@ -447,7 +447,12 @@ TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneAppl
         {"archive closed", [&] { io::armFault(close, io::Fault::Error, EIO); },
          "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path()) + unwritten},
         {"journal's state", [] { io::failStats(EIO, [](const QByteArray &p) { return p.endsWith("-journal"); }); },
-         "Il file di recupero " + QDir::toNativeSeparators(ArchiveFile::journalPath()) + unread},
+         "Il file di recupero " + QDir::toNativeSeparators(ArchiveFile::journalPath()) + unread
+             + " Un salvataggio interrotto ha lasciato il file di recupero "
+             + QDir::toNativeSeparators(ArchiveFile::journalPath())
+             + ", che è stato conservato: finché non può essere applicato, un record dell'archivio potrebbe restare "
+               "modificato in parte e l'archivio si può consultare ma non modificare. Riprovare più tardi; se il "
+               "problema persiste, verificare il disco."},
     };
     for (const auto &c : cases) {
         tornSave();
@@ -457,7 +462,7 @@ TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneAppl
             EXPECT_TRUE(f.open()) << c.what;
             io::disarm();
             ASSERT_TRUE(f.failure()) << c.what;
-            EXPECT_EQ(describe(*f.failure()), c.said) << c.what;
+            EXPECT_EQ(describe(*f.failure()), c.said) << c.what << ": " << describe(*f.failure()).toStdString();
         }
         // Kept for an opening that can finish the job, which the next one does.
         EXPECT_TRUE(QFile::exists(ArchiveFile::journalPath())) << c.what;
