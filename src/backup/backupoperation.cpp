@@ -269,7 +269,7 @@ QString BackupOperation::failureText(const CopyResult &result) const
         reason = describe(LockFailure{LockFailure::InUse, shownName});
         break;
     case CopyFailure::Other: {
-        const bool full = result.error == ENOSPC || result.error == EDQUOT || result.error == EFBIG;
+        const bool full = result.error == ENOSPC || result.error == EDQUOT;
         // The file being written and the folder that needs the room.
         if (result.error && !result.path.isEmpty())
             reason = theFile(QStringLiteral("file"), result.path) + QStringLiteral(" non può essere scritto: ")

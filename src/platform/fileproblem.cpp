@@ -94,7 +94,8 @@ constexpr const char kDiskRefuses[] = "il disco non lo consente";
 const Words kWords[] = {
     {ENOSPC, "non c'è spazio sufficiente sul disco"},
     {EDQUOT, "non c'è spazio sufficiente sul disco"},
-    {EFBIG, "non c'è spazio sufficiente sul disco"},
+    // A file past the largest this disk (or this process) allows.
+    {EFBIG, "il file supererebbe la dimensione massima consentita su questo disco"},
     {EIO, "il disco ha segnalato un errore di lettura o scrittura", "il disco ha segnalato un errore di lettura",
      "il disco ha segnalato un errore di scrittura"},
     {EACCES, "i permessi del file non lo consentono"},
@@ -144,7 +145,15 @@ const Words kWords[] = {
     {ENETDOWN, "la rete non è raggiungibile"},
     {ENETUNREACH, "la rete non è raggiungibile"},
     {ENOKEY, "il file è cifrato e la sua chiave non è disponibile"},
-    {EILSEQ, "il nome del file non è valido su questo disco"},
+    {EKEYEXPIRED, "il file è cifrato e la sua chiave è scaduta"},
+    {EKEYREVOKED, "il file è cifrato e la sua chiave è stata revocata"},
+    {EKEYREJECTED, "il file è cifrato e la sua chiave è stata rifiutata"},
+    // A name the disk cannot hold; of a read, bytes it could not give back.
+    {EILSEQ, "il nome del file non è valido su questo disco", "il disco ha restituito dati non validi"},
+    {EPROTO, "il collegamento con il disco ha ricevuto una risposta non valida"},
+    {ETIME, "il disco non ha risposto in tempo"},
+    {ECANCELED, "l'operazione è stata annullata"},
+    {EMEDIUMTYPE, "il disco inserito non è di un tipo che si può usare"},
     {ENOBUFS, "la memoria non è sufficiente"},
 };
 
@@ -335,7 +344,6 @@ QString describeWriteProblem(const QString &kind, const QString &path, int error
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
         return it
             + QStringLiteral(" non può essere scritto: non c'è spazio sufficiente sul disco. Liberare spazio "
                              "e riprovare.");

@@ -713,7 +713,7 @@ bool ArchiveFile::open()
     // name cannot even be looked at is tried as one.
     struct stat st { };
     bool readOnly = false;
-    if (::lstat(QFile::encodeName(journalPath()).constData(), &st) == 0 || errno != ENOENT) {
+    if (io::lstat(QFile::encodeName(journalPath()), &st) || errno != ENOENT) {
         const FileLock lock(path());
         failure_ = lockProblem(lock);
         noteNotShared(lock.notSharedNotice());

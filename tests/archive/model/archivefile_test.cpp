@@ -443,6 +443,7 @@ TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneAppl
         const char *what;
         std::function<void()> arm;
         QString said;
+        bool kept = false;
     } cases[] = {
         {"archive closed", [&] { io::armFault(close, io::Fault::Error, EIO); },
          "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path()) + unwritten},
@@ -452,7 +453,8 @@ TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneAppl
              + QDir::toNativeSeparators(ArchiveFile::journalPath())
              + ", che è stato conservato: finché non può essere applicato, un record dell'archivio potrebbe restare "
                "modificato in parte e l'archivio si può consultare ma non modificare. Riprovare più tardi; se il "
-               "problema persiste, verificare il disco."},
+               "problema persiste, verificare il disco.",
+         true},
     };
     for (const auto &c : cases) {
         tornSave();
@@ -464,6 +466,9 @@ TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneAppl
             ASSERT_TRUE(f.failure()) << c.what;
             EXPECT_EQ(describe(*f.failure()), c.said) << c.what << ": " << describe(*f.failure()).toStdString();
         }
+        // A journal kept for later is said when the archive is opened, even
+        // where the look at its name failed too.
+        EXPECT_EQ(ArchiveFile::takeKeptNotice(), c.kept ? c.said : QString()) << c.what;
         // Kept for an opening that can finish the job, which the next one does.
         EXPECT_TRUE(QFile::exists(ArchiveFile::journalPath())) << c.what;
         recover();
