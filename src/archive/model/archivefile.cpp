@@ -159,8 +159,8 @@ std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind
     if (fd < 0)
         return failedAt(kind, path, FileStep::Open, errno);
     int error = 0;
-    bool unread = false;
-    if (!takeRightsOf(fd, archive, &unread))
+    bool rightsUnread = false;
+    if (!takeRightsOf(fd, archive, &rightsUnread))
         error = errno;
     if (!error && (!io::writeAll(fd, bytes.constData(), bytes.size()) || !io::fsync(fd)))
         error = errno;
@@ -171,7 +171,7 @@ std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind
     if (!error)
         return std::nullopt;
     io::unlink(name);
-    return FileFailure{kind, path, unread ? FileStep::Read : FileStep::Write, error ? error : EIO};
+    return FileFailure{kind, path, rightsUnread ? FileStep::Read : FileStep::Write, error ? error : EIO};
 }
 
 // The journal is on the disk, its name too, before the archive changes.
@@ -501,9 +501,9 @@ JournalFound readJournal()
         found.there = true;
         if (error == EACCES || error == EPERM)
             if (const auto owner = othersJournal()) {
-                FileProblem unread = othersJournalProblem(*owner, QStringLiteral("letto"));
-                std::get<OthersJournal>(unread.why).unread = true;
-                found.unusable = Recovery{unread};
+                FileProblem notRead = othersJournalProblem(*owner, QStringLiteral("letto"));
+                std::get<OthersJournal>(notRead.why).unread = true;
+                found.unusable = Recovery{notRead};
                 return found;
             }
         const FileFailure failure = why && std::holds_alternative<FileFailure>(why->why)
@@ -854,11 +854,9 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     const qint64 at = (k - 1) * L;
     if (k == n + 1) {
         // Reported only once it is on the disk. Whatever part of a failed
-        // record got in goes again; the length is checked on the disk, not
-        // taken from what the file object remembers.
-        const qint64 before = lengthOnDisk(fd);
-        if (before < 0)
-            return archiveFailure(FileStep::Read, failedWith(errno));
+        // record got in goes again; the length is the one just measured on
+        // the disk, not taken from what the file object remembers.
+        const qint64 before = length;
         if (io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)) {
             // The record is in the file. The folder is synced every time:
             // a new archive whose own sync failed, in this opening or an
@@ -1032,7 +1030,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     const auto closeSource = qScopeGuard([sfd] { ::close(sfd); });
     const QString kept = QStringLiteral("L'archivio è rimasto com'era.");
     // A read of the archive that fails is said as such, never as a write.
-    auto unread = [&kept](int error) {
+    auto failedRead = [&kept](int error) {
         return WriteOutcome(FileProblem{archiveFailure(FileStep::Read, error ? error : EIO), kept});
     };
     // The rights the new archive takes over are those of the file it copies
@@ -1040,7 +1038,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     old = rightsOf(sfd);
     const qint64 length = lengthOnDisk(sfd);
     if (length < 0)
-        return unread(errno);
+        return failedRead(errno);
     const qint64 c = length / L;
     if (k < 1 || k > c)
         return WriteOutcome::Failed;
@@ -1048,7 +1046,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
         QByteArray now(L, Qt::Uninitialized);
         const qint64 got = io::preadAll(sfd, now.data(), L, (k - 1) * L);
         if (got < 0)
-            return unread(errno);
+            return failedRead(errno);
         if (got != L || now != expected)
             return WriteOutcome::Failed;
     }
@@ -1069,7 +1067,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
         },
         kept, beforeReplace());
     if (!replaced && readFailed)
-        return unread(readError);
+        return failedRead(readError);
     return replaced;
 }
 
