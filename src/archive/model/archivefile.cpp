@@ -383,37 +383,26 @@ struct Judged {
 
 Judged judgeRecord(int fd, const Journal &r)
 {
-    Judged judged;
-    judged.now = QByteArray(L, Qt::Uninitialized);
-    const qint64 got = io::preadAll(fd, judged.now.data(), L, (r.k - 1) * L);
-    if (got < 0) {
-        judged.error = errno ? errno : EIO;
-        return judged;
-    }
-    judged.holds = Holds::Missing;
+    QByteArray now(L, Qt::Uninitialized);
+    const qint64 got = io::preadAll(fd, now.data(), L, (r.k - 1) * L);
+    if (got < 0)
+        return {Holds::Unread, false, errno ? errno : EIO, {}};
     if (got != L)
-        return judged;
-    judged.holds = Holds::Old;
-    if (judged.now == r.old)
-        return judged;
-    judged.touched = true;
-    judged.holds = Holds::Other;
+        return {Holds::Missing, false, 0, {}};
+    if (now == r.old)
+        return {Holds::Old, false, 0, now};
     if (!r.current)
-        return judged;
-    judged.holds = Holds::New;
-    if (judged.now == r.replacement)
-        return judged;
-    judged.touched = false;
-    bool neither = false;
+        return {Holds::Other, true, 0, now};
+    if (now == r.replacement)
+        return {Holds::New, true, 0, now};
+    bool neither = false, touched = false;
     for (qint64 i = 0; i < L; ++i) {
-        const char b = judged.now[i];
-        if (b != r.old[i] && b != r.replacement[i])
+        if (now[i] != r.old[i] && now[i] != r.replacement[i])
             neither = true;
-        else if (b != r.old[i])
-            judged.touched = true;
+        else if (now[i] != r.old[i])
+            touched = true;
     }
-    judged.holds = neither ? Holds::Other : Holds::Torn;
-    return judged;
+    return {neither ? Holds::Other : Holds::Torn, touched, 0, now};
 }
 
 // A read that failed during the recovery (`rights`: of the rights that
