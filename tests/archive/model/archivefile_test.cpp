@@ -455,6 +455,20 @@ TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneAppl
                "modificato in parte e l'archivio si può consultare ma non modificare. Riprovare più tardi; se il "
                "problema persiste, verificare il disco.",
          true},
+        // The archive's own state, when the recovery opens it: the opening
+        // to browse goes through, and says the journal is kept.
+        {"archive's state",
+         [] {
+             io::failStats(
+                 EIO, [stats = 0](const QByteArray &p) mutable { return p.endsWith("/Archivio.zlv") && ++stats == 1; });
+         },
+         "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path()) + unread
+             + " Un salvataggio interrotto ha lasciato il file di recupero "
+             + QDir::toNativeSeparators(ArchiveFile::journalPath())
+             + ", che è stato conservato: finché non può essere applicato, il record 1 dell'archivio potrebbe "
+               "restare modificato in parte e l'archivio si può consultare ma non modificare. Riprovare più tardi; "
+               "se il problema persiste, verificare il disco.",
+         true},
     };
     for (const auto &c : cases) {
         tornSave();
