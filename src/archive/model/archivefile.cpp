@@ -468,9 +468,9 @@ struct JournalFound {
     timespec changed{};
 };
 
-// An opening of the journal that failed (`failure`) on what is no journal
-// (a folder, a pipe, a link in its place) or that is refused: said as it
-// is; any other failure is a disk that could not read it.
+// An opening that failed (`failure`) on what is no file (a folder, a pipe,
+// a link in its place) or that is refused: said as it is; any other
+// failure is a disk that could not read it.
 bool inTheWay(const FileFailure &failure)
 {
     const int e = failure.error;
@@ -556,11 +556,13 @@ ArchiveFound openArchiveForRecovery(int named)
         error = errno;
     }
     if (found.fd < 0) {
-        const FileProblem unopened = why ? *why : FileProblem{failedAt(kArchiveKind, path, FileStep::Open, error)};
-        // Not to be read by this user: the opening fails with that. Any
-        // other failure is the disk's: the journal waits for it.
-        found.unopened =
-            refused(error) ? Recovery{unopened} : keptForLater(keptUnread(std::get<FileFailure>(unopened.why), named));
+        const FileFailure failure =
+            why ? std::get<FileFailure>(why->why) : failedAt(kArchiveKind, path, FileStep::Open, error);
+        // Not to be read by this user, or no file in its place: the opening
+        // fails with that. Any other failure is the disk's: the journal
+        // waits for it.
+        found.unopened = refused(error) || inTheWay(failure) ? Recovery{FileProblem{failure}}
+                                                             : keptForLater(keptUnread(failure, named));
         return found;
     }
     found.rights = rightsOf(found.fd);
