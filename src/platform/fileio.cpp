@@ -303,6 +303,15 @@ bool fstat(int fd, struct stat *st)
     return ::fstat(fd, st) == 0;
 }
 
+bool lstat(const QByteArray &path, struct stat *st)
+{
+    if (const Seam &s = seam(); s.statError != 0 && (!s.statOf || s.statOf(path))) {
+        errno = s.statError;
+        return false;
+    }
+    return ::lstat(path.constData(), st) == 0;
+}
+
 bool flock(int fd, int operation)
 {
     if (seam().lockError != 0) {

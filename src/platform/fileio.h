@@ -44,6 +44,8 @@ bool fchmodNew(int fd, mode_t mode);
 // with errno, when the system could not read it. Not counted among the
 // calls; see failStats().
 bool fstat(int fd, struct stat *st);
+// The same of the name `path` itself, never through a link (lstat).
+bool lstat(const QByteArray &path, struct stat *st);
 // Takes or releases a lock on the whole file (flock); not counted among
 // the calls, see failLocks().
 bool flock(int fd, int operation);
@@ -110,8 +112,9 @@ bool faultHit();
 // for the first `spared` of them; reads are not counted among the calls
 // above. disarm() ends it too.
 void failReads(int error, std::function<bool(const QByteArray &path)> of = {}, int spared = 0);
-// Every fstat of a file whose path `of` takes fails with `error` from now
-// on (0: none do; no `of`: every file's). disarm() ends it too.
+// Every fstat (and lstat) of a file whose path `of` takes fails with
+// `error` from now on (0: none do; no `of`: every file's). disarm() ends it
+// too.
 void failStats(int error, std::function<bool(const QByteArray &path)> of = {});
 // Every flock fails with `error` from now on (0: none do); disarm() ends it too.
 void failLocks(int error);

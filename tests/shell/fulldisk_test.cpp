@@ -59,9 +59,8 @@ TEST_F(FullDiskTest, SettingsWriteThatDoesNotFitChangesNothing)
     // The user is told, naming the file, where the value used to be lost in silence.
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - File delle impostazioni"));
-    EXPECT_TRUE(
-        fake.lastText().contains(QDir::toNativeSeparators(programFile(QStringLiteral("ZelvanoPro.ini")))
-                                 + QStringLiteral(" non può essere scritto: non c'è spazio sufficiente sul disco.")))
+    EXPECT_TRUE(fake.lastText().contains(QDir::toNativeSeparators(programFile(QStringLiteral("ZelvanoPro.ini")))
+                                         + QStringLiteral(" non può essere scritto: %1.").arg(reasonOf(EFBIG))))
         << fake.lastText().toStdString();
     // Nothing is left behind beside it either.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZelvanoPro.ini")});
