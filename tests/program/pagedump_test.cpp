@@ -127,12 +127,12 @@ TEST_F(PageDump, SheetListsAndCard)
         dump(QStringLiteral("sheet ") + name, [&](Printer &p) { composeRecordSheet(p, values, kNow); });
 
     QStringList entries;
-    QList<qsizetype> surnames;
+    QList<EntryName> names;
     for (const ListCase &c : listCases()) {
         entries << c.surname + ' ' + c.given + c.tail;
-        surnames << c.surname.size();
+        names.append({c.surname.size(), c.given.size()});
     }
-    dump(QStringLiteral("list"), [&](Printer &p) { composeArchiveList(p, entries, kNow, surnames); });
+    dump(QStringLiteral("list"), [&](Printer &p) { composeArchiveList(p, entries, kNow, names); });
     dump(QStringLiteral("list without names"), [&](Printer &p) { composeArchiveList(p, entries, kNow); });
 
     QImage emblem(60, 40, QImage::Format_RGB32);
