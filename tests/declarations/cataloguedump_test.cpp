@@ -20,7 +20,6 @@
 #include "support/sinks.h"
 #include "toolkit/helptopics.h"
 
-#include <QFile>
 #include <QTextStream>
 
 namespace zp {
@@ -166,10 +165,7 @@ TEST_F(CatalogueDump, EveryTypeWindowAndPrint)
         SCOPED_TRACE(t.windowName.toStdString());
         dumpType(t);
     }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-    f.write(out.join(QLatin1Char('\n')).toUtf8());
-    f.write("\n");
+    EXPECT_TRUE(writeDump(path, out)) << path.toStdString();
 }
 
 } // namespace

@@ -15,9 +15,6 @@
 #include "support/testenv.h"
 #include "tools/calculator.h"
 
-#include <QFile>
-#include <QPainter>
-
 namespace zp {
 namespace {
 
@@ -147,10 +144,7 @@ TEST_F(PageDump, SheetListsAndCard)
     for (const TaxCodeCard &card : cards)
         dump(QStringLiteral("card ") + card.code, [&](Printer &p) { printTaxCodeCard(p, card); });
 
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-    f.write(out.join(QLatin1Char('\n')).toUtf8());
-    f.write("\n");
+    EXPECT_TRUE(writeDump(path, out)) << path.toStdString();
 }
 
 } // namespace

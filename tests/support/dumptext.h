@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -63,6 +64,17 @@ inline QString list(const QStringList &l)
 inline QString colour(const QColor &c)
 {
     return c.isValid() ? c.name(QColor::HexArgb) : QStringLiteral("-");
+}
+
+// Writes a dump's lines to `path`, each ended by a line feed; false when
+// the file cannot be written whole.
+inline bool writeDump(const QString &path, const QStringList &lines)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    const QByteArray bytes = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    return f.write(bytes) == bytes.size();
 }
 
 // Every run, line, rectangle and picture of a printed document, page by
