@@ -120,8 +120,8 @@ TEST_F(PageDump, SheetListsAndCard)
     if (path.isEmpty()) {
         GTEST_SKIP() << "set ZP_DUMP to a file to write the dump";
     }
-    for (const auto &[name, values] : sheets())
-        dump(QStringLiteral("sheet ") + name, [&](Printer &p) { composeRecordSheet(p, values, kNow); });
+    for (const auto &sheet : sheets())
+        dump(QStringLiteral("sheet ") + sheet.first, [&](Printer &p) { composeRecordSheet(p, sheet.second, kNow); });
 
     QStringList entries;
     QList<EntryName> names;
