@@ -13,7 +13,7 @@ QString theFile(const QString &kind, const QString &path)
     return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path);
 }
 
-QString describeFileProblem(const QString &kind, const QString &path, int error, const FileSeen &seen, FileUse use)
+QString describeOpenProblem(const QString &kind, const QString &path, int error, const FileSeen &seen, FileUse use)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const QString it = theFile(kind, path);
@@ -190,7 +190,7 @@ QString describe(const FileFailure &failure)
 {
     switch (failure.step) {
     case FileStep::Open:
-        return describeFileProblem(failure.kind, failure.path, failure.error, failure.seen, failure.use);
+        return describeOpenProblem(failure.kind, failure.path, failure.error, failure.seen, failure.use);
     case FileStep::Replace:
         return describeReplaceProblem(failure.kind, failure.path, failure.error, failure.seen, failure.use);
     case FileStep::TooLarge:
@@ -213,7 +213,7 @@ QString lockUnusable(int error, const QString &lockPath, const FileSeen &seen)
     const QString shown = QDir::toNativeSeparators(lockPath);
     // A link, a folder or a special file in its place: said as for any file.
     if (seen.link || (seen.reached && !seen.regular))
-        return describeFileProblem(QStringLiteral("file di blocco"), lockPath, error, seen, FileUse::Change);
+        return describeOpenProblem(QStringLiteral("file di blocco"), lockPath, error, seen, FileUse::Change);
     switch (error) {
     case EACCES:
     case EPERM:
@@ -335,7 +335,7 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
             + (placed ? QStringLiteral(" non può essere sostituito: la sua cartella non consente la scrittura.")
                       : QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non "
                                        "consente la scrittura."));
-    return describeFileProblem(kind, path, error, seen, FileUse::Change);
+    return describeOpenProblem(kind, path, error, seen, FileUse::Change);
 }
 
 QString describeWriteProblem(const QString &kind, const QString &path, int error)
@@ -543,8 +543,7 @@ QString describe(const SetAside &notice)
         QStringLiteral("Il file è stato conservato come ") + QDir::toNativeSeparators(notice.aside) + QLatin1Char('.');
     switch (notice.found) {
     case SetAside::Distrusted:
-        return describeSetAside(notice.kind, notice.path, notice.targetKind, notice.target, notice.why, notice.aside,
-                                torn, notice.writerName, notice.deniedName);
+        return describeDistrusted(notice, torn);
     case SetAside::Foreign:
         // Whole, but not this file's: the file is as it was.
         return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
@@ -562,11 +561,13 @@ QString describe(const SetAside &notice)
         + torn + QLatin1Char(' ') + kept;
 }
 
-QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
-                         const Distrust &why, const QString &aside, const QString &state, const QString &writer,
-                         const QString &denied)
+QString describeDistrusted(const SetAside &notice, const QString &state)
 {
-    const QString other = QStringLiteral("il ") + targetKind + QLatin1Char(' ') + QDir::toNativeSeparators(target);
+    const Distrust &why = notice.why;
+    const QString &writer = notice.writerName;
+    const QString &denied = notice.deniedName;
+    const QString other =
+        QStringLiteral("il ") + notice.targetKind + QLatin1Char(' ') + QDir::toNativeSeparators(notice.target);
     QString because;
     switch (why.reason) {
     case Distrust::None:
@@ -614,9 +615,10 @@ QString describeSetAside(const QString &kind, const QString &path, const QString
         break;
     }
     }
-    return theFile(kind, path) + QStringLiteral(" non è stato applicato: ") + because + QStringLiteral(". ")
-        + (state.isEmpty() ? QString() : state + QLatin1Char(' ')) + QStringLiteral("Il ") + kind
-        + QStringLiteral(" è stato conservato come ") + QDir::toNativeSeparators(aside) + QLatin1Char('.');
+    return theFile(notice.kind, notice.path) + QStringLiteral(" non è stato applicato: ") + because
+        + QStringLiteral(". ") + (state.isEmpty() ? QString() : state + QLatin1Char(' ')) + QStringLiteral("Il ")
+        + notice.kind + QStringLiteral(" è stato conservato come ") + QDir::toNativeSeparators(notice.aside)
+        + QLatin1Char('.');
 }
 
 } // namespace zp

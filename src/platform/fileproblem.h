@@ -44,14 +44,15 @@ struct FileSeen {
     QString folderOwnerName;
 };
 
-// The sentence for a file that cannot be used. `kind` names it as the texts
-// do ("file di blocco", "file di archivio", ...); `error` is the errno of the
-// failed call (0 when the call went through and the file turned out not to
-// be a regular file); `seen`, what was at its name then. A link in its place
-// is named as such when the call refused it (ELOOP) or points nowhere.
 // "Il <kind> <path>": how every sentence about a file of the folder begins.
 QString theFile(const QString &kind, const QString &path);
-QString describeFileProblem(const QString &kind, const QString &path, int error, const FileSeen &seen,
+// The sentence for a file that could not be opened for `use`. `kind` names
+// it as the texts do ("file di blocco", "file di archivio", ...); `error` is
+// the errno of the failed call (0 when the call went through and the file
+// turned out not to be a regular file); `seen`, what was at its name then.
+// A link in its place is named as such when the call refused it (ELOOP) or
+// points nowhere.
+QString describeOpenProblem(const QString &kind, const QString &path, int error, const FileSeen &seen,
                             FileUse use = FileUse::Read);
 
 // The sentence for a file of `size` bytes (or, `atLeast`, at least that
@@ -213,15 +214,6 @@ QString askOwnerOrFolderOwner(const FileSeen &seen, const QString &request, cons
 // file there, to be made there) and could not have the rights it needed.
 QString describeRightsProblem(const RightsFailure &failure);
 
-// The sentence for the file `path` (`kind`) that was to change the file
-// `target` (`targetKind`), was not trusted to, for `why`, and was kept as
-// `aside` instead; `state`, a sentence, says what may have become of the
-// target meanwhile. `writer` and `denied` are the names of the user or
-// group of why.writer and why.denied.
-QString describeSetAside(const QString &kind, const QString &path, const QString &targetKind, const QString &target,
-                         const Distrust &why, const QString &aside, const QString &state, const QString &writer,
-                         const QString &denied);
-
 // What a save interrupted over record `record` (0: not known) may have
 // left in the archive.
 QString describeTorn(int record);
@@ -269,5 +261,9 @@ struct SetAside {
     QString deniedName = QString();
 };
 QString describe(const SetAside &notice);
+// The sentence for one set aside as not trusted (`notice.why`): `state`, a
+// sentence, says what may have become of the target meanwhile; empty for a
+// notice that distrusts nothing.
+QString describeDistrusted(const SetAside &notice, const QString &state);
 
 } // namespace zp

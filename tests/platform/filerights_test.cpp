@@ -245,11 +245,17 @@ TEST(FileRights, SetAsideSaysWhoCouldWriteItAndWhatTheOtherDenies)
     };
     for (const auto &c : cases) {
         const Distrust why{Distrust::WriterBeyond, 0, c.writer, c.denied};
-        EXPECT_EQ(describeSetAside(QStringLiteral("file di recupero"), QStringLiteral("/p/Archivio.zlv-journal"),
-                                   QStringLiteral("file di archivio"), QStringLiteral("/p/Archivio.zlv"), why,
-                                   QStringLiteral("/p/Archivio.zlv-journal.non-applicato"),
-                                   QStringLiteral("Un salvataggio è stato interrotto."), calledBy(c.writer),
-                                   calledBy(c.denied)),
+        const SetAside notice{SetAside::Distrusted,
+                              QStringLiteral("file di recupero"),
+                              QStringLiteral("/p/Archivio.zlv-journal"),
+                              QStringLiteral("file di archivio"),
+                              QStringLiteral("/p/Archivio.zlv"),
+                              QStringLiteral("/p/Archivio.zlv-journal.non-applicato"),
+                              why,
+                              0,
+                              calledBy(c.writer),
+                              calledBy(c.denied)};
+        EXPECT_EQ(describeDistrusted(notice, QStringLiteral("Un salvataggio è stato interrotto.")),
                   "Il file di recupero /p/Archivio.zlv-journal non è stato applicato: " + c.because
                       + ". Un salvataggio è stato interrotto. Il file di recupero è stato conservato come "
                         "/p/Archivio.zlv-journal.non-applicato.")

@@ -110,7 +110,7 @@ void *loadPrintModule(const QString &path)
             refuse(trustedOwner(st) ? theFile(moduleKind(), path)
                            + QStringLiteral(" non può essere letto: i suoi permessi non ne consentono la lettura.")
                                     : refusal(path, st));
-        refuse(failure.kind.isEmpty() ? describeFileProblem(moduleKind(), path, error, seeFile(path))
+        refuse(failure.kind.isEmpty() ? describeOpenProblem(moduleKind(), path, error, seeFile(path))
                                       : describe(failure));
     }
     // Decided on the file opened and loaded from the same descriptor: what
