@@ -125,13 +125,11 @@ std::optional<qint64> BackupFiles::length(const QString &path, std::optional<Fil
     // place is said as the copy would say it.
     if (fd < 0)
         return errno == ENOENT ? std::optional<qint64>(0) : unread(failure);
-    struct stat st { };
-    const bool measured = io::fstat(fd, &st);
-    const int error = errno;
+    const std::optional<struct stat> measured = measureFile(fd, kFileKind, path, &failure);
     ::close(fd);
     if (!measured)
-        return unread({kFileKind, path, FileStep::Read, error, FileUse::Read});
-    return qint64(st.st_size);
+        return unread(failure);
+    return qint64(measured->st_size);
 }
 
 void BackupFiles::openArchiveInUse(const QString &path)

@@ -210,16 +210,16 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
         errno = error;
         return -1;
     }
-    struct stat st { };
     // What the system could not tell of the file it opened is a read that
     // failed, with its reason.
-    if (!io::fstat(fd, &st)) {
+    const std::optional<struct stat> measured = measureFile(fd, kind, path, failure, use);
+    if (!measured) {
         const int error = errno;
         ::close(fd);
-        *failure = {kind, path, FileStep::Read, error, use};
         errno = error;
         return -1;
     }
+    const struct stat &st = *measured;
     int refused = 0;
     if (!S_ISREG(st.st_mode))
         refused = EINVAL;
@@ -243,6 +243,18 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
     return fd;
 }
 
+std::optional<struct stat> measureFile(int fd, const QString &kind, const QString &path, FileFailure *failure,
+                                       FileUse use)
+{
+    struct stat st { };
+    if (io::fstat(fd, &st))
+        return st;
+    const int error = errno ? errno : EIO;
+    *failure = {kind, path, FileStep::Read, error, use};
+    errno = error;
+    return std::nullopt;
+}
+
 std::optional<QByteArray> readRegularFile(const QString &path, const QString &kind, FileFailure *failure, FileUse use,
                                           qint64 limit)
 {
@@ -257,13 +269,17 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
         *failure = {kind, path, FileStep::Read, error, use};
         return std::nullopt;
     };
-    struct stat st { };
-    if (limit >= 0 && !io::fstat(fd, &st))
-        return unread(errno);
-    if (limit >= 0 && qint64(st.st_size) > limit) {
-        ::close(fd);
-        *failure = {kind, path, FileStep::TooLarge, 0, use, qint64(st.st_size), limit};
-        return std::nullopt;
+    if (limit >= 0) {
+        const std::optional<struct stat> measured = measureFile(fd, kind, path, failure, use);
+        if (!measured) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (qint64(measured->st_size) > limit) {
+            ::close(fd);
+            *failure = {kind, path, FileStep::TooLarge, 0, use, qint64(measured->st_size), limit};
+            return std::nullopt;
+        }
     }
     QByteArray all;
     char buffer[64 * 1024];

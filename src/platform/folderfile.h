@@ -36,6 +36,13 @@ struct Creation {
 int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, FileFailure *failure,
                     Creation *created = nullptr);
 
+// What the system tells of the open file `fd` (`kind` at `path`, opened for
+// `use`): its length, type, device, inode and last change. The one way a
+// file's length is measured: a call that fails is a read of the file that
+// failed, with its reason in `failure` (and errno), never a length of 0.
+std::optional<struct stat> measureFile(int fd, const QString &kind, const QString &path, FileFailure *failure,
+                                       FileUse use = FileUse::Read);
+
 // The whole of a regular file; nothing (with why in `failure`: a failed
 // read is told as a read) when it cannot be read, an empty array when it
 // is missing. A file longer than `limit` bytes is refused without being

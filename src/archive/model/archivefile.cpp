@@ -131,10 +131,20 @@ bool cutShort(const QByteArray &j)
     return false;
 }
 
-qint64 lengthOnDisk(int fd)
+// The archive open as `fd`, measured on the disk (measureFile()): nothing,
+// with why in `why`, when the system cannot tell, never a length of 0.
+std::optional<struct stat> measureArchive(int fd, FileFailure *why)
 {
-    struct stat st { };
-    return io::fstat(fd, &st) ? qint64(st.st_size) : qint64(-1);
+    return measureFile(fd, kArchiveKind, ArchiveFile::path(), why, FileUse::Change);
+}
+
+// Its length alone, -1 where it cannot be told: for a look after a failed
+// write, whose failure already carries its reason.
+qint64 lengthAfterFailure(int fd)
+{
+    FileFailure unmeasured;
+    const std::optional<struct stat> measured = measureArchive(fd, &unmeasured);
+    return measured ? qint64(measured->st_size) : qint64(-1);
 }
 
 QString folder()
@@ -503,9 +513,9 @@ JournalFound readJournal()
     }
     found.there = true;
     found.rights = rightsOf(jfd);
-    struct stat st { };
-    if (io::fstat(jfd, &st))
-        found.changed = st.st_ctim; // else never taken for the same file
+    FileFailure unmeasured;
+    if (const auto measured = measureFile(jfd, kJournalKind, path, &unmeasured))
+        found.changed = measured->st_ctim; // else never taken for the same file
     // A read that fails is no journal cut short: it stays, and so does the
     // archive as it is, until it can be read.
     found.bytes = QByteArray(kJournalLength + 1, Qt::Uninitialized);
@@ -566,8 +576,11 @@ ArchiveFound openArchiveForRecovery(int named)
         return found;
     }
     found.rights = rightsOf(found.fd);
-    if (!io::fstat(found.fd, &found.st)) {
-        found.unopened = keptForLater(keptUnread(archiveFailure(FileStep::Read, errno ? errno : EIO), named));
+    FileFailure unmeasured;
+    if (const auto measured = measureArchive(found.fd, &unmeasured)) {
+        found.st = *measured;
+    } else {
+        found.unopened = keptForLater(keptUnread(unmeasured, named));
         ::close(std::exchange(found.fd, -1));
     }
     return found;
@@ -796,12 +809,13 @@ std::optional<int> ArchiveFile::count()
 {
     if (!file_.isOpen())
         return 0;
-    const qint64 length = lengthOnDisk(file_.handle());
-    if (length < 0) {
-        failure_ = FileProblem{archiveFailure(FileStep::Read, errno ? errno : EIO)};
+    FileFailure unmeasured;
+    const std::optional<struct stat> measured = measureArchive(file_.handle(), &unmeasured);
+    if (!measured) {
+        failure_ = FileProblem{unmeasured};
         return std::nullopt;
     }
-    return int(length / L);
+    return int(qint64(measured->st_size) / L);
 }
 
 std::optional<ArchiveRecord> ArchiveFile::read(int k)
@@ -834,10 +848,12 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     // A failing call's errno, taken before anything else can change it.
     auto failedWith = [](int error) { return error ? error : EIO; };
     // Measured on the disk: a length taken for 0 would make record 1 the
-    // place of an append.
-    const qint64 length = lengthOnDisk(fd);
-    if (length < 0)
-        return archiveFailure(FileStep::Read, failedWith(errno));
+    // place of an append. The same measure names the file in a journal.
+    FileFailure unmeasured;
+    const std::optional<struct stat> measured = measureArchive(fd, &unmeasured);
+    if (!measured)
+        return unmeasured;
+    const qint64 length = qint64(measured->st_size);
     const int n = int(length / L);
     if (k < 1 || k > n + 1)
         return WriteOutcome::Failed;
@@ -855,11 +871,11 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
             return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
         }
         const int error = failedWith(errno);
-        for (int attempt = 0; attempt < 3 && lengthOnDisk(fd) != before; ++attempt)
+        for (int attempt = 0; attempt < 3 && lengthAfterFailure(fd) != before; ++attempt)
             io::ftruncate(fd, before);
         // Not cut back: a whole record left in the file is in the archive,
         // whatever the disk said of it, and a retry must not add it twice.
-        const qint64 after = lengthOnDisk(fd);
+        const qint64 after = lengthAfterFailure(fd);
         return SaveOutcome(archiveFailure(FileStep::Write, error), after != before && (after < 0 || after >= at + L));
     }
 
@@ -869,15 +885,12 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     const qint64 got = io::preadAll(fd, old.data(), L, at);
     if (got != L)
         return archiveFailure(FileStep::Read, got < 0 ? failedWith(errno) : EIO);
-    struct stat st { };
-    if (!io::fstat(fd, &st))
-        return archiveFailure(FileStep::Read, failedWith(errno));
     Journal journal;
     journal.current = true;
     journal.k = k;
-    journal.length = qint64(st.st_size);
-    journal.device = quint64(st.st_dev);
-    journal.inode = quint64(st.st_ino);
+    journal.length = length;
+    journal.device = quint64(measured->st_dev);
+    journal.inode = quint64(measured->st_ino);
     journal.old = old;
     journal.replacement = bytes;
     if (const auto unwritten = writeJournal(journal, rightsOf(fd)))
@@ -909,11 +922,17 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
 
 int ArchiveFile::append(const ArchiveRecord &record, SaveOutcome *outcome)
 {
-    const qint64 length = file_.isOpen() ? lengthOnDisk(file_.handle()) : 0;
-    if (length < 0) {
-        if (outcome)
-            *outcome = archiveFailure(FileStep::Read, errno ? errno : EIO);
-        return 0;
+    // Not open, it goes to write() as record 1, refused as any write is.
+    qint64 length = 0;
+    if (file_.isOpen()) {
+        FileFailure unmeasured;
+        const std::optional<struct stat> measured = measureArchive(file_.handle(), &unmeasured);
+        if (!measured) {
+            if (outcome)
+                *outcome = unmeasured;
+            return 0;
+        }
+        length = qint64(measured->st_size);
     }
     const int k = int(length / L) + 1;
     const SaveOutcome written = write(k, record);
@@ -1027,10 +1046,11 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     // The rights the new archive takes over are those of the file it copies
     // (not known, they stop the change there).
     old = rightsOf(sfd);
-    const qint64 length = lengthOnDisk(sfd);
-    if (length < 0)
-        return failedRead(errno);
-    const qint64 c = length / L;
+    FileFailure unmeasured;
+    const std::optional<struct stat> measured = measureArchive(sfd, &unmeasured);
+    if (!measured)
+        return WriteOutcome(FileProblem{unmeasured, kept});
+    const qint64 c = qint64(measured->st_size) / L;
     if (k < 1 || k > c)
         return WriteOutcome::Failed;
     if (!expected.isEmpty()) {
@@ -1121,11 +1141,12 @@ std::optional<qint64> ArchiveFile::length(std::optional<FileProblem> *why)
         *why = unopened;
     if (fd < 0)
         return std::nullopt;
-    const qint64 n = lengthOnDisk(fd);
-    if (n < 0 && why)
-        *why = FileProblem{archiveFailure(FileStep::Read, errno)};
+    FileFailure unmeasured;
+    const std::optional<struct stat> measured = measureArchive(fd, &unmeasured);
+    if (!measured && why)
+        *why = FileProblem{unmeasured};
     ::close(fd);
-    return n < 0 ? std::nullopt : std::optional<qint64>(n);
+    return measured ? std::optional<qint64>(measured->st_size) : std::nullopt;
 }
 
 void ArchiveFile::setBeforeReplaceHook(std::function<bool()> hook)

@@ -115,12 +115,8 @@ void *loadPrintModule(const QString &path)
     }
     // Decided on the file opened and loaded from the same descriptor: what
     // is loaded is what was looked at, whatever takes its name meanwhile.
-    struct stat st { };
-    QString problem;
-    if (!io::fstat(fd, &st))
-        problem = describe(FileFailure{moduleKind(), path, FileStep::Read, errno});
-    else
-        problem = refusal(path, st);
+    const std::optional<struct stat> st = measureFile(fd, moduleKind(), path, &failure);
+    const QString problem = st ? refusal(path, *st) : describe(failure);
     if (!problem.isEmpty()) {
         ::close(fd);
         refuse(problem);
