@@ -110,9 +110,10 @@ void buildArchiveList(ArchiveListBox *list, ListKind kind)
 {
     // The list box keeps its entries sorted without regard to case.
     std::optional<FileProblem> unread;
-    ListEntries entries = readSortedListEntries(kind, &unread);
+    ArchiveNotices told;
+    ListEntries entries = readSortedListEntries(kind, &unread, &told);
     list->setEntries(std::move(entries), unread);
-    tellArchiveNotices();
+    tellArchiveNotices(told);
     if (unread)
         tellArchiveUnread(*unread);
 }

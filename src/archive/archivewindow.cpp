@@ -733,7 +733,7 @@ void ArchiveWindow::saveRecord()
     ArchiveFile archive;
     // Why: the save's own reason, else what stopped the opening.
     auto failed = [&archive](const SaveOutcome &outcome = WriteOutcome::Failed) {
-        tellArchiveNotices();
+        tellArchiveNotices(archive.notices());
         services().beep();
         services().message(
             QStringLiteral("Zelvano Pro - Messaggio di Errore"),
@@ -760,10 +760,10 @@ void ArchiveWindow::saveRecord()
         const auto kept = saved.mayBeSaved ? archive.read(n) : std::nullopt;
         archive.close();
         if (kept && kept->bytes() == record.bytes())
-            return maybeSaved(n, *saved.failure, true);
+            return maybeSaved(n, *saved.failure, true, archive.notices());
         if (!saved)
             return failed(saved);
-        tellArchiveNotices();
+        tellArchiveNotices(archive.notices());
         // The number is shown only once the record is really there.
         setPosition(n);
         shownBytes_ = record.bytes();
@@ -784,7 +784,7 @@ void ArchiveWindow::saveRecord()
     }
     if (!stored || stored->bytes() != shownBytes_) {
         archive.close();
-        tellArchiveNotices();
+        tellArchiveNotices(archive.notices());
         services().beep();
         services().message(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
                            QStringLiteral("Impossibile salvare le modifiche."), MsgIcon::Exclamation);
@@ -799,10 +799,10 @@ void ArchiveWindow::saveRecord()
     const SaveOutcome saved = archive.write(n, record);
     archive.close();
     if (saved.mayBeSaved)
-        return maybeSaved(n, *saved.failure, false);
+        return maybeSaved(n, *saved.failure, false, archive.notices());
     if (!saved)
         return failed(saved);
-    tellArchiveNotices();
+    tellArchiveNotices(archive.notices());
     shownBytes_ = record.bytes();
     info(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
          doneText(QStringLiteral("Le modifiche apportate alla scheda n. ") + position_->text()
@@ -811,9 +811,9 @@ void ArchiveWindow::saveRecord()
     setCurrentCaption();
 }
 
-void ArchiveWindow::maybeSaved(int number, const FileFailure &why, bool appended)
+void ArchiveWindow::maybeSaved(int number, const FileFailure &why, bool appended, const ArchiveNotices &notices)
 {
-    tellArchiveNotices();
+    tellArchiveNotices(notices);
     shownBytes_ = recordFromBoxes().bytes();
     setPosition(number);
     setCurrentCaption();
@@ -844,8 +844,9 @@ void ArchiveWindow::deleteRecord()
                   QStringLiteral("Si vuole proprio cancellare la scheda n. ") + position_->text()
                       + QStringLiteral(" ?")))
         return;
-    const WriteOutcome removed = ArchiveFile::removeRecord(currentNumber(), shownBytes_);
-    tellArchiveNotices();
+    ArchiveNotices told;
+    const WriteOutcome removed = ArchiveFile::removeRecord(currentNumber(), shownBytes_, &told);
+    tellArchiveNotices(told);
     if (!removed) {
         services().beep();
         info(QStringLiteral("Zelvano Pro - Impossibile cancellare la scheda"),
@@ -876,8 +877,9 @@ void ArchiveWindow::deleteArchive()
             QStringLiteral("ATTENZIONE!\r\n\r\nLa cancellazione dell'archivio comporterà la perdita di tutti i dati. "
                            "\r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno nuovo?")))
         return;
-    const WriteOutcome removed = ArchiveFile::removeFile();
-    tellArchiveNotices();
+    ArchiveNotices told;
+    const WriteOutcome removed = ArchiveFile::removeFile(&told);
+    tellArchiveNotices(told);
     if (!removed) {
         services().beep();
         exclamation(
@@ -912,7 +914,7 @@ void ArchiveWindow::showEnd(bool last)
 {
     ArchiveFile archive;
     const bool opened = archive.open();
-    tellArchiveNotices();
+    tellArchiveNotices(archive.notices());
     if (!opened && archive.failure()) {
         tellArchiveUnread(*archive.failure());
         return newRecord();
@@ -951,7 +953,7 @@ std::optional<FileProblem> ArchiveWindow::stepQuietly(int delta)
     int p = currentNumber() + delta;
     ArchiveFile archive;
     const bool opened = archive.open();
-    tellArchiveNotices();
+    tellArchiveNotices(archive.notices());
     if (!opened) {
         newRecord();
         return archive.failure();

@@ -19,6 +19,7 @@ class QPushButton;
 namespace zp {
 
 class PictureButton;
+struct ArchiveNotices;
 struct FileFailure;
 
 class ArchiveWindow : public QMainWindow
@@ -90,7 +91,7 @@ private:
     void setPosition(int number); // 0 clears
     // A save that failed but left its record whole in the file, as record
     // `number`: `appended`, or a change that could not be undone.
-    void maybeSaved(int number, const FileFailure &why, bool appended);
+    void maybeSaved(int number, const FileFailure &why, bool appended, const ArchiveNotices &notices);
     void setCurrentCaption();
     void step(int delta);
     // The same, handing back a read that failed instead of saying it.

@@ -6,15 +6,15 @@
 
 namespace zp {
 
-void tellArchiveNotices()
+void tellArchiveNotices(const ArchiveNotices &notices)
 {
-    if (const QString notice = ArchiveFile::takeSetAsideNotice(); !notice.isEmpty())
+    if (const QString notice = describeEach(notices.setAside); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
     if (const QString notice = ArchiveFile::takeReplacedNotice(); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero applicato"), notice);
     if (const QString notice = ArchiveFile::takeKeptNotice(); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - Salvataggio interrotto"), notice);
-    if (const QString notice = ArchiveFile::takeNotSharedNotice(); !notice.isEmpty())
+    if (const QString notice = describeEach(notices.notShared); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di archivio"), notice);
 }
 

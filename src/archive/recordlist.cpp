@@ -246,7 +246,9 @@ void RecordListWindow::pickSelected()
     if (text.isEmpty())
         return;
     ArchiveFile archive;
-    if (!archive.open()) {
+    const bool opened = archive.open();
+    tellArchiveNotices(archive.notices());
+    if (!opened) {
         services().beep();
         exclamation(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
                     QStringLiteral("Impossibile aprire l'archivio.")

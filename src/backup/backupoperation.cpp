@@ -323,6 +323,7 @@ bool BackupOperation::carryOut(const QString &selection) const
 
     CopyResult result;
     QString lockProblem;
+    ArchiveNotices told;
     {
         WaitCursor wait;
         // Another instance may be saving into the file in use or rewriting
@@ -336,7 +337,7 @@ bool BackupOperation::carryOut(const QString &selection) const
         if (!lock.isLocked()) {
             // Busy, or a lock file in the way or refused.
             result = {busy ? CopyFailure::InUse : CopyFailure::Other};
-        } else if (const auto unrecovered = inUse == &ArchiveFile::path ? ArchiveFile::recover() : std::nullopt) {
+        } else if (const auto unrecovered = inUse == &ArchiveFile::path ? ArchiveFile::recover(&told) : std::nullopt) {
             result = {CopyFailure::Other};
             lockProblem = describe(*unrecovered);
         } else {
@@ -355,7 +356,7 @@ bool BackupOperation::carryOut(const QString &selection) const
             lockProblem = describe(*result.inTheWay);
     }
     // A journal that did not belong to the archive was set aside: said once.
-    if (const QString notice = ArchiveFile::takeSetAsideNotice(); !notice.isEmpty())
+    if (const QString notice = describeEach(told.setAside); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
     // So is a record put back whose bytes were kept aside.
     if (const QString notice = ArchiveFile::takeReplacedNotice(); !notice.isEmpty())

@@ -212,14 +212,16 @@ void FindCity::importSelected()
         return;
     std::optional<FoundRecord> found;
     std::optional<FileProblem> unread;
+    ArchiveNotices told;
     {
         ArchiveFile archive;
         if (archive.open())
             found = findRecordByEntryText(archive, chosen);
         if (!found)
             unread = archive.failure();
+        told = archive.notices();
     }
-    tellArchiveNotices();
+    tellArchiveNotices(told);
     // A read that failed says nothing of the record: said, and nothing written.
     if (unread)
         return tellArchiveUnread(*unread);

@@ -308,7 +308,7 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
         EXPECT_EQ(a.read(2)->field(F::Surname), c.expected[1]);
         a.close();
         EXPECT_EQ(surnames(), c.expected);
-        const QString notice = ArchiveFile::takeSetAsideNotice();
+        const QString notice = describeEach(a.notices().setAside);
         const QString replacedNotice = ArchiveFile::takeReplacedNotice();
         switch (c.outcome) {
         case Applied:
@@ -422,13 +422,12 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
         }
         if (c.byOtherUser && ownerOf(ArchiveFile::journalPath()) != AsOtherUser::uid())
             GTEST_SKIP() << "needs root to be another user";
-        ArchiveFile::takeSetAsideNotice();
         // The victim only browses.
         ArchiveFile a;
         ASSERT_TRUE(a.open());
         EXPECT_EQ(a.read(1)->field(F::Surname), c.applied ? "PIRATA" : "A");
         a.close();
-        const QString notice = ArchiveFile::takeSetAsideNotice();
+        const QString notice = describeEach(a.notices().setAside);
         if (c.applied) {
             EXPECT_EQ(readProgramFile("Archivio.zlv"), pirate + before.mid(L));
             // Written after the archive last changed: what record 1 held is
@@ -519,11 +518,10 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
             if (fd >= 0)
                 ::close(fd);
         }
-        ArchiveFile::takeSetAsideNotice();
         ArchiveFile a;
         ASSERT_TRUE(a.open());
         a.close();
-        const QString notice = ArchiveFile::takeSetAsideNotice();
+        const QString notice = describeEach(a.notices().setAside);
         EXPECT_EQ(notice, c.notice) << notice.toStdString();
         if (c.notice.isEmpty()) {
             EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
@@ -587,12 +585,14 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
             + c.record
             + "l'archivio si può consultare ma non modificare. Riprovare più tardi; se il problema persiste, "
               "verificare il disco.";
-        ArchiveFile::takeSetAsideNotice();
         fake.messages.clear();
         c.fail();
+        // What was set aside outside the window, which tells its own.
+        QList<SetAside> setAside;
         {
             ArchiveFile a;
             EXPECT_TRUE(a.open()); // to browse
+            setAside += a.notices().setAside;
             ASSERT_TRUE(a.failure());
             EXPECT_EQ(describe(*a.failure()), why) << describe(*a.failure()).toStdString();
         }
@@ -608,14 +608,16 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
         w->setBoxText(F::Surname, "Rossi");
         trigger(w, "mnuSalva");
         EXPECT_EQ(fake.lastText(), "Il Sistema non permette di salvare i dati.\r\n\r\n" + why);
-        const WriteOutcome removed = ArchiveFile::removeRecord(1);
+        ArchiveNotices removeTold;
+        const WriteOutcome removed = ArchiveFile::removeRecord(1, {}, &removeTold);
+        setAside += removeTold.setAside;
         EXPECT_FALSE(removed);
         ASSERT_TRUE(removed.failure());
         EXPECT_EQ(describe(*removed.failure()), why);
         w->close();
         settle();
         io::disarm();
-        EXPECT_EQ(ArchiveFile::takeSetAsideNotice(), QString());
+        EXPECT_EQ(describeEach(setAside), QString());
         EXPECT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
         EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journalBytes);
         // The disk well again: the next opening puts the old record back.
@@ -790,7 +792,6 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
             ArchiveFile a;
             ASSERT_TRUE(a.openForChange()) << c.what;
         }
-        ArchiveFile::takeSetAsideNotice();
         EXPECT_FALSE(QFile::exists(journal)) << c.what;
         bool saved = false;
         QString said;
@@ -1006,12 +1007,14 @@ TEST_F(ArchiveJournalTest, ArchiveMadeOnADiskThatRefusesModesIsUsedAndSaidOnce)
     struct stat st { };
     ASSERT_EQ(::stat(QFile::encodeName(ArchiveFile::path()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
+    QList<NotShared> notShared;
     for (const char *surname : {"UNO", "DUE"}) {
         ArchiveFile a;
         ASSERT_TRUE(a.openForChange());
         EXPECT_TRUE(a.write(1, person(surname)));
+        notShared += a.notices().notShared;
     }
-    EXPECT_EQ(ArchiveFile::takeNotSharedNotice(),
+    EXPECT_EQ(describeEach(notShared),
               describeNotShared("file di blocco", FileLock::lockPathOf(ArchiveFile::path()), EPERM));
     io::disarm();
     EXPECT_EQ(surnames(), QStringList{"DUE"});

@@ -257,17 +257,19 @@ TEST_F(NewFileRightsTest, ANewFileIsOpenToTheUsersOfItsFolderAlone)
             }
             ::umask(mask);
             mode_t lockMode = 0;
+            QString notShared;
             {
                 ArchiveFile a;
                 ASSERT_TRUE(a.openForChange()) << where;
                 lockMode = modeOf(lock);
                 EXPECT_GT(a.append(person("NUOVO")), 0) << where;
+                notShared = describeEach(a.notices().notShared);
             }
             EXPECT_TRUE(ProfileFile(settingsPath()).write("A", "K", "nuovo")) << where;
             EXPECT_EQ(setUpStore(), StoreSetup::Made) << where;
             ::umask(022);
             EXPECT_EQ(lockMode, c.made) << where << ": the lock file";
-            EXPECT_EQ(ArchiveFile::takeNotSharedNotice(), QString()) << where;
+            EXPECT_EQ(notShared, QString()) << where;
             for (const QString &file : {archive, settingsPath(), passwordStorePath()}) {
                 const std::string which = where + ", " + QFileInfo(file).fileName().toStdString();
                 const FileRights made = rightsAt(file);

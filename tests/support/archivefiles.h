@@ -18,10 +18,8 @@ protected:
 
     void TearDown() override
     {
-        // A journal one test set aside is no news to the next, nor an
-        // archive it made.
-        ArchiveFile::takeSetAsideNotice();
-        ArchiveFile::takeNotSharedNotice();
+        // A record one test put back is no news to the next, nor a journal
+        // it kept.
         ArchiveFile::takeReplacedNotice();
         ArchiveFile::takeKeptNotice();
         ZpTest::TearDown();

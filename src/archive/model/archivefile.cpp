@@ -190,13 +190,6 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     return writeNewFile(ArchiveFile::journalPath(), kJournalKind, journalBytes(r), archive);
 }
 
-// The journals set aside since the window last told the user of them.
-QList<SetAside> &setAsideNotices()
-{
-    static QList<SetAside> notices;
-    return notices;
-}
-
 // The records a recovery put back over bytes that may have been a later
 // save, kept in a file of their own, since the window last told of them.
 QList<RecordReplaced> &replacedNotices()
@@ -229,22 +222,17 @@ void noteKept(const FileProblem &why)
     keptNotices().append(why);
 }
 
-// The same of a file this user made (the archive, its lock file) that the
-// others cannot write or lock: each once in a run, though the lock file is
-// made anew by every change.
-QList<NotShared> &notSharedNotices()
+// A file this user made (the archive, its lock file) that the others cannot
+// write or lock, to be told (`told`): each once in a run, though the lock
+// file is made anew by every change. One nobody is to be told of is told by
+// a later opening.
+void noteNotShared(const std::optional<NotShared> &notice, ArchiveNotices *told)
 {
-    static QList<NotShared> notices;
-    return notices;
-}
-
-void noteNotShared(const std::optional<NotShared> &notice)
-{
-    static QList<NotShared> told;
-    if (!notice || told.contains(*notice))
+    static QList<NotShared> toldInThisRun;
+    if (!notice || !told || toldInThisRun.contains(*notice))
         return;
-    told.append(*notice);
-    notSharedNotices().append(*notice);
+    toldInThisRun.append(*notice);
+    told->notShared.append(*notice);
 }
 
 // What is at the journal's name, when it is another user's.
@@ -301,18 +289,29 @@ int recordNamed(const QByteArray &j)
     return k >= 1 && k <= quint32(INT_MAX / L) ? int(k) : 0;
 }
 
+// What a recovery leaves for the opening: why the archive may not be
+// changed now, and whether that is a journal kept for a later opening
+// while the record it names may be partly written (said when the archive
+// is opened, once); the journal it set aside, to be told.
+struct Recovery {
+    std::optional<FileProblem> stop;
+    bool toldAtOpening = false;
+    std::optional<SetAside> setAside = std::nullopt;
+};
+
 // A journal that cannot be shown to belong to this archive, or that someone
 // may write who may not write the archive (`why`: anyone who can read the
 // archive can forge one), is never applied, nor lost: it is renamed beside it.
 // `bytes`: what was read of it; `untouched`: the record it names was read
 // and holds nothing the interrupted save wrote (or there is no archive, or
-// no such record). Why it could not be set aside, else nothing.
-std::optional<FileProblem> setJournalAside(const QByteArray &bytes, const Distrust &why = {}, bool untouched = false)
+// no such record). The notice of it, once renamed; why it could not be set
+// aside (or its rename synced), else nothing.
+Recovery setJournalAside(const QByteArray &bytes, const Distrust &why = {}, bool untouched = false)
 {
     const QString path = ArchiveFile::journalPath();
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
     if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
-        return journalStuck(errno, QStringLiteral("applicato né messo da parte"));
+        return {journalStuck(errno, QStringLiteral("applicato né messo da parte"))};
     // The archive is said to be as it was only once its record was read and
     // found to hold nothing of the journal's; a damaged journal, or a
     // record not read, proves nothing of the kind.
@@ -320,11 +319,20 @@ std::optional<FileProblem> setJournalAside(const QByteArray &bytes, const Distru
         : !parseJournal(bytes)        ? SetAside::Damaged
         : untouched                   ? SetAside::Foreign
                                       : SetAside::Unmatched;
-    setAsideNotices().append({found, kJournalKind, path, kArchiveKind, ArchiveFile::path(), aside, why,
-                              recordNamed(bytes), calledBy(why.writer), calledBy(why.denied)});
+    Recovery done;
+    done.setAside = SetAside{found,
+                             kJournalKind,
+                             path,
+                             kArchiveKind,
+                             ArchiveFile::path(),
+                             aside,
+                             why,
+                             recordNamed(bytes),
+                             calledBy(why.writer),
+                             calledBy(why.denied)};
     if (!io::syncFolder(folder()))
-        return journalUnwritten(errno);
-    return std::nullopt;
+        done.stop = journalUnwritten(errno);
+    return done;
 }
 
 // Why the lock of the archive was not taken; none when it was.
@@ -358,9 +366,9 @@ int openNoting(const QString &path, int flags, const QString &kind, FileUse use,
 // said as for a save: the file, its owner and the mark), or a file this
 // user may not replace; none when nothing does. `existed`: whether the
 // archive is there.
-std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed)
+std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed, ArchiveNotices *told)
 {
-    if (auto why = ArchiveFile::recover())
+    if (auto why = ArchiveFile::recover(told))
         return why;
     if (ArchiveFile::isProtected())
         return FileProblem{archiveFailure(FileStep::Open, EACCES)};
@@ -451,15 +459,6 @@ Distrust journalDistrusted(const FileRights &journal, const FileRights &archive)
 {
     return distrust(journal, archive, S_IWOTH, true);
 }
-
-// What a recovery leaves for the opening: why the archive may not be
-// changed now, and whether that is a journal kept for a later opening
-// while the record it names may be partly written (said when the archive
-// is opened, once).
-struct Recovery {
-    std::optional<FileProblem> stop;
-    bool toldAtOpening = false;
-};
 
 Recovery keptForLater(const FileProblem &why)
 {
@@ -593,7 +592,7 @@ Recovery unusedJournal(const QByteArray &bytes)
 {
     if (!parseJournal(bytes) && cutShort(bytes))
         return {dropJournal()};
-    return {setJournalAside(bytes, {}, true)};
+    return setJournalAside(bytes, {}, true);
 }
 
 // Puts the old record back over a torn one and removes the journal. Where
@@ -659,7 +658,7 @@ Recovery recoverJournal()
     if (!archive.rights.known())
         return keptForLater(keptUnread(archiveFailure(FileStep::Read, archive.rights.error), torn, true));
     if (const Distrust distrusted = journalDistrusted(journal.rights, archive.rights))
-        return {setJournalAside(journal.bytes, distrusted)};
+        return setJournalAside(journal.bytes, distrusted);
     if (!parsed)
         return unusedJournal(journal.bytes);
     if (holds == Holds::Unread)
@@ -677,7 +676,7 @@ Recovery recoverJournal()
     // inodes. A record of neither version, or an archive of another length,
     // was not left so by this journal's save.
     if (qint64(archive.st.st_size) != parsed->length || holds == Holds::Other || holds == Holds::Missing)
-        return {setJournalAside(journal.bytes, {}, holds == Holds::Old || holds == Holds::Missing || !judged.touched)};
+        return setJournalAside(journal.bytes, {}, holds == Holds::Old || holds == Holds::Missing || !judged.touched);
     if (holds == Holds::Old || holds == Holds::New)
         return {dropJournal()};
     return putBack(archive, *parsed, judged.now, sameFileSinceTheSave(archive.st, *parsed, journal.changed));
@@ -702,15 +701,19 @@ QString ArchiveFile::journalPath()
     return path() + QLatin1String("-journal");
 }
 
-std::optional<FileProblem> ArchiveFile::recover()
+std::optional<FileProblem> ArchiveFile::recover(ArchiveNotices *told)
 {
-    return recoverJournal().stop;
+    Recovery recovery = recoverJournal();
+    if (recovery.setAside && told)
+        told->setAside.append(*recovery.setAside);
+    return std::move(recovery.stop);
 }
 
 bool ArchiveFile::open()
 {
     close();
     failure_.reset();
+    notices_ = {};
     // A save that died halfway is undone first, if no other instance is at
     // work (then the journal is its own). A journal that cannot be read
     // keeps the archive from changes, not from being read; a journal whose
@@ -720,14 +723,18 @@ bool ArchiveFile::open()
     if (io::lstat(QFile::encodeName(journalPath()), &st) || errno != ENOENT) {
         const FileLock lock(path());
         failure_ = lockProblem(lock);
-        noteNotShared(lock.notSharedNotice());
-        if (lock.isLocked())
-            if (Recovery recovery = recoverJournal(); recovery.stop) {
+        noteNotShared(lock.notSharedNotice(), &notices_);
+        if (lock.isLocked()) {
+            Recovery recovery = recoverJournal();
+            if (recovery.setAside)
+                notices_.setAside.append(*recovery.setAside);
+            if (recovery.stop) {
                 if (recovery.toldAtOpening)
                     noteKept(*recovery.stop);
                 failure_ = std::move(recovery.stop);
                 readOnly = true;
             }
+        }
     } else {
         keptToldLast().clear();
     }
@@ -737,11 +744,12 @@ bool ArchiveFile::open()
 bool ArchiveFile::openForChange()
 {
     close();
+    notices_ = {};
     lock_ = std::make_unique<FileLock>(path());
     failure_ = lockProblem(*lock_);
-    noteNotShared(lock_->notSharedNotice());
+    noteNotShared(lock_->notSharedNotice(), &notices_);
     if (lock_->isLocked()) {
-        failure_ = recover();
+        failure_ = recover(&notices_);
         if (!failure_ && openFile(false))
             return true;
     }
@@ -771,7 +779,7 @@ bool ArchiveFile::openFile(bool readOnly)
         if (created.made)
             io::syncFolder(folder());
         if (created.notShared)
-            noteNotShared(NotShared{kArchiveKind, name, created.notShared});
+            noteNotShared(NotShared{kArchiveKind, name, created.notShared}, &notices_);
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
             return unopened(errno, FileUse::Change);
         readOnlyBecause_ = fd < 0 ? errno : 0;
@@ -1019,17 +1027,17 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
     return true;
 }
 
-WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
+WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected, ArchiveNotices *told)
 {
     const FileLock lock(path());
-    noteNotShared(lock.notSharedNotice());
+    noteNotShared(lock.notSharedNotice(), told);
     if (!lock.isLocked())
         return stopped(lockProblem(lock));
     FileRights old;
     bool existed = false;
     // Only an archive this user may write itself is replaced: the new one
     // would otherwise take it over from its owner.
-    if (auto why = mayReplaceArchive(&old, &existed))
+    if (auto why = mayReplaceArchive(&old, &existed, told))
         return *why;
     if (!existed)
         return WriteOutcome::Failed;
@@ -1082,15 +1090,15 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     return replaced;
 }
 
-WriteOutcome ArchiveFile::removeFile()
+WriteOutcome ArchiveFile::removeFile(ArchiveNotices *told)
 {
     const FileLock lock(path());
-    noteNotShared(lock.notSharedNotice());
+    noteNotShared(lock.notSharedNotice(), told);
     if (!lock.isLocked())
         return stopped(lockProblem(lock));
     FileRights old;
     bool existed = false;
-    if (auto why = mayReplaceArchive(&old, &existed))
+    if (auto why = mayReplaceArchive(&old, &existed, told))
         return *why;
     if (!existed)
         return WriteOutcome::Failed;
@@ -1101,27 +1109,14 @@ WriteOutcome ArchiveFile::removeFile()
 
 namespace {
 
-// Each notice in its words, one paragraph each.
+// Each notice in its words, once.
 template <typename Notice>
 QString told(QList<Notice> &notices)
 {
-    QStringList said;
-    for (const Notice &notice : std::exchange(notices, {}))
-        said.append(describe(notice));
-    return said.join(QStringLiteral("\r\n\r\n"));
+    return describeEach(std::exchange(notices, {}));
 }
 
 } // namespace
-
-QString ArchiveFile::takeSetAsideNotice()
-{
-    return told(setAsideNotices());
-}
-
-QString ArchiveFile::takeNotSharedNotice()
-{
-    return told(notSharedNotices());
-}
 
 QString ArchiveFile::takeReplacedNotice()
 {

@@ -10,7 +10,9 @@
 #include "platform/fileproblem.h"
 
 #include <QFile>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -36,6 +38,26 @@ public:
     std::optional<FileFailure> failure;
     bool mayBeSaved = false;
 };
+
+// What an opening of the archive (or a change of it) met beside its work,
+// for the user to be told once: the journals it set aside (each by the name
+// it was kept under), and the files this user made (the archive, its lock
+// file) that the system refused to make writable (readable) by every user
+// of the folder, each once in a run.
+struct ArchiveNotices {
+    QList<SetAside> setAside;
+    QList<NotShared> notShared;
+};
+
+// Each notice in its words, one paragraph each; empty when there is none.
+template <typename Notice>
+QString describeEach(const QList<Notice> &notices)
+{
+    QStringList said;
+    for (const Notice &notice : notices)
+        said.append(describe(notice));
+    return said.join(QStringLiteral("\r\n\r\n"));
+}
 
 class ArchiveFile
 {
@@ -69,6 +91,8 @@ public:
     // the opening met on its way (a file that may only be read); none when
     // nothing stood in the way.
     const std::optional<FileProblem> &failure() const { return failure_; }
+    // What the last opening met beside its work; kept after close().
+    const ArchiveNotices &notices() const { return notices_; }
     void close();
 
     // Whole records in the open file (0 when not open), measured on the
@@ -111,10 +135,11 @@ public:
     // closes the files itself, under the archive's lock. With `expected`,
     // only when record k still holds exactly those bytes. A failure carries
     // its reason, but for a record that is not there or not those bytes.
-    static WriteOutcome removeRecord(int k, const QByteArray &expected = {});
+    // What it met beside its work goes to `told`, when given.
+    static WriteOutcome removeRecord(int k, const QByteArray &expected = {}, ArchiveNotices *told = nullptr);
     // Deletes the archive file; fails when it is missing or cannot go (with
-    // the reason).
-    static WriteOutcome removeFile();
+    // the reason). What it met beside its work goes to `told`, when given.
+    static WriteOutcome removeFile(ArchiveNotices *told = nullptr);
     // Under the archive's lock: puts back the record of a save that died
     // halfway (the journal). The journal goes back only into an archive
     // file of the length it was written for, whose record still holds the
@@ -132,18 +157,12 @@ public:
     // and the archive is not changed meanwhile. Never follows a link nor
     // waits on a pipe. Why the journal is there and cannot be read, applied,
     // set aside or removed (whose journal it is and what to do, when it is
-    // another user's); none when nothing is left to recover.
-    static std::optional<FileProblem> recover();
-    // What the user is to be told about the journals set aside since the
-    // last call (naming each), once; empty when none was.
-    static QString takeSetAsideNotice();
-    // The same, once in a run, of the archive file (or its lock file) this
-    // user made that the system refused to make writable (readable) by every
-    // user of the folder; empty when none.
-    static QString takeNotSharedNotice();
-    // The same of the records a recovery put back where the archive may
-    // not be the file its journal was written for, naming the file that
-    // keeps what each held.
+    // another user's); none when nothing is left to recover. The journal it
+    // set aside goes to `told`, when given.
+    static std::optional<FileProblem> recover(ArchiveNotices *told = nullptr);
+    // What the user is to be told, once, of the records a recovery put back
+    // since the last call where the archive may not be the file its journal
+    // was written for, naming the file that keeps what each held.
     static QString takeReplacedNotice();
     // The same, once for as long as the same reason keeps it, of a journal
     // an opening to browse kept for a later one, while the record it names
@@ -166,6 +185,7 @@ private:
     // opening for writing (0: marked read-only, or not opened).
     int readOnlyBecause_ = 0;
     std::optional<FileProblem> failure_;
+    ArchiveNotices notices_;
     std::unique_ptr<FileLock> lock_;
 };
 

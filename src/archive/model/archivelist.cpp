@@ -306,7 +306,7 @@ QStringList ListEntries::toList() const
     return out;
 }
 
-ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why)
+ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why, ArchiveNotices *told)
 {
     // Each entry is written as its stored bytes (its tags are ASCII), and its
     // first 16 folded characters, as ranks, go into two integers that settle
@@ -333,7 +333,10 @@ ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why
     };
     if (why)
         why->reset();
-    if (!archive.open())
+    const bool opened = archive.open();
+    if (told)
+        *told = archive.notices();
+    if (!opened)
         return unread();
     const std::optional<int> measured = archive.count();
     if (!measured)

@@ -63,8 +63,10 @@ public:
 // when missing), in alphabetical order without regard to case, equal
 // entries in file order (as the list boxes keep them), in one pass over the
 // stored bytes. An archive that cannot be opened or read whole gives no
-// entries, never part of them, and why to `why`, when given.
-ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why = nullptr);
+// entries, never part of them, and why to `why`, when given; what the
+// opening met beside its work goes to `told`, when given.
+ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why = nullptr,
+                                  ArchiveNotices *told = nullptr);
 
 struct FoundRecord {
     int number;
