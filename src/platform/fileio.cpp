@@ -312,20 +312,20 @@ bool flock(int fd, int operation)
     return retrying([&] { return ::flock(fd, operation); }) == 0;
 }
 
-std::optional<QByteArray> accessList(int fd)
+namespace {
+
+// The access list through `get` (by descriptor or by name).
+template <typename Get>
+std::optional<QByteArray> accessListBy(Get get)
 {
-    if (const Seam &s = seam(); s.listError != 0 && (!s.listOf || s.listOf(pathOf(fd)))) {
-        errno = s.listError;
-        return std::nullopt;
-    }
     for (;;) {
-        const ssize_t size = ::fgetxattr(fd, kAccessList, nullptr, 0);
+        const ssize_t size = get(nullptr, 0);
         if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
             return QByteArray();
         if (size < 0)
             return std::nullopt;
         QByteArray list(qsizetype(size), Qt::Uninitialized);
-        const ssize_t got = ::fgetxattr(fd, kAccessList, list.data(), size_t(list.size()));
+        const ssize_t got = get(list.data(), size_t(list.size()));
         if (got >= 0) {
             list.truncate(got);
             return list;
@@ -334,6 +334,23 @@ std::optional<QByteArray> accessList(int fd)
         if (errno != ERANGE)
             return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<QByteArray> accessList(int fd)
+{
+    if (const Seam &s = seam(); s.listError != 0 && (!s.listOf || s.listOf(pathOf(fd)))) {
+        errno = s.listError;
+        return std::nullopt;
+    }
+    return accessListBy([fd](void *to, size_t size) { return ::fgetxattr(fd, kAccessList, to, size); });
+}
+
+std::optional<QByteArray> accessListAt(const QByteArray &path)
+{
+    return accessListBy(
+        [&path](void *to, size_t size) { return ::lgetxattr(path.constData(), kAccessList, to, size); });
 }
 
 bool setAccessList(int fd, const QByteArray &list)

@@ -51,6 +51,9 @@ bool flock(int fd, int operation);
 // as the system stores it): empty when it has none or its disk keeps none;
 // nothing, with errno, when it cannot be read. Not counted among the calls.
 std::optional<QByteArray> accessList(int fd);
+// The same of the name `path` itself (never of what a link there points
+// at), for a file this user may not open.
+std::optional<QByteArray> accessListAt(const QByteArray &path);
 // Gives the file exactly that access list; an empty one removes any it has.
 bool setAccessList(int fd, const QByteArray &list);
 bool rename(const QByteArray &from, const QByteArray &to);
