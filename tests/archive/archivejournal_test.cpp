@@ -1123,6 +1123,15 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
                       + " non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
                         "all'utente root di consentirne la lettura a questo utente e riprovare.");
         w->close();
+        // A change asks at once for all it needs: reading and writing.
+        ArchiveFile a;
+        EXPECT_FALSE(a.openForChange());
+        ASSERT_TRUE(a.failure());
+        EXPECT_EQ(describe(*a.failure()),
+                  "Il file di archivio " + shown
+                      + " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
+                        "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
+                        "riprovare.");
         settle();
     }
 }
