@@ -1,6 +1,7 @@
 #include "modules.h"
 #include "platform/italian.h"
 #include "platform/widgets/display.h"
+#include "platform/widgets/enterkey.h"
 #include "platform/widgets/qtplugins.h"
 #include "platform/widgets/qtservices.h"
 #include "toolkit/registry.h"
@@ -9,21 +10,20 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <memory>
+#include <string>
 
 int main(int argc, char **argv)
 {
-    if (!zp::displayCanBeHad(argc, argv)) {
-        std::fputs(zp::kNoDisplayMessage, stderr);
+    if (const std::string why = zp::whyNoScreen(argc, argv); !why.empty()) {
+        std::fputs(why.c_str(), stderr);
         return 1;
     }
     zp::useQtsOwnPluginsOnly();
-    auto watch = std::make_unique<zp::UnreachableDisplayWatch>();
     QApplication app(argc, argv);
-    watch.reset();
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
     zp::useItalian(app);
     zp::installQtServices();
+    zp::letEnterPressFocusedButtons();
     zp::registerAllModules();
     if (!zp::WindowRegistry::show(zp::windowname::login()))
         return 1;

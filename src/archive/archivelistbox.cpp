@@ -68,9 +68,9 @@ QStringList ArchiveListBox::entries() const
     return model_->entries.toList();
 }
 
-QList<qsizetype> ArchiveListBox::surnameLengths() const
+QList<EntryName> ArchiveListBox::names() const
 {
-    return model_->entries.surnameLengths();
+    return model_->entries.names();
 }
 
 QString ArchiveListBox::entry(int row) const
@@ -172,17 +172,20 @@ namespace {
 
 // An entry as a line of the printed list, within `width`: a line too wide
 // gives up the end of the name, marked with "…", never what follows it:
-// the town and the record's number, or the phone number. The name ends at
-// the first " - " after its surname, which takes `surname` characters and
-// may hold " - " itself; a name whose surname's length is given keeps at
-// least the given name's initial.
-QString entryLine(const Printer &p, const QString &entry, double width, qsizetype surname)
+// the town and the record's number, or the phone number. The name ends
+// where `made` says, whatever its surname and given name hold, and then
+// keeps at least the given name's initial; without it, at the first " - ".
+QString entryLine(const Printer &p, const QString &entry, double width, const std::optional<EntryName> &made)
 {
     constexpr qsizetype kIndent = 4;
+    static const QString kAfterName = QStringLiteral(" - ");
     const QString line = QString(kIndent, QLatin1Char(' ')) + entry;
     if (p.textWidth(line) <= width)
         return line;
-    const qsizetype nameEnd = line.indexOf(QStringLiteral(" - "), kIndent + surname);
+    const qsizetype surname = made ? made->surname : 0;
+    const qsizetype madeEnd = made ? std::min(kIndent + made->end(), line.size()) : 0;
+    const bool known = made && QStringView(line).sliced(madeEnd).startsWith(kAfterName);
+    const qsizetype nameEnd = known ? madeEnd : line.indexOf(kAfterName, kIndent + surname);
     if (nameEnd < 0)
         return elidedToWidth(p, line, width);
     const QString rest = line.sliced(nameEnd);
@@ -201,7 +204,7 @@ QString entryLine(const Printer &p, const QString &entry, double width, qsizetyp
 
 } // namespace
 
-void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime &now, const QList<qsizetype> &surnames)
+void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime &now, const QList<EntryName> &names)
 {
     const QString rule = QStringLiteral("    ") + QString(30, QLatin1Char('_'));
     p.setFontName(faceName(Face::TimesNewRoman));
@@ -211,7 +214,8 @@ void composeArchiveList(Printer &p, const QStringList &entries, const QDateTime 
     p.print(QStringLiteral("   "));
     p.setFontSize(14);
     for (qsizetype i = 0; i < entries.size(); ++i)
-        p.print(entryLine(p, entries.at(i), p.scaleWidth(), surnames.value(i)));
+        p.print(entryLine(p, entries.at(i), p.scaleWidth(),
+                          i < names.size() ? std::optional<EntryName>(names.at(i)) : std::nullopt));
     p.setFontSize(18);
     p.print(rule);
     p.print(QStringLiteral("   "));
@@ -244,7 +248,7 @@ QString archiveListJobTitle(ListKind kind)
 }
 
 void printArchiveList(const QStringList &entries, const QString &confirmTitle, ListKind kind,
-                      const QList<qsizetype> &surnames)
+                      const QList<EntryName> &names)
 {
     if (entries.isEmpty()) {
         info(QStringLiteral("Zelvano Pro - Stampa non applicabile"),
@@ -257,7 +261,7 @@ void printArchiveList(const QStringList &entries, const QString &confirmTitle, L
         return;
     try {
         Printer printer(archiveListJobTitle(kind));
-        composeArchiveList(printer, entries, services().now(), surnames);
+        composeArchiveList(printer, entries, services().now(), names);
     } catch (const PrintError &e) {
         reportPrintFailure(e);
     }
@@ -267,7 +271,7 @@ void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle, L
 {
     if (list->unread())
         return tellArchiveUnread(*list->unread());
-    printArchiveList(listTexts(list), confirmTitle, kind, list->surnameLengths());
+    printArchiveList(listTexts(list), confirmTitle, kind, list->names());
 }
 
 } // namespace zp

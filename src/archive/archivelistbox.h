@@ -32,8 +32,8 @@ public:
     const std::optional<FileProblem> &unread() const { return unread_; }
     // Every entry, in list order, made on demand.
     QStringList entries() const;
-    // How many characters each entry's surname takes, in list order.
-    QList<qsizetype> surnameLengths() const;
+    // How each entry's name is made, in list order.
+    QList<EntryName> names() const;
     // The entry of `row`; "" outside the list.
     QString entry(int row) const;
     int count() const;
@@ -79,20 +79,21 @@ QString archiveListJobTitle(ListKind kind);
 
 // Prints the list of `kind` (title, entries, total, date and time) on the
 // default printer after a confirmation titled `confirmTitle`. An empty list
-// gives a notice; a printer failure gives the failure message. `surnames`,
-// where given, holds how many characters each entry's surname takes.
+// gives a notice; a printer failure gives the failure message. `names`,
+// where given, holds how each entry's name is made.
 void printArchiveList(const QStringList &entries, const QString &confirmTitle, ListKind kind,
-                      const QList<qsizetype> &surnames = {});
+                      const QList<EntryName> &names = {});
 // A list whose read failed is not printed: the failure is said again.
 void printArchiveList(const ArchiveListBox *list, const QString &confirmTitle, ListKind kind);
 
 class Printer;
 // The printout itself, ended; throws PrintError. An entry too wide for its
 // line gives up the end of its name, never its town, record number or phone
-// number; where its surname's length is given in `surnames`, the name ends
-// at the first " - " after the surname (a surname may hold " - ") and keeps
-// at least the given name's initial, the surname giving up its end instead.
+// number; where its name is given in `names`, the name ends where its
+// surname and given name end, whatever they hold (either may hold " - "),
+// and keeps at least the given name's initial, the surname giving up its
+// end instead. Without it, the name ends at the first " - ".
 void composeArchiveList(Printer &printer, const QStringList &entries, const QDateTime &now,
-                        const QList<qsizetype> &surnames = {});
+                        const QList<EntryName> &names = {});
 
 } // namespace zp

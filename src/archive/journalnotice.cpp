@@ -10,6 +10,10 @@ void tellArchiveNotices()
 {
     if (const QString notice = ArchiveFile::takeSetAsideNotice(); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
+    if (const QString notice = ArchiveFile::takeReplacedNotice(); !notice.isEmpty())
+        exclamation(QStringLiteral("Zelvano Pro - File di recupero applicato"), notice);
+    if (const QString notice = ArchiveFile::takeKeptNotice(); !notice.isEmpty())
+        exclamation(QStringLiteral("Zelvano Pro - Salvataggio interrotto"), notice);
     if (const QString notice = ArchiveFile::takeNotSharedNotice(); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di archivio"), notice);
 }

@@ -8,8 +8,9 @@ namespace zp {
 struct FileProblem;
 
 // Shows the notice of every journal set aside since the last call (each by
-// the name it was kept under), then that of an archive made unshared;
-// nothing when there was none.
+// the name it was kept under), of every record put back whose bytes were
+// kept aside, of a journal kept for a later opening, then that of an
+// archive made unshared; nothing when there was none.
 void tellArchiveNotices();
 
 // The archive could not be read (`why`): said as such, never as an archive

@@ -69,8 +69,24 @@ public:
     // blanks before the first word aside), then `end` (a line break of its own).
     void value(const QString &text, const QString &end = QString(), bool endLine = false)
     {
-        const double indent = p_.currentX() + p_.textWidth(leadingBlanks(text));
-        printLines(broken(text, indent), indent, end, endLine);
+        const QString blanks = boundedBlanks(text);
+        const double indent = p_.currentX() + p_.textWidth(blanks);
+        printLines(broken(blanks + trimBlanksLeft(text), indent), indent, end, endLine);
+    }
+    // The blanks a value opens with, as many as its column can spare: a
+    // value that fits its line keeps them all; one that goes on keeps at
+    // most half the room from where it starts to the right margin, so that
+    // its words have the other half. The rest are dropped.
+    QString boundedBlanks(const QString &text) const
+    {
+        const QString blanks = leadingBlanks(text);
+        const double column = p_.rightMargin() - p_.currentX();
+        const double most = column / 2;
+        if (p_.textWidth(blanks) <= most || p_.textWidth(trimBlanksRight(text)) <= column + 1e-6)
+            return blanks;
+        if (blanks.isEmpty() || p_.textWidth(blanks.left(1)) > most)
+            return QString();
+        return blanks.left(fittingLength(p_, blanks, most));
     }
     void col(int n) { p_.tab(n); }
 
@@ -100,17 +116,17 @@ public:
 
     // Two values on one line: one at column 35, the other at column 75,
     // each behind its label; the line ends after the second. A second value
-    // holding a word (a number typed without blanks) that would be cut
-    // behind its label goes on, label and all, at column 35 of the next
-    // line, where the word fits whole.
+    // that does not fit whole behind its label (a phone number, typed with
+    // blanks or without) goes on, label and all, at column 35 of the next
+    // line, where a value that fits a line is never broken.
     void twoColumns(const QString &first, F a, const QString &second, F b, const QString &end = QString())
     {
         col(35);
         label(first);
         value(kPrefix + typed(a));
         const QString text = kPrefix + typed(b);
-        const double start = p_.columnX(75) + p_.textWidth(second + leadingBlanks(text));
-        const bool fits = widestWordWidth(p_, text) <= p_.rightMargin() - start;
+        const double start = p_.columnX(75) + p_.textWidth(second);
+        const bool fits = p_.textWidth(trimBlanksRight(text)) <= p_.rightMargin() - start + 1e-6;
         if (!fits)
             p_.newLine();
         col(fits ? 75 : 35);

@@ -121,12 +121,10 @@ std::optional<qint64> BackupFiles::length(const QString &path, std::optional<Fil
     };
     FileFailure failure;
     const int fd = openRegularFile(path, O_RDONLY, kFileKind, FileUse::Read, &failure);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR || error == EINVAL || error == ELOOP)
-            return 0;
-        return unread(failure);
-    }
+    // Only a missing file measures 0: a folder, a pipe or a link in its
+    // place is said as the copy would say it.
+    if (fd < 0)
+        return errno == ENOENT ? std::optional<qint64>(0) : unread(failure);
     struct stat st { };
     const bool measured = io::fstat(fd, &st);
     const int error = errno;
@@ -300,7 +298,7 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
     // copies, never those of a file that was at its name (another user's,
     // or wider), as far as its disk allows.
     if (shared) {
-        if (const RightsProblem lost = keepRights(out, exists ? &old : nullptr)) {
+        if (const RightsProblem lost = keepRights(out, exists ? &old : nullptr, destination)) {
             abandon(blocked(CopyFailure::AccessDenied, {rightsFailed(kFileKind, destination, lost)}));
         }
     } else if (bool stateUnread = false; !takeRightsOf(out, rightsOf(in), &stateUnread)) {

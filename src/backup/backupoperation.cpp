@@ -269,7 +269,7 @@ QString BackupOperation::failureText(const CopyResult &result) const
         reason = describe(LockFailure{LockFailure::InUse, shownName});
         break;
     case CopyFailure::Other: {
-        const bool full = result.error == ENOSPC || result.error == EDQUOT || result.error == EFBIG;
+        const bool full = result.error == ENOSPC || result.error == EDQUOT;
         // The file being written and the folder that needs the room.
         if (result.error && !result.path.isEmpty())
             reason = theFile(QStringLiteral("file"), result.path) + QStringLiteral(" non può essere scritto: ")
@@ -358,6 +358,9 @@ bool BackupOperation::carryOut(const QString &selection) const
     // A journal that did not belong to the archive was set aside: said once.
     if (const QString notice = ArchiveFile::takeSetAsideNotice(); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
+    // So is a record put back whose bytes were kept aside.
+    if (const QString notice = ArchiveFile::takeReplacedNotice(); !notice.isEmpty())
+        exclamation(QStringLiteral("Zelvano Pro - File di recupero applicato"), notice);
     if (!lockProblem.isEmpty()) {
         // Something is in the way: say which and why.
         exclamation(failureTitle(), headline + paragraphBreak() + lockProblem);

@@ -248,9 +248,13 @@ QStringList otherSpellings(const QString &typed)
 // A key with a character no name holds finds nothing, and is left out.
 QList<TypedKey> typedKeys(QString typed)
 {
+    // "S.’" reads as "S.'", and a pasted no-break space ends a word as a
+    // blank does.
     for (QChar &c : typed)
         if (isApostrophe(c))
-            c = u'\''; // "S.’" reads as "S.'"
+            c = u'\'';
+        else if (isBlank(c))
+            c = u' ';
     QList<TypedKey> keys;
     for (const QString &spelling : QStringList{typed} + otherSpellings(typed)) {
         TypedKey k;
@@ -466,58 +470,108 @@ PlaceOfBirth placeOf(const Found &found)
     return p;
 }
 
+// The code's period on the day, or null.
+const RegisterCodeDays *periodOn(std::string_view code, int day)
+{
+    const auto periods = codePeriods(code);
+    const auto on = std::find_if(periods.begin(), periods.end(),
+                                 [day](const RegisterCodeDays &d) { return holds(d.from, d.to, day); });
+    return on == periods.end() ? nullptr : &*on;
+}
+
+bool stoodUnder(std::string_view code, std::string_view province)
+{
+    const auto periods = codePeriods(code);
+    return std::any_of(periods.begin(), periods.end(),
+                       [province](const RegisterCodeDays &d) { return d.province() == province; });
+}
+
+// Adds a municipality as it stood on a day, once by name and province.
+void addNamed(QList<PlaceOfBirth::Named> &to, const RegisterCodeDays &thatDay)
+{
+    const PlaceOfBirth::Named n = named(thatDay);
+    if (std::none_of(to.begin(), to.end(), [&n](const PlaceOfBirth::Named &o) {
+            return std::pair(o.name, o.province) == std::pair(n.name, n.province);
+        }))
+        to << n;
+}
+
+void sortNamed(QList<PlaceOfBirth::Named> &named)
+{
+    std::sort(named.begin(), named.end(), [](const PlaceOfBirth::Named &a, const PlaceOfBirth::Named &b) {
+        return std::pair(a.name, a.province) < std::pair(b.name, b.province);
+    });
+}
+
+// Adds the municipalities that bore a name key on the day, under any
+// province, in Italian or the second language; whether there were any. A
+// state of the same name (Sant'Elena) is none.
+bool addBearing(QList<PlaceOfBirth::Named> &to, std::string_view key, int day)
+{
+    bool any = false;
+    for (const RegisterName &n : namesOf(key))
+        for (const RegisterPeriod &p : periodsOf(n))
+            if (holds(p.from, p.to, day))
+                if (const RegisterCodeDays *on = periodOn(p.code(), day); on && on->province() != "EE") {
+                    addNamed(to, *on);
+                    any = true;
+                }
+    return any;
+}
+
 // A name the typed one begins, as written: where a word of one of its
 // spellings ends after the typed letters, that spelling among the names it
-// continues by whole words, else among those it begins only by letters.
-void addShown(QStringList &continued, QStringList &lettered, const RegisterName &n, size_t letters)
+// continues by whole words (or, where a municipality bore it that day, that
+// municipality among `elsewhere`), else among those it begins only by
+// letters.
+void addShown(QStringList &continued, QList<PlaceOfBirth::Named> &elsewhere, QStringList &lettered,
+              const RegisterName &n, size_t letters, int day)
 {
     const auto add = [](QStringList &names, std::string_view shown) {
         if (const QString s = text(shown); !names.contains(s))
             names << s;
     };
-    bool byWords = false;
-    for (const RegisterPeriod &p : periodsOf(n))
-        if (p.wordEndsAfter(letters)) {
-            add(continued, p.shown());
-            byWords = true;
-        }
-    if (!byWords)
+    const auto byWords = [letters](const RegisterPeriod &p) { return p.wordEndsAfter(letters); };
+    const auto periods = periodsOf(n);
+    if (std::none_of(periods.begin(), periods.end(), byWords)) {
         add(lettered, n.shown());
+        return;
+    }
+    if (addBearing(elsewhere, n.name(), day))
+        return;
+    for (const RegisterPeriod &p : periods)
+        if (byWords(p))
+            add(continued, p.shown());
 }
 
-// The municipalities the typed name stands for under the province, at any
-// time, that on the day stood under another one.
+// The municipalities that on the day stood under another province, that
+// the typed name stands for under the province at any time, or that bore
+// the typed name at any time and once stood under the province (Osmate,
+// under CO as Osmate Lentate until 1927, then under VA).
 QList<PlaceOfBirth::Named> elsewhereThatDay(const QList<TypedKey> &keys, std::string_view province, int day)
 {
     QList<PlaceOfBirth::Named> elsewhere;
-    periodsNamed(keys, province, [&](const RegisterPeriod &p) {
-        const auto periods = codePeriods(p.code());
-        const auto on = std::find_if(periods.begin(), periods.end(),
-                                     [day](const RegisterCodeDays &d) { return holds(d.from, d.to, day); });
-        if (on == periods.end() || on->province() == province)
-            return;
-        const PlaceOfBirth::Named n = named(*on);
-        if (std::none_of(elsewhere.begin(), elsewhere.end(), [&n](const PlaceOfBirth::Named &o) {
-                return std::pair(o.name, o.province) == std::pair(n.name, n.province);
-            }))
-            elsewhere << n;
-    });
+    for (const TypedKey &k : keys)
+        for (const RegisterName &n : namesOf(k.key))
+            for (const RegisterPeriod &p : periodsOf(n)) {
+                const RegisterCodeDays *on = periodOn(p.code(), day);
+                if (on && on->province() != province && (n.province() == province || stoodUnder(p.code(), province)))
+                    addNamed(elsewhere, *on);
+            }
     return elsewhere;
 }
 
 // No municipality: the municipalities of the typed name that stood under
 // another province that day; else the days the register knows the typed
 // name under the province; else the names it begins by whole words; else
-// those it begins only by letters.
+// those it begins only by letters. With the last two, the municipalities
+// that bore the typed name that day, elsewhere.
 PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int day)
 {
     PlaceOfBirth none;
     none.several = elsewhereThatDay(keys, province, day);
     if (!none.several.isEmpty()) {
-        std::sort(none.several.begin(), none.several.end(),
-                  [](const PlaceOfBirth::Named &a, const PlaceOfBirth::Named &b) {
-                      return std::pair(a.name, a.province) < std::pair(b.name, b.province);
-                  });
+        sortNamed(none.several);
         none.missing = PlaceOfBirth::Missing::OtherProvince;
         return none;
     }
@@ -537,14 +591,22 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
     for (const TypedKey &k : keys)
         for (const RegisterName &n : namesBeginning(k.key))
             if (n.province() == province && n.name().size() > k.key.size())
-                addShown(continued, lettered, n, k.key.size());
-    if (!continued.isEmpty()) {
+                addShown(continued, none.several, lettered, n, k.key.size(), day);
+    if (!continued.isEmpty() || !none.several.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::PartOfNames;
         none.names = continued;
     } else if (!lettered.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::OnlyLetters;
         none.names = lettered;
+    } else {
+        return none;
     }
+    sortNamed(none.several);
+    if (province == "EE")
+        return none; // a state is asked for: what municipalities bore the name says nothing of it
+    for (const TypedKey &k : keys)
+        addBearing(none.sameName, k.key, day);
+    sortNamed(none.sameName);
     return none;
 }
 

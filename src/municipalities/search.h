@@ -54,7 +54,10 @@ struct PlaceOfBirth {
         OtherProvince, // a municipality on the birth date, under another province: `several`
         NoCode,        // the one municipality is one the register lists without a code: `names`
         SeveralNames,  // two or more municipalities (or states) answer alike: `several`
-        PartOfNames,   // the beginning, by whole words, of names none of which was in force that day: `names`
+        PartOfNames,   // the beginning, by whole words, of names none of which was in force that
+                       // day under the province: `names` those no municipality bore that day,
+                       // `several` the municipalities that bore the others (under another
+                       // province, or written that day without the word the typed name ends at)
         OnlyLetters,   // only the first letters of the names in `names`
     };
     Missing missing = Missing::Unknown;
@@ -64,8 +67,9 @@ struct PlaceOfBirth {
     // The names concerned, as written.
     QStringList names;
 
-    // SeveralNames, OtherProvince: each municipality as it stood on the
-    // birth date, with what tells it from another of the same name.
+    // SeveralNames, OtherProvince, PartOfNames: each municipality as it
+    // stood on the birth date, with what tells it from another of the same
+    // name.
     struct Named {
         QString name;     // its name that day, as written
         QString code;     // its cadastral code; empty for one the register lists without
@@ -73,6 +77,9 @@ struct PlaceOfBirth {
         QString province; // its province that day
     };
     QList<Named> several;
+    // PartOfNames, OnlyLetters: the municipalities that bore the typed name
+    // itself on the birth date, under another province.
+    QList<Named> sameName;
 };
 
 // The place of birth typed as `typed` (as the box holds it) under
@@ -99,9 +106,12 @@ struct PlaceOfBirth {
 //   too, where they are alike) the typed one continues by whole words (the
 //   register writes "St. Ulrich" for St. Ulrich in Gröden).
 // One gives its code, postal code and prefix; two or more give `several`.
-// None gives the reason: the municipalities the name stood for that day
-// under another province, the days the name stood, the names it begins by
-// whole words, or those it begins only by letters.
+// None gives the reason: the municipalities that day under another province
+// that the name stood for under the typed one, or that bore the name and
+// once stood under the typed province; the days the name stood; the names it
+// begins by whole words; or those it begins only by letters. The last two
+// tell which of the names, and the typed one, were municipalities that day
+// elsewhere.
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

@@ -154,7 +154,7 @@ bool takeRightsOf(int fd, const FileRights &like, bool *unread)
     return true;
 }
 
-RightsProblem keepRights(int fd, const FileRights *old)
+RightsProblem keepRights(int fd, const FileRights *old, const QString &path)
 {
     RightsProblem problem;
     if (old) {
@@ -168,11 +168,11 @@ RightsProblem keepRights(int fd, const FileRights *old)
     };
     if (old && !old->known())
         return stop(RightsProblem::OldUnreadable, old->error);
-    // A file with none to stand for is opened to every user of the folder,
+    // A file with none to stand for is opened to the users of its folder,
     // as the folder's own default list (if any) lets them, in one call.
     if (!old) {
-        if (!io::fchmod(fd, kSharedFileMode))
-            return stop(RightsProblem::NotShared, errno);
+        if (const int error = giveNewFileRights(fd, newFileRightsFor(path), io::fchmod))
+            return stop(RightsProblem::NotShared, error);
         return problem;
     }
     bool unread = false;
@@ -237,7 +237,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
         return refused(errno);
     // Set before anything is in the file: a file the other users of the
     // folder could no longer use never takes the old one's place.
-    const RightsProblem lost = keepRights(fd, old);
+    const RightsProblem lost = keepRights(fd, old, path);
     if (lost && lost.reason != RightsProblem::NotShared) {
         io::close(fd);
         io::unlink(temp);

@@ -33,8 +33,8 @@ public:
     Kind kind() const { return kind_; }
     // Made and known to be on the disk.
     bool synced() const { return kind_ == Done; }
-    // A new file made that the system refused the mode every user of the
-    // folder needs: the errno (0 when it has it). It went in all the same,
+    // A new file made that the system refused the rights the other users of
+    // the folder need: the errno (0 when it has it). It went in all the same,
     // usable by this user alone (see describeNotShared()).
     int notShared() const { return notShared_; }
     // Why it failed; none when it was made, or stopped by a caller's own
@@ -51,7 +51,7 @@ private:
 // temporary file beside it; only once every one of them is written and on
 // the disk does the temporary take the old file's place, and the folder is
 // synced after that. The new file keeps the rights of the one it replaces
-// (see keepRights()); a new file is readable and writable by every user of
+// (see keepRights()); a new file is readable and writable by the users of
 // the folder, whatever the umask, or, where the disk refuses, said so by the
 // outcome. Only a file this user may write itself is
 // replaced (see mayReplace()); `kind` names it in the failure when it may
@@ -73,7 +73,8 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
                              const std::function<bool()> &ready = {});
 
 // Gives the new file `fd` the rights of the one it is to replace (`old`),
-// or, for none, the mode every user of the folder needs: the mode, the
+// or, for none, the rights a new file at `path` gets from its folder
+// (newFileRights()): the mode, the
 // group and the access list (not the one the folder gives every new file),
 // and the owner. Only root may give a file to another user: root's change
 // stops where the owner cannot be kept; anyone else's new file is theirs,
@@ -82,7 +83,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
 // while its owner and group are given, and is opened once, straight to
 // its final rights, only once they are known to let nobody write it who
 // may not write the old file. Why not, as data.
-RightsProblem keepRights(int fd, const FileRights *old);
+RightsProblem keepRights(int fd, const FileRights *old, const QString &path);
 
 // The template of the temporary files made beside `path`: a name of the
 // program's own (".<name>.zp-tmp.XXXXXX") that no user would give a copy.

@@ -303,6 +303,15 @@ bool fstat(int fd, struct stat *st)
     return ::fstat(fd, st) == 0;
 }
 
+bool lstat(const QByteArray &path, struct stat *st)
+{
+    if (const Seam &s = seam(); s.statError != 0 && (!s.statOf || s.statOf(path))) {
+        errno = s.statError;
+        return false;
+    }
+    return ::lstat(path.constData(), st) == 0;
+}
+
 bool flock(int fd, int operation)
 {
     if (seam().lockError != 0) {
@@ -314,9 +323,10 @@ bool flock(int fd, int operation)
 
 namespace {
 
-// The access list through `get` (by descriptor or by name).
+// The extended attribute `attribute` through `get` (by descriptor or by
+// name): empty when the file has none or its disk keeps none.
 template <typename Get>
-std::optional<QByteArray> accessListBy(Get get)
+std::optional<QByteArray> attributeBy(Get get)
 {
     for (;;) {
         const ssize_t size = get(nullptr, 0);
@@ -336,21 +346,30 @@ std::optional<QByteArray> accessListBy(Get get)
     }
 }
 
-} // namespace
-
-std::optional<QByteArray> accessList(int fd)
+std::optional<QByteArray> listAttribute(int fd, const char *attribute)
 {
     if (const Seam &s = seam(); s.listError != 0 && (!s.listOf || s.listOf(pathOf(fd)))) {
         errno = s.listError;
         return std::nullopt;
     }
-    return accessListBy([fd](void *to, size_t size) { return ::fgetxattr(fd, kAccessList, to, size); });
+    return attributeBy([fd, attribute](void *to, size_t size) { return ::fgetxattr(fd, attribute, to, size); });
+}
+
+} // namespace
+
+std::optional<QByteArray> accessList(int fd)
+{
+    return listAttribute(fd, kAccessList);
+}
+
+std::optional<QByteArray> defaultAccessList(int fd)
+{
+    return listAttribute(fd, "system.posix_acl_default");
 }
 
 std::optional<QByteArray> accessListAt(const QByteArray &path)
 {
-    return accessListBy(
-        [&path](void *to, size_t size) { return ::lgetxattr(path.constData(), kAccessList, to, size); });
+    return attributeBy([&path](void *to, size_t size) { return ::lgetxattr(path.constData(), kAccessList, to, size); });
 }
 
 bool setAccessList(int fd, const QByteArray &list)

@@ -44,6 +44,8 @@ bool fchmodNew(int fd, mode_t mode);
 // with errno, when the system could not read it. Not counted among the
 // calls; see failStats().
 bool fstat(int fd, struct stat *st);
+// The same of the name `path` itself, never through a link (lstat).
+bool lstat(const QByteArray &path, struct stat *st);
 // Takes or releases a lock on the whole file (flock); not counted among
 // the calls, see failLocks().
 bool flock(int fd, int operation);
@@ -51,8 +53,11 @@ bool flock(int fd, int operation);
 // as the system stores it): empty when it has none or its disk keeps none;
 // nothing, with errno, when it cannot be read. Not counted among the calls.
 std::optional<QByteArray> accessList(int fd);
-// The same of the name `path` itself (never of what a link there points
-// at), for a file this user may not open.
+// The same for the default access list of a folder (system.posix_acl_default),
+// the one every new file made in it starts with.
+std::optional<QByteArray> defaultAccessList(int fd);
+// The access list of the name `path` itself (never of what a link there
+// points at), for a file this user may not open.
 std::optional<QByteArray> accessListAt(const QByteArray &path);
 // Gives the file exactly that access list; an empty one removes any it has.
 bool setAccessList(int fd, const QByteArray &list);
@@ -110,8 +115,9 @@ bool faultHit();
 // for the first `spared` of them; reads are not counted among the calls
 // above. disarm() ends it too.
 void failReads(int error, std::function<bool(const QByteArray &path)> of = {}, int spared = 0);
-// Every fstat of a file whose path `of` takes fails with `error` from now
-// on (0: none do; no `of`: every file's). disarm() ends it too.
+// Every fstat (and lstat) of a file whose path `of` takes fails with
+// `error` from now on (0: none do; no `of`: every file's). disarm() ends it
+// too.
 void failStats(int error, std::function<bool(const QByteArray &path)> of = {});
 // Every flock fails with `error` from now on (0: none do); disarm() ends it too.
 void failLocks(int error);

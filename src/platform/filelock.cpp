@@ -92,6 +92,20 @@ std::optional<uid_t> otherHolder(const struct stat &held)
     return std::nullopt;
 }
 
+// Widens this user's lock file `fd` (`st`) to the rights a new one gets
+// in its folder; the errno to tell where those who need to read it cannot.
+int openToFolder(int fd, const struct stat &st, const QString &lockFile)
+{
+    const NewFileRights rights = newFileRightsFor(lockFile);
+    mode_t wanted = rights.mode;
+    // Its group bits for no other group than the one they are meant for.
+    if (rights.group ? st.st_gid != *rights.group : rights.byDefaultList)
+        wanted &= ~mode_t(070);
+    if ((st.st_mode & wanted) == wanted || io::fchmodNew(fd, (st.st_mode & 07777) | wanted))
+        return rights.unread;
+    return (st.st_mode & wanted & 0444) != (wanted & 0444) ? errno : rights.unread;
+}
+
 } // namespace
 
 int FileLock::waitMs()
@@ -118,8 +132,9 @@ FileLock::FileLock(const QString &path)
         // Never through a link: the lock is this one file, or none.
         // Nor waiting on a pipe put in its place.
         FileFailure opening; // said below with the lock's own words
-        const int fd =
-            openRegularFile(lockFile, O_RDONLY | O_CREAT, QStringLiteral("file di blocco"), FileUse::Change, &opening);
+        Creation created;
+        const int fd = openRegularFile(lockFile, O_RDONLY | O_CREAT, QStringLiteral("file di blocco"), FileUse::Change,
+                                       &opening, &created);
         if (fd < 0) {
             failure_ = LockFailure{opening.step == FileStep::Read ? LockFailure::Unread : LockFailure::Unusable,
                                    lockFile, errno == EINVAL ? 0 : errno};
@@ -133,11 +148,12 @@ FileLock::FileLock(const QString &path)
             return;
         }
         // Every user of the folder must be able to open it, whatever the
-        // umask of whoever made it; they open it only to read it.
-        int notShared = 0;
-        if (st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666 && !io::fchmodNew(fd, (st.st_mode & 07777) | 0666)
-            && (st.st_mode & 0444) != 0444)
-            notShared = errno;
+        // umask of whoever made it: one of this user's made narrower (an
+        // earlier version's, say) is opened to them. They open it only to
+        // read it.
+        int notShared = created.notShared;
+        if (!created.made && st.st_uid == ::geteuid())
+            notShared = openToFolder(fd, st, lockFile);
         if (io::flock(fd, LOCK_EX | LOCK_NB)) {
             // The holder before us may have removed the file we opened: then
             // the lock is on a file nobody else will see, so start again.

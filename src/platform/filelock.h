@@ -13,7 +13,8 @@ namespace zp {
 
 // Keeps other instances of the program off a file while one of them reads,
 // changes and writes it back. The lock is held on "<file>.lock" beside it,
-// made readable and writable by every user of the folder (removed again on
+// made readable and writable by the users of the folder, as every new file
+// the program makes there (newFileRights()); removed again on
 // release; the system drops the lock of a killed process by itself). A
 // second instance waits a little for its turn and then gives up: failure()
 // says that the file is in use by another copy of the program, and whose

@@ -113,7 +113,8 @@ constexpr const char kDiskRefuses[] = "il disco non lo consente";
 const Words kWords[] = {
     {ENOSPC, "non c'è spazio sufficiente sul disco"},
     {EDQUOT, "non c'è spazio sufficiente sul disco"},
-    {EFBIG, "non c'è spazio sufficiente sul disco"},
+    // A file past the largest this disk (or this process) allows.
+    {EFBIG, "il file supererebbe la dimensione massima consentita su questo disco"},
     {EIO, "il disco ha segnalato un errore di lettura o scrittura", "il disco ha segnalato un errore di lettura",
      "il disco ha segnalato un errore di scrittura"},
     {EACCES, "i permessi del file non lo consentono"},
@@ -163,7 +164,15 @@ const Words kWords[] = {
     {ENETDOWN, "la rete non è raggiungibile"},
     {ENETUNREACH, "la rete non è raggiungibile"},
     {ENOKEY, "il file è cifrato e la sua chiave non è disponibile"},
-    {EILSEQ, "il nome del file non è valido su questo disco"},
+    {EKEYEXPIRED, "il file è cifrato e la sua chiave è scaduta"},
+    {EKEYREVOKED, "il file è cifrato e la sua chiave è stata revocata"},
+    {EKEYREJECTED, "il file è cifrato e la sua chiave è stata rifiutata"},
+    // A name the disk cannot hold; of a read, bytes it could not give back.
+    {EILSEQ, "il nome del file non è valido su questo disco", "il disco ha restituito dati non validi"},
+    {EPROTO, "il collegamento con il disco ha ricevuto una risposta non valida"},
+    {ETIME, "il disco non ha risposto in tempo"},
+    {ECANCELED, "l'operazione è stata annullata"},
+    {EMEDIUMTYPE, "il disco inserito non è di un tipo che si può usare"},
     {ENOBUFS, "la memoria non è sufficiente"},
 };
 
@@ -361,7 +370,6 @@ QString describeWriteProblem(const QString &kind, const QString &path, int error
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
         return it
             + QStringLiteral(" non può essere scritto: non c'è spazio sufficiente sul disco. Liberare spazio "
                              "e riprovare.");
@@ -528,15 +536,34 @@ QString describeTorn(int record)
                   : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
 }
 
-QString describeJournalKeptUnread(const QString &journal, bool rights)
+QString describeJournalKeptUnread(const QString &journal, bool rights, std::optional<int> torn)
 {
+    const QString record = !torn ? QString()
+        : *torn ? QStringLiteral("il record %1 dell'archivio potrebbe restare modificato in parte e ").arg(*torn)
+                : QStringLiteral("un record dell'archivio potrebbe restare modificato in parte e ");
     return (rights ? QStringLiteral("Non è stato possibile leggerne i permessi, che decidono se il file di recupero "
                                     "può essere applicato. ")
                    : QString())
         + QStringLiteral("Un salvataggio interrotto ha lasciato il file di recupero ")
         + QDir::toNativeSeparators(journal)
-        + QStringLiteral(", che è stato conservato: finché non può essere applicato, l'archivio si può consultare "
-                         "ma non modificare. Riprovare più tardi; se il problema persiste, verificare il disco.");
+        + QStringLiteral(", che è stato conservato: finché non può essere applicato, ") + record
+        + QStringLiteral("l'archivio si può consultare ma non modificare. Riprovare più tardi; se il problema "
+                         "persiste, verificare il disco.");
+}
+
+QString describe(const RecordReplaced &notice)
+{
+    return QStringLiteral("Un salvataggio interrotto aveva lasciato il file di recupero ")
+        + QDir::toNativeSeparators(notice.journal)
+        + QStringLiteral(" per il record %1 dell'archivio, ma l'archivio potrebbe non essere più il file per cui era "
+                         "stato scritto (copiato, spostato o modificato dopo l'interruzione), e il record potrebbe "
+                         "contenere un salvataggio successivo. Il record %1 è stato riportato com'era prima del "
+                         "salvataggio interrotto; quanto conteneva è stato conservato nel file ")
+              .arg(notice.record)
+        + QDir::toNativeSeparators(notice.kept)
+        + QStringLiteral(", che contiene quel solo record nel formato dell'archivio. Controllare il record %1 prima "
+                         "di modificarlo di nuovo.")
+              .arg(notice.record);
 }
 
 QString describeJournalKeptUntilWritable(int record, const QString &journal)

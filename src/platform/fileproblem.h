@@ -246,12 +246,24 @@ QString describeTorn(int record);
 
 // A journal `journal` kept because a read during the recovery failed
 // (`rights`: a read of the rights that decide whether it may be applied):
-// what became of it and of the archive meanwhile.
-QString describeJournalKeptUnread(const QString &journal, bool rights);
+// what became of it and of the archive meanwhile, and of `torn`, the
+// record it may have left partly written meanwhile (0: one not known;
+// none: nothing to say of a record).
+QString describeJournalKeptUnread(const QString &journal, bool rights, std::optional<int> torn = std::nullopt);
 
 // A journal `journal` of a save interrupted over record `record`, kept
 // because the archive may not be written now.
 QString describeJournalKeptUntilWritable(int record, const QString &journal);
+
+// A journal `journal` put back over record `record` of the archive, which
+// may not have been the very file it was written for: the record may have
+// held a save made since, and what it held was kept as `kept` first.
+struct RecordReplaced {
+    QString journal;
+    int record = 0;
+    QString kept;
+};
+QString describe(const RecordReplaced &notice);
 
 // A journal `path` (`kind`) of the file `target` (`targetKind`) that was
 // kept as `aside` instead of being applied, for what was found: someone

@@ -215,6 +215,15 @@ bool userMayWrite(uid_t uid, const FileRights &file)
     return userMayDo(uid, file, S_IWOTH);
 }
 
+bool namesAnyoneGiven(const QByteArray &list, unsigned want)
+{
+    const std::vector<ListEntry> entries = entriesOf(list);
+    for (const ListEntry &e : entries)
+        if ((e.tag == kListUser || e.tag == kListGroup) && gives(e.perm & maskOf(entries), want))
+            return true;
+    return false;
+}
+
 Distrust distrust(const FileRights &file, const FileRights &over, unsigned want, bool byMembers)
 {
     if (!file.known())

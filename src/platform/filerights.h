@@ -37,6 +37,10 @@ bool userMay(uid_t uid, const FileRights &file, unsigned want);
 unsigned ownGroupGrant(const FileRights &file);
 // Whether that user may write it; the owner (who may change the mode) always.
 bool userMayWrite(uid_t uid, const FileRights &file);
+// Whether the access list `list` (an access or a default one) gives a user
+// or group it names by an entry of their own all of `want` (rwx) within its
+// mask.
+bool namesAnyoneGiven(const QByteArray &list, unsigned want);
 
 // Some who may write a file: one user, the members of a group, every user
 // of the system, or every user but the members of a group (whom its entry

@@ -161,6 +161,67 @@ bool ownersOnly(const QString &path, uid_t owner)
         && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
 }
 
+NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList)
+{
+    NewFileRights rights;
+    if (!folder.known()) {
+        rights.unread = folder.error;
+        return rights;
+    }
+    // Making a file there takes writing and entering the folder.
+    const unsigned makes = S_IWOTH | S_IXOTH;
+    if ((folder.mode & makes) == makes) {
+        rights.mode = 0666;
+    } else if ((ownGroupGrant(folder) & makes) == makes) {
+        rights.mode = 0660;
+        rights.group = folder.group;
+    } else if (namesAnyoneGiven(defaultList, S_IWOTH)) {
+        rights.mode = 0660;
+        rights.byDefaultList = true;
+    }
+    return rights;
+}
+
+NewFileRights newFileRightsFor(const QString &path)
+{
+    // Not one of the calls a change makes: only read.
+    const int fd = ::open(QFile::encodeName(io::folderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return newFileRights(FileRights{0, 0, 0, {}, errno}, {});
+    FileRights folder = rightsOf(fd);
+    const auto defaultList = io::defaultAccessList(fd);
+    if (folder.known() && !defaultList)
+        folder.error = errno ? errno : EIO;
+    ::close(fd);
+    return newFileRights(folder, defaultList.value_or(QByteArray()));
+}
+
+int giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(int, mode_t))
+{
+    mode_t mode = rights.mode;
+    int error = 0;
+    struct stat st { };
+    if (rights.group
+        && (!io::fstat(fd, &st) || (st.st_gid != *rights.group && !io::fchown(fd, uid_t(-1), *rights.group)))) {
+        error = errno;
+        mode &= ~mode_t(070);
+    }
+    // Without the list, the group bits would be for whatever group the file
+    // was made with.
+    if (rights.byDefaultList) {
+        const auto list = io::accessList(fd);
+        if (!list || list->isEmpty()) {
+            error = list ? EOPNOTSUPP : errno;
+            mode &= ~mode_t(070);
+        }
+    }
+    if (!chmod(fd, mode))
+        error = errno;
+    if (rights.unread)
+        return rights.unread;
+    return rights.mode != 0600 ? error : 0;
+}
+
 int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, FileFailure *failure,
                     Creation *created)
 {
@@ -177,11 +238,11 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
     // file another instance makes meanwhile is opened as it is.
     for (int attempt = 0; fd < 0 && attempt < 3; ++attempt) {
         if (create) {
-            fd = io::open(name, plain | O_CREAT | O_EXCL, kSharedFileMode);
+            fd = io::open(name, plain | O_CREAT | O_EXCL, 0600);
             if (fd >= 0) {
-                // The umask must not keep the other users of the folder out;
+                // Then opened to the users of the folder, whatever the umask;
                 // a disk that refuses leaves the file as made, said by the caller.
-                const int notShared = io::fchmodNew(fd, kSharedFileMode) ? 0 : errno;
+                const int notShared = giveNewFileRights(fd, newFileRightsFor(path), io::fchmodNew);
                 if (created)
                     *created = {true, notShared};
                 break;

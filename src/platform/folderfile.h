@@ -18,7 +18,7 @@ namespace zp {
 // then fstat: a regular file only; an fstat that fails is a read that
 // failed, with its errno). Returns the descriptor, or -1 with why in
 // `failure`. `flags` as for open(): O_CREAT makes a missing file with the
-// mode every user of the folder needs, and `created`
+// rights its folder gives (newFileRights()), and `created`
 // then says whether this call made it (the caller syncs the folder);
 // O_CREAT | O_EXCL takes only a file this call made; O_TRUNC empties the
 // file once it is known to be a regular file. Opened for writing, a file
@@ -27,9 +27,10 @@ namespace zp {
 // errno ENOENT and an empty `failure`.
 struct Creation {
     bool made = false;
-    // The errno of the system's refusal to give the file made the shared
-    // mode (a disk that keeps no modes), 0 when it has it: the file is kept
-    // as made, usable by this user (see describeNotShared()).
+    // The errno of the system's refusal to give the file made the rights
+    // its folder gives (a disk that keeps no modes), 0 when it has them or
+    // nobody else may use the folder: the file is kept as made, usable by
+    // this user (see giveNewFileRights(), describeNotShared()).
     int notShared = 0;
 };
 int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, FileFailure *failure,
@@ -53,9 +54,44 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
 bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed, FileFailure *failure,
                 FileUse use = FileUse::Replace);
 
-// The mode of a file the program makes that several users share: readable
-// and writable by every user of the folder, whatever the umask.
-inline constexpr unsigned kSharedFileMode = 0666;
+// The rights of a new file the program makes in a folder (the archive, the
+// settings, the password store, a lock file): readable and writable by
+// exactly the users who may make files in that folder, whatever the umask.
+struct NewFileRights {
+    mode_t mode = 0600;
+    // The group its group bits are for (the folder's), given to the file
+    // where it is made with another: where this user cannot give it, the
+    // group gets nothing.
+    std::optional<gid_t> group;
+    // Its group bits are the mask of the access list the folder's default
+    // list gives it: a file made without one gets none.
+    bool byDefaultList = false;
+    // The errno of the folder's rights that could not be read: then the file
+    // is its owner's alone, and that is said.
+    int unread = 0;
+};
+
+// Decided from the folder's own rights (`folder`: mode, owner, group, access
+// list) and its default access list:
+// - every user may write in it (its others' bits, as 1777 or 0777): 0666;
+// - its group may (its group's bits, or the group's entry within the mask,
+//   as 2775): 0660, of that group;
+// - its default list gives a user or a group it names write: 0660, and the
+//   list the file starts with says what each of them gets;
+// - else (only its owner may, as 0755 or 0700), or where the folder's
+//   rights could not be read: 0600, its owner's alone.
+// A user or group the folder's access list names gets the files through its
+// default list, as with any program.
+NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList);
+// The same for a new file at `path`, its folder's rights read now.
+NewFileRights newFileRightsFor(const QString &path);
+// Gives `fd`, made for its owner alone, the `rights` decided for it in one
+// change of mode by `chmod` (the group first, while it is still its
+// owner's alone): never wider at any moment than at the end. The errno to
+// tell the user of (describeNotShared()), 0 for none: the rights that
+// could not be given, only where others than its owner may use the folder;
+// or the folder's rights that could not be read.
+int giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(int, mode_t));
 
 // Whether `path`, this `file`, is another user's in a folder where only
 // owners may rename or remove their files (the sticky bit) and that is not

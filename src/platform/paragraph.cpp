@@ -120,6 +120,30 @@ double visibleWidth(const Printer &printer, const QString &line)
     return printer.textWidth(trimBlanksRight(line));
 }
 
+// Where a word wider than a whole line is cut at `head`: moved back, where
+// the cut would carry only a character or two, so that the next line takes
+// at least a few of them (and never more than half the word): a number cut
+// near its end still reads as one.
+qsizetype cutCarryingAFew(const QString &text, qsizetype head)
+{
+    constexpr qsizetype kFewest = 5;
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == u' ')
+        ++start;
+    qsizetype end = text.indexOf(u' ', start);
+    if (end < 0)
+        end = text.size();
+    if (head <= start || head >= end)
+        return head;
+    const qsizetype carried = std::min(kFewest, (end - start) / 2);
+    if (end - head >= carried)
+        return head;
+    qsizetype moved = end - carried;
+    if (text.at(moved - 1).isHighSurrogate() && text.at(moved).isLowSurrogate())
+        --moved;
+    return moved > start ? moved : head;
+}
+
 void goOnAt(Printer &printer, double indent)
 {
     printer.newLine();
@@ -143,7 +167,7 @@ QStringList brokenToWidth(const Printer &printer, const QString &text, double fi
             continue;
         }
         if (head == 0 && here > 0) {
-            head = fittingLength(printer, rest, here + kSlack);
+            head = cutCarryingAFew(rest, fittingLength(printer, rest, here + kSlack));
         } else if (head == 0) {
             // No room at all: a word a line, none cut.
             const QList<qsizetype> ends = wordEnds(rest);

@@ -13,6 +13,7 @@ constexpr double kTwipsPerCm = 1440.0 / 2.54;
 constexpr double kEps = 1e-6;
 constexpr double kLeftMarginTw = 600;
 constexpr double kRightMarginTw = 900;
+constexpr double kPointTw = 20;
 
 } // namespace
 
@@ -160,7 +161,17 @@ double Printer::columnX(int column) const
 void Printer::tab(int column)
 {
     page();
-    const double target = deviceX(0) + std::max(0, column - 1) * measure_->averageCharWidth(font_);
+    moveTo(deviceX(0) + std::max(0, column - 1) * measure_->averageCharWidth(font_));
+}
+
+void Printer::tabTo(double x)
+{
+    page();
+    moveTo(deviceX(x));
+}
+
+void Printer::moveTo(double target)
+{
     const double here = x_ ? *x_ : deviceX(0);
     if (here > target + kEps)
         endLine();
@@ -181,6 +192,13 @@ double Printer::rightEdge() const
     if (area_.width() >= pageWidth_ - kEps)
         return std::numeric_limits<double>::infinity();
     return area_.width() / unit_ + scaleLeft_;
+}
+
+double Printer::narrowing() const
+{
+    // Less than a point is a device's rounding of the same area.
+    const double by = pageWidth_ - area_.width();
+    return by >= kPointTw ? by / unit_ : 0;
 }
 
 double Printer::textWidth(const QString &text) const

@@ -93,6 +93,9 @@ public:
     void tab(int column);
     // Where tab column n stands, in the current scale.
     double columnX(int column) const;
+    // Moves to `x` as tab() moves to a column: an x the line has already
+    // passed is taken on the next line.
+    void tabTo(double x);
     // Ends the current line (an empty line when nothing was printed on it).
     void newLine() { print(QString()); }
 
@@ -106,6 +109,10 @@ public:
     // than the page's own margins; none (infinity) on one that leaves the
     // page the area it was laid out for.
     double rightEdge() const;
+    // How much narrower the printable area is than the area the pages are
+    // laid out for, in the current scale: 0 on a printer that leaves the
+    // page all of it.
+    double narrowing() const;
 
     // The width of `text` in the current font and unit (the widest line when
     // it holds line breaks); nothing is printed.
@@ -155,6 +162,7 @@ private:
     void reach(double top, double bottom);
     double lineHeightTw() const;
     void drawRun(const QString &run);
+    void moveTo(double targetTw);
     void endLine();
 
     std::unique_ptr<PrintSink> sink_;

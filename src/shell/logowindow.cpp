@@ -3,15 +3,14 @@
 #include "shell/logoeffects.h"
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
+#include "toolkit/placement.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QTimer>
 
 namespace zp {
@@ -94,10 +93,7 @@ LogoWindow::LogoWindow(QWidget *parent)
     dissolveTimer_->setInterval(kFrameMs);
     connect(dissolveTimer_, &QTimer::timeout, this, &LogoWindow::dissolveFrame);
 
-    if (QScreen *s = QGuiApplication::primaryScreen()) {
-        const QSize screen = s->geometry().size();
-        move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
-    }
+    centreOnScreen(this);
 }
 
 LogoWindow::~LogoWindow() = default;

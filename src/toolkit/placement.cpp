@@ -1,5 +1,6 @@
 #include "toolkit/placement.h"
 
+#include "platform/widgets/windowplace.h"
 #include "toolkit/scaling.h"
 #include "toolkit/wholeobject.h"
 
@@ -40,11 +41,8 @@ void centreOnScreen(QWidget *window)
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame is centred, and never put past the area's top or left.
     const QRect area = screen->availableGeometry();
-    const QSize outer = window->size().grownBy(frameMargins(window));
-    window->move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                 area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    centreFrame(window, area, area, frameMargins(window));
 }
 
 void centreContainer(QWidget *window, QWidget *container)

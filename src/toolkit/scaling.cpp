@@ -1,5 +1,7 @@
 #include "toolkit/scaling.h"
 
+#include "platform/widgets/windowplace.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -209,19 +211,6 @@ void fitInside(QWidget *window, const QRect &area, const QMargins &margins)
 
 namespace {
 
-QMargins &lastFrame()
-{
-    static QMargins m;
-    return m;
-}
-
-QMargins ownFrame(const QWidget *w)
-{
-    const QRect g = w->geometry();
-    const QRect f = w->frameGeometry();
-    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-}
-
 class OnScreen : public QObject
 {
 public:
@@ -257,14 +246,9 @@ private:
         const QRect area = s->availableGeometry();
         fitInside(window_, area, used_);
         // Where a window manager puts a window is its own affair, and may run
-        // past the screen's edge: a window nobody placed opens centred. Qt
-        // has made it but not yet framed it, so it takes the place given as
-        // that of its inside.
-        if (!placed(window_) && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            const QSize outer = window_->size().grownBy(used_);
-            window_->move(area.x() + std::max(0, (area.width() - outer.width()) / 2) + used_.left(),
-                          area.y() + std::max(0, (area.height() - outer.height()) / 2) + used_.top());
-        }
+        // past the screen's edge: a window nobody placed opens centred.
+        if (!placed(window_) && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            centreFrame(window_, area, area, used_);
     }
 
     QWidget *window_;
@@ -275,13 +259,7 @@ private:
 
 QMargins frameMargins(const QWidget *window)
 {
-    if (window->windowFlags() & Qt::FramelessWindowHint)
-        return QMargins();
-    const QMargins own = ownFrame(window);
-    if (own.isNull())
-        return lastFrame();
-    lastFrame() = own;
-    return own;
+    return expectedFrame(window);
 }
 
 void keepOnScreen(QWidget *window)

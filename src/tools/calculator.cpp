@@ -25,6 +25,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace zp {
 
 namespace {
@@ -428,15 +430,27 @@ void TaxCodeCalculator::importFromArchive()
 
 void printTaxCodeCard(Printer &p, const TaxCodeCard &card)
 {
+    constexpr double kTwipsPerCm = 1440 / 2.54;
+    constexpr double kTwipsPerPixel = 15; // a picture prints at 96 pixels to the inch
     p.setScaleMode(Printer::ScaleMode::Centimetres);
     const double x0 = (21 - p.scaleWidth()) / 2 + 1;
     const double y0 = (28 - p.scaleHeight()) / 2 + 1.2;
     p.print(QString(), false); // opens the page
     p.setColor(Qt::black);
-    const double frameRight = 19; // a fixed point of the page, as the second corner
+    // A fixed point of the page as the second corner, or the printable
+    // area's right edge where that lies nearer.
+    const double frameRight = std::min(19.0, p.scaleWidth());
     p.drawRectangle(x0, y0, frameRight, 14);
     p.setScaleMode(Printer::ScaleMode::Centimetres);
     p.drawPicture(card.emblem, x0 + 0.5, y0 + 0.5);
+    // On an area narrower than the card was laid out for, the code, the
+    // labels and the values move left as far as the frame lost of its
+    // width, but never over the emblem, so that they keep their room.
+    const double laidOutWidth = p.scaleWidth() + p.narrowing();
+    const double laidOutX0 = (21 - laidOutWidth) / 2 + 1;
+    const double lost = (std::min(19.0, laidOutWidth) - laidOutX0) - (frameRight - x0);
+    const double pastEmblem = 0.5 + card.emblem.width() * kTwipsPerPixel / kTwipsPerCm + 0.5;
+    const double shift = std::clamp(lost, 0.0, std::max(0.0, 5.2 - pastEmblem));
     // Every text ends inside the frame, as far from it as the emblem: a
     // longer one prints smaller, down to 6 pt, and only then is cut.
     auto at = [&p, frameRight](double x, double y, const QString &text) {
@@ -449,7 +463,7 @@ void printTaxCodeCard(Printer &p, const TaxCodeCard &card)
     f.size = 18;
     f.bold = true;
     p.setFont(f);
-    at(x0 + 5.2, y0 + 1.5, card.code);
+    at(x0 + 5.2 - shift, y0 + 1.5, card.code);
     f.size = 10;
     const QList<QPair<QString, QString>> rows = {{QStringLiteral("Cognome :"), card.surname},
                                                  {QStringLiteral("Nome :"), card.givenName},
@@ -460,10 +474,10 @@ void printTaxCodeCard(Printer &p, const TaxCodeCard &card)
     for (const auto &[label, value] : rows) {
         f.bold = true;
         p.setFont(f);
-        at(x0 + 5.2, y, label);
+        at(x0 + 5.2 - shift, y, label);
         f.bold = false;
         p.setFont(f);
-        at(x0 + 9.2, y, value);
+        at(x0 + 9.2 - shift, y, value);
         y += 1.5;
     }
     at(x0 + 0.5, y0 + 11.0, card.sentence);

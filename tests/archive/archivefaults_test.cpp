@@ -38,9 +38,8 @@ TEST_F(ArchiveFaultsTest, SaveThatDoesNotFitLeavesTheArchiveAsItWasAndSaysSo)
     }
     EXPECT_EQ(fake.lastText(),
               "Il Sistema non permette di salvare i dati.\r\n\r\nIl file di archivio "
-                  + QDir::toNativeSeparators(ArchiveFile::path())
-                  + " non può essere scritto: non c'è spazio sufficiente sul disco. Liberare "
-                    "spazio e riprovare.");
+                  + QDir::toNativeSeparators(ArchiveFile::path()) + " non può essere scritto: " + reasonOf(EFBIG)
+                  + ".");
     EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
     EXPECT_EQ(pos(w), "");
     EXPECT_EQ(w->boxText(F::Surname), "Rossi");

@@ -171,14 +171,31 @@ protected:
 // A killed save left its journal; whatever archive stands beside it now gets
 // the old record back only if it is of the same length and its record holds
 // what that save left in it, the very file or one copied with its folder.
-// Any other journal is renamed aside and the archive is left as it is.
+// Where it may not be the very file, unchanged since (a copy, a disk mounted
+// again), the record may hold a later save made of the same bytes: what it
+// held is kept in a file the notice names before the old record goes back.
+// Any other journal is renamed aside and the archive is left as it is, said
+// to be as it was only where the record holds nothing that save wrote.
 TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
 {
     const QByteArray journal = deadSaveJournal();
     ASSERT_FALSE(journal.isEmpty());
     const QByteArray torn = tornArchive();
-    const QByteArray whollyNew = person("A", "NA", "TA").bytes() + nuovo().bytes() + person("C", "NC", "TC").bytes();
+    const QByteArray first = person("A", "NA", "TA").bytes(), second = person("B", "NB", "TB").bytes(),
+                     third = person("C", "NC", "TC").bytes();
+    const QByteArray whollyNew = first + nuovo().bytes() + third;
+    // Saved after the torn save in a copy of the archive alone: the old
+    // surname with the new record's other half, every byte the old one or
+    // the new one; and one that kept the torn surname and changed a field.
+    const QByteArray laterSave = first + second.left(L / 2) + nuovo().bytes().mid(L / 2) + third;
+    ArchiveRecord overTorn = ArchiveRecord::fromBytes(torn.mid(L, L));
+    overTorn.setField(F::GivenName, "Luca");
+    const QByteArray savedOverTorn = first + overTorn.bytes() + third;
+    // The same journal as an earlier build wrote it: the old record only.
+    QByteArray older = QByteArray("ZPJ1") + journal.mid(4, 12) + journal.mid(32, L) + QByteArray(8, '\0');
+    older = closed(older);
     const QString aside = "Archivio.zlv-journal.non-applicato";
+    const QString kept = "Archivio.zlv.record-2.sostituito";
     auto inPlace = [&](const QByteArray &bytes) {
         // The same file, written over where it lies.
         return [this, bytes] {
@@ -206,72 +223,121 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
                       0);
         };
     };
+    enum Outcome {
+        Applied,  // silently: the record as the journal's save found it, or kept as that save left it whole
+        Replaced, // applied, what the record held kept in a file the notice names
+        AsItWas,  // set aside, the archive said to be as it was
+        MayBeTorn // set aside, record 2 said to be maybe partly written
+    };
     const struct {
         const char *what;
         std::function<void()> archive;
         QByteArray journal;
         QStringList expected;
-        bool setAside;
-        bool asItWas = false; // set aside, said to have left the archive as it was
+        Outcome outcome;
+        QByteArray keptBytes = {}; // Replaced: what the file holds
     } cases[] = {
-        {"record torn by the save", inPlace(torn), journal, {"A", "B", "C"}, false},
-        {"record not yet touched", inPlace(writeArchive({"A", "B", "C"})), journal, {"A", "B", "C"}, false},
-        {"record wholly new: the save reached the file", inPlace(whollyNew), journal, {"A", "NUOVO", "C"}, false},
-        {"same file, disk mounted again", inPlace(torn), onAnotherDevice(journal), {"A", "B", "C"}, false},
+        {"record torn by the save", inPlace(torn), journal, {"A", "B", "C"}, Applied},
+        {"record not yet touched", inPlace(writeArchive({"A", "B", "C"})), journal, {"A", "B", "C"}, Applied},
+        {"record wholly new: the save reached the file", inPlace(whollyNew), journal, {"A", "NUOVO", "C"}, Applied},
+        {"same file, disk mounted again",
+         inPlace(torn),
+         onAnotherDevice(journal),
+         {"A", "B", "C"},
+         Replaced,
+         torn.mid(L, L)},
         // The folder copied or moved after a torn save: another inode, the
-        // same records. What the record holds says whose journal it is.
-        {"folder copied after the torn save", copiedIn(torn), journal, {"A", "B", "C"}, false},
-        {"folder copied to a disk mounted again", copiedIn(torn), onAnotherDevice(journal), {"A", "B", "C"}, false},
-        {"folder copied after the save reached the file", copiedIn(whollyNew), journal, {"A", "NUOVO", "C"}, false},
-        {"another archive copied in", copiedIn(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, true, true},
-        {"other records written over it", inPlace(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, true, true},
-        {"archive longer since",
-         inPlace(writeArchive({"A", "X", "C", "D"})),
+        // same records. What the record holds says whose journal it is, but
+        // not whether a save was made in the copy since.
+        {"folder copied after the torn save", copiedIn(torn), journal, {"A", "B", "C"}, Replaced, torn.mid(L, L)},
+        {"folder copied to a disk mounted again",
+         copiedIn(torn),
+         onAnotherDevice(journal),
+         {"A", "B", "C"},
+         Replaced,
+         torn.mid(L, L)},
+        {"archive alone copied, saved there from old and new bytes",
+         copiedIn(laterSave),
          journal,
-         {"A", "X", "C", "D"},
-         true,
-         true},
+         {"A", "B", "C"},
+         Replaced,
+         laterSave.mid(L, L)},
+        {"folder copied after the save reached the file", copiedIn(whollyNew), journal, {"A", "NUOVO", "C"}, Applied},
+        {"another archive copied in", copiedIn(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, AsItWas},
+        {"other records written over it", inPlace(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, AsItWas},
+        {"archive longer since", inPlace(writeArchive({"A", "X", "C", "D"})), journal, {"A", "X", "C", "D"}, AsItWas},
         // Torn as the journal's save tears, but longer: not applied, and
         // never said to be as it was.
         {"torn record in an archive longer since",
          inPlace(torn + person("D").bytes()),
          journal,
          {"A", "NUOVO", "C", "D"},
-         true,
-         false},
-        {"journal cut short", inPlace(writeArchive({"A", "X", "C"})), journal.chopped(1), {"A", "X", "C"}, false},
+         MayBeTorn},
+        {"archive alone copied, saved there over the torn surname",
+         copiedIn(savedOverTorn),
+         journal,
+         {"A", "NUOVO", "C"},
+         MayBeTorn},
+        {"journal cut short", inPlace(writeArchive({"A", "X", "C"})), journal.chopped(1), {"A", "X", "C"}, Applied},
         // A damaged journal proves nothing of the archive.
         {"journal with one byte wrong",
          inPlace(torn),
          QByteArray(journal).replace(40, 1, "?"),
          {"A", "NUOVO", "C"},
-         true,
-         false},
+         MayBeTorn},
+        // An earlier build's journal knows the old record only: anything
+        // else in its place may hold part of that save.
+        {"earlier journal, record as it was", inPlace(writeArchive({"A", "B", "C"})), older, {"A", "B", "C"}, Applied},
+        {"earlier journal, record torn", inPlace(torn), older, {"A", "NUOVO", "C"}, MayBeTorn},
+        {"earlier journal, other records written over it",
+         inPlace(writeArchive({"A", "X", "C"})),
+         older,
+         {"A", "X", "C"},
+         MayBeTorn},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         emptyFolder();
         writeArchive({"A", "B", "C"});
-        c.archive();
+        // The journal first, as a save writes it, then what became of the archive.
         writeProgramFile("Archivio.zlv-journal", c.journal);
+        c.archive();
         // Even an opening only to browse.
         ArchiveFile a;
-        ASSERT_TRUE(a.open()) << c.what;
-        EXPECT_EQ(a.read(2)->field(F::Surname), c.expected[1]) << c.what;
+        ASSERT_TRUE(a.open());
+        EXPECT_EQ(a.read(2)->field(F::Surname), c.expected[1]);
         a.close();
-        EXPECT_EQ(surnames(), c.expected) << c.what;
+        EXPECT_EQ(surnames(), c.expected);
         const QString notice = ArchiveFile::takeSetAsideNotice();
-        if (c.setAside) {
-            EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside})) << c.what;
-            EXPECT_EQ(readProgramFile(aside), c.journal) << c.what << ": nothing lost";
+        const QString replacedNotice = ArchiveFile::takeReplacedNotice();
+        switch (c.outcome) {
+        case Applied:
+            EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
+            EXPECT_EQ(notice + replacedNotice, QString());
+            break;
+        case Replaced:
+            EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", kept}));
+            EXPECT_EQ(readProgramFile(kept), c.keptBytes) << "nothing lost";
+            EXPECT_EQ(modeOf(programFile(kept)), modeOf(ArchiveFile::path()));
+            EXPECT_TRUE(replacedNotice.contains("il record 2 dell'archivio, ma l'archivio potrebbe non essere più il "
+                                                "file per cui era stato scritto"))
+                << replacedNotice.toStdString();
+            EXPECT_TRUE(replacedNotice.contains("conservato nel file " + QDir::toNativeSeparators(programFile(kept))))
+                << replacedNotice.toStdString();
+            EXPECT_EQ(notice, QString());
+            break;
+        case AsItWas:
+        case MayBeTorn:
+            EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside}));
+            EXPECT_EQ(readProgramFile(aside), c.journal) << "nothing lost";
             // Said to be as it was only where its record was read and holds
             // nothing of the journal's; else the record it names is.
-            EXPECT_EQ(notice.contains("l'archivio è rimasto com'era"), c.asItWas) << notice.toStdString();
+            EXPECT_EQ(notice.contains("l'archivio è rimasto com'era"), c.outcome == AsItWas) << notice.toStdString();
             EXPECT_EQ(notice.contains("il record 2 dell'archivio, che il file di recupero indica, potrebbe esserne "
                                       "rimasto modificato in parte"),
-                      !c.asItWas)
+                      c.outcome == MayBeTorn)
                 << notice.toStdString();
-        } else {
-            EXPECT_EQ(folder(), QStringList{"Archivio.zlv"}) << c.what;
+            break;
         }
     }
     // A second journal set aside does not take the first one's name.
@@ -365,7 +431,10 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
         const QString notice = ArchiveFile::takeSetAsideNotice();
         if (c.applied) {
             EXPECT_EQ(readProgramFile("Archivio.zlv"), pirate + before.mid(L));
-            EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
+            // Written after the archive last changed: what record 1 held is
+            // kept beside it.
+            EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", "Archivio.zlv.record-1.sostituito"}));
+            EXPECT_EQ(readProgramFile("Archivio.zlv.record-1.sostituito"), before.left(L));
             EXPECT_TRUE(notice.isEmpty());
         } else {
             EXPECT_EQ(readProgramFile("Archivio.zlv"), before);
@@ -488,16 +557,22 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
     auto accessLists = [](const char *of) {
         return [of] { io::failAccessLists(EIO, [of](const QByteArray &path) { return path.endsWith(of); }); };
     };
+    // The record the torn save may have left partly written, where it is known.
+    const QString record2 = "il record 2 dell'archivio potrebbe restare modificato in parte e ";
     const struct {
         const char *what;
         std::function<void()> fail;
         QString file;
         bool ofRights = false;
+        QString record = "un record dell'archivio potrebbe restare modificato in parte e ";
     } cases[] = {
         {"the journal's own read", reads("/Archivio.zlv-journal"), theFile("file di recupero", journal)},
-        {"the read of the record it names", reads("/Archivio.zlv"), theFile("file di archivio", ArchiveFile::path())},
-        {"the journal's rights", accessLists("/Archivio.zlv-journal"), theFile("file di recupero", journal), true},
-        {"the archive's rights", accessLists("/Archivio.zlv"), theFile("file di archivio", ArchiveFile::path()), true},
+        {"the read of the record it names", reads("/Archivio.zlv"), theFile("file di archivio", ArchiveFile::path()),
+         false, record2},
+        {"the journal's rights", accessLists("/Archivio.zlv-journal"), theFile("file di recupero", journal), true,
+         record2},
+        {"the archive's rights", accessLists("/Archivio.zlv"), theFile("file di archivio", ArchiveFile::path()), true,
+         record2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -508,9 +583,10 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
         const QByteArray journalBytes = readProgramFile("Archivio.zlv-journal");
         const QString why = c.file + " non può essere letto: il disco ha segnalato un errore di lettura."
             + (c.ofRights ? rights : QString()) + " Un salvataggio interrotto ha lasciato il file di recupero "
-            + QDir::toNativeSeparators(journal)
-            + ", che è stato conservato: finché non può essere applicato, l'archivio si può consultare ma non "
-              "modificare. Riprovare più tardi; se il problema persiste, verificare il disco.";
+            + QDir::toNativeSeparators(journal) + ", che è stato conservato: finché non può essere applicato, "
+            + c.record
+            + "l'archivio si può consultare ma non modificare. Riprovare più tardi; se il problema persiste, "
+              "verificare il disco.";
         ArchiveFile::takeSetAsideNotice();
         fake.messages.clear();
         c.fail();
@@ -518,9 +594,17 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
             ArchiveFile a;
             EXPECT_TRUE(a.open()); // to browse
             ASSERT_TRUE(a.failure());
-            EXPECT_EQ(describe(*a.failure()), why);
+            EXPECT_EQ(describe(*a.failure()), why) << describe(*a.failure()).toStdString();
         }
+        // Said once when the archive is opened, however often it is browsed.
         ArchiveWindow *w = open();
+        trigger(w, "mnuUltimo");
+        trigger(w, "mnuPrimo");
+        EXPECT_EQ(std::count_if(fake.messages.begin(), fake.messages.end(),
+                                [&](const RecordedMessage &m) {
+                                    return m.title == "Zelvano Pro - Salvataggio interrotto" && m.text == why;
+                                }),
+                  1);
         w->setBoxText(F::Surname, "Rossi");
         trigger(w, "mnuSalva");
         EXPECT_EQ(fake.lastText(), "Il Sistema non permette di salvare i dati.\r\n\r\n" + why);
@@ -572,18 +656,25 @@ TEST_F(ArchiveJournalTest, TornSaveOnADiskMountedReadOnlyIsToldAsInterrupted)
     }
     writeProgramFile("Archivio.zlv", torn);
     writeProgramFile("Archivio.zlv-journal", journalBytes);
+    const QString said = theFile("file di archivio", ArchiveFile::path())
+        + " non può essere modificato: il disco è protetto dalla scrittura. Un salvataggio dell'archivio è "
+          "stato interrotto: il record 2 dell'archivio, che il file di recupero indica, potrebbe esserne "
+          "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo. Il file di recupero "
+        + QDir::toNativeSeparators(ArchiveFile::journalPath())
+        + " è stato conservato: sarà applicato quando l'archivio si potrà modificare.";
     ArchiveFile a;
     io::armFault(opening, io::Fault::Error, EROFS);
     EXPECT_FALSE(a.openForChange());
     io::disarm();
     ASSERT_TRUE(a.failure());
-    EXPECT_EQ(describe(*a.failure()),
-              theFile("file di archivio", ArchiveFile::path())
-                  + " non può essere modificato: il disco è protetto dalla scrittura. Un salvataggio dell'archivio è "
-                    "stato interrotto: il record 2 dell'archivio, che il file di recupero indica, potrebbe esserne "
-                    "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo. Il file di recupero "
-                  + QDir::toNativeSeparators(ArchiveFile::journalPath())
-                  + " è stato conservato: sarà applicato quando l'archivio si potrà modificare.");
+    EXPECT_EQ(describe(*a.failure()), said);
+    EXPECT_EQ(ArchiveFile::takeKeptNotice(), QString()) << "the change says it";
+    // An opening to browse says it at once, though it goes through.
+    io::armFault(opening, io::Fault::Error, EROFS);
+    EXPECT_TRUE(a.open());
+    io::disarm();
+    EXPECT_EQ(ArchiveFile::takeKeptNotice(), said);
+    a.close();
     EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journalBytes);
     ASSERT_TRUE(a.openForChange());
     a.close();
@@ -962,11 +1053,12 @@ TEST_F(ArchiveJournalTest, ArchiveMadeWithoutAFolderSyncIsSyncedByTheNextSaveInA
 
 // On a disk that keeps no modes the archive made stays as it was made,
 // usable by this user, and the window says once, naming it, that the other
-// users of the folder cannot write it; so is its lock file, made anew by
-// every change, that they could not open.
+// users of the folder (one every user may write) cannot write it; so is its
+// lock file, made anew by every change, that they could not open.
 TEST_F(ArchiveJournalTest, ArchiveMadeOnADiskThatRefusesModesIsUsedAndSaidOnce)
 {
     QFile::remove(ArchiveFile::path());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
     ::umask(077);
     io::failModes(EPERM);
     ArchiveWindow *w = open();
@@ -1076,7 +1168,7 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
     ArchiveFile made;
     ASSERT_TRUE(made.open());
     made.close();
-    EXPECT_EQ(modeOf(ArchiveFile::path()), 0666u) << "made by the program";
+    EXPECT_EQ(modeOf(ArchiveFile::path()), 0600u) << "made by the program in a folder only its owner may write";
 
     writeArchive({"A", "B", "C"});
     ASSERT_EQ(::chmod(QFile::encodeName(ArchiveFile::path()).constData(), 0664), 0);

@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "platform/printer_recording.h"
 #include "platform/widgets/qtprintsink.h"
+#include "support/fullsheet.h"
 #include "support/pdftext.h"
 #include "support/sinks.h"
 #include "support/testenv.h"
@@ -331,151 +332,58 @@ TEST(ArchivePdf, ListLinesKeepTownAndNumbers)
 }
 
 // A surname that fills its box leaves the given name no room: the surname
-// gives up its end so that the given name keeps at least its initial. A
-// surname holding " - " is the name's start all the same, in the default
-// list and in a phone list.
+// gives up its end so that the given name keeps at least its initial. The
+// name ends where the surname and the given name end, whatever they hold:
+// a surname or a given name holding " - " keeps the name's start, its
+// town and its record number whole, in the default list and in a phone
+// list, on the normal area and at 75 pt borders.
 TEST(ArchivePdf, AListCuttingALongNameKeepsTheSurnamesStartAndTheGivenNamesInitial)
 {
     const struct {
-        QString surname, given, tail, start, end;
+        QString surname, given, tail;
+        QString start, end;     // of the name, on the normal area
+        QString start75, end75; // at 75 pt borders
     } cases[] = {
         {"CAMPOFREGOSO DELLA ROVERE MASS", "Giovanni Battista", " - CASTELNUOVO DI GARFAGNANA (Rec. 4)",
-         "CAMPOFREGOSO DELLA", u"… G…"_qs},
+         "CAMPOFREGOSO DELLA", u"… G…"_qs, "CAMPOFREGOS", u"… G…"_qs},
         {"DE' MEDICI - TORNABUONI", "MARIA LUCREZIA BENEDETTA ANNA", " - CASTELNUOVO DI GARFAGNANA (Rec. 77)",
-         "DE' MEDICI - TORNABUONI MARIA", u"…"_qs},
+         "DE' MEDICI - TORNABUONI MARIA", u"…"_qs, "DE' MEDICI - T", u"… M…"_qs},
         {"DE' MEDICI - TORNABUONI", "MARIA LUCREZIA BENEDETTA ANNA", " - Tel. Cell.: +39 333 1234567 / 8",
-         "DE' MEDICI - TORNABUONI MARIA", u"…"_qs},
+         "DE' MEDICI - TORNABUONI MARIA", u"…"_qs, "DE' MEDICI - TORNABUONI MARIA", u"…"_qs},
+        {"SANSEVERINO DI BISIGNANO PIO", "ANNA - MARIA FRANCESCA", " - CASTIGLIONE DELLE STIVIERE (Rec. 14)",
+         "SANSEVERINO DI BISIGNANO PIO ANNA", u"…"_qs, "SANSEVERINO DI", u"… A…"_qs},
+        {"SANSEVERINO DI BISIGNANO PIO", "ANNA - MARIA FRANCESCA", " - Tel. Uff.: +39 051 6871234",
+         "SANSEVERINO DI BISIGNANO PIO ANNA - MARIA", u"…"_qs, "SANSEVERINO DI BISIGNANO PIO", u"…"_qs},
     };
     QStringList entries{"Rossi Mario - Roma (Rec. 1)"};
-    QList<qsizetype> surnames{5};
+    QList<EntryName> names{{5, 5}};
     for (const auto &c : cases) {
         entries << c.surname + ' ' + c.given + c.tail;
-        surnames << c.surname.size();
+        names.append({c.surname.size(), c.given.size()});
     }
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("lista.pdf");
-    {
-        Printer p(openPdfPrinter(pdf));
-        composeArchiveList(p, entries, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)), surnames);
+    for (const double border : {0.0, 1300.0}) {
+        SCOPED_TRACE(border);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("lista.pdf");
+        {
+            Printer p(std::make_unique<WideBorderSink>(openPdfPrinter(pdf), QMarginsF(border, 0, border, 0)));
+            composeArchiveList(p, entries, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)), names);
+        }
+        const QStringList rows = pdfText(pdf).split('\n');
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.tail.toStdString());
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                                          [&](const QString &r) { return r.simplified().endsWith(c.tail); });
+            ASSERT_NE(row, rows.end()) << pdfText(pdf).toStdString();
+            const QString line = row->simplified();
+            EXPECT_TRUE(line.startsWith(border > 0 ? c.start75 : c.start)) << line.toStdString();
+            EXPECT_TRUE(line.endsWith((border > 0 ? c.end75 : c.end) + c.tail)) << line.toStdString();
+        }
+        EXPECT_TRUE(pdfText(pdf).contains("Rossi Mario - Roma (Rec. 1)"));
+        const double right = printableRightPt() - border / 20;
+        for (const PdfWord &w : pdfWords(pdf))
+            EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
     }
-    const QStringList rows = pdfText(pdf).split('\n');
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.tail.toStdString());
-        const auto row =
-            std::find_if(rows.begin(), rows.end(), [&](const QString &r) { return r.simplified().endsWith(c.tail); });
-        ASSERT_NE(row, rows.end()) << pdfText(pdf).toStdString();
-        const QString line = row->simplified();
-        EXPECT_TRUE(line.startsWith(c.start)) << line.toStdString();
-        EXPECT_TRUE(line.endsWith(c.end + c.tail)) << line.toStdString();
-    }
-    EXPECT_TRUE(pdfText(pdf).contains("Rossi Mario - Roma (Rec. 1)"));
-}
-
-// Every field holding a long value such as people really write, within its
-// box's width; the texts of many lines hold a family of ten and long lists.
-SheetValues fullSheet()
-{
-    const QList<QPair<F, QString>> values = {
-        {F::Surname, "Dell'Acqua Bianchi Fontana De'"},
-        {F::GivenName, "Maria Ludovica Benedetta Anna"},
-        {F::ProfessionalOrder, "Ordine dei Medici Chirurghi e degli Odontoiatri di Bologna"},
-        {F::Company, u"Società Cooperativa Agricola Valle del Reno a r.l."_qs},
-        {F::BirthPlace, "San Giovanni in Persiceto (BO)"},
-        {F::BirthDate, "27/09/1977"},
-        {F::Street, "Via della Circonvallazione Nuova dei Martiri Uniti"},
-        {F::HouseNumber, "128/B int.14"},
-        {F::Town, "Castelnuovo di Garfagnana (LU)"},
-        {F::Province, "LU"},
-        {F::PostCode, "55032"},
-        {F::Country, u"Città del Vaticano"_qs},
-        {F::TaxCode, "DLLMLD77P67G467X"},
-        {F::VatNumber, "IT 01234567890 (BO)"},
-        {F::HomePhone, "+39 051 6871234 int2"},
-        {F::OfficePhone, "+39 051 6871235 int3"},
-        {F::Fax, "+39 051 6871236 fax1"},
-        {F::MobilePhone, "+39 333 1234567 cel6"},
-        {F::Email, "maria.ludovica.dellacqua@studiolegalefontana.bo.it"},
-        {F::WebPage,
-         "https://www.studiolegaleassociato-dellacquabianchi.it/chi-siamo/avvocati/maria-ludovica-"
-         "benedetta-dellacqua-bianchi-fontana/curriculum-vitae-e-pubblicazioni-scientifiche/diritto-"
-         "civile-e-commerciale"},
-        {F::MaritalStatus,
-         "Coniugata con Giovanni Battista Campofregoso della Rovere dal 14 settembre 2002, con "
-         "matrimonio celebrato con rito concordatario nella chiesa parrocchiale di San Matteo "
-         "della Decima"},
-        {F::MilitaryService,
-         u"Non soggetta agli obblighi di leva in quanto appartenente al sesso femminile, ai "
-         "sensi della normativa vigente al compimento del diciottesimo anno di età, come da "
-         "certificato del distretto militare"_qs},
-        {F::EducationTitle,
-         u"Laurea magistrale a ciclo unico in Giurisprudenza conseguita presso l'Alma Mater "
-         "Studiorum Università di Bologna il 18 luglio 2001 con la votazione di 110 su 110 e lode "
-         "e dignità di stampa della tesi"_qs},
-        {F::PublicRegisters,
-         "Albo degli Avvocati di Bologna dal 2004, Albo Speciale dei Cassazionisti dal 2017, "
-         "Elenco dei difensori abilitati al patrocinio a spese dello Stato, Registro dei "
-         "revisori legali presso il Ministero"},
-        {F::Associations,
-         "Associazione Nazionale Forense, sezione di Bologna; Camera Civile di Bologna; "
-         "Associazione Italiana Giovani Avvocati; Lega Italiana per la Lotta contro i Tumori, "
-         "sezione provinciale di Bologna"},
-        {F::PensionCategory,
-         u"Pensione di reversibilità INPS categoria VO, gestione dei lavoratori dipendenti del "
-         "settore privato, decorrente dal primo gennaio duemilaventidue, accreditata mensilmente "
-         "sul conto corrente"_qs},
-        {F::PensionOffice, "Sede INPS di Bologna Nord, via Gramsci 6, sportello 4"},
-        {F::PensionCertificateNumber, "12345678/VO/BO del 01/01/2022, matricola 98765"},
-        {F::ProfessionalQualifications,
-         "Abilitazione all'esercizio della professione forense conseguita presso la Corte d'Appello di Bologna "
-         "nella sessione 2003; mediatrice civile e commerciale accreditata presso il Ministero della Giustizia; "
-         "curatrice fallimentare iscritta nell'elenco del Tribunale di Bologna; docente a contratto"},
-        {F::IdCardNumber, u"CA12345AB, carta d'identità elettronica (CIE)"_qs},
-        {F::IdCardIssuer, "San Giovanni in Persiceto, Ufficio Anagrafe"},
-        {F::IdCardIssueDate, "01/01/2021"},
-        {F::IdCardExpiryDate, "31/12/2031"},
-        {F::OtherDocTypeAndNumber,
-         u"Passaporto ordinario numero YA1234567 rilasciato dalla Questura di Bologna, "
-         "con validità decennale per tutti i paesi del mondo, corredato di visto consolare "
-         "per soggiorni di lunga durata"_qs},
-        {F::OtherDocIssuer, "Questura di Bologna, Ufficio Passaporti, piazza"},
-        {F::OtherDocIssueDate, "15/03/2024"},
-        {F::OtherDocExpiryDate, "29/10/2033"},
-        {F::DrivingLicenceNumber, "BO5123456X, categorie A2 e B con codice 01.01"},
-        {F::DrivingLicenceIssuer, "Prefettura - Ufficio Territoriale del Governo"},
-        {F::DrivingLicenceIssueDate, "02/02/2022"},
-        {F::DrivingLicenceExpiryDate, "30/11/2032"},
-        {F::CreditCardNumber, "5355 0000 1234 5678"},
-        {F::CreditCardType, "Mastercard Gold aziendale a saldo mensile con rate"},
-        {F::CreditCardExpiry, "09/2034"},
-    };
-    SheetValues v;
-    for (const auto &[field, value] : values) {
-        EXPECT_LE(value.size(), fieldInfo(field).width) << int(field);
-        v[field] = value;
-    }
-    QStringList family;
-    for (int i = 1; i <= 10; ++i)
-        family << u"Familiare%1 Dell'Acqua Bianchi Maria Ludovica, nata a San Giovanni in Persiceto"_qs.arg(i);
-    v[F::FamilyStatus] = family.join("\r\n");
-    QStringList exams;
-    for (int i = 1; i <= 11; ++i)
-        exams << u"Esame %1: diritto privato comparato e commerciale europeo, voto 30/30"_qs.arg(i);
-    v[F::ExamsPassed] = exams.join("\r\n");
-    v[F::Notes] = "Preferisce essere contattata al telefono dell'ufficio dalle 9 alle 13;\r\nnessuna altra nota.";
-    return v;
-}
-
-// The same typed otherwise, as many do: the phone numbers without blanks,
-// the street in capitals.
-SheetValues typedOtherwise()
-{
-    SheetValues v = fullSheet();
-    v[F::Street] = v.value(F::Street).toUpper();
-    v[F::HomePhone] = "+3903761234567";
-    v[F::OfficePhone] = "+3903761234567";
-    v[F::Fax] = "+393477654321";
-    v[F::MobilePhone] = "+393477654321cell.22";
-    return v;
 }
 
 // The words printed after the word `label`, in reading order, that make up
@@ -579,6 +487,64 @@ TEST(ArchivePdf, FullSheetPrintsEveryTypedWordWholeWithinTheMargin)
                     << b[0].toStdString() << " without " << b[1].toStdString();
             }
             EXPECT_TRUE(pdfText(pdf).simplified().endsWith(QString(69, '_')));
+        }
+    }
+}
+
+// Phone numbers as people write them, with blanks or without, behind their
+// labels at columns 35 and 75: each prints whole on one row, on the normal
+// area and at 28 and 75 pt borders. A value that opens with many blanks
+// keeps within the margin, every word whole, its rows under its first word.
+TEST(ArchivePdf, PhoneNumbersPrintWholeAndLeadingBlanksKeepWithinTheColumn)
+{
+    const QString phones[] = {"051 6871234",      "+39 051 6871234", "0039 051 6871234",
+                              "051 687 1234",     "+39 333 1234567", "333 123 4567",
+                              "+39 333 123 4567", "(051) 687 12 34", "+39 051 6871234 int. 22"};
+    const QString company = "Studio Associato Rossi Bianchi Verdi e Partner";
+    for (const double border : {0.0, 360.0, 1300.0}) {
+        SCOPED_TRACE(border);
+        const double right = printableRightPt() - border / 20 - 45;
+        auto print = [&](const SheetValues &v) {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath("scheda.pdf");
+            {
+                Printer p(std::make_unique<WideBorderSink>(openPdfPrinter(pdf), QMarginsF(border, 0, border, 0)));
+                composeRecordSheet(p, v, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
+            }
+            return pdfWords(pdf);
+        };
+        // A value's rows, each within the margin.
+        auto rowsOf = [&](const QList<PdfWord> &words, const QString &label, const QString &value) {
+            const QList<QList<PdfWord>> rows = valueRows(words, label, value);
+            for (const QList<PdfWord> &row : rows)
+                for (const PdfWord &w : row)
+                    EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
+            return rows;
+        };
+        for (const QString &phone : phones) {
+            SCOPED_TRACE(phone.toStdString());
+            SheetValues v;
+            v[F::Surname] = "Rossi";
+            for (F f : {F::HomePhone, F::OfficePhone, F::Fax, F::MobilePhone})
+                v[f] = phone;
+            const QList<PdfWord> words = print(v);
+            for (const char *label : {"CASA:", "UFFICIO:", "FAX:", "CELLULARE:"})
+                EXPECT_EQ(rowsOf(words, label, phone).size(), 1) << label;
+        }
+        for (const int blanks : {40, 140, 170}) {
+            SCOPED_TRACE(blanks);
+            SheetValues v;
+            v[F::Surname] = QString(blanks, ' ') + "Rossi";
+            v[F::Company] = QString(blanks, ' ') + company;
+            v[F::MobilePhone] = QString(blanks, ' ') + "+39 333 1234567";
+            const QList<PdfWord> words = print(v);
+            EXPECT_EQ(rowsOf(words, "COGNOME:", "Rossi").size(), 1);
+            EXPECT_EQ(rowsOf(words, "CELLULARE:", "+39 333 1234567").size(), 1);
+            const QList<QList<PdfWord>> rows = rowsOf(words, "AZIENDA:", company);
+            ASSERT_FALSE(rows.isEmpty());
+            EXPECT_LE(rows.size(), 3);
+            for (const QList<PdfWord> &row : rows)
+                EXPECT_NEAR(row.first().xMin, rows.first().first().xMin, 0.5) << row.first().text.toStdString();
         }
     }
 }

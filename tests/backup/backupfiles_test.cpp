@@ -89,8 +89,34 @@ TEST_F(BackupFilesTest, MeasuringNeverCreatesAndWhatIsNotThereCountsZero)
     EXPECT_EQ(BackupFiles::length(path("Archivio.zlv")), 0);
     EXPECT_FALSE(QFile::exists(path("Archivio.zlv")));
     EXPECT_EQ(BackupFiles::length(QString()), 0);
-    ASSERT_TRUE(QDir(dir.path()).mkdir("cartella"));
-    EXPECT_EQ(BackupFiles::length(path("cartella")), 0);
+    // Anything but a file in its place is not measured: said as the copy
+    // says it.
+    const QString archive = path("Archivio.zlv");
+    const QByteArray name = QFile::encodeName(archive);
+    const struct {
+        const char *what;
+        std::function<void()> plant;
+    } others[] = {
+        {"folder", [&] { QDir().mkdir(archive); }},
+        {"pipe", [&] { ::mkfifo(name.constData(), 0666); }},
+        {"link",
+         [&] {
+             write("altro", "x");
+             QFile::link(path("altro"), archive);
+         }},
+        {"dangling link", [&] { QFile::link(path("manca"), archive); }},
+    };
+    for (const auto &o : others) {
+        o.plant();
+        std::optional<FileFailure> why;
+        EXPECT_EQ(BackupFiles::length(archive, &why), std::nullopt) << o.what;
+        const CopyResult copied = BackupFiles::copy(archive, path("copia.bkp"), {}, false);
+        ASSERT_TRUE(why) << o.what;
+        EXPECT_EQ(describe(*why), told(copied)) << o.what;
+        EXPECT_FALSE(told(copied).isEmpty()) << o.what;
+        if (!QDir().rmdir(archive))
+            QFile::remove(archive);
+    }
     write("Archivio.zlv", QByteArray(8013, 'x'));
     EXPECT_EQ(BackupFiles::length(path("Archivio.zlv")), 8013);
     // A file that is there but cannot be measured is no empty file.

@@ -332,10 +332,8 @@ TEST_F(BackupLocksTest, RestoreThatDoesNotFitLeavesTheFileInUseWholeAndSaysSo)
         EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Ripristino fallito")) << c.what;
         EXPECT_EQ(fake.lastText(),
                   QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nIl file ")
-                      + QDir::toNativeSeparators(c.op.inUsePath())
-                      + " non può essere scritto: non c'è spazio sufficiente sul disco. Liberare spazio sul disco "
-                        "della cartella "
-                      + QDir::toNativeSeparators(dir.path()) + " e riprovare.")
+                      + QDir::toNativeSeparators(c.op.inUsePath()) + " non può essere scritto: " + reasonOf(EFBIG)
+                      + ". Riprovare.")
             << c.what;
         EXPECT_EQ(allFiles(), before) << c.what;
 
@@ -405,8 +403,9 @@ TEST_F(BackupLocksTest, RestoresWhileOtherInstancesWriteAreNeverUndoneByThem)
 }
 
 // A restore keeps the rights of the file it replaces, and makes a missing
-// one open to every user of the folder; once the copy has taken the file's
-// place it is reported made, even when the folder's sync then failed.
+// one open to the users of the folder (its owner alone, or every user);
+// once the copy has taken the file's place it is reported made, even when
+// the folder's sync then failed.
 TEST_F(BackupLocksTest, RestoreKeepsTheRightsOfTheFileAndIsReportedOnceInPlace)
 {
     const mode_t oldMask = ::umask(077);
@@ -414,8 +413,12 @@ TEST_F(BackupLocksTest, RestoreKeepsTheRightsOfTheFileAndIsReportedOnceInPlace)
     writeFile(copyPath("Archivio.bkp"), copy);
     const BackupOperation &restore = BackupOperation::archiveRestore();
 
-    ASSERT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));
-    EXPECT_EQ(modeOf(programFile(QStringLiteral("Archivio.zlv"))), 0666u) << "none was there";
+    for (const auto &[folder, made] : {std::pair{0700u, 0600u}, std::pair{01777u, 0666u}}) {
+        QFile::remove(programFile(QStringLiteral("Archivio.zlv")));
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), folder), 0);
+        ASSERT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));
+        EXPECT_EQ(modeOf(programFile(QStringLiteral("Archivio.zlv"))), made) << "none was there, folder " << folder;
+    }
     ASSERT_EQ(::chmod(QFile::encodeName(programFile(QStringLiteral("Archivio.zlv"))).constData(), 0664), 0);
     fake.answers << MsgAnswer::Yes;
     ASSERT_TRUE(restore.carryOut(copyPath("Archivio.bkp")));
@@ -498,21 +501,29 @@ TEST_F(BackupLocksTest, JournalTheDiskCannotReadStopsTheArchiveCopiesAndStays)
     // whether it may be applied, and say nothing of it unread.
     const QString rights = QStringLiteral(" Non è stato possibile leggerne i permessi, che decidono se il file di "
                                           "recupero può essere applicato.");
+    // The record it names, once it could be read.
     const struct {
         const char *what;
         void (*fail)();
         QString ofRights;
+        QString record;
     } faults[] = {
-        {"its read", [] { io::failReads(EIO, [](const QByteArray &path) { return path.endsWith("-journal"); }); }, {}},
+        {"its read",
+         [] { io::failReads(EIO, [](const QByteArray &path) { return path.endsWith("-journal"); }); },
+         {},
+         "un record dell'archivio"},
         {"its rights",
-         [] { io::failAccessLists(EIO, [](const QByteArray &path) { return path.endsWith("-journal"); }); }, rights},
+         [] { io::failAccessLists(EIO, [](const QByteArray &path) { return path.endsWith("-journal"); }); }, rights,
+         "il record 2 dell'archivio"},
     };
     const QString unread = QStringLiteral("Il file di recupero ") + QDir::toNativeSeparators(journal)
         + " non può essere letto: il disco ha segnalato un errore di lettura.";
-    const QString kept = QStringLiteral(" Un salvataggio interrotto ha lasciato il file di recupero ")
-        + QDir::toNativeSeparators(journal)
-        + ", che è stato conservato: finché non può essere applicato, l'archivio si può consultare ma non "
-          "modificare. Riprovare più tardi; se il problema persiste, verificare il disco.";
+    const auto kept = [&](const QString &record) {
+        return " Un salvataggio interrotto ha lasciato il file di recupero " + QDir::toNativeSeparators(journal)
+            + ", che è stato conservato: finché non può essere applicato, " + record
+            + " potrebbe restare modificato in parte e l'archivio si può consultare ma non modificare. Riprovare "
+              "più tardi; se il problema persiste, verificare il disco.";
+    };
     writeFile(copyPath("Archivio.bkp"), QByteArray(5342, 'c'));
     const struct {
         const char *what;
@@ -532,7 +543,8 @@ TEST_F(BackupLocksTest, JournalTheDiskCannotReadStopsTheArchiveCopiesAndStays)
             f.fail();
             EXPECT_FALSE(c.op.carryOut(c.selection)) << c.what << ", " << f.what;
             io::disarm();
-            EXPECT_EQ(fake.lastText(), c.lead + "\r\n\r\n" + unread + f.ofRights + kept) << c.what << ", " << f.what;
+            EXPECT_EQ(fake.lastText(), c.lead + "\r\n\r\n" + unread + f.ofRights + kept(f.record))
+                << c.what << ", " << f.what;
             EXPECT_EQ(allFiles(), files) << c.what << ", " << f.what;
         }
     EXPECT_EQ(readProgramFile(QStringLiteral("Archivio.zlv-journal")), journalBytes);

@@ -20,7 +20,6 @@
 #include "support/sinks.h"
 #include "toolkit/helptopics.h"
 
-#include <QFile>
 #include <QTextStream>
 
 namespace zp {
@@ -105,38 +104,7 @@ protected:
                  .arg(ok));
         if (printer.documents.size() == before)
             return;
-        const PrintedDocument &d = printer.last();
-        for (qsizetype n = 0; n < d.pages.size(); ++n) {
-            const PrintedPage &p = d.pages[n];
-            line(QStringLiteral("  page %1").arg(n + 1));
-            for (const PrintedText &t : p.texts)
-                line(QStringLiteral("   text %1,%2 w=%3 %4 %5%6%7%8%9 %10 %11")
-                         .arg(t.pos.x())
-                         .arg(t.pos.y())
-                         .arg(t.width)
-                         .arg(t.font.name)
-                         .arg(t.font.size)
-                         .arg(t.font.bold ? QStringLiteral(" b") : QString())
-                         .arg(t.font.italic ? QStringLiteral(" i") : QString())
-                         .arg(t.font.underline ? QStringLiteral(" u") : QString())
-                         .arg(t.font.strikethru ? QStringLiteral(" s") : QString())
-                         .arg(colour(t.color), quoted(t.text)));
-            for (const PrintedShape &s : p.shapes)
-                line(QStringLiteral("   shape %1 %2,%3-%4,%5 %6")
-                         .arg(int(s.kind))
-                         .arg(s.from.x())
-                         .arg(s.from.y())
-                         .arg(s.to.x())
-                         .arg(s.to.y())
-                         .arg(colour(s.color)));
-            for (const PrintedPicture &pic : p.pictures)
-                line(QStringLiteral("   picture %1,%2 %3x%4 %5")
-                         .arg(pic.rect.x())
-                         .arg(pic.rect.y())
-                         .arg(pic.rect.width())
-                         .arg(pic.rect.height())
-                         .arg(hashOf(pic.image)));
-        }
+        documentLines(out, printer.last(), QStringLiteral("  "));
     }
 
     // Every sheet page's controls, then both prints.
@@ -197,10 +165,7 @@ TEST_F(CatalogueDump, EveryTypeWindowAndPrint)
         SCOPED_TRACE(t.windowName.toStdString());
         dumpType(t);
     }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-    f.write(out.join(QLatin1Char('\n')).toUtf8());
-    f.write("\n");
+    EXPECT_TRUE(writeDump(path, out)) << path.toStdString();
 }
 
 } // namespace

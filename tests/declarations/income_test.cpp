@@ -2,6 +2,9 @@
 // status, contribution obligations and medicine purchase have of their own.
 #include "declfixture.h"
 #include "platform/profilefile.h"
+#include "platform/widgets/qtprintsink.h"
+#include "support/pdftext.h"
+#include "support/sinks.h"
 #include "toolkit/captions.h"
 
 #include <QCheckBox>
@@ -456,6 +459,75 @@ TEST_F(IncomeTest, MedicineBlankModelRulesEightRowsUnderTheHeading)
             EXPECT_DOUBLE_EQ(t.pos.x(), head->pos.x());
             break;
         }
+}
+
+// At 75 pt borders the price column keeps its distance from the right
+// side of the printable area: each amount prints whole on its medicine's
+// row, inside the area, as on the normal area; the blank model's price
+// lines print whole beside their shortened name lines.
+TEST_F(IncomeTest, MedicineAmountsAndPriceLinesPrintWholeAtWideBorders)
+{
+    if (pdftotext().isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    const QStringList prices = {"5,90", "12,35", "3,10", "1.250,00", "0,99", "8,00", "7,75", "8,11"};
+    DeclarationWindow *w = openFilled(kMedicine);
+    w->setText(QStringLiteral("txtCodFisc"), QStringLiteral("2025"));
+    w->setText(QStringLiteral("txtPrezzoTot"), QStringLiteral("47,20"));
+    for (int row = 1; row <= 8; ++row) {
+        w->setText(nameBox(row), QStringLiteral("Medicinale%1").arg(row));
+        w->setText(priceBox(row), prices.at(row - 1));
+    }
+    const QString pdf = programFile(QStringLiteral("medicinali.pdf"));
+    for (const double border : {0.0, 1300.0}) {
+        SCOPED_TRACE(border);
+        const double area = openPdfPrinter(programFile(QStringLiteral("a.pdf")))->printableArea().width() / 20;
+        const double right = (595.28 + area) / 2 - border / 20;
+        for (const bool filled : {true, false}) {
+            SCOPED_TRACE(filled ? "filled" : "blank");
+            fake.printerFactory = [&] {
+                return std::make_unique<WideBorderSink>(openPdfPrinter(pdf), QMarginsF(border, 0, border, 0));
+            };
+            ASSERT_TRUE(filled ? w->printFilled() : w->printBlank());
+            fake.printerFactory = printer.factory();
+            const QList<PdfWord> words = pdfWords(pdf);
+            ASSERT_FALSE(words.isEmpty());
+            for (const PdfWord &word : words)
+                EXPECT_LE(word.xMax, right + 0.5) << word.text.toStdString();
+            // Each amount, or price line, and what stands at the start of its row.
+            QList<std::pair<QString, QString>> rows;
+            if (filled) {
+                for (int row = 1; row <= 8; ++row)
+                    rows.append(std::pair(prices.at(row - 1), QStringLiteral("Medicinale%1").arg(row)));
+                rows.append(std::pair(QStringLiteral("47,20"), QStringLiteral("TOTALE")));
+            } else {
+                for (int row = 1; row <= 8; ++row)
+                    rows.append(std::pair(QString(22, u'_'), QString()));
+                rows.append(std::pair(QString(22, u'_'), QStringLiteral("TOTALE")));
+            }
+            // The last word of each row that ends with one of them.
+            QList<PdfWord> found;
+            for (const PdfWord &word : words) {
+                const bool last = std::none_of(words.begin(), words.end(), [&](const PdfWord &x) {
+                    return std::abs(x.yMin - word.yMin) < 0.5 && x.xMin > word.xMin;
+                });
+                if (last && std::any_of(rows.begin(), rows.end(), [&](const auto &r) { return r.first == word.text; }))
+                    found.append(word);
+            }
+            ASSERT_EQ(found.size(), rows.size());
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const PdfWord &amount = found.at(i);
+                EXPECT_NEAR(amount.xMin, found.first().xMin, 0.5) << amount.text.toStdString();
+                const auto start = std::find_if(words.begin(), words.end(), [&](const PdfWord &x) {
+                    return std::abs(x.yMin - amount.yMin) < 0.5 && x.xMax < amount.xMin;
+                });
+                ASSERT_NE(start, words.end()) << amount.text.toStdString();
+                if (!rows.at(i).second.isEmpty()) {
+                    EXPECT_EQ(start->text, rows.at(i).second);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(IncomeTest, MedicinePrintNeedsTheYearAndTheTotalAndCancelBringsBackThePersonsPage)

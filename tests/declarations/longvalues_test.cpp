@@ -160,7 +160,9 @@ QStringList loneWordsBelowTheRule(const QList<PdfWord> &words)
 // with small borders, each within the printable area and the page's own
 // margins, its notes and the law's quotations included; those below the
 // notes' rule are paragraphs of their own, leaving no word alone on a row
-// where the page as laid out does not.
+// where the page as laid out does not. A fill-in rule of underscores may
+// print shorter beside a column that keeps its distance from the right
+// side (the medicine table's), but prints as one rule all the same.
 TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
 {
     if (pdftotext().isEmpty()) {
@@ -168,10 +170,11 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
     }
     const QMarginsF extra(18 * 20, 6 * 20, 18 * 20, 0); // beyond the page's own 10, 36, 10 and 36 pt
     const QRectF area(28, 42, 595 - 56, kPageHeight - 42 - 36);
+    // The words, each rule of underscores as one "_".
     auto sorted = [](const QList<PdfWord> &words) {
         QStringList l;
         for (const PdfWord &w : words)
-            l << w.text;
+            l << (w.text.count(u'_') == w.text.size() ? QStringLiteral("_") : w.text);
         l.sort();
         return l;
     };

@@ -62,8 +62,8 @@ void expectTheSteps(const RegisterSteps &steps, const QString &typed, const QStr
         codes.insert(n.code);
     for (const QString &c : want.codes)
         wanted.insert(RegisterSteps::withoutCode(c) ? QString() : c);
-    if (got.missing == PlaceOfBirth::Missing::OtherProvince)
-        codes.clear(); // those are no answer, only where the name stood that day
+    if (got.missing != PlaceOfBirth::Missing::SeveralNames)
+        codes.clear(); // those are no answer, only where names stood that day
     ASSERT_EQ(codes, wanted) << where() << " step " << want.step;
     ASSERT_EQ(got.missing == PlaceOfBirth::Missing::SeveralNames, want.codes.size() > 1) << where();
 }
@@ -74,7 +74,8 @@ void expectTheSteps(const RegisterSteps &steps, const QString &typed, const QStr
 // province of its period and its municipality's last province (today's, or
 // the one it ceased in), and every name of the municipality table under its
 // province, each on the days around every period of its code; a name with
-// an apostrophe also with each of the characters typed in its place.
+// an apostrophe also with each of the characters typed in its place, and
+// one of blanks with the spaces pasted text brings.
 TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
 {
     const RegisterSteps steps;
@@ -91,16 +92,23 @@ TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
                     ++asked;
                     ASSERT_NO_FATAL_FAILURE(expectTheSteps(steps, name, province, day));
                 }
-            if (name.contains(u'\''))
-                for (const char16_t apostrophe : {u'\u2019', u'\u2018', u'`', u'\u00B4', u'\u02BC'}) {
+            const auto sameAnswer = [&](char16_t written, std::initializer_list<char16_t> others) {
+                if (!name.contains(QChar(written)))
+                    return;
+                const PlaceOfBirth plain = findPlaceOfBirth(name, row.province, row.from);
+                for (const char16_t other : others) {
                     QString typed = name;
-                    typed.replace(u'\'', QChar(apostrophe));
-                    const PlaceOfBirth got = findPlaceOfBirth(typed, row.province, row.from),
-                                       plain = findPlaceOfBirth(name, row.province, row.from);
+                    typed.replace(QChar(written), QChar(other));
+                    const PlaceOfBirth got = findPlaceOfBirth(typed, row.province, row.from);
                     ASSERT_EQ(got.code, plain.code) << typed.toStdString();
                     ASSERT_EQ(got.missing, plain.missing) << typed.toStdString();
                     ++asked;
                 }
+            };
+            ASSERT_NO_FATAL_FAILURE(sameAnswer(u'\'',
+                                               {u'\u2019', u'\u2018', u'`', u'\u00B4', u'\u02BC', u'\u201A', u'\u2035',
+                                                u'\uA78C', u'\u02C8', u'\uFF40', u'\u02CA'}));
+            ASSERT_NO_FATAL_FAILURE(sameAnswer(u' ', {u'\u00A0', u'\u202F', u'\u2009'}));
         }
     for (const QStringList &t : steps.tableRows())
         for (const auto &[from, to] : steps.codeDays(t[2]))

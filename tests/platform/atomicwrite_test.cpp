@@ -119,7 +119,7 @@ TEST(NewFileRights, RightsAreTakenOnlyWhereNobodyGainsAny)
             io::armFaults(fchown, fchown + 1, EPERM);
             RightsProblem problem;
             if (replacing)
-                problem = keepRights(fd, &like);
+                problem = keepRights(fd, &like, dir.filePath("nuovo"));
             else
                 EXPECT_TRUE(takeRightsOf(fd, like));
             io::disarm();

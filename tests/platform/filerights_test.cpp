@@ -264,3 +264,72 @@ TEST(FileRights, SetAsideSaysWhoCouldWriteItAndWhatTheOtherDenies)
             << c.because.toStdString();
     }
 }
+
+// The rights of a new file, decided from its folder's: open to exactly the
+// users who may make files there. Judged on values, as any user may run
+// it; the files themselves are made in tests/program.
+TEST(FileRights, ANewFileIsOpenToExactlyTheUsersWhoMayUseItsFolder)
+{
+    const uid_t nobody = AsOtherUser::uid(), daemon = AsOtherUser::thirdUid();
+    const gid_t nogroup = AsOtherUser::gid(); // nobody's own group, not daemon's
+    if (nobody == uid_t(-1) || daemon == uid_t(-1))
+        GTEST_SKIP() << "needs the users nobody and daemon";
+    const uid_t me = 1000;
+    const gid_t mine = 1000;
+    const auto folder = [](uid_t owner, gid_t group, mode_t mode, QByteArray list = {}) {
+        return FileRights{owner, group, mode_t(S_IFDIR | mode), std::move(list), 0};
+    };
+    const QByteArray nobodyNamed = listOf({{0x01, 7, 0}, {0x02, 7, nobody}, {0x04, 5, 0}, {0x10, 7, 0}, {0x20, 5, 0}});
+    const QByteArray nobodyReads = listOf({{0x01, 7, 0}, {0x02, 5, nobody}, {0x04, 5, 0}, {0x10, 7, 0}, {0x20, 5, 0}});
+    // The group's entry may write, the mask (the mode's group bits) not.
+    const QByteArray maskedGroup = listOf({{0x01, 7, 0}, {0x04, 7, 0}, {0x10, 5, 0}, {0x20, 5, 0}});
+    const struct {
+        const char *what;
+        FileRights folder;
+        QByteArray defaultList;
+        mode_t mode;
+        std::optional<gid_t> group;
+        bool byDefaultList = false;
+        // Whoever may make files in the folder may use the file, and nobody
+        // else: false where the folder's own access list names a writer.
+        bool exact = true;
+    } cases[] = {
+        {"0700 of the user", folder(me, mine, 0700), {}, 0600, {}},
+        {"0755 of the user", folder(me, mine, 0755), {}, 0600, {}},
+        {"2775 of a group", folder(me, nogroup, 02775), {}, 0660, nogroup},
+        {"0770 of a group, files made with another", folder(me, nogroup, 0770), {}, 0660, nogroup},
+        {"0775, the mask letting the group only read", folder(me, nogroup, 0755, maskedGroup), {}, 0600, {}},
+        {"1777 of root's", folder(0, 0, 01777), {}, 0666, {}},
+        {"0777 of root's", folder(0, 0, 0777), {}, 0666, {}},
+        {"0775 with a list naming a writer, the group reading",
+         folder(me, mine, 0775, nobodyNamed),
+         {},
+         0600,
+         {},
+         false,
+         false},
+        {"0755, a default list naming a writer", folder(me, mine, 0755), nobodyNamed, 0660, {}, true, false},
+        {"0755, a default list naming a reader", folder(me, mine, 0755), nobodyReads, 0600, {}},
+    };
+    for (const auto &c : cases) {
+        const NewFileRights made = newFileRights(c.folder, c.defaultList);
+        EXPECT_EQ(made.mode, c.mode) << c.what;
+        EXPECT_EQ(made.group, c.group) << c.what;
+        EXPECT_EQ(made.byDefaultList, c.byDefaultList) << c.what;
+        EXPECT_EQ(made.unread, 0) << c.what;
+        const FileRights file{me, made.group.value_or(mine), mode_t(S_IFREG | made.mode), {}, 0};
+        for (const uid_t other : {nobody, daemon})
+            for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)}) {
+                const bool usesFolder = userMay(other, c.folder, S_IWOTH | S_IXOTH);
+                if (c.exact) {
+                    EXPECT_EQ(userMay(other, file, want), usesFolder) << c.what << ", user " << other;
+                } else if (!c.byDefaultList) {
+                    EXPECT_FALSE(userMay(other, file, want)) << c.what << ", user " << other;
+                }
+            }
+    }
+    // Rights that could not be read grant nothing, and are said.
+    const NewFileRights unread = newFileRights(FileRights{0, 0, 0, {}, EIO}, {});
+    EXPECT_EQ(unread.mode, 0600u);
+    EXPECT_EQ(unread.unread, EIO);
+}

@@ -96,6 +96,9 @@ TEST(PrintWrappedParagraph, CutsPiecesAndJoinsWords)
         // A word wider than the line (a web address) is cut at the margin.
         {"a wide word is cut at the margin", "a " + rep('W', 100) + " b", {"a", rep('W', 95), "WWWWW b"}},
         {"a wide first word", rep('W', 200) + " b", {rep('W', 95), rep('W', 95), "WWWWWWWWWW b"}},
+        // A cut leaves no character or two alone: the next line takes a few.
+        {"one character wider than the line", rep('6', 96), {rep('6', 91), rep('6', 5)}},
+        {"a number's last piece", "IBAN " + rep('4', 192), {"IBAN", rep('4', 95), rep('4', 92), rep('4', 5)}},
         {"the last word gets its own line", x90 + " yyyyy", {x90, "yyyyy"}},
         {"a tab keeps words together", x90 + " aa\tbb", {x90, "aa\tbb"}},
         {"a no-break space keeps words together", x90 + " a\u00A0bbb", {x90, "a\u00A0bbb"}},
@@ -192,6 +195,8 @@ TEST(BrokenToWidth, NoRoomGivesAWordALineAndNeverHangs)
         {"none on the first line, more on the next", "uno due", -100, 0, {"", "uno", "due"}},
         {"room on the first line only", "uno due tre", 700, -1, {"uno due", "tre"}},
         {"a word cut where there is room", "abcdef ghi", 300, -1, {"abc", "def", "ghi"}},
+        {"a short word cut carries half of it", "abcdefg hi", 600, 600, {"abcd", "efg hi"}},
+        {"a cut carries a few characters", "  abcdefghijkl", 1300, 1300, {"  abcdefg", "hijkl"}},
         {"blanks only", "   ", -100, -100, {"   "}},
         {"nothing", "", -100, -100, {""}},
         {"a text that fits stays as it is", "uno due", 700, -1, {"uno due"}},

@@ -29,7 +29,7 @@ TEST(ReasonsTest, EveryErrnoOfTheFileCallsHasItsOwnWords)
                           // What a failing disk, or one reached through the network, gives.
                           EUCLEAN, EBADMSG, EREMOTEIO, ENODATA, ENOTCONN, ESHUTDOWN, ENOLINK, ECOMM, ECONNRESET,
                           ECONNABORTED, EHOSTDOWN, EHOSTUNREACH, ECONNREFUSED, ENETDOWN, ENETUNREACH, ENOKEY, EILSEQ,
-                          ENOBUFS};
+                          ENOBUFS, EPROTO, ETIME, ECANCELED, EKEYEXPIRED, EKEYREVOKED, EKEYREJECTED, EMEDIUMTYPE};
     for (const int error : errors)
         for (const ReasonForm form :
              {ReasonForm::Any, ReasonForm::Read, ReasonForm::Write, ReasonForm::Rights, ReasonForm::RightsRead}) {
@@ -43,7 +43,7 @@ TEST(ReasonsTest, EveryErrnoOfTheFileCallsHasItsOwnWords)
     EXPECT_EQ(reasonOf(ESTALE), QStringLiteral("il file si trova in rete e non è più raggiungibile"));
     EXPECT_EQ(reasonOf(EDQUOT), QStringLiteral("non c'è spazio sufficiente sul disco"));
     // One no file call gives is still said in words, with its number.
-    EXPECT_EQ(reasonOf(EPROTO), QStringLiteral("il sistema ha segnalato un errore imprevisto (codice %1)").arg(EPROTO));
+    EXPECT_EQ(reasonOf(EDOM), QStringLiteral("il sistema ha segnalato un errore imprevisto (codice %1)").arg(EDOM));
 }
 
 TEST(ReasonsTest, AReadAWriteAndTheRightsAreToldAsWhatTheyWere)
@@ -70,6 +70,18 @@ TEST(ReasonsTest, AReadAWriteAndTheRightsAreToldAsWhatTheyWere)
         {EREMOTEIO, ReasonForm::Write, "il disco ha segnalato un errore di scrittura"},
         {ENOTCONN, ReasonForm::Any, "il collegamento con il disco si è interrotto"},
         {EHOSTDOWN, ReasonForm::RightsRead, "il computer che contiene il file non è raggiungibile in rete"},
+        // What happened, never another errno's words: a name the disk cannot
+        // hold is no failed read, a file too large no full disk.
+        {EILSEQ, ReasonForm::Read, "il disco ha restituito dati non validi"},
+        {EILSEQ, ReasonForm::Any, "il nome del file non è valido su questo disco"},
+        {EFBIG, ReasonForm::Write, "il file supererebbe la dimensione massima consentita su questo disco"},
+        {EPROTO, ReasonForm::Read, "il collegamento con il disco ha ricevuto una risposta non valida"},
+        {ETIME, ReasonForm::Any, "il disco non ha risposto in tempo"},
+        {ECANCELED, ReasonForm::Any, "l'operazione è stata annullata"},
+        {EKEYEXPIRED, ReasonForm::Read, "il file è cifrato e la sua chiave è scaduta"},
+        {EKEYREVOKED, ReasonForm::Read, "il file è cifrato e la sua chiave è stata revocata"},
+        {EKEYREJECTED, ReasonForm::Read, "il file è cifrato e la sua chiave è stata rifiutata"},
+        {EMEDIUMTYPE, ReasonForm::Any, "il disco inserito non è di un tipo che si può usare"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(reasonOf(c.error, c.form), QString::fromUtf8(c.words)) << c.error << " " << int(c.form);

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -542,25 +541,8 @@ TEST(ServicesSeam, BoxesOpenCentredOnTheirWindowUnderAWindowManager)
 {
     if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
         GTEST_SKIP() << "run from the offscreen tests";
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY");
-    const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
-    QProcess run;
-    {
-        RealDisplay x(true);
-        // This process stays on its own platform; the one started takes x's.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        qputenv("QT_QPA_PLATFORM", platform);
-        hadDisplay ? qputenv("DISPLAY", display) : qunsetenv("DISPLAY");
-        if (!x.failed().empty() || !x.managed())
-            GTEST_SKIP() << (x.failed().empty() ? std::string("openbox is not installed") : x.failed());
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=ServicesSeam.BoxesOpenCentredOnTheirWindow")});
-        ASSERT_TRUE(run.waitForFinished(120000));
-    }
-    const QString said = QString::fromLocal8Bit(run.readAll());
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 0) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("[  PASSED  ] 1 test"))) << said.toStdString();
+    const FramedRun run = runUnderWindowManager(QStringLiteral("ServicesSeam.BoxesOpenCentredOnTheirWindow"));
+    if (!run.skipped.empty())
+        GTEST_SKIP() << run.skipped;
+    EXPECT_TRUE(run.passed()) << run.said;
 }

@@ -273,22 +273,30 @@ TEST_F(SharedProfileTest, SettingWhoseFolderCannotBeSyncedSaysItMayNotSurviveAPo
 }
 
 // On a disk that keeps no modes the settings file made stays this user's,
-// as it was made, and says once that the other users cannot write it, and
-// so does its lock file, made anew by each write, that they could not open;
-// the later writes go on as before.
+// as it was made, and, in a folder other users may write, says once that
+// they cannot write it, and so does its lock file, made anew by each write,
+// that they could not open; the later writes go on as before. In a folder
+// only its owner may write nobody else could use them: nothing is said.
 TEST_F(SharedProfileTest, SettingsMadeOnADiskThatRefusesModesAreKeptAndSaidOnce)
 {
-    forgetToldSettingsProblems();
     const mode_t umask = ::umask(077);
-    io::failModes(EPERM);
-    EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("primo")));
-    EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("nuovo")));
-    io::disarm();
+    for (const mode_t folder : {mode_t(0700), mode_t(01777)}) {
+        QFile::remove(path());
+        forgetToldSettingsProblems();
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), folder), 0);
+        io::failModes(EPERM);
+        EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("primo")));
+        EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("nuovo")));
+        io::disarm();
+        EXPECT_EQ(read(), QStringLiteral("nuovo"));
+        struct stat st { };
+        ASSERT_EQ(::stat(name().constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        if (folder == 0700) {
+            EXPECT_TRUE(fake.messages.empty()) << fake.lastText().toStdString();
+        }
+    }
     ::umask(umask);
-    EXPECT_EQ(read(), QStringLiteral("nuovo"));
-    struct stat st { };
-    ASSERT_EQ(::stat(name().constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0600u);
     const QString saved =
         QStringLiteral("Le impostazioni sono state salvate nel file ") + QDir::toNativeSeparators(path());
     const QString lock = FileLock::lockPathOf(path());

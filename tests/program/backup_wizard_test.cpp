@@ -18,6 +18,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 using namespace zp;
 
@@ -282,6 +283,30 @@ TEST_F(WizardTest, BackupPagesMeasureTheFileAndTheArchiveIsOpenedAsAlways)
                   + " non può essere letto: il disco ha segnalato un errore di lettura." + tail);
     unmeasured->close();
     settle();
+    // Nor anything else at its name: said as the copy says it.
+    const QString shown = QDir::toNativeSeparators(programFile("Archivio.zlv"));
+    const QByteArray name = QFile::encodeName(programFile("Archivio.zlv"));
+    const struct {
+        const char *what;
+        int (*plant)(const char *);
+        QString said;
+    } others[] = {
+        {"folder", [](const char *p) { return ::mkdir(p, 0777); },
+         "Al posto del file " + shown + " c'è una cartella: eliminarla o rinominarla e riprovare."},
+        {"pipe", [](const char *p) { return ::mkfifo(p, 0666); },
+         "Al posto del file " + shown
+             + " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o rinominarlo e riprovare."},
+    };
+    for (const auto &o : others) {
+        QFile::remove(programFile("Archivio.zlv"));
+        ASSERT_EQ(o.plant(name.constData()), 0) << o.what;
+        QWidget *other = WindowRegistry::show(windowname::backupArchive());
+        EXPECT_EQ(text(other, "lblInfo01"), o.said + tail) << o.what;
+        other->close();
+        settle();
+        ::rmdir(name.constData());
+    }
+    QFile::remove(programFile("Archivio.zlv"));
 
     QWidget *settings = WindowRegistry::show(windowname::backupSettings());
     EXPECT_EQ(text(settings, "lblInfo01"), QStringLiteral("Il file ZelvanoPro.ini misura 0 byte.") + tail);

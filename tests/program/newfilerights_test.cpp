@@ -9,20 +9,27 @@
 #include "backup/backupfiles.h"
 #include "password/passwordstore.h"
 #include "platform/accounts.h"
+#include "platform/fileio.h"
+#include "platform/filelock.h"
 #include "platform/fileproblem.h"
+#include "platform/filerights.h"
 #include "platform/profilefile.h"
 #include "support/accesslist.h"
 #include "support/archivefiles.h"
+#include "support/otheruser.h"
 #include "support/rightswatch.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +49,27 @@ protected:
         ArchiveFilesTest::TearDown();
     }
 };
+
+// The rights of the file at `path` as the system reads them.
+FileRights rightsAt(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return FileRights{0, 0, 0, {}, errno};
+    const FileRights rights = rightsOf(fd);
+    ::close(fd);
+    return rights;
+}
+
+// Whether `who` may open the file at `path` with `flags`, as the system decides.
+bool opensAs(const Identity &who, const QString &path, int flags)
+{
+    AsIdentity as(who);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
+}
 
 // One way of making a new file: the file it stands for, how its path is
 // known, and the change itself (true once made).
@@ -214,6 +242,166 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
                 for (const std::string &who : watch.ever())
                     EXPECT_TRUE(watch.last().count(who)) << where << ": " << who << " only for a while";
             }
+}
+
+// Every new file the program makes with none to stand for (the archive,
+// its lock file, the settings, the password store) is open to exactly the
+// users who may make files in its folder, whatever the umask.
+TEST_F(NewFileRightsTest, ANewFileIsOpenToTheUsersOfItsFolderAlone)
+{
+    const bool root = ::geteuid() == 0;
+    // As root, a group the test gives the folder; else the user's own.
+    const gid_t group = root ? 50 : ::getegid();
+    const uid_t nobody = 65534, daemon = 1;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const struct {
+        const char *what;
+        mode_t mode;
+        gid_t group;
+        QString defaultList;
+        mode_t made;
+        bool needsRoot = false;
+    } cases[] = {
+        {"0700", 0700, ::getegid(), {}, 0600},
+        {"0755", 0755, ::getegid(), {}, 0600},
+        {"2775 of a group", 02775, group, {}, 0660},
+        // Made with the maker's group, then given the folder's.
+        {"0770 of a group the maker is not of", 0770, group, {}, 0660, true},
+        {"1777", 01777, ::getegid(), {}, 0666},
+        {"0777", 0777, ::getegid(), {}, 0666},
+        {"0755, a default list naming nobody a writer", 0755, ::getegid(), QStringLiteral("u:65534:rwx"), 0660},
+    };
+    const QString archive = ArchiveFile::path();
+    const QString lock = FileLock::lockPathOf(archive);
+    for (const auto &c : cases)
+        for (const mode_t mask : {000, 077}) {
+            const std::string where = std::string(c.what) + ", umask 0" + QString::number(mask, 8).toStdString();
+            if (c.needsRoot && !root)
+                continue;
+            if (!c.defaultList.isEmpty() && !accessListsWork(dir.path()))
+                continue;
+            for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(dir.filePath(name));
+            aclTool(QStringLiteral("setfacl"), {QStringLiteral("-b"), dir.path()});
+            ASSERT_EQ(::chown(folder.constData(), uid_t(-1), c.group), 0) << where;
+            ASSERT_EQ(::chmod(folder.constData(), c.mode), 0) << where;
+            if (!c.defaultList.isEmpty()) {
+                ASSERT_TRUE(addDefaultAccessList(dir.path(), c.defaultList)) << where;
+            }
+            ::umask(mask);
+            mode_t lockMode = 0;
+            {
+                ArchiveFile a;
+                ASSERT_TRUE(a.openForChange()) << where;
+                lockMode = modeOf(lock);
+                EXPECT_GT(a.append(person("NUOVO")), 0) << where;
+            }
+            EXPECT_TRUE(ProfileFile(settingsPath()).write("A", "K", "nuovo")) << where;
+            EXPECT_EQ(setUpStore(), StoreSetup::Made) << where;
+            ::umask(022);
+            EXPECT_EQ(lockMode, c.made) << where << ": the lock file";
+            EXPECT_EQ(ArchiveFile::takeNotSharedNotice(), QString()) << where;
+            for (const QString &file : {archive, settingsPath(), passwordStorePath()}) {
+                const std::string which = where + ", " + QFileInfo(file).fileName().toStdString();
+                const FileRights made = rightsAt(file);
+                ASSERT_TRUE(made.known()) << which;
+                EXPECT_EQ(made.mode & 07777, c.made) << which;
+                if (c.made == 0660 && c.defaultList.isEmpty()) {
+                    EXPECT_EQ(made.group, c.group) << which;
+                }
+                // The list the folder gives: its writer may use the file,
+                // no one else but its owner.
+                if (!c.defaultList.isEmpty()) {
+                    EXPECT_TRUE(userMay(nobody, made, S_IROTH | S_IWOTH)) << which << accessListOf(file).toStdString();
+                    EXPECT_FALSE(userMay(daemon, made, S_IROTH)) << which << accessListOf(file).toStdString();
+                }
+            }
+        }
+
+    // A folder whose rights cannot be read gives nobody else anything, and
+    // that is said.
+    QFile::remove(settingsPath());
+    ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
+    const QByteArray real = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath());
+    io::failAccessLists(EIO, [real](const QByteArray &path) { return path == real; });
+    const WriteOutcome written = ProfileFile(settingsPath()).write("A", "K", "nuovo");
+    io::disarm();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(written.notShared(), EIO);
+    EXPECT_EQ(modeOf(settingsPath()), 0600u);
+}
+
+// Another user of the machine can neither read nor write what the program
+// made in a folder only its owner may write; in a folder every user may
+// write (1777, root's), another user saves records in the archive the first
+// one's run made and takes turns with it on the archive's lock.
+TEST_F(NewFileRightsTest, AnotherUserCannotUseAPrivateFolderButSharesAnOpenOne)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to be other users";
+    const Identity nobody{65534, 65534, {65534}, "nobody"};
+    const Identity daemon{1, 1, {1}, "daemon"};
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QString archive = ArchiveFile::path();
+
+    ::umask(022);
+    ASSERT_EQ(::chmod(folder.constData(), 0755), 0);
+    {
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        ASSERT_GT(a.append(person("PRIVATO")), 0);
+    }
+    ASSERT_TRUE(ProfileFile(settingsPath()).write("A", "K", "privato"));
+    ASSERT_EQ(setUpStore(), StoreSetup::Made);
+    for (const QString &file : {archive, settingsPath(), passwordStorePath()}) {
+        EXPECT_FALSE(opensAs(nobody, file, O_RDONLY)) << file.toStdString();
+        EXPECT_FALSE(opensAs(nobody, file, O_WRONLY)) << file.toStdString();
+    }
+
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(name));
+    ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
+    ::umask(077);
+    {
+        AsIdentity as(daemon);
+        ASSERT_TRUE(as.active());
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        ASSERT_GT(a.append(person("PRIMO")), 0);
+    }
+    {
+        AsIdentity as(nobody);
+        ASSERT_TRUE(as.active());
+        ArchiveFile a;
+        ASSERT_TRUE(a.openForChange());
+        EXPECT_GT(a.append(person("SECONDO")), 0);
+    }
+    EXPECT_EQ(surnames(), (QStringList{"PRIMO", "SECONDO"}));
+    EXPECT_EQ(ownerOf(archive), daemon.uid);
+    // Turns on the lock: the one held by the first user's copy keeps the
+    // other's waiting, as in use, never as a lock file it cannot open.
+    const int wait = FileLock::waitMs();
+    FileLock::setWaitMs(100);
+    {
+        std::optional<FileLock> held;
+        {
+            AsIdentity as(daemon);
+            held.emplace(archive);
+        }
+        ASSERT_TRUE(held->isLocked());
+        AsIdentity as(nobody);
+        const FileLock waiting(archive);
+        EXPECT_FALSE(waiting.isLocked());
+        ASSERT_TRUE(waiting.failure().has_value());
+        EXPECT_EQ(waiting.failure()->stage, LockFailure::InUse);
+    }
+    {
+        AsIdentity as(nobody);
+        const FileLock taken(archive);
+        EXPECT_TRUE(taken.isLocked());
+    }
+    FileLock::setWaitMs(wait);
+    ::umask(022);
 }
 
 } // namespace zp

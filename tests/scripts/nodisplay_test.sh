@@ -1,29 +1,73 @@
 #!/usr/bin/env bash
-# Started with no display, or with one named that cannot be reached, the
-# program says in Italian that it needs one and ends with an error of its
-# own, not with Qt's abort.
+# Started with no display it can use, the program says in Italian that it
+# needs one and ends with an error of its own, not with Qt's abort, naming a
+# display it cannot reach as it was named; one named on the command line it
+# starts on.
 #   nodisplay_test.sh <program folder of the build>
 set -uo pipefail
-prog=$1
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prog/zelvano" > /dev/null 2> "$out"
-code=$?
+prog=$(cd "$1" && pwd)
+work=$(mktemp -d)
+xvfb=0
+trap '[ "$xvfb" -gt 0 ] && kill "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
 fail=0
-[ "$code" -eq 1 ] || { echo "ended with $code, not 1"; fail=1; }
-grep -q "ha bisogno di uno schermo grafico" "$out" || { echo "the display was not asked for"; fail=1; }
-grep -q "Reinstallare il programma non risolve il problema" "$out" || { echo "reinstalling not ruled out"; fail=1; }
-! grep -q "Qt platform plugin" "$out" || { echo "Qt's own message came out"; fail=1; }
-[ "$fail" -eq 0 ] || cat "$out"
 
-# A display named but not there: said likewise, naming it.
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 "$prog/zelvano" > /dev/null 2> "$out"
+# refused <what> <expected sentence> <env and arguments...>: the program ends
+# with 1, says the sentence and nothing in English.
+refused() {
+  local what=$1 sentence=$2
+  shift 2
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
+    > /dev/null 2> "$work/said")
+  local code=$? bad=0
+  [ "$code" -eq 1 ] || { echo "$what: ended with $code, not 1"; bad=1; }
+  grep -qF "$sentence" "$work/said" || { echo "$what: not said: $sentence"; bad=1; }
+  grep -q "Reinstallare il programma non risolve il problema" "$work/said" || { echo "$what: reinstalling not ruled out"; bad=1; }
+  # Every line of it is the program's own.
+  if grep -v "^Zelvano Pro non può\|^Avviarlo\|^Controllare" "$work/said" | grep -q .; then
+    echo "$what: more was said than the program's words"
+    bad=1
+  fi
+  [ "$bad" -eq 0 ] || { cat "$work/said"; fail=1; }
+}
+
+none="non ne ha trovato nessuno (le variabili DISPLAY e WAYLAND_DISPLAY non sono impostate)"
+refused "no display" "$none" "$prog/zelvano"
+refused "X asked for, no display" "$none" QT_QPA_PLATFORM=xcb "$prog/zelvano"
+refused "-platform xcb, no display" "$none" "$prog/zelvano" -platform xcb
+refused "only Wayland" "lo schermo Wayland indicato dalla variabile WAYLAND_DISPLAY (wayland-0)" \
+  WAYLAND_DISPLAY=wayland-0 "$prog/zelvano"
+refused "no server" "non riesce a collegarsi a quello indicato dalla variabile DISPLAY (:987)" \
+  DISPLAY=:987 "$prog/zelvano"
+refused "no server, named on the command line" "non riesce a collegarsi a quello indicato dall'opzione -display (:987)" \
+  DISPLAY=:0 "$prog/zelvano" -display :987
+# No core file is left where the program was started.
+if ls "$work" | grep -q core; then echo "a core file was left"; fail=1; fi
+
+# A server that takes only the holders of its cookie.
+if ! command -v Xvfb > /dev/null; then
+  echo "Xvfb is not installed (make deps installs it): the starts on a real display are not tried"
+  exit "$fail"
+fi
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+# An authority file of one entry for any host and display (the wild
+# family): family, address, display number, name and data, each length
+# first in two bytes.
+printf '\xff\xff\x00\x00\x00\x00\x00\x12MIT-MAGIC-COOKIE-1\x00\x10' > "$work/authority"
+printf "$(printf '%s' "$cookie" | sed 's/../\\x&/g')" >> "$work/authority"
+Xvfb -displayfd 3 -auth "$work/authority" -nolisten tcp 3> "$work/number" > /dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/number" ] && break; sleep 0.1; done
+number=$(head -1 "$work/number")
+[ -n "$number" ] || { echo "Xvfb did not start"; exit 1; }
+
+refused "a server that refuses this user" "non riesce a collegarsi a quello indicato dall'opzione -display (:$number)" \
+  XAUTHORITY="$work/nobody" "$prog/zelvano" -display ":$number"
+
+# Named on the command line, with DISPLAY unset, a server that takes this
+# user: the program starts and is still up when it is stopped.
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XAUTHORITY="$work/authority" \
+  timeout 5 "$prog/zelvano" -display ":$number" > /dev/null 2> "$work/said")
 code=$?
-named=0
-[ "$code" -eq 1 ] || { echo "with no server at :987, ended with $code, not 1"; named=1; }
-grep -q "non riesce a collegarsi a quello indicato dalla variabile DISPLAY (:987)" "$out" ||
-  { echo "the display not reached was not named"; named=1; }
-grep -q "Reinstallare il programma non risolve il problema" "$out" || { echo "reinstalling not ruled out"; named=1; }
-! grep -q "Qt platform plugin" "$out" || { echo "Qt's own message came out"; named=1; }
-[ "$named" -eq 0 ] || cat "$out"
-exit $((fail | named))
+[ "$code" -eq 124 ] || { echo "with -display :$number, ended with $code instead of running"; cat "$work/said"; fail=1; }
+! grep -q "non può essere avviato" "$work/said" || { echo "with -display :$number, refused"; cat "$work/said"; fail=1; }
+exit "$fail"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `make program` checks the password store every time, with nothing else to
 # build too: a damaged store is kept aside and replaced by one with the
-# default password, a removed one is made anew, a readable one stays.
+# default password, a removed one is made anew (open to the users who may
+# make files in the folder), a readable one stays.
 #   store_test.sh <source folder> <build folder>
 # It runs `make program` on the build folder the tests were built in, so that
 # nothing has to be compiled, but in a mount namespace of its own where that
@@ -64,4 +65,10 @@ expect_default_store "damaged store"
 rm "$scratch/unins000.dll"
 build_program "removed store"
 expect_default_store "removed store"
+# Open to exactly the users who may make files in the folder.
+[ "$(stat -c %a "$scratch/unins000.dll")" = 600 ] || { echo "removed store: not its owner's alone"; fail=1; }
+chmod 1777 "$scratch"
+rm "$scratch/unins000.dll"
+build_program "removed store, folder open to all"
+[ "$(stat -c %a "$scratch/unins000.dll")" = 666 ] || { echo "folder open to all: store not open to all"; fail=1; }
 exit $fail

@@ -59,9 +59,8 @@ TEST_F(FullDiskTest, SettingsWriteThatDoesNotFitChangesNothing)
     // The user is told, naming the file, where the value used to be lost in silence.
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - File delle impostazioni"));
-    EXPECT_TRUE(
-        fake.lastText().contains(QDir::toNativeSeparators(programFile(QStringLiteral("ZelvanoPro.ini")))
-                                 + QStringLiteral(" non può essere scritto: non c'è spazio sufficiente sul disco.")))
+    EXPECT_TRUE(fake.lastText().contains(QDir::toNativeSeparators(programFile(QStringLiteral("ZelvanoPro.ini")))
+                                         + QStringLiteral(" non può essere scritto: %1.").arg(reasonOf(EFBIG))))
         << fake.lastText().toStdString();
     // Nothing is left behind beside it either.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZelvanoPro.ini")});
@@ -215,12 +214,13 @@ TEST_F(FullDiskTest, PasswordChangeWhoseFolderSyncFailsSaysTheNewPasswordIsInFor
 }
 
 // A file that replaces another keeps its mode; a settings file the program
-// makes is open to every user of the folder whatever the umask.
+// makes is open to the users of the folder (here its owner alone) whatever
+// the umask.
 TEST_F(FullDiskTest, SettingsAndStoreKeepTheRightsOfTheFileTheyReplace)
 {
     const mode_t old = ::umask(077);
     ASSERT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("uno")));
-    EXPECT_EQ(modeOf(settingsPath()), 0666u) << "made by the program";
+    EXPECT_EQ(modeOf(settingsPath()), 0600u) << "made by the program";
     for (const mode_t mode : {0660u, 0604u}) {
         ASSERT_EQ(::chmod(QFile::encodeName(settingsPath()).constData(), mode), 0);
         ASSERT_TRUE(writeSetting(QStringLiteral("Prove"), QStringLiteral("Chiave"), QString::number(mode)));

@@ -124,15 +124,34 @@ TEST_F(InstancesTest, PasswordChangeWhileAnotherInstanceWritesTheStoreShowsItsFa
     EXPECT_EQ(readProgramFile(QStringLiteral("unins000.dll")), before);
 }
 
-TEST_F(InstancesTest, LockFileIsOpenToEveryUserWhateverTheUmask)
+// A lock file is open to the users of its folder whatever the umask, as
+// every new file: made so, or, one of this user's left narrower, widened to
+// it (never narrowed).
+TEST_F(InstancesTest, LockFileIsOpenToTheUsersOfItsFolderWhateverTheUmask)
 {
     const mode_t old = ::umask(077);
-    {
+    const QByteArray lockName = QFile::encodeName(FileLock::lockPathOf(settingsPath()));
+    const struct {
+        mode_t folder;
+        mode_t left; // a lock file of this user's there before, 0 for none
+        mode_t held;
+    } cases[] = {
+        {0700, 0, 0600},
+        {01777, 0, 0666},
+        {01777, 0600, 0666},
+        {0700, 0644, 0644},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
+        if (c.left) {
+            writeProgramFile(QStringLiteral("ZelvanoPro.ini.lock"), {});
+            ASSERT_EQ(::chmod(lockName.constData(), c.left), 0);
+        }
         const FileLock lock(settingsPath());
         ASSERT_TRUE(lock.isLocked());
         struct stat st { };
-        ASSERT_EQ(::stat(QFile::encodeName(FileLock::lockPathOf(settingsPath())).constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0666u);
+        ASSERT_EQ(::stat(lockName.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.held) << "folder " << c.folder << ", left " << c.left;
     }
     ::umask(old);
 }

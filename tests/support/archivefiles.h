@@ -22,6 +22,8 @@ protected:
         // archive it made.
         ArchiveFile::takeSetAsideNotice();
         ArchiveFile::takeNotSharedNotice();
+        ArchiveFile::takeReplacedNotice();
+        ArchiveFile::takeKeptNotice();
         ZpTest::TearDown();
     }
 

@@ -2,11 +2,14 @@
 // The words of the text dumps that guard a change against any difference in
 // the windows and printed pages: one line a thing, each value written so
 // that two runs compare line by line.
+#include "platform/printsink.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -61,6 +64,57 @@ inline QString list(const QStringList &l)
 inline QString colour(const QColor &c)
 {
     return c.isValid() ? c.name(QColor::HexArgb) : QStringLiteral("-");
+}
+
+// Writes a dump's lines to `path`, each ended by a line feed; false when
+// the file cannot be written whole.
+inline bool writeDump(const QString &path, const QStringList &lines)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    const QByteArray bytes = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    return f.write(bytes) == bytes.size();
+}
+
+// Every run, line, rectangle and picture of a printed document, page by
+// page, each on a line of its own opening with `indent`.
+inline void documentLines(QStringList &out, const PrintedDocument &d, const QString &indent)
+{
+    for (qsizetype n = 0; n < d.pages.size(); ++n) {
+        const PrintedPage &p = d.pages[n];
+        out << indent + QStringLiteral("page %1").arg(n + 1);
+        for (const PrintedText &t : p.texts)
+            out << indent
+                    + QStringLiteral(" text %1,%2 w=%3 %4 %5%6%7%8%9 %10 %11")
+                          .arg(t.pos.x())
+                          .arg(t.pos.y())
+                          .arg(t.width)
+                          .arg(t.font.name)
+                          .arg(t.font.size)
+                          .arg(t.font.bold ? QStringLiteral(" b") : QString())
+                          .arg(t.font.italic ? QStringLiteral(" i") : QString())
+                          .arg(t.font.underline ? QStringLiteral(" u") : QString())
+                          .arg(t.font.strikethru ? QStringLiteral(" s") : QString())
+                          .arg(colour(t.color), quoted(t.text));
+        for (const PrintedShape &s : p.shapes)
+            out << indent
+                    + QStringLiteral(" shape %1 %2,%3-%4,%5 %6")
+                          .arg(int(s.kind))
+                          .arg(s.from.x())
+                          .arg(s.from.y())
+                          .arg(s.to.x())
+                          .arg(s.to.y())
+                          .arg(colour(s.color));
+        for (const PrintedPicture &pic : p.pictures)
+            out << indent
+                    + QStringLiteral(" picture %1,%2 %3x%4 %5")
+                          .arg(pic.rect.x())
+                          .arg(pic.rect.y())
+                          .arg(pic.rect.width())
+                          .arg(pic.rect.height())
+                          .arg(hashOf(pic.image));
+    }
 }
 
 // The start of a control's line: its depth, class, name, place, whether it

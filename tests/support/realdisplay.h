@@ -5,7 +5,10 @@
 // desktop's window manager does). The benchmarks time their windows on it;
 // the tests that need a window manager's frames run on one of their own.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -147,5 +150,42 @@ private:
     std::string describe_;
     std::string failure_;
 };
+
+// What a test run again under a window manager said: the test `filter`
+// names run in a process of its own (this test binary) on an Xvfb of its own
+// with openbox, this process staying on its own platform.
+struct FramedRun {
+    std::string skipped; // why it could not run, else empty
+    bool finished = false;
+    int exitCode = -1;
+    std::string said;
+
+    // Whether the one test ran to its end and passed.
+    bool passed() const { return finished && exitCode == 0 && said.find("[  PASSED  ] 1 test") != std::string::npos; }
+};
+
+inline FramedRun runUnderWindowManager(const QString &filter)
+{
+    FramedRun result;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY");
+    const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+    QProcess run;
+    RealDisplay x(true);
+    // The one started takes x's platform and display; this one keeps its own.
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    qputenv("QT_QPA_PLATFORM", platform);
+    hadDisplay ? qputenv("DISPLAY", display) : qunsetenv("DISPLAY");
+    if (!x.failed().empty() || !x.managed()) {
+        result.skipped = x.failed().empty() ? std::string("openbox is not installed") : x.failed();
+        return result;
+    }
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    result.finished = run.waitForFinished(120000) && run.exitStatus() == QProcess::NormalExit;
+    result.exitCode = run.exitCode();
+    result.said = QString::fromLocal8Bit(run.readAll()).toStdString();
+    return result;
+}
 
 } // namespace zp

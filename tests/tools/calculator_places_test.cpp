@@ -162,6 +162,14 @@ TEST_F(CalculatorPlacesTest, NoCodeFromAPlaceThatWasNoMunicipalityThatDay)
          "txtComune"},
         {"Madruzzo", "TN", "2002", "dal 29 luglio 1928 al 12 settembre 1953 e dal 1° gennaio 2016 a oggi.",
          "txtComune"},
+        // The municipality that stood under the province typed bore the
+        // name that day under another: the cursor goes to the province.
+        {"Osmate", "CO", "1994",
+         "Osmate (CO) alla data di nascita era un Comune di un'altra Provincia: l'archivio dei comuni dell'Anagrafe "
+         "nazionale registra a quella data OSMATE (VA).",
+         "txtProv"},
+        {"San Martino", "TN", "1990", "San Martino (TN) alla data di nascita erano Comuni di un'altra Provincia",
+         "txtProv"},
         {"Bellagio", "CO", "20",
          "L'anno di nascita \"20\" può indicare il 1920 o il 2020, e il codice del Comune di nascita non è lo stesso "
          "nei due casi.",

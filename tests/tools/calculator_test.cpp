@@ -7,6 +7,7 @@
 #include "support/importdialog.h"
 #include "support/pdftext.h"
 #include "support/people.h"
+#include "support/sinks.h"
 #include "support/windows.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/windownames.h"
@@ -396,13 +397,14 @@ TEST_F(CalculatorTest, PrintingWithoutAPrinterSaysSo)
 
 namespace {
 
-// Prints `card`, with a grey emblem, to a PDF in `dir`; returns its path.
-QString printCardPdf(const QTemporaryDir &dir, TaxCodeCard card)
+// Prints `card`, with a grey emblem, to a PDF in `dir`, on a printer whose
+// borders take `border` twips more at each side; returns its path.
+QString printCardPdf(const QTemporaryDir &dir, TaxCodeCard card, double border = 0)
 {
     card.emblem = QImage(89, 97, QImage::Format_RGB32);
     card.emblem.fill(Qt::gray);
     const QString pdf = dir.filePath("tesserino.pdf");
-    Printer printer(openPdfPrinter(pdf));
+    Printer printer(std::make_unique<WideBorderSink>(openPdfPrinter(pdf), QMarginsF(border, 0, border, 0)));
     printTaxCodeCard(printer, card);
     return pdf;
 }
@@ -432,42 +434,56 @@ TEST(TaxCodeCardPdf, ReadsBack)
         EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << flat.toStdString();
 }
 
+// The frame ends 19 cm from the printable area's left edge, or at its right
+// edge where the area is narrower (75 pt borders): every word prints
+// inside it, smaller where it must, and is cut only where even the
+// smallest print cannot hold it.
 TEST(TaxCodeCardPdf, LongValuesStayInsideTheFrame)
 {
-    // A surname, and whether smaller print keeps it whole or it must be cut too.
+    // A surname, and whether smaller print keeps it whole or it must be cut
+    // too, on the normal area and at 75 pt borders.
     const struct {
         QString surname;
-        bool whole;
+        bool whole, whole75;
     } cases[] = {
-        {"DELL'ACQUA BIANCHI FONTANA DE'", true},
-        {"DELL'ACQUA BIANCHI FONTANA DE' LOS RIOS Y MONTEVERDE", true},
-        {"DELL'ACQUA BIANCHI FONTANA DE' LOS RIOS Y MONTEVERDE CASTIGLIONI DI SAN MARTINO", false},
+        {"ROSSI", true, true},
+        {"DELL'ACQUA BIANCHI FONTANA DE'", true, true},
+        {"DELL'ACQUA BIANCHI FONTANA DE' LOS RIOS Y MONTEVERDE", true, false},
+        {"DELL'ACQUA BIANCHI FONTANA DE' LOS RIOS Y MONTEVERDE CASTIGLIONI DI SAN MARTINO", false, false},
     };
-    for (const auto &c : cases) {
-        QTemporaryDir dir;
-        const QString pdf =
-            printCardPdf(dir,
-                         {"DLLMLD80A41G467X",
-                          c.surname,
-                          "MARIA LUDOVICA BENEDETTA AURORA",
-                          "SAN GIOVANNI IN PERSICETO BO",
-                          "01/01/1980",
-                          "F",
-                          QString::fromUtf8("Il CAP del Comune di nascita è 40017 e il suo prefisso telefonico è 051."),
-                          {}});
-        const QString flat = pdfText(pdf).simplified();
-        EXPECT_TRUE(flat.contains("Nome : MARIA LUDOVICA BENEDETTA AURORA")) << flat.toStdString();
-        EXPECT_TRUE(flat.contains("Luogo di nascita : SAN GIOVANNI IN PERSICETO BO")) << flat.toStdString();
-        if (c.whole) {
-            EXPECT_TRUE(flat.contains("Cognome : " + c.surname)) << flat.toStdString();
-        } else {
-            EXPECT_TRUE(flat.contains(QRegularExpression(u"Cognome : DELL'ACQUA BIANCHI[^…]*…"_qs)))
-                << flat.toStdString();
+    for (const double border : {0.0, 1300.0}) {
+        SCOPED_TRACE(border);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.surname.toStdString());
+            QTemporaryDir dir;
+            const QString pdf = printCardPdf(
+                dir,
+                {"DLLMLD80A41G467X",
+                 c.surname,
+                 "MARIA LUDOVICA BENEDETTA AURORA",
+                 "SAN GIOVANNI IN PERSICETO BO",
+                 "01/01/1980",
+                 "F",
+                 QString::fromUtf8("Il CAP del Comune di nascita è 40017 e il suo prefisso telefonico è 051. "
+                                   "Codice calcolato secondo le regole dell'Agenzia delle Entrate."),
+                 {}},
+                border);
+            const QString flat = pdfText(pdf).simplified();
+            for (const char *whole : {"Nome : MARIA LUDOVICA BENEDETTA AURORA",
+                                      "Luogo di nascita : SAN GIOVANNI IN PERSICETO BO", "Sesso : F"})
+                EXPECT_TRUE(flat.contains(whole)) << flat.toStdString();
+            if (border > 0 ? c.whole75 : c.whole) {
+                EXPECT_TRUE(flat.contains("Cognome : " + c.surname)) << flat.toStdString();
+            } else {
+                EXPECT_TRUE(flat.contains(QRegularExpression(u"Cognome : DELL'ACQUA BIANCHI[^…]*…"_qs)))
+                    << flat.toStdString();
+            }
+            // The printable area lies in the middle of the paper.
+            const double area = openPdfPrinter(dir.filePath("a.pdf"))->printableArea().width() / 20 - border / 10;
+            const double left = (595.28 - area) / 2;
+            const double frameRight = left + std::min(19 / 2.54 * 72, area);
+            for (const PdfWord &w : pdfWords(pdf))
+                EXPECT_LE(w.xMax, frameRight) << w.text.toStdString();
         }
-        // The frame's right side stands 19 cm from the printable area's left edge, in the middle of the paper.
-        const double left = (595.28 - openPdfPrinter(dir.filePath("a.pdf"))->printableArea().width() / 20) / 2;
-        const double frameRight = left + 19 / 2.54 * 72;
-        for (const PdfWord &w : pdfWords(pdf))
-            EXPECT_LE(w.xMax, frameRight) << w.text.toStdString();
     }
 }

@@ -1,3 +1,4 @@
+#include "platform/fileproblem.h"
 #include "platform/profilefile.h"
 #include "support/filesizelimit.h"
 #include "support/windows.h"
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <cerrno>
 
 using namespace zp;
 
@@ -287,7 +290,7 @@ TEST_F(PostItTest, NoteThatCannotBeWrittenIsSaidOnce)
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - File delle impostazioni");
     EXPECT_TRUE(fake.lastText().contains(QDir::toNativeSeparators(programFile("ZelvanoPro.ini"))
-                                         + " non può essere scritto: non c'è spazio sufficiente sul disco."))
+                                         + " non può essere scritto: " + reasonOf(EFBIG) + "."))
         << fake.lastText().toStdString();
     EXPECT_EQ(readSetting("Post-It", "Appunto"), "");
 

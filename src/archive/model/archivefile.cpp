@@ -31,6 +31,7 @@ std::function<bool()> &beforeReplace()
 
 const QString kArchiveKind = QStringLiteral("file di archivio");
 const QString kJournalKind = QStringLiteral("file di recupero");
+const QString kReplacedKind = QStringLiteral("file del record sostituito");
 
 // What failed on the archive, at which step.
 FileFailure archiveFailure(FileStep step, int error)
@@ -141,36 +142,42 @@ QString folder()
     return io::folderOf(ArchiveFile::path());
 }
 
-// Never through a link, never over anything already there: recover() has
-// cleared the way under the same lock. Made for its owner alone and given
-// the rights of the archive (`archive`) before anything is in it, so that
-// another user of the folder may put it back; where those would let anyone
-// read or write it who may not read or write the archive, it stays its
-// owner's alone, and at no moment is it wider. Why it could not be
-// written, or nothing once it is on the disk.
-std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &archive)
+// `bytes` in the new file `path` (`kind`), never through a link, never over
+// anything already there: recover() has cleared the way under the same
+// lock. Made for its owner alone and given the rights of the archive
+// (`archive`) before anything is in it, so that another user of the folder
+// may use it; where those would let anyone read or write it who may not
+// read or write the archive, it stays its owner's alone, and at no moment
+// is it wider. Synced, and its name synced into the folder. Why it could
+// not be written (it is then removed again), or nothing once it is on the
+// disk.
+std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind, const QByteArray &bytes,
+                                        const FileRights &archive)
 {
-    const QByteArray j = journalBytes(r);
-    const QString path = ArchiveFile::journalPath();
     const QByteArray name = QFile::encodeName(path);
     const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return failedAt(kJournalKind, path, FileStep::Open, errno);
+        return failedAt(kind, path, FileStep::Open, errno);
     int error = 0;
-    bool unread = false;
-    if (!takeRightsOf(fd, archive, &unread))
+    bool rightsUnread = false;
+    if (!takeRightsOf(fd, archive, &rightsUnread))
         error = errno;
-    if (!error && (!io::writeAll(fd, j.constData(), j.size()) || !io::fsync(fd)))
+    if (!error && (!io::writeAll(fd, bytes.constData(), bytes.size()) || !io::fsync(fd)))
         error = errno;
     if (!io::close(fd) && !error)
         error = errno;
-    // The new name must be on the disk before the archive changes.
     if (!error && !io::syncFolder(folder()))
         error = errno;
     if (!error)
         return std::nullopt;
-    io::unlink(QFile::encodeName(path));
-    return FileFailure{kJournalKind, path, unread ? FileStep::Read : FileStep::Write, error};
+    io::unlink(name);
+    return FileFailure{kind, path, rightsUnread ? FileStep::Read : FileStep::Write, error ? error : EIO};
+}
+
+// The journal is on the disk, its name too, before the archive changes.
+std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &archive)
+{
+    return writeNewFile(ArchiveFile::journalPath(), kJournalKind, journalBytes(r), archive);
 }
 
 // The journals set aside since the window last told the user of them.
@@ -178,6 +185,38 @@ QList<SetAside> &setAsideNotices()
 {
     static QList<SetAside> notices;
     return notices;
+}
+
+// The records a recovery put back over bytes that may have been a later
+// save, kept in a file of their own, since the window last told of them.
+QList<RecordReplaced> &replacedNotices()
+{
+    static QList<RecordReplaced> notices;
+    return notices;
+}
+
+// A journal kept for a later opening, while the record it names may be
+// left partly written: told when the archive is opened, once for as long
+// as the same reason keeps it.
+QList<FileProblem> &keptNotices()
+{
+    static QList<FileProblem> notices;
+    return notices;
+}
+
+QString &keptToldLast()
+{
+    static QString told;
+    return told;
+}
+
+void noteKept(const FileProblem &why)
+{
+    const QString said = describe(why);
+    if (said == keptToldLast())
+        return;
+    keptToldLast() = said;
+    keptNotices().append(why);
 }
 
 // The same of a file this user made (the archive, its lock file) that the
@@ -207,9 +246,18 @@ std::optional<FileSeen> othersJournal()
     return seen;
 }
 
+// Who may write the journal must be someone who may write the archive:
+// anyone who can read the archive can forge a journal that fits it. A
+// group that may write the journal is judged by its members.
+Distrust journalDistrusted(const FileRights &journal, const FileRights &archive)
+{
+    return distrust(journal, archive, S_IWOTH, true);
+}
+
 // Whether the user `owner` may not write the archive, as the archive's own
-// rights tell: a journal of theirs was then never made by a save of it.
-// False where those rights cannot be read.
+// rights tell, judged as a journal showing no more than its owner (one
+// this user cannot read): a journal of theirs was then never made by a
+// save of it. False where those rights cannot be read.
 bool archiveDenies(uid_t owner)
 {
     FileFailure unopened;
@@ -218,7 +266,9 @@ bool archiveDenies(uid_t owner)
         return false;
     const FileRights archive = rightsOf(fd);
     io::close(fd);
-    return archive.known() && !userMayWrite(owner, archive);
+    FileRights ownersAlone;
+    ownersAlone.owner = owner;
+    return archive.known() && journalDistrusted(ownersAlone, archive);
 }
 
 // Another user's journal (`seen`) that this user could not read, set aside
@@ -257,15 +307,22 @@ FileProblem journalStuck(int error, const QString &what)
     return {failedAt(kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error)};
 }
 
-// Why it failed goes to `why`, when given.
-bool dropJournal(std::optional<FileProblem> *why = nullptr)
+// A step of the recovery whose call failed with `error` after the journal
+// was handled (the folder's sync): said as a write of the journal.
+FileProblem journalUnwritten(int error)
 {
-    if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT) {
-        if (why)
-            *why = journalStuck(errno, QStringLiteral("rimosso"));
-        return false;
-    }
-    return io::syncFolder(folder());
+    return {FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Write, error ? error : EIO}};
+}
+
+// The journal removed, its removal synced into the folder; why not, else
+// nothing.
+std::optional<FileProblem> dropJournal()
+{
+    if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT)
+        return journalStuck(errno, QStringLiteral("rimosso"));
+    if (!io::syncFolder(folder()))
+        return journalUnwritten(errno);
+    return std::nullopt;
 }
 
 // The record a journal names, read from its header alone: a hint for the
@@ -282,17 +339,14 @@ int recordNamed(const QByteArray &j)
 // may write who may not write the archive (`why`: anyone who can read the
 // archive can forge one), is never applied, nor lost: it is renamed beside it.
 // `bytes`: what was read of it; `untouched`: the record it names was read
-// and holds none of its new bytes (or there is no archive). Why it could
-// not be set aside goes to `stuck`.
-bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck, const Distrust &why = {},
-                     bool untouched = false)
+// and holds nothing the interrupted save wrote (or there is no archive, or
+// no such record). Why it could not be set aside, else nothing.
+std::optional<FileProblem> setJournalAside(const QByteArray &bytes, const Distrust &why = {}, bool untouched = false)
 {
     const QString path = ArchiveFile::journalPath();
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
-    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside))) {
-        *stuck = journalStuck(errno, QStringLiteral("applicato né messo da parte"));
-        return false;
-    }
+    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
+        return journalStuck(errno, QStringLiteral("applicato né messo da parte"));
     // The archive is said to be as it was only once its record was read and
     // found to hold nothing of the journal's; a damaged journal, or a
     // record not read, proves nothing of the kind.
@@ -302,7 +356,9 @@ bool setJournalAside(const QByteArray &bytes, std::optional<FileProblem> *stuck,
                                       : SetAside::Unmatched;
     setAsideNotices().append({found, kJournalKind, path, kArchiveKind, ArchiveFile::path(), aside, why,
                               recordNamed(bytes), calledBy(why.writer), calledBy(why.denied)});
-    return io::syncFolder(folder());
+    if (!io::syncFolder(folder()))
+        return journalUnwritten(errno);
+    return std::nullopt;
 }
 
 // Why the lock of the archive was not taken; none when it was.
@@ -349,37 +405,310 @@ std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed, Fil
     return std::nullopt;
 }
 
-// What record k of the open archive holds, measured against the journal:
-// each byte the old one or the new one (a write torn by a crash), or, for a
-// journal that knows no new bytes, the old record itself. A record wholly
-// new is a save that reached the file: it stays, whether its report came
-// back (the journal could not be removed) or not (the process died).
-enum class Fit { Torn, Whole, Foreign, Unread };
+// What record k of the archive holds, measured against the journal of the
+// save that was interrupted over it.
+enum class Holds {
+    Old,     // the record as it was before that save, whole
+    New,     // the save's own record, whole: the save reached the file
+    Torn,    // each byte the old one or the new one, as a crash tears a write
+    Other,   // some byte of neither: written since, or another archive's
+    Missing, // the archive ends before it
+    Unread,  // the read failed (`error`)
+};
 
-Fit recordFits(int fd, const Journal &r)
+struct Judged {
+    Holds holds = Holds::Unread;
+    // Whether it holds a byte that only the interrupted save wrote there;
+    // a journal of the earlier format knows no new bytes, and proves
+    // nothing untouched but the old record itself.
+    bool touched = false;
+    int error = 0;
+    QByteArray now; // what it holds
+};
+
+Judged judgeRecord(int fd, const Journal &r)
 {
     QByteArray now(L, Qt::Uninitialized);
     const qint64 got = io::preadAll(fd, now.data(), L, (r.k - 1) * L);
     if (got < 0)
-        return Fit::Unread;
+        return {Holds::Unread, false, errno ? errno : EIO, {}};
     if (got != L)
-        return Fit::Foreign;
-    if (now == r.old || (r.current && now == r.replacement))
-        return Fit::Whole;
+        return {Holds::Missing, false, 0, {}};
+    if (now == r.old)
+        return {Holds::Old, false, 0, now};
     if (!r.current)
-        return Fit::Foreign;
-    for (qint64 i = 0; i < L; ++i)
+        return {Holds::Other, true, 0, now};
+    if (now == r.replacement)
+        return {Holds::New, true, 0, now};
+    bool neither = false, touched = false;
+    for (qint64 i = 0; i < L; ++i) {
         if (now[i] != r.old[i] && now[i] != r.replacement[i])
-            return Fit::Foreign;
-    return Fit::Torn;
+            neither = true;
+        else if (now[i] != r.old[i])
+            touched = true;
+    }
+    return {neither ? Holds::Other : Holds::Torn, touched, 0, now};
 }
 
 // A read that failed during the recovery (`rights`: of the rights that
 // decide whether the journal may be applied): the journal stays for an
 // opening that can read it, and until then the archive is not changed.
-FileProblem unreadDuringRecovery(const FileFailure &failure, bool rights = false)
+// `torn`: the record the interrupted save may have left partly written (0:
+// not known which), none when it was found holding one version whole.
+FileProblem keptUnread(const FileFailure &failure, std::optional<int> torn, bool rights = false)
 {
-    return {failure, describeJournalKeptUnread(ArchiveFile::journalPath(), rights)};
+    return {failure, describeJournalKeptUnread(ArchiveFile::journalPath(), rights, torn)};
+}
+
+// The longest a save takes from its journal on the disk to its record's
+// write: an archive changed later than that was changed since.
+constexpr qint64 kSaveSeconds = 120;
+
+// Whether the archive (`archive`, its state) is the very file the journal
+// was written for and nothing changed it since that save was interrupted:
+// the same device and inode, last changed by the save's own write, which
+// comes right after the journal (`journalChanged`) is on the disk. A
+// folder copied or moved, a disk mounted again, a file copied back over
+// the archive later: not known, however alike its record.
+bool sameFileSinceTheSave(const struct stat &archive, const Journal &r, const timespec &journalChanged)
+{
+    if (!r.current || quint64(archive.st_dev) != r.device || quint64(archive.st_ino) != r.inode)
+        return false;
+    const auto nanoseconds = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    const qint64 since = nanoseconds(archive.st_ctim) - nanoseconds(journalChanged);
+    return since >= 0 && since <= kSaveSeconds * 1000000000;
+}
+
+// What a recovery leaves for the opening: why the archive may not be
+// changed now, and whether that is a journal kept for a later opening
+// while the record it names may be partly written (said when the archive
+// is opened, once).
+struct Recovery {
+    std::optional<FileProblem> stop;
+    bool toldAtOpening = false;
+};
+
+Recovery keptForLater(const FileProblem &why)
+{
+    return {why, true};
+}
+
+// The journal as the recovery finds it: not there; there but not to be
+// used now (`unusable`: in the way, another user's, or kept for a later
+// opening as a read that failed); else what was read of it, its rights and
+// when it last changed.
+struct JournalFound {
+    bool there = false;
+    std::optional<Recovery> unusable;
+    QByteArray bytes;
+    FileRights rights;
+    timespec changed{};
+};
+
+// An opening that failed (`failure`) on what is no file (a folder, a pipe,
+// a link in its place) or that is refused: said as it is; any other
+// failure is a disk that could not read it.
+bool inTheWay(const FileFailure &failure)
+{
+    const int e = failure.error;
+    return failure.step == FileStep::Open && (e == 0 || e == ELOOP || e == EACCES || e == EPERM || e == EISDIR);
+}
+
+JournalFound readJournal()
+{
+    JournalFound found;
+    std::optional<FileProblem> why;
+    const QString path = ArchiveFile::journalPath();
+    const int jfd = openNoting(path, O_RDONLY, kJournalKind, FileUse::Read, &why);
+    if (jfd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return found;
+        found.there = true;
+        if (error == EACCES || error == EPERM)
+            if (const auto owner = othersJournal()) {
+                // Never a save of the archive: gone from its name, as if
+                // there had been none.
+                if (setForeignJournalAside(*owner))
+                    return JournalFound{};
+                FileProblem notRead = othersJournalProblem(*owner, QStringLiteral("letto"));
+                std::get<OthersJournal>(notRead.why).unread = true;
+                found.unusable = Recovery{notRead};
+                return found;
+            }
+        const FileFailure failure = why && std::holds_alternative<FileFailure>(why->why)
+            ? std::get<FileFailure>(why->why)
+            : failedAt(kJournalKind, path, FileStep::Open, error, FileUse::Read);
+        found.unusable = inTheWay(failure) ? Recovery{FileProblem{failure}} : keptForLater(keptUnread(failure, 0));
+        return found;
+    }
+    found.there = true;
+    found.rights = rightsOf(jfd);
+    struct stat st { };
+    if (io::fstat(jfd, &st))
+        found.changed = st.st_ctim; // else never taken for the same file
+    // A read that fails is no journal cut short: it stays, and so does the
+    // archive as it is, until it can be read.
+    found.bytes = QByteArray(kJournalLength + 1, Qt::Uninitialized);
+    const qint64 got = io::preadAll(jfd, found.bytes.data(), found.bytes.size(), 0);
+    const int readError = errno;
+    ::close(jfd);
+    if (got < 0) {
+        found.unusable = keptForLater(keptUnread({kJournalKind, path, FileStep::Read, readError}, 0));
+        return found;
+    }
+    found.bytes.truncate(got);
+    return found;
+}
+
+// The archive as the recovery opens it: not there (`missing`), not opened
+// (`unopened`: why), or open (`fd`) with its rights and state; open only
+// to be read where writing it is refused (`refusal`: why).
+struct ArchiveFound {
+    int fd = -1;
+    bool missing = false;
+    std::optional<Recovery> unopened;
+    std::optional<FileProblem> refusal;
+    FileRights rights;
+    struct stat st { };
+};
+
+bool refused(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// `named`: the record the journal names, for a journal kept.
+ArchiveFound openArchiveForRecovery(int named)
+{
+    ArchiveFound found;
+    const QString path = ArchiveFile::path();
+    std::optional<FileProblem> why;
+    found.fd = openNoting(path, O_RDWR, kArchiveKind, FileUse::Change, &why);
+    int error = errno;
+    if (found.fd < 0 && error == ENOENT) {
+        found.missing = true;
+        return found;
+    }
+    if (found.fd < 0 && refused(error)) {
+        // Kept for an opening that may write it; meanwhile it is read.
+        found.refusal = why ? *why : FileProblem{archiveFailure(FileStep::Open, error)};
+        found.fd = openNoting(path, O_RDONLY, kArchiveKind, FileUse::Read, &why);
+        error = errno;
+    }
+    if (found.fd < 0) {
+        const FileFailure failure =
+            why ? std::get<FileFailure>(why->why) : failedAt(kArchiveKind, path, FileStep::Open, error);
+        // Not to be read by this user, or no file in its place: the opening
+        // fails with that. Any other failure is the disk's: the journal
+        // waits for it.
+        found.unopened = refused(error) || inTheWay(failure) ? Recovery{FileProblem{failure}}
+                                                             : keptForLater(keptUnread(failure, named));
+        return found;
+    }
+    found.rights = rightsOf(found.fd);
+    if (!io::fstat(found.fd, &found.st)) {
+        found.unopened = keptForLater(keptUnread(archiveFailure(FileStep::Read, errno ? errno : EIO), named));
+        ::close(std::exchange(found.fd, -1));
+    }
+    return found;
+}
+
+// A journal no archive can take: one cut short by a save killed while
+// writing it (the archive was never touched) goes; any other, with no
+// archive or record to put it into, is set aside.
+Recovery unusedJournal(const QByteArray &bytes)
+{
+    if (!parseJournal(bytes) && cutShort(bytes))
+        return {dropJournal()};
+    return {setJournalAside(bytes, {}, true)};
+}
+
+// Puts the old record back over a torn one and removes the journal. Where
+// the archive may not be the file the journal was written for (`known`
+// false), what the record holds (`now`) may be a save made since: it is
+// first kept in a file of its own beside the archive, with the archive's
+// rights, which the user is told of.
+Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now, bool known)
+{
+    std::optional<RecordReplaced> replaced;
+    if (!known) {
+        const QString keptAs = asideName(ArchiveFile::path(), QStringLiteral("record-%1.sostituito").arg(r.k));
+        if (const auto unwritten = writeNewFile(keptAs, kReplacedKind, now, archive.rights))
+            return {FileProblem{*unwritten}};
+        replaced = RecordReplaced{ArchiveFile::journalPath(), r.k, keptAs};
+    }
+    std::optional<FileProblem> why;
+    if (!io::pwriteAll(archive.fd, r.old.constData(), L, (r.k - 1) * L) || !io::fsync(archive.fd))
+        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
+    // The archive's own close may be the last word of its write.
+    if (!io::close(std::exchange(archive.fd, -1)) && !why)
+        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
+    if (why)
+        return {why};
+    if (replaced)
+        replacedNotices().append(*replaced);
+    return {dropJournal()};
+}
+
+// Under the archive's lock: read the journal, open the archive, judge what
+// the record it names holds, then act on that.
+Recovery recoverJournal()
+{
+    const JournalFound journal = readJournal();
+    if (!journal.there) {
+        keptToldLast().clear();
+        return {};
+    }
+    if (journal.unusable)
+        return *journal.unusable;
+    ArchiveFound archive = openArchiveForRecovery(recordNamed(journal.bytes));
+    if (archive.missing)
+        return unusedJournal(journal.bytes);
+    if (archive.unopened)
+        return *archive.unopened;
+    const auto closeArchive = qScopeGuard([&archive] {
+        if (archive.fd >= 0)
+            ::close(archive.fd);
+    });
+    const std::optional<Journal> parsed = parseJournal(journal.bytes);
+    const Judged judged = parsed ? judgeRecord(archive.fd, *parsed) : Judged{};
+    const Holds holds = judged.holds;
+    // What a kept journal says of the record it names: nothing where that
+    // holds one version whole.
+    const std::optional<int> torn = parsed && (holds == Holds::Old || holds == Holds::New)
+        ? std::nullopt
+        : std::optional<int>(recordNamed(journal.bytes));
+    // Rights that could not be read say nothing of who wrote the journal:
+    // it stays, to be judged again by the next opening.
+    if (!journal.rights.known())
+        return keptForLater(
+            keptUnread({kJournalKind, ArchiveFile::journalPath(), FileStep::Read, journal.rights.error}, torn, true));
+    if (!archive.rights.known())
+        return keptForLater(keptUnread(archiveFailure(FileStep::Read, archive.rights.error), torn, true));
+    if (const Distrust distrusted = journalDistrusted(journal.rights, archive.rights))
+        return {setJournalAside(journal.bytes, distrusted)};
+    if (!parsed)
+        return unusedJournal(journal.bytes);
+    if (holds == Holds::Unread)
+        return keptForLater(keptUnread(archiveFailure(FileStep::Read, judged.error), torn));
+    if (archive.refusal) {
+        // Kept for an opening that may write the archive; meanwhile the
+        // record may be left as the interrupted save left it.
+        FileProblem why = *archive.refusal;
+        if (torn)
+            why.after = describeJournalKeptUntilWritable(parsed->k, ArchiveFile::journalPath());
+        return {why, torn.has_value()};
+    }
+    // Judged by what the record holds, not by the file's inode alone: a
+    // folder copied or moved to another disk keeps its records, not its
+    // inodes. A record of neither version, or an archive of another length,
+    // was not left so by this journal's save.
+    if (qint64(archive.st.st_size) != parsed->length || holds == Holds::Other || holds == Holds::Missing)
+        return {setJournalAside(journal.bytes, {}, holds == Holds::Old || holds == Holds::Missing || !judged.touched)};
+    if (holds == Holds::Old || holds == Holds::New)
+        return {dropJournal()};
+    return putBack(archive, *parsed, judged.now, sameFileSinceTheSave(archive.st, *parsed, journal.changed));
 }
 
 } // namespace
@@ -403,116 +732,7 @@ QString ArchiveFile::journalPath()
 
 std::optional<FileProblem> ArchiveFile::recover()
 {
-    std::optional<FileProblem> why;
-    const int jfd = openNoting(journalPath(), O_RDONLY, kJournalKind, FileUse::Read, &why);
-    if (jfd < 0) {
-        // None, or in the way, or another user's.
-        const int error = errno;
-        if (error == ENOENT)
-            return std::nullopt;
-        if (error == EACCES || error == EPERM)
-            if (const auto owner = othersJournal()) {
-                if (setForeignJournalAside(*owner))
-                    return std::nullopt;
-                FileProblem unread = othersJournalProblem(*owner, QStringLiteral("letto"));
-                std::get<OthersJournal>(unread.why).unread = true;
-                return unread;
-            }
-        return why ? why : FileProblem{failedAt(kJournalKind, journalPath(), FileStep::Open, error, FileUse::Read)};
-    }
-    const FileRights journalRights = rightsOf(jfd);
-    // A read that fails is no journal cut short: it stays, and so does the
-    // archive as it is, until it can be read.
-    QByteArray bytes(kJournalLength + 1, Qt::Uninitialized);
-    const qint64 got = io::preadAll(jfd, bytes.data(), bytes.size(), 0);
-    const int readError = errno;
-    ::close(jfd);
-    if (got < 0)
-        return unreadDuringRecovery({kJournalKind, journalPath(), FileStep::Read, readError});
-    bytes.truncate(got);
-
-    // Whatever stops the recovery is said: a change must never fail with
-    // nothing to tell the user.
-    auto failed = [&why](int error) {
-        if (!why)
-            why = FileProblem{FileFailure{kJournalKind, journalPath(), FileStep::Write, error ? error : EIO}};
-        return why;
-    };
-    auto done = [&failed](bool ok) { return ok ? std::nullopt : failed(errno); };
-    const auto journal = parseJournal(bytes);
-    // A save killed while writing its journal never touched the archive.
-    auto unused = [&] {
-        return done(!journal && cutShort(bytes) ? dropJournal(&why) : setJournalAside(bytes, &why, {}, true));
-    };
-    // A save died over record k: its old bytes go back, but only into the
-    // archive file whose record still holds what that save left there,
-    // and only for a journal that nobody may have written who may not
-    // write that file: its rights, read from the file itself, decide.
-    int fd = openNoting(path(), O_RDWR, kArchiveKind, FileUse::Change, &why);
-    const int openError = errno;
-    if (fd < 0 && openError == ENOENT)
-        return unused();
-    if (fd < 0)
-        fd = openNoting(path(), O_RDONLY, kArchiveKind, FileUse::Read, &why);
-    if (fd < 0)
-        return failed(openError);
-    // Rights that could not be read say nothing of who wrote the journal:
-    // it stays, to be judged again by the next opening.
-    const FileRights archiveRights = rightsOf(fd);
-    if (!journalRights.known() || !archiveRights.known()) {
-        io::close(fd);
-        return journalRights.known()
-            ? unreadDuringRecovery(archiveFailure(FileStep::Read, archiveRights.error), true)
-            : unreadDuringRecovery({kJournalKind, journalPath(), FileStep::Read, journalRights.error}, true);
-    }
-    // A group that may write the journal is judged by its members.
-    if (const Distrust distrusted = distrust(journalRights, archiveRights, S_IWOTH, true)) {
-        io::close(fd);
-        return done(setJournalAside(bytes, &why, distrusted));
-    }
-    if (!journal) {
-        io::close(fd);
-        return unused();
-    }
-    struct stat st { };
-    if (!io::fstat(fd, &st)) {
-        const int error = errno;
-        io::close(fd);
-        return unreadDuringRecovery(archiveFailure(FileStep::Read, error));
-    }
-    // Judged by what the record holds, not by the file's inode: a folder
-    // copied or moved to another disk keeps its records, not its inodes.
-    const Fit fit = recordFits(fd, *journal);
-    if (fit == Fit::Unread) {
-        const int error = errno;
-        io::close(fd);
-        return unreadDuringRecovery(archiveFailure(FileStep::Read, error));
-    }
-    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
-        // Kept for an opening that may write the archive; meanwhile the
-        // record may be left as the interrupted save left it.
-        io::close(fd);
-        failed(openError);
-        if (fit != Fit::Whole)
-            why->after = describeJournalKeptUntilWritable(journal->k, journalPath());
-        return why;
-    }
-    if (fit == Fit::Foreign || qint64(st.st_size) != journal->length) {
-        io::close(fd);
-        // A record that holds bytes of neither, or one of them whole, was not
-        // torn by this journal's save; an old journal knows no new bytes.
-        return done(setJournalAside(bytes, &why, {}, fit == Fit::Whole || (fit == Fit::Foreign && journal->current)));
-    }
-    bool ok =
-        fit == Fit::Whole || (io::pwriteAll(fd, journal->old.constData(), L, (journal->k - 1) * L) && io::fsync(fd));
-    if (!ok)
-        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
-    // The archive's own close may be the last word of its write.
-    if (!io::close(fd) && ok) {
-        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
-        ok = false;
-    }
-    return done(ok && dropJournal(&why));
+    return recoverJournal().stop;
 }
 
 bool ArchiveFile::open()
@@ -521,18 +741,23 @@ bool ArchiveFile::open()
     failure_.reset();
     // A save that died halfway is undone first, if no other instance is at
     // work (then the journal is its own). A journal that cannot be read
-    // keeps the archive from changes, not from being read.
+    // keeps the archive from changes, not from being read; a journal whose
+    // name cannot even be looked at is tried as one.
     struct stat st { };
     bool readOnly = false;
-    if (::lstat(QFile::encodeName(journalPath()).constData(), &st) == 0) {
+    if (io::lstat(QFile::encodeName(journalPath()), &st) || errno != ENOENT) {
         const FileLock lock(path());
         failure_ = lockProblem(lock);
         noteNotShared(lock.notSharedNotice());
         if (lock.isLocked())
-            if (auto why = recover()) {
-                failure_ = std::move(why);
+            if (Recovery recovery = recoverJournal(); recovery.stop) {
+                if (recovery.toldAtOpening)
+                    noteKept(*recovery.stop);
+                failure_ = std::move(recovery.stop);
                 readOnly = true;
             }
+    } else {
+        keptToldLast().clear();
     }
     return openFile(readOnly);
 }
@@ -663,11 +888,9 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     const qint64 at = (k - 1) * L;
     if (k == n + 1) {
         // Reported only once it is on the disk. Whatever part of a failed
-        // record got in goes again; the length is checked on the disk, not
-        // taken from what the file object remembers.
-        const qint64 before = lengthOnDisk(fd);
-        if (before < 0)
-            return archiveFailure(FileStep::Read, failedWith(errno));
+        // record got in goes again; the length is the one just measured on
+        // the disk, not taken from what the file object remembers.
+        const qint64 before = length;
         if (io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)) {
             // The record is in the file. The folder is synced every time:
             // a new archive whose own sync failed, in this opening or an
@@ -841,7 +1064,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     const auto closeSource = qScopeGuard([sfd] { ::close(sfd); });
     const QString kept = QStringLiteral("L'archivio è rimasto com'era.");
     // A read of the archive that fails is said as such, never as a write.
-    auto unread = [&kept](int error) {
+    auto failedRead = [&kept](int error) {
         return WriteOutcome(FileProblem{archiveFailure(FileStep::Read, error ? error : EIO), kept});
     };
     // The rights the new archive takes over are those of the file it copies
@@ -849,7 +1072,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
     old = rightsOf(sfd);
     const qint64 length = lengthOnDisk(sfd);
     if (length < 0)
-        return unread(errno);
+        return failedRead(errno);
     const qint64 c = length / L;
     if (k < 1 || k > c)
         return WriteOutcome::Failed;
@@ -857,7 +1080,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
         QByteArray now(L, Qt::Uninitialized);
         const qint64 got = io::preadAll(sfd, now.data(), L, (k - 1) * L);
         if (got < 0)
-            return unread(errno);
+            return failedRead(errno);
         if (got != L || now != expected)
             return WriteOutcome::Failed;
     }
@@ -878,7 +1101,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected)
         },
         kept, beforeReplace());
     if (!replaced && readFailed)
-        return unread(readError);
+        return failedRead(readError);
     return replaced;
 }
 
@@ -921,6 +1144,16 @@ QString ArchiveFile::takeSetAsideNotice()
 QString ArchiveFile::takeNotSharedNotice()
 {
     return told(notSharedNotices());
+}
+
+QString ArchiveFile::takeReplacedNotice()
+{
+    return told(replacedNotices());
+}
+
+QString ArchiveFile::takeKeptNotice()
+{
+    return told(keptNotices());
 }
 
 std::optional<qint64> ArchiveFile::length(std::optional<FileProblem> *why)

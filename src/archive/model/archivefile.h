@@ -122,13 +122,17 @@ public:
     // copied with its folder), and only when its owner may write that
     // archive itself (its owner, root, or a user its mode or its access
     // list lets write it); any other journal is renamed aside
-    // ("Archivio.zlv-journal.non-applicato") and never applied. A journal
-    // whose rights or the archive's could not be read, or that could not be
-    // read or judged, stays where it is for the next opening, and the archive
-    // is not changed meanwhile. Never follows a link nor waits on a pipe. Why
-    // the journal is there and cannot be read, applied, set aside or removed
-    // (whose journal it is and what to do, when it is another user's);
-    // none when nothing is left to recover.
+    // ("Archivio.zlv-journal.non-applicato") and never applied. Where the
+    // archive may not be the very file the journal was written for,
+    // unchanged since (copied, moved, on a disk mounted again), its record
+    // may hold a later save: what it holds is kept first in a file of its
+    // own ("Archivio.zlv.record-K.sostituito"), which the user is told of.
+    // A journal whose rights or the archive's could not be read, or that
+    // could not be read or judged, stays where it is for the next opening,
+    // and the archive is not changed meanwhile. Never follows a link nor
+    // waits on a pipe. Why the journal is there and cannot be read, applied,
+    // set aside or removed (whose journal it is and what to do, when it is
+    // another user's); none when nothing is left to recover.
     static std::optional<FileProblem> recover();
     // What the user is to be told about the journals set aside since the
     // last call (naming each), once; empty when none was.
@@ -137,6 +141,14 @@ public:
     // user made that the system refused to make writable (readable) by every
     // user of the folder; empty when none.
     static QString takeNotSharedNotice();
+    // The same of the records a recovery put back where the archive may
+    // not be the file its journal was written for, naming the file that
+    // keeps what each held.
+    static QString takeReplacedNotice();
+    // The same, once for as long as the same reason keeps it, of a journal
+    // an opening to browse kept for a later one, while the record it names
+    // may be partly written: why it cannot be applied yet.
+    static QString takeKeptNotice();
     // The length in bytes without creating a missing file; nothing when the
     // file is missing or cannot be read, and `why`, when given, what stood
     // in the way of opening it.

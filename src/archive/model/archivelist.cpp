@@ -288,12 +288,12 @@ int ListEntries::recordOf(qsizetype i) const
     return int(row.number);
 }
 
-QList<qsizetype> ListEntries::surnameLengths() const
+QList<EntryName> ListEntries::names() const
 {
-    QList<qsizetype> out;
+    QList<EntryName> out;
     out.reserve(size());
     for (const Span &s : spans)
-        out.append(s.surname);
+        out.append({s.surname, s.given});
     return out;
 }
 
@@ -319,7 +319,8 @@ ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why
         quint32 start; // grows with the file order: breaks ties as the stable sort does
         quint32 length;
         quint32 number;
-        quint32 surname;
+        quint16 surname;
+        quint16 given;
     };
     ListEntries out;
     std::vector<Key> keys;
@@ -342,6 +343,7 @@ ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why
     out.bytes.resize(qsizetype(std::max(count, 1)) * 48);
     qsizetype used = 0;
     const ArchiveFieldInfo &surname = fieldInfo(F::Surname);
+    const ArchiveFieldInfo &given = fieldInfo(F::GivenName);
     const ArchiveFieldInfo &last = fieldInfo(lastField(kind));
     const bool whole = archive.forEachStored(
         [&](int n, const char *record) {
@@ -354,7 +356,8 @@ ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why
             char *const begin = out.bytes.data() + used;
             char *const to = putEntry(begin, record, n, kind, l);
             const auto length = quint32(to - begin);
-            Key k{0, 0, quint32(used), length, quint32(n), quint32(s.end - s.begin)};
+            const Piece g = trimmed(record, given);
+            Key k{0, 0, quint32(used), length, quint32(n), quint16(s.end - s.begin), quint16(g.end - g.begin)};
             for (quint32 i = 0; i < std::min<quint32>(length, 16); ++i)
                 (i < 8 ? k.hi : k.lo) |= quint64(rank[static_cast<unsigned char>(begin[i])]) << (56 - 8 * (i % 8));
             keys.push_back(k);
@@ -387,7 +390,7 @@ ListEntries readSortedListEntries(ListKind kind, std::optional<FileProblem> *why
     });
     out.spans.reserve(keys.size());
     for (const Key &k : keys)
-        out.spans.push_back({k.start, k.length, k.number, k.surname});
+        out.spans.push_back({k.start, k.length, k.number, k.surname, k.given});
     return out;
 }
 

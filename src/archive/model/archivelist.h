@@ -20,6 +20,15 @@ enum class ListKind { Default, Home, Office, Fax, Mobile };
 // list's: "Surname GivenName - Town (Rec. n)", each name trimmed of blanks.
 QString listEntry(const ArchiveRecord &r, int number, ListKind kind);
 
+// How an entry's name is made: its surname's characters, one blank and its
+// given name's, either of which may hold " - "; what follows the name (" - "
+// and the town, or the phone number) begins at end().
+struct EntryName {
+    qsizetype surname = 0;
+    qsizetype given = 0;
+    qsizetype end() const { return surname + 1 + given; }
+};
+
 // The entries of a list in one piece: their Windows-1252 bytes back to back
 // (in file order) and where each entry stands, in list order, with the
 // record it was made from. A list of many thousand persons is then three
@@ -31,7 +40,8 @@ public:
         quint32 start;
         quint32 length;
         quint32 number;  // the record the entry was made from
-        quint32 surname; // the characters its surname takes at its start
+        quint16 surname; // the characters its surname takes at its start
+        quint16 given;   // and its given name, after one blank
     };
     QByteArray bytes;
     std::vector<Span> spans;
@@ -40,9 +50,8 @@ public:
     bool isEmpty() const { return spans.empty(); }
     QString at(qsizetype i) const;
     QStringList toList() const;
-    // How many characters of each entry, in list order, its surname takes:
-    // the given name follows after one blank.
-    QList<qsizetype> surnameLengths() const;
+    // How each entry's name is made, in list order.
+    QList<EntryName> names() const;
     // The lowest-numbered record whose entry is exactly that of row `i`, as
     // the list was read: the one a pick of the row finds. Entries equal as
     // the list compares them stand together in file order, so only those

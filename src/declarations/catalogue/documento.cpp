@@ -27,16 +27,19 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
     const QStringList consent = brokenBefore(consentSentence(), {"consenso al", "svolgimento"});
     // The box's left edge and bottom follow the printable area: a narrower
     // one moves the left edge right, a taller one the bottom down. The top
-    // and right edges and every line's height stay fixed.
+    // edge and every line's height stay fixed.
     const Coord left = (21 - scaleWidthTerm()) / 2 + 1;
     const Coord bottom = (28 - scaleHeightTerm()) / 2 + 26.5;
     // Centred on 19.8 cm from the printable area's left edge, not the box's.
     const Coord centre = (19.8 - textWidthTerm()) / 2;
     const Coord body = left + 0.3;
+    // The box's right side stands 19 cm from the printable area's left
+    // edge, or at its right edge where the area is narrower.
+    const Coord right = atMostRightEdge(19);
     // The box prints whole on the photocopy's sheet and holds all it says:
     // lines go on inside the frame, and a box they make too tall for the
     // sheet's foot rises.
-    const Coord inside = Coord(19) - 0.3;
+    const Coord inside = right - 0.3;
     return {
         PageSetup(10, Bold, Scale::Centimetres),
         Line("").noEnd(),
@@ -60,7 +63,7 @@ PageScript boxPage(const Content &declarant, const Content &residence, const Con
                   Place(left + 8, 24.6, "Firma:  " + underscores(33)),
                   StampDutyPlace(body, 25.6),
                   // Drawn last, so that it holds whatever the lines took.
-                  Rect(left, bottom, 19, 18),
+                  Rect(left, bottom, right, 18),
               })
             .raisedToFit()
             .within(inside),

@@ -74,8 +74,11 @@ void pageTwo(DeclarationType &t)
     sheet::placeDateRow(t, {.y = 5160, .page = kSecond, .shift = 60});
 }
 
-// One medicine row, name at column 5 and price at column 74.
-constexpr TwoColumns twoColumns{5, 74};
+// One medicine row, name at column 5 and price at column 74; on a
+// printable area narrower than laid out, the price column keeps its
+// distance from the right side, so that an amount prints whole, and the
+// name's rule on the blank model gives up as much of its end.
+constexpr TwoColumns twoColumns{5, 74, true};
 
 Title title()
 {

@@ -122,7 +122,16 @@ Condition operator||(const Condition &a, const Condition &b)
 
 double Coord::evaluate(const Printer &printer, double textWidth) const
 {
-    return k + perWidth * printer.scaleWidth() + perHeight * printer.scaleHeight() + perText * textWidth;
+    const double v = k + perWidth * printer.scaleWidth() + perHeight * printer.scaleHeight() + perText * textWidth;
+    if (!edgeCap)
+        return v;
+    return std::min(v, printer.scaleLeft() + printer.scaleWidth() + *edgeCap);
+}
+
+Coord atMostRightEdge(Coord c)
+{
+    c.edgeCap = 0.0;
+    return c;
 }
 
 Coord scaleWidthTerm()
@@ -146,6 +155,11 @@ Coord textWidthTerm()
 
 Coord operator+(Coord a, Coord b)
 {
+    // A capped coordinate moves, cap and all, by a constant.
+    if (b.edgeCap)
+        std::swap(a, b);
+    if (a.edgeCap)
+        *a.edgeCap += b.k;
     a.k += b.k;
     a.perWidth += b.perWidth;
     a.perHeight += b.perHeight;
@@ -155,6 +169,7 @@ Coord operator+(Coord a, Coord b)
 
 Coord operator*(Coord a, double f)
 {
+    Q_ASSERT(!a.edgeCap || f == 1);
     a.k *= f;
     a.perWidth *= f;
     a.perHeight *= f;
@@ -303,7 +318,9 @@ Step Tab(int column, const Content &content)
 
 Step TwoColumns::operator()(const Content &left, const Content &right) const
 {
-    return Line({tab(first, left), tab(second, right)});
+    Segment last = tab(second, right);
+    last.followsWidth = followsWidth;
+    return Line({tab(first, left), last});
 }
 
 Step Centre(const Content &content)
@@ -416,12 +433,31 @@ double rightLimit(const Printer &p, bool typed, const Growth &growth)
     return std::min(typed ? p.rightMargin() : edge, growth.right);
 }
 
-// A Line's or Tab's segment: it keeps within its right limit, going on
-// from its column or the left margin.
-void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool endLine, const Growth &growth)
+bool isRule(const QString &line)
 {
-    const QString text = seg.content.evaluate(src);
+    return !line.isEmpty() && line.count(u'_') == line.size();
+}
+
+// Where a column that follows the width stands (Segment::followsWidth):
+// as far left of its tab column as the printable area is narrower than
+// laid out.
+double followingX(const Printer &p, int column)
+{
+    return std::max(0.0, p.columnX(column) - p.narrowing());
+}
+
+// A Line's or Tab's segment: it keeps within its right limit, going on
+// from its column or the left margin. A rule of the page's own before a
+// column that moves `shift` left (followingX) gives up as much of its end.
+void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool endLine, const Growth &growth,
+                  double shift = 0)
+{
+    QString text = seg.content.evaluate(src);
     const bool typed = seg.content.holdsTyped(src);
+    if (shift > 0 && !typed && isRule(text)) {
+        const double room = p.textWidth(text) - shift;
+        text = room < p.textWidth(text.left(1)) ? QString() : text.left(fittingLength(p, text, room));
+    }
     double indent = seg.column ? p.currentX() : p.leftMargin();
     // A page's own line that opens with blanks (a note's further lines) goes
     // on as far in.
@@ -435,11 +471,6 @@ bool isOwnLine(const Step &s, const ScriptSource &src)
 {
     return s.kind == Step::Line && s.endLine && s.segments.size() == 1 && !s.segments[0].column
         && !s.segments[0].content.holdsTyped(src) && s.condition(src);
-}
-
-bool isRule(const QString &line)
-{
-    return !line.isEmpty() && line.count(u'_') == line.size();
 }
 
 // A paragraph's last line of one word takes the last word of the line
@@ -542,10 +573,16 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
     case Step::Line:
         for (std::size_t i = 0; i < s.segments.size(); ++i) {
             const Segment &seg = s.segments[i];
-            if (seg.column)
+            if (seg.column && seg.followsWidth)
+                p.tabTo(followingX(p, *seg.column));
+            else if (seg.column)
                 p.tab(*seg.column);
             const bool last = i + 1 == s.segments.size();
-            printSegment(p, seg, src, last && s.endLine, growth);
+            const Segment *next = last ? nullptr : &s.segments[i + 1];
+            const double shift = next && next->column && next->followsWidth
+                ? p.columnX(*next->column) - followingX(p, *next->column)
+                : 0;
+            printSegment(p, seg, src, last && s.endLine, growth, shift);
         }
         break;
     case Step::Centre: {

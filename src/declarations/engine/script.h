@@ -159,6 +159,9 @@ Condition operator||(const Condition &a, const Condition &b);
 // (21 - scaleWidthTerm()) / 2 + 1, (19.8 - textWidthTerm()) / 2.
 struct Coord {
     double k = 0, perWidth = 0, perHeight = 0, perText = 0;
+    // When set, the coordinate is at most the printable area's right edge
+    // plus this (see atMostRightEdge).
+    std::optional<double> edgeCap;
     Coord() = default;
     Coord(double v)
         : k(v)
@@ -168,6 +171,10 @@ struct Coord {
 Coord scaleWidthTerm();
 Coord scaleHeightTerm();
 Coord textWidthTerm();
+// `c`, or the printable area's right edge where that lies further left: a
+// frame's right side that must stay on the paper the printer reaches. Such
+// a coordinate may then be moved by a constant only: atMostRightEdge(19) - 0.3.
+Coord atMostRightEdge(Coord c);
 Coord operator+(Coord a, Coord b);
 Coord operator-(Coord a, Coord b);
 Coord operator*(Coord a, double f);
@@ -211,6 +218,10 @@ enum class Scale { Page, Plain, Centimetres };
 // the line has passed is taken on the next line), else where the line is.
 struct Segment {
     std::optional<int> column;
+    // The column keeps its distance from the printable area's right side
+    // where the area is narrower than the page was laid out for, such as a
+    // table's last column; elsewhere it stands where its number puts it.
+    bool followsWidth = false;
     Content content;
     Segment(const Content &c)
         : content(c)
@@ -300,12 +311,14 @@ Step Line(std::initializer_list<Segment> segments);
 // The text from tab column n, then ends the line.
 Step Tab(int column, const Content &content);
 // A line of two columns, such as a caption and its value in a table: the
-// left text from tab column `first`, the right one from `second`.
+// left text from tab column `first`, the right one from `second` (which,
+// with `followsWidth`, keeps its distance from the right side: see Segment).
 //   constexpr TwoColumns row{5, 45};
 //   row("Sede legale:", ctl("txtSedeLeg")),
 struct TwoColumns {
     int first = 0;
     int second = 0;
+    bool followsWidth = false;
     Step operator()(const Content &left, const Content &right) const;
 };
 // Centred by printAligned(); the plain scale must be in force.

@@ -80,16 +80,38 @@ bool isApostrophe(QChar c)
     case u'\u00B4': // ´
     case u'\u2018': // ‘
     case u'\u2019': // ’
+    case u'\u201A': // ‚
     case u'\u201B': // ‛
     case u'\u2032': // ′
+    case u'\u2035': // ‵
     case u'\u02B9': // ʹ
     case u'\u02BB': // ʻ
     case u'\u02BC': // ʼ
     case u'\u02BD': // ʽ
+    case u'\u02C8': // ˈ
+    case u'\u02CA': // ˊ
+    case u'\uA78C': // ꞌ
     case u'\uFF07': // ＇
+    case u'\uFF40': // ｀
         return true;
     default:
         return false;
+    }
+}
+
+bool isBlank(QChar c)
+{
+    switch (c.unicode()) {
+    case u' ':
+    case u'\u00A0': // no-break space
+    case u'\u202F': // narrow no-break space
+    case u'\u200B': // zero-width space
+    case u'\u2060': // word joiner
+    case u'\uFEFF': // zero-width no-break space
+    case u'\u3000': // ideographic space
+        return true;
+    default:
+        return c.unicode() >= 0x2000 && c.unicode() <= 0x200A; // en quad to hair space
     }
 }
 
@@ -98,7 +120,7 @@ QString normaliseNameText(const QString &upper)
     QString out;
     out.reserve(upper.size());
     for (const QChar c : upper) {
-        if (c == u' ' || c == u'-' || c == u'.' || isApostrophe(c))
+        if (isBlank(c) || c == u'-' || c == u'.' || isApostrophe(c))
             continue;
         if (const char *plain = plainLetters(c.unicode()))
             out += QLatin1StringView(plain);

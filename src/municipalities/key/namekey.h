@@ -9,11 +9,15 @@ namespace zp {
 
 // The apostrophe and what stands for it when typed or pasted: the
 // typographic quotes, the accents and primes that keyboards and word
-// processors put in its place (’ ‘ ` ´ ′ ʼ).
+// processors put in its place (’ ‘ ‚ ` ´ ′ ʼ ˈ ＇ and the like).
 bool isApostrophe(QChar c);
 
-// `upper` is already in capitals: blanks, apostrophes (any isApostrophe
-// character), hyphens and full stops go; every letter of the Windows Western code page with a diacritic
+// The blank and the spaces pasted text brings in its place: the no-break
+// space, the narrow and typographic spaces, the invisible ones.
+bool isBlank(QChar c);
+
+// `upper` is already in capitals: blanks (any isBlank character),
+// apostrophes (any isApostrophe character), hyphens and full stops go; every letter of the Windows Western code page with a diacritic
 // becomes its plain letter (Ü U, Ç C, Ø O, Š S), a ligature or a letter of
 // its own its usual spelling (Æ AE, Œ OE, ß SS, Þ TH, Ð D); every other
 // character (digits, signs, letters of other alphabets) stays as it is.

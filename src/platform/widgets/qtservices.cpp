@@ -1,6 +1,7 @@
 #include "platform/widgets/qtservices.h"
 
 #include "platform/widgets/qtprintsink.h"
+#include "platform/widgets/windowplace.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -159,12 +160,6 @@ public:
         , owner_(owner)
     {
         dialog->installEventFilter(this);
-        // Its native window is made first: a window moved before it has one
-        // is made to have its frame's corner put there, and a second move
-        // to the same place changes nothing, so the window manager put the
-        // frame's corner where the inside's was meant to be, one title bar
-        // low. Made already, the window is placed by its inside each time.
-        dialog->winId();
         place(dialog);
     }
 
@@ -179,7 +174,11 @@ private:
     void place(QWidget *dialog) const
     {
         const QWidget *owner = owner_ && owner_->isVisible() ? owner_.data() : nullptr;
-        const QRect over = owner ? owner->frameGeometry() : QRect();
+        // The owner's frame as the window system has it (or, while a window
+        // shown again is framed anew, as it will have it): the widget hears
+        // of its frame only when it is next moved.
+        const QMargins ownerFrame = owner ? expectedFrame(owner) : QMargins();
+        const QRect over = owner ? owner->geometry().marginsAdded(ownerFrame) : QRect();
         const QPoint middle = over.topLeft() + QPoint(over.width() / 2, over.height() / 2);
         QScreen *screen = owner ? QGuiApplication::screenAt(middle) : nullptr;
         if (!screen)
@@ -187,30 +186,9 @@ private:
         if (!screen)
             return;
         const QRect area = screen->availableGeometry();
-        // The dialog's frame is known once its native window is made, on
-        // some platforms, or once the window manager has framed it; until
-        // then it is taken to be like the owner's.
-        QMargins frame = dialog->testAttribute(Qt::WA_WState_Created) ? margins(dialog) : QMargins();
-        const bool framed = !frame.isNull();
-        if (!framed && owner)
-            frame = margins(owner);
-        const QSize outer = dialog->size().grownBy(frame);
-        const QPoint centre = owner ? middle : area.topLeft() + QPoint(area.width() / 2, area.height() / 2);
-        const QPoint at(std::clamp(centre.x() - outer.width() / 2, area.left(),
-                                   std::max(area.left(), area.left() + area.width() - outer.width())),
-                        std::clamp(centre.y() - outer.height() / 2, area.top(),
-                                   std::max(area.top(), area.top() + area.height() - outer.height())));
-        // A window not yet framed is placed by its inside, which the window
-        // system keeps where it is put.
-        dialog->move(framed ? at : at + QPoint(frame.left(), frame.top()));
-    }
-
-    static QMargins margins(const QWidget *w)
-    {
-        const QRect inside = w->geometry();
-        const QRect outside = w->frameGeometry();
-        return QMargins(inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
-                        outside.bottom() - inside.bottom());
+        // Until the window manager has framed the dialog, its frame is
+        // taken to be like the owner's.
+        centreFrame(dialog, owner ? over : area, area, ownerFrame);
     }
 
     QPointer<QWidget> owner_;

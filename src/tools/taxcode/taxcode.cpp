@@ -181,13 +181,40 @@ QStringList toldApart(const QList<PlaceOfBirth::Named> &several)
         const bool shared = std::count_if(several.begin(), several.end(),
                                           [&n](const PlaceOfBirth::Named &o) { return o.name == n.name; })
             > 1;
-        if (!shared)
+        if (!shared && !n.code.isEmpty())
             out << n.name;
+        else if (!shared)
+            out << n.name + QStringLiteral(" (senza codice)");
         else
             out << n.name + (n.code.isEmpty() ? QStringLiteral(" (senza codice") : QStringLiteral(" (codice ") + n.code)
                     + (n.later.isEmpty() ? QString() : QStringLiteral(", poi ") + n.later) + u')';
     }
     return out;
+}
+
+// Municipalities with the province each stood in: "ALBA (CN)".
+QStringList withProvinces(const QList<PlaceOfBirth::Named> &several)
+{
+    QStringList out;
+    for (const PlaceOfBirth::Named &n : several)
+        out << n.name + QStringLiteral(" (") + n.province + u')';
+    return out;
+}
+
+// What the municipalities were, said of one or of more: "era un Comune di
+// un'altra Provincia", "erano Comuni di altre Province"; without the province
+// where one of them stood under the typed one.
+QString wereMunicipalities(const QList<PlaceOfBirth::Named> &several, const QString &province)
+{
+    QStringList provinces;
+    for (const PlaceOfBirth::Named &n : several)
+        if (!provinces.contains(n.province))
+            provinces << n.province;
+    const QString were = several.size() == 1 ? QStringLiteral("era un Comune") : QStringLiteral("erano Comuni");
+    if (provinces.contains(province))
+        return were;
+    return were
+        + (provinces.size() == 1 ? QStringLiteral(" di un'altra Provincia") : QStringLiteral(" di altre Province"));
 }
 
 // The days the place was a municipality, periods that follow one another
@@ -220,19 +247,30 @@ std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QStrin
     const QString partOf = QStringLiteral("\n\nIndicare il Comune di cui faceva parte il luogo di nascita "
                                           "alla data di nascita.");
     const QString archive = QStringLiteral("l'archivio dei comuni dell'Anagrafe nazionale");
+    const QString provinceOfThatDay =
+        QStringLiteral("\n\nIndicare la sigla della Provincia del Comune alla data di nascita.");
+    const QString wholeOrProvince = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita o la sigla "
+                                                   "della Provincia del Comune alla data di nascita.");
+    const QString wholeAndProvince = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita e la sigla "
+                                                    "della Provincia del Comune alla data di nascita.");
+    // The typed name itself a municipality that day, elsewhere: what is
+    // said of it holds only under the province typed, and where it stood
+    // is told.
+    const QString ofTheProvince = p.sameName.isEmpty() ? QString() : QStringLiteral(" della Provincia");
+    const QString sameName = p.sameName.isEmpty()
+        ? QString()
+        : QStringLiteral(" L'archivio dei comuni dell'Anagrafe nazionale registra ")
+            + listed(withProvinces(p.sameName), kNamesTold) + QStringLiteral(", che alla data di nascita ")
+            + wereMunicipalities(p.sameName, province) + u'.';
     switch (p.missing) {
     case PlaceOfBirth::Missing::Unknown:
         return std::nullopt;
-    case PlaceOfBirth::Missing::OtherProvince: {
-        QStringList where;
-        for (const PlaceOfBirth::Named &n : p.several)
-            where << n.name + QStringLiteral(" (") + n.province + u')';
+    case PlaceOfBirth::Missing::OtherProvince:
         return message(kWrong,
-                       typed + QStringLiteral(" alla data di nascita era un Comune di un'altra Provincia: ") + archive
-                           + QStringLiteral(" registra a quella data ") + listed(where, kNamesTold)
-                           + QStringLiteral(".\n\nIndicare la sigla della Provincia del Comune alla data di nascita."),
+                       typed + QStringLiteral(" alla data di nascita ") + wereMunicipalities(p.several, province)
+                           + QStringLiteral(": ") + archive + QStringLiteral(" registra a quella data ")
+                           + listed(withProvinces(p.several), kNamesTold) + u'.' + provinceOfThatDay,
                        "txtProv");
-    }
     case PlaceOfBirth::Missing::NoCode:
         return message(kWrong,
                        typed + QStringLiteral(" alla data di nascita era il Comune di ") + p.names.value(0)
@@ -251,21 +289,41 @@ std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QStrin
             typed + QStringLiteral(" può indicare più ") + (state ? QStringLiteral("Stati") : QStringLiteral("Comuni"))
                 + QStringLiteral(" alla data di nascita: ") + listed(toldApart(p.several), kNamesTold) + u'.' + give,
             "txtComune");
-    case PlaceOfBirth::Missing::PartOfNames:
+    case PlaceOfBirth::Missing::PartOfNames: {
+        // Names none bore that day: the place was part of a municipality.
+        // Else the whole name, and the province where they stood elsewhere.
+        const auto partOfAdvice = [&] {
+            if (!p.names.isEmpty())
+                return partOf;
+            if (std::any_of(p.several.begin(), p.several.end(),
+                            [&](const PlaceOfBirth::Named &n) { return n.province == province; }))
+                return give;
+            return p.sameName.isEmpty() ? wholeAndProvince : wholeOrProvince;
+        };
+        QStringList told;
+        if (!p.names.isEmpty())
+            told << listed(p.names, kNamesTold)
+                    + (p.names.size() == 1 ? QStringLiteral(", che non era il nome di un Comune")
+                                           : QStringLiteral(", che non erano nomi di Comuni"))
+                    + QStringLiteral(" alla data di nascita");
+        if (!p.several.isEmpty())
+            told << listed(withProvinces(p.several), kNamesTold)
+                    + (p.names.isEmpty() ? QStringLiteral(", che alla data di nascita ")
+                                         : QStringLiteral(", che a quella data "))
+                    + wereMunicipalities(p.several, province);
         return message(kWrong,
-                       typed + QStringLiteral(" non è il nome completo di un Comune: ") + archive
-                           + QStringLiteral(" registra ") + listed(p.names, kNamesTold)
-                           + (p.names.size() == 1 ? QStringLiteral(", che non era il nome di un Comune")
-                                                  : QStringLiteral(", che non erano nomi di Comuni"))
-                           + QStringLiteral(" alla data di nascita.") + partOf,
+                       typed + QStringLiteral(" non è il nome completo di un Comune") + ofTheProvince
+                           + QStringLiteral(": ") + archive + QStringLiteral(" registra ")
+                           + told.join(QStringLiteral(", e ")) + u'.' + sameName + partOfAdvice(),
                        "txtComune");
+    }
     case PlaceOfBirth::Missing::OnlyLetters:
         return message(kWrong,
                        typed
-                           + (state ? QStringLiteral(" non è il nome di uno Stato: ")
-                                    : QStringLiteral(" non è il nome di un Comune: "))
-                           + QStringLiteral("sono solo le prime lettere di ") + listed(p.names, kNamesTold) + u'.'
-                           + give,
+                           + (state ? QStringLiteral(" non è il nome di uno Stato")
+                                    : QStringLiteral(" non è il nome di un Comune") + ofTheProvince)
+                           + QStringLiteral(": sono solo le prime lettere di ") + listed(p.names, kNamesTold) + u'.'
+                           + sameName + (p.sameName.isEmpty() ? give : wholeOrProvince),
                        "txtComune");
     }
     return std::nullopt;

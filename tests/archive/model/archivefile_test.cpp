@@ -443,11 +443,32 @@ TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneAppl
         const char *what;
         std::function<void()> arm;
         QString said;
+        bool kept = false;
     } cases[] = {
         {"archive closed", [&] { io::armFault(close, io::Fault::Error, EIO); },
          "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path()) + unwritten},
         {"journal's state", [] { io::failStats(EIO, [](const QByteArray &p) { return p.endsWith("-journal"); }); },
-         "Il file di recupero " + QDir::toNativeSeparators(ArchiveFile::journalPath()) + unread},
+         "Il file di recupero " + QDir::toNativeSeparators(ArchiveFile::journalPath()) + unread
+             + " Un salvataggio interrotto ha lasciato il file di recupero "
+             + QDir::toNativeSeparators(ArchiveFile::journalPath())
+             + ", che è stato conservato: finché non può essere applicato, un record dell'archivio potrebbe restare "
+               "modificato in parte e l'archivio si può consultare ma non modificare. Riprovare più tardi; se il "
+               "problema persiste, verificare il disco.",
+         true},
+        // The archive's own state, when the recovery opens it: the opening
+        // to browse goes through, and says the journal is kept.
+        {"archive's state",
+         [] {
+             io::failStats(
+                 EIO, [stats = 0](const QByteArray &p) mutable { return p.endsWith("/Archivio.zlv") && ++stats == 1; });
+         },
+         "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path()) + unread
+             + " Un salvataggio interrotto ha lasciato il file di recupero "
+             + QDir::toNativeSeparators(ArchiveFile::journalPath())
+             + ", che è stato conservato: finché non può essere applicato, il record 1 dell'archivio potrebbe "
+               "restare modificato in parte e l'archivio si può consultare ma non modificare. Riprovare più tardi; "
+               "se il problema persiste, verificare il disco.",
+         true},
     };
     for (const auto &c : cases) {
         tornSave();
@@ -457,8 +478,11 @@ TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneAppl
             EXPECT_TRUE(f.open()) << c.what;
             io::disarm();
             ASSERT_TRUE(f.failure()) << c.what;
-            EXPECT_EQ(describe(*f.failure()), c.said) << c.what;
+            EXPECT_EQ(describe(*f.failure()), c.said) << c.what << ": " << describe(*f.failure()).toStdString();
         }
+        // A journal kept for later is said when the archive is opened, even
+        // where the look at its name failed too.
+        EXPECT_EQ(ArchiveFile::takeKeptNotice(), c.kept ? c.said : QString()) << c.what;
         // Kept for an opening that can finish the job, which the next one does.
         EXPECT_TRUE(QFile::exists(ArchiveFile::journalPath())) << c.what;
         recover();

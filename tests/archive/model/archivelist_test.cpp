@@ -127,7 +127,8 @@ TEST_F(ZpTest, EachRowKnowsTheRecordItsPickFinds)
         SCOPED_TRACE(i);
         EXPECT_EQ(home.at(i), rows[i].entry);
         EXPECT_EQ(int(home.spans[size_t(i)].number), rows[i].listed);
-        EXPECT_EQ(home.surnameLengths().at(i), QString(rows[i].entry).indexOf(' '));
+        EXPECT_EQ(home.names().at(i).surname, QString(rows[i].entry).indexOf(' '));
+        EXPECT_EQ(home.names().at(i).end(), QString(rows[i].entry).indexOf(" - "));
         EXPECT_EQ(home.recordOf(i), rows[i].picked);
         EXPECT_EQ(findRecordByEntryText(f, home.at(i), ListKind::Home, home.recordOf(i))->number, rows[i].picked);
     }

@@ -63,6 +63,11 @@ TEST(TaxCode, WorkedCodes)
          sentence("47100", "0543")},
         {person("Müller", "Jürgen", "M", "1", "1", "1990", "Bolzano", "BZ"), "MLLJGN90A01A952T",
          sentence("39100", "0471")},
+        // Pasted with no-break spaces and a low quote for the apostrophe.
+        {person("De\u00A0Luca", "Eva\u00A0", "F", "05", "06", "1975", "Milano\u00A0", "MI"), "DLCVEA75H45F205C",
+         sentence("20100", "02")},
+        {person("D‚Angelo", "Ugo", "F", "31", "12", "2001", "Torino", "TO"), "DNGGUO01T71L219C",
+         sentence("10100", "011")},
         // A character that is no letter is taken by both scans and spoils the
         // shape of the code.
         {person("Rossi", "Mario2", "M", "1", "1", "1980", "Roma", "RM"), "RSSMR280A01H501*****",
@@ -83,13 +88,36 @@ TEST(TaxCode, SurnameAndGivenNameParts)
         const char *text, *surname, *given;
     };
     const Case cases[] = {
-        {"De Luca", "DLC", "DLC"},    {"Bò", "BOX", "BOX"},    {"D'Angelo", "DNG", "DGL"},
-        {"Gianfranco", "GNF", "GFR"}, {"Ugo", "GUO", "GUO"},   {"Eva", "VEA", "VEA"},
-        {"Li", "LIX", "LIX"},         {"O", "OXX", "OXX"},     {"Maria Grazia", "MRG", "MGR"},
-        {" rè-mì. ", "RME", "RME"},   {"---", "", ""},         {"Al2", "L2A", "L2A"}, // digits are taken by both scans
-        {"Jürgen", "JRG", "JGN"},     {"Björn", "BJR", "BRN"}, {"Ærø", "RAE", "RAE"},
-        {"Strauß", "STR", "SRS"},     {"Þór", "THR", "THR"},   {"D’Angelo", "DNG", "DGL"},
+        {"De Luca", "DLC", "DLC"},
+        {"Bò", "BOX", "BOX"},
+        {"D'Angelo", "DNG", "DGL"},
+        {"Gianfranco", "GNF", "GFR"},
+        {"Ugo", "GUO", "GUO"},
+        {"Eva", "VEA", "VEA"},
+        {"Li", "LIX", "LIX"},
+        {"O", "OXX", "OXX"},
+        {"Maria Grazia", "MRG", "MGR"},
+        {" rè-mì. ", "RME", "RME"},
+        {"---", "", ""},
+        {"Al2", "L2A", "L2A"}, // digits are taken by both scans
+        {"Jürgen", "JRG", "JGN"},
+        {"Björn", "BJR", "BRN"},
+        {"Ærø", "RAE", "RAE"},
+        {"Strauß", "STR", "SRS"},
+        {"Þór", "THR", "THR"},
+        {"D’Angelo", "DNG", "DGL"},
         {"D`Ors", "DRS", "DRS"},
+        // Every apostrophe and space pasted text brings folds away.
+        {"D‚Angelo", "DNG", "DGL"},
+        {"D‵Angelo", "DNG", "DGL"},
+        {"D\uA78CAngelo", "DNG", "DGL"},
+        {"DˈAngelo", "DNG", "DGL"},
+        {"D｀Angelo", "DNG", "DGL"},
+        {"DˊAngelo", "DNG", "DGL"},
+        {"De\u00A0Luca", "DLC", "DLC"},
+        {"De\u202FLuca", "DLC", "DLC"},
+        {"De\u2009Luca\u00A0", "DLC", "DLC"},
+        {"\u00A0Ugo", "GUO", "GUO"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(surnamePart(QString::fromUtf8(c.text)), QString::fromUtf8(c.surname)) << c.text;
@@ -292,6 +320,13 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
                                            "dell'Anagrafe nazionale lo registra come Comune ");
     const QString elsewhere = QStringLiteral(" alla data di nascita era un Comune di un'altra Provincia: l'archivio "
                                              "dei comuni dell'Anagrafe nazionale registra a quella data ");
+    const QString elsewhereMany = QStringLiteral(" alla data di nascita erano Comuni di un'altra Provincia: "
+                                                 "l'archivio dei comuni dell'Anagrafe nazionale registra a quella "
+                                                 "data ");
+    const QString wholeOrProvince = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita o la sigla "
+                                                   "della Provincia del Comune alla data di nascita.");
+    const QString wholeAndProvince = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita e la sigla "
+                                                    "della Provincia del Comune alla data di nascita.");
     const QString otherProvince = QStringLiteral("\n\nIndicare la sigla della Provincia del Comune alla data di "
                                                  "nascita.");
     const QString noCode = QStringLiteral(", che l'archivio dei comuni dell'Anagrafe nazionale registra senza "
@@ -372,13 +407,26 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         // and none of that name under the typed one.
         {"Novafeltria", "PU", "15", "06", "2015", "",
          "Novafeltria (PU)" + elsewhere + "NOVAFELTRIA (RN)." + otherProvince},
+        // Or one that once stood under the typed province, and bore the
+        // name typed that day under another: renamed since it stood there
+        // (Osmate Lentate under CO, Aymavilles under TO, Agliano under AL).
+        {"Osmate", "CO", "21", "11", "1994", "", "Osmate (CO)" + elsewhere + "OSMATE (VA)." + otherProvince},
+        {"Aymaville", "TO", "17", "07", "1961", "", "Aymaville (TO)" + elsewhere + "AYMAVILLE (AO)." + otherProvince},
+        {"Agliano Terme", "AL", "16", "04", "2009", "",
+         "Agliano Terme (AL)" + elsewhere + "AGLIANO TERME (AT)." + otherProvince},
+        // Two named: the plural.
+        {"San Martino", "TN", "15", "06", "1990", "",
+         "San Martino (TN)" + elsewhereMany + "SAN MARTINO IN BADIA (BZ) e SAN MARTINO IN PASSIRIA (BZ)."
+             + otherProvince},
+        // A whole name under a province it never stood in: nothing said.
+        {"Milano", "TO", "15", "06", "1990", "", QString()},
         // By the province the municipality table gives it.
         {"Forlì", "FO", "15", "06", "2000", "D704", sentence("47100", "0543")},
         // A longer name is no municipality on days it was not borne.
         {"Casal", "PD", "15", "06", "1950", "",
          "Casal (PD) non è il nome completo di un Comune: l'archivio dei comuni dell'Anagrafe nazionale registra "
-         "CASAL SERUGO, che non era il nome di un Comune alla data di nascita."
-             + part},
+         "CASALSERUGO (PD), che alla data di nascita era un Comune."
+             + whole},
         {"Casal", "PD", "15", "06", "1930", "B912", sentence("35020", "049")},
         {"Bodio", "VA", "15", "06", "1930", "",
          "Bodio (VA)" + archive + "dal 17 marzo 1861 al 12 gennaio 1928." + part},
@@ -392,6 +440,22 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"Carmignano Di Brent", "PD", "15", "06", "1950", "",
          "Carmignano Di Brent (PD) non è il nome di un Comune: sono solo le prime lettere di CARMIGNANO DI BRENTA."
              + whole},
+        // Names that were municipalities that day under another province are
+        // said to be, with which; the typed name too.
+        {"Castel", "CB", "15", "06", "2020", "",
+         "Castel (CB) non è il nome completo di un Comune: l'archivio dei comuni dell'Anagrafe nazionale registra "
+         "CASTEL DEL GIUDICE (IS), CASTEL SAN VINCENZO (IS) e CASTELVERRINO (IS), che alla data di nascita erano "
+         "Comuni di un'altra Provincia."
+             + wholeAndProvince},
+        {"San Giorgio", "CE", "15", "06", "1928", "",
+         "San Giorgio (CE) non è il nome completo di un Comune: l'archivio dei comuni dell'Anagrafe nazionale "
+         "registra SAN GIORGIO A LIRI (FR), che alla data di nascita era un Comune di un'altra Provincia."
+             + wholeAndProvince},
+        {"Alba", "CE", "15", "06", "1990", "",
+         "Alba (CE) non è il nome di un Comune della Provincia: sono solo le prime lettere di ALBANOVA. L'archivio dei "
+         "comuni dell'Anagrafe nazionale registra ALBA (CN), che alla data di nascita era un Comune di un'altra "
+         "Provincia."
+             + wholeOrProvince},
         // A name in the second language only by whole words, and an Italian
         // name never by a longer typed one.
         {"St. Ulrichsberg", "BZ", "15", "06", "1980", "", QString()},
@@ -400,6 +464,9 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         // own key for Perù.
         {"Sant’Angelo Lodigiano", "LO", "15", "06", "1990", "I274", sentence("26866", "0371")},
         {"Sant´Angelo Lodigiano", "LO", "15", "06", "1990", "I274", sentence("26866", "0371")},
+        {"Sant‚Angelo Lodigiano", "LO", "15", "06", "1990", "I274", sentence("26866", "0371")},
+        {"Sant\uA78CAngelo\u00A0Lodigiano", "LO", "15", "06", "1990", "I274", sentence("26866", "0371")},
+        {"Sant\u02C8Angelo\u202FLodigiano", "LO", "15", "06", "1990", "I274", sentence("26866", "0371")},
         {"PERU`", "EE", "15", "06", "1990", "Z611", QString()},
         // A municipality the register lists without a code: no code, and
         // why; one of a tie like any other.
@@ -408,7 +475,13 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"Senale", "TN", "15", "06", "1925", "", "Senale (TN) alla data di nascita era il Comune di SENALE" + noCode},
         {"Masino", "TO", "15", "06", "1900", "B733", sentence("10010", "0125")},
         {"Prato", "TN", "15", "06", "1925", "",
-         "Prato (TN) può indicare più Comuni alla data di nascita: PRATO ALLA DRAVA e PRATO DI VENOSTA." + whole},
+         "Prato (TN) può indicare più Comuni alla data di nascita: PRATO ALLA DRAVA e PRATO DI VENOSTA (senza "
+         "codice)."
+             + whole},
+        {"Prato", "BZ", "12", "01", "1927", "",
+         "Prato (BZ) può indicare più Comuni alla data di nascita: PRATO ALLA DRAVA e PRATO DI VENOSTA (senza "
+         "codice)."
+             + whole},
         // A state of two that share a name, by their names.
         {"Corea", "EE", "15", "06", "1990", "",
          "Corea (EE) può indicare più Stati alla data di nascita: REPUBBLICA DI COREA e REPUBBLICA POPOLARE "

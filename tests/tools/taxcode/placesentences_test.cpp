@@ -1,0 +1,325 @@
+// What the calculator says of a place of birth that gives no code, read
+// claim by claim against the rows of the national register on the birth
+// date: over the names of every period, their first words and the shorter
+// names they begin with, under the province of the period and the last one
+// of the municipality.
+#include "support/qtprint.h"
+#include "support/registersteps.h"
+#include "tools/taxcode/taxcode.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace zp;
+using namespace zp::test;
+
+namespace {
+
+// The register's rows by name as written and by name key (the Italian and
+// the second language's), and what they say of a day.
+class RegisterOnADay
+{
+public:
+    explicit RegisterOnADay(const RegisterSteps &steps)
+        : rows_(steps.rows())
+    {
+        for (qsizetype i = 0; i < rows_.size(); ++i) {
+            byName_[rows_[i].name].push_back(i);
+            for (const QString &name : {rows_[i].name, rows_[i].other})
+                if (const std::string key = keyOf(name); !key.empty())
+                    byKey_[key].push_back(i);
+        }
+    }
+
+    // A municipality of that name, as written, under that province that day
+    // (any province where empty), with a code or (noCode) without.
+    bool wasNamed(const QString &name, const QString &province, int day, std::optional<bool> noCode = {}) const
+    {
+        const auto it = byName_.find(name);
+        return it != byName_.end() && std::any_of(it->second.begin(), it->second.end(), [&](qsizetype i) {
+                   const RegisterSteps::Row &r = rows_[i];
+                   return r.from <= day && day <= r.to && (province.isEmpty() || r.province == province)
+                       && (!noCode || *noCode == (r.code == u"ND" || RegisterSteps::withoutCode(r.code)));
+               });
+    }
+
+    // A municipality bore the name, by its key, that day (under the province
+    // where one is given).
+    bool keyBorne(const std::string &key, int day, const QString &province = {}) const
+    {
+        const auto it = byKey_.find(key);
+        return it != byKey_.end() && std::any_of(it->second.begin(), it->second.end(), [&](qsizetype i) {
+                   return rows_[i].from <= day && day <= rows_[i].to
+                       && (province.isEmpty() || rows_[i].province == province);
+               });
+    }
+
+    const std::map<std::string, std::vector<qsizetype>> &keys() const { return byKey_; }
+
+    // A name of the key, as written.
+    QString shownOf(const std::string &key) const
+    {
+        const RegisterSteps::Row &r = rows_[byKey_.at(key).front()];
+        return keyOf(r.name) == key ? r.name : r.other;
+    }
+
+private:
+    const QList<RegisterSteps::Row> &rows_;
+    std::map<QString, std::vector<qsizetype>> byName_;
+    std::map<std::string, std::vector<qsizetype>> byKey_;
+};
+
+// "A", "A e B", "A, B e C", "A, B e altri 3": the parts, without "altri N".
+QStringList parts(const QString &list, bool *others = nullptr)
+{
+    // Split at ", " and " e " outside brackets: "(codice H988, poi SAN
+    // MARTINO IN BADIA)" is one part's.
+    QStringList out{QString()};
+    int depth = 0;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        depth += list[i] == u'(' ? 1 : list[i] == u')' ? -1 : 0;
+        const QStringView from = QStringView(list).mid(i);
+        if (depth == 0 && (from.startsWith(u", ") || from.startsWith(u" e "))) {
+            out << QString();
+            i += from.startsWith(u", ") ? 1 : 2;
+        } else {
+            out.last() += list[i];
+        }
+    }
+    const bool more = out.last().startsWith(QStringLiteral("altri "));
+    if (more)
+        out.removeLast();
+    if (others)
+        *others = more;
+    return out;
+}
+
+// A question and what it was told, for the messages of a failed claim.
+struct Asked {
+    QString typed, province;
+    int day;
+    QString said;
+
+    std::string where() const
+    {
+        return typed.toStdString() + " (" + province.toStdString() + ") " + std::to_string(day) + ": "
+            + said.toStdString();
+    }
+};
+
+// "NAME (PP)" parts: each a municipality under that province that day, under
+// another than the one typed where `elsewhere`; "era un Comune" for one,
+// "erano Comuni" for more, "di altre Province" where they stood under more
+// than one. Returns how many claims it read.
+int expectMunicipalities(const RegisterOnADay &reg, const Asked &a, const QString &list, const QString &were)
+{
+    static const QRegularExpression withProvince(QStringLiteral("^(.+) \\(([A-Z]{2})\\)$"));
+    bool others = false;
+    const QStringList named = parts(list, &others);
+    std::set<QString> provinces;
+    for (const QString &n : named) {
+        const QRegularExpressionMatch m = withProvince.match(n);
+        EXPECT_TRUE(m.hasMatch()) << a.where();
+        if (!m.hasMatch())
+            continue;
+        EXPECT_TRUE(reg.wasNamed(m.captured(1), m.captured(2), a.day)) << n.toStdString() << " in " << a.where();
+        provinces.insert(m.captured(2));
+    }
+    const bool plural = named.size() > 1 || others;
+    EXPECT_TRUE(were.startsWith(plural ? QStringLiteral("erano Comuni") : QStringLiteral("era un Comune")))
+        << a.where();
+    if (were.endsWith(QStringLiteral("Provincia")) || were.endsWith(QStringLiteral("Province"))) {
+        EXPECT_FALSE(provinces.contains(a.province)) << a.where();
+        EXPECT_EQ(were.endsWith(QStringLiteral("di altre Province")), provinces.size() > 1) << a.where();
+    }
+    return int(named.size());
+}
+
+// Reads every claim of one message; returns how many it read, and counts
+// the message's kind.
+int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::string, int> &kinds)
+{
+    const std::string typedKey = keyOf(a.typed);
+    const QString said = a.said.section(QStringLiteral("\n\n"), 0, 0);
+    const QString head = a.typed + QStringLiteral(" (") + a.province + u')';
+    EXPECT_TRUE(said.startsWith(head)) << a.where();
+    const QString rest = said.mid(head.size());
+    int claims = 0;
+
+    static const QRegularExpression otherProvince(
+        QStringLiteral("^ alla data di nascita ((?:era|erano) [^:]+): l'archivio dei comuni dell'Anagrafe "
+                       "nazionale registra a quella data (.+)\\.$"));
+    static const QRegularExpression notThatDay(QStringLiteral("^ non era un Comune alla data di nascita: "));
+    static const QRegularExpression partOf(
+        QStringLiteral("^ non è il nome completo di un Comune( della Provincia)?: l'archivio dei comuni dell'Anagrafe "
+                       "nazionale registra (.+?)\\.( L'archivio .*)?$"));
+    static const QRegularExpression letters(QStringLiteral(
+        "^ non è il nome di un Comune( della Provincia)?: sono solo le prime lettere di (.+?)\\.( L'archivio .*)?$"));
+    static const QRegularExpression sameName(QStringLiteral("^ L'archivio dei comuni dell'Anagrafe nazionale registra "
+                                                            "(.+), che alla data di nascita ((?:era|erano) .+)\\.$"));
+    static const QRegularExpression notNames(
+        QStringLiteral("^(.+), che (?:non era il nome di un Comune|non erano nomi di Comuni) alla data di nascita$"));
+    static const QRegularExpression wereThen(
+        QStringLiteral("^(.+), che (?:alla data di nascita|a quella data) ((?:era|erano) .+)$"));
+    static const QRegularExpression several(QStringLiteral("^ può indicare più Comuni alla data di nascita: (.+)\\.$"));
+    static const QRegularExpression told(
+        QStringLiteral("^(.+?)(?: \\((senza codice|codice ([A-Z][0-9]{3}))(?:, poi .+)?\\))?$"));
+    static const QRegularExpression noCode(
+        QStringLiteral("^ alla data di nascita era il Comune di (.+), che l'archivio .* registra senza codice"));
+
+    // What is said of the typed name itself: no municipality bore it that
+    // day (under the province typed, where the sentence says so); where one
+    // elsewhere did, which.
+    const auto typedNameClaims = [&](bool ofTheProvince, const QString &tail) {
+        EXPECT_FALSE(reg.keyBorne(typedKey, a.day, ofTheProvince ? a.province : QString())) << a.where();
+        EXPECT_EQ(ofTheProvince, !tail.isEmpty()) << a.where();
+        ++claims;
+        if (!tail.isEmpty()) {
+            const QRegularExpressionMatch m = sameName.match(tail);
+            EXPECT_TRUE(m.hasMatch()) << a.where();
+            claims += expectMunicipalities(reg, a, m.captured(1), m.captured(2));
+            for (const QString &n : parts(m.captured(1)))
+                EXPECT_TRUE(reg.keyBorne(typedKey, a.day, n.right(3).left(2))) << a.where(); // "NAME (PP)"
+        }
+    };
+
+    const QRegularExpressionMatch inOther = otherProvince.match(rest), inPart = partOf.match(rest),
+                                  inLetters = letters.match(rest), inSeveral = several.match(rest),
+                                  inNoCode = noCode.match(rest);
+    if (inOther.hasMatch()) {
+        ++kinds["altra Provincia"];
+        claims += expectMunicipalities(reg, a, inOther.captured(2), inOther.captured(1));
+    } else if (notThatDay.match(rest).hasMatch()) {
+        ++kinds["non era un Comune"];
+        EXPECT_FALSE(reg.keyBorne(typedKey, a.day, a.province)) << a.where();
+        ++claims;
+    } else if (inPart.hasMatch()) {
+        ++kinds[inPart.hasCaptured(3) ? "nome completo, e il nome altrove" : "nome completo"];
+        typedNameClaims(inPart.hasCaptured(1), inPart.captured(3));
+        // "A, che non era il nome di un Comune alla data di nascita, e B
+        // (PP), che a quella data era un Comune di un'altra Provincia".
+        for (const QString &part : inPart.captured(2).split(QStringLiteral(", e "))) {
+            if (const QRegularExpressionMatch n = notNames.match(part); n.hasMatch()) {
+                ++kinds["non erano nomi"];
+                for (const QString &name : parts(n.captured(1))) {
+                    EXPECT_FALSE(reg.keyBorne(keyOf(name), a.day)) << name.toStdString() << " in " << a.where();
+                    EXPECT_TRUE(keyOf(name).starts_with(typedKey)) << a.where();
+                    ++claims;
+                }
+            } else if (const QRegularExpressionMatch w = wereThen.match(part); w.hasMatch()) {
+                ++kinds["nomi altrove"];
+                claims += expectMunicipalities(reg, a, w.captured(1), w.captured(2));
+            } else {
+                ADD_FAILURE() << "unread: " << part.toStdString() << " in " << a.where();
+            }
+        }
+    } else if (inLetters.hasMatch()) {
+        ++kinds[inLetters.hasCaptured(3) ? "prime lettere, e il nome altrove" : "prime lettere"];
+        typedNameClaims(inLetters.hasCaptured(1), inLetters.captured(3));
+        for (const QString &name : parts(inLetters.captured(2))) {
+            const std::string key = keyOf(name);
+            EXPECT_TRUE(key.size() > typedKey.size() && key.starts_with(typedKey)) << a.where();
+            ++claims;
+        }
+    } else if (inSeveral.hasMatch()) {
+        ++kinds["più Comuni"];
+        // Each a municipality that day; one without a code said so.
+        for (const QString &n : parts(inSeveral.captured(1))) {
+            const QRegularExpressionMatch t = told.match(n);
+            const bool without = t.captured(2) == u"senza codice";
+            kinds["senza codice"] += without;
+            EXPECT_TRUE(reg.wasNamed(t.captured(1), QString(), a.day, without))
+                << n.toStdString() << " in " << a.where();
+            ++claims;
+        }
+    } else if (inNoCode.hasMatch()) {
+        ++kinds["il Comune senza codice"];
+        EXPECT_TRUE(reg.wasNamed(inNoCode.captured(1), QString(), a.day, true)) << a.where();
+        ++claims;
+    } else {
+        ADD_FAILURE() << "unread: " << a.where();
+    }
+    return claims;
+}
+
+} // namespace
+
+// Every name of every period (and its second language's), its first word
+// and first two words, and each shorter name of the register its key
+// begins with, under the period's province, the municipality's last and
+// the next period's, on the period's first, middle and last day and the days
+// either side, from 1900 on (the register's records before are incomplete
+// and a birth before its first record is judged on that record's day).
+// Every kind of sentence is met.
+TEST(PlaceSentences, EveryClaimHoldsOnTheBirthDate)
+{
+    const RegisterSteps steps;
+    const RegisterOnADay reg(steps);
+    std::set<std::string> keys;
+    for (const auto &[key, rows] : reg.keys())
+        keys.insert(key);
+    std::set<std::tuple<QString, QString, int>> asked;
+    int sentences = 0, claims = 0;
+    std::map<std::string, int> kinds;
+    const auto ask = [&](const QString &typed, const QString &province, int day) {
+        if (day < 19000101 || day > 20261213 || keyOf(typed).empty() || typed.contains(u'.')
+            || !asked.emplace(typed, province, day).second)
+            return;
+        const TaxCodeInput in{
+            QStringLiteral("Rossi"),    QStringLiteral("Mario"),          QStringLiteral("M"),         typed, province,
+            QString::number(day % 100), QString::number(day / 100 % 100), QString::number(day / 10000)};
+        const TaxCodeResult r = computeTaxCode(in, QDate(2026, 12, 13));
+        if (r.messages.isEmpty())
+            return;
+        ++sentences;
+        claims += expectClaimsHold(reg, {typed, province, day, r.messages.first().text}, kinds);
+    };
+    const QList<RegisterSteps::Row> &rows = steps.rows();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const RegisterSteps::Row &row = rows[i];
+        QStringList typed;
+        for (const QString &name : {row.name, row.other}) {
+            if (name.isEmpty())
+                continue;
+            typed << name;
+            const QStringList words = name.split(QRegularExpression(QStringLiteral("[ -]")), Qt::SkipEmptyParts);
+            if (words.size() > 1)
+                typed << words[0];
+            if (words.size() > 2)
+                typed << words[0] + u' ' + words[1];
+            // The names of the register this one's key begins with.
+            const std::string key = keyOf(name);
+            for (size_t n = 3; n < key.size(); ++n)
+                if (keys.contains(key.substr(0, n)))
+                    typed << reg.shownOf(key.substr(0, n));
+        }
+        const QDate first = dateOf(row.from), last = dateOf(std::min(row.to, 20261213));
+        const int days[] = {dayOf(first.addDays(-1)), row.from, dayOf(first.addDays(first.daysTo(last) / 2)),
+                            dayOf(last), dayOf(last.addDays(1))};
+        QStringList provinces{row.province};
+        for (const QString &p : {steps.lastProvince(row.code), rows[(i + 1) % rows.size()].province})
+            if (!provinces.contains(p))
+                provinces << p;
+        for (const QString &t : typed)
+            for (const QString &province : provinces)
+                for (const int day : days)
+                    ask(t, province, day);
+    }
+    EXPECT_GT(sentences, 10000);
+    EXPECT_GT(claims, sentences);
+    for (const char *kind :
+         {"altra Provincia", "non era un Comune", "nome completo", "nome completo, e il nome altrove", "non erano nomi",
+          "nomi altrove", "prime lettere", "prime lettere, e il nome altrove", "più Comuni", "senza codice",
+          "il Comune senza codice"})
+        EXPECT_GT(kinds[kind], 0) << kind;
+}
