@@ -160,11 +160,6 @@ QString BackupFiles::formatNumber(double value, const QLocale &locale)
     return l.toString(value, 'g', 15);
 }
 
-bool BackupFiles::isFile(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
 bool BackupFiles::sameFile(const QString &a, const QString &b)
 {
     struct stat sa {
@@ -227,20 +222,44 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
     return {};
 }
 
-CopyResult BackupFiles::copy(const QString &source, const QString &destination,
-                             const std::function<bool(qint64)> &keepGoing, bool shared)
+namespace {
+
+// The file to copy, opened to be read: never what a link there points at.
+// -1, with why in `why`, when it cannot be.
+int openSource(const QString &source, CopyResult *why)
 {
-    if (source.isEmpty())
-        return fail(CopyFailure::SourceMissing);
-    // Read from the file itself, never from what a link there points at.
+    if (source.isEmpty()) {
+        *why = fail(CopyFailure::SourceMissing);
+        return -1;
+    }
     FileFailure unread;
     const int in = openRegularFile(source, O_RDONLY, kFileKind, FileUse::Read, &unread);
     if (in < 0) {
-        CopyResult r = errno == EINVAL ? fail(CopyFailure::SourceMissing) : sourceError(errno, source);
+        *why = errno == EINVAL ? fail(CopyFailure::SourceMissing) : sourceError(errno, source);
         if (!unread.kind.isEmpty())
-            r.inTheWay = FileProblem{unread};
-        return r;
+            why->inTheWay = FileProblem{unread};
     }
+    return in;
+}
+
+} // namespace
+
+CopyResult BackupFiles::probeSource(const QString &source)
+{
+    CopyResult why;
+    const int in = openSource(source, &why);
+    if (in >= 0)
+        ::close(in);
+    return why;
+}
+
+CopyResult BackupFiles::copy(const QString &source, const QString &destination,
+                             const std::function<bool(qint64)> &keepGoing, bool shared)
+{
+    CopyResult unopened;
+    const int in = openSource(source, &unopened);
+    if (in < 0)
+        return unopened;
     auto refuse = [in](CopyResult r) {
         ::close(in);
         return r;

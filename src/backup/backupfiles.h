@@ -64,11 +64,13 @@ public:
     // grouping, no decimals for a whole number, up to 15 significant digits.
     static QString formatNumber(double value, const QLocale &locale = QLocale());
 
-    // True when `path` names an existing regular file.
-    static bool isFile(const QString &path);
-
     // True when both paths name one existing file (links included).
     static bool sameFile(const QString &a, const QString &b);
+
+    // Checks that `source` can be opened to be copied, before anything is
+    // asked: None when it can, else why not (a file in the way, or one in a
+    // folder this user may not enter, told as it is).
+    static CopyResult probeSource(const QString &source);
 
     // Checks a destination before asking about it: None when it can be
     // written (whether or not a file is there yet), else why not.

@@ -308,8 +308,9 @@ bool BackupOperation::carryOut(const QString &selection) const
 
     // Refusals come before any question: there is nothing to confirm when
     // the copy cannot be made.
-    if (!BackupFiles::isFile(source))
-        return report({CopyFailure::SourceMissing});
+    // Read first: a copy that cannot be read is not worth a last warning.
+    if (const CopyResult unread = BackupFiles::probeSource(source); !unread.ok())
+        return report(unread);
     if (BackupFiles::sameFile(source, destination))
         return report({CopyFailure::SameFile});
 

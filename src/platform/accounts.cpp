@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <grp.h>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <pwd.h>
@@ -41,10 +42,27 @@ bool account(uid_t uid, QByteArray *name, gid_t *group)
     return true;
 }
 
+// The groups a test gives in place of the system's, if any.
+std::optional<std::map<gid_t, std::vector<uid_t>>> &givenGroups()
+{
+    static std::optional<std::map<gid_t, std::vector<uid_t>>> groups;
+    return groups;
+}
+
 } // namespace
+
+void setGroupsForTesting(std::optional<std::map<gid_t, std::vector<uid_t>>> groups)
+{
+    givenGroups() = std::move(groups);
+}
 
 bool memberOf(uid_t uid, gid_t gid)
 {
+    if (const auto &given = givenGroups()) {
+        const auto group = given->find(gid);
+        return group != given->end()
+            && std::find(group->second.begin(), group->second.end(), uid) != group->second.end();
+    }
     QByteArray name;
     gid_t main = 0;
     if (!account(uid, &name, &main))
@@ -80,6 +98,10 @@ QString groupCalled(gid_t gid)
 
 std::optional<std::vector<uid_t>> membersOf(gid_t gid)
 {
+    if (const auto &given = givenGroups()) {
+        const auto group = given->find(gid);
+        return group != given->end() ? group->second : std::vector<uid_t>{};
+    }
     std::vector<uid_t> members;
     // Those whose main group it is: the users are read through once, one
     // reader at a time (the system keeps one place in the list). A list

@@ -2,6 +2,7 @@
 // The system's users and groups, looked up by number.
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <sys/types.h>
 #include <vector>
@@ -20,5 +21,9 @@ bool memberOf(uid_t uid, gid_t gid);
 // The users the system lists in the group `gid`: those whose main group it
 // is and those it names; none when the list of users could not be read.
 std::optional<std::vector<uid_t>> membersOf(gid_t gid);
+
+// Test seam: every group with its members, as memberOf() and membersOf()
+// then tell them in place of the system's; none to go back to the system's.
+void setGroupsForTesting(std::optional<std::map<gid_t, std::vector<uid_t>>> groups);
 
 } // namespace zp

@@ -108,18 +108,6 @@ int giveOwnerAndGroup(int fd, const FileRights &like, int *ownerRefused, int *gr
     return 0;
 }
 
-// Whether anyone but its owner, with the rights `final`, could read or
-// write what they may not in `old`. Its owner is this user, who may write
-// the old file (or made the copy): only the others are judged.
-Distrust beyondOld(const FileRights &final, const FileRights &old)
-{
-    FileRights judged = final;
-    judged.owner = old.owner;
-    if (const Distrust writers = distrust(judged, old))
-        return writers;
-    return distrust(judged, old, S_IROTH);
-}
-
 // From owner-only straight to `final`, in one call: a list sets the
 // permission bits with it; only the set-id and sticky bits then want the
 // mode too, which no longer widens anything. A disk that keeps no modes
@@ -202,31 +190,16 @@ RightsProblem keepRights(int fd, const FileRights *old, const QString &path)
     FileRights final = *old;
     final.owner = now.owner;
     final.group = now.group;
-    // Another group matters only where the old one had other rights than
-    // everyone else, or where its members could then write what they could
-    // not before.
-    const Distrust beyond = beyondOld(final, *old);
-    if ((now.group != old->group && ownGroupGrant(*old) != (old->mode & 7))
-        || (beyond && beyond.writer.kind == Writer::Group)) {
-        const uid_t me = ::geteuid();
-        problem.member = me == 0 || memberOf(me, old->group);
-        return stop(RightsProblem::GroupNotKept, groupRefused ? groupRefused : EPERM);
+    if (RightsProblem judged = judgeReplacement(*old, now.owner, now.group, ::geteuid())) {
+        // The system's own refusal, where it gave one, is the reason.
+        if (judged.reason == RightsProblem::GroupNotKept && groupRefused)
+            judged.error = groupRefused;
+        if (judged.reason == RightsProblem::OwnerNotKept && ownerRefused)
+            judged.error = ownerRefused;
+        if (judged.reason == RightsProblem::OwnerLoses)
+            judged.error = 0;
+        return judged;
     }
-    if (now.owner != old->owner) {
-        // Root gives every file back to its owner; anyone else's new file is
-        // theirs, only where the owner keeps what it could do.
-        if (::geteuid() == 0)
-            return stop(RightsProblem::OwnerNotKept, ownerRefused ? ownerRefused : EPERM);
-        const unsigned had = (old->mode >> 6) & (S_IROTH | S_IWOTH);
-        for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
-            if ((had & want) && !userMay(old->owner, final, want))
-                problem.lost |= want;
-        if (problem.lost)
-            return stop(RightsProblem::OwnerLoses, 0);
-    }
-    // Whoever may write the new file must have been able to write the old.
-    if (beyond)
-        return stop(RightsProblem::NotGiven, EPERM);
     if (!widenTo(fd, final))
         return stop(RightsProblem::NotGiven, errno);
     return problem;

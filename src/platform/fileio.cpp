@@ -323,22 +323,19 @@ bool flock(int fd, int operation)
 
 namespace {
 
-// The extended attribute `attribute` of the file: empty when it has none or
-// its disk keeps none.
-std::optional<QByteArray> listAttribute(int fd, const char *attribute)
+// The extended attribute `attribute` through `get` (by descriptor or by
+// name): empty when the file has none or its disk keeps none.
+template <typename Get>
+std::optional<QByteArray> attributeBy(Get get)
 {
-    if (const Seam &s = seam(); s.listError != 0 && (!s.listOf || s.listOf(pathOf(fd)))) {
-        errno = s.listError;
-        return std::nullopt;
-    }
     for (;;) {
-        const ssize_t size = ::fgetxattr(fd, attribute, nullptr, 0);
+        const ssize_t size = get(nullptr, 0);
         if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
             return QByteArray();
         if (size < 0)
             return std::nullopt;
         QByteArray list(qsizetype(size), Qt::Uninitialized);
-        const ssize_t got = ::fgetxattr(fd, attribute, list.data(), size_t(list.size()));
+        const ssize_t got = get(list.data(), size_t(list.size()));
         if (got >= 0) {
             list.truncate(got);
             return list;
@@ -347,6 +344,15 @@ std::optional<QByteArray> listAttribute(int fd, const char *attribute)
         if (errno != ERANGE)
             return std::nullopt;
     }
+}
+
+std::optional<QByteArray> listAttribute(int fd, const char *attribute)
+{
+    if (const Seam &s = seam(); s.listError != 0 && (!s.listOf || s.listOf(pathOf(fd)))) {
+        errno = s.listError;
+        return std::nullopt;
+    }
+    return attributeBy([fd, attribute](void *to, size_t size) { return ::fgetxattr(fd, attribute, to, size); });
 }
 
 } // namespace
@@ -359,6 +365,11 @@ std::optional<QByteArray> accessList(int fd)
 std::optional<QByteArray> defaultAccessList(int fd)
 {
     return listAttribute(fd, "system.posix_acl_default");
+}
+
+std::optional<QByteArray> accessListAt(const QByteArray &path)
+{
+    return attributeBy([&path](void *to, size_t size) { return ::lgetxattr(path.constData(), kAccessList, to, size); });
 }
 
 bool setAccessList(int fd, const QByteArray &list)

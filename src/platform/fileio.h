@@ -56,6 +56,9 @@ std::optional<QByteArray> accessList(int fd);
 // The same for the default access list of a folder (system.posix_acl_default),
 // the one every new file made in it starts with.
 std::optional<QByteArray> defaultAccessList(int fd);
+// The access list of the name `path` itself (never of what a link there
+// points at), for a file this user may not open.
+std::optional<QByteArray> accessListAt(const QByteArray &path);
 // Gives the file exactly that access list; an empty one removes any it has.
 bool setAccessList(int fd, const QByteArray &list);
 bool rename(const QByteArray &from, const QByteArray &to);

@@ -30,10 +30,21 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
             + QStringLiteral(
                    " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o rinominarlo e "
                    "riprovare.");
-    const bool change = use == FileUse::Change;
+    const bool change = use == FileUse::Change || use == FileUse::Replace;
     switch (error) {
     case EACCES:
     case EPERM:
+        // A folder on its path this user may not enter: the file may well
+        // be there.
+        if (!seen.there && !seen.closedFolder.isEmpty())
+            return it
+                + (use == FileUse::Read ? QStringLiteral(" non può essere letto: la cartella ")
+                                        : QStringLiteral(" non può essere modificato: la cartella "))
+                + QDir::toNativeSeparators(seen.closedFolder)
+                + (seen.closedFolderOwner == ::geteuid()
+                       ? QStringLiteral(", di questo utente,")
+                       : QStringLiteral(", che appartiene all'utente ") + seen.closedFolderOwnerName + QLatin1Char(','))
+                + QStringLiteral(" non consente a questo utente di accedervi.");
         if (!reached)
             return it + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
         // Marked unchangeable by the system: its permissions do not matter,
@@ -57,6 +68,14 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
         // user would hand it to all of them.
         if (seen.owner != ::geteuid()) {
             const QString &owner = seen.ownerName;
+            // Replaced, it would become this user's: where a grant to this
+            // user alone cannot let that through, only who can make the
+            // change is named.
+            if (use == FileUse::Replace && !seen.grantEnough)
+                return it + QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
+                    + QStringLiteral(", e il nuovo file che lo sostituirebbe apparterrebbe a questo utente, che non "
+                                     "può dargli i permessi del file attuale. ")
+                    + askOwnerOrAdministrator(seen.owner, owner);
             return it
                 + (change ? QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
                            + QStringLiteral(", che non ne consente la scrittura.")
@@ -284,6 +303,13 @@ QString describe(const FileProblem &problem)
         }
         QString operator()(const OthersJournal &f) const
         {
+            // Never a save: nothing to apply, only a file to remove.
+            if (f.notASave)
+                return theFile(f.kind, f.path) + QStringLiteral(" appartiene all'utente ") + f.seen.nameOwnerName
+                    + QStringLiteral(", che non può modificare l'archivio: non è stato lasciato da un salvataggio "
+                                     "dell'archivio e non può essere applicato. Finché resta, l'archivio si può "
+                                     "consultare ma non modificare, e questo utente non può eliminarlo. ")
+                    + askOwnerOrFolderOwner(f.seen, QStringLiteral(" di eliminarlo"));
             return theFile(f.kind, f.path) + QStringLiteral(" appartiene all'utente ") + f.seen.nameOwnerName
                 + QStringLiteral(" e non può essere ") + f.what
                 + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. ")
@@ -322,7 +348,7 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
         if (placed)
             return theFile(kind, path) + QStringLiteral(" non può essere sostituito: appartiene all'utente ") + owner
                 + QStringLiteral(" e la sua cartella consente a ogni utente di sostituire soltanto i propri file. "
-                                 "Scegliere un altro nome per la copia, oppure chiedere all'utente ")
+                                 "Scegliere un'altra cartella per la copia, oppure chiedere all'utente ")
                 + owner + QStringLiteral(" di eliminare il suo file, e riprovare.");
         return theFile(kind, path) + QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente ")
             + owner
@@ -335,7 +361,7 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
             + (placed ? QStringLiteral(" non può essere sostituito: la sua cartella non consente la scrittura.")
                       : QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non "
                                        "consente la scrittura."));
-    return describeOpenProblem(kind, path, error, seen, FileUse::Change);
+    return describeOpenProblem(kind, path, error, seen, placed ? FileUse::Change : use);
 }
 
 QString describeWriteProblem(const QString &kind, const QString &path, int error)
@@ -413,6 +439,14 @@ QString readReason(int error)
 
 } // namespace
 
+QString askOwnerOrAdministrator(uid_t owner, const QString &ownerName)
+{
+    return (owner == 0 ? QStringLiteral("Chiedere all'amministratore del sistema (l'utente root)")
+                       : QStringLiteral("Chiedere all'utente ") + ownerName
+                    + QStringLiteral(", o all'amministratore del sistema,"))
+        + QStringLiteral(" di eseguire questa modifica con Zelvano Pro.");
+}
+
 QString describeRightsProblem(const RightsFailure &failure)
 {
     const QString &kind = failure.kind, &path = failure.path;
@@ -420,9 +454,12 @@ QString describeRightsProblem(const RightsFailure &failure)
     const QString it = theFile(kind, path);
     const QString replaced = it + QStringLiteral(" non può essere sostituito: ");
     // Never to open the file wider than it is: only what lets the new file
-    // keep the rights, asked of whoever can give it.
+    // keep every user's rights as they are, asked of whoever can give it.
     const QString &group = failure.groupName;
-    const QString ownGroup = QStringLiteral("un gruppo di cui questo utente fa parte, oppure ")
+    const QString ownGroup =
+        QStringLiteral("un gruppo di cui facciano parte, oltre a questo utente, tutti e soltanto gli "
+                       "utenti del gruppo ")
+        + group + QStringLiteral(", oppure ")
         + (problem.owner == ::geteuid() ? QStringLiteral("chiedere all'amministratore")
                                         : QStringLiteral("all'amministratore"))
         + QStringLiteral(" del sistema di aggiungere questo utente al gruppo ") + group
@@ -456,8 +493,7 @@ QString describeRightsProblem(const RightsFailure &failure)
             + (!reads && !writes ? QStringLiteral("leggerlo né modificarlo")
                    : !writes     ? QStringLiteral("modificarlo")
                                  : QStringLiteral("leggerlo"))
-            + QStringLiteral(". Chiedere all'utente ") + name
-            + QStringLiteral(", o all'amministratore del sistema, di eseguire questa modifica con Zelvano Pro.");
+            + QStringLiteral(". ") + askOwnerOrAdministrator(problem.owner, name);
     }
     case RightsProblem::GroupNotKept:
         return replaced + QStringLiteral("appartiene al gruppo ") + group
@@ -465,7 +501,9 @@ QString describeRightsProblem(const RightsFailure &failure)
                        + rightsReason(problem.error) + QLatin1Char(',')
                               : QStringLiteral(", di cui questo utente non fa parte, e il nuovo file non potrebbe "
                                                "appartenervi:"))
-            + QStringLiteral(" gli utenti di quel gruppo perderebbero i loro permessi. ")
+            // Its members would have what every other user has: less, or more.
+            + QStringLiteral(" gli utenti di quel gruppo avrebbero i permessi di ogni altro utente invece di quelli "
+                             "del gruppo. ")
             // A disk that refuses the group refuses it to everyone alike:
             // opening the file to every user would be asking too much.
             + (problem.member ? QStringLiteral("Chiedere all'amministratore del sistema di consentire su questo disco "
@@ -555,6 +593,12 @@ QString describe(const SetAside &notice)
             + torn + QLatin1Char(' ') + kept;
     case SetAside::Damaged:
         break;
+    case SetAside::NotASave:
+        return theFile(notice.kind, notice.path) + QStringLiteral(" appartiene all'utente ") + notice.writerName
+            + QStringLiteral(", che non può modificare il ") + notice.targetKind + QLatin1Char(' ')
+            + QDir::toNativeSeparators(notice.target)
+            + QStringLiteral(": non è stato lasciato da un salvataggio dell'archivio e non è stato applicato. ") + kept
+            + QStringLiteral(" Questo utente o l'utente ") + notice.writerName + QStringLiteral(" possono eliminarlo.");
     }
     return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero danneggiato, che non è stato "
                           "applicato. ")

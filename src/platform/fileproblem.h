@@ -11,10 +11,12 @@
 namespace zp {
 
 // What the file was wanted for: the sentence names the permission that lacks.
-// `Place`: a copy put at a name the user chose (a backup), in a folder that
-// need not be the program's; the file there is replaced by a rename, never
-// written.
-enum class FileUse { Read, Change, Place };
+// `Change`: written where it is. `Replace`: changed by a new file, made by
+// this user and so this user's, that takes its place by a rename (its
+// owner must keep what it could do there). `Place`: a copy put at a name
+// the user chose (a backup), in a folder that need not be the program's;
+// the file there is replaced by a rename, never written.
+enum class FileUse { Read, Change, Replace, Place };
 
 // What was at a file's name, and in its folder, when a call on it failed,
 // read then (see seeFile()): a sentence says what was true when the call
@@ -42,6 +44,15 @@ struct FileSeen {
     bool folderWritable = true;
     std::optional<uid_t> folderOwner = std::nullopt;
     QString folderOwnerName;
+    // Where the name could not even be looked up: the folder on its path
+    // this user may not enter, and its owner's name.
+    QString closedFolder;
+    uid_t closedFolderOwner = 0;
+    QString closedFolderOwnerName;
+    // For a change that replaces it (FileUse::Replace), another user's
+    // file: whether letting this user alone read and write it would let
+    // the change through, judged on its rights (see judgeReplacement()).
+    bool grantEnough = false;
 };
 
 // "Il <kind> <path>": how every sentence about a file of the folder begins.
@@ -143,6 +154,8 @@ struct GrowthRefused {
 // changes meanwhile. `seen`: what was at its name (its owner's name, the
 // folder's owner). One this user could not even read (`unread`) may hold
 // the only copy of a record a save cut short: nobody is asked to remove it.
+// One whose owner may not write the archive (`notASave`) was never made by
+// a save of it: its owner, or the folder's, is asked to remove it.
 struct OthersJournal {
     QString kind;
     QString path;
@@ -150,6 +163,7 @@ struct OthersJournal {
     QString what;
     FileSeen seen = {};
     bool unread = false;
+    bool notASave = false;
 };
 
 // Why a change of one of the program's files failed, carried as it is
@@ -210,6 +224,10 @@ QString describe(const SettingsNotice &notice, const QString &reason);
 // ending in a comma, leads the sentence ("Se ..., chiedere ...").
 QString askOwnerOrFolderOwner(const FileSeen &seen, const QString &request, const QString &when = QString());
 
+// The sentence that names who can make a change this user cannot: the
+// owner `ownerName` (`owner`) with this program, or the administrator.
+QString askOwnerOrAdministrator(uid_t owner, const QString &ownerName);
+
 // The sentence for a new file that was to replace a file (or, with no
 // file there, to be made there) and could not have the rights it needed.
 QString describeRightsProblem(const RightsFailure &failure);
@@ -245,10 +263,11 @@ QString describe(const RecordReplaced &notice);
 // did not fit the target and its record was read and holds none of it
 // (another file's, or its record written over since: the target is as it
 // was), it was whole but did not fit and its record may hold part of it,
-// or it was damaged. `record`, the record it names (0 for none), may have
-// been left partly written.
+// or it was damaged; or (NotASave), another user's (`writerName`) who may
+// not write the target, it was never made by a save of it. `record`, the
+// record it names (0 for none), may have been left partly written.
 struct SetAside {
-    enum Found { Distrusted, Foreign, Unmatched, Damaged };
+    enum Found { Distrusted, Foreign, Unmatched, Damaged, NotASave };
     Found found = Damaged;
     QString kind;
     QString path;

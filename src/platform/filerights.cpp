@@ -5,8 +5,10 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
+#include <tuple>
 #include <vector>
 
 namespace zp {
@@ -19,7 +21,14 @@ struct ListEntry {
     quint16 perm;
     quint32 id;
 };
-enum : quint16 { kListUser = 0x02, kListOwnGroup = 0x04, kListGroup = 0x08, kListMask = 0x10 };
+enum : quint16 {
+    kListOwner = 0x01,
+    kListUser = 0x02,
+    kListOwnGroup = 0x04,
+    kListGroup = 0x08,
+    kListMask = 0x10,
+    kListOthers = 0x20
+};
 
 std::vector<ListEntry> entriesOf(const QByteArray &list)
 {
@@ -247,6 +256,113 @@ Distrust distrust(const FileRights &file, const FileRights &over, unsigned want,
     if (!userMayDo(file.owner, over, want))
         return beyond(Writer::User, file.owner, {Writer::User, file.owner});
     return {};
+}
+
+FileRights withUserEntry(const FileRights &file, uid_t uid, unsigned perm)
+{
+    std::vector<ListEntry> entries = entriesOf(file.accessList);
+    if (entries.empty())
+        entries = {{kListOwner, quint16((file.mode >> 6) & 7), 0},
+                   {kListOwnGroup, quint16((file.mode >> 3) & 7), 0},
+                   {kListOthers, quint16(file.mode & 7), 0}};
+    bool named = false;
+    for (ListEntry &e : entries)
+        if (e.tag == kListUser && e.id == uid) {
+            e.perm = quint16(perm & 7);
+            named = true;
+        }
+    if (!named)
+        entries.push_back({kListUser, quint16(perm & 7), quint32(uid)});
+    // The mask is made again from every entry it bounds.
+    quint16 mask = 0;
+    for (const ListEntry &e : entries)
+        if (e.tag == kListUser || e.tag == kListOwnGroup || e.tag == kListGroup)
+            mask |= e.perm;
+    std::erase_if(entries, [](const ListEntry &e) { return e.tag == kListMask; });
+    entries.push_back({kListMask, mask, 0});
+    // Kept in the order the system keeps them: by tag, then by id.
+    std::sort(entries.begin(), entries.end(),
+              [](const ListEntry &a, const ListEntry &b) { return std::tie(a.tag, a.id) < std::tie(b.tag, b.id); });
+    FileRights granted = file;
+    granted.accessList = QByteArray(4 + 8 * qsizetype(entries.size()), '\0');
+    char *d = granted.accessList.data();
+    qToLittleEndian<quint32>(2, d);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        qToLittleEndian<quint16>(entries[i].tag, d + 4 + 8 * i);
+        qToLittleEndian<quint16>(entries[i].perm, d + 4 + 8 * i + 2);
+        qToLittleEndian<quint32>(entries[i].id, d + 4 + 8 * i + 4);
+    }
+    // With a list, the mode's group bits are its mask.
+    granted.mode = (file.mode & ~mode_t(070)) | mode_t(mask << 3);
+    return granted;
+}
+
+Distrust beyondOld(const FileRights &final, const FileRights &old)
+{
+    FileRights judged = final;
+    judged.owner = old.owner;
+    if (const Distrust writers = distrust(judged, old))
+        return writers;
+    return distrust(judged, old, S_IROTH);
+}
+
+namespace {
+
+// What of reading and writing the owner of `old` could do there and may
+// not with the rights `now`.
+unsigned ownerLoses(const FileRights &old, const FileRights &now)
+{
+    unsigned lost = 0;
+    const unsigned had = (old.mode >> 6) & (S_IROTH | S_IWOTH);
+    for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
+        if ((had & want) && !userMay(old.owner, now, want))
+            lost |= want;
+    return lost;
+}
+
+} // namespace
+
+RightsProblem judgeReplacement(const FileRights &old, uid_t owner, gid_t group, uid_t me)
+{
+    RightsProblem problem;
+    problem.owner = old.owner;
+    problem.group = old.group;
+    auto stop = [&problem](RightsProblem::Reason reason) {
+        problem.reason = reason;
+        problem.error = EPERM;
+        return problem;
+    };
+    FileRights final = old;
+    final.owner = owner;
+    final.group = group;
+    // An owner who would lose what it could do, even with the group kept.
+    if (owner != old.owner && me != 0) {
+        FileRights groupKept = final;
+        groupKept.group = old.group;
+        if ((problem.lost = ownerLoses(old, groupKept)))
+            return stop(RightsProblem::OwnerLoses);
+    }
+    // Another group matters only where the old one had other rights than
+    // everyone else, or where its members could then write what they could
+    // not before.
+    const Distrust beyond = beyondOld(final, old);
+    if ((group != old.group && ownGroupGrant(old) != (old.mode & 7))
+        || (beyond && beyond.writer.kind == Writer::Group)) {
+        problem.member = me == 0 || memberOf(me, old.group);
+        return stop(RightsProblem::GroupNotKept);
+    }
+    if (owner != old.owner) {
+        // Root gives every file back to its owner; anyone else's new file is
+        // theirs, only where the owner keeps what it could do.
+        if (me == 0)
+            return stop(RightsProblem::OwnerNotKept);
+        if ((problem.lost = ownerLoses(old, final)))
+            return stop(RightsProblem::OwnerLoses);
+    }
+    // Whoever may write the new file must have been able to write the old.
+    if (beyond)
+        return stop(RightsProblem::NotGiven);
+    return problem;
 }
 
 FileRights withOwnGroupGrant(const FileRights &file, unsigned grant)

@@ -75,9 +75,19 @@ struct Distrust {
 // system does not list it in: a new file stays narrow for that).
 Distrust distrust(const FileRights &file, const FileRights &over, unsigned want = S_IWOTH, bool byMembers = false);
 
+// Whether anyone but its owner, with the rights `final`, could read or
+// write what they may not in `old`. Its owner is the user who made it, who
+// may write the old file (or made the copy): only the others are judged.
+Distrust beyondOld(const FileRights &final, const FileRights &old);
+
 // The same rights, but giving the members of the file's own group `grant`
 // (rwx) by the group's entry: the mode's group bits, or the list's entry.
 FileRights withOwnGroupGrant(const FileRights &file, unsigned grant);
+
+// The same rights with `perm` (rwx) given to the user `uid` by an entry of
+// their own, as the system's tool adds one: the list made from the mode
+// where there was none, its mask widened to every entry it bounds.
+FileRights withUserEntry(const FileRights &file, uid_t uid, unsigned perm);
 
 // Why a new file could not be given the rights of the one it replaces (or,
 // with none, the rights every user of the folder needs), as data: the
@@ -103,5 +113,14 @@ struct RightsProblem {
 
     explicit operator bool() const { return reason != None; }
 };
+
+// Whether a new file made by the user `me`, which the system gave the
+// owner `owner` and the group `group`, may take the rights of the file
+// `old` it replaces, as values: a group that had rights of its own is
+// kept; an owner not kept is root's failure, else it keeps what it could
+// do (where it could not, before anything else: no group it may be given
+// makes up for it); and nobody may then read or write it who may not read
+// or write `old`. The problem found (its errors EPERM), or none.
+RightsProblem judgeReplacement(const FileRights &old, uid_t owner, gid_t group, uid_t me);
 
 } // namespace zp

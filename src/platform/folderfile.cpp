@@ -8,8 +8,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zp {
 namespace {
@@ -37,7 +39,33 @@ bool markedImmutable(const QByteArray &name)
     return (sx.stx_attributes_mask & marks) && (sx.stx_attributes & marks);
 }
 
+// The first folder on the way to `path` that this user may not enter, and
+// its owner, if any.
+std::optional<std::pair<QString, uid_t>> closedFolderOn(const QString &path)
+{
+    const QString folder = io::folderOf(path);
+    QString at;
+    for (const QString &part : folder.split(QLatin1Char('/'))) {
+        at += part.isEmpty() && at.isEmpty() ? QStringLiteral("/") : part + QLatin1Char('/');
+        const QByteArray name = QFile::encodeName(at);
+        struct stat st { };
+        if (::faccessat(AT_FDCWD, name.constData(), X_OK, AT_EACCESS) != 0 && ::stat(name.constData(), &st) == 0
+            && S_ISDIR(st.st_mode))
+            return std::pair{at.size() > 1 ? at.chopped(1) : at, st.st_uid};
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool grantLetsReplace(const FileRights &rights, uid_t me, gid_t myGroup)
+{
+    if (!rights.known())
+        return false;
+    const FileRights granted = withUserEntry(rights, me, S_IROTH | S_IWOTH);
+    const gid_t group = me == 0 || memberOf(me, rights.group) ? rights.group : myGroup;
+    return !judgeReplacement(granted, me == 0 ? rights.owner : me, group, me);
+}
 
 FileSeen seeFile(const QString &path)
 {
@@ -46,6 +74,12 @@ FileSeen seeFile(const QString &path)
     struct stat link {
     }, target{};
     seen.there = ::lstat(name.constData(), &link) == 0;
+    if (!seen.there && errno == EACCES)
+        if (const auto closed = closedFolderOn(path)) {
+            seen.closedFolder = closed->first;
+            seen.closedFolderOwner = closed->second;
+            seen.closedFolderOwnerName = userCalled(closed->second);
+        }
     seen.link = seen.there && S_ISLNK(link.st_mode);
     seen.reached = ::stat(name.constData(), &target) == 0;
     seen.folder = seen.reached && S_ISDIR(target.st_mode);
@@ -74,6 +108,23 @@ FileFailure failedAt(const QString &kind, const QString &path, FileStep step, in
     FileFailure failure{kind, path, step, error, use};
     if (step == FileStep::Open || step == FileStep::Replace)
         failure.seen = seeFile(path);
+    // Another user's file a change would replace: its rights, read by its
+    // name, tell whether a grant to this user alone would do.
+    if (use == FileUse::Replace && failure.seen.there && failure.seen.nameOwner != ::geteuid()) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st { };
+        FileRights rights;
+        if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            rights.error = errno ? errno : EINVAL;
+        } else {
+            rights = {st.st_uid, st.st_gid, st.st_mode, {}, 0};
+            if (const auto list = io::accessListAt(name))
+                rights.accessList = *list;
+            else
+                rights.error = errno ? errno : EIO;
+        }
+        failure.seen.grantEnough = grantLetsReplace(rights, ::geteuid(), ::getegid());
+    }
     return failure;
 }
 
@@ -301,11 +352,12 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
     return all;
 }
 
-bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed, FileFailure *failure)
+bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed, FileFailure *failure,
+                FileUse use)
 {
     *existed = false;
     // Opening it for writing asks the system whether this user may write it.
-    const int fd = openRegularFile(path, O_RDWR, kind, FileUse::Change, failure);
+    const int fd = openRegularFile(path, O_RDWR, kind, use, failure);
     if (fd < 0) {
         const int error = errno;
         // Another user's file where only owners may replace theirs: only its
@@ -313,7 +365,7 @@ bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool 
         struct stat st { };
         if ((error == EACCES || error == EPERM) && ::lstat(QFile::encodeName(path).constData(), &st) == 0
             && S_ISREG(st.st_mode) && ownersOnly(path, st))
-            *failure = failedAt(kind, path, FileStep::Replace, EPERM);
+            *failure = failedAt(kind, path, FileStep::Replace, EPERM, use);
         errno = error;
         return error == ENOENT;
     }
@@ -321,7 +373,7 @@ bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool 
     *old = rightsOf(fd);
     ::close(fd);
     if (ownersOnly(path, old->owner)) {
-        *failure = failedAt(kind, path, FileStep::Replace, EPERM);
+        *failure = failedAt(kind, path, FileStep::Replace, EPERM, use);
         return false;
     }
     return true;

@@ -56,8 +56,10 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
 // another user's file in a folder where only owners may replace their
 // files (the sticky bit). The rights of what was there go to `old` (not
 // known when they could not be read), and `existed` says whether anything
-// was. False with why in `failure`.
-bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed, FileFailure *failure);
+// was. False with why in `failure`, told for `use`: a change that puts a
+// new file in its place, or (Change) one that removes it.
+bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed, FileFailure *failure,
+                FileUse use = FileUse::Replace);
 
 // The rights of a new file the program makes in a folder (the archive, the
 // settings, the password store, a lock file): readable and writable by
@@ -110,6 +112,11 @@ FileSeen seeFile(const QString &path);
 // A failed call on `path`, with what is at its name now where the sentence
 // tells of it (an opening, a replacement or a removal).
 FileFailure failedAt(const QString &kind, const QString &path, FileStep step, int error, FileUse use = FileUse::Change);
+// Whether letting the user `me` (whose new files get the group `myGroup`
+// where they cannot get the old one's) alone read and write a file of
+// `rights` would let a change that replaces it through: the new file,
+// this user's, must then take those rights (see judgeReplacement()).
+bool grantLetsReplace(const FileRights &rights, uid_t me, gid_t myGroup);
 // A new file that could not have the rights it needed, with the names of
 // the owner and group of the file it was to replace.
 RightsFailure rightsFailed(const QString &kind, const QString &path, const RightsProblem &problem);

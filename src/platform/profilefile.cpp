@@ -132,9 +132,10 @@ WriteOutcome ProfileFile::write(const QString &section, const QString &key, cons
     if (!lock.isLocked())
         return FileProblem{*lock.failure()};
     // What cannot be read (a pipe in its place, another user's file) is
-    // never replaced: its other keys would be lost.
+    // never replaced: its other keys would be lost. Told as the change it
+    // is for, which needs more than reading.
     FileFailure unread;
-    const auto data = readRegularFile(path_, kind_, &unread, FileUse::Read, kLargestProfileFile);
+    const auto data = readRegularFile(path_, kind_, &unread, FileUse::Replace, kLargestProfileFile);
     if (!data)
         return FileProblem{unread};
     QList<Line> lines = splitLines(*data);

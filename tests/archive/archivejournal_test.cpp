@@ -706,10 +706,17 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
                          "contenere la sola copia di un record di un salvataggio interrotto: prima di eliminarlo, "
                          "l'amministratore del sistema può aprire l'archivio con Zelvano Pro, che lo applica o lo "
                          "mette da parte.";
+    // One whose owner may not write the archive was never made by a save of
+    // it: nothing to apply, only a file to remove, by whoever can.
+    const QString notASave = ", che non può modificare l'archivio: non è stato lasciato da un salvataggio "
+                             "dell'archivio e non può essere applicato. Finché resta, l'archivio si può consultare "
+                             "ma non modificare, e questo utente non può eliminarlo. Chiedere all'utente daemon di "
+                             "eliminarlo, oppure all'utente root, proprietario della cartella di Zelvano Pro, di "
+                             "eliminare il file, e riprovare.";
     const struct {
         const char *what;
         std::function<void()> plant; // the archive and the journal, made by root
-        const char *cannot;
+        const char *cannot;          // empty: never a save of the archive
         QStringList shown;
         mode_t folder = 01777;
     } cases[] = {
@@ -729,7 +736,19 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
              writeProgramFile("Archivio.zlv-journal",
                               forgedJournal(1, before.left(L), person("PIRATA", "NP", "TP").bytes()));
          },
-         "applicato né messo da parte",
+         "",
+         {"A", "B", "C"}},
+        // Left, unreadable, by a user who may not write this user's private
+        // archive: judged by its owner alone, never opened.
+        {"an unreadable journal of a user who may not write the private archive",
+         [&] {
+             writeArchive({"A", "B", "C"});
+             ::chown(archiveName.constData(), AsOtherUser::uid(), AsOtherUser::gid());
+             ::chmod(archiveName.constData(), 0600);
+             writeProgramFile("Archivio.zlv-journal", "?");
+             ::chmod(journalName.constData(), 0600);
+         },
+         "",
          {"A", "B", "C"}},
         {"a journal that user keeps from others",
          [&] {
@@ -756,8 +775,10 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
         c.plant();
         ASSERT_EQ(::chown(journalName.constData(), third, gid_t(-1)), 0) << c.what;
         const QByteArray archiveBefore = readProgramFile("Archivio.zlv");
-        const QString stops = theFile("file di recupero", journal) + " appartiene all'utente daemon e non può essere "
-            + c.cannot + stays + (QByteArray(c.cannot) == "letto" ? keep : orRemove);
+        const QString stops = theFile("file di recupero", journal) + " appartiene all'utente daemon"
+            + (QByteArray(c.cannot).isEmpty() ? notASave
+                                              : " e non può essere " + QString::fromUtf8(c.cannot) + stays
+                       + (QByteArray(c.cannot) == "letto" ? keep : orRemove));
         {
             AsOtherUser nobody;
             if (!nobody.active())
@@ -804,6 +825,54 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
         }
         EXPECT_TRUE(saved) << c.what << ": " << said.toStdString();
     }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// Where this user may rename it, a journal of a user who may not write the
+// archive is set aside unopened, said once with what it is and who may
+// remove it, and never holds the archive.
+TEST_F(ArchiveJournalTest, JournalOfAUserWhoMayNotWriteTheArchiveNeverHoldsIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the journal to a third user and to be another user";
+    const uid_t third = AsOtherUser::thirdUid();
+    if (third == uid_t(-1))
+        GTEST_SKIP() << "needs a third user";
+    const QString journal = ArchiveFile::journalPath();
+    const QByteArray journalName = QFile::encodeName(journal);
+    const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    writeArchive({"A", "B", "C"});
+    ASSERT_EQ(::chown(archiveName.constData(), AsOtherUser::uid(), AsOtherUser::gid()), 0);
+    ASSERT_EQ(::chmod(archiveName.constData(), 0600), 0);
+    writeProgramFile("Archivio.zlv-journal", "?");
+    ASSERT_EQ(::chmod(journalName.constData(), 0600), 0);
+    ASSERT_EQ(::chown(journalName.constData(), third, gid_t(-1)), 0);
+    bool saved = false;
+    QString said, notice;
+    {
+        AsOtherUser nobody;
+        if (!nobody.active())
+            GTEST_SKIP() << "needs root to be another user";
+        ArchiveFile a;
+        saved = a.openForChange() && a.write(1, person("MARIO"));
+        if (a.failure())
+            said = describe(*a.failure());
+        notice = describeEach(a.notices().setAside);
+    }
+    EXPECT_TRUE(saved) << said.toStdString();
+    EXPECT_EQ(surnames(), QStringList({"MARIO", "B", "C"}));
+    const QString aside = journal + ".non-applicato";
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_EQ(ownerOf(aside), third);
+    EXPECT_EQ(readProgramFile("Archivio.zlv-journal.non-applicato"), "?");
+    EXPECT_EQ(notice,
+              theFile("file di recupero", journal)
+                  + " appartiene all'utente daemon, che non può modificare il file di archivio "
+                  + QDir::toNativeSeparators(ArchiveFile::path())
+                  + ": non è stato lasciato da un salvataggio dell'archivio e non è stato applicato. Il file "
+                    "è stato conservato come "
+                  + QDir::toNativeSeparators(aside) + ". Questo utente o l'utente daemon possono eliminarlo.");
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
 
@@ -1149,6 +1218,15 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
                       + " non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
                         "all'utente root di consentirne la lettura a questo utente e riprovare.");
         w->close();
+        // A change asks at once for all it needs: reading and writing.
+        ArchiveFile a;
+        EXPECT_FALSE(a.openForChange());
+        ASSERT_TRUE(a.failure());
+        EXPECT_EQ(describe(*a.failure()),
+                  "Il file di archivio " + shown
+                      + " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
+                        "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
+                        "riprovare.");
         settle();
     }
 }

@@ -377,8 +377,8 @@ TEST_F(BackupFilesTest, BackupOverAnotherUsersFileIsMadeWhereTheFolderLetsItBeRe
     const QString copy = path("copia.bkp");
     const QString refused = "Il file " + copy
         + " non può essere sostituito: appartiene all'utente root e la sua cartella consente a ogni utente di "
-          "sostituire soltanto i propri file. Scegliere un altro nome per la copia, oppure chiedere all'utente root "
-          "di eliminare il suo file, e riprovare.";
+          "sostituire soltanto i propri file. Scegliere un'altra cartella per la copia, oppure chiedere all'utente "
+          "root di eliminare il suo file, e riprovare.";
     const struct {
         const char *what;
         mode_t folder;

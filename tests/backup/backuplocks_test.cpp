@@ -655,3 +655,53 @@ TEST_F(BackupLocksTest, FileHeldByAnotherUsersCopyIsSaidWithWhoseItIs)
                              "riprovare tra qualche istante."));
     EXPECT_EQ(allFiles(), before);
 }
+
+// A copy this user cannot read is refused before the last warning, saying
+// why: its folder, that this user may not enter (the file may well be
+// there), with whose folder it is; or the file itself, with its owner.
+TEST_F(BackupLocksTest, RestoreFromACopyThisUserCannotReadIsRefusedBeforeAnyQuestion)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to be another user";
+    const QString closed = copyPath(QStringLiteral("chiusa"));
+    ASSERT_TRUE(QDir(copies).mkdir(QStringLiteral("chiusa")));
+    ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0700), 0);
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    ASSERT_TRUE(AsOtherUser::openFolder(copies));
+    writeProgramFile(QStringLiteral("Archivio.zlv"), QByteArray(5342, 'u'));
+    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[Post-It]\r\nAppunto=in uso\r\n");
+    const struct {
+        const char *what;
+        QString copy;
+        mode_t mode;
+        QString reason; // after "Il file <copy>"
+    } cases[] = {
+        {"in a folder this user may not enter", closed + QStringLiteral("/Archivio.bkp"), 0644,
+         QStringLiteral(" non può essere letto: la cartella ") + QDir::toNativeSeparators(closed)
+             + QStringLiteral(", che appartiene all'utente root, non consente a questo utente di accedervi.")},
+        {"root's own, not readable", copyPath(QStringLiteral("privata.bkp")), 0600,
+         QStringLiteral(" non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
+                        "all'utente root di consentirne la lettura a questo utente e riprovare.")},
+    };
+    for (const auto &c : cases) {
+        writeFile(c.copy, QByteArray(5342, 'c'));
+        ASSERT_EQ(::chmod(QFile::encodeName(c.copy).constData(), c.mode), 0);
+        const QMap<QString, QByteArray> before = allFiles();
+        fake.messages.clear();
+        fake.answers << MsgAnswer::Yes;
+        bool done = true;
+        {
+            AsOtherUser other;
+            ASSERT_TRUE(other.active());
+            done = BackupOperation::archiveRestore().carryOut(c.copy);
+        }
+        EXPECT_FALSE(done) << c.what;
+        ASSERT_EQ(fake.messages.size(), 1) << c.what << ": asked first";
+        EXPECT_EQ(fake.lastText(),
+                  QStringLiteral("Impossibile effettuare il ripristino.\r\n\r\nIl file ")
+                      + QDir::toNativeSeparators(c.copy) + c.reason)
+            << c.what << ": " << fake.lastText().toStdString();
+        EXPECT_EQ(allFiles(), before) << c.what;
+        fake.answers.clear();
+    }
+}

@@ -136,6 +136,14 @@ TEST(FileRights, EveryoneWhoMayWriteTheOneMayWriteTheOther)
          true},
         {"its group, a member may not write the other, judged by members", rights(0, nogroup, 0664),
          rights(0, 0, 0644, membersWrite(nobody)), theNogroup, theNobody, true},
+        // A member its list lets only read is none of its writers: only
+        // the others must be able to write the other.
+        {"its group, a member it names to read may not write the other, judged by members",
+         rights(0, nogroup, 0664, listOf({{0x01, 6, 0}, {0x02, 4, nobody}, {0x04, 6, 0}, {0x10, 6, 0}, {0x20, 4, 0}})),
+         rights(0, 0, 0644, membersWrite(nobody)),
+         {},
+         {},
+         true},
         {"its group, whose member owns the other, judged by members",
          rights(0, nogroup, 0664),
          rights(nobody, 0, 0644, membersWrite(nobody)),

@@ -92,6 +92,11 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente root e la cartella di "
                        "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere "
                        "all'utente root, a cui appartiene, di eseguire questa modifica con Zelvano Pro.");
+    const QString kThirdMakesIt =
+        QStringLiteral(" non può essere modificato: appartiene all'utente daemon, e il nuovo file che lo "
+                       "sostituirebbe apparterrebbe a questo utente, che non può dargli i permessi del file attuale. "
+                       "Chiedere all'utente daemon, o all'amministratore del sistema, di eseguire questa modifica con "
+                       "Zelvano Pro.");
     const struct {
         const char *what;
         mode_t folder;
@@ -99,6 +104,7 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         bool otherUser; // the write is made as another user
         QString reason;
         bool othersFile = false; // the file is another user's
+        bool thirdsFile = false; // ... a third user's, when the write is another's
     } cases[] = {
         {"marked read-only", 0700, 0444, false,
          QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")},
@@ -106,6 +112,10 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
          QStringLiteral(" non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
                         "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
                         "riprovare.")},
+        // Replaced, it would be this user's: no grant to this user alone lets
+        // its owner keep it, so only who can make the change is named.
+        {"a third user's, private", 0777, 0600, true, kThirdMakesIt, false, true},
+        {"a third user's, readable only", 0777, 0644, true, kThirdMakesIt, false, true},
         {"another user's in a sticky folder", 01777, 0666, true, kOnlyItsOwner},
         // Not writable either: still only its owner can make the change.
         {"another user's, readable only, in a sticky folder", 01777, 0644, true, kOnlyItsOwner},
@@ -128,6 +138,10 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
         if (c.othersFile && ::chown(name().constData(), AsOtherUser::uid(), gid_t(-1)) != 0)
             continue; // needs root to give the file away
+        if (c.thirdsFile
+            && (AsOtherUser::thirdUid() == uid_t(-1)
+                || ::chown(name().constData(), AsOtherUser::thirdUid(), AsOtherUser::thirdUid()) != 0))
+            continue;
         struct stat before { };
         ::stat(name().constData(), &before);
         bool written = false;

@@ -225,12 +225,16 @@ TEST_F(MainWindowTest, AnimationShowsFramesTwoToEightThenStops)
     MainWindow *w = openMain();
     ASSERT_TRUE(w);
     child<QTimer>(w, "tmrFade")->stop(); // driven by hand here
-    EXPECT_EQ(w->shownFrame(), 1);
-    const int expected[] = {2, 3, 4, 5, 6, 7, 8, 8};
-    for (int tick = 1; tick <= 8; ++tick) {
+    // The frame shown after each tick; a loaded machine may have let the
+    // timer tick once or twice before it was stopped.
+    const int expected[] = {1, 2, 3, 4, 5, 6, 7, 8, 8};
+    const int ticked = w->fadeTicks();
+    ASSERT_LT(ticked, 8);
+    EXPECT_EQ(w->shownFrame(), expected[ticked]);
+    for (int tick = ticked + 1; tick <= 8; ++tick) {
         w->fadeTick();
         EXPECT_EQ(w->fadeTicks(), tick);
-        EXPECT_EQ(w->shownFrame(), expected[tick - 1]);
+        EXPECT_EQ(w->shownFrame(), expected[tick]);
     }
     child<QTimer>(w, "tmrFade")->start();
     w->fadeTick();

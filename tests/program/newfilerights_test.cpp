@@ -8,6 +8,7 @@
 #include "archive/model/archivefile.h"
 #include "backup/backupfiles.h"
 #include "password/passwordstore.h"
+#include "platform/accounts.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
@@ -24,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +41,7 @@ class NewFileRightsTest : public ArchiveFilesTest
 protected:
     void TearDown() override
     {
+        setGroupsForTesting(std::nullopt);
         AsIdentity::backToRoot();
         ::umask(022);
         aclTool(QStringLiteral("setfacl"), {QStringLiteral("-b"), dir.path()});
@@ -80,11 +84,16 @@ struct Making {
 
 TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStandsFor)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to be other users";
     if (!accessListsWork(dir.path()))
         GTEST_SKIP() << "setfacl and getfacl, and a disk that keeps access lists, are needed";
-    const gid_t staff = 50, users = 100;
+    // Root becomes each user; anyone else makes the changes of its own
+    // files itself, and the others are judged on the rights as values, in
+    // the groups the test gives them: the saver is this user, and staff its
+    // own group.
+    const bool asRoot = ::geteuid() == 0;
+    const uid_t me = asRoot ? 1000 : ::geteuid();
+    const gid_t mine = asRoot ? 1000 : ::getegid();
+    const gid_t staff = asRoot ? 50 : mine, users = 100;
     // The users who try: each their own group; one in staff, one in users,
     // one in the saver's own group.
     const std::vector<Identity> others = {
@@ -92,11 +101,23 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
         {1, 1, {1}, "daemon"},
         {2001, 2001, {2001, staff}, "a staff member"},
         {2002, 2002, {2002, users}, "a users member"},
-        {2003, 1000, {1000}, "in the saver's group"},
+        {2003, mine, {mine}, "in the saver's group"},
     };
+    if (!asRoot) {
+        std::map<gid_t, std::vector<uid_t>> groups;
+        for (const Identity &who : others)
+            for (const gid_t group : who.groups)
+                groups[group].push_back(who.uid);
+        std::vector<gid_t> own(size_t(std::max(::getgroups(0, nullptr), 0)));
+        own.resize(size_t(std::max(::getgroups(int(own.size()), own.data()), 0)));
+        own.push_back(mine);
+        for (const gid_t group : own)
+            groups[group].push_back(me);
+        setGroupsForTesting(groups);
+    }
     // Who makes the change: root, or a user of the folder who is in staff.
     const Identity root{0, 0, {0}, "root"};
-    const Identity saver{1000, 1000, {1000, staff}, "saver"};
+    const Identity saver{me, mine, {mine, staff}, "saver"};
     // One outside staff, who may use a file of staff's as every user may.
     const Identity outsider{2004, 2004, {2004}, "outsider"};
     const struct {
@@ -117,18 +138,25 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
         // Not given staff, the new file cannot keep staff's members out.
         {"others may write, the group not, by one outside it", &outsider, 0, staff, 0606, {}, {}, true},
         {"others may read and write, the group only write, by one outside it", &outsider, 0, staff, 0626, {}, {}, true},
-        {"root's, a named user may write", &root, 1000, 0, 0640, "u:65534:rw", {}},
+        {"root's, a named user may write", &root, me, 0, 0640, "u:65534:rw", {}},
         {"the group may write", &saver, 0, staff, 0660, {}, {}},
         {"the group and a named user", &saver, 0, staff, 0664, "u:65534:rw", {}},
         {"open to all, a group the saver is not in", &saver, 0, 0, 0666, {}, {}},
-        {"the saver's own, for its group", &saver, 1000, staff, 0640, {}, {}},
-        {"a group the saver is not in, the saver named", &saver, 0, users, 0660, "u:1000:rw", {}, true},
+        {"the saver's own, for its group", &saver, me, staff, 0640, {}, {}},
+        {"a group the saver is not in, the saver named",
+         &saver,
+         0,
+         users,
+         0660,
+         "u:" + QString::number(me) + ":rw",
+         {},
+         true},
         {"a named group and a named reader", &saver, 0, 0, 0660, "g:50:rw,u:1:r", {}, true},
-        {"the saver's own, a mask that lets the named only read", &saver, 1000, staff, 0664, "u:2002:rw,m::r", {}},
+        {"the saver's own, a mask that lets the named only read", &saver, me, staff, 0664, "u:2002:rw,m::r", {}},
         {"the saver's own, a folder list for others",
          &saver,
-         1000,
-         1000,
+         me,
+         mine,
          0600,
          {},
          "u::rwx,g::rwx,o::rwx,u:65534:rw,g:100:rw"},
@@ -157,6 +185,9 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
     for (const auto &c : cases)
         for (const mode_t mask : {000, 022, 077})
             for (const Making &m : makings) {
+                // Without root, only the saver's own files.
+                if (!asRoot && (c.by != &saver || c.owner != me))
+                    continue;
                 const std::string where =
                     std::string(c.what) + ", umask 0" + QString::number(mask, 8).toStdString() + ", " + m.what;
                 AsIdentity::backToRoot();
@@ -189,11 +220,13 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
                     QFile::remove(copy);
 
                 ::umask(mask);
-                RightsWatch watch(m.standsFor, m.marker, others);
+                RightsWatch watch(m.standsFor, m.marker, others, !asRoot);
                 bool done = false;
-                {
+                if (asRoot) {
                     AsIdentity as(*c.by);
                     ASSERT_TRUE(as.active()) << where;
+                    done = m.run();
+                } else {
                     done = m.run();
                 }
                 ::umask(022);

@@ -254,6 +254,8 @@ TEST_F(FullDiskTest, SettingsOrStoreThatIsNoReadableFileIsRefusedWithoutWaiting)
         std::function<void(const QString &)> plant;
         QString reason;
         bool otherUser;
+        // A write asks for all it needs, where that differs from a read.
+        QString writeReason = QString();
     } cases[] = {
         {"settings pipe", QStringLiteral("ZelvanoPro.ini"), QStringLiteral("Al posto del file delle impostazioni "),
          [](const QString &p) { ::mkfifo(QFile::encodeName(p).constData(), 0666); }, pipe, false},
@@ -272,7 +274,10 @@ TEST_F(FullDiskTest, SettingsOrStoreThatIsNoReadableFileIsRefusedWithoutWaiting)
          },
          QStringLiteral(" non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
                         "all'utente root di consentirne la lettura a questo utente e riprovare."),
-         true},
+         true,
+         QStringLiteral(" non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
+                        "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
+                        "riprovare.")},
     };
     for (const auto &c : cases) {
         const QString path = programFile(c.name);
@@ -295,7 +300,9 @@ TEST_F(FullDiskTest, SettingsOrStoreThatIsNoReadableFileIsRefusedWithoutWaiting)
             ProfileFile(file).write(QStringLiteral("Prove"), QStringLiteral("Chiave"), QStringLiteral("x"));
         EXPECT_FALSE(written) << c.what;
         ASSERT_TRUE(written.failure()) << c.what;
-        EXPECT_EQ(describe(*written.failure()), problem) << c.what;
+        EXPECT_EQ(describe(*written.failure()),
+                  c.writeReason.isEmpty() ? problem : c.kind + QDir::toNativeSeparators(path) + c.writeReason)
+            << c.what;
         if (c.name == QLatin1String("unins000.dll")) {
             // The login ends at once, naming the store.
             fake.messages.clear();

@@ -5,12 +5,14 @@
 // to open it and the file it stands for. Anyone who could open the new one
 // (for reading or for writing) and not the other is a breach.
 #include "platform/fileio.h"
+#include "platform/filerights.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <grp.h>
 #include <set>
@@ -66,10 +68,14 @@ public:
     // Watches the new files whose path holds `marker` (".zp-tmp.", the
     // journal's name), each standing for `standsFor` (empty: a file every
     // user may write), tried by `others`.
-    RightsWatch(const QString &standsFor, const QByteArray &marker, std::vector<Identity> others)
+    // `byValues`: judged on the files' rights as values, as the system
+    // would decide for each of them (their groups given by the test in
+    // place of the system's), for a test that cannot become them.
+    RightsWatch(const QString &standsFor, const QByteArray &marker, std::vector<Identity> others, bool byValues = false)
         : standsFor_(QFile::encodeName(standsFor))
         , marker_(marker)
         , others_(std::move(others))
+        , byValues_(byValues)
     {
         io::watchRights([this](int fd) { look(fd); });
     }
@@ -109,6 +115,10 @@ private:
         if (!path.contains(marker_) || path.endsWith(" (deleted)"))
             return;
         ++steps_;
+        if (byValues_) {
+            judgeByValues(fd);
+            return;
+        }
         // Whoever the program runs as, the test is root underneath.
         const uid_t euid = ::geteuid();
         const gid_t egid = ::getegid();
@@ -144,9 +154,43 @@ private:
         ever_.insert(now.begin(), now.end());
     }
 
+    // The same, each user judged on the rights of the new file `fd` and of
+    // the file it stands for.
+    void judgeByValues(int fd)
+    {
+        const FileRights made = rightsOf(fd);
+        FileRights old;
+        old.error = ENOENT;
+        if (!standsFor_.isEmpty()) {
+            const int sfd = ::open(standsFor_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (sfd >= 0) {
+                old = rightsOf(sfd);
+                ::close(sfd);
+            }
+        }
+        std::set<std::string> now, standsFor;
+        for (const Identity &who : others_)
+            for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)}) {
+                const std::string what = who.name + (want == S_IWOTH ? " writes" : " reads");
+                const bool mayUseOld =
+                    standsFor_.isEmpty() || (old.known() && old.owner == who.uid) || userMay(who.uid, old, want);
+                if (mayUseOld)
+                    standsFor.insert(what);
+                if (!userMay(who.uid, made, want))
+                    continue;
+                now.insert(what);
+                if (!mayUseOld)
+                    breaches_ << QStringLiteral("step %1: %2").arg(steps_).arg(QString::fromStdString(what));
+            }
+        last_ = now;
+        lastOfStandsFor_ = standsFor;
+        ever_.insert(now.begin(), now.end());
+    }
+
     QByteArray standsFor_;
     QByteArray marker_;
     std::vector<Identity> others_;
+    bool byValues_ = false;
     QStringList breaches_;
     int steps_ = 0;
     std::set<std::string> last_, ever_, lastOfStandsFor_;

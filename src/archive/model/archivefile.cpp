@@ -244,12 +244,56 @@ std::optional<FileSeen> othersJournal()
     return seen;
 }
 
+// Who may write the journal must be someone who may write the archive:
+// anyone who can read the archive can forge a journal that fits it. A
+// group that may write the journal is judged by its members.
+Distrust journalDistrusted(const FileRights &journal, const FileRights &archive)
+{
+    return distrust(journal, archive, S_IWOTH, true);
+}
+
+// Whether the user `owner` may not write the archive, as the archive's own
+// rights tell, judged as a journal showing no more than its owner (one
+// this user cannot read): a journal of theirs was then never made by a
+// save of it. False where those rights cannot be read.
+bool archiveDenies(uid_t owner)
+{
+    FileFailure unopened;
+    const int fd = openRegularFile(ArchiveFile::path(), O_RDONLY, kArchiveKind, FileUse::Read, &unopened);
+    if (fd < 0)
+        return false;
+    const FileRights archive = rightsOf(fd);
+    io::close(fd);
+    FileRights ownersAlone;
+    ownersAlone.owner = owner;
+    return archive.known() && journalDistrusted(ownersAlone, archive);
+}
+
 // Another user's journal (`seen`) that this user could not read, set aside
 // or remove (`what` it could not be): it stays until that user opens the
-// archive (or the folder's owner removes it).
+// archive (or the folder's owner removes it); one whose owner may not
+// write the archive, until one of them removes it.
 FileProblem othersJournalProblem(const FileSeen &seen, const QString &what)
 {
-    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), seen.nameOwner, what, seen}};
+    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), seen.nameOwner, what, seen, false,
+                          archiveDenies(seen.nameOwner)}};
+}
+
+// Another user's journal, unread, whose owner may not write the archive:
+// never a save of it, it is renamed beside it without being opened, and
+// said once: its notice. None where it is not such a journal or could not
+// be renamed.
+std::optional<SetAside> setForeignJournalAside(const FileSeen &seen)
+{
+    if (!archiveDenies(seen.nameOwner))
+        return std::nullopt;
+    const QString path = ArchiveFile::journalPath();
+    const QString aside = asideName(path, QStringLiteral("non-applicato"));
+    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
+        return std::nullopt;
+    io::syncFolder(folder());
+    return SetAside{SetAside::NotASave, kJournalKind, path, kArchiveKind, ArchiveFile::path(), aside, {}, 0,
+                    seen.nameOwnerName};
 }
 
 // A rename or removal of the journal that failed with `error`.
@@ -365,15 +409,17 @@ int openNoting(const QString &path, int flags, const QString &kind, FileUse use,
 // journal that cannot be applied, the read-only mark (root's changes too,
 // said as for a save: the file, its owner and the mark), or a file this
 // user may not replace; none when nothing does. `existed`: whether the
-// archive is there.
-std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed, ArchiveNotices *told)
+// archive is there; `use`: a new archive put in its place, or (Change) the
+// archive removed. The journal the recovery set aside goes to `told`.
+std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed, ArchiveNotices *told,
+                                             FileUse use = FileUse::Replace)
 {
     if (auto why = ArchiveFile::recover(told))
         return why;
     if (ArchiveFile::isProtected())
         return FileProblem{archiveFailure(FileStep::Open, EACCES)};
     FileFailure refused;
-    if (!mayReplace(ArchiveFile::path(), kArchiveKind, old, existed, &refused))
+    if (!mayReplace(ArchiveFile::path(), kArchiveKind, old, existed, &refused, use))
         return FileProblem{refused};
     return std::nullopt;
 }
@@ -452,25 +498,19 @@ bool sameFileSinceTheSave(const struct stat &archive, const Journal &r, const ti
     return since >= 0 && since <= kSaveSeconds * 1000000000;
 }
 
-// Who may write the journal must be someone who may write the archive:
-// anyone who can read the archive can forge a journal that fits it. A
-// group that may write the journal is judged by its members.
-Distrust journalDistrusted(const FileRights &journal, const FileRights &archive)
-{
-    return distrust(journal, archive, S_IWOTH, true);
-}
-
 Recovery keptForLater(const FileProblem &why)
 {
     return {why, true};
 }
 
-// The journal as the recovery finds it: not there; there but not to be
+// The journal as the recovery finds it: not there (or, `setAside`, another
+// user's that was never a save of the archive, gone); there but not to be
 // used now (`unusable`: in the way, another user's, or kept for a later
 // opening as a read that failed); else what was read of it, its rights and
 // when it last changed.
 struct JournalFound {
     bool there = false;
+    std::optional<SetAside> setAside;
     std::optional<Recovery> unusable;
     QByteArray bytes;
     FileRights rights;
@@ -499,6 +539,13 @@ JournalFound readJournal()
         found.there = true;
         if (error == EACCES || error == EPERM)
             if (const auto owner = othersJournal()) {
+                // Never a save of the archive: gone from its name, as if
+                // there had been none, but for its notice.
+                if (auto setAside = setForeignJournalAside(*owner)) {
+                    JournalFound gone;
+                    gone.setAside = std::move(setAside);
+                    return gone;
+                }
                 FileProblem notRead = othersJournalProblem(*owner, QStringLiteral("letto"));
                 std::get<OthersJournal>(notRead.why).unread = true;
                 found.unusable = Recovery{notRead};
@@ -629,7 +676,7 @@ Recovery recoverJournal()
     const JournalFound journal = readJournal();
     if (!journal.there) {
         keptToldLast().clear();
-        return {};
+        return {std::nullopt, false, journal.setAside};
     }
     if (journal.unusable)
         return *journal.unusable;
@@ -750,14 +797,14 @@ bool ArchiveFile::openForChange()
     noteNotShared(lock_->notSharedNotice(), &notices_);
     if (lock_->isLocked()) {
         failure_ = recover(&notices_);
-        if (!failure_ && openFile(false))
+        if (!failure_ && openFile(false, true))
             return true;
     }
     close();
     return false;
 }
 
-bool ArchiveFile::openFile(bool readOnly)
+bool ArchiveFile::openFile(bool readOnly, bool forChange)
 {
     const QString name = path();
     int fd = -1;
@@ -786,10 +833,12 @@ bool ArchiveFile::openFile(bool readOnly)
     }
     // One that may only be read is browsed, and writes fail (the reason,
     // when it is another user's file, stays kept for the message).
+    // For a change, what it lacks is told as the change: reading and writing.
+    const FileUse use = forChange ? FileUse::Change : FileUse::Read;
     if (fd < 0)
-        fd = openNoting(name, O_RDONLY, kArchiveKind, FileUse::Read, &failure_);
+        fd = openNoting(name, O_RDONLY, kArchiveKind, use, &failure_);
     if (fd < 0)
-        return unopened(errno, FileUse::Read);
+        return unopened(errno, use);
     const bool writable = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
     // Unbuffered: a write that fails fails at once, with nothing held back
     // that a later flush could still add to the file.
@@ -1042,7 +1091,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected, Archiv
     if (!existed)
         return WriteOutcome::Failed;
     std::optional<FileProblem> unopened;
-    const int sfd = openNoting(path(), O_RDONLY, kArchiveKind, FileUse::Read, &unopened);
+    const int sfd = openNoting(path(), O_RDONLY, kArchiveKind, FileUse::Replace, &unopened);
     if (sfd < 0)
         return stopped(unopened);
     const auto closeSource = qScopeGuard([sfd] { ::close(sfd); });
@@ -1098,7 +1147,7 @@ WriteOutcome ArchiveFile::removeFile(ArchiveNotices *told)
         return stopped(lockProblem(lock));
     FileRights old;
     bool existed = false;
-    if (auto why = mayReplaceArchive(&old, &existed, told))
+    if (auto why = mayReplaceArchive(&old, &existed, told, FileUse::Change))
         return *why;
     if (!existed)
         return WriteOutcome::Failed;

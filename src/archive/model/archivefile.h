@@ -178,7 +178,8 @@ public:
     static void setBeforeReplaceHook(std::function<bool()> hook);
 
 private:
-    bool openFile(bool readOnly);
+    // `forChange`: what stops the opening is told as a change.
+    bool openFile(bool readOnly, bool forChange = false);
 
     QFile file_;
     // Why the file is open for reading only: the errno of the refused

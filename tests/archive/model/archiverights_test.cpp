@@ -179,8 +179,9 @@ TEST_F(ArchiveRightsTest, RightsThatCannotBeReadOrKeptStopTheChange)
          "quell'utente: il disco non lo consente, e il file passerebbe a questo utente."},
         {"the owner and the group are refused", OwnerAndGroup,
          " non può essere sostituito: appartiene al gruppo nogroup e il nuovo file non può essere dato a quel "
-         "gruppo: il disco non lo consente, gli utenti di quel gruppo perderebbero i loro permessi. Chiedere "
-         "all'amministratore del sistema di consentire su questo disco il cambio di gruppo dei file e riprovare."},
+         "gruppo: il disco non lo consente, gli utenti di quel gruppo avrebbero i permessi di ogni altro utente "
+         "invece di quelli del gruppo. Chiedere all'amministratore del sistema di consentire su questo disco il cambio "
+         "di gruppo dei file e riprovare."},
     };
     for (const Change &change : changes())
         for (const auto &c : cases) {
@@ -265,8 +266,9 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
     };
     const QString groupLoses =
         " non può essere sostituito: appartiene al gruppo daemon, di cui questo utente non fa parte, e il nuovo file "
-        "non potrebbe appartenervi: gli utenti di quel gruppo perderebbero i loro permessi. Chiedere all'utente root, "
-        "a cui appartiene, di dare al file un gruppo di cui questo utente fa parte, oppure all'amministratore del "
+        "non potrebbe appartenervi: gli utenti di quel gruppo avrebbero i permessi di ogni altro utente invece di "
+        "quelli del gruppo. Chiedere all'utente root, a cui appartiene, di dare al file un gruppo di cui facciano "
+        "parte, oltre a questo utente, tutti e soltanto gli utenti del gruppo daemon, oppure all'amministratore del "
         "sistema di aggiungere questo utente al gruppo daemon, e riprovare.";
     const struct {
         const char *what;
@@ -299,9 +301,10 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
          0,
          0,
          " non può essere sostituito: appartiene al gruppo daemon, di cui questo utente non fa parte, e il nuovo "
-         "file non potrebbe appartenervi: gli utenti di quel gruppo perderebbero i loro permessi. Dare al file un "
-         "gruppo di cui questo utente fa parte, oppure chiedere all'amministratore del sistema di aggiungere questo "
-         "utente al gruppo daemon, e riprovare."},
+         "file non potrebbe appartenervi: gli utenti di quel gruppo avrebbero i permessi di ogni altro utente invece "
+         "di quelli del gruppo. Dare al file un gruppo di cui facciano parte, oltre a questo utente, tutti e soltanto "
+         "gli utenti del gruppo daemon, oppure chiedere all'amministratore del sistema di aggiungere questo utente al "
+         "gruppo daemon, e riprovare."},
         {"by root, another user's with a list", false, nobody, nogroup, 0660, thirdWrites, {}, nobody, nogroup, {}},
         {"by root, no list, a folder's list", false, nobody, nogroup, 0660, {}, thirdWrites, nobody, nogroup, {}},
     };
