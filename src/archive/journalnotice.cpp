@@ -10,7 +10,7 @@ void tellArchiveNotices(const ArchiveNotices &notices)
 {
     if (const QString notice = describeEach(notices.setAside); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
-    if (const QString notice = ArchiveFile::takeReplacedNotice(); !notice.isEmpty())
+    if (const QString notice = describeEach(notices.replaced); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero applicato"), notice);
     if (const QString notice = ArchiveFile::takeKeptNotice(); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - Salvataggio interrotto"), notice);

@@ -360,7 +360,7 @@ bool BackupOperation::carryOut(const QString &selection) const
     if (const QString notice = describeEach(told.setAside); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
     // So is a record put back whose bytes were kept aside.
-    if (const QString notice = ArchiveFile::takeReplacedNotice(); !notice.isEmpty())
+    if (const QString notice = describeEach(told.replaced); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero applicato"), notice);
     if (!lockProblem.isEmpty()) {
         // Something is in the way: say which and why.

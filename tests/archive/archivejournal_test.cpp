@@ -309,7 +309,7 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
         a.close();
         EXPECT_EQ(surnames(), c.expected);
         const QString notice = describeEach(a.notices().setAside);
-        const QString replacedNotice = ArchiveFile::takeReplacedNotice();
+        const QString replacedNotice = describeEach(a.notices().replaced);
         switch (c.outcome) {
         case Applied:
             EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});

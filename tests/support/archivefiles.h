@@ -18,9 +18,7 @@ protected:
 
     void TearDown() override
     {
-        // A record one test put back is no news to the next, nor a journal
-        // it kept.
-        ArchiveFile::takeReplacedNotice();
+        // A journal one test kept is no news to the next.
         ArchiveFile::takeKeptNotice();
         ZpTest::TearDown();
     }

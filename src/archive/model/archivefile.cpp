@@ -190,14 +190,6 @@ std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &arch
     return writeNewFile(ArchiveFile::journalPath(), kJournalKind, journalBytes(r), archive);
 }
 
-// The records a recovery put back over bytes that may have been a later
-// save, kept in a file of their own, since the window last told of them.
-QList<RecordReplaced> &replacedNotices()
-{
-    static QList<RecordReplaced> notices;
-    return notices;
-}
-
 // A journal kept for a later opening, while the record it names may be
 // left partly written: told when the archive is opened, once for as long
 // as the same reason keeps it.
@@ -336,12 +328,26 @@ int recordNamed(const QByteArray &j)
 // What a recovery leaves for the opening: why the archive may not be
 // changed now, and whether that is a journal kept for a later opening
 // while the record it names may be partly written (said when the archive
-// is opened, once); the journal it set aside, to be told.
+// is opened, once); the journal it set aside, or the record it put back
+// over bytes that may have been a later save, to be told.
 struct Recovery {
     std::optional<FileProblem> stop;
     bool toldAtOpening = false;
     std::optional<SetAside> setAside = std::nullopt;
+    std::optional<RecordReplaced> replaced = std::nullopt;
 };
+
+// What the recovery did that the user is to be told of, added to `told`
+// when given.
+void noteRecovered(const Recovery &recovery, ArchiveNotices *told)
+{
+    if (!told)
+        return;
+    if (recovery.setAside)
+        told->setAside.append(*recovery.setAside);
+    if (recovery.replaced)
+        told->replaced.append(*recovery.replaced);
+}
 
 // A journal that cannot be shown to belong to this archive, or that someone
 // may write who may not write the archive (`why`: anyone who can read the
@@ -664,9 +670,7 @@ Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now,
         why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
     if (why)
         return {why};
-    if (replaced)
-        replacedNotices().append(*replaced);
-    return {dropJournal()};
+    return {dropJournal(), false, std::nullopt, replaced};
 }
 
 // Under the archive's lock: read the journal, open the archive, judge what
@@ -751,8 +755,7 @@ QString ArchiveFile::journalPath()
 std::optional<FileProblem> ArchiveFile::recover(ArchiveNotices *told)
 {
     Recovery recovery = recoverJournal();
-    if (recovery.setAside && told)
-        told->setAside.append(*recovery.setAside);
+    noteRecovered(recovery, told);
     return std::move(recovery.stop);
 }
 
@@ -773,8 +776,7 @@ bool ArchiveFile::open()
         noteNotShared(lock.notSharedNotice(), &notices_);
         if (lock.isLocked()) {
             Recovery recovery = recoverJournal();
-            if (recovery.setAside)
-                notices_.setAside.append(*recovery.setAside);
+            noteRecovered(recovery, &notices_);
             if (recovery.stop) {
                 if (recovery.toldAtOpening)
                     noteKept(*recovery.stop);
@@ -1166,11 +1168,6 @@ QString told(QList<Notice> &notices)
 }
 
 } // namespace
-
-QString ArchiveFile::takeReplacedNotice()
-{
-    return told(replacedNotices());
-}
 
 QString ArchiveFile::takeKeptNotice()
 {

@@ -41,11 +41,14 @@ public:
 
 // What an opening of the archive (or a change of it) met beside its work,
 // for the user to be told once: the journals it set aside (each by the name
-// it was kept under), and the files this user made (the archive, its lock
-// file) that the system refused to make writable (readable) by every user
-// of the folder, each once in a run.
+// it was kept under), the records it put back where the archive may not be
+// the file their journal was written for (naming the file that keeps what
+// each held), and the files this user made (the archive, its lock file)
+// that the system refused to make writable (readable) by every user of the
+// folder, each once in a run.
 struct ArchiveNotices {
     QList<SetAside> setAside;
+    QList<RecordReplaced> replaced;
     QList<NotShared> notShared;
 };
 
@@ -158,15 +161,12 @@ public:
     // waits on a pipe. Why the journal is there and cannot be read, applied,
     // set aside or removed (whose journal it is and what to do, when it is
     // another user's); none when nothing is left to recover. The journal it
-    // set aside goes to `told`, when given.
+    // set aside, or the record it put back, goes to `told`, when given.
     static std::optional<FileProblem> recover(ArchiveNotices *told = nullptr);
-    // What the user is to be told, once, of the records a recovery put back
-    // since the last call where the archive may not be the file its journal
-    // was written for, naming the file that keeps what each held.
-    static QString takeReplacedNotice();
-    // The same, once for as long as the same reason keeps it, of a journal
-    // an opening to browse kept for a later one, while the record it names
-    // may be partly written: why it cannot be applied yet.
+    // What the user is to be told, once for as long as the same reason
+    // keeps it, of a journal an opening to browse kept for a later one,
+    // while the record it names may be partly written: why it cannot be
+    // applied yet.
     static QString takeKeptNotice();
     // The length in bytes without creating a missing file; nothing when the
     // file is missing or cannot be read, and `why`, when given, what stood
