@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <algorithm>
 #include <cerrno>
@@ -498,6 +499,9 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         tearSave(record);
         ASSERT_EQ(readProgramFile("Archivio.zlv"), tornArchive());
         if (c.journal != 0) {
+            // Rights changed later than the save, on a clock that has moved:
+            // still the file that save was cut short in.
+            QTest::qSleep(20);
             ASSERT_EQ(::chmod(journalName.constData(), c.journal), 0);
         } else {
             EXPECT_EQ(modeOf(journal), c.archive);

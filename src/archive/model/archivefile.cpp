@@ -492,15 +492,17 @@ constexpr qint64 kSaveSeconds = 120;
 // Whether the archive (`archive`, its state) is the very file the journal
 // was written for and nothing changed it since that save was interrupted:
 // the same device and inode, last changed by the save's own write, which
-// comes right after the journal (`journalChanged`) is on the disk. A
-// folder copied or moved, a disk mounted again, a file copied back over
-// the archive later: not known, however alike its record.
-bool sameFileSinceTheSave(const struct stat &archive, const Journal &r, const timespec &journalChanged)
+// comes right after the journal's content (`journalWritten`) is on the
+// disk. The journal's content time, not its change time: a change of its
+// rights or owner is no save. A folder copied or moved, a disk mounted
+// again, a file copied back over the archive later: not known, however
+// alike its record.
+bool sameFileSinceTheSave(const struct stat &archive, const Journal &r, const timespec &journalWritten)
 {
     if (!r.current || quint64(archive.st_dev) != r.device || quint64(archive.st_ino) != r.inode)
         return false;
     const auto nanoseconds = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    const qint64 since = nanoseconds(archive.st_ctim) - nanoseconds(journalChanged);
+    const qint64 since = nanoseconds(archive.st_ctim) - nanoseconds(journalWritten);
     return since >= 0 && since <= kSaveSeconds * 1000000000;
 }
 
@@ -513,14 +515,14 @@ Recovery keptForLater(const FileProblem &why)
 // user's that was never a save of the archive, gone); there but not to be
 // used now (`unusable`: in the way, another user's, or kept for a later
 // opening as a read that failed); else what was read of it, its rights and
-// when it last changed.
+// when its content was written.
 struct JournalFound {
     bool there = false;
     std::optional<SetAside> setAside;
     std::optional<Recovery> unusable;
     QByteArray bytes;
     FileRights rights;
-    timespec changed{};
+    timespec written{};
 };
 
 // An opening that failed (`failure`) on what is no file (a folder, a pipe,
@@ -567,7 +569,7 @@ JournalFound readJournal()
     found.rights = rightsOf(jfd);
     FileFailure unmeasured;
     if (const auto measured = measureFile(jfd, kJournalKind, path, &unmeasured))
-        found.changed = measured->st_ctim; // else never taken for the same file
+        found.written = measured->st_mtim; // else never taken for the same file
     // A read that fails is no journal cut short: it stays, and so does the
     // archive as it is, until it can be read.
     found.bytes = QByteArray(kJournalLength + 1, Qt::Uninitialized);
@@ -730,7 +732,7 @@ Recovery recoverJournal()
         return setJournalAside(journal.bytes, {}, holds == Holds::Old || holds == Holds::Missing || !judged.touched);
     if (holds == Holds::Old || holds == Holds::New)
         return {dropJournal()};
-    return putBack(archive, *parsed, judged.now, sameFileSinceTheSave(archive.st, *parsed, journal.changed));
+    return putBack(archive, *parsed, judged.now, sameFileSinceTheSave(archive.st, *parsed, journal.written));
 }
 
 } // namespace
