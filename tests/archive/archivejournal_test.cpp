@@ -43,6 +43,17 @@ protected:
         ArchiveTest::TearDown();
     }
 
+    // Why a test that gives the journal to a third user and acts as another
+    // cannot run here; none where it can.
+    static const char *whyNoThirdUser()
+    {
+        if (::geteuid() != 0)
+            return "needs root to give the journal to a third user and to be another user";
+        if (AsOtherUser::thirdUid() == uid_t(-1))
+            return "needs a third user";
+        return nullptr;
+    }
+
     // Everything but the archive, which stays the same file.
     void emptyFolder() const
     {
@@ -693,11 +704,9 @@ TEST_F(ArchiveJournalTest, TornSaveOnADiskMountedReadOnlyIsToldAsInterrupted)
 // to do. The folder's owner opening the archive clears the way.
 TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWhatToDo)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to give the journal to a third user and to be another user";
+    if (const char *why = whyNoThirdUser())
+        GTEST_SKIP() << why;
     const uid_t third = AsOtherUser::thirdUid();
-    if (third == uid_t(-1))
-        GTEST_SKIP() << "needs a third user";
     const QString journal = ArchiveFile::journalPath();
     const QByteArray journalName = QFile::encodeName(journal);
     const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
@@ -837,11 +846,9 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
 // remove it, and never holds the archive.
 TEST_F(ArchiveJournalTest, JournalOfAUserWhoMayNotWriteTheArchiveNeverHoldsIt)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to give the journal to a third user and to be another user";
+    if (const char *why = whyNoThirdUser())
+        GTEST_SKIP() << why;
     const uid_t third = AsOtherUser::thirdUid();
-    if (third == uid_t(-1))
-        GTEST_SKIP() << "needs a third user";
     const QString journal = ArchiveFile::journalPath();
     const QByteArray journalName = QFile::encodeName(journal);
     const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
