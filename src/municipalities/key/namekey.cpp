@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <unicode/uchar.h>
 #include <vector>
@@ -112,7 +113,9 @@ bool isApostrophe(QChar c)
     }
 }
 
-QString latinLetters(char32_t c)
+namespace {
+
+QString readLatinLetters(char32_t c)
 {
     if (c < 0x80)
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? QString(QChar(char16_t(c & ~0x20u))) : QString();
@@ -137,12 +140,70 @@ QString latinLetters(char32_t c)
     return out;
 }
 
-NameCharacter readNameCharacter(char32_t c)
+// The letters of Latin-1 to Latin Extended-B, where nearly every letter
+// with marks that is typed stands, read once: a press reads them without
+// decomposing again.
+constexpr char32_t kReadFirst = 0xC0, kReadLast = 0x24F;
+using ReadLetters = std::array<char, 4>; // up to three capitals, NUL-ended
+
+const std::array<ReadLetters, kReadLast - kReadFirst + 1> &readLetters()
 {
+    static const auto table = [] {
+        std::array<ReadLetters, kReadLast - kReadFirst + 1> t{};
+        for (char32_t c = kReadFirst; c <= kReadLast; ++c) {
+            const QByteArray letters = readLatinLetters(c).toLatin1();
+            if (letters.size() < qsizetype(sizeof(ReadLetters)))
+                std::copy(letters.begin(), letters.end(), t[c - kReadFirst].begin());
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Appends the letters of a Latin letter; false for any other character.
+bool appendLatinLetters(QString &out, char32_t c)
+{
+    if (c >= kReadFirst && c <= kReadLast) {
+        const char *letters = readLetters()[c - kReadFirst].data();
+        out += QLatin1StringView(letters);
+        return *letters != 0;
+    }
+    const QString letters = readLatinLetters(c);
+    out += letters;
+    return !letters.isEmpty();
+}
+
+} // namespace
+
+QString latinLetters(char32_t c)
+{
+    QString out;
+    appendLatinLetters(out, c);
+    return out;
+}
+
+namespace {
+
+// The class of a character, any letter counting as Letter: whether it has
+// letters A to Z is the caller's to ask. Plain ASCII, most of what is typed,
+// is told without a look-up.
+NameCharacter classOf(char32_t c)
+{
+    if (c < 0x80) {
+        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')
+            return NameCharacter::Letter;
+        if (c == ' ' || c < 0x20 || c == 0x7F)
+            return NameCharacter::Blank;
+        if (c == '-')
+            return NameCharacter::Hyphen;
+        if (c == '.')
+            return NameCharacter::FullStop;
+        if (c == '\'' || c == '`')
+            return NameCharacter::Apostrophe;
+        return NameCharacter::Other;
+    }
     if (c < 0x10000 && isApostrophe(QChar(char16_t(c))))
         return NameCharacter::Apostrophe;
-    if (c == u'.')
-        return NameCharacter::FullStop;
     if (c == u'\u2212') // the minus sign, a symbol, pasted for a hyphen
         return NameCharacter::Hyphen;
     const QChar::Category category = QChar::category(c);
@@ -161,14 +222,25 @@ NameCharacter readNameCharacter(char32_t c)
     }
     if (isMark(category))
         return NameCharacter::Invisible;
-    if (isLetter(category))
-        return latinLetters(c).isEmpty() ? NameCharacter::NotLatin : NameCharacter::Letter;
-    return NameCharacter::Other;
+    return isLetter(category) ? NameCharacter::Letter : NameCharacter::Other;
+}
+
+} // namespace
+
+NameCharacter readNameCharacter(char32_t c)
+{
+    const NameCharacter read = classOf(c);
+    if (read == NameCharacter::Letter && c >= 0x80) {
+        QString letters;
+        if (!appendLatinLetters(letters, c))
+            return NameCharacter::NotLatin;
+    }
+    return read;
 }
 
 bool endsWord(QChar c)
 {
-    const NameCharacter read = readNameCharacter(c.unicode());
+    const NameCharacter read = classOf(c.unicode());
     return read == NameCharacter::Blank || read == NameCharacter::Hyphen;
 }
 
@@ -177,7 +249,7 @@ QString plainSeparators(const QString &text)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        switch (readNameCharacter(c.unicode())) {
+        switch (classOf(c.unicode())) {
         case NameCharacter::Blank:
             out += u' ';
             break;
@@ -215,16 +287,14 @@ QString normaliseNameText(const QString &text)
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype at = i;
         const char32_t c = nextCodePoint(text, i);
-        // Most names are plain letters: those need no look-up.
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-            out += QChar(char16_t(c));
-            continue;
-        }
-        switch (readNameCharacter(c)) {
+        switch (classOf(c)) {
         case NameCharacter::Letter:
-            out += latinLetters(c);
+            if (c < 0x80) {
+                out += QChar(char16_t(c & ~0x20u));
+            } else if (!appendLatinLetters(out, c)) {
+                out += QStringView(text).mid(at, i - at); // another alphabet's
+            }
             break;
-        case NameCharacter::NotLatin:
         case NameCharacter::Other:
             out += QStringView(text).mid(at, i - at);
             break;
