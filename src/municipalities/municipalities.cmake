@@ -30,3 +30,7 @@ add_custom_command(OUTPUT "${zp_register_out}"
   DEPENDS zp_makeregister "${ZP_MUNICIPALITIES_TSV}" "${zp_register_tsv}" "${zp_states_tsv}" "${zp_state_names_tsv}"
   COMMENT "Register names")
 target_sources(zp_municipalities PRIVATE "${zp_register_out}")
+
+# A letter that no decomposition makes plain is read by its Unicode name.
+find_package(ICU REQUIRED COMPONENTS uc)
+target_link_libraries(zp_municipalitykey PRIVATE ICU::uc)

@@ -248,13 +248,9 @@ QStringList otherSpellings(const QString &typed)
 // A key with a character no name holds finds nothing, and is left out.
 QList<TypedKey> typedKeys(QString typed)
 {
-    // "S.’" reads as "S.'", and a pasted no-break space ends a word as a
-    // blank does.
-    for (QChar &c : typed)
-        if (isApostrophe(c))
-            c = u'\'';
-        else if (isBlank(c))
-            c = u' ';
+    // "S.’" reads as "S.'", and a pasted blank or dash ends a word as a
+    // blank or a hyphen does.
+    typed = plainSeparators(typed);
     QList<TypedKey> keys;
     for (const QString &spelling : QStringList{typed} + otherSpellings(typed)) {
         TypedKey k;
@@ -519,35 +515,81 @@ bool addBearing(QList<PlaceOfBirth::Named> &to, std::string_view key, int day)
     return any;
 }
 
+// Whether a name is one only the municipality table has (GAVOL, Gavoi's
+// misspelt key): no name its codes ever bore, in either language.
+bool onlyATableKey(const RegisterName &n)
+{
+    for (const RegisterPeriod &p : periodsOf(n)) {
+        if (p.secondLanguage)
+            return false;
+        for (const RegisterCodeDays &d : codePeriods(p.code()))
+            if (municipalityNameKey(text(d.name())).toStdString() == n.name())
+                return false;
+    }
+    return true;
+}
+
+// What the names a typed one begins are found to be, as written.
+struct Begun {
+    QStringList continued; // by whole words, borne by none that day
+    QList<PlaceOfBirth::Renamed> renamed;
+    QList<PlaceOfBirth::Named> elsewhere;
+    QStringList lettered;
+};
+
 // A name the typed one begins, as written: where a word of one of its
 // spellings ends after the typed letters, that spelling among the names it
 // continues by whole words (or, where a municipality bore it that day, that
-// municipality among `elsewhere`), else among those it begins only by
-// letters.
-void addShown(QStringList &continued, QList<PlaceOfBirth::Named> &elsewhere, QStringList &lettered,
-              const RegisterName &n, size_t letters, int day)
+// municipality among `elsewhere`; where its municipality stood that day
+// under the province by another name, that one among `renamed`), else among
+// those it begins only by letters: there a key only the table has is shown
+// as its municipality's name, where that name too continues the typed one.
+void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, std::string_view province, int day)
 {
     const auto add = [](QStringList &names, std::string_view shown) {
         if (const QString s = text(shown); !names.contains(s))
             names << s;
     };
+    const size_t letters = typedKey.size();
     const auto byWords = [letters](const RegisterPeriod &p) { return p.wordEndsAfter(letters); };
     const auto periods = periodsOf(n);
     if (std::none_of(periods.begin(), periods.end(), byWords)) {
-        add(lettered, n.shown());
+        if (!onlyATableKey(n)) {
+            add(begun.lettered, n.shown());
+            return;
+        }
+        const RegisterCodeDays *on = periodOn(periods.front().code(), day);
+        const std::string_view name = on ? on->name() : codePeriods(periods.front().code()).back().name();
+        const std::string key = municipalityNameKey(text(name)).toStdString();
+        if (key.size() > letters && key.starts_with(typedKey))
+            add(begun.lettered, name);
         return;
     }
-    if (addBearing(elsewhere, n.name(), day))
+    if (addBearing(begun.elsewhere, n.name(), day))
         return;
-    for (const RegisterPeriod &p : periods)
-        if (byWords(p))
-            add(continued, p.shown());
+    for (const RegisterPeriod &p : periods) {
+        if (!byWords(p))
+            continue;
+        const RegisterCodeDays *on = periodOn(p.code(), day);
+        const QString shown = text(p.shown());
+        if (on && on->province() == province) {
+            const PlaceOfBirth::Renamed r{shown, named(*on)};
+            if (std::none_of(begun.renamed.begin(), begun.renamed.end(), [&r](const PlaceOfBirth::Renamed &o) {
+                    return o.name == r.name && o.thatDay.code == r.thatDay.code;
+                }))
+                begun.renamed << r;
+        } else if (!begun.continued.contains(shown)) {
+            begun.continued << shown;
+        }
+    }
 }
 
 // The municipalities that on the day stood under another province, that
 // the typed name stands for under the province at any time, or that bore
-// the typed name at any time and once stood under the province (Osmate,
-// under CO as Osmate Lentate until 1927, then under VA).
+// the typed name that day and once stood under the province (Osmate, under
+// CO as Osmate Lentate until 1927, then under VA). One that took the name
+// only later is none: Colle Isarco, under TN until 1927, became Brenner in
+// 1929.
 QList<PlaceOfBirth::Named> elsewhereThatDay(const QList<TypedKey> &keys, std::string_view province, int day)
 {
     QList<PlaceOfBirth::Named> elsewhere;
@@ -555,7 +597,8 @@ QList<PlaceOfBirth::Named> elsewhereThatDay(const QList<TypedKey> &keys, std::st
         for (const RegisterName &n : namesOf(k.key))
             for (const RegisterPeriod &p : periodsOf(n)) {
                 const RegisterCodeDays *on = periodOn(p.code(), day);
-                if (on && on->province() != province && (n.province() == province || stoodUnder(p.code(), province)))
+                if (on && on->province() != province
+                    && (n.province() == province || (holds(p.from, p.to, day) && stoodUnder(p.code(), province))))
                     addNamed(elsewhere, *on);
             }
     return elsewhere;
@@ -581,32 +624,40 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
                 for (const RegisterPeriod &p : periodsOf(n))
                     if (!none.days.contains(DaySpan{p.from, p.to}))
                         none.days.append({p.from, p.to});
+    // The municipalities that bore the typed name itself that day, under
+    // another province; of a state asked for they say nothing.
+    const auto sameNameElsewhere = [&] {
+        if (province == "EE")
+            return;
+        for (const TypedKey &k : keys)
+            addBearing(none.sameName, k.key, day);
+        sortNamed(none.sameName);
+    };
     if (!none.days.isEmpty()) {
         std::sort(none.days.begin(), none.days.end(),
                   [](const DaySpan &a, const DaySpan &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
         none.missing = PlaceOfBirth::Missing::NotThatDay;
+        sameNameElsewhere();
         return none;
     }
-    QStringList continued, lettered;
+    Begun begun;
     for (const TypedKey &k : keys)
         for (const RegisterName &n : namesBeginning(k.key))
             if (n.province() == province && n.name().size() > k.key.size())
-                addShown(continued, none.several, lettered, n, k.key.size(), day);
-    if (!continued.isEmpty() || !none.several.isEmpty()) {
+                addShown(begun, n, k.key, province, day);
+    none.several = begun.elsewhere;
+    if (!begun.continued.isEmpty() || !begun.renamed.isEmpty() || !none.several.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::PartOfNames;
-        none.names = continued;
-    } else if (!lettered.isEmpty()) {
+        none.names = begun.continued;
+        none.renamed = begun.renamed;
+    } else if (!begun.lettered.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::OnlyLetters;
-        none.names = lettered;
+        none.names = begun.lettered;
     } else {
         return none;
     }
     sortNamed(none.several);
-    if (province == "EE")
-        return none; // a state is asked for: what municipalities bore the name says nothing of it
-    for (const TypedKey &k : keys)
-        addBearing(none.sameName, k.key, day);
-    sortNamed(none.sameName);
+    sameNameElsewhere();
     return none;
 }
 

@@ -50,12 +50,13 @@ struct PlaceOfBirth {
     // Without a code, why not.
     enum class Missing {
         Unknown,       // no place of that name under the province
-        NotThatDay,    // a place of that name, not a municipality on the birth date: `days`
+        NotThatDay,    // a place of that name, not a municipality on the birth date: `days`, and `sameName`
         OtherProvince, // a municipality on the birth date, under another province: `several`
         NoCode,        // the one municipality is one the register lists without a code: `names`
         SeveralNames,  // two or more municipalities (or states) answer alike: `several`
         PartOfNames,   // the beginning, by whole words, of names none of which was in force that
                        // day under the province: `names` those no municipality bore that day,
+                       // `renamed` those whose municipality stood under the province by another,
                        // `several` the municipalities that bore the others (under another
                        // province, or written that day without the word the typed name ends at)
         OnlyLetters,   // only the first letters of the names in `names`
@@ -77,8 +78,15 @@ struct PlaceOfBirth {
         QString province; // its province that day
     };
     QList<Named> several;
-    // PartOfNames, OnlyLetters: the municipalities that bore the typed name
-    // itself on the birth date, under another province.
+    // PartOfNames: names none bore that day whose municipality stood that
+    // day under the province by another name, with that municipality.
+    struct Renamed {
+        QString name;
+        Named thatDay;
+    };
+    QList<Renamed> renamed;
+    // NotThatDay, PartOfNames, OnlyLetters: the municipalities that bore the
+    // typed name itself on the birth date, under another province.
     QList<Named> sameName;
 };
 

@@ -16,6 +16,8 @@
 namespace zp {
 namespace {
 
+const char *const kKeepsNothing = "zpKeepsNothing";
+
 class OneLineValidator : public QValidator
 {
 public:
@@ -24,6 +26,7 @@ public:
         , box_(box)
         , inner_(inner)
         , kept_(box->text())
+        , stored_(!box->property(kKeepsNothing).toBool())
     {
         // The box reports a change only once it was validated: this is the
         // text before the edit being validated.
@@ -37,7 +40,7 @@ public:
             pos = int(oneLineText(input.left(pos)).size());
             input = clean;
         }
-        if (const QString bad = nonCp1252Characters(input); !bad.isEmpty()) {
+        if (const QString bad = stored_ ? nonCp1252Characters(input) : QString(); !bad.isEmpty()) {
             // Checks of the text as it stands (on leaving the box, say) are
             // not edits and say nothing.
             if (input != kept_ && !box_->isReadOnly())
@@ -66,6 +69,7 @@ private:
     QLineEdit *box_;
     QPointer<QValidator> inner_;
     QString kept_;
+    bool stored_;
     mutable bool telling_ = false;
 };
 
@@ -173,6 +177,11 @@ void keepStorableLines(QPlainTextEdit *box, int maxBytes)
         if (dynamic_cast<StorableLines *>(o))
             return;
     new StorableLines(box, maxBytes);
+}
+
+void keepsNothing(QLineEdit *box)
+{
+    box->setProperty(kKeepsNothing, true);
 }
 
 void keepOneLineBoxes(QWidget *window)

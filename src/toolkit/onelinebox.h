@@ -29,6 +29,11 @@ void tellUnstorable(QObject *context, const QString &bad, bool hidden = false);
 // in that many bytes as stored, a line break being CR LF, two bytes.
 void keepStorableLines(QPlainTextEdit *box, int maxBytes = 0);
 
+// Marks `box` as one whose text is never stored (the tax-code calculator's
+// names, read as any alphabet writes them): its guard keeps it one line and
+// lets every character in. Mark before the guard is put on.
+void keepsNothing(QLineEdit *box);
+
 // keepOneLine for every line edit inside `window`, the editors of editable
 // combo boxes included; a spin box's editor is left to the spin box.
 void keepOneLineBoxes(QWidget *window);

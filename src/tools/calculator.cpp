@@ -11,6 +11,7 @@
 #include "toolkit/helphandoff.h"
 #include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
+#include "toolkit/onelinebox.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/provinces.h"
@@ -161,6 +162,10 @@ void TaxCodeCalculator::buildBoxes(QWidget *pic)
     givenNameBox_ = lineEdit(pic, QStringLiteral("txtNome"), 1260, 2385, 2295, 255);
     sexBox_ = combo(pic, QStringLiteral("txtSesso"), false, 4140, 2340, 675, 330);
     placeBox_ = lineEdit(pic, QStringLiteral("txtComune"), 1260, 2655, 2295, 255);
+    // Names are typed as any alphabet writes them: the computation reads
+    // them, or says what it cannot read; nothing typed here is stored.
+    for (QLineEdit *box : {surnameBox_, givenNameBox_, placeBox_})
+        keepsNothing(box);
     provinceBox_ = combo(pic, QStringLiteral("txtProv"), true, 1260, 2925, 660, 330);
     dayBox_ = combo(pic, QStringLiteral("txtGiorno"), true, 2520, 2925, 660, 330);
     monthBox_ = combo(pic, QStringLiteral("txtMese"), true, 3240, 2925, 660, 330);

@@ -133,8 +133,14 @@ TEST(NormaliseNameText, FoldsEveryLetterOfTheWesternCodePage)
         {"\u00E6\u0153\u00DF\u00FE", "AEOESSTH"},
         {"J\u00FCrgen M\u00FCller-L\u00F6w", "JURGENMULLERLOW"},
         {"D'Ann\u00F9nzio. ", "DANNUNZIO"},
-        // Neither a letter of the code page nor a sign that goes: kept.
-        {"\u00D72\u00F7\u00AA\u0141\u03A9", "\u00D72\u00F7\u00AA\u0141\u03A9"},
+        // Latin letters beyond the code page: by their decomposition, or
+        // as documents write them; those of other alphabets, digits and
+        // signs kept.
+        {"\u00D72\u00F7\u00AA\u0141\u03A9", "\u00D72\u00F7AL\u03A9"},
+        {"S\u0326tefan \u0218tefan \u01C5 \u0133 \uFB01 \u0149", "STEFANSTEFANDZIJFIN"},
+        {"\u0141\u0110\u0126\u0131\u00D8\u00C6\u0152\u00DF\u00DE\u014A\u018F\u0138", "LDHIOAEOESSTHNAQ"},
+        // Blanks, dashes and format characters of any form go.
+        {"De\u205FLuca\u2010\u00AD\u200DMa\u2212ria\u2028\u1680X", "DELUCAMARIAX"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(normaliseNameText(upperAnsi(QString::fromUtf8(c.typed))), QString::fromUtf8(c.normalised)) << c.typed;

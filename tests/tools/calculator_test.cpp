@@ -227,6 +227,22 @@ TEST_F(CalculatorTest, ValidationMessageMovesTheFocus)
     EXPECT_EQ(fake.lastText(), QString::fromUtf8("Il giorno di nascita non è stato indicato correttamente."));
     EXPECT_TRUE(child<QComboBox>(w, "txtGiorno")->hasFocus());
     EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), kPlaceholder);
+
+    // A name typed in another alphabet: said, the cursor put in its box,
+    // and no code.
+    child<QComboBox>(w, "txtGiorno")->setEditText("01");
+    auto *name = child<QLineEdit>(w, "txtNome");
+    name->clear();
+    name->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(QString::fromUtf8("Γιώργος"));
+    QApplication::sendEvent(name, &typed);
+    ASSERT_EQ(name->text(), QString::fromUtf8("Γιώργος"));
+    child<QComboBox>(w, "txtGiorno")->setFocus();
+    QTest::mouseClick(child<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
+    EXPECT_TRUE(fake.lastText().startsWith(QStringLiteral("Il NOME contiene caratteri che non sono lettere")));
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), kPlaceholder);
 }
 
 TEST_F(CalculatorTest, AnyChangeDiscardsTheCode)

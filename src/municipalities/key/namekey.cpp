@@ -2,72 +2,86 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unicode/uchar.h>
+#include <vector>
+
 namespace zp {
 
 namespace {
 
-// What a capital letter of the Windows Western code page with a diacritic
-// (or a ligature, or a letter of its own) is written as with the letters A
-// to Z; null for any other character. Lower-case letters have been made
-// capitals by the callers, but for ß, which has no capital of its own.
-const char *plainLetters(char16_t c)
+// The readings of the Latin letters that are no plain letter with marks and
+// whose Unicode name gives no letter of their own ("LATIN SMALL LETTER
+// SHARP S"), as passports and identity documents transliterate them.
+struct NamedLetter {
+    std::string_view word;
+    const char *letters;
+};
+constexpr NamedLetter kNamedLetters[] = {
+    {"SHARP", "SS"}, {"THORN", "TH"}, {"ETH", "D"},  {"ENG", "N"},   {"KRA", "Q"},
+    {"SCHWA", "A"},  {"EZH", "Z"},    {"ESH", "SH"}, {"YOGH", "Y"},  {"WYNN", "W"},
+    {"HWAIR", "HW"}, {"GAMMA", "G"},  {"IOTA", "I"}, {"ALPHA", "A"}, {"UPSILON", "U"},
+};
+
+bool isPlainLetters(std::string_view word)
 {
-    switch (c) {
-    case u'\u00C0': // À Á Â Ã Ä Å
-    case u'\u00C1':
-    case u'\u00C2':
-    case u'\u00C3':
-    case u'\u00C4':
-    case u'\u00C5':
-        return "A";
-    case u'\u00C6': // Æ
-        return "AE";
-    case u'\u00C7': // Ç
-        return "C";
-    case u'\u00C8': // È É Ê Ë
-    case u'\u00C9':
-    case u'\u00CA':
-    case u'\u00CB':
-        return "E";
-    case u'\u00CC': // Ì Í Î Ï
-    case u'\u00CD':
-    case u'\u00CE':
-    case u'\u00CF':
-        return "I";
-    case u'\u00D0': // Ð
-        return "D";
-    case u'\u00D1': // Ñ
-        return "N";
-    case u'\u00D2': // Ò Ó Ô Õ Ö Ø
-    case u'\u00D3':
-    case u'\u00D4':
-    case u'\u00D5':
-    case u'\u00D6':
-    case u'\u00D8':
-        return "O";
-    case u'\u00D9': // Ù Ú Û Ü
-    case u'\u00DA':
-    case u'\u00DB':
-    case u'\u00DC':
-        return "U";
-    case u'\u00DD': // Ý Ÿ
-    case u'\u0178':
-        return "Y";
-    case u'\u00DE': // Þ
-        return "TH";
-    case u'\u00DF': // ß
-        return "SS";
-    case u'\u0152': // Œ
-        return "OE";
-    case u'\u0160': // Š
-        return "S";
-    case u'\u017D': // Ž
-        return "Z";
-    case u'\u0192': // ƒ
-        return "F";
-    default:
-        return nullptr;
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// A letter that does not decompose, read by its Unicode name: the words
+// after LETTER or LIGATURE, up to WITH, name it ("LATIN CAPITAL LETTER O
+// WITH STROKE", "LATIN SMALL LETTER DOTLESS I", "LATIN CAPITAL LIGATURE
+// OE", "LATIN CAPITAL LETTER AFRICAN D"): a named letter's reading, else
+// its word of one or two letters. Empty where none does (a click, a tone).
+QString readingByName(char32_t c)
+{
+    char buffer[128];
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t n = u_charName(UChar32(c), U_UNICODE_CHAR_NAME, buffer, int32_t(sizeof buffer), &error);
+    if (U_FAILURE(error) || n <= 0 || n >= int32_t(sizeof buffer))
+        return {};
+    std::vector<std::string_view> words;
+    bool naming = false;
+    for (std::string_view rest(buffer, size_t(n)); !rest.empty();) {
+        const size_t blank = rest.find(' ');
+        const std::string_view word = rest.substr(0, blank);
+        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+        if (word == "WITH")
+            break;
+        if (naming)
+            words.push_back(word);
+        naming = naming || word == "LETTER" || word == "LIGATURE";
     }
+    for (const std::string_view word : words)
+        for (const NamedLetter &named : kNamedLetters)
+            if (word == named.word)
+                return QLatin1StringView(named.letters);
+    for (const std::string_view word : words)
+        if (word.size() <= 2 && isPlainLetters(word))
+            return QLatin1StringView(word.data(), qsizetype(word.size()));
+    return {};
+}
+
+bool isMark(QChar::Category category)
+{
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
+}
+
+bool isLetter(QChar::Category category)
+{
+    return category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other;
+}
+
+// The code point at `i`, a surrogate pair taken whole; `i` moves past it.
+char32_t nextCodePoint(const QString &text, qsizetype &i)
+{
+    const QChar c = text.at(i++);
+    if (c.isHighSurrogate() && i < text.size() && text.at(i).isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text.at(i++));
+    return c.unicode();
 }
 
 } // namespace
@@ -99,33 +113,194 @@ bool isApostrophe(QChar c)
     }
 }
 
-bool isBlank(QChar c)
+namespace {
+
+QString readLatinLetters(char32_t c)
 {
-    switch (c.unicode()) {
-    case u' ':
-    case u'\u00A0': // no-break space
-    case u'\u202F': // narrow no-break space
-    case u'\u200B': // zero-width space
-    case u'\u2060': // word joiner
-    case u'\uFEFF': // zero-width no-break space
-    case u'\u3000': // ideographic space
-        return true;
-    default:
-        return c.unicode() >= 0x2000 && c.unicode() <= 0x200A; // en quad to hair space
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? QString(QChar(char16_t(c & ~0x20u))) : QString();
+    if (!isLetter(QChar::category(c)) || QChar::script(c) != QChar::Script_Latin)
+        return {};
+    // The compatibility decomposition too: ligatures (ﬁ), letters of two
+    // (ǆ, ĳ), fullwidth and superscript forms; the marks, and the
+    // apostrophe or dot a few bring (ŉ, ŀ), go.
+    const QString parts = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+    QString out;
+    for (qsizetype i = 0; i < parts.size();) {
+        const char32_t p = nextCodePoint(parts, i);
+        if (p < 0x80) {
+            out += latinLetters(p);
+        } else if (isLetter(QChar::category(p)) && !isApostrophe(QChar(char16_t(p < 0x10000 ? p : 0)))) {
+            const QString read = readingByName(p);
+            if (read.isEmpty())
+                return {};
+            out += read;
+        }
     }
+    return out;
 }
 
-QString normaliseNameText(const QString &upper)
+// The letters of Latin-1 to Latin Extended-B, where nearly every letter
+// with marks that is typed stands, read once: a press reads them without
+// decomposing again.
+constexpr char32_t kReadFirst = 0xC0, kReadLast = 0x24F;
+using ReadLetters = std::array<char, 4>; // up to three capitals, NUL-ended
+
+const std::array<ReadLetters, kReadLast - kReadFirst + 1> &readLetters()
+{
+    static const auto table = [] {
+        std::array<ReadLetters, kReadLast - kReadFirst + 1> t{};
+        for (char32_t c = kReadFirst; c <= kReadLast; ++c) {
+            const QByteArray letters = readLatinLetters(c).toLatin1();
+            if (letters.size() < qsizetype(sizeof(ReadLetters)))
+                std::copy(letters.begin(), letters.end(), t[c - kReadFirst].begin());
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Appends the letters of a Latin letter; false for any other character.
+bool appendLatinLetters(QString &out, char32_t c)
+{
+    if (c >= kReadFirst && c <= kReadLast) {
+        const char *letters = readLetters()[c - kReadFirst].data();
+        out += QLatin1StringView(letters);
+        return *letters != 0;
+    }
+    const QString letters = readLatinLetters(c);
+    out += letters;
+    return !letters.isEmpty();
+}
+
+} // namespace
+
+QString latinLetters(char32_t c)
 {
     QString out;
-    out.reserve(upper.size());
-    for (const QChar c : upper) {
-        if (isBlank(c) || c == u'-' || c == u'.' || isApostrophe(c))
-            continue;
-        if (const char *plain = plainLetters(c.unicode()))
-            out += QLatin1StringView(plain);
-        else
+    appendLatinLetters(out, c);
+    return out;
+}
+
+namespace {
+
+// The class of a character, any letter counting as Letter: whether it has
+// letters A to Z is the caller's to ask. Plain ASCII, most of what is typed,
+// is told without a look-up.
+NameCharacter classOf(char32_t c)
+{
+    if (c < 0x80) {
+        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')
+            return NameCharacter::Letter;
+        if (c == ' ' || c < 0x20 || c == 0x7F)
+            return NameCharacter::Blank;
+        if (c == '-')
+            return NameCharacter::Hyphen;
+        if (c == '.')
+            return NameCharacter::FullStop;
+        if (c == '\'' || c == '`')
+            return NameCharacter::Apostrophe;
+        return NameCharacter::Other;
+    }
+    if (c < 0x10000 && isApostrophe(QChar(char16_t(c))))
+        return NameCharacter::Apostrophe;
+    if (c == u'\u2212') // the minus sign, a symbol, pasted for a hyphen
+        return NameCharacter::Hyphen;
+    const QChar::Category category = QChar::category(c);
+    switch (category) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+        return NameCharacter::Blank;
+    case QChar::Punctuation_Dash:
+        return NameCharacter::Hyphen;
+    case QChar::Other_Format:
+        return NameCharacter::Invisible;
+    default:
+        break;
+    }
+    if (isMark(category))
+        return NameCharacter::Invisible;
+    return isLetter(category) ? NameCharacter::Letter : NameCharacter::Other;
+}
+
+} // namespace
+
+NameCharacter readNameCharacter(char32_t c)
+{
+    const NameCharacter read = classOf(c);
+    if (read == NameCharacter::Letter && c >= 0x80) {
+        QString letters;
+        if (!appendLatinLetters(letters, c))
+            return NameCharacter::NotLatin;
+    }
+    return read;
+}
+
+bool endsWord(QChar c)
+{
+    const NameCharacter read = classOf(c.unicode());
+    return read == NameCharacter::Blank || read == NameCharacter::Hyphen;
+}
+
+QString plainSeparators(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (classOf(c.unicode())) {
+        case NameCharacter::Blank:
+            out += u' ';
+            break;
+        case NameCharacter::Hyphen:
+            out += u'-';
+            break;
+        case NameCharacter::Apostrophe:
+            out += u'\'';
+            break;
+        default:
+            if (c.category() != QChar::Other_Format)
+                out += c;
+        }
+    }
+    return out;
+}
+
+QString charactersNotLatin(const QString &text, bool lettersOnly)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype at = i;
+        const NameCharacter read = readNameCharacter(nextCodePoint(text, i));
+        const QStringView c = QStringView(text).mid(at, i - at);
+        if ((read == NameCharacter::NotLatin || (read == NameCharacter::Other && !lettersOnly)) && !out.contains(c))
             out += c;
+    }
+    return out;
+}
+
+QString normaliseNameText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype at = i;
+        const char32_t c = nextCodePoint(text, i);
+        switch (classOf(c)) {
+        case NameCharacter::Letter:
+            if (c < 0x80) {
+                out += QChar(char16_t(c & ~0x20u));
+            } else if (!appendLatinLetters(out, c)) {
+                out += QStringView(text).mid(at, i - at); // another alphabet's
+            }
+            break;
+        case NameCharacter::Other:
+            out += QStringView(text).mid(at, i - at);
+            break;
+        default: // separators and marks
+            break;
+        }
     }
     return out;
 }
@@ -140,18 +315,7 @@ MunicipalitySearchKey municipalitySearchKey(const QString &placeOfBirth)
 
 QString municipalityNameKey(const QString &name)
 {
-    // The register writes names of the second language with letters the
-    // Western code page lacks (Soči): their plain letter, as for the others.
-    QString key;
-    for (const QChar c : normaliseNameText(upperAnsi(name))) {
-        if (c.unicode() < 0x80) {
-            key += c;
-            continue;
-        }
-        const QString parts = QString(c).normalized(QString::NormalizationForm_D);
-        key += parts.front().unicode() < 0x80 ? parts.front().toUpper() : c;
-    }
-    return key;
+    return normaliseNameText(name);
 }
 
 } // namespace zp

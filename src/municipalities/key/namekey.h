@@ -12,16 +12,44 @@ namespace zp {
 // processors put in its place (’ ‘ ‚ ` ´ ′ ʼ ˈ ＇ and the like).
 bool isApostrophe(QChar c);
 
-// The blank and the spaces pasted text brings in its place: the no-break
-// space, the narrow and typographic spaces, the invisible ones.
-bool isBlank(QChar c);
+// How the name rule reads one character, by its Unicode properties.
+enum class NameCharacter {
+    Letter,     // a Latin letter that has its letters A to Z (latinLetters)
+    Blank,      // a space, line or paragraph separator, or a control character
+    Hyphen,     // a dash, or the minus sign
+    Invisible,  // a format character, or a mark
+    Apostrophe, // any isApostrophe character
+    FullStop,
+    NotLatin, // a letter no letters A to Z stand for: another alphabet's, or
+              // a Latin one with no such reading (a click, a tone letter)
+    Other,    // digits, other punctuation, symbols
+};
+NameCharacter readNameCharacter(char32_t c);
 
-// `upper` is already in capitals: blanks (any isBlank character),
-// apostrophes (any isApostrophe character), hyphens and full stops go; every letter of the Windows Western code page with a diacritic
-// becomes its plain letter (Ü U, Ç C, Ø O, Š S), a ligature or a letter of
-// its own its usual spelling (Æ AE, Œ OE, ß SS, Þ TH, Ð D); every other
-// character (digits, signs, letters of other alphabets) stays as it is.
-QString normaliseNameText(const QString &upper);
+// The capitals A to Z a Latin letter is written with: its base letters by
+// its decomposition (Ș S, ǆ DZ, ﬁ FI), else its reading by its Unicode
+// name, as documents transliterate it (Ł L, Đ D, ı I, Ø O, Æ AE, Œ OE,
+// ß SS, Þ TH, Ŋ N, Ə A); empty for any other character.
+QString latinLetters(char32_t c);
+
+// Where a word of a name ends: a blank or a hyphen of any form.
+bool endsWord(QChar c);
+
+// `text` with its separators in their plain form: every blank " ", every
+// hyphen "-", every apostrophe "'", and no format character.
+QString plainSeparators(const QString &text);
+
+// The characters of `text` that no letters A to Z stand for, each once, in
+// the order they first appear: letters of other alphabets and, unless
+// `lettersOnly`, digits, signs and symbols. Blanks, hyphens, apostrophes,
+// full stops, format characters and marks are none of them.
+QString charactersNotLatin(const QString &text, bool lettersOnly);
+
+// Every Latin letter becomes its capitals A to Z (latinLetters); blanks,
+// hyphens, apostrophes, full stops, format characters and marks go; every
+// other character (digits, signs, letters of other alphabets) stays as it
+// is.
+QString normaliseNameText(const QString &text);
 
 // How many characters of a typed place of birth the municipality table's
 // search takes, counted before normalising.

@@ -100,6 +100,27 @@ TaxCodeMessage message(const QString &title, const QString &text, const char *fo
     return TaxCodeMessage{title, text, MsgIcon::Information, QString::fromLatin1(focus)};
 }
 
+// A name or a place holding what no letters A to Z stand for: said in the
+// field's own words, with the characters, and never put into a code. Of a
+// place only letters are said: a sign in it finds no place, as a typing
+// error does.
+std::optional<TaxCodeMessage> notLatin(const QString &text, const char *field, const char *focus, bool lettersOnly)
+{
+    const QString bad = charactersNotLatin(text, lettersOnly);
+    if (bad.isEmpty())
+        return std::nullopt;
+    const QString listed = spacedCharacters(bad);
+    const bool one = !listed.contains(u' ');
+    return message(kWrong,
+                   QStringLiteral("Il %1 contiene %2: %3\n\nIndicare il %1 in lettere dell'alfabeto latino, come è "
+                                  "scritto sul documento d'identità.")
+                       .arg(QLatin1StringView(field),
+                            one ? QStringLiteral("un carattere che non è una lettera dell'alfabeto latino")
+                                : QStringLiteral("caratteri che non sono lettere dell'alfabeto latino"),
+                            listed),
+                   focus);
+}
+
 bool provinceRefused(const QString &prov)
 {
     return !prov.isEmpty() && !(prov.size() == 2 && isCapital(prov[0]) && isCapital(prov[1]));
@@ -246,6 +267,11 @@ std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QStrin
                                : QStringLiteral("\n\nIndicare il nome completo del Comune di nascita.");
     const QString partOf = QStringLiteral("\n\nIndicare il Comune di cui faceva parte il luogo di nascita "
                                           "alla data di nascita.");
+    const QString partOfOrProvince = QStringLiteral("\n\nIndicare il Comune di cui faceva parte il luogo di nascita "
+                                                    "alla data di nascita o la sigla della Provincia del Comune a "
+                                                    "quella data.");
+    const QString nameOfThatDay =
+        QStringLiteral("\n\nIndicare il nome che il Comune di nascita aveva alla data di nascita.");
     const QString archive = QStringLiteral("l'archivio dei comuni dell'Anagrafe nazionale");
     const QString provinceOfThatDay =
         QStringLiteral("\n\nIndicare la sigla della Provincia del Comune alla data di nascita.");
@@ -280,8 +306,10 @@ std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QStrin
                        "txtComune");
     case PlaceOfBirth::Missing::NotThatDay:
         return message(kWrong,
-                       typed + QStringLiteral(" non era un Comune alla data di nascita: ") + archive
-                           + QStringLiteral(" lo registra come Comune ") + daysText(p.days) + u'.' + partOf,
+                       typed + QStringLiteral(" non era un Comune") + ofTheProvince
+                           + QStringLiteral(" alla data di nascita: ") + archive
+                           + QStringLiteral(" lo registra come Comune ") + daysText(p.days) + u'.' + sameName
+                           + (p.sameName.isEmpty() ? partOf : partOfOrProvince),
                        "txtComune");
     case PlaceOfBirth::Missing::SeveralNames:
         return message(
@@ -295,6 +323,8 @@ std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QStrin
         const auto partOfAdvice = [&] {
             if (!p.names.isEmpty())
                 return partOf;
+            if (!p.renamed.isEmpty())
+                return nameOfThatDay;
             if (std::any_of(p.several.begin(), p.several.end(),
                             [&](const PlaceOfBirth::Named &n) { return n.province == province; }))
                 return give;
@@ -306,10 +336,20 @@ std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QStrin
                     + (p.names.size() == 1 ? QStringLiteral(", che non era il nome di un Comune")
                                            : QStringLiteral(", che non erano nomi di Comuni"))
                     + QStringLiteral(" alla data di nascita");
+        // A later name of a municipality that stood under the province
+        // that day by another: that one, by its code too, which tells it
+        // from another of the same name.
+        for (const PlaceOfBirth::Renamed &r : p.renamed)
+            told << r.name
+                    + (told.isEmpty() ? QStringLiteral(", Comune che alla data di nascita")
+                                      : QStringLiteral(", Comune che a quella data"))
+                    + QStringLiteral(" si chiamava ") + r.thatDay.name
+                    + (r.thatDay.code.isEmpty() ? QStringLiteral(" (senza codice)")
+                                                : QStringLiteral(" (codice ") + r.thatDay.code + u')');
         if (!p.several.isEmpty())
             told << listed(withProvinces(p.several), kNamesTold)
-                    + (p.names.isEmpty() ? QStringLiteral(", che alla data di nascita ")
-                                         : QStringLiteral(", che a quella data "))
+                    + (told.isEmpty() ? QStringLiteral(", che alla data di nascita ")
+                                      : QStringLiteral(", che a quella data "))
                     + wereMunicipalities(p.several, province);
         return message(kWrong,
                        typed + QStringLiteral(" non è il nome completo di un Comune") + ofTheProvince
@@ -405,7 +445,12 @@ std::optional<TaxCodeMessage> validateTaxCodeInput(const TaxCodeInput &in)
 
     if (trimBlanks(in.sex).isEmpty())
         return message(kMissing, QStringLiteral("Il sesso non è stato indicato."), "txtSesso");
-    return std::nullopt;
+
+    if (auto said = notLatin(in.surname, "COGNOME", "txtCognome", false))
+        return said;
+    if (auto said = notLatin(in.givenName, "NOME", "txtNome", false))
+        return said;
+    return notLatin(in.place, "COMUNE DI NASCITA", "txtComune", true);
 }
 
 TaxCodeResult computeTaxCode(const TaxCodeInput &in, QDate today)

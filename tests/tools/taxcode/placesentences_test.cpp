@@ -64,6 +64,14 @@ public:
                });
     }
 
+    // The name, as written in either language, stood for that code at some time.
+    bool bore(const QString &name, const QString &code) const
+    {
+        const auto it = byKey_.find(keyOf(name));
+        return it != byKey_.end()
+            && std::any_of(it->second.begin(), it->second.end(), [&](qsizetype i) { return rows_[i].code == code; });
+    }
+
     const std::map<std::string, std::vector<qsizetype>> &keys() const { return byKey_; }
 
     // A name of the key, as written.
@@ -159,7 +167,8 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
     static const QRegularExpression otherProvince(
         QStringLiteral("^ alla data di nascita ((?:era|erano) [^:]+): l'archivio dei comuni dell'Anagrafe "
                        "nazionale registra a quella data (.+)\\.$"));
-    static const QRegularExpression notThatDay(QStringLiteral("^ non era un Comune alla data di nascita: "));
+    static const QRegularExpression notThatDay(
+        QStringLiteral("^ non era un Comune( della Provincia)? alla data di nascita: [^.]+\\.( L'archivio .*)?$"));
     static const QRegularExpression partOf(
         QStringLiteral("^ non è il nome completo di un Comune( della Provincia)?: l'archivio dei comuni dell'Anagrafe "
                        "nazionale registra (.+?)\\.( L'archivio .*)?$"));
@@ -169,6 +178,9 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
                                                             "(.+), che alla data di nascita ((?:era|erano) .+)\\.$"));
     static const QRegularExpression notNames(
         QStringLiteral("^(.+), che (?:non era il nome di un Comune|non erano nomi di Comuni) alla data di nascita$"));
+    static const QRegularExpression calledThen(
+        QStringLiteral("^(.+), Comune che (?:alla data di nascita|a quella data) si chiamava (.+) \\((?:codice "
+                       "([A-Z][0-9]{3})|senza codice)\\)$"));
     static const QRegularExpression wereThen(
         QStringLiteral("^(.+), che (?:alla data di nascita|a quella data) ((?:era|erano) .+)$"));
     static const QRegularExpression several(QStringLiteral("^ può indicare più Comuni alla data di nascita: (.+)\\.$"));
@@ -194,15 +206,14 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
     };
 
     const QRegularExpressionMatch inOther = otherProvince.match(rest), inPart = partOf.match(rest),
-                                  inLetters = letters.match(rest), inSeveral = several.match(rest),
-                                  inNoCode = noCode.match(rest);
+                                  inNotThatDay = notThatDay.match(rest), inLetters = letters.match(rest),
+                                  inSeveral = several.match(rest), inNoCode = noCode.match(rest);
     if (inOther.hasMatch()) {
         ++kinds["altra Provincia"];
         claims += expectMunicipalities(reg, a, inOther.captured(2), inOther.captured(1));
-    } else if (notThatDay.match(rest).hasMatch()) {
-        ++kinds["non era un Comune"];
-        EXPECT_FALSE(reg.keyBorne(typedKey, a.day, a.province)) << a.where();
-        ++claims;
+    } else if (inNotThatDay.hasMatch()) {
+        ++kinds[inNotThatDay.hasCaptured(2) ? "non era un Comune, e il nome altrove" : "non era un Comune"];
+        typedNameClaims(inNotThatDay.hasCaptured(1), inNotThatDay.captured(2));
     } else if (inPart.hasMatch()) {
         ++kinds[inPart.hasCaptured(3) ? "nome completo, e il nome altrove" : "nome completo"];
         typedNameClaims(inPart.hasCaptured(1), inPart.captured(3));
@@ -216,6 +227,18 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
                     EXPECT_TRUE(keyOf(name).starts_with(typedKey)) << a.where();
                     ++claims;
                 }
+            } else if (const QRegularExpressionMatch c = calledThen.match(part); c.hasMatch()) {
+                // A later name of a municipality that stood under the
+                // province that day by another.
+                ++kinds["si chiamava"];
+                EXPECT_TRUE(keyOf(c.captured(1)).starts_with(typedKey)) << a.where();
+                EXPECT_FALSE(reg.keyBorne(keyOf(c.captured(1)), a.day, a.province)) << a.where();
+                EXPECT_TRUE(reg.wasNamed(c.captured(2), a.province, a.day, !c.hasCaptured(3))) << a.where();
+                if (c.hasCaptured(3)) {
+                    EXPECT_TRUE(reg.bore(c.captured(1), c.captured(3))) << a.where();
+                    EXPECT_TRUE(reg.bore(c.captured(2), c.captured(3))) << a.where();
+                }
+                ++claims;
             } else if (const QRegularExpressionMatch w = wereThen.match(part); w.hasMatch()) {
                 ++kinds["nomi altrove"];
                 claims += expectMunicipalities(reg, a, w.captured(1), w.captured(2));
@@ -318,8 +341,8 @@ TEST(PlaceSentences, EveryClaimHoldsOnTheBirthDate)
     EXPECT_GT(sentences, 10000);
     EXPECT_GT(claims, sentences);
     for (const char *kind :
-         {"altra Provincia", "non era un Comune", "nome completo", "nome completo, e il nome altrove", "non erano nomi",
-          "nomi altrove", "prime lettere", "prime lettere, e il nome altrove", "più Comuni", "senza codice",
-          "il Comune senza codice"})
+         {"altra Provincia", "non era un Comune", "non era un Comune, e il nome altrove", "si chiamava",
+          "nome completo", "nome completo, e il nome altrove", "non erano nomi", "nomi altrove", "prime lettere",
+          "prime lettere, e il nome altrove", "più Comuni", "senza codice", "il Comune senza codice"})
         EXPECT_GT(kinds[kind], 0) << kind;
 }

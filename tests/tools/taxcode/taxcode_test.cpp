@@ -5,6 +5,8 @@
 #include "tools/taxcode/checkcharacter.h"
 #include "tools/taxcode/taxcode.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -68,10 +70,18 @@ TEST(TaxCode, WorkedCodes)
          sentence("20100", "02")},
         {person("D‚Angelo", "Ugo", "F", "31", "12", "2001", "Torino", "TO"), "DNGGUO01T71L219C",
          sentence("10100", "011")},
-        // A character that is no letter is taken by both scans and spoils the
-        // shape of the code.
-        {person("Rossi", "Mario2", "M", "1", "1", "1980", "Roma", "RM"), "RSSMR280A01H501*****",
+        // Letters beyond the Western code page: their plain letter by their
+        // decomposition (Ș č ă ř í), or as documents write them (Ł ı).
+        {person("Popescu", "Ștefan", "M", "1", "6", "1990", "Roma", "RM"), "PPSSFN90H01H501C", sentence("00100", "06")},
+        {person("Kovačević", "Mario", "M", "1", "6", "1990", "Roma", "RM"), "KVCMRA90H01H501C",
          sentence("00100", "06")},
+        {person("Dvořák", "Jiří", "M", "1", "6", "1990", "Roma", "RM"), "DVRJRI90H01H501P", sentence("00100", "06")},
+        {person("Nowak", "Łukasz", "M", "1", "6", "1990", "Roma", "RM"), "NWKLSZ90H01H501U", sentence("00100", "06")},
+        {person("Yılmaz", "Çağla", "F", "1", "6", "1990", "Roma", "RM"), "YLMCGL90H41H501N", sentence("00100", "06")},
+        // Pasted: a medium mathematical space, a hyphen of its own, in
+        // names and in the place alike.
+        {person("De\u205FLuca", "Anna\u2010Maria", "F", "1", "6", "1990", "Riva\u205Fdel Garda", "TN"),
+         "DLCNMR90H41H330B", sentence("38066", "0464")},
     };
     for (const Case &c : cases) {
         const TaxCodeResult r = computeTaxCode(c.in, kToday);
@@ -80,6 +90,71 @@ TEST(TaxCode, WorkedCodes)
         EXPECT_EQ(r.sentence, c.sentence) << c.code;
         EXPECT_TRUE(r.messages.isEmpty()) << c.code;
     }
+}
+
+// Every letter of U+00C0 to U+024F, every character of the General
+// Punctuation block and every other space, typed inside a surname: a Latin
+// letter gives the code of the name written with its plain letter (its
+// decomposition's, where it has one; the Latin-1 and Latin Extended-A
+// letters all have one or a reading), a blank, a dash or a format character
+// (and an apostrophe) the code of the name without it, in a place too;
+// anything else is said, with no code. No code holds anything but A to Z
+// and digits.
+TEST(TaxCode, EveryCharacterOfANameFoldsOrIsSaid)
+{
+    QList<char32_t> points;
+    for (char32_t c = 0xC0; c <= 0x24F; ++c)
+        points << c;
+    for (char32_t c = 0x2000; c <= 0x206F; ++c)
+        points << c;
+    for (char32_t c = 0; c <= 0xFFFF; ++c)
+        if (QChar::category(c) == QChar::Separator_Space && (c < 0x2000 || c > 0x206F))
+            points << c;
+    points << 0xAD << 0x2212 << 0xFEFF << 0x2028 << 0x2029;
+    const QRegularExpression plain(QStringLiteral("^[A-Z]{6}[0-9]{2}[A-Z][0-9]{2}[A-Z][0-9]{3}[A-Z]$"));
+    const auto press = [](const QString &surname, const QString &place) {
+        return computeTaxCode(TaxCodeInput{surname, "Mario", "M", place, "TN", "1", "6", "1990"}, kToday);
+    };
+    const QString without = *press("Rossi", "Riva del Garda").code;
+    int folded = 0, gone = 0, said = 0;
+    for (const char32_t c : points) {
+        const QString ch = QString::fromUcs4(&c, 1);
+        SCOPED_TRACE(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper().toStdString());
+        const TaxCodeResult r =
+            press("Ro" + ch + "ssi", QChar::isLetter(c) ? QStringLiteral("Riva del Garda") : "Riva" + ch + "del Garda");
+        const QChar::Category category = QChar::category(c);
+        const bool separator = category == QChar::Separator_Space || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph || category == QChar::Punctuation_Dash
+            || category == QChar::Other_Format || c == 0x2212;
+        const QString parts = ch.normalized(QString::NormalizationForm_D);
+        const bool decomposes = parts.size() > 1 && parts[0] < u'\x80' && parts[0].isLetter();
+        if (r.code) {
+            ASSERT_TRUE(plain.match(*r.code).hasMatch()) << r.code->toStdString();
+            ASSERT_TRUE(r.messages.isEmpty());
+            if (decomposes) {
+                EXPECT_EQ(*r.code, *press("Ro" + parts.left(1).toUpper() + "ssi", "Riva del Garda").code);
+            } else if (!QChar::isLetter(c)) {
+                EXPECT_EQ(*r.code, without);
+            }
+            (QChar::isLetter(c) ? folded : gone) += 1;
+        } else {
+            ASSERT_EQ(r.messages.size(), 1);
+            EXPECT_EQ(r.messages[0].focus, "txtCognome");
+            EXPECT_TRUE(r.messages[0].text.contains(ch));
+            EXPECT_FALSE(separator || decomposes || (QChar::isLetter(c) && c < 0x180));
+            ++said;
+        }
+        if (separator) {
+            EXPECT_TRUE(r.code && *r.code == without);
+        }
+    }
+    // Ł Đ ı Ø Æ ß Þ and the like as documents write them.
+    EXPECT_EQ(surnamePart(QString::fromUtf8("ŁĐĦıØÆŒßÞŊ")), "LDH");
+    EXPECT_EQ(givenNamePart(QString::fromUtf8("ıØÆŒ")), "IOA");
+    EXPECT_EQ(surnamePart(QString::fromUtf8("ẞƏĸ")), "SSQ");
+    EXPECT_GT(folded, 350);
+    EXPECT_GT(gone, 40);
+    EXPECT_GT(said, 40);
 }
 
 TEST(TaxCode, SurnameAndGivenNameParts)
@@ -213,6 +288,24 @@ TEST(TaxCode, ValidationStepsInOrder)
          "Utilizzare da due a quattro cifre per indicare l'anno di nascita.", "txtAnno"},
         {person("Rossi", "Mario", " ", "1", "1", "80", "Roma", "RM"), missing, "Il sesso non è stato indicato.",
          "txtSesso"},
+        // What no letters A to Z stand for is said, in the field's words,
+        // and never put into a code.
+        {person("Παπαδόπουλος", "Γιώργος", "M", "1", "6", "1990", "Roma", "RM"), wrong,
+         "Il COGNOME contiene caratteri che non sono lettere dell'alfabeto latino: Π α π δ ό ο υ λ ς\n\nIndicare "
+         "il COGNOME in lettere dell'alfabeto latino, come è scritto sul documento d'identità.",
+         "txtCognome"},
+        {person("Ivanov", "Сергей", "M", "1", "6", "1990", "Roma", "RM"), wrong,
+         "Il NOME contiene caratteri che non sono lettere dell'alfabeto latino: С е р г й\n\nIndicare il NOME in "
+         "lettere dell'alfabeto latino, come è scritto sul documento d'identità.",
+         "txtNome"},
+        {person("Rossi", "Mario2", "M", "1", "6", "1990", "Roma", "RM"), wrong,
+         "Il NOME contiene un carattere che non è una lettera dell'alfabeto latino: 2\n\nIndicare il NOME in "
+         "lettere dell'alfabeto latino, come è scritto sul documento d'identità.",
+         "txtNome"},
+        {person("Rossi", "Mario", "M", "1", "6", "1990", "Москва", "EE"), wrong,
+         "Il COMUNE DI NASCITA contiene caratteri che non sono lettere dell'alfabeto latino: М о с к в а\n\n"
+         "Indicare il COMUNE DI NASCITA in lettere dell'alfabeto latino, come è scritto sul documento d'identità.",
+         "txtComune"},
     };
     for (const Case &c : cases) {
         const TaxCodeResult r = computeTaxCode(c.in, kToday);
@@ -468,6 +561,38 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"Sant\uA78CAngelo\u00A0Lodigiano", "LO", "15", "06", "1990", "I274", sentence("26866", "0371")},
         {"Sant\u02C8Angelo\u202FLodigiano", "LO", "15", "06", "1990", "I274", sentence("26866", "0371")},
         {"PERU`", "EE", "15", "06", "1990", "Z611", QString()},
+        // A pasted hyphen of its own.
+        {"Castelbello\u2010Ciardes", "BZ", "15", "06", "1990", "C062", sentence("39020", "0473")},
+        // Under TN in January 1927 Brenner was San Valentino al Brennero, under
+        // BZ from that day; Colle Isarco took the name only in 1929.
+        {"Brenner", "TN", "12", "01", "1927", "",
+         "Brenner (TN)" + elsewhere + "SAN VALENTINO AL BRENNERO (BZ)." + otherProvince},
+        // Andalo under TN had ceased, Andalo under SO had not: named.
+        {"Andalo", "TN", "13", "05", "1928", "",
+         "Andalo (TN) non era un Comune della Provincia alla data di nascita: l'archivio dei comuni dell'Anagrafe "
+         "nazionale lo registra come Comune dal 16 ottobre 1920 al 12 maggio 1928 e dal 10 gennaio 1947 a oggi. "
+         "L'archivio dei comuni dell'Anagrafe nazionale registra ANDALO (SO), che alla data di nascita era un Comune "
+         "di un'altra Provincia.\n\nIndicare il Comune di cui faceva parte il luogo di nascita alla data di nascita "
+         "o la sigla della Provincia del Comune a quella data."},
+        // A later name of a municipality that stood under the province that
+        // day by another: that one named.
+        {"Castel", "TN", "15", "11", "1920", "",
+         "Castel (TN) non è il nome completo di un Comune: l'archivio dei comuni dell'Anagrafe nazionale registra "
+         "CASTEL IVANO, che non era il nome di un Comune alla data di nascita, e CASTEL CONDINO, Comune che a quella "
+         "data si chiamava CASTELLO (codice C183)."
+             + part},
+        {"Sala", "AO", "15", "06", "1927", "",
+         "Sala (AO) non è il nome completo di un Comune: l'archivio dei comuni dell'Anagrafe nazionale registra SALA "
+         "DORA, Comune che alla data di nascita si chiamava LA SALLE (codice E458).\n\nIndicare il nome che il "
+         "Comune di nascita aveva alla data di nascita."},
+        // Names of which the typed one is the first letters, as written, not
+        // as the municipality table keeps them (GAVOL, VIALEDASTI).
+        {"Gavo", "NU", "15", "06", "1990", "",
+         "Gavo (NU) non è il nome di un Comune: sono solo le prime lettere di GAVOI." + whole},
+        {"Via", "AT", "15", "06", "1990", "",
+         "Via (AT) non è il nome di un Comune: sono solo le prime lettere di VIALE e VIARIGI." + whole},
+        {"Montalban", "MT", "15", "06", "1990", "",
+         "Montalban (MT) non è il nome di un Comune: sono solo le prime lettere di MONTALBANO JONICO." + whole},
         // A municipality the register lists without a code: no code, and
         // why; one of a tie like any other.
         {"Caravino", "TO", "15", "06", "1900", "",
