@@ -122,13 +122,34 @@ QPushButton *tabTo(QWidget *window, const char *name)
     return QApplication::focusWidget() == button ? button : nullptr;
 }
 
+// Whether the window `name` is up once the events are through.
+bool shown(const QString &name)
+{
+    settle();
+    QWidget *w = WindowRegistry::existing(name);
+    return w && w->isVisible();
+}
+
+// The backup wizard's first page, its first option chosen, with the focus
+// on "Avanti >>"; null where it cannot be had.
+QPushButton *wizardsNext()
+{
+    QWidget *start = WindowRegistry::show(windowname::backupStart());
+    auto *option = start ? start->findChild<QWidget *>(QStringLiteral("optBakZlv")) : nullptr;
+    if (!option)
+        return nullptr;
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(5, option->height() / 2));
+    return tabTo(start, "cmdAvanti");
+}
+
 // Sends the focused widget a press or a release of Return at `time`, not
 // marked as a repeat, as X sends many of a key held down.
 void sendReturn(QEvent::Type type, quint64 time)
 {
     QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     e.setTimestamp(time);
-    QApplication::sendEvent(QApplication::focusWidget(), &e);
+    if (QWidget *focus = QApplication::focusWidget())
+        QApplication::sendEvent(focus, &e);
 }
 
 } // namespace
@@ -139,21 +160,11 @@ void sendReturn(QEvent::Type type, quint64 time)
 TEST_F(ZpTest, EnterPressesTheFocusedCommandButton)
 {
     installDefaultStore();
-    const auto shown = [](const QString &name) {
-        settle();
-        QWidget *w = WindowRegistry::existing(name);
-        return w && w->isVisible();
-    };
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "keypad Enter");
         const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
 
-        QWidget *start = WindowRegistry::show(windowname::backupStart());
-        ASSERT_TRUE(start);
-        auto *option = start->findChild<QWidget *>(QStringLiteral("optBakZlv"));
-        ASSERT_TRUE(option);
-        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(5, option->height() / 2));
-        QPushButton *next = tabTo(start, "cmdAvanti");
+        QPushButton *next = wizardsNext();
         ASSERT_TRUE(next);
         QTest::keyClick(next, key, modifiers);
         EXPECT_TRUE(shown(windowname::backupArchive()));
@@ -190,17 +201,7 @@ TEST_F(ZpTest, EnterPressesTheFocusedCommandButton)
 TEST_F(ZpTest, EnterHeldDownPressesOnce)
 {
     installDefaultStore();
-    const auto shown = [](const QString &name) {
-        settle();
-        QWidget *w = WindowRegistry::existing(name);
-        return w && w->isVisible();
-    };
-    QWidget *start = WindowRegistry::show(windowname::backupStart());
-    ASSERT_TRUE(start);
-    auto *option = start->findChild<QWidget *>(QStringLiteral("optBakZlv"));
-    ASSERT_TRUE(option);
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(5, option->height() / 2));
-    ASSERT_TRUE(tabTo(start, "cmdAvanti"));
+    ASSERT_TRUE(wizardsNext());
     sendReturn(QEvent::KeyPress, 100000);
     EXPECT_TRUE(shown(windowname::backupArchive()));
     ASSERT_TRUE(tabTo(WindowRegistry::existing(windowname::backupArchive()), "cmdEsci"));
