@@ -192,8 +192,7 @@ bool placed(const QWidget *window)
 
 void fitInside(QWidget *window, const QRect &area, const QMargins &margins)
 {
-    // A window's pos() is where its frame begins.
-    const QRect frame(window->pos(), window->size().grownBy(margins));
+    const QRect frame = outerGeometry(window, margins);
     const QRect fitted = frameInside(frame, area);
     if (fitted.size() != frame.size()) {
         const QSize inner = fitted.size().shrunkBy(margins);
@@ -206,7 +205,7 @@ void fitInside(QWidget *window, const QRect &area, const QMargins &margins)
     }
     // A window the program never placed is placed by the window manager.
     if (fitted.topLeft() != frame.topLeft() && placed(window))
-        window->move(fitted.topLeft());
+        moveFrameTo(window, fitted.topLeft(), margins);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -18,13 +19,15 @@ namespace {
 class ScreenVariables
 {
 public:
-    static constexpr const char *kNames[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"};
+    static constexpr const char *kNames[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+                                             "XDG_RUNTIME_DIR"};
 
     explicit ScreenVariables(const std::vector<const char *> &values)
     {
         for (size_t i = 0; i < std::size(kNames); ++i) {
             kept_.push_back({qEnvironmentVariableIsSet(kNames[i]), qgetenv(kNames[i])});
-            const char *v = i < values.size() ? values[i] : nullptr;
+            // The compositor's folder is there unless a case says otherwise.
+            const char *v = i < values.size() ? values[i] : (i == 4 ? "/run/user/1" : nullptr);
             v ? qputenv(kNames[i], v) : qunsetenv(kNames[i]);
         }
     }
@@ -38,55 +41,98 @@ private:
     std::vector<std::pair<bool, QByteArray>> kept_;
 };
 
+enum class Plugin { Absent, Present, Either };
+
 } // namespace
 
-// Qt goes on where it has a platform to start on; where the only platforms
-// it would try need a display that is not there, the program says why in
-// Italian, naming the display and where it was named. A platform other than
-// X's and Wayland's, or one asked for whose plugin is missing, is Qt's to
-// judge.
-TEST(Display, SaysWhyNoScreenAsQtWouldLook)
+// Qt goes on where a platform it tries can start; where none can, the
+// program says why in Italian, each platform tried with its reason, naming
+// the display and where it was named. The X servers here are :0 and :1 with
+// one screen and :2 with two; a compositor listens on wayland-1 alone.
+TEST(Display, SaysWhyNoScreenAsQtWillTry)
 {
     const char *none = "non ne ha trovato nessuno (le variabili DISPLAY e WAYLAND_DISPLAY non sono impostate)";
     const char *waylandOnly = "la variabile DISPLAY non è impostata; lo schermo Wayland indicato dalla variabile "
                               "WAYLAND_DISPLAY (wayland-0) non può usarlo";
+    const char *noCompositor = "non riesce a collegarsi allo schermo Wayland indicato dalla variabile "
+                               "WAYLAND_DISPLAY (wayland-0).";
+    const char *noDefaultCompositor = "non trova lo schermo Wayland wayland-0, che Qt cerca quando la variabile "
+                                      "WAYLAND_DISPLAY non è impostata; la variabile DISPLAY non è impostata.";
+    const char *dead = "non riesce a collegarsi allo schermo X indicato dalla variabile DISPLAY (:987)";
     const struct {
-        // QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, XDG_SESSION_TYPE
+        // QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, XDG_SESSION_TYPE, XDG_RUNTIME_DIR
         std::vector<const char *> variables;
         std::vector<const char *> args;
-        bool waylandPlugin;
+        Plugin wayland;
         const char *said; // "" for none
     } cases[] = {
-        {{}, {}, false, none},
-        {{"", "", "", ""}, {}, false, none},
-        {{"offscreen"}, {}, false, ""},
-        {{nullptr, ":0"}, {}, false, ""},
-        {{nullptr, ":987"}, {}, false, "quello indicato dalla variabile DISPLAY (:987)"},
+        {{}, {}, Plugin::Either, none},
+        {{"", "", nullptr, ""}, {}, Plugin::Either, none},
+        {{"offscreen"}, {}, Plugin::Either, ""},
+        {{nullptr, ":0"}, {}, Plugin::Either, ""},
+        {{nullptr, ":987"}, {}, Plugin::Either, dead},
         // A display named on the command line, DISPLAY unset or another.
-        {{}, {"-display", ":1"}, false, ""},
-        {{nullptr, ":0"}, {"--display", ":1"}, false, ""},
-        {{}, {"-display", ":987"}, false, "quello indicato dall'opzione -display (:987)"},
-        {{nullptr, ":0"}, {"-display", ":987"}, false, "quello indicato dall'opzione -display (:987)"},
-        {{nullptr, ":987"}, {"-display", ":2", "-display", ":0"}, false, ""},
+        {{}, {"-display", ":1"}, Plugin::Either, ""},
+        {{nullptr, ":0"}, {"--display", ":1"}, Plugin::Either, ""},
+        {{}, {"-display", ":987"}, Plugin::Either, "allo schermo X indicato dall'opzione -display (:987)"},
+        {{nullptr, ":0"}, {"-display", ":987"}, Plugin::Either, "indicato dall'opzione -display (:987)"},
+        {{nullptr, ":987"}, {"-display", ":2", "-display", ":0"}, Plugin::Either, ""},
+        // A live server asked for a screen it does not have.
+        {{nullptr, ":0.5"},
+         {},
+         Plugin::Either,
+         "lo schermo X indicato dalla variabile DISPLAY (:0.5) chiede lo schermo numero 5 di quel server, che ne ha 1"},
+        {{nullptr, ":0"},
+         {"-display", ":0.1"},
+         Plugin::Either,
+         "dall'opzione -display (:0.1) chiede lo schermo numero 1"},
+        {{nullptr, ":2.1"}, {}, Plugin::Either, ""},
         // X asked for, and no X display.
-        {{"xcb"}, {}, false, none},
-        {{}, {"-platform", "xcb"}, false, none},
-        {{"offscreen"}, {"--platform", "xcb:nograb"}, false, none},
-        {{nullptr, ":0"}, {"-platform", "xcb:nograb"}, false, ""},
-        {{"xcb;offscreen"}, {}, false, ""},
-        {{"xcb"}, {"-platform", "offscreen"}, false, ""},
-        {{}, {"-platform", "vnc"}, false, ""},
-        {{}, {"-platform"}, false, none},
-        {{}, {"offscreen"}, false, none},
+        {{"xcb"}, {}, Plugin::Either, none},
+        {{}, {"-platform", "xcb"}, Plugin::Either, none},
+        {{"offscreen"}, {"--platform", "XCB:nograb"}, Plugin::Either, none},
+        {{nullptr, ":0"}, {"-platform", "xcb:nograb"}, Plugin::Either, ""},
+        {{nullptr, ":0"}, {"-platform", ":xcb"}, Plugin::Either, ""},
+        {{"xcb;offscreen"}, {}, Plugin::Either, ""},
+        {{"xcb"}, {"-platform", "offscreen"}, Plugin::Either, ""},
+        {{}, {"-platform", "vnc"}, Plugin::Either, ""},
+        {{}, {"-platform"}, Plugin::Either, none},
+        {{}, {"offscreen"}, Plugin::Either, none},
+        // A platform Qt has no plugin for, or none at all, asked for.
+        {{nullptr, ":0"},
+         {"-platform", "junk"},
+         Plugin::Either,
+         "la piattaforma grafica \"junk\", chiesta dall'opzione -platform, non è tra quelle installate in Qt"},
+        {{"junk", ":0"}, {}, Plugin::Either, "\"junk\", chiesta dalla variabile QT_QPA_PLATFORM"},
+        {{"junk;xcb", ":0"}, {}, Plugin::Either, ""},
+        {{nullptr, ":0"}, {"-platform", ""}, Plugin::Either, "l'opzione -platform non indica nessuna piattaforma"},
+        {{";:", ":0"}, {}, Plugin::Either, "la variabile QT_QPA_PLATFORM non indica nessuna piattaforma"},
+        {{"wayland", ":0", "wayland-1"}, {}, Plugin::Absent, "\"wayland\", chiesta dalla variabile QT_QPA_PLATFORM"},
+        {{"wayland", ":0", "wayland-1"}, {}, Plugin::Present, ""},
+        {{"wayland", ":0", "wayland-0"}, {}, Plugin::Present, noCompositor},
         // A Wayland session: Qt tries Wayland first, then X.
-        {{nullptr, nullptr, "wayland-0"}, {}, false, waylandOnly},
-        {{"xcb", nullptr, "wayland-0"}, {}, true, waylandOnly},
-        {{nullptr, nullptr, "wayland-0"}, {}, true, ""},
-        {{nullptr, ":0", "wayland-0"}, {}, false, ""},
-        {{nullptr, nullptr, nullptr, "wayland"}, {}, false, none},
-        {{nullptr, nullptr, nullptr, "wayland"}, {}, true, ""},
-        {{nullptr, ":987", "wayland-0"}, {}, false, "quello indicato dalla variabile DISPLAY (:987)"},
-        {{"wayland"}, {}, false, ""},
+        {{nullptr, nullptr, "wayland-0"}, {}, Plugin::Absent, waylandOnly},
+        {{"xcb", nullptr, "wayland-0"}, {}, Plugin::Present, waylandOnly},
+        {{nullptr, nullptr, "wayland-1"}, {}, Plugin::Present, ""},
+        {{nullptr, nullptr, "/run/user/1/wayland-1", nullptr, nullptr}, {}, Plugin::Present, ""},
+        {{nullptr, nullptr, "wayland-1", nullptr, nullptr},
+         {},
+         Plugin::Present,
+         "(la variabile XDG_RUNTIME_DIR, la cartella dove cercarlo, non è impostata)"},
+        {{nullptr, nullptr, "wayland-0"},
+         {},
+         Plugin::Present,
+         "non riesce a collegarsi allo schermo Wayland indicato dalla variabile WAYLAND_DISPLAY (wayland-0); la "
+         "variabile DISPLAY non è impostata."},
+        {{nullptr, ":99", "wayland-0"},
+         {},
+         Plugin::Present,
+         "WAYLAND_DISPLAY (wayland-0); non riesce a collegarsi allo schermo X indicato dalla variabile DISPLAY (:99)"},
+        {{nullptr, ":0", "wayland-0"}, {}, Plugin::Either, ""},
+        {{nullptr, nullptr, nullptr, "wayland"}, {}, Plugin::Absent, none},
+        {{nullptr, nullptr, nullptr, "wayland"}, {}, Plugin::Present, noDefaultCompositor},
+        {{nullptr, ":0.5", nullptr, "wayland"}, {}, Plugin::Present, "wayland-0, che Qt cerca"},
+        {{nullptr, ":987", "wayland-0"}, {}, Plugin::Absent, dead},
     };
     for (const auto &c : cases) {
         std::string trace;
@@ -94,27 +140,42 @@ TEST(Display, SaysWhyNoScreenAsQtWouldLook)
             trace += std::string(v ? v : "-") + ' ';
         for (const char *a : c.args)
             trace += std::string(a) + ' ';
-        SCOPED_TRACE(trace + (c.waylandPlugin ? "(Wayland plugin)" : ""));
-        const ScreenVariables set(c.variables);
-        std::vector<const char *> argv{"zelvano"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
-        QList<QByteArray> tried;
-        const std::string said = whyNoScreen(
-            screenRequest(int(argv.size()), argv.data()),
-            [&](const QByteArray &name) {
-                tried << name;
-                return name == ":0" || name == ":1";
-            },
-            [&](const QByteArray &platform) { return c.waylandPlugin && platform == "wayland"; });
-        if (!*c.said) {
-            EXPECT_EQ(said, "");
-            continue;
+        for (const bool present : {false, true}) {
+            if ((c.wayland == Plugin::Absent && present) || (c.wayland == Plugin::Present && !present))
+                continue;
+            SCOPED_TRACE(trace + (present ? "(Wayland plugin)" : "(no Wayland plugin)"));
+            const ScreenVariables set(c.variables);
+            std::vector<const char *> argv{"zelvano"};
+            argv.insert(argv.end(), c.args.begin(), c.args.end());
+            QList<QByteArray> plugins{"xcb", "offscreen", "minimal", "vnc"};
+            if (present)
+                plugins << "wayland"
+                        << "wayland-egl";
+            QList<QByteArray> tried;
+            const DisplayProbes probes{
+                [&](const QByteArray &name) {
+                    tried << name;
+                    const QList<QByteArray> parts = name.split('.');
+                    const int screens = parts.first() == ":2" ? 2 : 1;
+                    const bool up = parts.first() == ":0" || parts.first() == ":1" || parts.first() == ":2";
+                    return XScreen{up, parts.size() > 1 ? parts[1].toInt() : 0, up ? screens : 0};
+                },
+                [&](const QByteArray &socket) {
+                    tried << socket;
+                    return socket == "/run/user/1/wayland-1";
+                }};
+            const std::string said = whyNoScreen(screenRequest(int(argv.size()), argv.data()), plugins, probes);
+            if (!*c.said) {
+                EXPECT_EQ(said, "");
+                continue;
+            }
+            const QString text = QString::fromStdString(said);
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << said;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Zelvano Pro non può essere avviato")));
+            EXPECT_TRUE(text.endsWith(QStringLiteral("Reinstallare il programma non risolve il problema.\n")));
+            EXPECT_EQ(text.count(QLatin1Char('\n')), 2) << said;
+            // Only a display named is tried.
+            EXPECT_TRUE(!tried.contains(QByteArray())) << said;
         }
-        const QString text = QString::fromStdString(said);
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << said;
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Zelvano Pro non può essere avviato")));
-        EXPECT_TRUE(text.endsWith(QStringLiteral("Reinstallare il programma non risolve il problema.\n")));
-        // Only a display named is tried.
-        EXPECT_TRUE(!tried.contains(QByteArray())) << said;
     }
 }

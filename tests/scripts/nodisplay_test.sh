@@ -2,7 +2,8 @@
 # Started with no display it can use, the program says in Italian that it
 # needs one and ends with an error of its own, not with Qt's abort, naming a
 # display it cannot reach as it was named; one named on the command line it
-# starts on.
+# starts on. Whether Qt's Wayland plugin is installed or not, no compositor
+# is there to reach.
 #   nodisplay_test.sh <program folder of the build>
 set -uo pipefail
 prog=$(cd "$1" && pwd)
@@ -16,7 +17,8 @@ fail=0
 refused() {
   local what=$1 sentence=$2
   shift 2
-  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u WAYLAND_SOCKET \
+    XDG_RUNTIME_DIR="$work" "$@" \
     > /dev/null 2> "$work/said")
   local code=$? bad=0
   [ "$code" -eq 1 ] || { echo "$what: ended with $code, not 1"; bad=1; }
@@ -36,10 +38,17 @@ refused "X asked for, no display" "$none" QT_QPA_PLATFORM=xcb "$prog/zelvano"
 refused "-platform xcb, no display" "$none" "$prog/zelvano" -platform xcb
 refused "only Wayland" "lo schermo Wayland indicato dalla variabile WAYLAND_DISPLAY (wayland-0)" \
   WAYLAND_DISPLAY=wayland-0 "$prog/zelvano"
-refused "no server" "non riesce a collegarsi a quello indicato dalla variabile DISPLAY (:987)" \
+refused "no server" "non riesce a collegarsi allo schermo X indicato dalla variabile DISPLAY (:987)" \
   DISPLAY=:987 "$prog/zelvano"
-refused "no server, named on the command line" "non riesce a collegarsi a quello indicato dall'opzione -display (:987)" \
+refused "no server, named on the command line" "non riesce a collegarsi allo schermo X indicato dall'opzione -display (:987)" \
   DISPLAY=:0 "$prog/zelvano" -display :987
+refused "a Wayland session, no compositor, no server" "indicato dalla variabile DISPLAY (:99)" \
+  WAYLAND_DISPLAY=wayland-0 DISPLAY=:99 "$prog/zelvano"
+refused "a Wayland session named alone" "WAYLAND_DISPLAY non" XDG_SESSION_TYPE=wayland "$prog/zelvano"
+refused "Wayland asked for" "wayland" QT_QPA_PLATFORM=wayland DISPLAY=:99 "$prog/zelvano"
+refused "no such platform" "la piattaforma grafica \"junk\", chiesta dall'opzione -platform, non è tra quelle" \
+  DISPLAY=:99 "$prog/zelvano" -platform xcb -platform junk
+refused "no platform" "l'opzione -platform non indica nessuna piattaforma grafica" "$prog/zelvano" -platform ""
 # No core file is left where the program was started.
 if ls "$work" | grep -q core; then echo "a core file was left"; fail=1; fi
 
@@ -60,8 +69,13 @@ for _ in $(seq 100); do [ -s "$work/number" ] && break; sleep 0.1; done
 number=$(head -1 "$work/number")
 [ -n "$number" ] || { echo "Xvfb did not start"; exit 1; }
 
-refused "a server that refuses this user" "non riesce a collegarsi a quello indicato dall'opzione -display (:$number)" \
+refused "a server that refuses this user" "non riesce a collegarsi allo schermo X indicato dall'opzione -display (:$number)" \
   XAUTHORITY="$work/nobody" "$prog/zelvano" -display ":$number"
+refused "a screen the server does not have" "(:$number.5) chiede lo schermo numero 5 di quel server, che ne ha 1" \
+  XAUTHORITY="$work/authority" DISPLAY=":$number.5" "$prog/zelvano"
+refused "a screen the server does not have, on the command line" "dall'opzione -display (:$number.7) chiede lo schermo numero 7" \
+  XAUTHORITY="$work/authority" DISPLAY=":$number" "$prog/zelvano" -display ":$number.7"
+if ls "$work" | grep -q core; then echo "a core file was left"; fail=1; fi
 
 # Named on the command line, with DISPLAY unset, a server that takes this
 # user: the program starts and is still up when it is stopped.

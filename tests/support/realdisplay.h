@@ -53,11 +53,12 @@ inline pid_t startChild(const std::vector<std::string> &argv, int keep = -1)
 // Made before the application: afterwards the Qt platform is xcb on a real
 // X server, or failed() says why not. `ownServer`: an Xvfb of its own even
 // when DISPLAY names a display, so that a test's windows never come up on
-// the user's screen, and framed by openbox whatever the user's desktop.
+// the user's screen, and framed by openbox whatever the user's desktop;
+// `screen` is the size of that server's screen.
 class RealDisplay
 {
 public:
-    explicit RealDisplay(bool ownServer = false)
+    explicit RealDisplay(bool ownServer = false, const std::string &screen = "1280x1024")
     {
         qputenv("QT_QPA_PLATFORM", "xcb");
         const QByteArray given = ownServer ? QByteArray() : qgetenv("DISPLAY");
@@ -80,7 +81,7 @@ public:
         }
         ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
         ::fcntl(ready[1], F_SETFD, FD_CLOEXEC);
-        xvfb_ = startChild({xvfb.toStdString(), "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24",
+        xvfb_ = startChild({xvfb.toStdString(), "-displayfd", std::to_string(ready[1]), "-screen", "0", screen + "x24",
                             "-nolisten", "tcp"},
                            ready[1]);
         ::close(ready[1]);
@@ -96,7 +97,7 @@ public:
         }
         const std::string display = ":" + number;
         qputenv("DISPLAY", QByteArray::fromStdString(display));
-        describe_ = "X display " + display + " (Xvfb 1280x1024x24 started for this run, ";
+        describe_ = "X display " + display + " (Xvfb " + screen + "x24 started for this run, ";
         managed_ = startWindowManager();
         describe_ += managed_ ? "openbox managing the windows)" : "no window manager: openbox is missing)";
     }
@@ -153,7 +154,8 @@ private:
 
 // What a test run again under a window manager said: the test `filter`
 // names run in a process of its own (this test binary) on an Xvfb of its own
-// with openbox, this process staying on its own platform.
+// with openbox, of a screen of `screen`, this process staying on its own
+// platform.
 struct FramedRun {
     std::string skipped; // why it could not run, else empty
     bool finished = false;
@@ -164,13 +166,13 @@ struct FramedRun {
     bool passed() const { return finished && exitCode == 0 && said.find("[  PASSED  ] 1 test") != std::string::npos; }
 };
 
-inline FramedRun runUnderWindowManager(const QString &filter)
+inline FramedRun runUnderWindowManager(const QString &filter, const std::string &screen = "1280x1024")
 {
     FramedRun result;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY");
     const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
     QProcess run;
-    RealDisplay x(true);
+    RealDisplay x(true, screen);
     // The one started takes x's platform and display; this one keeps its own.
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     qputenv("QT_QPA_PLATFORM", platform);

@@ -6,11 +6,15 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -29,85 +33,231 @@ const char *lastOption(int argc, const char *const *argv, const char *option)
 
 bool isWayland(const QByteArray &platform)
 {
-    return platform.toLower().startsWith("wayland");
+    return platform.startsWith("wayland");
 }
 
-// `sentence` (UTF-8) with `name` in place of its %1.
-std::string format(const char *sentence, const QByteArray &name)
+QString local(const QByteArray &text)
 {
-    return QString::fromUtf8(sentence).arg(QString::fromLocal8Bit(name)).toStdString();
+    return QString::fromLocal8Bit(text);
 }
 
-// Why the X display of `request` cannot be had.
-std::string whyNoX(const ScreenRequest &request)
+// The platforms a list such as "wayland:foo;xcb" names, as Qt splits it.
+QList<QByteArray> platformNames(const QByteArray &given)
 {
-    if (request.xDisplay.isEmpty() && request.waylandDisplay.isEmpty())
-        return "Zelvano Pro non può essere avviato: è un programma a finestre e ha bisogno di uno schermo grafico, "
-               "ma non ne ha trovato nessuno (le variabili DISPLAY e WAYLAND_DISPLAY non sono impostate).\n"
-               "Avviarlo dall'interno di una sessione grafica. Reinstallare il programma non risolve il problema.\n";
-    if (request.xDisplay.isEmpty())
-        return format("Zelvano Pro non può essere avviato: è un programma a finestre e ha bisogno di uno schermo "
-                      "grafico X11, ma la variabile DISPLAY non è impostata; lo schermo Wayland indicato dalla "
-                      "variabile WAYLAND_DISPLAY (%1) non può usarlo direttamente.\n"
-                      "Avviarlo da una sessione grafica che imposti DISPLAY (in una sessione Wayland, con XWayland). "
-                      "Reinstallare il programma non risolve il problema.\n",
-                      request.waylandDisplay);
-    return format(request.xDisplayFromOption
-                      ? "Zelvano Pro non può essere avviato: è un programma a finestre e ha bisogno di uno schermo "
-                        "grafico, ma non riesce a collegarsi a quello indicato dall'opzione -display (%1).\n"
-                        "Controllare che quello schermo sia acceso e che questo utente possa usarlo, oppure avviare "
-                        "il programma dall'interno di una sessione grafica. Reinstallare il programma non risolve il "
-                        "problema.\n"
-                      : "Zelvano Pro non può essere avviato: è un programma a finestre e ha bisogno di uno schermo "
-                        "grafico, ma non riesce a collegarsi a quello indicato dalla variabile DISPLAY (%1).\n"
-                        "Controllare che quello schermo sia acceso e che questo utente possa usarlo, oppure avviare "
-                        "il programma dall'interno di una sessione grafica. Reinstallare il programma non risolve il "
-                        "problema.\n",
-                  request.xDisplay);
+    QList<QByteArray> names;
+    for (const QByteArray &entry : given.split(';')) {
+        QList<QByteArray> parts = entry.split(':');
+        parts.removeAll(QByteArray());
+        if (!parts.isEmpty())
+            names << parts.constFirst().toLower();
+    }
+    return names;
 }
 
-// Whether a plugin in Qt's platform folders (its own, and one the
-// environment or the arguments add, as Qt looks) names `platform` among its
-// keys. Only files named for Wayland are read: nothing else is asked about.
-bool hasPlatformPlugin(const QByteArray &platform, int argc, const char *const *argv)
+// Why each platform tried failed, and what to say the user can do.
+class Verdict
+{
+public:
+    explicit Verdict(const ScreenRequest &request, const QList<QByteArray> &plugins)
+        : request_(request)
+        , plugins_(plugins)
+    { }
+
+    void noPlugin(const QByteArray &platform)
+    {
+        // One Qt picked by itself and found missing it passes over unsaid.
+        if (request_.platformsFrom == ScreenRequest::From::Qt)
+            return;
+        reasons_ << QStringLiteral("la piattaforma grafica \"%1\", chiesta %2, non è tra quelle installate in Qt")
+                        .arg(local(platform), askedBy());
+        platformAdvice_ = true;
+    }
+    void noneNamed()
+    {
+        reasons_ << QStringLiteral("%1 non indica nessuna piattaforma grafica")
+                        .arg(request_.platformsFrom == ScreenRequest::From::Option
+                                 ? QStringLiteral("l'opzione -platform")
+                                 : QStringLiteral("la variabile QT_QPA_PLATFORM"));
+        platformAdvice_ = true;
+    }
+    void noWayland()
+    {
+        waylandSaid_ = true;
+        if (request_.waylandDisplay.isEmpty()) {
+            reasons_ << QStringLiteral("la variabile WAYLAND_DISPLAY, che indica lo schermo Wayland, è vuota");
+            return;
+        }
+        QString r = request_.waylandDisplayNamed
+            ? QStringLiteral(
+                "non riesce a collegarsi allo schermo Wayland indicato dalla variabile WAYLAND_DISPLAY (%1)")
+            : QStringLiteral("non trova lo schermo Wayland %1, che Qt cerca quando la variabile WAYLAND_DISPLAY non è "
+                             "impostata");
+        r = r.arg(local(request_.waylandDisplay));
+        if (request_.waylandSocket.isEmpty())
+            r += QStringLiteral(" (la variabile XDG_RUNTIME_DIR, la cartella dove cercarlo, non è impostata)");
+        reasons_ << r;
+    }
+    void noX(const XScreen &found)
+    {
+        const QString named = request_.xDisplayFromOption ? QStringLiteral("dall'opzione -display (%1)")
+                                                          : QStringLiteral("dalla variabile DISPLAY (%1)");
+        if (request_.xDisplay.isEmpty()) {
+            const bool waylandNamed = request_.waylandDisplayNamed && !request_.waylandDisplay.isEmpty();
+            if (reasons_.isEmpty() && !waylandNamed)
+                reasons_ << QStringLiteral("non ne ha trovato nessuno (le variabili DISPLAY e WAYLAND_DISPLAY non "
+                                           "sono impostate)");
+            else if (waylandNamed && !waylandSaid_)
+                reasons_ << QStringLiteral("la variabile DISPLAY non è impostata; lo schermo Wayland indicato dalla "
+                                           "variabile WAYLAND_DISPLAY (%1) non può usarlo direttamente")
+                                .arg(local(request_.waylandDisplay));
+            else
+                reasons_ << QStringLiteral("la variabile DISPLAY non è impostata");
+            return;
+        }
+        if (!found.reached) {
+            reasons_ << (QStringLiteral("non riesce a collegarsi allo schermo X indicato ") + named)
+                            .arg(local(request_.xDisplay));
+            xAdvice_ = true;
+            return;
+        }
+        reasons_ << (QStringLiteral("lo schermo X indicato ") + named
+                     + QStringLiteral(" chiede lo schermo numero %2 di quel server, che ne ha %3 (numerati da 0)"))
+                        .arg(local(request_.xDisplay))
+                        .arg(found.screen)
+                        .arg(found.screens);
+        screenAdvice_ = true;
+    }
+
+    std::string said() const
+    {
+        if (reasons_.isEmpty())
+            return {};
+        QString advice;
+        if (platformAdvice_) {
+            QStringList installed;
+            for (const QByteArray &p : plugins_)
+                installed << local(p);
+            advice = QStringLiteral("Avviarlo %1, che lascia scegliere a Qt, oppure con una delle piattaforme "
+                                    "installate (%2).")
+                         .arg(request_.platformsFrom == ScreenRequest::From::Option
+                                  ? QStringLiteral("senza l'opzione -platform")
+                                  : QStringLiteral("senza la variabile QT_QPA_PLATFORM"),
+                              installed.isEmpty() ? QStringLiteral("nessuna") : installed.join(QStringLiteral(", ")));
+        } else if (screenAdvice_) {
+            advice = QStringLiteral("Controllare il numero dopo il punto nel nome dello schermo (\":0.0\" è il primo "
+                                    "schermo del server \":0\"), oppure avviare il programma dall'interno di una "
+                                    "sessione grafica.");
+        } else if (xAdvice_) {
+            advice = QStringLiteral("Controllare che quello schermo sia acceso e che questo utente possa usarlo, "
+                                    "oppure avviare il programma dall'interno di una sessione grafica.");
+        } else if (request_.xDisplay.isEmpty() && request_.waylandDisplayNamed && !request_.waylandDisplay.isEmpty()
+                   && !waylandSaid_) {
+            advice = QStringLiteral("Avviarlo da una sessione grafica che imposti DISPLAY (in una sessione Wayland, "
+                                    "con XWayland).");
+        } else {
+            advice = QStringLiteral("Avviarlo dall'interno di una sessione grafica.");
+        }
+        return (QStringLiteral("Zelvano Pro non può essere avviato: è un programma a finestre e ha bisogno di uno "
+                               "schermo grafico, ma ")
+                + reasons_.join(QStringLiteral("; ")) + QStringLiteral(".\n") + advice
+                + QStringLiteral(" Reinstallare il programma non risolve il problema.\n"))
+            .toStdString();
+    }
+
+private:
+    QString askedBy() const
+    {
+        return request_.platformsFrom == ScreenRequest::From::Option
+            ? QStringLiteral("dall'opzione -platform")
+            : QStringLiteral("dalla variabile QT_QPA_PLATFORM");
+    }
+
+    const ScreenRequest &request_;
+    const QList<QByteArray> &plugins_;
+    QStringList reasons_;
+    bool waylandSaid_ = false;
+    bool platformAdvice_ = false;
+    bool screenAdvice_ = false;
+    bool xAdvice_ = false;
+};
+
+// The platforms of the plugins in Qt's platform folders: its own, and one
+// the environment or the arguments add, as Qt looks. Only the plugins'
+// descriptions are read; none is loaded.
+QList<QByteArray> installedPlatforms(int argc, const char *const *argv)
 {
     QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
         folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     if (const char *given = lastOption(argc, argv, "-platformpluginpath"))
         folders << QString::fromLocal8Bit(given);
-    const QString wanted = QString::fromLocal8Bit(platform);
+    QList<QByteArray> platforms;
     for (const QString &folder : folders) {
         const QDir dir(folder);
-        for (const QString &file : dir.entryList({QStringLiteral("*wayland*")}, QDir::Files)) {
-            const QJsonArray keys = QPluginLoader(dir.filePath(file))
-                                        .metaData()
-                                        .value(QStringLiteral("MetaData"))
-                                        .toObject()
-                                        .value(QStringLiteral("Keys"))
-                                        .toArray();
-            for (const auto &key : keys)
-                if (!key.toString().compare(wanted, Qt::CaseInsensitive))
-                    return true;
+        for (const QString &file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+            const QJsonObject data = QPluginLoader(dir.filePath(file)).metaData();
+            if (!data.value(QStringLiteral("IID"))
+                     .toString()
+                     .startsWith(QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+                continue;
+            for (const auto &key :
+                 data.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+                if (const QByteArray name = key.toString().toLower().toLocal8Bit(); !platforms.contains(name))
+                    platforms << name;
         }
     }
-    return false;
+    return platforms;
 }
+
+// Stderr sent nowhere while it lives.
+class QuietStderr
+{
+public:
+    QuietStderr()
+    {
+        std::fflush(stderr);
+        kept_ = ::dup(STDERR_FILENO);
+        if (kept_ < 0)
+            return;
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~QuietStderr()
+    {
+        if (kept_ < 0)
+            return;
+        ::dup2(kept_, STDERR_FILENO);
+        ::close(kept_);
+    }
+    QuietStderr(const QuietStderr &) = delete;
+    QuietStderr &operator=(const QuietStderr &) = delete;
+
+private:
+    int kept_ = -1;
+};
 
 } // namespace
 
 ScreenRequest screenRequest(int argc, const char *const *argv)
 {
     ScreenRequest r;
-    QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
-    if (const char *given = lastOption(argc, argv, "-platform"))
+    QByteArray platforms = "xcb";
+    const bool waylandSession =
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (waylandSession)
+        platforms = "wayland;xcb";
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        platforms = qgetenv("QT_QPA_PLATFORM");
+        r.platformsFrom = ScreenRequest::From::Variable;
+    }
+    if (const char *given = lastOption(argc, argv, "-platform")) {
         platforms = given;
-    else if (platforms.isEmpty())
-        platforms = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland"
-            ? "wayland;xcb"
-            : "xcb";
-    for (const QByteArray &entry : platforms.split(';'))
-        r.platforms << entry.split(':').constFirst();
+        r.platformsFrom = ScreenRequest::From::Option;
+    }
+    r.platforms = platformNames(platforms);
     if (const char *given = lastOption(argc, argv, "-display")) {
         r.xDisplay = given;
         r.xDisplayFromOption = true;
@@ -116,60 +266,85 @@ ScreenRequest screenRequest(int argc, const char *const *argv)
         r.xDisplay = qgetenv("DISPLAY");
         r.xDisplayFromOption = false;
     }
-    r.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    // Wayland's own client library looks for its compositor so.
+    r.waylandDisplayNamed = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    r.waylandDisplay = r.waylandDisplayNamed ? qgetenv("WAYLAND_DISPLAY") : QByteArray("wayland-0");
+    if (r.waylandDisplay.startsWith('/'))
+        r.waylandSocket = r.waylandDisplay;
+    else if (!r.waylandDisplay.isEmpty() && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        r.waylandSocket = qgetenv("XDG_RUNTIME_DIR") + '/' + r.waylandDisplay;
     return r;
 }
 
-std::string whyNoScreen(const ScreenRequest &request, const std::function<bool(const QByteArray &)> &reachX,
-                        const std::function<bool(const QByteArray &)> &hasPlugin)
+std::string whyNoScreen(const ScreenRequest &request, const QList<QByteArray> &plugins, const DisplayProbes &probes)
 {
-    // Qt takes the first platform that starts; one it has no plugin for it
-    // passes over.
-    std::string xFailed;
+    // Qt takes the first platform that starts, passing over the ones it has
+    // no plugin for.
+    Verdict verdict(request, plugins);
+    if (request.platforms.isEmpty())
+        verdict.noneNamed();
     for (const QByteArray &platform : request.platforms) {
-        if (platform.isEmpty())
-            continue;
-        if (isWayland(platform)) {
-            if (hasPlugin(platform))
+        if (!plugins.contains(platform)) {
+            verdict.noPlugin(platform);
+        } else if (isWayland(platform)) {
+            if (!request.waylandSocket.isEmpty() && probes.wayland(request.waylandSocket))
                 return {};
-            continue;
+            verdict.noWayland();
+        } else if (platform == "xcb") {
+            const XScreen found = request.xDisplay.isEmpty() ? XScreen{} : probes.x(request.xDisplay);
+            if (found.reached && found.screen < found.screens)
+                return {};
+            verdict.noX(found);
+        } else {
+            return {};
         }
-        if (platform.compare("xcb", Qt::CaseInsensitive))
-            return {};
-        if (!request.xDisplay.isEmpty() && reachX(request.xDisplay))
-            return {};
-        if (xFailed.empty())
-            xFailed = whyNoX(request);
     }
-    return xFailed;
+    return verdict.said();
 }
 
 std::string whyNoScreen(int argc, const char *const *argv)
 {
-    return whyNoScreen(screenRequest(argc, argv), xDisplayReachable,
-                       [argc, argv](const QByteArray &platform) { return hasPlatformPlugin(platform, argc, argv); });
+    return whyNoScreen(screenRequest(argc, argv), installedPlatforms(argc, argv), {reachX, reachWayland});
 }
 
-bool xDisplayReachable(const QByteArray &name)
+XScreen reachX(const QByteArray &name)
 {
+    // The server is asked once for its first screen, which every server
+    // has: a connection refused for the screen the name asks for, then a
+    // second one, may meet a server that resets after its last client.
+    XScreen found;
+    char *host = nullptr;
+    int display = 0;
+    if (!xcb_parse_display(name.constData(), &host, &display, &found.screen))
+        return found;
+    std::free(host);
+    QByteArray server = name;
+    if (const qsizetype dot = server.indexOf('.', server.lastIndexOf(':')); dot > 0)
+        server.truncate(dot);
     // The server's reason for a refusal goes to standard error, in English,
     // from the X library itself.
-    std::fflush(stderr);
-    const int kept = ::dup(STDERR_FILENO);
-    if (kept >= 0) {
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null >= 0) {
-            ::dup2(null, STDERR_FILENO);
-            ::close(null);
-        }
+    const QuietStderr quiet;
+    xcb_connection_t *connection = xcb_connect(server.constData(), nullptr);
+    if (!xcb_connection_has_error(connection)) {
+        found.reached = true;
+        found.screens = xcb_setup_roots_length(xcb_get_setup(connection));
     }
-    xcb_connection_t *connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
-    const bool reached = !xcb_connection_has_error(connection);
     xcb_disconnect(connection);
-    if (kept >= 0) {
-        ::dup2(kept, STDERR_FILENO);
-        ::close(kept);
-    }
+    return found;
+}
+
+bool reachWayland(const QByteArray &socket)
+{
+    sockaddr_un address{};
+    if (socket.isEmpty() || size_t(socket.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socket.constData(), size_t(socket.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool reached = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
     return reached;
 }
 

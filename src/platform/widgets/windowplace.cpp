@@ -1,6 +1,7 @@
 #include "platform/widgets/windowplace.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -10,16 +11,35 @@
 namespace zp {
 namespace {
 
-QMargins &lastSeenFrame()
+// The window manager frames windows of one kind alike: by their flags and
+// by whether they can be resized (openbox gives those a handle below).
+struct SeenFrames {
+    QHash<quint64, QMargins> byKind;
+    QMargins last;
+};
+
+SeenFrames &seenFrames()
 {
-    static QMargins frame;
-    return frame;
+    static SeenFrames seen;
+    return seen;
+}
+
+quint64 frameKind(const QWidget *window)
+{
+    return quint64(window->windowFlags()) << 1 | (window->minimumSize() == window->maximumSize() ? 1 : 0);
+}
+
+void sawFrame(const QWidget *window, const QMargins &frame)
+{
+    seenFrames().byKind.insert(frameKind(window), frame);
+    seenFrames().last = frame;
 }
 
 // Waits, once the window is shown, for the window manager's frame, which
 // the next windows are expected to have: no event tells the window of it
 // when the window manager leaves the inside where it was. A window placed
-// as if it had none is placed again, before the user could have moved it.
+// by another frame than its own is placed again, before the user could
+// have moved it.
 class FrameWatch : public QObject
 {
 public:
@@ -65,11 +85,8 @@ private:
         window_->removeEventFilter(this);
         if (!held)
             return;
-        lastSeenFrame() = frame;
-        // Moved while the window manager frames it, a window may be put
-        // where Qt heard for an instant it was: only one placed with no
-        // frame at all is placed again.
-        if (used_.isNull())
+        sawFrame(window_, frame);
+        if (frame != used_)
             centreFrame(window_, over_, area_, frame);
     }
 
@@ -100,34 +117,51 @@ QMargins expectedFrame(const QWidget *window)
         return QMargins();
     const QMargins own = ownFrame(window);
     if (own.isNull())
-        return lastSeenFrame();
-    lastSeenFrame() = own;
+        return seenFrames().byKind.value(frameKind(window), seenFrames().last);
+    sawFrame(window, own);
     return own;
 }
 
-void centreFrame(QWidget *window, const QRect &over, const QRect &area, const QMargins &expected)
+QRect outerGeometry(const QWidget *window, const QMargins &expected)
 {
-    if (!window->isWindow())
-        return;
+    const QMargins own = ownFrame(window);
+    if (!own.isNull())
+        return window->geometry().marginsAdded(own);
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        return QRect(window->pos(), window->size().grownBy(expected));
+    return window->geometry().marginsAdded(expected);
+}
+
+void moveFrameTo(QWidget *window, const QPoint &corner, const QMargins &expected)
+{
     // The native window is made first: then every move places the inside,
     // which the window system keeps where it is put, and no move is taken
     // for the frame's corner.
     window->winId();
     const QMargins own = ownFrame(window);
     const QMargins frame = own.isNull() ? expected : own;
-    const QSize outer = window->size().grownBy(frame);
+    // QWidget::move() takes the place of the frame as Qt last heard of it,
+    // which may be none yet.
+    const QPoint heard = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    window->move(corner + QPoint(frame.left(), frame.top()) - heard);
+}
+
+void centreFrame(QWidget *window, const QRect &over, const QRect &area, const QMargins &expected)
+{
+    if (!window->isWindow())
+        return;
+    window->winId();
+    const QMargins own = ownFrame(window);
+    const QSize outer = window->size().grownBy(own.isNull() ? expected : own);
     const QPoint at(std::clamp(over.x() + (over.width() - outer.width()) / 2, area.left(),
                                std::max(area.left(), area.left() + area.width() - outer.width())),
                     std::clamp(over.y() + (over.height() - outer.height()) / 2, area.top(),
                                std::max(area.top(), area.top() + area.height() - outer.height())));
-    // QWidget::move() takes the place of the frame as Qt last heard of it,
-    // which may be none yet.
-    const QPoint heard = window->geometry().topLeft() - window->frameGeometry().topLeft();
-    window->move(at + QPoint(frame.left(), frame.top()) - heard);
+    moveFrameTo(window, at, expected);
     if (own.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
         if (QObject *watch = window->findChild<QObject *>(QLatin1String(FrameWatch::kName), Qt::FindDirectChildrenOnly))
             delete watch;
-        new FrameWatch(window, over, area, frame);
+        new FrameWatch(window, over, area, expected);
     }
 }
 

@@ -15,15 +15,24 @@ namespace zp {
 // has it now: nothing before it is framed.
 QMargins ownFrame(const QWidget *window);
 // The frame `window` has or, before it is framed, the one the last window
-// seen framed had (the window manager frames the program's windows alike);
-// nothing for a frameless one.
+// of its kind (its flags, whether it can be resized) seen framed had, else
+// the last one seen: the window manager frames windows of a kind alike.
+// Nothing for a frameless one.
 QMargins expectedFrame(const QWidget *window);
+
+// Where `window` stands with its frame: its own once it is framed; before
+// that, the frame `expected` around its inside once its native window is
+// made, and around the place given to it (the frame's corner) before.
+QRect outerGeometry(const QWidget *window, const QMargins &expected);
+// Moves `window` so that its frame's corner stands at `corner`, the frame
+// taken to be `expected` until the window manager has framed it.
+void moveFrameTo(QWidget *window, const QPoint &corner, const QMargins &expected);
 
 // Moves `window` so that its frame is centred on `over`, inside `area`
 // (never past its top or left). Until the window manager has framed it, the
-// frame is taken to be `expected`; placed with none expected (the program's
-// first window, whose frame nobody knew), it is placed again as soon as its
-// frame is there.
+// frame is taken to be `expected`; placed by another frame than the one it
+// gets (the program's first window, whose frame nobody knew, the first of
+// its kind), it is placed again as soon as its frame is there.
 void centreFrame(QWidget *window, const QRect &over, const QRect &area, const QMargins &expected);
 
 } // namespace zp
