@@ -7,6 +7,8 @@
 #include "toolkit/fonts.h"
 #include "toolkit/messagetexts.h"
 
+#include <algorithm>
+
 namespace zp {
 namespace {
 
@@ -76,13 +78,16 @@ public:
     // The blanks a value opens with, as many as its column can spare: a
     // value that fits its line keeps them all; one that goes on keeps at
     // most half the room from where it starts to the right margin, so that
-    // its words have the other half. The rest are dropped.
+    // its words have the other half, and fewer where its widest word needs
+    // more: blanks give way before a word is cut. The rest are dropped.
     QString boundedBlanks(const QString &text) const
     {
         const QString blanks = leadingBlanks(text);
         const double column = p_.rightMargin() - p_.currentX();
-        const double most = column / 2;
-        if (p_.textWidth(blanks) <= most || p_.textWidth(trimBlanksRight(text)) <= column + 1e-6)
+        if (p_.textWidth(trimBlanksRight(text)) <= column + 1e-6)
+            return blanks;
+        const double most = std::min(column / 2, column - widestWordWidth(p_, text));
+        if (p_.textWidth(blanks) <= most)
             return blanks;
         if (blanks.isEmpty() || p_.textWidth(blanks.left(1)) > most)
             return QString();
@@ -195,6 +200,20 @@ private:
     const SheetValues &v_;
 };
 
+// The header's own line: where a printer's wider borders leave it less
+// room than it was laid out for, it goes on at the left margin.
+void printOwnLine(Printer &p, const QString &text)
+{
+    printWithin(p, text, 0, p.rightEdge());
+}
+
+// The rule gives up its end at the edge of such a printer.
+void printRule(Printer &p)
+{
+    const double room = p.rightEdge() - p.currentX();
+    p.print(p.textWidth(kRule) <= room ? kRule : kRule.left(fittingLength(p, kRule, room)));
+}
+
 } // namespace
 
 void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &now)
@@ -206,10 +225,11 @@ void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &
     p.setItalic(true);
     p.setBold(true);
     p.print(QStringLiteral(" "));
-    p.print(QStringLiteral("Zelvano Pro - Scheda dati personali stampata in data ")
-            + now.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" alle ore ")
-            + now.time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('.'));
-    p.print(kRule);
+    printOwnLine(p,
+                 QStringLiteral("Zelvano Pro - Scheda dati personali stampata in data ")
+                     + now.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" alle ore ")
+                     + now.time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('.'));
+    printRule(p);
     p.setFontSize(8);
     p.setItalic(false);
     p.setFontName(faceName(Face::MsSansSerif));
@@ -292,7 +312,7 @@ void composeRecordSheet(Printer &p, const SheetValues &values, const QDateTime &
     p.setItalic(true);
     p.setBold(true);
     p.print(QStringLiteral(" "));
-    p.print(kRule);
+    printRule(p);
     p.setItalic(false);
     p.endDoc();
 }

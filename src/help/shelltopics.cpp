@@ -1,11 +1,23 @@
 #include "help/shelltopics.h"
 
+#include "help/lawtopics.h"
 #include "platform/firstpassword.h"
 
 namespace zp {
 
 HelpTopic mainWindowHelpTopic()
 {
+    return mainWindowHelpTopicFor(statuteBuiltIn());
+}
+
+HelpTopic mainWindowHelpTopicFor(bool withWording)
+{
+    // What the law reader holds: the law's wording only where the build was
+    // given it.
+    const QString law = withWording
+        ? QStringLiteral("il testo completo della normativa sull'autocertificazione con consultazione facilitata")
+        : QStringLiteral("l'elenco degli articoli della normativa sull'autocertificazione, ciascuno con il suo "
+                         "titolo (il testo degli articoli non è incluso in questa versione del programma)");
     HelpTopic t;
     t.title = QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda");
     t.paragraphs = {
@@ -48,16 +60,16 @@ HelpTopic mainWindowHelpTopic()
                        "notevole risparmio non solo di tempo ma anche di denaro poiché, non essendo prevista "
                        "l'autentica della firma, non è dovuta in nessun caso l'imposta di bollo né i diritti "
                        "comunali."),
-        QStringLiteral("Tra le altre funzioni presenti nel programma ricordiamo (a) il testo completo della "
-                       "normativa sull'autocertificazione con consultazione facilitata, (b) un estratto del "
-                       "codice in materia di protezione dei dati personali, disponibile all'interno della guida "
-                       "in linea, (c) una procedura guidata per la creazione di copie di sicurezza dei dati "
-                       "salvati dall'utente e per il ripristino dei file di backup, (d) ben sei applicativi "
-                       "freeware che consentono di (1) calcolare il codice fiscale, (2) convertire lire in euro "
-                       "e viceversa, (3) controllare la validità di un numero di partita IVA, (4) convalidare i "
-                       "numeri di carta di credito, (5) utilizzare un post-it da lasciare sempre in primo piano "
-                       "sul desktop, (6) calcolare l'età di una persona con relativo giorno di "
-                       "nascita."),
+        QStringLiteral("Tra le altre funzioni presenti nel programma ricordiamo (a) ") + law
+            + QStringLiteral(", (b) un estratto del "
+                             "codice in materia di protezione dei dati personali, disponibile all'interno della guida "
+                             "in linea, (c) una procedura guidata per la creazione di copie di sicurezza dei dati "
+                             "salvati dall'utente e per il ripristino dei file di backup, (d) ben sei applicativi "
+                             "freeware che consentono di (1) calcolare il codice fiscale, (2) convertire lire in euro "
+                             "e viceversa, (3) controllare la validità di un numero di partita IVA, (4) convalidare i "
+                             "numeri di carta di credito, (5) utilizzare un post-it da lasciare sempre in primo piano "
+                             "sul desktop, (6) calcolare l'età di una persona con relativo giorno di "
+                             "nascita."),
     };
     return t;
 }

@@ -7,6 +7,8 @@
 namespace zp {
 
 HelpTopic mainWindowHelpTopic();
+// The same for a build that holds the law's wording or not.
+HelpTopic mainWindowHelpTopicFor(bool withWording);
 
 QString passwordHelpTitle();
 QStringList passwordHelpParagraphs();

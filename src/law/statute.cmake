@@ -19,3 +19,11 @@ add_custom_command(OUTPUT "${zp_statute_out}"
   DEPENDS "${zp_statute_script}" ${zp_statute_input}
   COMMENT "Statute rows for the law reader")
 target_sources(zp_law PRIVATE "${zp_statute_out}")
+# The help and the guide say what the build holds of the law.
+if(ZP_STATUTE_TSV)
+  set(zp_statute_built_in 1)
+else()
+  set(zp_statute_built_in 0)
+endif()
+set_source_files_properties("${CMAKE_SOURCE_DIR}/src/help/lawtopics.cpp"
+  PROPERTIES COMPILE_DEFINITIONS "ZP_STATUTE_BUILT_IN=${zp_statute_built_in}")

@@ -144,6 +144,23 @@ qsizetype cutCarryingAFew(const QString &text, qsizetype head)
     return moved > start ? moved : head;
 }
 
+// Blanks give way before a word is cut: `text`, which opens with blanks and
+// then a word that does not fit `width` behind them, with as few of them
+// dropped as let the word fit, or all of them where it does not fit alone.
+QString blanksGivingWay(const Printer &printer, const QString &text, double width)
+{
+    const QString word = trimBlanksLeft(text).section(u' ', 0, 0);
+    const qsizetype blanks = text.size() - trimBlanksLeft(text).size();
+    const double room = width - printer.textWidth(word);
+    const double blank = printer.textWidth(QStringLiteral(" "));
+    qsizetype kept = room < 0 ? 0 : blanks - 1;
+    if (kept > 0 && blank > 0)
+        kept = qsizetype(std::min(room / blank, double(kept)));
+    while (kept > 0 && printer.textWidth(QString(kept, u' ') + word) > width)
+        --kept;
+    return text.mid(blanks - kept);
+}
+
 void goOnAt(Printer &printer, double indent)
 {
     printer.newLine();
@@ -164,6 +181,10 @@ QStringList brokenToWidth(const Printer &printer, const QString &text, double fi
             lines.append(QString()); // the first word starts the next line, under its column
             rest = trimBlanksLeft(rest);
             here = room;
+            continue;
+        }
+        if (head == 0 && here > 0 && rest.startsWith(u' ')) {
+            rest = blanksGivingWay(printer, rest, here + kSlack);
             continue;
         }
         if (head == 0 && here > 0) {

@@ -43,7 +43,9 @@ void printWithin(Printer &printer, const QString &text, double indent, double ri
 // only at a blank, the last that fits, the blanks there dropped. A word
 // that fits a further line goes there whole (a first word that does not
 // fit the first line leaves it empty); only a word wider than `room` is
-// cut, where the line ends. A text that fits is one line, as is.
+// cut, where the line ends; blanks a line opens with give way first, as
+// many dropped as let its first word fit. A text that fits is one line, as
+// is.
 // Where a line has no room at all (`room` of 0 or less) the text goes on a
 // word a line, no word cut.
 QStringList brokenToWidth(const Printer &printer, const QString &text, double firstRoom, double room);

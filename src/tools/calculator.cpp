@@ -475,14 +475,34 @@ void printTaxCodeCard(Printer &p, const TaxCodeCard &card)
                                                  {QStringLiteral("Luogo di nascita :"), card.place},
                                                  {QStringLiteral("Data di nascita :"), card.date},
                                                  {QStringLiteral("Sesso :"), card.sex}};
-    double y = y0 + 3.5;
+    // The values stand in one column. Where one would not fit there whole,
+    // the column moves left into the room the labels leave, to a blank
+    // after the widest of them; where that is not enough on an area
+    // narrower than laid out, the labels move left too, as far as the frame
+    // lost, past the emblem's side when it ends above them.
+    double labelsWidth = 0, widestValue = 0;
     for (const auto &[label, value] : rows) {
         f.bold = true;
         p.setFont(f);
-        at(x0 + 5.2 - shift, y, label);
+        labelsWidth = std::max(labelsWidth, p.textWidth(label + u' '));
         f.bold = false;
         p.setFont(f);
-        at(x0 + 9.2 - shift, y, value);
+        widestValue = std::max(widestValue, p.textWidth(value));
+    }
+    constexpr double kRowsTop = 3.5;
+    const bool belowEmblem = 0.5 + card.emblem.height() * kTwipsPerPixel / kTwipsPerCm <= kRowsTop;
+    const double mostShift = belowEmblem ? std::clamp(lost, 0.0, 5.2 - 0.5) : shift;
+    const double lacking = (x0 + 5.2 - shift + labelsWidth) - (frameRight - 0.5 - widestValue);
+    const double labelX = x0 + 5.2 - shift - std::clamp(lacking, 0.0, std::max(0.0, mostShift - shift));
+    const double valueX = std::min(x0 + 9.2 - shift, std::max(labelX + labelsWidth, frameRight - 0.5 - widestValue));
+    double y = y0 + kRowsTop;
+    for (const auto &[label, value] : rows) {
+        f.bold = true;
+        p.setFont(f);
+        at(labelX, y, label);
+        f.bold = false;
+        p.setFont(f);
+        at(valueX, y, value);
         y += 1.5;
     }
     at(x0 + 0.5, y0 + 11.0, card.sentence);

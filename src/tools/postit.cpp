@@ -14,6 +14,8 @@
 #include "toolkit/windownames.h"
 
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -23,6 +25,20 @@ namespace zp {
 namespace {
 const QString kSection = QStringLiteral("Post-It");
 const QString kKey = QStringLiteral("Appunto");
+const QString kNothingToCopy = QStringLiteral("Nessun appunto !");
+
+// A face standing in for the design's may run wider: the label's font is
+// narrowed, then made smaller, until `text` fits the label whole.
+void fitToWidth(QLabel *label, const QString &text)
+{
+    QFont f = label->font();
+    const auto fits = [&] { return QFontMetrics(f).horizontalAdvance(text) <= label->contentsRect().width(); };
+    for (int stretch = 98; stretch >= 80 && !fits(); stretch -= 2)
+        f.setStretch(stretch);
+    for (int px = QFontInfo(f).pixelSize() - 1; px >= 8 && !fits(); --px)
+        f.setPixelSize(px);
+    label->setFont(f);
+}
 } // namespace
 
 PostItWindow::PostItWindow(QWidget *parent)
@@ -95,7 +111,8 @@ void PostItWindow::buildCommands()
     copied_ = new QLabel(note_);
     copied_->setObjectName(QStringLiteral("lblOK"));
     setTextColour(copied_, Qt::red);
-    placeTw(copied_, 1020, 2745, 1200, 270);
+    placeTw(copied_, 1020, 2745, 1245, 270); // up to the close icon
+    fitToWidth(copied_, kNothingToCopy);
 }
 
 // What the note takes: typed characters up to its limit, no line break.
@@ -121,7 +138,7 @@ void PostItWindow::connectCommands()
             services().setClipboardText(note);
             copied_->setText(QStringLiteral("COPIATO !"));
         } else {
-            copied_->setText(QStringLiteral("Nessun appunto !"));
+            copied_->setText(kNothingToCopy);
         }
     });
     connect(clear_, &PictureButton::clicked, this, [this] {

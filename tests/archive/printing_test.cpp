@@ -549,5 +549,40 @@ TEST(ArchivePdf, PhoneNumbersPrintWholeAndLeadingBlanksKeepWithinTheColumn)
     }
 }
 
+// At any border, up to 80 pt a side: the header's line, its rules and every
+// value keep inside the printable area, the header whole. A web address
+// after 140 blanks that fits its column prints whole on its row: the
+// blanks give way to it.
+TEST(ArchivePdf, AtWideBordersTheSheetKeepsInsideAndBlanksGiveWayToAWord)
+{
+    for (const double border : {0.0, 1520.0, 1600.0}) {
+        SCOPED_TRACE(border);
+        const QString address =
+            border > 0 ? "www.esempio.it/persone/rossi.html" : "http://www.esempio.it/persone/maria-rossi.html";
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("scheda.pdf");
+        SheetValues v;
+        v[F::Surname] = "Rossi";
+        v[F::WebPage] = QString(140, ' ') + address;
+        {
+            Printer p(std::make_unique<WideBorderSink>(openPdfPrinter(pdf), QMarginsF(border, 0, border, 0)));
+            composeRecordSheet(p, v, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)));
+        }
+        const QList<PdfWord> words = pdfWords(pdf);
+        const double right = printableRightPt() - border / 20;
+        int rules = 0;
+        for (const PdfWord &w : words) {
+            EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
+            if (w.text.count(u'_') == w.text.size()) {
+                ++rules;
+                EXPECT_GE(w.text.size(), border > 0 ? 60 : 69);
+            }
+        }
+        EXPECT_EQ(rules, 2);
+        EXPECT_TRUE(flatPdfText(pdf).contains("stampata in data 12/12/2026 alle ore 09:05:07."));
+        EXPECT_EQ(valueRows(words, "WEB:", address).size(), 1);
+    }
+}
+
 } // namespace
 } // namespace zp

@@ -342,58 +342,71 @@ TEST_F(DocumentsTest, TheExpiredDocumentsBoxLandsInItsCentimetrePlacesOnARealPdf
 }
 
 // Long values (a double surname, a birth place with its frazione, a long
-// street) measured as the PDF printer measures them, on a printer with
-// small borders and on one with wide ones: the box, its text, its signature
-// and its stamp-duty line stand on one sheet inside one frame, within the
-// printable area, every typed word there.
+// street; then 160 characters in the name, place and street boxes) measured as the PDF printer
+// measures them, on a printer with small borders and on ones with wide
+// ones: the box, its text, its signature and its stamp-duty line stand on
+// one sheet inside one frame, within the printable area, every typed word
+// there.
 TEST_F(DocumentsTest, TheExpiredDocumentsBoxWithLongValuesIsOneFrameOnOneSheet)
 {
-    DeclarationWindow *w = openWith(
-        QStringLiteral("frmDocument"),
-        declarantTexts({"Campofregoso della Rovere Malaspina di Fosdinovo Castracani", "Maria Ludovica Benedetta",
-                        "San Giovanni in Persiceto, frazione San Matteo della Decima (BO)", "27/09/1977",
-                        "Castelnuovo di Garfagnana, frazione Torrite di Sopra", "LU", "55032",
-                        "via della Circonvallazione Nuova dei Martiri della Libertà e della Resistenza",
-                        "128/B scala C interno 14", "Bologna", "12/12/2026"}));
-    ASSERT_TRUE(w);
-    w->setTicked(QStringLiteral("chkBollo"), true);
+    QString long160;
+    for (int i = 0; long160.size() < 160; ++i)
+        long160 += QStringLiteral("Parola%1 ").arg(i);
+    long160 = long160.left(159) + u'Z';
+    const QStringList values[] = {
+        {"Campofregoso della Rovere Malaspina di Fosdinovo Castracani", "Maria Ludovica Benedetta",
+         "San Giovanni in Persiceto, frazione San Matteo della Decima (BO)", "27/09/1977",
+         "Castelnuovo di Garfagnana, frazione Torrite di Sopra", "LU", "55032",
+         "via della Circonvallazione Nuova dei Martiri della Libertà e della Resistenza", "128/B scala C interno 14",
+         "Bologna", "12/12/2026"},
+        {long160, long160, long160, "27/09/1977", long160, "LU", "55032", long160, "128/B", "Bologna", "12/12/2026"},
+    };
+    const QMarginsF borders[] = {QMarginsF(), QMarginsF(360, 120, 360, 0), QMarginsF(1500, 0, 1500, 0),
+                                 QMarginsF(1500, 1500, 1500, 1500)};
     const QString unused = programFile(QStringLiteral("misure.pdf"));
     const std::unique_ptr<PrintSink> pdf = openPdfPrinter(unused);
-    for (const QMarginsF &borders : {QMarginsF(), QMarginsF(360, 120, 360, 0)}) {
-        SCOPED_TRACE(borders.left());
-        fake.printerFactory = [&] {
-            return std::make_unique<MeasuredRecordingSink>(
-                std::make_unique<WideBorderSink>(openPdfPrinter(unused), borders), &printer);
-        };
-        ASSERT_TRUE(w->printFilled());
-        const PrintedDocument &d = printer.last();
-        ASSERT_EQ(d.pages.size(), 1);
-        const PrintedPage &page = d.pages.at(0);
-        ASSERT_EQ(page.shapes.size(), 1);
-        const QRectF frame = QRectF(page.shapes[0].from, page.shapes[0].to).normalized();
-        const QSizeF area = WideBorderSink(openPdfPrinter(unused), borders).printableArea();
-        EXPECT_GE(frame.top(), 0);
-        EXPECT_LE(frame.bottom(), area.height() + 1e-6);
-        EXPECT_LE(frame.right(), area.width());
-        QString text;
-        for (const PrintedText &t : page.texts) {
-            if (t.text.isEmpty())
-                continue;
-            SCOPED_TRACE(t.text.toStdString());
-            text += t.text + ' ';
-            EXPECT_GT(t.pos.x(), frame.left());
-            EXPECT_LT(t.pos.x() + t.width, frame.right());
-            EXPECT_GT(t.pos.y(), frame.top());
-            EXPECT_LT(t.pos.y() + pdf->measure().lineHeight(t.font), frame.bottom());
+    for (const QStringList &typed : values) {
+        SCOPED_TRACE(typed.first().toStdString());
+        DeclarationWindow *w = openWith(QStringLiteral("frmDocument"), declarantTexts(typed));
+        ASSERT_TRUE(w);
+        w->setTicked(QStringLiteral("chkBollo"), true);
+        for (const QMarginsF &border : borders) {
+            SCOPED_TRACE(border.left());
+            SCOPED_TRACE(border.top());
+            fake.printerFactory = [&] {
+                return std::make_unique<MeasuredRecordingSink>(
+                    std::make_unique<WideBorderSink>(openPdfPrinter(unused), border), &printer);
+            };
+            ASSERT_TRUE(w->printFilled());
+            const PrintedDocument &d = printer.last();
+            ASSERT_EQ(d.pages.size(), 1);
+            const PrintedPage &page = d.pages.at(0);
+            ASSERT_EQ(page.shapes.size(), 1);
+            const QRectF frame = QRectF(page.shapes[0].from, page.shapes[0].to).normalized();
+            const QSizeF area = WideBorderSink(openPdfPrinter(unused), border).printableArea();
+            EXPECT_GE(frame.top(), 0);
+            EXPECT_LE(frame.bottom(), area.height() + 1e-6);
+            EXPECT_LE(frame.right(), area.width());
+            QString text;
+            for (const PrintedText &t : page.texts) {
+                if (t.text.isEmpty())
+                    continue;
+                SCOPED_TRACE(t.text.toStdString());
+                text += t.text + ' ';
+                EXPECT_GT(t.pos.x(), frame.left());
+                EXPECT_LT(t.pos.x() + t.width, frame.right());
+                EXPECT_GT(t.pos.y(), frame.top());
+                EXPECT_LT(t.pos.y() + pdf->measure().lineHeight(t.font), frame.bottom());
+            }
+            for (const char *box : {"txtCognome", "txtNome", "txtLuogoNasc", "txtCitta", "txtVia", "txtNum"})
+                for (const QString &word : w->text(QString::fromLatin1(box)).split(' '))
+                    EXPECT_TRUE(text.contains(word)) << box << ": " << word.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Firma:")));
+            EXPECT_TRUE(text.contains(QStringLiteral("Esente da imposta di bollo")));
         }
-        for (const char *box : {"txtCognome", "txtNome", "txtLuogoNasc", "txtCitta", "txtVia", "txtNum"})
-            for (const QString &word : w->text(QString::fromLatin1(box)).split(' '))
-                EXPECT_TRUE(text.contains(word)) << box << ": " << word.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("Firma:")));
-        EXPECT_TRUE(text.contains(QStringLiteral("Esente da imposta di bollo")));
+        fake.printerFactory = printer.factory();
+        closeWindow(w);
     }
-    fake.printerFactory = printer.factory();
-    closeWindow(w);
 }
 
 // --- the receiving office's attestation ---------------------------------------

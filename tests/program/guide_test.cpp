@@ -1,4 +1,7 @@
 // The user guide holds the topic of every module the program registers.
+#include "help/lawtopics.h"
+#include "help/shelltopics.h"
+#include "law/statute.h"
 #include "platform/printer.h"
 #include "platform/widgets/qtprintsink.h"
 #include "support/pdftext.h"
@@ -54,4 +57,29 @@ TEST_F(ZpTest, GuideAsPdfReadsBack)
     EXPECT_TRUE(out.contains(QStringLiteral("Uno sguardo a Zelvano Pro © Quirvanda")));
     EXPECT_TRUE(out.contains(QStringLiteral("\"sigillomaestro\"")));
     EXPECT_TRUE(out.contains(kRule));
+}
+
+// The overview and the law reader's topic say what the build holds of the
+// law: its wording where the build was given the statute file, the list of
+// the articles and their titles where it was not. The guide is printed from
+// the same topics.
+TEST_F(ZpTest, HelpSaysWhatTheBuildHoldsOfTheLaw)
+{
+    EXPECT_EQ(statuteBuiltIn(), statuteHoldsWording());
+    EXPECT_EQ(lawHelpTopic().paragraphs, lawHelpTopicFor(statuteHoldsWording()).paragraphs);
+    EXPECT_EQ(mainWindowHelpTopic().paragraphs, mainWindowHelpTopicFor(statuteHoldsWording()).paragraphs);
+    for (const bool withWording : {true, false}) {
+        SCOPED_TRACE(withWording);
+        const QString overview = mainWindowHelpTopicFor(withWording).paragraphs.join('\n');
+        const QString law = lawHelpTopicFor(withWording).paragraphs.join('\n');
+        const bool promised =
+            overview.contains(u"(a) il testo completo della normativa sull'autocertificazione con consultazione "
+                              "facilitata, (b)"_qs);
+        EXPECT_EQ(promised, withWording);
+        EXPECT_EQ(law.contains(u"Per leggere il testo di un articolo è sufficiente selezionarlo"_qs), withWording);
+        EXPECT_EQ(law.contains(u"copiarne il testo negli Appunti"_qs), withWording);
+        EXPECT_EQ(overview.contains(u"il testo degli articoli non è incluso in questa versione"_qs), !withWording);
+        EXPECT_EQ(law.contains(u"non contiene il testo degli articoli"_qs), !withWording);
+        EXPECT_TRUE(law.contains(u"78 articoli"_qs));
+    }
 }

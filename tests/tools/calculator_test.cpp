@@ -451,13 +451,13 @@ TEST(TaxCodeCardPdf, ReadsBack)
 }
 
 // The frame ends 19 cm from the printable area's left edge, or at its right
-// edge where the area is narrower (75 pt borders): every word prints
-// inside it, smaller where it must, and is cut only where even the
-// smallest print cannot hold it.
+// edge where the area is narrower (75 and 80 pt borders): every word prints
+// inside it, smaller where it must, the values in the room the labels
+// leave, and is cut only where even the smallest print cannot hold it.
 TEST(TaxCodeCardPdf, LongValuesStayInsideTheFrame)
 {
     // A surname, and whether smaller print keeps it whole or it must be cut
-    // too, on the normal area and at 75 pt borders.
+    // too, on the normal area and at wide borders.
     const struct {
         QString surname;
         bool whole, whole75;
@@ -467,7 +467,7 @@ TEST(TaxCodeCardPdf, LongValuesStayInsideTheFrame)
         {"DELL'ACQUA BIANCHI FONTANA DE' LOS RIOS Y MONTEVERDE", true, false},
         {"DELL'ACQUA BIANCHI FONTANA DE' LOS RIOS Y MONTEVERDE CASTIGLIONI DI SAN MARTINO", false, false},
     };
-    for (const double border : {0.0, 1300.0}) {
+    for (const double border : {0.0, 1300.0, 1600.0}) {
         SCOPED_TRACE(border);
         for (const auto &c : cases) {
             SCOPED_TRACE(c.surname.toStdString());

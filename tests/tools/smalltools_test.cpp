@@ -308,7 +308,12 @@ TEST_F(PostItTest, CopyNotice)
     fake.clipboard = "before";
     child<QPlainTextEdit>(w, "txtTesto")->setPlainText("   ");
     QTest::mouseClick(child(w, "imgCopia"), Qt::LeftButton);
-    EXPECT_EQ(child<QLabel>(w, "lblOK")->text(), "Nessun appunto !");
+    // The notice shows whole, between the copy and close icons.
+    const QLabel *notice = child<QLabel>(w, "lblOK");
+    EXPECT_EQ(notice->text(), "Nessun appunto !");
+    EXPECT_LE(notice->fontMetrics().horizontalAdvance(notice->text()), notice->contentsRect().width());
+    EXPECT_GT(notice->x(), child<QWidget>(w, "imgCopia")->geometry().right());
+    EXPECT_LT(notice->geometry().right(), child<QWidget>(w, "imgCanc")->x());
     EXPECT_EQ(fake.clipboard, "before");
     child<QPlainTextEdit>(w, "txtTesto")->setPlainText(" nota ");
     QTest::mouseClick(child(w, "imgCopia"), Qt::LeftButton);

@@ -638,10 +638,17 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
         }
         break;
     }
-    case Step::Rect:
-        p.drawRectangle(s.x.evaluate(p, 0), growth.moved(s.y.evaluate(p, 0)), s.x2.evaluate(p, 0),
-                        growth.moved(s.y2.evaluate(p, 0)));
+    case Step::Rect: {
+        // A frame raised to stay on its page that even the highest raise
+        // leaves past the page's foot ends there: what it holds is printed
+        // above it, the rest was room to spare.
+        const auto y = [&](const Coord &c) {
+            const double moved = growth.moved(c.evaluate(p, 0));
+            return growth.lift > 0 ? std::min(moved, p.scaleHeight()) : moved;
+        };
+        p.drawRectangle(s.x.evaluate(p, 0), y(s.y), s.x2.evaluate(p, 0), y(s.y2));
         break;
+    }
     case Step::EndDoc:
         p.endDoc();
         break;

@@ -273,7 +273,9 @@ struct Step {
     // page's end, it starts on the next page instead.
     Step keptOnOnePage() const;
     // The Block, laid out by places, stays on its page: where what it
-    // prints would pass the page's foot, all of it prints that much higher.
+    // prints would pass the page's foot, all of it prints that much higher,
+    // never past the page's top; a frame it draws that then still passes
+    // the foot ends there.
     Step raisedToFit() const;
     // The typed text of the Block's places keeps left of `edge` too, such
     // as the inside of a frame drawn round them; so does its own text where
