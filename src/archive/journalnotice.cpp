@@ -12,7 +12,7 @@ void tellArchiveNotices(const ArchiveNotices &notices)
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
     if (const QString notice = describeEach(notices.replaced); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero applicato"), notice);
-    if (const QString notice = ArchiveFile::takeKeptNotice(); !notice.isEmpty())
+    if (const QString notice = describeEach(notices.kept); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - Salvataggio interrotto"), notice);
     if (const QString notice = describeEach(notices.notShared); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di archivio"), notice);

@@ -610,8 +610,11 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
             setAside += a.notices().setAside;
             ASSERT_TRUE(a.failure());
             EXPECT_EQ(describe(*a.failure()), why) << describe(*a.failure()).toStdString();
+            EXPECT_EQ(describeEach(a.notices().kept), why);
         }
-        // Said once when the archive is opened, however often it is browsed.
+        // In a new run, said once when the window opens the archive, however
+        // often it is browsed.
+        ToldInThisRun::instance().forgetKept();
         ArchiveWindow *w = open();
         trigger(w, "mnuUltimo");
         trigger(w, "mnuPrimo");
@@ -685,12 +688,12 @@ TEST_F(ArchiveJournalTest, TornSaveOnADiskMountedReadOnlyIsToldAsInterrupted)
     io::disarm();
     ASSERT_TRUE(a.failure());
     EXPECT_EQ(describe(*a.failure()), said);
-    EXPECT_EQ(ArchiveFile::takeKeptNotice(), QString()) << "the change says it";
+    EXPECT_EQ(describeEach(a.notices().kept), QString()) << "the change says it";
     // An opening to browse says it at once, though it goes through.
     io::armFault(opening, io::Fault::Error, EROFS);
     EXPECT_TRUE(a.open());
     io::disarm();
-    EXPECT_EQ(ArchiveFile::takeKeptNotice(), said);
+    EXPECT_EQ(describeEach(a.notices().kept), said);
     a.close();
     EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journalBytes);
     ASSERT_TRUE(a.openForChange());
