@@ -359,9 +359,12 @@ bool BackupOperation::carryOut(const QString &selection) const
     // A journal that did not belong to the archive was set aside: said once.
     if (const QString notice = describeEach(told.setAside); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
-    // So is a record put back whose bytes were kept aside.
-    if (const QString notice = describeEach(told.replaced); !notice.isEmpty())
-        exclamation(QStringLiteral("Zelvano Pro - File di recupero applicato"), notice);
+    // So is a record put back whose bytes were kept aside, or kept aside
+    // and not yet put back.
+    for (const RecordReplaced &replaced : told.replaced)
+        exclamation(replaced.putBack ? QStringLiteral("Zelvano Pro - File di recupero applicato")
+                                     : QStringLiteral("Zelvano Pro - Salvataggio interrotto"),
+                    describe(replaced));
     if (!lockProblem.isEmpty()) {
         // Something is in the way: say which and why.
         exclamation(failureTitle(), headline + paragraphBreak() + lockProblem);

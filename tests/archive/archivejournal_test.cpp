@@ -186,8 +186,10 @@ protected:
 // Where it may not be the very file, unchanged since (a copy, a disk mounted
 // again), the record may hold a later save made of the same bytes: what it
 // held is kept in a file the notice names before the old record goes back.
-// Any other journal is renamed aside and the archive is left as it is, said
-// to be as it was only where the record holds nothing that save wrote.
+// Any other journal is renamed aside and the archive is left as it is: one
+// changed since (another length, its record written over) is said to be
+// so, with the person whose record that save was writing, never by a record
+// number, which a record removed before it changes.
 TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
 {
     const QByteArray journal = deadSaveJournal();
@@ -208,6 +210,13 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
     older = closed(older);
     const QString aside = "Archivio.zlv-journal.non-applicato";
     const QString kept = "Archivio.zlv.record-2.sostituito";
+    const QString changedSince =
+        "Un salvataggio interrotto ha lasciato un file di recupero che non è stato applicato: l'archivio è stato "
+        "modificato dopo l'interruzione, e il numero del record che il salvataggio stava scrivendo potrebbe essere "
+        "cambiato. Il salvataggio stava scrivendo la scheda di \"B NB\", salvata come \"NUOVO\": la scheda di "
+        "questa persona nell'archivio potrebbe esserne rimasta modificata in parte. Controllarla prima di "
+        "modificarla di nuovo. Il file è stato conservato come "
+        + QDir::toNativeSeparators(programFile(aside)) + ".";
     auto inPlace = [&](const QByteArray &bytes) {
         // The same file, written over where it lies.
         return [this, bytes] {
@@ -236,10 +245,10 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
         };
     };
     enum Outcome {
-        Applied,  // silently: the record as the journal's save found it, or kept as that save left it whole
-        Replaced, // applied, what the record held kept in a file the notice names
-        AsItWas,  // set aside, the archive said to be as it was
-        MayBeTorn // set aside, record 2 said to be maybe partly written
+        Applied,      // silently: the record as the journal's save found it, or kept as that save left it whole
+        Replaced,     // applied, what the record held kept in a file the notice names
+        ChangedSince, // set aside, the archive said to be changed since, B's record saved as NUOVO maybe torn
+        MayBeTorn     // set aside, record 2 said to be maybe partly written
     };
     const struct {
         const char *what;
@@ -275,21 +284,37 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
          Replaced,
          laterSave.mid(L, L)},
         {"folder copied after the save reached the file", copiedIn(whollyNew), journal, {"A", "NUOVO", "C"}, Applied},
-        {"another archive copied in", copiedIn(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, AsItWas},
-        {"other records written over it", inPlace(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, AsItWas},
-        {"archive longer since", inPlace(writeArchive({"A", "X", "C", "D"})), journal, {"A", "X", "C", "D"}, AsItWas},
+        {"another archive copied in", copiedIn(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, ChangedSince},
+        {"other records written over it",
+         inPlace(writeArchive({"A", "X", "C"})),
+         journal,
+         {"A", "X", "C"},
+         ChangedSince},
+        {"archive longer since",
+         inPlace(writeArchive({"A", "X", "C", "D"})),
+         journal,
+         {"A", "X", "C", "D"},
+         ChangedSince},
         // Torn as the journal's save tears, but longer: not applied, and
         // never said to be as it was.
         {"torn record in an archive longer since",
          inPlace(torn + person("D").bytes()),
          journal,
          {"A", "NUOVO", "C", "D"},
-         MayBeTorn},
+         ChangedSince},
         {"archive alone copied, saved there over the torn surname",
          copiedIn(savedOverTorn),
          journal,
          {"A", "NUOVO", "C"},
-         MayBeTorn},
+         ChangedSince},
+        // The torn record moved to record 1 by the removal of the first;
+        // with another record added, record 2 holds one of neither version.
+        {"the record before it removed since", copiedIn(torn.mid(L)), journal, {"NUOVO", "C"}, ChangedSince},
+        {"the record before it removed and another added since",
+         copiedIn(torn.mid(L) + person("D").bytes()),
+         journal,
+         {"NUOVO", "C", "D"},
+         ChangedSince},
         {"journal cut short", inPlace(writeArchive({"A", "X", "C"})), journal.chopped(1), {"A", "X", "C"}, Applied},
         // A damaged journal proves nothing of the archive.
         {"journal with one byte wrong",
@@ -338,13 +363,14 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
                 << replacedNotice.toStdString();
             EXPECT_EQ(notice, QString());
             break;
-        case AsItWas:
+        case ChangedSince:
         case MayBeTorn:
             EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside}));
             EXPECT_EQ(readProgramFile(aside), c.journal) << "nothing lost";
-            // Said to be as it was only where its record was read and holds
-            // nothing of the journal's; else the record it names is.
-            EXPECT_EQ(notice.contains("l'archivio è rimasto com'era"), c.outcome == AsItWas) << notice.toStdString();
+            EXPECT_FALSE(notice.contains("com'era")) << notice.toStdString();
+            if (c.outcome == ChangedSince) {
+                EXPECT_EQ(notice, changedSince);
+            }
             EXPECT_EQ(notice.contains("il record 2 dell'archivio, che il file di recupero indica, potrebbe esserne "
                                       "rimasto modificato in parte"),
                       c.outcome == MayBeTorn)
@@ -358,6 +384,19 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
     ArchiveFile a;
     ASSERT_TRUE(a.open());
     EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside, aside + "-2"}));
+    // With no archive beside it (moved or removed since), the record it
+    // names may be partly written wherever that archive is now.
+    emptyFolder();
+    QFile::remove(ArchiveFile::path());
+    writeProgramFile("Archivio.zlv-journal", journal);
+    ArchiveFile none;
+    ASSERT_TRUE(none.open());
+    none.close();
+    const QString notice = describeEach(none.notices().setAside);
+    EXPECT_TRUE(notice.contains("il record 2 dell'archivio, che il file di recupero indica, potrebbe esserne rimasto "
+                                "modificato in parte"))
+        << notice.toStdString();
+    EXPECT_FALSE(notice.contains("com'era")) << notice.toStdString();
 }
 
 // Anyone who can read the archive can write a journal that fits it. One is

@@ -110,6 +110,8 @@ std::optional<FileProblem> ArchiveFile::recover(ArchiveNotices *told)
 {
     Recovery recovery = recoverJournal();
     noteRecovered(recovery, told);
+    if (recovery.journalToGo)
+        return removeJournalLast();
     return std::move(recovery.stop);
 }
 
@@ -124,13 +126,16 @@ bool ArchiveFile::open()
     // name cannot even be looked at is tried as one.
     struct stat st { };
     bool readOnly = false;
+    std::optional<FileLock> lock;
+    bool journalToGo = false;
     if (io::lstat(QFile::encodeName(journalPath()), &st) || errno != ENOENT) {
-        const FileLock lock(path());
-        failure_ = lockProblem(lock);
-        noteNotShared(lock.notSharedNotice(), &notices_);
-        if (lock.isLocked()) {
+        lock.emplace(path());
+        failure_ = lockProblem(*lock);
+        noteNotShared(lock->notSharedNotice(), &notices_);
+        if (lock->isLocked()) {
             Recovery recovery = recoverJournal();
             noteRecovered(recovery, &notices_, true);
+            journalToGo = recovery.journalToGo;
             if (recovery.stop) {
                 failure_ = std::move(recovery.stop);
                 readOnly = true;
@@ -139,7 +144,12 @@ bool ArchiveFile::open()
     } else {
         ToldInThisRun::instance().journalGone();
     }
-    return openFile(readOnly);
+    const bool opened = openFile(readOnly);
+    // What the recovery kept aside is told with this opening: its journal
+    // goes last. Where that fails, the next change says why.
+    if (journalToGo)
+        removeJournalLast();
+    return opened;
 }
 
 bool ArchiveFile::openForChange()
@@ -150,9 +160,17 @@ bool ArchiveFile::openForChange()
     failure_ = lockProblem(*lock_);
     noteNotShared(lock_->notSharedNotice(), &notices_);
     if (lock_->isLocked()) {
-        failure_ = recover(&notices_);
-        if (!failure_ && openFile(false, true))
-            return true;
+        Recovery recovery = recoverJournal();
+        noteRecovered(recovery, &notices_);
+        failure_ = std::move(recovery.stop);
+        // What the recovery kept aside is told with this opening: its
+        // journal goes last.
+        if (!failure_ && openFile(false, true)) {
+            if (recovery.journalToGo)
+                failure_ = removeJournalLast();
+            if (!failure_)
+                return true;
+        }
     }
     close();
     return false;

@@ -60,14 +60,26 @@ QString describeJournalKeptUnread(const QString &journal, bool rights, TornRecor
 
 QString describe(const RecordReplaced &notice)
 {
-    return QStringLiteral("Un salvataggio interrotto aveva lasciato il file di recupero ")
+    const QString lead = QStringLiteral("Un salvataggio interrotto aveva lasciato il file di recupero ")
         + QDir::toNativeSeparators(notice.journal)
         + QStringLiteral(" per il record %1 dell'archivio, ma l'archivio potrebbe non essere più il file per cui era "
                          "stato scritto (copiato, spostato o modificato dopo l'interruzione), e il record potrebbe "
-                         "contenere un salvataggio successivo. Il record %1 è stato riportato com'era prima del "
-                         "salvataggio interrotto; quanto conteneva è stato conservato nel file ")
+                         "contenere un salvataggio successivo. ")
+              .arg(notice.record);
+    const QString kept = QDir::toNativeSeparators(notice.kept);
+    if (!notice.putBack)
+        return lead + QStringLiteral("Quanto il record %1 contiene è stato conservato nel file ").arg(notice.record)
+            + kept
+            + QStringLiteral(", che contiene quel solo record nel formato dell'archivio; il record non è stato ancora "
+                             "riportato com'era prima del salvataggio interrotto, e il file di recupero è stato "
+                             "conservato per farlo alla prossima apertura dell'archivio. Controllare il record %1 "
+                             "prima di modificarlo di nuovo.")
+                  .arg(notice.record);
+    return lead
+        + QStringLiteral("Il record %1 è stato riportato com'era prima del salvataggio interrotto; quanto conteneva è "
+                         "stato conservato nel file ")
               .arg(notice.record)
-        + QDir::toNativeSeparators(notice.kept)
+        + kept
         + QStringLiteral(", che contiene quel solo record nel formato dell'archivio. Controllare il record %1 prima "
                          "di modificarlo di nuovo.")
               .arg(notice.record);
@@ -77,6 +89,16 @@ QString describeJournalKeptUntilWritable(int record, const QString &journal)
 {
     return describeTorn(record) + QStringLiteral(" Il file di recupero ") + QDir::toNativeSeparators(journal)
         + QStringLiteral(" è stato conservato: sarà applicato quando l'archivio si potrà modificare.");
+}
+
+QString describeJournalKeptUntilRecordKept(int record, const QString &journal)
+{
+    return describeTorn(record)
+        + QStringLiteral(" Prima di riportarlo com'era, quanto contiene ora, che potrebbe essere un salvataggio "
+                         "successivo, va conservato in un file a parte: il file di recupero ")
+        + QDir::toNativeSeparators(journal)
+        + QStringLiteral(" è stato conservato e sarà applicato quando sarà possibile. Fino ad allora l'archivio si "
+                         "può consultare ma non modificare.");
 }
 
 QString describe(const SetAside &notice)
@@ -89,10 +111,18 @@ QString describe(const SetAside &notice)
     switch (notice.found) {
     case SetAside::Distrusted:
         return describeDistrusted(notice, torn);
-    case SetAside::Foreign:
-        // Whole, but not this file's: the file is as it was.
-        return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
-                              "all'archivio: non è stato applicato e l'archivio è rimasto com'era. ")
+    case SetAside::ChangedSince:
+        // No record number says where that save's record is now: its
+        // person does.
+        return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non è stato applicato: "
+                              "l'archivio è stato modificato dopo l'interruzione, e il numero del record che il "
+                              "salvataggio stava scrivendo potrebbe essere cambiato. Il salvataggio stava scrivendo "
+                              "la scheda di \"")
+            + notice.person + QLatin1Char('"')
+            + (notice.savedAs.isEmpty() ? QString()
+                                        : QStringLiteral(", salvata come \"") + notice.savedAs + QLatin1Char('"'))
+            + QStringLiteral(": la scheda di questa persona nell'archivio potrebbe esserne rimasta modificata in "
+                             "parte. Controllarla prima di modificarla di nuovo. ")
             + kept;
     case SetAside::Unmatched:
         return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "

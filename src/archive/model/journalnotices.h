@@ -58,27 +58,38 @@ QString describeJournalKeptUnread(const QString &journal, bool rights, TornRecor
 // because the archive may not be written now.
 QString describeJournalKeptUntilWritable(int record, const QString &journal);
 
+// A journal `journal` of a save interrupted over record `record`, kept
+// because what the record holds now, which may be a save made since, could
+// not be kept in a file of its own before the old record goes back.
+QString describeJournalKeptUntilRecordKept(int record, const QString &journal);
+
 // A journal `journal` put back over record `record` of the archive, which
 // may not have been the very file it was written for: the record may have
-// held a save made since, and what it held was kept as `kept` first.
+// held a save made since, and what it held was kept as `kept` first. Where
+// the old record could not be put back yet (`putBack` false), the journal
+// stays for the next opening.
 struct RecordReplaced {
     QString journal;
     int record = 0;
     QString kept;
+    bool putBack = true;
 };
 QString describe(const RecordReplaced &notice);
 
 // A journal `path` (`kind`) of the file `target` (`targetKind`) that was
 // kept as `aside` instead of being applied, for what was found: someone
-// could write it who may not write the target (`why`), it was whole but
-// did not fit the target and its record was read and holds none of it
-// (another file's, or its record written over since: the target is as it
-// was), it was whole but did not fit and its record may hold part of it,
-// or it was damaged; or (NotASave), another user's (`writerName`) who may
-// not write the target, it was never made by a save of it. `record`, the
-// record it names (0 for none), may have been left partly written.
+// could write it who may not write the target (`why`); it was whole but
+// did not fit the target, whose record `record` may hold part of it (no
+// target, or a journal of earlier versions that knows only the old record);
+// it was whole but the target was changed since the save was interrupted
+// (another length, or its record written over), so that no record number
+// says where the save's record is now: the save was writing the record of
+// `person` (saved as `savedAs`, empty where that is the same or not
+// known); it was damaged; or (NotASave), another user's (`writerName`) who
+// may not write the target, it was never made by a save of it. `record`,
+// the record it names (0 for none), may have been left partly written.
 struct SetAside {
-    enum Found { Distrusted, Foreign, Unmatched, Damaged, NotASave };
+    enum Found { Distrusted, Unmatched, ChangedSince, Damaged, NotASave };
     Found found = Damaged;
     QString kind;
     QString path;
@@ -89,6 +100,8 @@ struct SetAside {
     int record = 0;
     QString writerName = QString();
     QString deniedName = QString();
+    QString person = QString();
+    QString savedAs = QString();
 };
 QString describe(const SetAside &notice);
 // The sentence for one set aside as not trusted (`notice.why`): `state`, a

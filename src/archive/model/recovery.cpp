@@ -3,6 +3,7 @@
 #include "archive/model/archivefile.h"
 #include "archive/model/archiveio.h"
 #include "platform/asidename.h"
+#include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/folderfile.h"
 
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 #include <utility>
 
@@ -106,36 +108,43 @@ FileProblem journalUnwritten(int error)
     return {FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Write, error ? error : EIO}};
 }
 
+// Who a record is, as a notice names the person: surname and given name.
+QString personOf(const QByteArray &record)
+{
+    const ArchiveRecord r = ArchiveRecord::fromBytes(record);
+    const QString name =
+        (r.field(ArchiveField::Surname) + QLatin1Char(' ') + r.field(ArchiveField::GivenName)).trimmed();
+    return name.isEmpty() ? QStringLiteral("(senza cognome né nome)") : name;
+}
+
 // A journal that cannot be shown to belong to this archive, or that someone
 // may write who may not write the archive (`why`: anyone who can read the
-// archive can forge one), is never applied, nor lost: it is renamed beside it.
-// `bytes`: what was read of it; `untouched`: the record it names was read
-// and holds nothing the interrupted save wrote (or there is no archive, or
-// no such record). The notice of it, once renamed; why it could not be set
-// aside (or its rename synced), else nothing.
-Recovery setJournalAside(const QByteArray &bytes, const Distrust &why, bool untouched)
+// archive can forge one), is never applied, nor lost: it is renamed beside
+// it, for what was `found`. `bytes`: what was read of it. The notice of
+// it, once renamed; why it could not be set aside (or its rename synced),
+// else nothing.
+Recovery setJournalAside(const QByteArray &bytes, SetAside::Found found, const Distrust &why)
 {
     const QString path = ArchiveFile::journalPath();
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
     if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
         return {.stop = journalStuck(errno, QStringLiteral("applicato né messo da parte"))};
-    // The archive is said to be as it was only once its record was read and
-    // found to hold nothing of the journal's; a damaged journal, or a
-    // record not read, proves nothing of the kind.
-    const SetAside::Found found = why ? SetAside::Distrusted
-        : !parseJournal(bytes)        ? SetAside::Damaged
-        : untouched                   ? SetAside::Foreign
-                                      : SetAside::Unmatched;
-    Recovery done{.setAside = SetAside{.found = found,
-                                       .kind = kJournalKind,
-                                       .path = path,
-                                       .targetKind = kArchiveKind,
-                                       .target = ArchiveFile::path(),
-                                       .aside = aside,
-                                       .why = why,
-                                       .record = recordNamed(bytes),
-                                       .writerName = calledBy(why.writer),
-                                       .deniedName = calledBy(why.denied)}};
+    SetAside notice{.found = found,
+                    .kind = kJournalKind,
+                    .path = path,
+                    .targetKind = kArchiveKind,
+                    .target = ArchiveFile::path(),
+                    .aside = aside,
+                    .why = why,
+                    .record = recordNamed(bytes),
+                    .writerName = calledBy(why.writer),
+                    .deniedName = calledBy(why.denied)};
+    if (const std::optional<Journal> r = parseJournal(bytes)) {
+        notice.person = personOf(r->old);
+        if (r->current && personOf(r->replacement) != notice.person)
+            notice.savedAs = personOf(r->replacement);
+    }
+    Recovery done{.setAside = notice};
     if (!io::syncFolder(archiveFolder()))
         done.stop = journalUnwritten(errno);
     return done;
@@ -192,18 +201,108 @@ bool refused(int error)
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
+// What `now`, the bytes of the record a journal (`r`) names, holds
+// measured against that journal: never Missing nor Unread.
+Holds holdsOf(const QByteArray &now, const Journal &r)
+{
+    if (now == r.old)
+        return Holds::Old;
+    if (!r.current)
+        return Holds::Other;
+    if (now == r.replacement)
+        return Holds::New;
+    for (qint64 i = 0; i < L; ++i)
+        if (now[i] != r.old[i] && now[i] != r.replacement[i])
+            return Holds::Other;
+    return Holds::Torn;
+}
+
+// The file of this user's in which a recovery kept what record `k` held,
+// named as putBack() names them ("Archivio.zlv.record-K.sostituito", then
+// "-2", ...), whose bytes `fits` takes; the first found, empty for none.
+// Never through a link, never another user's.
+QString keptFileOf(int k, const std::function<bool(const QByteArray &)> &fits)
+{
+    const QString first = ArchiveFile::path() + QStringLiteral(".record-%1.sostituito").arg(k);
+    for (int n = 1;; ++n) {
+        const QString name = n > 1 ? first + QLatin1Char('-') + QString::number(n) : first;
+        struct stat st { };
+        if (!io::lstat(QFile::encodeName(name), &st))
+            return QString();
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size != L)
+            continue;
+        FileFailure unopened;
+        const int fd = openRegularFile(name, O_RDONLY, kReplacedKind, FileUse::Read, &unopened);
+        if (fd < 0)
+            continue;
+        QByteArray bytes(L, Qt::Uninitialized);
+        const bool read = io::preadAll(fd, bytes.data(), L, 0) == L;
+        ::close(fd);
+        if (read && fits(bytes))
+            return name;
+    }
+}
+
+// What a record held, kept in the new file `path` before the old record
+// goes back over it: written whole under a temporary name of the archive's
+// (cleared with the archive's lock when a kill leaves it) and given its
+// name only once it is on the disk, never over anything there, so that a
+// file at that name always holds the whole record. Its rights as for
+// writeNewFile(); why it could not be kept (nothing is left at its name),
+// else nothing.
+std::optional<FileFailure> writeKeptFile(const QString &path, const QByteArray &bytes, const FileRights &archive)
+{
+    QByteArray temporary = QFile::encodeName(temporaryPatternFor(ArchiveFile::path()));
+    const int fd = io::makeTemporary(temporary);
+    if (fd < 0)
+        return failedAt(kReplacedKind, path, FileStep::Open, errno);
+    int error = 0;
+    bool rightsUnread = false;
+    if (!takeRightsOf(fd, archive, &rightsUnread))
+        error = errno;
+    if (!error && (!io::writeAll(fd, bytes.constData(), bytes.size()) || !io::fsync(fd)))
+        error = errno;
+    if (!io::close(fd) && !error)
+        error = errno;
+    if (error) {
+        io::unlink(temporary);
+        return FileFailure{kReplacedKind, path, rightsUnread ? FileStep::Read : FileStep::Write, error};
+    }
+    const QByteArray name = QFile::encodeName(path);
+    if (!io::renameNoReplace(temporary, name)) {
+        // Something took its name meanwhile: said as what is in the way.
+        const int refused = errno;
+        io::unlink(temporary);
+        return failedAt(kReplacedKind, path, refused == EEXIST ? FileStep::Open : FileStep::Write, refused);
+    }
+    if (!io::syncFolder(archiveFolder())) {
+        const int unsynced = errno ? errno : EIO;
+        io::unlink(name);
+        return FileFailure{kReplacedKind, path, FileStep::Write, unsynced};
+    }
+    return std::nullopt;
+}
+
 // Puts the old record back over a torn one and removes the journal. Where
 // the archive may not be the file the journal was written for (`known`
 // false), what the record holds (`now`) may be a save made since: it is
 // first kept in a file of its own beside the archive, with the archive's
-// rights, which the user is told of.
+// rights, which the user is told of, whatever fails after it. Where it
+// cannot be kept, the journal stays and the record is left as it is.
 Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now, bool known)
 {
     std::optional<RecordReplaced> replaced;
     if (!known) {
-        const QString keptAs = asideName(ArchiveFile::path(), QStringLiteral("record-%1.sostituito").arg(r.k));
-        if (const auto unwritten = writeNewFile(keptAs, kReplacedKind, now, archive.rights))
-            return {.stop = FileProblem{*unwritten}};
+        // Kept once: what an earlier recovery of this journal, cut short,
+        // kept already is told again rather than kept twice.
+        QString keptAs = keptFileOf(r.k, [&now](const QByteArray &bytes) { return bytes == now; });
+        if (keptAs.isEmpty()) {
+            keptAs = asideName(ArchiveFile::path(), QStringLiteral("record-%1.sostituito").arg(r.k));
+            if (const auto unwritten = writeKeptFile(keptAs, now, archive.rights))
+                return {.stop = FileProblem{*unwritten,
+                                            describeJournalKeptUntilRecordKept(r.k, ArchiveFile::journalPath())},
+                        .toldAtOpening = true};
+        }
         replaced = RecordReplaced{.journal = ArchiveFile::journalPath(), .record = r.k, .kept = keptAs};
     }
     std::optional<FileProblem> why;
@@ -212,9 +311,34 @@ Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now,
     // The archive's own close may be the last word of its write.
     if (!io::close(std::exchange(archive.fd, -1)) && !why)
         why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
-    if (why)
-        return {.stop = why};
-    return {.stop = dropJournal(), .replaced = replaced};
+    if (why) {
+        // Kept but not put back: told now, and again by the next opening,
+        // which finds the journal and puts the record back.
+        if (replaced)
+            replaced->putBack = false;
+        return {.stop = why, .replaced = replaced};
+    }
+    // Told before the journal goes (removeJournalLast()).
+    if (replaced)
+        return {.replaced = replaced, .journalToGo = true};
+    return {.stop = dropJournal()};
+}
+
+// Removes the journal of a record found whole. Where that is the old record
+// and a file of this user's keeps what a recovery of this journal put it
+// back over (one cut short before the journal went: the user may never
+// have been told of it), that file is told again.
+Recovery dropWholeRecord(const std::optional<Journal> &parsed, Holds holds)
+{
+    if (parsed && parsed->current && holds == Holds::Old) {
+        const Journal &r = *parsed;
+        const QString kept =
+            keptFileOf(r.k, [&r](const QByteArray &bytes) { return holdsOf(bytes, r) == Holds::Torn; });
+        if (!kept.isEmpty())
+            return {.replaced = RecordReplaced{.journal = ArchiveFile::journalPath(), .record = r.k, .kept = kept},
+                    .journalToGo = true};
+    }
+    return {.stop = dropJournal()};
 }
 
 } // namespace
@@ -225,6 +349,13 @@ std::optional<FileProblem> dropJournal()
         return journalStuck(errno, QStringLiteral("rimosso"));
     if (!io::syncFolder(archiveFolder()))
         return journalUnwritten(errno);
+    return std::nullopt;
+}
+
+std::optional<FileProblem> removeJournalLast()
+{
+    if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT)
+        return journalStuck(errno, QStringLiteral("rimosso"));
     return std::nullopt;
 }
 
@@ -320,20 +451,7 @@ Judged judgeRecord(int fd, const Journal &r)
         return {.holds = Holds::Unread, .error = errno ? errno : EIO};
     if (got != L)
         return {.holds = Holds::Missing};
-    if (now == r.old)
-        return {.holds = Holds::Old, .now = now};
-    if (!r.current)
-        return {.holds = Holds::Other, .touched = true, .now = now};
-    if (now == r.replacement)
-        return {.holds = Holds::New, .touched = true, .now = now};
-    bool neither = false, touched = false;
-    for (qint64 i = 0; i < L; ++i) {
-        if (now[i] != r.old[i] && now[i] != r.replacement[i])
-            neither = true;
-        else if (now[i] != r.old[i])
-            touched = true;
-    }
-    return {.holds = neither ? Holds::Other : Holds::Torn, .touched = touched, .now = now};
+    return {.holds = holdsOf(now, r), .now = now};
 }
 
 Verdict verdictOn(const JournalFound &journal, const ArchiveFound &archive, const std::optional<Journal> &parsed,
@@ -345,11 +463,12 @@ Verdict verdictOn(const JournalFound &journal, const ArchiveFound &archive, cons
         return {.act = Verdict::Keep, .kept = journal.unusable};
     // A journal no archive can take: one cut short by a save killed while
     // writing it (the archive was never touched) goes; any other, with no
-    // archive or record to put it into, is set aside.
+    // archive to put it into (moved or removed since: the record it names
+    // may be partly written wherever it is now) or damaged, is set aside.
     const auto unused = [&] {
         if (!parsed && cutShort(journal.bytes))
             return Verdict{.act = Verdict::Drop};
-        return Verdict{.act = Verdict::SetAside, .untouched = true};
+        return Verdict{.act = Verdict::SetAside, .found = parsed ? SetAside::Unmatched : SetAside::Damaged};
     };
     if (archive.missing)
         return unused();
@@ -371,15 +490,17 @@ Verdict verdictOn(const JournalFound &journal, const ArchiveFound &archive, cons
         return {.act = Verdict::Keep,
                 .kept = keptUnread(archiveFailure(FileStep::Read, archive.rights.error), torn, true)};
     if (const Distrust distrusted = journalDistrusted(journal.rights, archive.rights))
-        return {.act = Verdict::SetAside, .distrusted = distrusted};
+        return {.act = Verdict::SetAside, .found = SetAside::Distrusted, .distrusted = distrusted};
     if (!parsed)
         return unused();
     if (holds == Holds::Unread)
         return {.act = Verdict::Keep, .kept = keptUnread(archiveFailure(FileStep::Read, judged.error), torn)};
     if (archive.refusal) {
         // Kept for an opening that may write the archive; meanwhile the
-        // record may be left as the interrupted save left it.
-        KeptJournal kept{.why = *archive.refusal, .toldAtOpening = torn.said != TornRecord::Nothing};
+        // record may be left as the interrupted save left it. One found
+        // wholly new proves nothing here: a disk that went read-only after
+        // an error may show what it never wrote.
+        KeptJournal kept{.why = *archive.refusal, .toldAtOpening = holds != Holds::Old};
         if (kept.toldAtOpening)
             kept.why.after = describeJournalKeptUntilWritable(parsed->k, ArchiveFile::journalPath());
         return {.act = Verdict::Keep, .kept = kept};
@@ -387,10 +508,14 @@ Verdict verdictOn(const JournalFound &journal, const ArchiveFound &archive, cons
     // Judged by what the record holds, not by the file's inode alone: a
     // folder copied or moved to another disk keeps its records, not its
     // inodes. A record of neither version, or an archive of another length,
-    // was not left so by this journal's save.
-    if (qint64(archive.st.st_size) != parsed->length || holds == Holds::Other || holds == Holds::Missing)
+    // was not left so by this journal's save: the archive was changed since,
+    // and no record number need say where that save's record is now (a
+    // record removed before it moves it). A journal of earlier versions
+    // knows no new bytes: a record not the old one may be that save's, torn.
+    const bool sameLength = qint64(archive.st.st_size) == parsed->length;
+    if (!sameLength || holds == Holds::Other || holds == Holds::Missing)
         return {.act = Verdict::SetAside,
-                .untouched = holds == Holds::Old || holds == Holds::Missing || !judged.touched};
+                .found = sameLength && !parsed->current ? SetAside::Unmatched : SetAside::ChangedSince};
     if (holds == Holds::Old || holds == Holds::New)
         return {.act = Verdict::Drop};
     return {.act = Verdict::PutBack, .known = sameFileSinceTheSave(archive.st, *parsed, journal.written)};
@@ -415,9 +540,9 @@ Recovery recoverJournal()
     case Verdict::Keep:
         return {.stop = verdict.kept->why, .toldAtOpening = verdict.kept->toldAtOpening};
     case Verdict::SetAside:
-        return setJournalAside(journal.bytes, verdict.distrusted, verdict.untouched);
+        return setJournalAside(journal.bytes, verdict.found, verdict.distrusted);
     case Verdict::Drop:
-        return {.stop = dropJournal()};
+        return dropWholeRecord(parsed, judged.holds);
     case Verdict::PutBack:
         break;
     }

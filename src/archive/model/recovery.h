@@ -70,10 +70,6 @@ enum class Holds {
 
 struct Judged {
     Holds holds = Holds::Unread;
-    // Whether it holds a byte that only the interrupted save wrote there;
-    // a journal of the earlier format knows no new bytes, and proves
-    // nothing untouched but the old record itself.
-    bool touched = false;
     int error = 0;
     QByteArray now = {}; // what it holds
 };
@@ -84,16 +80,14 @@ struct Verdict {
     enum Act {
         NoJournal, // nothing to recover (another user's journal may have been set aside unopened)
         Keep,      // the journal stays where it is: `kept`
-        SetAside,  // renamed aside, never applied: `distrusted` (none: it does not fit), `untouched`
+        SetAside,  // renamed aside, never applied, for what was `found` (`distrusted`: who could write it)
         Drop,      // removed: its record holds one version whole, or it was cut short before the archive was touched
         PutBack,   // the old record goes back; `known`: into the very file it was written for, unchanged since
     };
     Act act = NoJournal;
     std::optional<KeptJournal> kept = std::nullopt;
+    SetAside::Found found = SetAside::Damaged;
     Distrust distrusted = {};
-    // The record it names was read and holds nothing the interrupted save
-    // wrote (or there is no archive, or no such record).
-    bool untouched = false;
     bool known = false;
 };
 Verdict verdictOn(const JournalFound &journal, const ArchiveFound &archive, const std::optional<Journal> &parsed,
@@ -111,6 +105,11 @@ struct Recovery {
     std::optional<SetAside> setAside = std::nullopt;
     std::optional<RecordReplaced> replaced = std::nullopt;
     bool noJournal = false;
+    // The journal is still there, to go as the opening's last file call,
+    // once what was kept aside (`replaced`) is due to be told: whatever
+    // fails or dies before, the next opening finds it and tells it again
+    // (removeJournalLast()).
+    bool journalToGo = false;
 };
 
 // Under the archive's lock: reads the journal, opens the archive, judges
@@ -121,6 +120,12 @@ Recovery recoverJournal();
 // The journal removed, its removal synced into the folder; why not, else
 // nothing.
 std::optional<FileProblem> dropJournal();
+
+// The journal of a recovery done, removed as the last file call of the
+// opening that told what it kept aside: its removal need not reach the disk
+// (a journal that comes back finds its record put back, and what was kept
+// is told again). Why not, else nothing.
+std::optional<FileProblem> removeJournalLast();
 
 // What the recovery did that the user is to be told of, added to `told`
 // when given; at an `opening`, a journal kept for a later one too, once
