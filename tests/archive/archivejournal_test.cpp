@@ -738,6 +738,166 @@ TEST_F(ArchiveJournalTest, TornSaveOnADiskMountedReadOnlyIsToldAsInterrupted)
     ASSERT_TRUE(a.openForChange());
     a.close();
     EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
+    // A record found wholly new proves nothing on a disk that went
+    // read-only after an error: it may show what it never wrote.
+    const QByteArray whollyNew = whole.left(L) + nuovo().bytes() + whole.mid(2 * L);
+    writeProgramFile("Archivio.zlv", whollyNew);
+    writeProgramFile("Archivio.zlv-journal", journalBytes);
+    io::armFault(opening, io::Fault::Error, EROFS);
+    EXPECT_TRUE(a.open());
+    io::disarm();
+    EXPECT_EQ(describeEach(a.notices().kept), said);
+    a.close();
+    ASSERT_TRUE(a.openForChange());
+    a.close();
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), whollyNew);
+    EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath()));
+}
+
+// A torn save whose archive may not be the file the journal was written
+// for, unchanged since (its journal older than a save takes, or the folder
+// moved), while what its record holds cannot be kept aside (an I/O error,
+// a full disk): the journal stays, the record is left as the save left it,
+// and the opening says which record may be partly written and why. With the
+// disk well again, the next opening keeps the record and puts B back.
+TEST_F(ArchiveJournalTest, RecordThatCannotBeKeptAsideIsSaidAtTheOpening)
+{
+    const int record = recordWrite();
+    ASSERT_GT(record, 0);
+    const QString kept = programFile("Archivio.zlv.record-2.sostituito");
+    const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
+    // Its content written three minutes before the archive last changed.
+    auto olderThanASave = [&] {
+        struct stat st { };
+        ASSERT_EQ(::stat(archiveName.constData(), &st), 0);
+        const timespec times[2] = {st.st_ctim, {st.st_ctim.tv_sec - 180, st.st_ctim.tv_nsec}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ArchiveFile::journalPath()).constData(), times, 0), 0);
+    };
+    auto moved = [&] {
+        writeProgramFile("altro", readProgramFile("Archivio.zlv"));
+        ASSERT_EQ(std::rename(QFile::encodeName(programFile("altro")).constData(), archiveName.constData()), 0);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> make;
+        int error;
+        QString reason;
+    } cases[] = {
+        {"journal older than a save takes, an I/O error", olderThanASave, EIO,
+         " non può essere scritto: il disco ha segnalato un errore di scrittura."},
+        {"folder moved, a full disk", moved, ENOSPC,
+         " non può essere scritto: non c'è spazio sufficiente sul disco. Liberare spazio e riprovare."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolder();
+        writeArchive({"A", "B", "C"});
+        tearSave(record);
+        c.make();
+        const QByteArray torn = readProgramFile("Archivio.zlv");
+        const QByteArray journal = readProgramFile("Archivio.zlv-journal");
+        // The write of the kept record, as a recovery that can keep it makes it.
+        int write = 0;
+        {
+            ArchiveFile a;
+            io::startTrace();
+            ASSERT_TRUE(a.open());
+            io::stopTrace();
+            const auto &t = io::trace();
+            for (size_t i = 0; i < t.size() && !write; ++i)
+                if (t[i].call == io::Call::Write)
+                    write = int(i) + 1;
+            ASSERT_GT(write, 0);
+            ASSERT_EQ(a.notices().replaced.size(), 1);
+        }
+        // The same archive file again, as the torn save left it.
+        QFile::remove(kept);
+        {
+            QFile f(ArchiveFile::path());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_EQ(f.write(torn), torn.size());
+        }
+        writeProgramFile("Archivio.zlv-journal", journal);
+        c.make();
+        const QString said = theFile("file del record sostituito", kept) + c.reason
+            + " Un salvataggio dell'archivio è stato interrotto: il record 2 dell'archivio, che il file di recupero "
+              "indica, potrebbe esserne rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo. "
+              "Prima di riportarlo com'era, quanto contiene ora, che potrebbe essere un salvataggio successivo, va "
+              "conservato in un file a parte: il file di recupero "
+            + QDir::toNativeSeparators(ArchiveFile::journalPath())
+            + " è stato conservato e sarà applicato quando sarà possibile. Fino ad allora l'archivio si può "
+              "consultare ma non modificare.";
+        {
+            ArchiveFile a;
+            io::armFault(write, io::Fault::Error, c.error);
+            const bool opened = a.open();
+            io::disarm();
+            ASSERT_TRUE(opened) << (a.failure() ? describe(*a.failure()).toStdString() : std::string());
+            ASSERT_TRUE(a.failure());
+            EXPECT_EQ(describe(*a.failure()), said);
+            EXPECT_EQ(describeEach(a.notices().kept), said);
+            EXPECT_TRUE(a.notices().replaced.isEmpty());
+            EXPECT_EQ(a.read(2)->field(F::Surname), "NUOVO");
+        }
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), torn);
+        EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", "Archivio.zlv-journal"}));
+        {
+            ArchiveFile a;
+            ASSERT_TRUE(a.openForChange());
+            EXPECT_EQ(a.notices().replaced.size(), 1);
+        }
+        EXPECT_EQ(surnames(), (QStringList{"A", "B", "C"}));
+        EXPECT_EQ(readProgramFile("Archivio.zlv.record-2.sostituito"), torn.mid(L, L));
+    }
+}
+
+// The record put back in silence only into the very file the journal was
+// written for, changed last within the two minutes a save takes at most
+// after the journal; later than that, what it holds is kept aside first.
+TEST_F(ArchiveJournalTest, RecordIsPutBackInSilenceOnlyWithinTheTimeASaveTakes)
+{
+    const int record = recordWrite();
+    ASSERT_GT(record, 0);
+    const struct {
+        int seconds; // from the journal's content to the archive's last change
+        bool keptAside;
+    } cases[] = {{0, false}, {119, false}, {121, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seconds);
+        emptyFolder();
+        const QByteArray whole = writeArchive({"A", "B", "C"});
+        tearSave(record);
+        struct stat st { };
+        ASSERT_EQ(::stat(QFile::encodeName(ArchiveFile::path()).constData(), &st), 0);
+        const timespec times[2] = {st.st_ctim, {st.st_ctim.tv_sec - c.seconds, st.st_ctim.tv_nsec}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ArchiveFile::journalPath()).constData(), times, 0), 0);
+        ArchiveFile a;
+        ASSERT_TRUE(a.open());
+        a.close();
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
+        EXPECT_EQ(a.notices().replaced.size(), c.keptAside ? 1 : 0);
+        EXPECT_EQ(folder(),
+                  c.keptAside ? QStringList({"Archivio.zlv", "Archivio.zlv.record-2.sostituito"})
+                              : QStringList{"Archivio.zlv"});
+    }
+}
+
+// A folder in place of the archive beside a journal: said as what is in the
+// way when a change is tried, never as a journal kept for a disk to mend.
+TEST_F(ArchiveJournalTest, FolderInPlaceOfTheArchiveBesideAJournalIsNamed)
+{
+    const QByteArray journal = deadSaveJournal();
+    QFile::remove(ArchiveFile::path());
+    ASSERT_TRUE(QDir().mkdir(ArchiveFile::path()));
+    ArchiveFile a;
+    EXPECT_FALSE(a.open());
+    EXPECT_TRUE(a.notices().kept.isEmpty()) << describeEach(a.notices().kept).toStdString();
+    ASSERT_TRUE(a.failure());
+    EXPECT_EQ(describe(*a.failure()),
+              "Al posto del file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
+                  + " c'è una cartella: eliminarla o rinominarla e riprovare.");
+    EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journal);
+    QDir(ArchiveFile::path()).removeRecursively();
 }
 
 // Another user's journal in a folder where only owners may rename or remove

@@ -166,10 +166,10 @@ bool ArchiveFile::openForChange()
         // What the recovery kept aside is told with this opening: its
         // journal goes last.
         if (!failure_ && openFile(false, true)) {
-            if (recovery.journalToGo)
-                failure_ = removeJournalLast();
-            if (!failure_)
+            std::optional<FileProblem> stuck = recovery.journalToGo ? removeJournalLast() : std::nullopt;
+            if (!stuck)
                 return true;
+            failure_ = std::move(stuck);
         }
     }
     close();

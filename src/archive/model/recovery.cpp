@@ -551,8 +551,9 @@ Recovery recoverJournal()
 
 void noteRecovered(const Recovery &recovery, ArchiveNotices *told, bool opening)
 {
+    // A journal gone (or none there): the next one kept is news.
     ToldInThisRun &memory = ToldInThisRun::instance();
-    if (recovery.noJournal)
+    if (recovery.noJournal || !recovery.stop)
         memory.journalGone();
     if (!told)
         return;
