@@ -25,6 +25,11 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
             + QStringLiteral(", non un file: eliminarlo e riprovare.");
     if (reached && seen.folder)
         return inPlace + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare.");
+    // A socket is what a program listens on, neither a pipe nor a device.
+    if (reached && S_ISSOCK(seen.mode))
+        return inPlace
+            + QStringLiteral(" c'è un socket (il punto di collegamento di un altro programma), non un file: eliminarlo "
+                             "o rinominarlo e riprovare.");
     if (reached && !seen.regular)
         return inPlace
             + QStringLiteral(

@@ -19,12 +19,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <linux/fs.h>
 #include <memory>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace zp {
@@ -1444,22 +1447,50 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
     }
 }
 
-// A pipe in place of the archive: nothing waits on it, the message names it.
-TEST_F(ArchiveJournalTest, PipeInPlaceOfTheArchiveIsRefusedWithoutWaiting)
+// A pipe or a socket in place of the archive: nothing waits on it, the
+// message names it as what it is.
+TEST_F(ArchiveJournalTest, PipeOrSocketInPlaceOfTheArchiveIsRefusedWithoutWaiting)
 {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(ArchiveFile::path()).constData(), 0666), 0);
-    ArchiveWindow *w = open();
-    trigger(w, "mnuPrimo");
-    EXPECT_EQ(fake.lastText(),
-              "Impossibile leggere l'archivio.\r\n\r\nAl posto del file di archivio "
-                  + QDir::toNativeSeparators(ArchiveFile::path())
-                  + " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o "
-                    "rinominarlo e riprovare.");
-    EXPECT_FALSE(ArchiveFile::length());
-    w->setBoxText(F::Surname, "Rossi");
-    trigger(w, "mnuSalva");
-    EXPECT_TRUE(fake.lastText().endsWith("eliminarlo o rinominarlo e riprovare.")) << fake.lastText().toStdString();
-    EXPECT_TRUE(QFileInfo(ArchiveFile::path()).exists() && !QFileInfo(ArchiveFile::path()).isFile());
+    const QByteArray name = QFile::encodeName(ArchiveFile::path());
+    const struct {
+        const char *what;
+        std::function<bool()> plant;
+        QString said;
+    } cases[] = {
+        {"pipe", [&] { return ::mkfifo(name.constData(), 0666) == 0; },
+         " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o rinominarlo e riprovare."},
+        {"socket",
+         [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un at{};
+             at.sun_family = AF_UNIX;
+             if (fd < 0 || size_t(name.size()) >= sizeof at.sun_path)
+                 return false;
+             std::memcpy(at.sun_path, name.constData(), size_t(name.size()));
+             const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&at), sizeof at) == 0;
+             ::close(fd);
+             return bound;
+         },
+         " c'è un socket (il punto di collegamento di un altro programma), non un file: eliminarlo o rinominarlo e "
+         "riprovare."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ArchiveFile::path());
+        ASSERT_TRUE(c.plant());
+        ArchiveWindow *w = open();
+        trigger(w, "mnuPrimo");
+        EXPECT_EQ(fake.lastText(),
+                  "Impossibile leggere l'archivio.\r\n\r\nAl posto del file di archivio "
+                      + QDir::toNativeSeparators(ArchiveFile::path()) + c.said);
+        EXPECT_FALSE(ArchiveFile::length());
+        w->setBoxText(F::Surname, "Rossi");
+        trigger(w, "mnuSalva");
+        EXPECT_TRUE(fake.lastText().endsWith(c.said)) << fake.lastText().toStdString();
+        EXPECT_TRUE(QFileInfo(ArchiveFile::path()).exists() && !QFileInfo(ArchiveFile::path()).isFile());
+        w->close();
+        settle();
+    }
 }
 
 // A save over a record whose journal is removed and whose folder's sync then
