@@ -36,6 +36,18 @@ int openNoting(const QString &path, int flags, const QString &kind, FileUse use,
     return fd;
 }
 
+int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool *rightsUnread)
+{
+    int error = 0;
+    if (!takeRightsOf(fd, archive, rightsUnread))
+        error = errno;
+    if (!error && (!io::writeAll(fd, bytes.constData(), bytes.size()) || !io::fsync(fd)))
+        error = errno;
+    if (!io::close(fd) && !error)
+        error = errno;
+    return error;
+}
+
 std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind, const QByteArray &bytes,
                                         const FileRights &archive)
 {
@@ -43,14 +55,8 @@ std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind
     const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0)
         return failedAt(kind, path, FileStep::Open, errno);
-    int error = 0;
     bool rightsUnread = false;
-    if (!takeRightsOf(fd, archive, &rightsUnread))
-        error = errno;
-    if (!error && (!io::writeAll(fd, bytes.constData(), bytes.size()) || !io::fsync(fd)))
-        error = errno;
-    if (!io::close(fd) && !error)
-        error = errno;
+    int error = fillNewFile(fd, bytes, archive, &rightsUnread);
     if (!error && !io::syncFolder(archiveFolder()))
         error = errno;
     if (!error)

@@ -33,6 +33,13 @@ QString archiveFolder();
 int openNoting(const QString &path, int flags, const QString &kind, FileUse use, std::optional<FileProblem> *why,
                Creation *created = nullptr);
 
+// Gives the new file `fd`, made for its owner alone, the rights of the
+// archive (`archive`) as far as they let nobody read or write it who may
+// not read or write the archive, then `bytes`, synced, and closes it. The
+// errno of the step that failed, 0 for none; `rightsUnread` says whether
+// it was a read of its rights.
+int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool *rightsUnread);
+
 // `bytes` in the new file `path` (`kind`), never through a link, never over
 // anything already there: the recovery has cleared the way under the same
 // lock. Made for its owner alone and given the rights of the archive

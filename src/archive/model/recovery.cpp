@@ -256,15 +256,8 @@ std::optional<FileFailure> writeKeptFile(const QString &path, const QByteArray &
     const int fd = io::makeTemporary(temporary);
     if (fd < 0)
         return failedAt(kReplacedKind, path, FileStep::Open, errno);
-    int error = 0;
     bool rightsUnread = false;
-    if (!takeRightsOf(fd, archive, &rightsUnread))
-        error = errno;
-    if (!error && (!io::writeAll(fd, bytes.constData(), bytes.size()) || !io::fsync(fd)))
-        error = errno;
-    if (!io::close(fd) && !error)
-        error = errno;
-    if (error) {
+    if (const int error = fillNewFile(fd, bytes, archive, &rightsUnread)) {
         io::unlink(temporary);
         return FileFailure{kReplacedKind, path, rightsUnread ? FileStep::Read : FileStep::Write, error};
     }
