@@ -305,7 +305,8 @@ std::pair<QByteArray, QByteArray> tornThenCopied(const std::function<void()> &wr
 // or the process is killed there. Nothing is lost, nothing kept untold.
 TEST_F(ArchiveDurabilityTest, RecordKeptAsideIsToldWhateverFailsOrDiesBeforeItsJournalGoes)
 {
-    const auto [torn, journal] = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
+    const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
+    const QByteArray torn = left.first, journal = left.second;
     ASSERT_FALSE(journal.isEmpty());
     const QByteArray held = torn.mid(kArchiveRecordLength, kArchiveRecordLength);
     // The archive copied in anew beside the journal: another inode.
