@@ -4,16 +4,25 @@
 #include "platform/fileproblem.h"
 #include "platform/services.h"
 
+#include <QStringList>
+
 namespace zp {
 
 void tellArchiveNotices(const ArchiveNotices &notices)
 {
     if (const QString notice = describeEach(notices.setAside); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
-    if (const QString notice = describeEach(notices.replaced); !notice.isEmpty())
+    QList<RecordReplaced> putBack, notYet;
+    for (const RecordReplaced &replaced : notices.replaced)
+        (replaced.putBack ? putBack : notYet).append(replaced);
+    if (const QString notice = describeEach(putBack); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero applicato"), notice);
-    if (const QString notice = ArchiveFile::takeKeptNotice(); !notice.isEmpty())
-        exclamation(QStringLiteral("Zelvano Pro - Salvataggio interrotto"), notice);
+    // A record kept aside but not yet put back: the save is still to be undone.
+    QStringList interrupted{describeEach(notYet), describeEach(notices.kept)};
+    interrupted.removeAll(QString());
+    if (!interrupted.isEmpty())
+        exclamation(QStringLiteral("Zelvano Pro - Salvataggio interrotto"),
+                    interrupted.join(QStringLiteral("\r\n\r\n")));
     if (const QString notice = describeEach(notices.notShared); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di archivio"), notice);
 }

@@ -10,9 +10,8 @@ struct FileProblem;
 
 // Shows the notice of every journal an opening set aside (`notices`, each
 // by the name it was kept under), of every record it put back whose bytes
-// were kept aside, of a journal kept for a later opening (since the last
-// call), then that of an archive or lock file made unshared; nothing when
-// there was none.
+// were kept aside, of a journal kept for a later opening, then that of an
+// archive or lock file made unshared; nothing when there was none.
 void tellArchiveNotices(const ArchiveNotices &notices);
 
 // The archive could not be read (`why`): said as such, never as an archive

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace zp {
 namespace {
@@ -96,6 +97,21 @@ QString sizes(const BackupOperation &op, qint64 length)
     if (op.countsRecords)
         s += QStringLiteral("; totale record: ") + number(BackupFiles::recordCount(length));
     return s;
+}
+
+// What is at a file's name (`seen`) when it is no file, in words ("una
+// cartella"); empty for a file, or for nothing there.
+QString noFileThere(const FileSeen &seen)
+{
+    if (seen.link)
+        return QStringLiteral("un collegamento");
+    if (!seen.reached || seen.regular)
+        return QString();
+    if (seen.folder)
+        return QStringLiteral("una cartella");
+    if (S_ISSOCK(seen.mode))
+        return QStringLiteral("un socket");
+    return QStringLiteral("un file speciale (una pipe o un dispositivo)");
 }
 
 class WaitCursor
@@ -200,8 +216,15 @@ QString BackupOperation::restoreSummary(const QString &copyPath) const
     if (countsRecords)
         BackupFiles::openArchiveInUse(inUsePath());
     // Sizes that cannot be read are not shown as 0: the summary goes without.
-    const std::optional<qint64> current = BackupFiles::length(inUsePath());
+    std::optional<FileFailure> unread;
+    const std::optional<qint64> current = BackupFiles::length(inUsePath(), &unread);
     const std::optional<qint64> copy = BackupFiles::length(copyPath);
+    // No file in use, but something else at its name: said as what it is.
+    if (const QString there = unread ? noFileThere(unread->seen) : QString(); !there.isEmpty())
+        return QStringLiteral("Si è scelto di ripristinare il file ") + shownName
+            + QStringLiteral(", al cui posto ora c'è ") + there + QStringLiteral(", con la copia di sicurezza")
+            + (copy ? QStringLiteral(" (") + sizes(*this, *copy) + QLatin1Char(')') : QString())
+            + QStringLiteral(" presente nel seguente percorso:");
     if (!current || !copy)
         return restoreSummaryWithoutSizes();
     return QStringLiteral("Si è scelto di sovrascrivere il file ") + shownName + QStringLiteral(" corrente (")
@@ -359,9 +382,12 @@ bool BackupOperation::carryOut(const QString &selection) const
     // A journal that did not belong to the archive was set aside: said once.
     if (const QString notice = describeEach(told.setAside); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
-    // So is a record put back whose bytes were kept aside.
-    if (const QString notice = describeEach(told.replaced); !notice.isEmpty())
-        exclamation(QStringLiteral("Zelvano Pro - File di recupero applicato"), notice);
+    // So is a record put back whose bytes were kept aside, or kept aside
+    // and not yet put back.
+    for (const RecordReplaced &replaced : told.replaced)
+        exclamation(replaced.putBack ? QStringLiteral("Zelvano Pro - File di recupero applicato")
+                                     : QStringLiteral("Zelvano Pro - Salvataggio interrotto"),
+                    describe(replaced));
     if (!lockProblem.isEmpty()) {
         // Something is in the way: say which and why.
         exclamation(failureTitle(), headline + paragraphBreak() + lockProblem);

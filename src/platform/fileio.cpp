@@ -386,6 +386,21 @@ bool rename(const QByteArray &from, const QByteArray &to)
     return step(Call::Rename, -1, to) == Verdict::Go && std::rename(from.constData(), to.constData()) == 0;
 }
 
+bool renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    if (step(Call::Rename, -1, to) != Verdict::Go)
+        return false;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A disk that cannot rename so: a second name, then the first removed.
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
 bool close(int fd)
 {
     // The descriptor goes whatever happens: an injected failure only

@@ -62,6 +62,10 @@ std::optional<QByteArray> accessListAt(const QByteArray &path);
 // Gives the file exactly that access list; an empty one removes any it has.
 bool setAccessList(int fd, const QByteArray &list);
 bool rename(const QByteArray &from, const QByteArray &to);
+// The same, only where nothing has the name `to` (nothing there is ever
+// replaced): false with errno EEXIST where something has. Counted as a
+// rename.
+bool renameNoReplace(const QByteArray &from, const QByteArray &to);
 // Closes the descriptor in any case; false when the close reported an error.
 bool close(int fd);
 bool unlink(const QByteArray &path);

@@ -25,6 +25,11 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
             + QStringLiteral(", non un file: eliminarlo e riprovare.");
     if (reached && seen.folder)
         return inPlace + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare.");
+    // A socket is what a program listens on, neither a pipe nor a device.
+    if (reached && S_ISSOCK(seen.mode))
+        return inPlace
+            + QStringLiteral(" c'è un socket (il punto di collegamento di un altro programma), non un file: eliminarlo "
+                             "o rinominarlo e riprovare.");
     if (reached && !seen.regular)
         return inPlace
             + QStringLiteral(
@@ -301,27 +306,7 @@ QString describe(const FileProblem &problem)
                       .arg(f.limit)
                 + QStringLiteral(" Il file è rimasto com'era.");
         }
-        QString operator()(const OthersJournal &f) const
-        {
-            // Never a save: nothing to apply, only a file to remove.
-            if (f.notASave)
-                return theFile(f.kind, f.path) + QStringLiteral(" appartiene all'utente ") + f.seen.nameOwnerName
-                    + QStringLiteral(", che non può modificare l'archivio: non è stato lasciato da un salvataggio "
-                                     "dell'archivio e non può essere applicato. Finché resta, l'archivio si può "
-                                     "consultare ma non modificare, e questo utente non può eliminarlo. ")
-                    + askOwnerOrFolderOwner(f.seen, QStringLiteral(" di eliminarlo"));
-            return theFile(f.kind, f.path) + QStringLiteral(" appartiene all'utente ") + f.seen.nameOwnerName
-                + QStringLiteral(" e non può essere ") + f.what
-                + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. ")
-                + (f.unread ? QStringLiteral("Chiedere all'utente ") + f.seen.nameOwnerName
-                           + QStringLiteral(" di aprire l'archivio con Zelvano Pro e riprovare.")
-                           + (f.owner == 0 ? QString()
-                                           : QStringLiteral(" Il file può contenere la sola copia di un record di un "
-                                                            "salvataggio interrotto: prima di eliminarlo, "
-                                                            "l'amministratore del sistema può aprire l'archivio con "
-                                                            "Zelvano Pro, che lo applica o lo mette da parte."))
-                            : askOwnerOrFolderOwner(f.seen, QStringLiteral(" di aprire l'archivio con Zelvano Pro")));
-        }
+        QString operator()(const ModuleProblem &f) const { return f.told(); }
     };
     const QString said = std::visit(Said(), problem.why);
     return problem.after.isEmpty() ? said : said + QLatin1Char(' ') + problem.after;
@@ -525,144 +510,6 @@ QString describeNotShared(const QString &kind, const QString &path, int error)
 QString describe(const NotShared &notice)
 {
     return describeNotShared(notice.kind, notice.path, notice.error);
-}
-
-QString describeTorn(int record)
-{
-    return QStringLiteral("Un salvataggio dell'archivio è stato interrotto: ")
-        + (record ? QStringLiteral("il record %1 dell'archivio, che il file di recupero indica, potrebbe esserne "
-                                   "rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo.")
-                        .arg(record)
-                  : QStringLiteral("un record dell'archivio potrebbe esserne rimasto modificato in parte."));
-}
-
-QString describeJournalKeptUnread(const QString &journal, bool rights, std::optional<int> torn)
-{
-    const QString record = !torn ? QString()
-        : *torn ? QStringLiteral("il record %1 dell'archivio potrebbe restare modificato in parte e ").arg(*torn)
-                : QStringLiteral("un record dell'archivio potrebbe restare modificato in parte e ");
-    return (rights ? QStringLiteral("Non è stato possibile leggerne i permessi, che decidono se il file di recupero "
-                                    "può essere applicato. ")
-                   : QString())
-        + QStringLiteral("Un salvataggio interrotto ha lasciato il file di recupero ")
-        + QDir::toNativeSeparators(journal)
-        + QStringLiteral(", che è stato conservato: finché non può essere applicato, ") + record
-        + QStringLiteral("l'archivio si può consultare ma non modificare. Riprovare più tardi; se il problema "
-                         "persiste, verificare il disco.");
-}
-
-QString describe(const RecordReplaced &notice)
-{
-    return QStringLiteral("Un salvataggio interrotto aveva lasciato il file di recupero ")
-        + QDir::toNativeSeparators(notice.journal)
-        + QStringLiteral(" per il record %1 dell'archivio, ma l'archivio potrebbe non essere più il file per cui era "
-                         "stato scritto (copiato, spostato o modificato dopo l'interruzione), e il record potrebbe "
-                         "contenere un salvataggio successivo. Il record %1 è stato riportato com'era prima del "
-                         "salvataggio interrotto; quanto conteneva è stato conservato nel file ")
-              .arg(notice.record)
-        + QDir::toNativeSeparators(notice.kept)
-        + QStringLiteral(", che contiene quel solo record nel formato dell'archivio. Controllare il record %1 prima "
-                         "di modificarlo di nuovo.")
-              .arg(notice.record);
-}
-
-QString describeJournalKeptUntilWritable(int record, const QString &journal)
-{
-    return describeTorn(record) + QStringLiteral(" Il file di recupero ") + QDir::toNativeSeparators(journal)
-        + QStringLiteral(" è stato conservato: sarà applicato quando l'archivio si potrà modificare.");
-}
-
-QString describe(const SetAside &notice)
-{
-    // Not applied, it still tells of a save that was interrupted, and may
-    // have left part of its record in the file.
-    const QString torn = describeTorn(notice.record);
-    const QString kept =
-        QStringLiteral("Il file è stato conservato come ") + QDir::toNativeSeparators(notice.aside) + QLatin1Char('.');
-    switch (notice.found) {
-    case SetAside::Distrusted:
-        return describeDistrusted(notice, torn);
-    case SetAside::Foreign:
-        // Whole, but not this file's: the file is as it was.
-        return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
-                              "all'archivio: non è stato applicato e l'archivio è rimasto com'era. ")
-            + kept;
-    case SetAside::Unmatched:
-        return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
-                              "all'archivio, che non è stato applicato. ")
-            + torn + QLatin1Char(' ') + kept;
-    case SetAside::Damaged:
-        break;
-    case SetAside::NotASave:
-        return theFile(notice.kind, notice.path) + QStringLiteral(" appartiene all'utente ") + notice.writerName
-            + QStringLiteral(", che non può modificare il ") + notice.targetKind + QLatin1Char(' ')
-            + QDir::toNativeSeparators(notice.target)
-            + QStringLiteral(": non è stato lasciato da un salvataggio dell'archivio e non è stato applicato. ") + kept
-            + QStringLiteral(" Questo utente o l'utente ") + notice.writerName + QStringLiteral(" possono eliminarlo.");
-    }
-    return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero danneggiato, che non è stato "
-                          "applicato. ")
-        + torn + QLatin1Char(' ') + kept;
-}
-
-QString describeDistrusted(const SetAside &notice, const QString &state)
-{
-    const Distrust &why = notice.why;
-    const QString &writer = notice.writerName;
-    const QString &denied = notice.deniedName;
-    const QString other =
-        QStringLiteral("il ") + notice.targetKind + QLatin1Char(' ') + QDir::toNativeSeparators(notice.target);
-    QString because;
-    switch (why.reason) {
-    case Distrust::None:
-        return QString();
-    case Distrust::Unread:
-    case Distrust::OtherUnread:
-        because = (why.reason == Distrust::Unread ? QStringLiteral("i suoi permessi")
-                                                  : QStringLiteral("i permessi del") + other.mid(2))
-            + QStringLiteral(" non possono essere letti (") + readReason(why.error)
-            + QStringLiteral("), e non si può sapere chi poteva modificarlo");
-        break;
-    case Distrust::WriterBeyond: {
-        // Who could write it, and exactly what of the other file denies them.
-        QString deniedWhat;
-        switch (why.denied.kind) {
-        case Writer::User:
-            deniedWhat = QStringLiteral("l'utente ") + denied + QStringLiteral(" non può modificare ") + other;
-            break;
-        case Writer::Group:
-            deniedWhat = other + QStringLiteral(" non concede la modifica al gruppo ") + denied;
-            break;
-        case Writer::Everyone:
-        case Writer::AllBut:
-            deniedWhat = other + QStringLiteral(" non concede la modifica a ogni utente");
-            break;
-        }
-        switch (why.writer.kind) {
-        case Writer::User:
-            // The user is who the other file denies.
-            because = QStringLiteral("l'utente ") + writer + QStringLiteral(" può modificarlo ma non può modificare ")
-                + other;
-            break;
-        case Writer::Group:
-            because = QStringLiteral("gli utenti del gruppo ") + writer + QStringLiteral(" possono modificarlo, ma ")
-                + deniedWhat;
-            break;
-        case Writer::Everyone:
-            because = QStringLiteral("tutti gli utenti possono modificarlo, ma ") + deniedWhat;
-            break;
-        case Writer::AllBut:
-            because = QStringLiteral("gli utenti che non fanno parte del gruppo ") + writer
-                + QStringLiteral(" possono modificarlo, ma ") + deniedWhat;
-            break;
-        }
-        break;
-    }
-    }
-    return theFile(notice.kind, notice.path) + QStringLiteral(" non è stato applicato: ") + because
-        + QStringLiteral(". ") + (state.isEmpty() ? QString() : state + QLatin1Char(' ')) + QStringLiteral("Il ")
-        + notice.kind + QStringLiteral(" è stato conservato come ") + QDir::toNativeSeparators(notice.aside)
-        + QLatin1Char('.');
 }
 
 } // namespace zp

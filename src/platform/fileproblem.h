@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace zp {
@@ -148,22 +150,22 @@ struct GrowthRefused {
     qint64 limit = 0;
 };
 
-// Another user's journal `path` (`kind`) of the archive, which this user
-// could not handle as it had to (`what` it could not be: "letto", ...): it
-// stays until that user opens the archive, and keeps the archive from
-// changes meanwhile. `seen`: what was at its name (its owner's name, the
-// folder's owner). One this user could not even read (`unread`) may hold
-// the only copy of a record a save cut short: nobody is asked to remove it.
-// One whose owner may not write the archive (`notASave`) was never made by
-// a save of it: its owner, or the folder's, is asked to remove it.
-struct OthersJournal {
-    QString kind;
-    QString path;
-    uid_t owner = 0;
-    QString what;
-    FileSeen seen = {};
-    bool unread = false;
-    bool notASave = false;
+// A problem of a file that a module above this layer tells in its own
+// words (the archive's journal of another user), carried as a value as the
+// others are: a `T` of that module, told by its describe(const T &).
+class ModuleProblem
+{
+public:
+    template <typename T>
+    explicit ModuleProblem(T value)
+        : value_(std::make_shared<const T>(std::move(value)))
+        , told_([](const void *v) { return describe(*static_cast<const T *>(v)); })
+    { }
+    QString told() const { return told_(value_.get()); }
+
+private:
+    std::shared_ptr<const void> value_;
+    QString (*told_)(const void *);
 };
 
 // Why a change of one of the program's files failed, carried as it is
@@ -171,7 +173,7 @@ struct OthersJournal {
 // `after`, the sentence that says what became of the file (empty for
 // none).
 struct FileProblem {
-    std::variant<FileFailure, LockFailure, RightsFailure, GrowthRefused, OthersJournal> why;
+    std::variant<FileFailure, LockFailure, RightsFailure, GrowthRefused, ModuleProblem> why;
     QString after = QString();
 };
 QString describe(const FileProblem &problem);
@@ -231,58 +233,5 @@ QString askOwnerOrAdministrator(uid_t owner, const QString &ownerName);
 // The sentence for a new file that was to replace a file (or, with no
 // file there, to be made there) and could not have the rights it needed.
 QString describeRightsProblem(const RightsFailure &failure);
-
-// What a save interrupted over record `record` (0: not known) may have
-// left in the archive.
-QString describeTorn(int record);
-
-// A journal `journal` kept because a read during the recovery failed
-// (`rights`: a read of the rights that decide whether it may be applied):
-// what became of it and of the archive meanwhile, and of `torn`, the
-// record it may have left partly written meanwhile (0: one not known;
-// none: nothing to say of a record).
-QString describeJournalKeptUnread(const QString &journal, bool rights, std::optional<int> torn = std::nullopt);
-
-// A journal `journal` of a save interrupted over record `record`, kept
-// because the archive may not be written now.
-QString describeJournalKeptUntilWritable(int record, const QString &journal);
-
-// A journal `journal` put back over record `record` of the archive, which
-// may not have been the very file it was written for: the record may have
-// held a save made since, and what it held was kept as `kept` first.
-struct RecordReplaced {
-    QString journal;
-    int record = 0;
-    QString kept;
-};
-QString describe(const RecordReplaced &notice);
-
-// A journal `path` (`kind`) of the file `target` (`targetKind`) that was
-// kept as `aside` instead of being applied, for what was found: someone
-// could write it who may not write the target (`why`), it was whole but
-// did not fit the target and its record was read and holds none of it
-// (another file's, or its record written over since: the target is as it
-// was), it was whole but did not fit and its record may hold part of it,
-// or it was damaged; or (NotASave), another user's (`writerName`) who may
-// not write the target, it was never made by a save of it. `record`, the
-// record it names (0 for none), may have been left partly written.
-struct SetAside {
-    enum Found { Distrusted, Foreign, Unmatched, Damaged, NotASave };
-    Found found = Damaged;
-    QString kind;
-    QString path;
-    QString targetKind;
-    QString target;
-    QString aside;
-    Distrust why = {};
-    int record = 0;
-    QString writerName = QString();
-    QString deniedName = QString();
-};
-QString describe(const SetAside &notice);
-// The sentence for one set aside as not trusted (`notice.why`): `state`, a
-// sentence, says what may have become of the target meanwhile; empty for a
-// notice that distrusts nothing.
-QString describeDistrusted(const SetAside &notice, const QString &state);
 
 } // namespace zp

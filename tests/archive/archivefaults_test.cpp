@@ -333,8 +333,9 @@ TEST_F(ArchiveFaultsTest, SaveOnADiskMountedReadOnlySaysSo)
     }
     ArchiveFile a;
     io::armFault(opening, io::Fault::Error, EROFS);
-    ASSERT_TRUE(a.openForChange());
+    const bool opened = a.openForChange();
     io::disarm();
+    ASSERT_TRUE(opened) << (a.failure() ? describe(*a.failure()).toStdString() : "");
     EXPECT_EQ(a.read(1)->field(F::Surname), "A");
     const SaveOutcome saved = a.write(1, person("NUOVO"));
     ASSERT_TRUE(saved.failure);

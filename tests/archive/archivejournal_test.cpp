@@ -19,12 +19,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <linux/fs.h>
 #include <memory>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace zp {
@@ -186,8 +189,10 @@ protected:
 // Where it may not be the very file, unchanged since (a copy, a disk mounted
 // again), the record may hold a later save made of the same bytes: what it
 // held is kept in a file the notice names before the old record goes back.
-// Any other journal is renamed aside and the archive is left as it is, said
-// to be as it was only where the record holds nothing that save wrote.
+// Any other journal is renamed aside and the archive is left as it is: one
+// changed since (another length, its record written over) is said to be
+// so, with the person whose record that save was writing, never by a record
+// number, which a record removed before it changes.
 TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
 {
     const QByteArray journal = deadSaveJournal();
@@ -208,6 +213,13 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
     older = closed(older);
     const QString aside = "Archivio.zlv-journal.non-applicato";
     const QString kept = "Archivio.zlv.record-2.sostituito";
+    const QString changedSince =
+        "Un salvataggio interrotto ha lasciato un file di recupero che non è stato applicato: l'archivio è stato "
+        "modificato dopo l'interruzione, e il numero del record che il salvataggio stava scrivendo potrebbe essere "
+        "cambiato. Il salvataggio stava scrivendo la scheda di \"B NB\", salvata come \"NUOVO\": la scheda di "
+        "questa persona nell'archivio potrebbe esserne rimasta modificata in parte. Controllarla prima di "
+        "modificarla di nuovo. Il file è stato conservato come "
+        + QDir::toNativeSeparators(programFile(aside)) + ".";
     auto inPlace = [&](const QByteArray &bytes) {
         // The same file, written over where it lies.
         return [this, bytes] {
@@ -236,10 +248,10 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
         };
     };
     enum Outcome {
-        Applied,  // silently: the record as the journal's save found it, or kept as that save left it whole
-        Replaced, // applied, what the record held kept in a file the notice names
-        AsItWas,  // set aside, the archive said to be as it was
-        MayBeTorn // set aside, record 2 said to be maybe partly written
+        Applied,      // silently: the record as the journal's save found it, or kept as that save left it whole
+        Replaced,     // applied, what the record held kept in a file the notice names
+        ChangedSince, // set aside, the archive said to be changed since, B's record saved as NUOVO maybe torn
+        MayBeTorn     // set aside, record 2 said to be maybe partly written
     };
     const struct {
         const char *what;
@@ -275,21 +287,37 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
          Replaced,
          laterSave.mid(L, L)},
         {"folder copied after the save reached the file", copiedIn(whollyNew), journal, {"A", "NUOVO", "C"}, Applied},
-        {"another archive copied in", copiedIn(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, AsItWas},
-        {"other records written over it", inPlace(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, AsItWas},
-        {"archive longer since", inPlace(writeArchive({"A", "X", "C", "D"})), journal, {"A", "X", "C", "D"}, AsItWas},
+        {"another archive copied in", copiedIn(writeArchive({"A", "X", "C"})), journal, {"A", "X", "C"}, ChangedSince},
+        {"other records written over it",
+         inPlace(writeArchive({"A", "X", "C"})),
+         journal,
+         {"A", "X", "C"},
+         ChangedSince},
+        {"archive longer since",
+         inPlace(writeArchive({"A", "X", "C", "D"})),
+         journal,
+         {"A", "X", "C", "D"},
+         ChangedSince},
         // Torn as the journal's save tears, but longer: not applied, and
         // never said to be as it was.
         {"torn record in an archive longer since",
          inPlace(torn + person("D").bytes()),
          journal,
          {"A", "NUOVO", "C", "D"},
-         MayBeTorn},
+         ChangedSince},
         {"archive alone copied, saved there over the torn surname",
          copiedIn(savedOverTorn),
          journal,
          {"A", "NUOVO", "C"},
-         MayBeTorn},
+         ChangedSince},
+        // The torn record moved to record 1 by the removal of the first;
+        // with another record added, record 2 holds one of neither version.
+        {"the record before it removed since", copiedIn(torn.mid(L)), journal, {"NUOVO", "C"}, ChangedSince},
+        {"the record before it removed and another added since",
+         copiedIn(torn.mid(L) + person("D").bytes()),
+         journal,
+         {"NUOVO", "C", "D"},
+         ChangedSince},
         {"journal cut short", inPlace(writeArchive({"A", "X", "C"})), journal.chopped(1), {"A", "X", "C"}, Applied},
         // A damaged journal proves nothing of the archive.
         {"journal with one byte wrong",
@@ -338,13 +366,14 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
                 << replacedNotice.toStdString();
             EXPECT_EQ(notice, QString());
             break;
-        case AsItWas:
+        case ChangedSince:
         case MayBeTorn:
             EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside}));
             EXPECT_EQ(readProgramFile(aside), c.journal) << "nothing lost";
-            // Said to be as it was only where its record was read and holds
-            // nothing of the journal's; else the record it names is.
-            EXPECT_EQ(notice.contains("l'archivio è rimasto com'era"), c.outcome == AsItWas) << notice.toStdString();
+            EXPECT_FALSE(notice.contains("com'era")) << notice.toStdString();
+            if (c.outcome == ChangedSince) {
+                EXPECT_EQ(notice, changedSince);
+            }
             EXPECT_EQ(notice.contains("il record 2 dell'archivio, che il file di recupero indica, potrebbe esserne "
                                       "rimasto modificato in parte"),
                       c.outcome == MayBeTorn)
@@ -358,6 +387,19 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
     ArchiveFile a;
     ASSERT_TRUE(a.open());
     EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside, aside + "-2"}));
+    // With no archive beside it (moved or removed since), the record it
+    // names may be partly written wherever that archive is now.
+    emptyFolder();
+    QFile::remove(ArchiveFile::path());
+    writeProgramFile("Archivio.zlv-journal", journal);
+    ArchiveFile none;
+    ASSERT_TRUE(none.open());
+    none.close();
+    const QString notice = describeEach(none.notices().setAside);
+    EXPECT_TRUE(notice.contains("il record 2 dell'archivio, che il file di recupero indica, potrebbe esserne rimasto "
+                                "modificato in parte"))
+        << notice.toStdString();
+    EXPECT_FALSE(notice.contains("com'era")) << notice.toStdString();
 }
 
 // Anyone who can read the archive can write a journal that fits it. One is
@@ -610,8 +652,11 @@ TEST_F(ArchiveJournalTest, RecoveryWhoseReadFailsKeepsTheJournalUntilItCanBeRead
             setAside += a.notices().setAside;
             ASSERT_TRUE(a.failure());
             EXPECT_EQ(describe(*a.failure()), why) << describe(*a.failure()).toStdString();
+            EXPECT_EQ(describeEach(a.notices().kept), why);
         }
-        // Said once when the archive is opened, however often it is browsed.
+        // In a new run, said once when the window opens the archive, however
+        // often it is browsed.
+        ToldInThisRun::instance().forgetKept();
         ArchiveWindow *w = open();
         trigger(w, "mnuUltimo");
         trigger(w, "mnuPrimo");
@@ -685,17 +730,177 @@ TEST_F(ArchiveJournalTest, TornSaveOnADiskMountedReadOnlyIsToldAsInterrupted)
     io::disarm();
     ASSERT_TRUE(a.failure());
     EXPECT_EQ(describe(*a.failure()), said);
-    EXPECT_EQ(ArchiveFile::takeKeptNotice(), QString()) << "the change says it";
+    EXPECT_EQ(describeEach(a.notices().kept), QString()) << "the change says it";
     // An opening to browse says it at once, though it goes through.
     io::armFault(opening, io::Fault::Error, EROFS);
     EXPECT_TRUE(a.open());
     io::disarm();
-    EXPECT_EQ(ArchiveFile::takeKeptNotice(), said);
+    EXPECT_EQ(describeEach(a.notices().kept), said);
     a.close();
     EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journalBytes);
     ASSERT_TRUE(a.openForChange());
     a.close();
     EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
+    // A record found wholly new proves nothing on a disk that went
+    // read-only after an error: it may show what it never wrote.
+    const QByteArray whollyNew = whole.left(L) + nuovo().bytes() + whole.mid(2 * L);
+    writeProgramFile("Archivio.zlv", whollyNew);
+    writeProgramFile("Archivio.zlv-journal", journalBytes);
+    io::armFault(opening, io::Fault::Error, EROFS);
+    EXPECT_TRUE(a.open());
+    io::disarm();
+    EXPECT_EQ(describeEach(a.notices().kept), said);
+    a.close();
+    ASSERT_TRUE(a.openForChange());
+    a.close();
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), whollyNew);
+    EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath()));
+}
+
+// A torn save whose archive may not be the file the journal was written
+// for, unchanged since (its journal older than a save takes, or the folder
+// moved), while what its record holds cannot be kept aside (an I/O error,
+// a full disk): the journal stays, the record is left as the save left it,
+// and the opening says which record may be partly written and why. With the
+// disk well again, the next opening keeps the record and puts B back.
+TEST_F(ArchiveJournalTest, RecordThatCannotBeKeptAsideIsSaidAtTheOpening)
+{
+    const int record = recordWrite();
+    ASSERT_GT(record, 0);
+    const QString kept = programFile("Archivio.zlv.record-2.sostituito");
+    const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
+    // Its content written three minutes before the archive last changed.
+    auto olderThanASave = [&] {
+        struct stat st { };
+        ASSERT_EQ(::stat(archiveName.constData(), &st), 0);
+        const timespec times[2] = {st.st_ctim, {st.st_ctim.tv_sec - 180, st.st_ctim.tv_nsec}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ArchiveFile::journalPath()).constData(), times, 0), 0);
+    };
+    auto moved = [&] {
+        writeProgramFile("altro", readProgramFile("Archivio.zlv"));
+        ASSERT_EQ(std::rename(QFile::encodeName(programFile("altro")).constData(), archiveName.constData()), 0);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> make;
+        int error;
+        QString reason;
+    } cases[] = {
+        {"journal older than a save takes, an I/O error", olderThanASave, EIO,
+         " non può essere scritto: il disco ha segnalato un errore di scrittura."},
+        {"folder moved, a full disk", moved, ENOSPC,
+         " non può essere scritto: non c'è spazio sufficiente sul disco. Liberare spazio e riprovare."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolder();
+        writeArchive({"A", "B", "C"});
+        tearSave(record);
+        c.make();
+        const QByteArray torn = readProgramFile("Archivio.zlv");
+        const QByteArray journal = readProgramFile("Archivio.zlv-journal");
+        // The write of the kept record, as a recovery that can keep it makes it.
+        int write = 0;
+        {
+            ArchiveFile a;
+            io::startTrace();
+            ASSERT_TRUE(a.open());
+            io::stopTrace();
+            const auto &t = io::trace();
+            for (size_t i = 0; i < t.size() && !write; ++i)
+                if (t[i].call == io::Call::Write)
+                    write = int(i) + 1;
+            ASSERT_GT(write, 0);
+            ASSERT_EQ(a.notices().replaced.size(), 1);
+        }
+        // The same archive file again, as the torn save left it.
+        QFile::remove(kept);
+        {
+            QFile f(ArchiveFile::path());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_EQ(f.write(torn), torn.size());
+        }
+        writeProgramFile("Archivio.zlv-journal", journal);
+        c.make();
+        const QString said = theFile("file del record sostituito", kept) + c.reason
+            + " Un salvataggio dell'archivio è stato interrotto: il record 2 dell'archivio, che il file di recupero "
+              "indica, potrebbe esserne rimasto modificato in parte. Controllarlo prima di modificarlo di nuovo. "
+              "Prima di riportarlo com'era, quanto contiene ora, che potrebbe essere un salvataggio successivo, va "
+              "conservato in un file a parte: il file di recupero "
+            + QDir::toNativeSeparators(ArchiveFile::journalPath())
+            + " è stato conservato e sarà applicato quando sarà possibile. Fino ad allora l'archivio si può "
+              "consultare ma non modificare.";
+        {
+            ArchiveFile a;
+            io::armFault(write, io::Fault::Error, c.error);
+            const bool opened = a.open();
+            io::disarm();
+            ASSERT_TRUE(opened) << (a.failure() ? describe(*a.failure()).toStdString() : std::string());
+            ASSERT_TRUE(a.failure());
+            EXPECT_EQ(describe(*a.failure()), said);
+            EXPECT_EQ(describeEach(a.notices().kept), said);
+            EXPECT_TRUE(a.notices().replaced.isEmpty());
+            EXPECT_EQ(a.read(2)->field(F::Surname), "NUOVO");
+        }
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), torn);
+        EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", "Archivio.zlv-journal"}));
+        {
+            ArchiveFile a;
+            ASSERT_TRUE(a.openForChange());
+            EXPECT_EQ(a.notices().replaced.size(), 1);
+        }
+        EXPECT_EQ(surnames(), (QStringList{"A", "B", "C"}));
+        EXPECT_EQ(readProgramFile("Archivio.zlv.record-2.sostituito"), torn.mid(L, L));
+    }
+}
+
+// The record put back in silence only into the very file the journal was
+// written for, changed last within the two minutes a save takes at most
+// after the journal; later than that, what it holds is kept aside first.
+TEST_F(ArchiveJournalTest, RecordIsPutBackInSilenceOnlyWithinTheTimeASaveTakes)
+{
+    const int record = recordWrite();
+    ASSERT_GT(record, 0);
+    const struct {
+        int seconds; // from the journal's content to the archive's last change
+        bool keptAside;
+    } cases[] = {{0, false}, {119, false}, {121, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seconds);
+        emptyFolder();
+        const QByteArray whole = writeArchive({"A", "B", "C"});
+        tearSave(record);
+        struct stat st { };
+        ASSERT_EQ(::stat(QFile::encodeName(ArchiveFile::path()).constData(), &st), 0);
+        const timespec times[2] = {st.st_ctim, {st.st_ctim.tv_sec - c.seconds, st.st_ctim.tv_nsec}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ArchiveFile::journalPath()).constData(), times, 0), 0);
+        ArchiveFile a;
+        ASSERT_TRUE(a.open());
+        a.close();
+        EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
+        EXPECT_EQ(a.notices().replaced.size(), c.keptAside ? 1 : 0);
+        EXPECT_EQ(folder(),
+                  c.keptAside ? QStringList({"Archivio.zlv", "Archivio.zlv.record-2.sostituito"})
+                              : QStringList{"Archivio.zlv"});
+    }
+}
+
+// A folder in place of the archive beside a journal: said as what is in the
+// way when a change is tried, never as a journal kept for a disk to mend.
+TEST_F(ArchiveJournalTest, FolderInPlaceOfTheArchiveBesideAJournalIsNamed)
+{
+    const QByteArray journal = deadSaveJournal();
+    QFile::remove(ArchiveFile::path());
+    ASSERT_TRUE(QDir().mkdir(ArchiveFile::path()));
+    ArchiveFile a;
+    EXPECT_FALSE(a.open());
+    EXPECT_TRUE(a.notices().kept.isEmpty()) << describeEach(a.notices().kept).toStdString();
+    ASSERT_TRUE(a.failure());
+    EXPECT_EQ(describe(*a.failure()),
+              "Al posto del file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
+                  + " c'è una cartella: eliminarla o rinominarla e riprovare.");
+    EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journal);
+    QDir(ArchiveFile::path()).removeRecursively();
 }
 
 // Another user's journal in a folder where only owners may rename or remove
@@ -1242,22 +1447,50 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
     }
 }
 
-// A pipe in place of the archive: nothing waits on it, the message names it.
-TEST_F(ArchiveJournalTest, PipeInPlaceOfTheArchiveIsRefusedWithoutWaiting)
+// A pipe or a socket in place of the archive: nothing waits on it, the
+// message names it as what it is.
+TEST_F(ArchiveJournalTest, PipeOrSocketInPlaceOfTheArchiveIsRefusedWithoutWaiting)
 {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(ArchiveFile::path()).constData(), 0666), 0);
-    ArchiveWindow *w = open();
-    trigger(w, "mnuPrimo");
-    EXPECT_EQ(fake.lastText(),
-              "Impossibile leggere l'archivio.\r\n\r\nAl posto del file di archivio "
-                  + QDir::toNativeSeparators(ArchiveFile::path())
-                  + " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o "
-                    "rinominarlo e riprovare.");
-    EXPECT_FALSE(ArchiveFile::length());
-    w->setBoxText(F::Surname, "Rossi");
-    trigger(w, "mnuSalva");
-    EXPECT_TRUE(fake.lastText().endsWith("eliminarlo o rinominarlo e riprovare.")) << fake.lastText().toStdString();
-    EXPECT_TRUE(QFileInfo(ArchiveFile::path()).exists() && !QFileInfo(ArchiveFile::path()).isFile());
+    const QByteArray name = QFile::encodeName(ArchiveFile::path());
+    const struct {
+        const char *what;
+        std::function<bool()> plant;
+        QString said;
+    } cases[] = {
+        {"pipe", [&] { return ::mkfifo(name.constData(), 0666) == 0; },
+         " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o rinominarlo e riprovare."},
+        {"socket",
+         [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un at{};
+             at.sun_family = AF_UNIX;
+             if (fd < 0 || size_t(name.size()) >= sizeof at.sun_path)
+                 return false;
+             std::memcpy(at.sun_path, name.constData(), size_t(name.size()));
+             const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&at), sizeof at) == 0;
+             ::close(fd);
+             return bound;
+         },
+         " c'è un socket (il punto di collegamento di un altro programma), non un file: eliminarlo o rinominarlo e "
+         "riprovare."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ArchiveFile::path());
+        ASSERT_TRUE(c.plant());
+        ArchiveWindow *w = open();
+        trigger(w, "mnuPrimo");
+        EXPECT_EQ(fake.lastText(),
+                  "Impossibile leggere l'archivio.\r\n\r\nAl posto del file di archivio "
+                      + QDir::toNativeSeparators(ArchiveFile::path()) + c.said);
+        EXPECT_FALSE(ArchiveFile::length());
+        w->setBoxText(F::Surname, "Rossi");
+        trigger(w, "mnuSalva");
+        EXPECT_TRUE(fake.lastText().endsWith(c.said)) << fake.lastText().toStdString();
+        EXPECT_TRUE(QFileInfo(ArchiveFile::path()).exists() && !QFileInfo(ArchiveFile::path()).isFile());
+        w->close();
+        settle();
+    }
 }
 
 // A save over a record whose journal is removed and whose folder's sync then

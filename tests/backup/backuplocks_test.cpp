@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace zp;
@@ -704,4 +705,39 @@ TEST_F(BackupLocksTest, RestoreFromACopyThisUserCannotReadIsRefusedBeforeAnyQues
         EXPECT_EQ(allFiles(), before) << c.what;
         fake.answers.clear();
     }
+}
+
+// What stands at the name of the file a restore replaces, when it is no
+// file, is named in the summary as what it is, never as the file in use.
+TEST_F(BackupLocksTest, RestoreSummaryNamesWhatStandsInPlaceOfTheFileInUse)
+{
+    const BackupOperation &op = BackupOperation::archiveRestore();
+    writeFile(copyPath("Archivio.bkp"), QByteArray(kArchiveRecordLength, ' '));
+    const QString to = " con la copia di sicurezza (dimensione: 5342 byte; totale record: 1) presente nel seguente "
+                       "percorso:";
+    const struct {
+        const char *what;
+        std::function<bool()> plant;
+        QString there;
+    } cases[] = {
+        {"folder", [] { return QDir().mkdir(ArchiveFile::path()); }, "una cartella"},
+        {"dangling link", [this] { return QFile::link(dir.filePath("manca"), ArchiveFile::path()); },
+         "un collegamento"},
+        {"pipe", [] { return ::mkfifo(QFile::encodeName(ArchiveFile::path()).constData(), 0600) == 0; },
+         "un file speciale (una pipe o un dispositivo)"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(c.plant()) << c.what;
+        EXPECT_EQ(op.restoreSummary(copyPath("Archivio.bkp")),
+                  "Si è scelto di ripristinare il file Archivio.zlv, al cui posto ora c'è " + c.there + "," + to)
+            << c.what;
+        QFileInfo(ArchiveFile::path()).isDir() && !QFileInfo(ArchiveFile::path()).isSymLink()
+            ? QDir(ArchiveFile::path()).removeRecursively()
+            : QFile::remove(ArchiveFile::path());
+    }
+    // A file whose length cannot be read is still the file in use.
+    writeProgramFile("Archivio.zlv", QByteArray(kArchiveRecordLength, ' '));
+    io::failStats(EIO, [](const QByteArray &path) { return path.endsWith("/Archivio.zlv"); });
+    EXPECT_EQ(op.restoreSummary(copyPath("Archivio.bkp")), op.restoreSummaryWithoutSizes());
+    io::disarm();
 }

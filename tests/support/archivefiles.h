@@ -3,6 +3,7 @@
 // with no window: the base of the archive's fixtures.
 #include "archive/model/archivefile.h"
 #include "archive/model/archiverecord.h"
+#include "archive/model/recovery.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -18,8 +19,8 @@ protected:
 
     void TearDown() override
     {
-        // A journal one test kept is no news to the next.
-        ArchiveFile::takeKeptNotice();
+        // A journal one test kept is news to the next.
+        ToldInThisRun::instance().forgetKept();
         ZpTest::TearDown();
     }
 

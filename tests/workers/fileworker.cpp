@@ -11,6 +11,9 @@
 //                                                      (SIGKILL) at the given file call of the save
 //   zp_fileworker <folder> kill-delete <step>          deletes record 2 and is killed at the given
 //                                                      file call of the delete
+//   zp_fileworker <folder> kill-open <step>            opens the archive to browse it and is killed at
+//                                                      the given file call; prints each file a record was
+//                                                      kept in that the opening tells of
 //
 // A failure for want of the lock is printed on the error channel.
 #include "archive/model/archivefile.h"
@@ -49,6 +52,16 @@ int main(int argc, char **argv)
             return 100;
         io::armFault(count, io::Fault::Kill);
         return archive.write(2, person(QStringLiteral("NUOVO"))) ? 0 : 1;
+    }
+    if (command == QLatin1String("kill-open")) {
+        io::armFault(count, io::Fault::Kill);
+        ArchiveFile archive;
+        archive.open();
+        archive.close();
+        io::disarm();
+        for (const RecordReplaced &replaced : archive.notices().replaced)
+            std::printf("%s\n", QFile::encodeName(replaced.kept).constData());
+        return 0;
     }
     if (command == QLatin1String("kill-delete")) {
         io::armFault(count, io::Fault::Kill);

@@ -1,6 +1,8 @@
 #include "archive/model/archivefile.h"
 
-#include "platform/asidename.h"
+#include "archive/model/archiveio.h"
+#include "archive/model/journalformat.h"
+#include "archive/model/recovery.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
@@ -8,10 +10,8 @@
 #include "platform/programfolder.h"
 
 #include <QScopeGuard>
-#include <QtEndian>
 
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -29,115 +29,6 @@ std::function<bool()> &beforeReplace()
     return hook;
 }
 
-const QString kArchiveKind = QStringLiteral("file di archivio");
-const QString kJournalKind = QStringLiteral("file di recupero");
-const QString kReplacedKind = QStringLiteral("file del record sostituito");
-
-// What failed on the archive, at which step.
-FileFailure archiveFailure(FileStep step, int error)
-{
-    return failedAt(kArchiveKind, ArchiveFile::path(), step, error);
-}
-
-// The rollback journal: the bytes of the one record a save is about to
-// overwrite and of the record that replaces them, with the record's number
-// and the archive file it was written for (its device, inode and length),
-// closed by a checksum so that a journal cut short by a crash is known and
-// ignored (the archive is touched only once the whole journal is on the
-// disk). Journals of earlier versions ("ZPJ1") hold the old bytes and the
-// length only. The device and inode are kept but not compared: a disk
-// mounted again gives the same file another device number, and a folder
-// copied or moved gives it another inode; the length and what the record
-// holds decide.
-constexpr char kJournalMagic[] = "ZPJ2";
-constexpr char kOldJournalMagic[] = "ZPJ1";
-constexpr qint64 kJournalLength = 4 + 4 + 8 + 8 + 8 + 2 * L + 8;
-constexpr qint64 kOldJournalLength = 4 + 4 + 8 + L + 8;
-
-quint64 checksum(const char *data, qint64 size)
-{
-    quint64 h = 14695981039346656037ull; // FNV-1a
-    for (qint64 i = 0; i < size; ++i)
-        h = (h ^ quint8(data[i])) * 1099511628211ull;
-    return h;
-}
-
-struct Journal {
-    bool current = false; // written by this version: knows its archive
-    int k = 0;
-    qint64 length = 0;
-    quint64 device = 0;
-    quint64 inode = 0;
-    QByteArray old;
-    QByteArray replacement;
-};
-
-void appendNumber(QByteArray &j, quint64 v, int bytes)
-{
-    char n[8];
-    qToLittleEndian<quint64>(v, n);
-    j.append(n, bytes);
-}
-
-QByteArray journalBytes(const Journal &r)
-{
-    QByteArray j(kJournalMagic, 4);
-    appendNumber(j, quint32(r.k), 4);
-    appendNumber(j, quint64(r.length), 8);
-    appendNumber(j, r.device, 8);
-    appendNumber(j, r.inode, 8);
-    j += r.old;
-    j += r.replacement;
-    appendNumber(j, checksum(j.constData(), j.size()), 8);
-    return j;
-}
-
-bool whole(const QByteArray &j, const char *magic, qint64 length)
-{
-    return j.size() == length && j.startsWith(QByteArray(magic, 4))
-        && qFromLittleEndian<quint64>(j.constData() + length - 8) == checksum(j.constData(), length - 8);
-}
-
-std::optional<Journal> parseJournal(const QByteArray &j)
-{
-    Journal r;
-    const char *d = j.constData();
-    if (whole(j, kJournalMagic, kJournalLength)) {
-        r.current = true;
-        r.device = qFromLittleEndian<quint64>(d + 16);
-        r.inode = qFromLittleEndian<quint64>(d + 24);
-        r.old = j.mid(32, L);
-        r.replacement = j.mid(32 + L, L);
-    } else if (whole(j, kOldJournalMagic, kOldJournalLength)) {
-        r.old = j.mid(16, L);
-    } else {
-        return std::nullopt;
-    }
-    r.k = int(qFromLittleEndian<quint32>(d + 4));
-    r.length = qint64(qFromLittleEndian<quint64>(d + 8));
-    if (r.k < 1 || qint64(r.k) * L > r.length)
-        return std::nullopt;
-    return r;
-}
-
-// A save killed while writing its journal: the archive was never touched.
-bool cutShort(const QByteArray &j)
-{
-    for (const char *magic : {kJournalMagic, kOldJournalMagic}) {
-        const qint64 length = magic == kJournalMagic ? kJournalLength : kOldJournalLength;
-        if (j.size() < length && QByteArray(magic, 4).startsWith(j.left(4)))
-            return true;
-    }
-    return false;
-}
-
-// The archive open as `fd`, measured on the disk (measureFile()): nothing,
-// with why in `why`, when the system cannot tell, never a length of 0.
-std::optional<struct stat> measureArchive(int fd, FileFailure *why)
-{
-    return measureFile(fd, kArchiveKind, ArchiveFile::path(), why, FileUse::Change);
-}
-
 // Its length alone, -1 where it cannot be told: for a look after a failed
 // write, whose failure already carries its reason.
 qint64 lengthAfterFailure(int fd)
@@ -147,71 +38,10 @@ qint64 lengthAfterFailure(int fd)
     return measured ? qint64(measured->st_size) : qint64(-1);
 }
 
-QString folder()
-{
-    return io::folderOf(ArchiveFile::path());
-}
-
-// `bytes` in the new file `path` (`kind`), never through a link, never over
-// anything already there: recover() has cleared the way under the same
-// lock. Made for its owner alone and given the rights of the archive
-// (`archive`) before anything is in it, so that another user of the folder
-// may use it; where those would let anyone read or write it who may not
-// read or write the archive, it stays its owner's alone, and at no moment
-// is it wider. Synced, and its name synced into the folder. Why it could
-// not be written (it is then removed again), or nothing once it is on the
-// disk.
-std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind, const QByteArray &bytes,
-                                        const FileRights &archive)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return failedAt(kind, path, FileStep::Open, errno);
-    int error = 0;
-    bool rightsUnread = false;
-    if (!takeRightsOf(fd, archive, &rightsUnread))
-        error = errno;
-    if (!error && (!io::writeAll(fd, bytes.constData(), bytes.size()) || !io::fsync(fd)))
-        error = errno;
-    if (!io::close(fd) && !error)
-        error = errno;
-    if (!error && !io::syncFolder(folder()))
-        error = errno;
-    if (!error)
-        return std::nullopt;
-    io::unlink(name);
-    return FileFailure{kind, path, rightsUnread ? FileStep::Read : FileStep::Write, error ? error : EIO};
-}
-
 // The journal is on the disk, its name too, before the archive changes.
 std::optional<FileFailure> writeJournal(const Journal &r, const FileRights &archive)
 {
     return writeNewFile(ArchiveFile::journalPath(), kJournalKind, journalBytes(r), archive);
-}
-
-// A journal kept for a later opening, while the record it names may be
-// left partly written: told when the archive is opened, once for as long
-// as the same reason keeps it.
-QList<FileProblem> &keptNotices()
-{
-    static QList<FileProblem> notices;
-    return notices;
-}
-
-QString &keptToldLast()
-{
-    static QString told;
-    return told;
-}
-
-void noteKept(const FileProblem &why)
-{
-    const QString said = describe(why);
-    if (said == keptToldLast())
-        return;
-    keptToldLast() = said;
-    keptNotices().append(why);
 }
 
 // A file this user made (the archive, its lock file) that the others cannot
@@ -220,169 +50,8 @@ void noteKept(const FileProblem &why)
 // a later opening.
 void noteNotShared(const std::optional<NotShared> &notice, ArchiveNotices *told)
 {
-    static QList<NotShared> toldInThisRun;
-    if (!notice || !told || toldInThisRun.contains(*notice))
-        return;
-    toldInThisRun.append(*notice);
-    told->notShared.append(*notice);
-}
-
-// What is at the journal's name, when it is another user's.
-std::optional<FileSeen> othersJournal()
-{
-    const FileSeen seen = seeFile(ArchiveFile::journalPath());
-    if (!seen.there || seen.nameOwner == ::geteuid())
-        return std::nullopt;
-    return seen;
-}
-
-// Who may write the journal must be someone who may write the archive:
-// anyone who can read the archive can forge a journal that fits it. A
-// group that may write the journal is judged by its members.
-Distrust journalDistrusted(const FileRights &journal, const FileRights &archive)
-{
-    return distrust(journal, archive, S_IWOTH, true);
-}
-
-// Whether the user `owner` may not write the archive, as the archive's own
-// rights tell, judged as a journal showing no more than its owner (one
-// this user cannot read): a journal of theirs was then never made by a
-// save of it. False where those rights cannot be read.
-bool archiveDenies(uid_t owner)
-{
-    FileFailure unopened;
-    const int fd = openRegularFile(ArchiveFile::path(), O_RDONLY, kArchiveKind, FileUse::Read, &unopened);
-    if (fd < 0)
-        return false;
-    const FileRights archive = rightsOf(fd);
-    io::close(fd);
-    FileRights ownersAlone;
-    ownersAlone.owner = owner;
-    return archive.known() && journalDistrusted(ownersAlone, archive);
-}
-
-// Another user's journal (`seen`) that this user could not read, set aside
-// or remove (`what` it could not be): it stays until that user opens the
-// archive (or the folder's owner removes it); one whose owner may not
-// write the archive, until one of them removes it.
-FileProblem othersJournalProblem(const FileSeen &seen, const QString &what)
-{
-    return {OthersJournal{kJournalKind, ArchiveFile::journalPath(), seen.nameOwner, what, seen, false,
-                          archiveDenies(seen.nameOwner)}};
-}
-
-// Another user's journal, unread, whose owner may not write the archive:
-// never a save of it, it is renamed beside it without being opened, and
-// said once: its notice. None where it is not such a journal or could not
-// be renamed.
-std::optional<SetAside> setForeignJournalAside(const FileSeen &seen)
-{
-    if (!archiveDenies(seen.nameOwner))
-        return std::nullopt;
-    const QString path = ArchiveFile::journalPath();
-    const QString aside = asideName(path, QStringLiteral("non-applicato"));
-    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
-        return std::nullopt;
-    io::syncFolder(folder());
-    return SetAside{SetAside::NotASave, kJournalKind, path, kArchiveKind, ArchiveFile::path(), aside, {}, 0,
-                    seen.nameOwnerName};
-}
-
-// A rename or removal of the journal that failed with `error`.
-FileProblem journalStuck(int error, const QString &what)
-{
-    const bool refused = error == EACCES || error == EPERM;
-    if (const auto owner = othersJournal(); owner && refused)
-        return othersJournalProblem(*owner, what);
-    return {failedAt(kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error)};
-}
-
-// A step of the recovery whose call failed with `error` after the journal
-// was handled (the folder's sync): said as a write of the journal.
-FileProblem journalUnwritten(int error)
-{
-    return {FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Write, error ? error : EIO}};
-}
-
-// The journal removed, its removal synced into the folder; why not, else
-// nothing.
-std::optional<FileProblem> dropJournal()
-{
-    if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT)
-        return journalStuck(errno, QStringLiteral("rimosso"));
-    if (!io::syncFolder(folder()))
-        return journalUnwritten(errno);
-    return std::nullopt;
-}
-
-// The record a journal names, read from its header alone: a hint for the
-// user where the journal is not whole or not trusted; 0 when it names none.
-int recordNamed(const QByteArray &j)
-{
-    if (j.size() < 8 || !(j.startsWith(kJournalMagic) || j.startsWith(kOldJournalMagic)))
-        return 0;
-    const quint32 k = qFromLittleEndian<quint32>(j.constData() + 4);
-    return k >= 1 && k <= quint32(INT_MAX / L) ? int(k) : 0;
-}
-
-// What a recovery leaves for the opening: why the archive may not be
-// changed now, and whether that is a journal kept for a later opening
-// while the record it names may be partly written (said when the archive
-// is opened, once); the journal it set aside, or the record it put back
-// over bytes that may have been a later save, to be told.
-struct Recovery {
-    std::optional<FileProblem> stop;
-    bool toldAtOpening = false;
-    std::optional<SetAside> setAside = std::nullopt;
-    std::optional<RecordReplaced> replaced = std::nullopt;
-};
-
-// What the recovery did that the user is to be told of, added to `told`
-// when given.
-void noteRecovered(const Recovery &recovery, ArchiveNotices *told)
-{
-    if (!told)
-        return;
-    if (recovery.setAside)
-        told->setAside.append(*recovery.setAside);
-    if (recovery.replaced)
-        told->replaced.append(*recovery.replaced);
-}
-
-// A journal that cannot be shown to belong to this archive, or that someone
-// may write who may not write the archive (`why`: anyone who can read the
-// archive can forge one), is never applied, nor lost: it is renamed beside it.
-// `bytes`: what was read of it; `untouched`: the record it names was read
-// and holds nothing the interrupted save wrote (or there is no archive, or
-// no such record). The notice of it, once renamed; why it could not be set
-// aside (or its rename synced), else nothing.
-Recovery setJournalAside(const QByteArray &bytes, const Distrust &why = {}, bool untouched = false)
-{
-    const QString path = ArchiveFile::journalPath();
-    const QString aside = asideName(path, QStringLiteral("non-applicato"));
-    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
-        return {journalStuck(errno, QStringLiteral("applicato né messo da parte"))};
-    // The archive is said to be as it was only once its record was read and
-    // found to hold nothing of the journal's; a damaged journal, or a
-    // record not read, proves nothing of the kind.
-    const SetAside::Found found = why ? SetAside::Distrusted
-        : !parseJournal(bytes)        ? SetAside::Damaged
-        : untouched                   ? SetAside::Foreign
-                                      : SetAside::Unmatched;
-    Recovery done;
-    done.setAside = SetAside{found,
-                             kJournalKind,
-                             path,
-                             kArchiveKind,
-                             ArchiveFile::path(),
-                             aside,
-                             why,
-                             recordNamed(bytes),
-                             calledBy(why.writer),
-                             calledBy(why.denied)};
-    if (!io::syncFolder(folder()))
-        done.stop = journalUnwritten(errno);
-    return done;
+    if (notice && told && ToldInThisRun::instance().notSharedIsNews(*notice))
+        told->notShared.append(*notice);
 }
 
 // Why the lock of the archive was not taken; none when it was.
@@ -397,18 +66,6 @@ std::optional<FileProblem> lockProblem(const FileLock &lock)
 WriteOutcome stopped(const std::optional<FileProblem> &why)
 {
     return why ? WriteOutcome(*why) : WriteOutcome(WriteOutcome::Failed);
-}
-
-// Opened as openRegularFile() opens; what stands in the way goes to `why`
-// (a missing file leaves it as it was).
-int openNoting(const QString &path, int flags, const QString &kind, FileUse use, std::optional<FileProblem> *why,
-               Creation *created = nullptr)
-{
-    FileFailure failure;
-    const int fd = openRegularFile(path, flags, kind, use, &failure, created);
-    if (fd < 0 && !failure.kind.isEmpty())
-        *why = FileProblem{failure};
-    return fd;
 }
 
 // What stops the locked archive from being replaced: a
@@ -428,311 +85,6 @@ std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed, Arc
     if (!mayReplace(ArchiveFile::path(), kArchiveKind, old, existed, &refused, use))
         return FileProblem{refused};
     return std::nullopt;
-}
-
-// What record k of the archive holds, measured against the journal of the
-// save that was interrupted over it.
-enum class Holds {
-    Old,     // the record as it was before that save, whole
-    New,     // the save's own record, whole: the save reached the file
-    Torn,    // each byte the old one or the new one, as a crash tears a write
-    Other,   // some byte of neither: written since, or another archive's
-    Missing, // the archive ends before it
-    Unread,  // the read failed (`error`)
-};
-
-struct Judged {
-    Holds holds = Holds::Unread;
-    // Whether it holds a byte that only the interrupted save wrote there;
-    // a journal of the earlier format knows no new bytes, and proves
-    // nothing untouched but the old record itself.
-    bool touched = false;
-    int error = 0;
-    QByteArray now; // what it holds
-};
-
-Judged judgeRecord(int fd, const Journal &r)
-{
-    QByteArray now(L, Qt::Uninitialized);
-    const qint64 got = io::preadAll(fd, now.data(), L, (r.k - 1) * L);
-    if (got < 0)
-        return {Holds::Unread, false, errno ? errno : EIO, {}};
-    if (got != L)
-        return {Holds::Missing, false, 0, {}};
-    if (now == r.old)
-        return {Holds::Old, false, 0, now};
-    if (!r.current)
-        return {Holds::Other, true, 0, now};
-    if (now == r.replacement)
-        return {Holds::New, true, 0, now};
-    bool neither = false, touched = false;
-    for (qint64 i = 0; i < L; ++i) {
-        if (now[i] != r.old[i] && now[i] != r.replacement[i])
-            neither = true;
-        else if (now[i] != r.old[i])
-            touched = true;
-    }
-    return {neither ? Holds::Other : Holds::Torn, touched, 0, now};
-}
-
-// A read that failed during the recovery (`rights`: of the rights that
-// decide whether the journal may be applied): the journal stays for an
-// opening that can read it, and until then the archive is not changed.
-// `torn`: the record the interrupted save may have left partly written (0:
-// not known which), none when it was found holding one version whole.
-FileProblem keptUnread(const FileFailure &failure, std::optional<int> torn, bool rights = false)
-{
-    return {failure, describeJournalKeptUnread(ArchiveFile::journalPath(), rights, torn)};
-}
-
-// The longest a save takes from its journal on the disk to its record's
-// write: an archive changed later than that was changed since.
-constexpr qint64 kSaveSeconds = 120;
-
-// Whether the archive (`archive`, its state) is the very file the journal
-// was written for and nothing changed it since that save was interrupted:
-// the same device and inode, last changed by the save's own write, which
-// comes right after the journal's content (`journalWritten`) is on the
-// disk. The journal's content time, not its change time: a change of its
-// rights or owner is no save. A folder copied or moved, a disk mounted
-// again, a file copied back over the archive later: not known, however
-// alike its record.
-bool sameFileSinceTheSave(const struct stat &archive, const Journal &r, const timespec &journalWritten)
-{
-    if (!r.current || quint64(archive.st_dev) != r.device || quint64(archive.st_ino) != r.inode)
-        return false;
-    const auto nanoseconds = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    const qint64 since = nanoseconds(archive.st_ctim) - nanoseconds(journalWritten);
-    return since >= 0 && since <= kSaveSeconds * 1000000000;
-}
-
-Recovery keptForLater(const FileProblem &why)
-{
-    return {why, true};
-}
-
-// The journal as the recovery finds it: not there (or, `setAside`, another
-// user's that was never a save of the archive, gone); there but not to be
-// used now (`unusable`: in the way, another user's, or kept for a later
-// opening as a read that failed); else what was read of it, its rights and
-// when its content was written.
-struct JournalFound {
-    bool there = false;
-    std::optional<SetAside> setAside;
-    std::optional<Recovery> unusable;
-    QByteArray bytes;
-    FileRights rights;
-    timespec written{};
-};
-
-// An opening that failed (`failure`) on what is no file (a folder, a pipe,
-// a link in its place) or that is refused: said as it is; any other
-// failure is a disk that could not read it.
-bool inTheWay(const FileFailure &failure)
-{
-    const int e = failure.error;
-    return failure.step == FileStep::Open && (e == 0 || e == ELOOP || e == EACCES || e == EPERM || e == EISDIR);
-}
-
-JournalFound readJournal()
-{
-    JournalFound found;
-    std::optional<FileProblem> why;
-    const QString path = ArchiveFile::journalPath();
-    const int jfd = openNoting(path, O_RDONLY, kJournalKind, FileUse::Read, &why);
-    if (jfd < 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            return found;
-        found.there = true;
-        if (error == EACCES || error == EPERM)
-            if (const auto owner = othersJournal()) {
-                // Never a save of the archive: gone from its name, as if
-                // there had been none, but for its notice.
-                if (auto setAside = setForeignJournalAside(*owner)) {
-                    JournalFound gone;
-                    gone.setAside = std::move(setAside);
-                    return gone;
-                }
-                FileProblem notRead = othersJournalProblem(*owner, QStringLiteral("letto"));
-                std::get<OthersJournal>(notRead.why).unread = true;
-                found.unusable = Recovery{notRead};
-                return found;
-            }
-        const FileFailure failure = why && std::holds_alternative<FileFailure>(why->why)
-            ? std::get<FileFailure>(why->why)
-            : failedAt(kJournalKind, path, FileStep::Open, error, FileUse::Read);
-        found.unusable = inTheWay(failure) ? Recovery{FileProblem{failure}} : keptForLater(keptUnread(failure, 0));
-        return found;
-    }
-    found.there = true;
-    found.rights = rightsOf(jfd);
-    FileFailure unmeasured;
-    if (const auto measured = measureFile(jfd, kJournalKind, path, &unmeasured))
-        found.written = measured->st_mtim; // else never taken for the same file
-    // A read that fails is no journal cut short: it stays, and so does the
-    // archive as it is, until it can be read.
-    found.bytes = QByteArray(kJournalLength + 1, Qt::Uninitialized);
-    const qint64 got = io::preadAll(jfd, found.bytes.data(), found.bytes.size(), 0);
-    const int readError = errno;
-    ::close(jfd);
-    if (got < 0) {
-        found.unusable = keptForLater(keptUnread({kJournalKind, path, FileStep::Read, readError}, 0));
-        return found;
-    }
-    found.bytes.truncate(got);
-    return found;
-}
-
-// The archive as the recovery opens it: not there (`missing`), not opened
-// (`unopened`: why), or open (`fd`) with its rights and state; open only
-// to be read where writing it is refused (`refusal`: why).
-struct ArchiveFound {
-    int fd = -1;
-    bool missing = false;
-    std::optional<Recovery> unopened;
-    std::optional<FileProblem> refusal;
-    FileRights rights;
-    struct stat st { };
-};
-
-bool refused(int error)
-{
-    return error == EACCES || error == EPERM || error == EROFS;
-}
-
-// `named`: the record the journal names, for a journal kept.
-ArchiveFound openArchiveForRecovery(int named)
-{
-    ArchiveFound found;
-    const QString path = ArchiveFile::path();
-    std::optional<FileProblem> why;
-    found.fd = openNoting(path, O_RDWR, kArchiveKind, FileUse::Change, &why);
-    int error = errno;
-    if (found.fd < 0 && error == ENOENT) {
-        found.missing = true;
-        return found;
-    }
-    if (found.fd < 0 && refused(error)) {
-        // Kept for an opening that may write it; meanwhile it is read.
-        found.refusal = why ? *why : FileProblem{archiveFailure(FileStep::Open, error)};
-        found.fd = openNoting(path, O_RDONLY, kArchiveKind, FileUse::Read, &why);
-        error = errno;
-    }
-    if (found.fd < 0) {
-        const FileFailure failure =
-            why ? std::get<FileFailure>(why->why) : failedAt(kArchiveKind, path, FileStep::Open, error);
-        // Not to be read by this user, or no file in its place: the opening
-        // fails with that. Any other failure is the disk's: the journal
-        // waits for it.
-        found.unopened = refused(error) || inTheWay(failure) ? Recovery{FileProblem{failure}}
-                                                             : keptForLater(keptUnread(failure, named));
-        return found;
-    }
-    found.rights = rightsOf(found.fd);
-    FileFailure unmeasured;
-    if (const auto measured = measureArchive(found.fd, &unmeasured)) {
-        found.st = *measured;
-    } else {
-        found.unopened = keptForLater(keptUnread(unmeasured, named));
-        ::close(std::exchange(found.fd, -1));
-    }
-    return found;
-}
-
-// A journal no archive can take: one cut short by a save killed while
-// writing it (the archive was never touched) goes; any other, with no
-// archive or record to put it into, is set aside.
-Recovery unusedJournal(const QByteArray &bytes)
-{
-    if (!parseJournal(bytes) && cutShort(bytes))
-        return {dropJournal()};
-    return setJournalAside(bytes, {}, true);
-}
-
-// Puts the old record back over a torn one and removes the journal. Where
-// the archive may not be the file the journal was written for (`known`
-// false), what the record holds (`now`) may be a save made since: it is
-// first kept in a file of its own beside the archive, with the archive's
-// rights, which the user is told of.
-Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now, bool known)
-{
-    std::optional<RecordReplaced> replaced;
-    if (!known) {
-        const QString keptAs = asideName(ArchiveFile::path(), QStringLiteral("record-%1.sostituito").arg(r.k));
-        if (const auto unwritten = writeNewFile(keptAs, kReplacedKind, now, archive.rights))
-            return {FileProblem{*unwritten}};
-        replaced = RecordReplaced{ArchiveFile::journalPath(), r.k, keptAs};
-    }
-    std::optional<FileProblem> why;
-    if (!io::pwriteAll(archive.fd, r.old.constData(), L, (r.k - 1) * L) || !io::fsync(archive.fd))
-        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
-    // The archive's own close may be the last word of its write.
-    if (!io::close(std::exchange(archive.fd, -1)) && !why)
-        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
-    if (why)
-        return {why};
-    return {dropJournal(), false, std::nullopt, replaced};
-}
-
-// Under the archive's lock: read the journal, open the archive, judge what
-// the record it names holds, then act on that.
-Recovery recoverJournal()
-{
-    const JournalFound journal = readJournal();
-    if (!journal.there) {
-        keptToldLast().clear();
-        return {std::nullopt, false, journal.setAside};
-    }
-    if (journal.unusable)
-        return *journal.unusable;
-    ArchiveFound archive = openArchiveForRecovery(recordNamed(journal.bytes));
-    if (archive.missing)
-        return unusedJournal(journal.bytes);
-    if (archive.unopened)
-        return *archive.unopened;
-    const auto closeArchive = qScopeGuard([&archive] {
-        if (archive.fd >= 0)
-            ::close(archive.fd);
-    });
-    const std::optional<Journal> parsed = parseJournal(journal.bytes);
-    const Judged judged = parsed ? judgeRecord(archive.fd, *parsed) : Judged{};
-    const Holds holds = judged.holds;
-    // What a kept journal says of the record it names: nothing where that
-    // holds one version whole.
-    const std::optional<int> torn = parsed && (holds == Holds::Old || holds == Holds::New)
-        ? std::nullopt
-        : std::optional<int>(recordNamed(journal.bytes));
-    // Rights that could not be read say nothing of who wrote the journal:
-    // it stays, to be judged again by the next opening.
-    if (!journal.rights.known())
-        return keptForLater(
-            keptUnread({kJournalKind, ArchiveFile::journalPath(), FileStep::Read, journal.rights.error}, torn, true));
-    if (!archive.rights.known())
-        return keptForLater(keptUnread(archiveFailure(FileStep::Read, archive.rights.error), torn, true));
-    if (const Distrust distrusted = journalDistrusted(journal.rights, archive.rights))
-        return setJournalAside(journal.bytes, distrusted);
-    if (!parsed)
-        return unusedJournal(journal.bytes);
-    if (holds == Holds::Unread)
-        return keptForLater(keptUnread(archiveFailure(FileStep::Read, judged.error), torn));
-    if (archive.refusal) {
-        // Kept for an opening that may write the archive; meanwhile the
-        // record may be left as the interrupted save left it.
-        FileProblem why = *archive.refusal;
-        if (torn)
-            why.after = describeJournalKeptUntilWritable(parsed->k, ArchiveFile::journalPath());
-        return {why, torn.has_value()};
-    }
-    // Judged by what the record holds, not by the file's inode alone: a
-    // folder copied or moved to another disk keeps its records, not its
-    // inodes. A record of neither version, or an archive of another length,
-    // was not left so by this journal's save.
-    if (qint64(archive.st.st_size) != parsed->length || holds == Holds::Other || holds == Holds::Missing)
-        return setJournalAside(journal.bytes, {}, holds == Holds::Old || holds == Holds::Missing || !judged.touched);
-    if (holds == Holds::Old || holds == Holds::New)
-        return {dropJournal()};
-    return putBack(archive, *parsed, judged.now, sameFileSinceTheSave(archive.st, *parsed, journal.written));
 }
 
 } // namespace
@@ -758,6 +110,8 @@ std::optional<FileProblem> ArchiveFile::recover(ArchiveNotices *told)
 {
     Recovery recovery = recoverJournal();
     noteRecovered(recovery, told);
+    if (recovery.journalToGo)
+        return removeJournalLast();
     return std::move(recovery.stop);
 }
 
@@ -772,24 +126,30 @@ bool ArchiveFile::open()
     // name cannot even be looked at is tried as one.
     struct stat st { };
     bool readOnly = false;
+    std::optional<FileLock> lock;
+    bool journalToGo = false;
     if (io::lstat(QFile::encodeName(journalPath()), &st) || errno != ENOENT) {
-        const FileLock lock(path());
-        failure_ = lockProblem(lock);
-        noteNotShared(lock.notSharedNotice(), &notices_);
-        if (lock.isLocked()) {
+        lock.emplace(path());
+        failure_ = lockProblem(*lock);
+        noteNotShared(lock->notSharedNotice(), &notices_);
+        if (lock->isLocked()) {
             Recovery recovery = recoverJournal();
-            noteRecovered(recovery, &notices_);
+            noteRecovered(recovery, &notices_, true);
+            journalToGo = recovery.journalToGo;
             if (recovery.stop) {
-                if (recovery.toldAtOpening)
-                    noteKept(*recovery.stop);
                 failure_ = std::move(recovery.stop);
                 readOnly = true;
             }
         }
     } else {
-        keptToldLast().clear();
+        ToldInThisRun::instance().journalGone();
     }
-    return openFile(readOnly);
+    const bool opened = openFile(readOnly);
+    // What the recovery kept aside is told with this opening: its journal
+    // goes last. Where that fails, the next change says why.
+    if (journalToGo)
+        removeJournalLast();
+    return opened;
 }
 
 bool ArchiveFile::openForChange()
@@ -800,9 +160,17 @@ bool ArchiveFile::openForChange()
     failure_ = lockProblem(*lock_);
     noteNotShared(lock_->notSharedNotice(), &notices_);
     if (lock_->isLocked()) {
-        failure_ = recover(&notices_);
-        if (!failure_ && openFile(false, true))
-            return true;
+        Recovery recovery = recoverJournal();
+        noteRecovered(recovery, &notices_);
+        failure_ = std::move(recovery.stop);
+        // What the recovery kept aside is told with this opening: its
+        // journal goes last.
+        if (!failure_ && openFile(false, true)) {
+            std::optional<FileProblem> stuck = recovery.journalToGo ? removeJournalLast() : std::nullopt;
+            if (!stuck)
+                return true;
+            failure_ = std::move(stuck);
+        }
     }
     close();
     return false;
@@ -828,7 +196,7 @@ bool ArchiveFile::openFile(bool readOnly, bool forChange)
         // A new file is synced into its folder, or a power cut could take
         // it away; should that fail, every append syncs the folder again.
         if (created.made)
-            io::syncFolder(folder());
+            io::syncFolder(archiveFolder());
         if (created.notShared)
             noteNotShared(NotShared{kArchiveKind, name, created.notShared}, &notices_);
         if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
@@ -929,7 +297,7 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
             // The record is in the file. The folder is synced every time:
             // a new archive whose own sync failed, in this opening or an
             // earlier one, is on the disk only once this succeeds.
-            return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
+            return io::syncFolder(archiveFolder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
         }
         const int error = failedWith(errno);
         for (int attempt = 0; attempt < 3 && lengthAfterFailure(fd) != before; ++attempt)
@@ -946,14 +314,13 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     const qint64 got = io::preadAll(fd, old.data(), L, at);
     if (got != L)
         return archiveFailure(FileStep::Read, got < 0 ? failedWith(errno) : EIO);
-    Journal journal;
-    journal.current = true;
-    journal.k = k;
-    journal.length = length;
-    journal.device = quint64(measured->st_dev);
-    journal.inode = quint64(measured->st_ino);
-    journal.old = old;
-    journal.replacement = bytes;
+    const Journal journal{.current = true,
+                          .k = k,
+                          .length = length,
+                          .device = quint64(measured->st_dev),
+                          .inode = quint64(measured->st_ino),
+                          .old = old,
+                          .replacement = bytes};
     if (const auto unwritten = writeJournal(journal, rightsOf(fd)))
         return *unwritten;
     if (io::pwriteAll(fd, bytes.constData(), L, at) && io::fsync(fd)) {
@@ -964,7 +331,7 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
         auto remove = [&] { return io::unlink(name) || errno == ENOENT; };
         if (!remove() && !remove())
             return WriteOutcome::Done;
-        return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
+        return io::syncFolder(archiveFolder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
     }
     const int error = failedWith(errno);
     // Undone at once; when even that fails the journal stays for the next
@@ -1157,23 +524,7 @@ WriteOutcome ArchiveFile::removeFile(ArchiveNotices *told)
         return WriteOutcome::Failed;
     if (!io::unlink(QFile::encodeName(path())))
         return FileProblem{archiveFailure(FileStep::Replace, errno)};
-    return io::syncFolder(folder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
-}
-
-namespace {
-
-// Each notice in its words, once.
-template <typename Notice>
-QString told(QList<Notice> &notices)
-{
-    return describeEach(std::exchange(notices, {}));
-}
-
-} // namespace
-
-QString ArchiveFile::takeKeptNotice()
-{
-    return told(keptNotices());
+    return io::syncFolder(archiveFolder()) ? WriteOutcome::Done : WriteOutcome::DoneNotSynced;
 }
 
 std::optional<qint64> ArchiveFile::length(std::optional<FileProblem> *why)

@@ -5,6 +5,7 @@
 // never read and is written over by the next append. Every command opens the
 // file, works and closes it again: nothing is cached between commands.
 #include "archive/model/archiverecord.h"
+#include "archive/model/journalnotices.h"
 #include "platform/atomicwrite.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
@@ -43,12 +44,15 @@ public:
 // for the user to be told once: the journals it set aside (each by the name
 // it was kept under), the records it put back where the archive may not be
 // the file their journal was written for (naming the file that keeps what
-// each held), and the files this user made (the archive, its lock file)
-// that the system refused to make writable (readable) by every user of the
-// folder, each once in a run.
+// each held), a journal an opening to browse kept for a later one while the
+// record it names may be partly written (why it cannot be applied yet, once
+// for as long as the same reason keeps it), and the files this user made
+// (the archive, its lock file) that the system refused to make writable
+// (readable) by every user of the folder, each once in a run.
 struct ArchiveNotices {
     QList<SetAside> setAside;
     QList<RecordReplaced> replaced;
+    QList<FileProblem> kept;
     QList<NotShared> notShared;
 };
 
@@ -163,11 +167,6 @@ public:
     // another user's); none when nothing is left to recover. The journal it
     // set aside, or the record it put back, goes to `told`, when given.
     static std::optional<FileProblem> recover(ArchiveNotices *told = nullptr);
-    // What the user is to be told, once for as long as the same reason
-    // keeps it, of a journal an opening to browse kept for a later one,
-    // while the record it names may be partly written: why it cannot be
-    // applied yet.
-    static QString takeKeptNotice();
     // The length in bytes without creating a missing file; nothing when the
     // file is missing or cannot be read, and `why`, when given, what stood
     // in the way of opening it.

@@ -12,12 +12,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace zp {
 namespace {
@@ -265,6 +267,130 @@ TEST_F(ArchiveDurabilityTest, SavesAreSyncedBeforeTheyAreReportedAndDeletionsSyn
     auto rename = std::find_if(t.begin(), t.end(), [](const io::Traced &c) { return c.call == io::Call::Rename; });
     ASSERT_NE(rename, t.end());
     EXPECT_NE(std::find_if(rename, t.end(), [](const io::Traced &c) { return c.call == io::Call::Fsync; }), t.end());
+}
+
+// A save of "NUOVO" over record 2 of A, B, C torn halfway through its record,
+// then the archive alone copied in its place (another inode): the recovery
+// keeps what record 2 holds in a file of its own before it puts B back. The
+// archive's bytes, and the journal's.
+std::pair<QByteArray, QByteArray> tornThenCopied(const std::function<void()> &writeABC)
+{
+    const ArchiveRecord nuovo = record({{ArchiveField::Surname, "NUOVO"}, {ArchiveField::AttachedFile, "/allegato"}});
+    writeABC();
+    int write = 0;
+    {
+        ArchiveFile a;
+        EXPECT_TRUE(a.openForChange());
+        io::startTrace();
+        EXPECT_TRUE(a.write(2, nuovo));
+        io::stopTrace();
+        write = lastTracedCall(io::Call::Pwrite);
+    }
+    writeABC();
+    {
+        ArchiveFile a;
+        EXPECT_TRUE(a.openForChange());
+        io::armFault(write, io::Fault::TornCrash);
+        EXPECT_FALSE(a.write(2, nuovo));
+        io::disarm();
+    }
+    QFile archive(ArchiveFile::path()), journal(ArchiveFile::journalPath());
+    EXPECT_TRUE(archive.open(QIODevice::ReadOnly) && journal.open(QIODevice::ReadOnly));
+    return {archive.readAll(), journal.readAll()};
+}
+
+// Once what a record held is kept aside, the user is told of it, by this
+// opening or the next, whatever fails or dies in between: each file call of
+// the opening that recovers fails in turn (once, or with every later one),
+// or the process is killed there. Nothing is lost, nothing kept untold.
+TEST_F(ArchiveDurabilityTest, RecordKeptAsideIsToldWhateverFailsOrDiesBeforeItsJournalGoes)
+{
+    const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
+    const QByteArray torn = left.first, journal = left.second;
+    ASSERT_FALSE(journal.isEmpty());
+    const QByteArray held = torn.mid(kArchiveRecordLength, kArchiveRecordLength);
+    // The archive copied in anew beside the journal: another inode.
+    auto plant = [&] {
+        for (const QString &name : folder())
+            QFile::remove(programFile(name));
+        writeProgramFile("altro", torn);
+        ASSERT_TRUE(QFile::rename(programFile("altro"), ArchiveFile::path()));
+        writeProgramFile("Archivio.zlv-journal", journal);
+    };
+    auto keptFiles = [this] {
+        QStringList kept;
+        for (const QString &name : folder())
+            if (name.startsWith("Archivio.zlv.record-2.sostituito"))
+                kept << programFile(name);
+        return kept;
+    };
+    // What an opening told of the records it kept aside.
+    auto toldBy = [](const ArchiveFile &a) {
+        QStringList told;
+        for (const RecordReplaced &replaced : a.notices().replaced)
+            told << replaced.kept;
+        return told;
+    };
+    // After the opening cut short (`told`, what it told) and the next one:
+    // B back, no journal, every file kept told, and what record 2 held kept.
+    auto check = [&](QStringList told, const std::string &where) {
+        {
+            ArchiveFile next;
+            EXPECT_TRUE(next.open()) << where;
+            next.close();
+            told += toldBy(next);
+        }
+        EXPECT_EQ(surnames(), (QStringList{"A", "B", "C"})) << where;
+        EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << where;
+        const QStringList kept = keptFiles();
+        EXPECT_FALSE(kept.isEmpty()) << where;
+        for (const QString &file : kept) {
+            EXPECT_TRUE(told.contains(file)) << where << ": " << file.toStdString() << " never told";
+            EXPECT_EQ(readProgramFile(QFileInfo(file).fileName()), held) << where;
+        }
+    };
+    plant();
+    int calls = 0;
+    {
+        ArchiveFile a;
+        io::startTrace();
+        ASSERT_TRUE(a.open());
+        io::stopTrace();
+        calls = int(io::trace().size());
+        ASSERT_EQ(toldBy(a), keptFiles());
+    }
+    for (const io::Fault kind : {io::Fault::Error, io::Fault::Crash})
+        for (int n = 1; n <= calls; ++n) {
+            const std::string where =
+                (kind == io::Fault::Error ? "failing call " : "failing from call ") + std::to_string(n);
+            plant();
+            QStringList told;
+            {
+                ArchiveFile a;
+                io::armFault(n, kind, EIO);
+                a.open();
+                io::disarm();
+                a.close();
+                told = toldBy(a);
+            }
+            check(told, where);
+        }
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 60);
+        plant();
+        QProcess worker;
+        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        worker.start(QStringLiteral(ZP_FILEWORKER), {dir.path(), "kill-open", QString::number(step)});
+        ASSERT_TRUE(worker.waitForFinished(120000));
+        const bool whole = worker.exitStatus() == QProcess::NormalExit;
+        QStringList told;
+        for (const QByteArray &line : worker.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                told << QFile::decodeName(line);
+        check(told, "killed at call " + std::to_string(step));
+        if (whole)
+            break;
+    }
 }
 
 // What a killed run left beside the archive goes with the next change under

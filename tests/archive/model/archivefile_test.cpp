@@ -479,10 +479,10 @@ TEST_F(ArchiveFileTest, RecoveryThatFailsNamesTheFileAndTheStepAndTheNextOneAppl
             io::disarm();
             ASSERT_TRUE(f.failure()) << c.what;
             EXPECT_EQ(describe(*f.failure()), c.said) << c.what << ": " << describe(*f.failure()).toStdString();
+            // A journal kept for later is said when the archive is opened,
+            // even where the look at its name failed too.
+            EXPECT_EQ(describeEach(f.notices().kept), c.kept ? c.said : QString()) << c.what;
         }
-        // A journal kept for later is said when the archive is opened, even
-        // where the look at its name failed too.
-        EXPECT_EQ(ArchiveFile::takeKeptNotice(), c.kept ? c.said : QString()) << c.what;
         // Kept for an opening that can finish the job, which the next one does.
         EXPECT_TRUE(QFile::exists(ArchiveFile::journalPath())) << c.what;
         recover();

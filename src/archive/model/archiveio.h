@@ -1,0 +1,55 @@
+#pragma once
+// The file calls the archive's record file and its recovery share: the names
+// of their files in the sentences, the archive's failures and measure, and
+// the new files made beside it.
+#include "platform/fileproblem.h"
+#include "platform/filerights.h"
+#include "platform/folderfile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <sys/stat.h>
+
+namespace zp {
+
+inline const QString kArchiveKind = QStringLiteral("file di archivio");
+inline const QString kJournalKind = QStringLiteral("file di recupero");
+inline const QString kReplacedKind = QStringLiteral("file del record sostituito");
+
+// What failed on the archive, at which step.
+FileFailure archiveFailure(FileStep step, int error);
+
+// The archive open as `fd`, measured on the disk (measureFile()): nothing,
+// with why in `why`, when the system cannot tell, never a length of 0.
+std::optional<struct stat> measureArchive(int fd, FileFailure *why);
+
+// The archive's folder.
+QString archiveFolder();
+
+// Opened as openRegularFile() opens; what stands in the way goes to `why`
+// (a missing file leaves it as it was).
+int openNoting(const QString &path, int flags, const QString &kind, FileUse use, std::optional<FileProblem> *why,
+               Creation *created = nullptr);
+
+// Gives the new file `fd`, made for its owner alone, the rights of the
+// archive (`archive`) as far as they let nobody read or write it who may
+// not read or write the archive, then `bytes`, synced, and closes it. The
+// errno of the step that failed, 0 for none; `rightsUnread` says whether
+// it was a read of its rights.
+int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool *rightsUnread);
+
+// `bytes` in the new file `path` (`kind`), never through a link, never over
+// anything already there: the recovery has cleared the way under the same
+// lock. Made for its owner alone and given the rights of the archive
+// (`archive`) before anything is in it, so that another user of the folder
+// may use it; where those would let anyone read or write it who may not
+// read or write the archive, it stays its owner's alone, and at no moment
+// is it wider. Synced, and its name synced into the folder. Why it could
+// not be written (it is then removed again), or nothing once it is on the
+// disk.
+std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind, const QByteArray &bytes,
+                                        const FileRights &archive);
+
+} // namespace zp

@@ -1,0 +1,112 @@
+#pragma once
+// What the recovery of a save cut short tells the user, in Italian and
+// naming the files: a journal set aside or kept for a later opening, a
+// record put back over what may have been a later save, another user's
+// journal in the way.
+#include "platform/fileproblem.h"
+#include "platform/filerights.h"
+
+#include <QString>
+
+#include <sys/types.h>
+
+namespace zp {
+
+// Another user's journal `path` (`kind`) of the archive, which this user
+// could not handle as it had to (`what` it could not be: "letto", ...): it
+// stays until that user opens the archive, and keeps the archive from
+// changes meanwhile. `seen`: what was at its name (its owner's name, the
+// folder's owner). One this user could not even read (`unread`) may hold
+// the only copy of a record a save cut short: nobody is asked to remove it.
+// One whose owner may not write the archive (`notASave`) was never made by
+// a save of it: its owner, or the folder's, is asked to remove it.
+struct OthersJournal {
+    QString kind;
+    QString path;
+    uid_t owner = 0;
+    QString what;
+    FileSeen seen = {};
+    bool unread = false;
+    bool notASave = false;
+};
+QString describe(const OthersJournal &notice);
+
+// What a save interrupted over record `record` (0: not known) may have
+// left in the archive.
+QString describeTorn(int record);
+
+// What a journal kept for a later opening says of the record its save was
+// writing: nothing (the record was found whole, old or new), that a record
+// of the archive may be partly written (which is not known), or that the
+// record `number` may be.
+struct TornRecord {
+    enum Said { Nothing, SomeRecord, Record };
+    Said said = Nothing;
+    int number = 0;
+
+    // The record a journal names (0: none, or not known).
+    static TornRecord named(int record) { return record ? TornRecord{Record, record} : TornRecord{SomeRecord, 0}; }
+};
+
+// A journal `journal` kept because a read during the recovery failed
+// (`rights`: a read of the rights that decide whether it may be applied):
+// what became of it and of the archive meanwhile, and of `torn`, the
+// record it may have left partly written meanwhile.
+QString describeJournalKeptUnread(const QString &journal, bool rights, TornRecord torn = {});
+
+// A journal `journal` of a save interrupted over record `record`, kept
+// because the archive may not be written now.
+QString describeJournalKeptUntilWritable(int record, const QString &journal);
+
+// A journal `journal` of a save interrupted over record `record`, kept
+// because what the record holds now, which may be a save made since, could
+// not be kept in a file of its own before the old record goes back.
+QString describeJournalKeptUntilRecordKept(int record, const QString &journal);
+
+// A journal `journal` put back over record `record` of the archive, which
+// may not have been the very file it was written for: the record may have
+// held a save made since, and what it held was kept as `kept` first. Where
+// the old record could not be put back yet (`putBack` false), the journal
+// stays for the next opening.
+struct RecordReplaced {
+    QString journal;
+    int record = 0;
+    QString kept;
+    bool putBack = true;
+};
+QString describe(const RecordReplaced &notice);
+
+// A journal `path` (`kind`) of the file `target` (`targetKind`) that was
+// kept as `aside` instead of being applied, for what was found: someone
+// could write it who may not write the target (`why`); it was whole but
+// did not fit the target, whose record `record` may hold part of it (no
+// target, or a journal of earlier versions that knows only the old record);
+// it was whole but the target was changed since the save was interrupted
+// (another length, or its record written over), so that no record number
+// says where the save's record is now: the save was writing the record of
+// `person` (saved as `savedAs`, empty where that is the same or not
+// known); it was damaged; or (NotASave), another user's (`writerName`) who
+// may not write the target, it was never made by a save of it. `record`,
+// the record it names (0 for none), may have been left partly written.
+struct SetAside {
+    enum Found { Distrusted, Unmatched, ChangedSince, Damaged, NotASave };
+    Found found = Damaged;
+    QString kind;
+    QString path;
+    QString targetKind;
+    QString target;
+    QString aside;
+    Distrust why = {};
+    int record = 0;
+    QString writerName = QString();
+    QString deniedName = QString();
+    QString person = QString();
+    QString savedAs = QString();
+};
+QString describe(const SetAside &notice);
+// The sentence for one set aside as not trusted (`notice.why`): `state`, a
+// sentence, says what may have become of the target meanwhile; empty for a
+// notice that distrusts nothing.
+QString describeDistrusted(const SetAside &notice, const QString &state);
+
+} // namespace zp

@@ -1,0 +1,584 @@
+#include "archive/model/recovery.h"
+
+#include "archive/model/archivefile.h"
+#include "archive/model/archiveio.h"
+#include "platform/asidename.h"
+#include "platform/atomicwrite.h"
+#include "platform/fileio.h"
+#include "platform/folderfile.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+#include <utility>
+
+namespace zp {
+namespace {
+
+constexpr qint64 L = kArchiveRecordLength;
+
+// What is at the journal's name, when it is another user's.
+std::optional<FileSeen> othersJournal()
+{
+    const FileSeen seen = seeFile(ArchiveFile::journalPath());
+    if (!seen.there || seen.nameOwner == ::geteuid())
+        return std::nullopt;
+    return seen;
+}
+
+// Who may write the journal must be someone who may write the archive:
+// anyone who can read the archive can forge a journal that fits it. A
+// group that may write the journal is judged by its members.
+Distrust journalDistrusted(const FileRights &journal, const FileRights &archive)
+{
+    return distrust(journal, archive, S_IWOTH, true);
+}
+
+// Whether the user `owner` may not write the archive, as the archive's own
+// rights tell, judged as a journal showing no more than its owner (one
+// this user cannot read): a journal of theirs was then never made by a
+// save of it. False where those rights cannot be read.
+bool archiveDenies(uid_t owner)
+{
+    FileFailure unopened;
+    const int fd = openRegularFile(ArchiveFile::path(), O_RDONLY, kArchiveKind, FileUse::Read, &unopened);
+    if (fd < 0)
+        return false;
+    const FileRights archive = rightsOf(fd);
+    io::close(fd);
+    FileRights ownersAlone;
+    ownersAlone.owner = owner;
+    return archive.known() && journalDistrusted(ownersAlone, archive);
+}
+
+// Another user's journal (`seen`) that this user could not read, set aside
+// or remove (`what` it could not be; `unread`: not even read): it stays until that user opens the
+// archive (or the folder's owner removes it); one whose owner may not
+// write the archive, until one of them removes it.
+FileProblem othersJournalProblem(const FileSeen &seen, const QString &what, bool unread = false)
+{
+    return {ModuleProblem(OthersJournal{.kind = kJournalKind,
+                                        .path = ArchiveFile::journalPath(),
+                                        .owner = seen.nameOwner,
+                                        .what = what,
+                                        .seen = seen,
+                                        .unread = unread,
+                                        .notASave = archiveDenies(seen.nameOwner)})};
+}
+
+// Another user's journal, unread, whose owner may not write the archive:
+// never a save of it, it is renamed beside it without being opened, and
+// said once: its notice. None where it is not such a journal or could not
+// be renamed.
+std::optional<SetAside> setForeignJournalAside(const FileSeen &seen)
+{
+    if (!archiveDenies(seen.nameOwner))
+        return std::nullopt;
+    const QString path = ArchiveFile::journalPath();
+    const QString aside = asideName(path, QStringLiteral("non-applicato"));
+    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
+        return std::nullopt;
+    io::syncFolder(archiveFolder());
+    return SetAside{.found = SetAside::NotASave,
+                    .kind = kJournalKind,
+                    .path = path,
+                    .targetKind = kArchiveKind,
+                    .target = ArchiveFile::path(),
+                    .aside = aside,
+                    .writerName = seen.nameOwnerName};
+}
+
+// A rename or removal of the journal that failed with `error`.
+FileProblem journalStuck(int error, const QString &what)
+{
+    const bool refused = error == EACCES || error == EPERM;
+    if (const auto owner = othersJournal(); owner && refused)
+        return othersJournalProblem(*owner, what);
+    return {failedAt(kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error)};
+}
+
+// A step of the recovery whose call failed with `error` after the journal
+// was handled (the folder's sync): said as a write of the journal.
+FileProblem journalUnwritten(int error)
+{
+    return {FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Write, error ? error : EIO}};
+}
+
+// Who a record is, as a notice names the person: surname and given name.
+QString personOf(const QByteArray &record)
+{
+    const ArchiveRecord r = ArchiveRecord::fromBytes(record);
+    const QString name =
+        (r.field(ArchiveField::Surname) + QLatin1Char(' ') + r.field(ArchiveField::GivenName)).trimmed();
+    return name.isEmpty() ? QStringLiteral("(senza cognome né nome)") : name;
+}
+
+// A journal that cannot be shown to belong to this archive, or that someone
+// may write who may not write the archive (`why`: anyone who can read the
+// archive can forge one), is never applied, nor lost: it is renamed beside
+// it, for what was `found`. `bytes`: what was read of it. The notice of
+// it, once renamed; why it could not be set aside (or its rename synced),
+// else nothing.
+Recovery setJournalAside(const QByteArray &bytes, SetAside::Found found, const Distrust &why)
+{
+    const QString path = ArchiveFile::journalPath();
+    const QString aside = asideName(path, QStringLiteral("non-applicato"));
+    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
+        return {.stop = journalStuck(errno, QStringLiteral("applicato né messo da parte"))};
+    SetAside notice{.found = found,
+                    .kind = kJournalKind,
+                    .path = path,
+                    .targetKind = kArchiveKind,
+                    .target = ArchiveFile::path(),
+                    .aside = aside,
+                    .why = why,
+                    .record = recordNamed(bytes),
+                    .writerName = calledBy(why.writer),
+                    .deniedName = calledBy(why.denied)};
+    if (const std::optional<Journal> r = parseJournal(bytes)) {
+        notice.person = personOf(r->old);
+        if (r->current && personOf(r->replacement) != notice.person)
+            notice.savedAs = personOf(r->replacement);
+    }
+    Recovery done{.setAside = notice};
+    if (!io::syncFolder(archiveFolder()))
+        done.stop = journalUnwritten(errno);
+    return done;
+}
+
+// A read that failed during the recovery (`rights`: of the rights that
+// decide whether the journal may be applied): the journal stays for an
+// opening that can read it, and until then the archive is not changed,
+// said when the archive is opened. `torn`: what may be partly written.
+KeptJournal keptUnread(const FileFailure &failure, TornRecord torn, bool rights = false)
+{
+    return {.why = {failure, describeJournalKeptUnread(ArchiveFile::journalPath(), rights, torn)},
+            .toldAtOpening = true};
+}
+
+// What stops the journal from being used, said only when a change is tried.
+KeptJournal inTheWayOf(const FileProblem &why)
+{
+    return {.why = why};
+}
+
+// The longest a save takes from its journal on the disk to its record's
+// write: an archive changed later than that was changed since.
+constexpr qint64 kSaveSeconds = 120;
+
+// Whether the archive (`archive`, its state) is the very file the journal
+// was written for and nothing changed it since that save was interrupted:
+// the same device and inode, last changed by the save's own write, which
+// comes right after the journal's content (`journalWritten`) is on the
+// disk. The journal's content time, not its change time: a change of its
+// rights or owner is no save. A folder copied or moved, a disk mounted
+// again, a file copied back over the archive later: not known, however
+// alike its record.
+bool sameFileSinceTheSave(const struct stat &archive, const Journal &r, const timespec &journalWritten)
+{
+    if (!r.current || quint64(archive.st_dev) != r.device || quint64(archive.st_ino) != r.inode)
+        return false;
+    const auto nanoseconds = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    const qint64 since = nanoseconds(archive.st_ctim) - nanoseconds(journalWritten);
+    return since >= 0 && since <= kSaveSeconds * 1000000000;
+}
+
+// An opening that failed (`failure`) on what is no file (a folder, a pipe,
+// a link in its place) or that is refused: said as it is; any other
+// failure is a disk that could not read it.
+bool inTheWay(const FileFailure &failure)
+{
+    const int e = failure.error;
+    return failure.step == FileStep::Open && (e == 0 || e == ELOOP || e == EACCES || e == EPERM || e == EISDIR);
+}
+
+bool refused(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// What `now`, the bytes of the record a journal (`r`) names, holds
+// measured against that journal: never Missing nor Unread.
+Holds holdsOf(const QByteArray &now, const Journal &r)
+{
+    if (now == r.old)
+        return Holds::Old;
+    if (!r.current)
+        return Holds::Other;
+    if (now == r.replacement)
+        return Holds::New;
+    for (qint64 i = 0; i < L; ++i)
+        if (now[i] != r.old[i] && now[i] != r.replacement[i])
+            return Holds::Other;
+    return Holds::Torn;
+}
+
+// The file of this user's in which a recovery kept what record `k` held,
+// named as putBack() names them ("Archivio.zlv.record-K.sostituito", then
+// "-2", ...), whose bytes `fits` takes; the first found, empty for none.
+// Never through a link, never another user's.
+QString keptFileOf(int k, const std::function<bool(const QByteArray &)> &fits)
+{
+    const QString first = ArchiveFile::path() + QStringLiteral(".record-%1.sostituito").arg(k);
+    for (int n = 1;; ++n) {
+        const QString name = n > 1 ? first + QLatin1Char('-') + QString::number(n) : first;
+        struct stat st { };
+        if (!io::lstat(QFile::encodeName(name), &st))
+            return QString();
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size != L)
+            continue;
+        FileFailure unopened;
+        const int fd = openRegularFile(name, O_RDONLY, kReplacedKind, FileUse::Read, &unopened);
+        if (fd < 0)
+            continue;
+        QByteArray bytes(L, Qt::Uninitialized);
+        const bool read = io::preadAll(fd, bytes.data(), L, 0) == L;
+        ::close(fd);
+        if (read && fits(bytes))
+            return name;
+    }
+}
+
+// What a record held, kept in the new file `path` before the old record
+// goes back over it: written whole under a temporary name of the archive's
+// (cleared with the archive's lock when a kill leaves it) and given its
+// name only once it is on the disk, never over anything there, so that a
+// file at that name always holds the whole record. Its rights as for
+// writeNewFile(); why it could not be kept (nothing is left at its name),
+// else nothing.
+std::optional<FileFailure> writeKeptFile(const QString &path, const QByteArray &bytes, const FileRights &archive)
+{
+    QByteArray temporary = QFile::encodeName(temporaryPatternFor(ArchiveFile::path()));
+    const int fd = io::makeTemporary(temporary);
+    if (fd < 0)
+        return failedAt(kReplacedKind, path, FileStep::Open, errno);
+    bool rightsUnread = false;
+    if (const int error = fillNewFile(fd, bytes, archive, &rightsUnread)) {
+        io::unlink(temporary);
+        return FileFailure{kReplacedKind, path, rightsUnread ? FileStep::Read : FileStep::Write, error};
+    }
+    const QByteArray name = QFile::encodeName(path);
+    if (!io::renameNoReplace(temporary, name)) {
+        // Something took its name meanwhile: said as what is in the way.
+        const int refused = errno;
+        io::unlink(temporary);
+        return failedAt(kReplacedKind, path, refused == EEXIST ? FileStep::Open : FileStep::Write, refused);
+    }
+    if (!io::syncFolder(archiveFolder())) {
+        const int unsynced = errno ? errno : EIO;
+        io::unlink(name);
+        return FileFailure{kReplacedKind, path, FileStep::Write, unsynced};
+    }
+    return std::nullopt;
+}
+
+// Puts the old record back over a torn one and removes the journal. Where
+// the archive may not be the file the journal was written for (`known`
+// false), what the record holds (`now`) may be a save made since: it is
+// first kept in a file of its own beside the archive, with the archive's
+// rights, which the user is told of, whatever fails after it. Where it
+// cannot be kept, the journal stays and the record is left as it is.
+Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now, bool known)
+{
+    std::optional<RecordReplaced> replaced;
+    if (!known) {
+        // Kept once: what an earlier recovery of this journal, cut short,
+        // kept already is told again rather than kept twice.
+        QString keptAs = keptFileOf(r.k, [&now](const QByteArray &bytes) { return bytes == now; });
+        if (keptAs.isEmpty()) {
+            keptAs = asideName(ArchiveFile::path(), QStringLiteral("record-%1.sostituito").arg(r.k));
+            if (const auto unwritten = writeKeptFile(keptAs, now, archive.rights))
+                return {.stop = FileProblem{*unwritten,
+                                            describeJournalKeptUntilRecordKept(r.k, ArchiveFile::journalPath())},
+                        .toldAtOpening = true};
+        }
+        replaced = RecordReplaced{.journal = ArchiveFile::journalPath(), .record = r.k, .kept = keptAs};
+    }
+    std::optional<FileProblem> why;
+    if (!io::pwriteAll(archive.fd, r.old.constData(), L, (r.k - 1) * L) || !io::fsync(archive.fd))
+        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
+    // The archive's own close may be the last word of its write.
+    if (!io::close(std::exchange(archive.fd, -1)) && !why)
+        why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
+    if (why) {
+        // Kept but not put back: told now, and again by the next opening,
+        // which finds the journal and puts the record back.
+        if (replaced)
+            replaced->putBack = false;
+        return {.stop = why, .replaced = replaced};
+    }
+    // Told before the journal goes (removeJournalLast()).
+    if (replaced)
+        return {.replaced = replaced, .journalToGo = true};
+    return {.stop = dropJournal()};
+}
+
+// Removes the journal of a record found whole. Where that is the old record
+// and a file of this user's keeps what a recovery of this journal put it
+// back over (one cut short before the journal went: the user may never
+// have been told of it), that file is told again.
+Recovery dropWholeRecord(const std::optional<Journal> &parsed, Holds holds)
+{
+    if (parsed && parsed->current && holds == Holds::Old) {
+        const Journal &r = *parsed;
+        const QString kept =
+            keptFileOf(r.k, [&r](const QByteArray &bytes) { return holdsOf(bytes, r) == Holds::Torn; });
+        if (!kept.isEmpty())
+            return {.replaced = RecordReplaced{.journal = ArchiveFile::journalPath(), .record = r.k, .kept = kept},
+                    .journalToGo = true};
+    }
+    return {.stop = dropJournal()};
+}
+
+} // namespace
+
+std::optional<FileProblem> dropJournal()
+{
+    if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT)
+        return journalStuck(errno, QStringLiteral("rimosso"));
+    if (!io::syncFolder(archiveFolder()))
+        return journalUnwritten(errno);
+    return std::nullopt;
+}
+
+std::optional<FileProblem> removeJournalLast()
+{
+    if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT)
+        return journalStuck(errno, QStringLiteral("rimosso"));
+    return std::nullopt;
+}
+
+JournalFound readJournal()
+{
+    JournalFound found;
+    std::optional<FileProblem> why;
+    const QString path = ArchiveFile::journalPath();
+    const int jfd = openNoting(path, O_RDONLY, kJournalKind, FileUse::Read, &why);
+    if (jfd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return found;
+        found.there = true;
+        if (error == EACCES || error == EPERM)
+            if (const auto owner = othersJournal()) {
+                // Never a save of the archive: gone from its name, as if
+                // there had been none, but for its notice.
+                if (auto setAside = setForeignJournalAside(*owner))
+                    return {.setAside = std::move(setAside)};
+                found.unusable = inTheWayOf(othersJournalProblem(*owner, QStringLiteral("letto"), true));
+                return found;
+            }
+        const FileFailure failure = why && std::holds_alternative<FileFailure>(why->why)
+            ? std::get<FileFailure>(why->why)
+            : failedAt(kJournalKind, path, FileStep::Open, error, FileUse::Read);
+        found.unusable =
+            inTheWay(failure) ? inTheWayOf(FileProblem{failure}) : keptUnread(failure, TornRecord::named(0));
+        return found;
+    }
+    found.there = true;
+    found.rights = rightsOf(jfd);
+    FileFailure unmeasured;
+    if (const auto measured = measureFile(jfd, kJournalKind, path, &unmeasured))
+        found.written = measured->st_mtim; // else never taken for the same file
+    // A read that fails is no journal cut short: it stays, and so does the
+    // archive as it is, until it can be read.
+    found.bytes = QByteArray(kJournalLength + 1, Qt::Uninitialized);
+    const qint64 got = io::preadAll(jfd, found.bytes.data(), found.bytes.size(), 0);
+    const int readError = errno;
+    ::close(jfd);
+    if (got < 0) {
+        found.unusable = keptUnread({kJournalKind, path, FileStep::Read, readError}, TornRecord::named(0));
+        return found;
+    }
+    found.bytes.truncate(got);
+    return found;
+}
+
+ArchiveFound openArchiveForRecovery(int named)
+{
+    ArchiveFound found;
+    const QString path = ArchiveFile::path();
+    std::optional<FileProblem> why;
+    found.fd = openNoting(path, O_RDWR, kArchiveKind, FileUse::Change, &why);
+    int error = errno;
+    if (found.fd < 0 && error == ENOENT) {
+        found.missing = true;
+        return found;
+    }
+    if (found.fd < 0 && refused(error)) {
+        // Kept for an opening that may write it; meanwhile it is read.
+        found.refusal = why ? *why : FileProblem{archiveFailure(FileStep::Open, error)};
+        found.fd = openNoting(path, O_RDONLY, kArchiveKind, FileUse::Read, &why);
+        error = errno;
+    }
+    if (found.fd < 0) {
+        const FileFailure failure =
+            why ? std::get<FileFailure>(why->why) : failedAt(kArchiveKind, path, FileStep::Open, error);
+        // Not to be read by this user, or no file in its place: the opening
+        // fails with that. Any other failure is the disk's: the journal
+        // waits for it.
+        found.unopened = refused(error) || inTheWay(failure) ? inTheWayOf(FileProblem{failure})
+                                                             : keptUnread(failure, TornRecord::named(named));
+        return found;
+    }
+    found.rights = rightsOf(found.fd);
+    FileFailure unmeasured;
+    if (const auto measured = measureArchive(found.fd, &unmeasured)) {
+        found.st = *measured;
+    } else {
+        found.unopened = keptUnread(unmeasured, TornRecord::named(named));
+        ::close(std::exchange(found.fd, -1));
+    }
+    return found;
+}
+
+Judged judgeRecord(int fd, const Journal &r)
+{
+    QByteArray now(L, Qt::Uninitialized);
+    const qint64 got = io::preadAll(fd, now.data(), L, (r.k - 1) * L);
+    if (got < 0)
+        return {.holds = Holds::Unread, .error = errno ? errno : EIO};
+    if (got != L)
+        return {.holds = Holds::Missing};
+    return {.holds = holdsOf(now, r), .now = now};
+}
+
+Verdict verdictOn(const JournalFound &journal, const ArchiveFound &archive, const std::optional<Journal> &parsed,
+                  const Judged &judged)
+{
+    if (!journal.there)
+        return {.act = Verdict::NoJournal};
+    if (journal.unusable)
+        return {.act = Verdict::Keep, .kept = journal.unusable};
+    // A journal no archive can take: one cut short by a save killed while
+    // writing it (the archive was never touched) goes; any other, with no
+    // archive to put it into (moved or removed since: the record it names
+    // may be partly written wherever it is now) or damaged, is set aside.
+    const auto unused = [&] {
+        if (!parsed && cutShort(journal.bytes))
+            return Verdict{.act = Verdict::Drop};
+        return Verdict{.act = Verdict::SetAside, .found = parsed ? SetAside::Unmatched : SetAside::Damaged};
+    };
+    if (archive.missing)
+        return unused();
+    if (archive.unopened)
+        return {.act = Verdict::Keep, .kept = archive.unopened};
+    const Holds holds = judged.holds;
+    // What a kept journal says of the record it names: nothing where that
+    // holds one version whole.
+    const TornRecord torn = parsed && (holds == Holds::Old || holds == Holds::New)
+        ? TornRecord{}
+        : TornRecord::named(recordNamed(journal.bytes));
+    // Rights that could not be read say nothing of who wrote the journal:
+    // it stays, to be judged again by the next opening.
+    if (!journal.rights.known())
+        return {.act = Verdict::Keep,
+                .kept = keptUnread({kJournalKind, ArchiveFile::journalPath(), FileStep::Read, journal.rights.error},
+                                   torn, true)};
+    if (!archive.rights.known())
+        return {.act = Verdict::Keep,
+                .kept = keptUnread(archiveFailure(FileStep::Read, archive.rights.error), torn, true)};
+    if (const Distrust distrusted = journalDistrusted(journal.rights, archive.rights))
+        return {.act = Verdict::SetAside, .found = SetAside::Distrusted, .distrusted = distrusted};
+    if (!parsed)
+        return unused();
+    if (holds == Holds::Unread)
+        return {.act = Verdict::Keep, .kept = keptUnread(archiveFailure(FileStep::Read, judged.error), torn)};
+    if (archive.refusal) {
+        // Kept for an opening that may write the archive; meanwhile the
+        // record may be left as the interrupted save left it. One found
+        // wholly new proves nothing here: a disk that went read-only after
+        // an error may show what it never wrote.
+        KeptJournal kept{.why = *archive.refusal, .toldAtOpening = holds != Holds::Old};
+        if (kept.toldAtOpening)
+            kept.why.after = describeJournalKeptUntilWritable(parsed->k, ArchiveFile::journalPath());
+        return {.act = Verdict::Keep, .kept = kept};
+    }
+    // Judged by what the record holds, not by the file's inode alone: a
+    // folder copied or moved to another disk keeps its records, not its
+    // inodes. A record of neither version, or an archive of another length,
+    // was not left so by this journal's save: the archive was changed since,
+    // and no record number need say where that save's record is now (a
+    // record removed before it moves it). A journal of earlier versions
+    // knows no new bytes: a record not the old one may be that save's, torn.
+    const bool sameLength = qint64(archive.st.st_size) == parsed->length;
+    if (!sameLength || holds == Holds::Other || holds == Holds::Missing)
+        return {.act = Verdict::SetAside,
+                .found = sameLength && !parsed->current ? SetAside::Unmatched : SetAside::ChangedSince};
+    if (holds == Holds::Old || holds == Holds::New)
+        return {.act = Verdict::Drop};
+    return {.act = Verdict::PutBack, .known = sameFileSinceTheSave(archive.st, *parsed, journal.written)};
+}
+
+Recovery recoverJournal()
+{
+    const JournalFound journal = readJournal();
+    ArchiveFound archive;
+    if (journal.there && !journal.unusable)
+        archive = openArchiveForRecovery(recordNamed(journal.bytes));
+    const auto closeArchive = qScopeGuard([&archive] {
+        if (archive.fd >= 0)
+            ::close(archive.fd);
+    });
+    const std::optional<Journal> parsed = parseJournal(journal.bytes);
+    const Judged judged = parsed && archive.fd >= 0 ? judgeRecord(archive.fd, *parsed) : Judged{};
+    const Verdict verdict = verdictOn(journal, archive, parsed, judged);
+    switch (verdict.act) {
+    case Verdict::NoJournal:
+        return {.setAside = journal.setAside, .noJournal = true};
+    case Verdict::Keep:
+        return {.stop = verdict.kept->why, .toldAtOpening = verdict.kept->toldAtOpening};
+    case Verdict::SetAside:
+        return setJournalAside(journal.bytes, verdict.found, verdict.distrusted);
+    case Verdict::Drop:
+        return dropWholeRecord(parsed, judged.holds);
+    case Verdict::PutBack:
+        break;
+    }
+    return putBack(archive, *parsed, judged.now, verdict.known);
+}
+
+void noteRecovered(const Recovery &recovery, ArchiveNotices *told, bool opening)
+{
+    // A journal gone (or none there): the next one kept is news.
+    ToldInThisRun &memory = ToldInThisRun::instance();
+    if (recovery.noJournal || !recovery.stop)
+        memory.journalGone();
+    if (!told)
+        return;
+    if (recovery.setAside)
+        told->setAside.append(*recovery.setAside);
+    if (recovery.replaced)
+        told->replaced.append(*recovery.replaced);
+    if (opening && recovery.stop && recovery.toldAtOpening && memory.keptIsNews(*recovery.stop))
+        told->kept.append(*recovery.stop);
+}
+
+ToldInThisRun &ToldInThisRun::instance()
+{
+    static ToldInThisRun told;
+    return told;
+}
+
+bool ToldInThisRun::keptIsNews(const FileProblem &why)
+{
+    const QString said = describe(why);
+    if (said == keptLast_)
+        return false;
+    keptLast_ = said;
+    return true;
+}
+
+bool ToldInThisRun::notSharedIsNews(const NotShared &notice)
+{
+    if (notShared_.contains(notice))
+        return false;
+    notShared_.append(notice);
+    return true;
+}
+
+} // namespace zp
