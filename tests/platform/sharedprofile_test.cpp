@@ -145,7 +145,8 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld);
         ASSERT_EQ(::chmod(name().constData(), c.file), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
-        if (c.othersFile && ::chown(name().constData(), AsOtherUser::uid(), gid_t(-1)) != 0)
+        if (c.othersFile
+            && (AsOtherUser::uid() == ::geteuid() || ::chown(name().constData(), AsOtherUser::uid(), gid_t(-1)) != 0))
             continue; // needs root to give the file away
         if (c.thirdsFile
             && (AsOtherUser::thirdUid() == uid_t(-1)
