@@ -99,14 +99,10 @@ bool widenMode(int fd, mode_t mode)
     struct stat st { };
     if (!io::fstat(fd, &st))
         return false;
-    const int error = errno;
     if ((st.st_mode & mode) == mode || io::fchmodNew(fd, (st.st_mode & 07777) | mode))
         return true;
-    const bool readable = (st.st_mode & mode & 0444) == (mode & 0444);
-    if (!readable)
-        return false;
-    errno = error;
-    return true;
+    // Refused, it still serves where they may read it.
+    return (st.st_mode & mode & 0444) == (mode & 0444);
 }
 
 } // namespace
@@ -153,8 +149,7 @@ FileLock::FileLock(const QString &path)
         // Every user of the folder must be able to open it, whatever the
         // umask of whoever made it: one of this user's made narrower (an
         // earlier version's, say) is opened to them, by the rule of every
-        // new file.
-        // They open it only to read it.
+        // new file. They open it only to read it.
         Unshared notShared = created.notShared;
         if (!created.made && st.st_uid == ::geteuid())
             notShared = giveNewFileRights(fd, newFileRightsFor(lockFile), widenMode);
