@@ -171,8 +171,10 @@ RightsProblem keepRights(int fd, const FileRights *old, const QString &path)
     // A file with none to stand for is opened to the users of its folder,
     // as the folder's own default list (if any) lets them, in one call.
     if (!old) {
-        if (const int error = giveNewFileRights(fd, newFileRightsFor(path), io::fchmod))
-            return stop(RightsProblem::NotShared, error);
+        if (const Unshared why = giveNewFileRights(fd, newFileRightsFor(path), io::fchmod)) {
+            problem.folderUnread = why.folderUnread;
+            return stop(RightsProblem::NotShared, why.error);
+        }
         return problem;
     }
     bool unread = false;
@@ -244,7 +246,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
         return FileProblem{rightsFailed(kind, path, lost), kept};
     }
     // Made only this user's: that is for the caller to say.
-    const int notShared = lost ? lost.error : 0;
+    const Unshared notShared = lost ? Unshared(lost.error, lost.folderUnread) : Unshared();
     // A write cut short without a reason found the disk full: whatever
     // errno an earlier call left is no reason.
     errno = 0;

@@ -20,13 +20,13 @@ class WriteOutcome
 {
 public:
     enum Kind { Failed, Done, DoneNotSynced };
-    WriteOutcome(Kind kind = Failed, int notShared = 0)
+    WriteOutcome(Kind kind = Failed, Unshared notShared = {})
         : kind_(kind)
         , notShared_(notShared)
     { }
     WriteOutcome(FileProblem why)
         : kind_(Failed)
-        , notShared_(0)
+        , notShared_()
         , failure_(std::move(why))
     { }
     operator bool() const { return kind_ != Failed; }
@@ -34,16 +34,17 @@ public:
     // Made and known to be on the disk.
     bool synced() const { return kind_ == Done; }
     // A new file made that the system refused the rights the other users of
-    // the folder need: the errno (0 when it has it). It went in all the same,
-    // usable by this user alone (see describeNotShared()).
-    int notShared() const { return notShared_; }
+    // the folder need, or whose folder's rights could not be read: why (the
+    // errno, 0 when it has them). It went in all the same, usable by this
+    // user alone (see describeNotShared()).
+    Unshared notShared() const { return notShared_; }
     // Why it failed; none when it was made, or stopped by a caller's own
     // check that said why itself.
     const std::optional<FileProblem> &failure() const { return failure_; }
 
 private:
     Kind kind_;
-    int notShared_;
+    Unshared notShared_;
     std::optional<FileProblem> failure_;
 };
 
@@ -74,7 +75,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
 
 // Gives the new file `fd` the rights of the one it is to replace (`old`),
 // or, for none, the rights a new file at `path` gets from its folder
-// (newFileRights()): the mode, the
+// (giveNewFileRights()): the mode, the
 // group and the access list (not the one the folder gives every new file),
 // and the owner. Only root may give a file to another user: root's change
 // stops where the owner cannot be kept; anyone else's new file is theirs,

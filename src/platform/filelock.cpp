@@ -92,18 +92,17 @@ std::optional<uid_t> otherHolder(const struct stat &held)
     return std::nullopt;
 }
 
-// Widens this user's lock file `fd` (`st`) to the rights a new one gets
-// in its folder; the errno to tell where those who need to read it cannot.
-int openToFolder(int fd, const struct stat &st, const QString &lockFile)
+// A lock file of this user's is widened, never narrowed: one already open
+// to those who need to read it is left as it is.
+bool widenMode(int fd, mode_t mode)
 {
-    const NewFileRights rights = newFileRightsFor(lockFile);
-    mode_t wanted = rights.mode;
-    // Its group bits for no other group than the one they are meant for.
-    if (rights.group ? st.st_gid != *rights.group : rights.byDefaultList)
-        wanted &= ~mode_t(070);
-    if ((st.st_mode & wanted) == wanted || io::fchmodNew(fd, (st.st_mode & 07777) | wanted))
-        return rights.unread;
-    return (st.st_mode & wanted & 0444) != (wanted & 0444) ? errno : rights.unread;
+    struct stat st { };
+    if (!io::fstat(fd, &st))
+        return false;
+    if ((st.st_mode & mode) == mode || io::fchmodNew(fd, (st.st_mode & 07777) | mode))
+        return true;
+    // Refused, it still serves where they may read it.
+    return (st.st_mode & mode & 0444) == (mode & 0444);
 }
 
 } // namespace
@@ -149,11 +148,11 @@ FileLock::FileLock(const QString &path)
         }
         // Every user of the folder must be able to open it, whatever the
         // umask of whoever made it: one of this user's made narrower (an
-        // earlier version's, say) is opened to them. They open it only to
-        // read it.
-        int notShared = created.notShared;
+        // earlier version's, say) is opened to them, by the rule of every
+        // new file. They open it only to read it.
+        Unshared notShared = created.notShared;
         if (!created.made && st.st_uid == ::geteuid())
-            notShared = openToFolder(fd, st, lockFile);
+            notShared = giveNewFileRights(fd, newFileRightsFor(lockFile), widenMode);
         if (io::flock(fd, LOCK_EX | LOCK_NB)) {
             // The holder before us may have removed the file we opened: then
             // the lock is on a file nobody else will see, so start again.

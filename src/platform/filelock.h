@@ -14,7 +14,7 @@ namespace zp {
 // Keeps other instances of the program off a file while one of them reads,
 // changes and writes it back. The lock is held on "<file>.lock" beside it,
 // made readable and writable by the users of the folder, as every new file
-// the program makes there (newFileRights()); removed again on
+// the program makes there (giveNewFileRights()); removed again on
 // release; the system drops the lock of a killed process by itself). A
 // second instance waits a little for its turn and then gives up: failure()
 // says that the file is in use by another copy of the program, and whose
@@ -50,14 +50,15 @@ public:
 
     // Where the disk refused to make the lock file this user holds readable
     // by every user of the folder and another user could not open it (nor
-    // lock it), the errno; 0 otherwise.
-    int notShared() const { return notShared_; }
+    // lock it), or the folder's rights could not be read, why; none
+    // otherwise.
+    Unshared notShared() const { return notShared_; }
     // The same as a value to be told, naming the lock file; none for none.
     std::optional<NotShared> notSharedNotice() const;
 
 private:
     QByteArray lockPath_;
-    int notShared_ = 0;
+    Unshared notShared_;
     std::optional<LockFailure> failure_;
     int fd_ = -1;
 };

@@ -13,6 +13,89 @@ QString theFile(const QString &kind, const QString &path)
     return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path);
 }
 
+namespace {
+
+// No write permission for anyone: the read-only mark, which the program
+// checks for every user, root included.
+bool markedReadOnly(mode_t mode)
+{
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// What its owner is asked to do with the mark: its own writing back, no one else's.
+QString unmarkAsked()
+{
+    return QStringLiteral("togliere il contrassegno di sola lettura, ridando la scrittura a sé soltanto");
+}
+
+// What stands at a file's name and is no file (`remedy`, what to do with
+// it, "eliminarlo e riprovare."): who may do it. This user, where the
+// folder lets it remove what is there; else the one it belongs to, the
+// folder's owner or the administrator (`removeIt`, "eliminarlo").
+QString removedBy(const FileSeen &seen, const QString &remedy, const QString &removeIt)
+{
+    const uid_t me = ::geteuid();
+    if (!seen.there || me == 0 || seen.nameOwner == me)
+        return QStringLiteral(": ") + remedy;
+    const QString whose = seen.nameOwner == 0 ? QStringLiteral(", che appartiene all'amministratore del sistema")
+                                              : QStringLiteral(", che appartiene all'utente ") + seen.nameOwnerName;
+    if (seen.folderWritable && !seen.ownersOnly)
+        return whose + QStringLiteral(": ") + remedy;
+    const bool folderOwner =
+        seen.folderOwner && *seen.folderOwner != seen.nameOwner && *seen.folderOwner != 0 && *seen.folderOwner != me;
+    return whose
+        + (seen.ownersOnly ? QStringLiteral(", e la cartella di Zelvano Pro consente a ogni utente di eliminare "
+                                            "soltanto i propri file. ")
+                           : QStringLiteral(", e la cartella di Zelvano Pro non consente a questo utente di "
+                                            "eliminare i file. "))
+        + (seen.nameOwner == 0
+               ? QStringLiteral("Chiedere all'amministratore del sistema (l'utente root)")
+               : QStringLiteral("Chiedere all'utente ") + seen.nameOwnerName + QStringLiteral(", a cui appartiene,")
+                   + (folderOwner ? QStringLiteral(" all'utente ") + seen.folderOwnerName
+                              + QStringLiteral(", proprietario della cartella di Zelvano Pro,")
+                                  : QString())
+                   + QStringLiteral(" o all'amministratore del sistema"))
+        + QStringLiteral(" di ") + removeIt + QStringLiteral(" e riprovare.");
+}
+
+// What to ask the owner of another user's file this user may not read or
+// write (`change`), from the advice judged on its rights: all the change
+// needs at once, and where a grant would remake the mask of its access
+// list, the entries to cut first, of the owner or the administrator.
+QString askOwnerFor(const FileSeen &seen, bool change, bool marked)
+{
+    const GrantAdvice &advice = seen.advice;
+    const unsigned grant = advice.known && (advice.grant || marked)
+        ? advice.grant
+        : (change ? unsigned(S_IROTH | S_IWOTH) : unsigned(S_IROTH));
+    QStringList asks;
+    if (marked)
+        asks << unmarkAsked();
+    if (grant)
+        asks << ((grant & S_IWOTH) ? QStringLiteral("consentirne la lettura e la modifica a questo utente")
+                                   : QStringLiteral("consentirne la lettura a questo utente"));
+    const QString &owner = seen.ownerName;
+    if (seen.lowered.isEmpty() || !grant)
+        return QStringLiteral("Chiedere all'utente ") + owner
+            + (marked ? QStringLiteral(", a cui appartiene,") : QString()) + QStringLiteral(" di ")
+            + asks.join(QStringLiteral(", e di "))
+            + (marked && !grant ? QStringLiteral(", e riprovare.") : QStringLiteral(" e riprovare."));
+    QString names;
+    for (qsizetype i = 0; i < seen.lowered.size(); ++i)
+        names += (i == 0                             ? QString()
+                      : i + 1 == seen.lowered.size() ? QStringLiteral(" e ")
+                                                     : QStringLiteral(", "))
+            + seen.lowered[i];
+    return QStringLiteral("Chiedere all'utente ") + owner
+        + QStringLiteral(", a cui appartiene, o all'amministratore del sistema di ")
+        + asks.join(QStringLiteral(", e di "))
+        + QStringLiteral(" senza aprirlo ad altri, e riprovare: il nuovo permesso ricalcola la maschera dei permessi "
+                         "del file, e va dato dopo aver ridotto i permessi ")
+        + names + QStringLiteral(" a quelli che la maschera consente loro ora.");
+}
+
+} // namespace
+
 QString describeOpenProblem(const QString &kind, const QString &path, int error, const FileSeen &seen, FileUse use)
 {
     const QString shown = QDir::toNativeSeparators(path);
@@ -21,20 +104,18 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
     const bool reached = seen.reached;
     if (seen.link && (error == ELOOP || !reached))
         return it + QStringLiteral(" è un collegamento")
-            + (reached ? QString() : QStringLiteral(" a un file che non esiste"))
-            + QStringLiteral(", non un file: eliminarlo e riprovare.");
+            + (reached ? QString() : QStringLiteral(" a un file che non esiste")) + QStringLiteral(", non un file")
+            + removedBy(seen, QStringLiteral("eliminarlo e riprovare."), QStringLiteral("eliminarlo"));
     if (reached && seen.folder)
-        return inPlace + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare.");
+        return inPlace + QStringLiteral(" c'è una cartella")
+            + removedBy(seen, QStringLiteral("eliminarla o rinominarla e riprovare."), QStringLiteral("eliminarla"));
     // A socket is what a program listens on, neither a pipe nor a device.
     if (reached && S_ISSOCK(seen.mode))
-        return inPlace
-            + QStringLiteral(" c'è un socket (il punto di collegamento di un altro programma), non un file: eliminarlo "
-                             "o rinominarlo e riprovare.");
+        return inPlace + QStringLiteral(" c'è un socket (il punto di collegamento di un altro programma), non un file")
+            + removedBy(seen, QStringLiteral("eliminarlo o rinominarlo e riprovare."), QStringLiteral("eliminarlo"));
     if (reached && !seen.regular)
-        return inPlace
-            + QStringLiteral(
-                   " c'è un file speciale (una pipe o un dispositivo), non un file: eliminarlo o rinominarlo e "
-                   "riprovare.");
+        return inPlace + QStringLiteral(" c'è un file speciale (una pipe o un dispositivo), non un file")
+            + removedBy(seen, QStringLiteral("eliminarlo o rinominarlo e riprovare."), QStringLiteral("eliminarlo"));
     const bool change = use == FileUse::Change || use == FileUse::Replace;
     switch (error) {
     case EACCES:
@@ -62,37 +143,42 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
                                  "toglierlo: ")
                 + (::geteuid() == 0 ? QStringLiteral("toglierlo e riprovare.")
                                     : QStringLiteral("chiedergli di toglierlo e riprovare."));
-        // No write permission for anyone: the read-only mark, not its
-        // owner, is what stops the change (root included).
-        if (change && seen.owner != ::geteuid() && (seen.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return it
-                + QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno "
-                                 "vale per ogni utente. Chiedere all'utente ")
-                + seen.ownerName + QStringLiteral(", a cui appartiene, di togliere il contrassegno e riprovare.");
-        // Only what the use needs, of this user alone: opening it to every
-        // user would hand it to all of them.
-        if (seen.owner != ::geteuid()) {
+        {
+            // The read-only mark, not its owner, is the first thing that
+            // stops the change (root's too); what else it needs is asked
+            // with it, at once.
+            const bool marked = change && markedReadOnly(seen.mode);
+            const QString markSaid = QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e "
+                                                    "il contrassegno vale per ogni utente.");
+            if (seen.owner == ::geteuid())
+                return it
+                    + (marked ? markSaid
+                               + QStringLiteral(" Togliere il contrassegno di sola lettura, ridando la "
+                                                "scrittura a questo utente, e riprovare.")
+                           : change ? QStringLiteral(" non può essere modificato: i suoi permessi non consentono la "
+                                                     "scrittura.")
+                                    : QStringLiteral(" non può essere letto: i suoi permessi non consentono la "
+                                                     "lettura."));
+            // Only what the use needs, of this user alone: opening it to
+            // every user would hand it to all of them.
             const QString &owner = seen.ownerName;
-            // Replaced, it would become this user's: where a grant to this
-            // user alone cannot let that through, only who can make the
-            // change is named.
-            if (use == FileUse::Replace && !seen.grantEnough)
+            // Replaced, it would become this user's: where nothing asked of
+            // its owner lets that through, only who can make the change is
+            // named.
+            if (use == FileUse::Replace && !seen.advice.enough)
                 return it + QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
+                    + (marked ? QStringLiteral(" ed è contrassegnato di sola lettura") : QString())
                     + QStringLiteral(", e il nuovo file che lo sostituirebbe apparterrebbe a questo utente, che non "
                                      "può dargli i permessi del file attuale. ")
-                    + askOwnerOrAdministrator(seen.owner, owner);
+                    + askOwnerOrAdministrator(seen.owner, owner, marked);
             return it
-                + (change ? QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
+                + (marked       ? markSaid
+                       : change ? QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
                            + QStringLiteral(", che non ne consente la scrittura.")
-                          : QStringLiteral(" non può essere letto: appartiene all'utente ") + owner
+                                : QStringLiteral(" non può essere letto: appartiene all'utente ") + owner
                            + QStringLiteral(", che non ne consente la lettura."))
-                + QStringLiteral(" Chiedere all'utente ") + owner
-                + (change ? QStringLiteral(" di consentirne la lettura e la modifica a questo utente e riprovare.")
-                          : QStringLiteral(" di consentirne la lettura a questo utente e riprovare."));
+                + QLatin1Char(' ') + askOwnerFor(seen, change, marked);
         }
-        return it
-            + (change ? QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")
-                      : QStringLiteral(" non può essere letto: i suoi permessi non consentono la lettura."));
     case EROFS:
         return it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");
     default:
@@ -339,7 +425,11 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
             + owner
             + QStringLiteral(" e la cartella di Zelvano Pro consente a ogni utente di sostituire soltanto i propri "
                              "file. Chiedere all'utente ")
-            + owner + QStringLiteral(", a cui appartiene, di eseguire questa modifica con Zelvano Pro.");
+            + owner
+            + QStringLiteral(", a cui appartiene, di ")
+            // Its owner's own change would meet the mark next.
+            + (markedReadOnly(seen.mode) ? unmarkAsked() + QStringLiteral(", e di ") : QString())
+            + QStringLiteral("eseguire questa modifica con Zelvano Pro.");
     }
     if ((error == EPERM || error == EACCES) && !seen.folderWritable)
         return theFile(kind, path)
@@ -424,11 +514,12 @@ QString readReason(int error)
 
 } // namespace
 
-QString askOwnerOrAdministrator(uid_t owner, const QString &ownerName)
+QString askOwnerOrAdministrator(uid_t owner, const QString &ownerName, bool unmark)
 {
     return (owner == 0 ? QStringLiteral("Chiedere all'amministratore del sistema (l'utente root)")
                        : QStringLiteral("Chiedere all'utente ") + ownerName
                     + QStringLiteral(", o all'amministratore del sistema,"))
+        + (unmark ? QStringLiteral(" di ") + unmarkAsked() + QStringLiteral(", e") : QString())
         + QStringLiteral(" di eseguire questa modifica con Zelvano Pro.");
 }
 
@@ -456,7 +547,7 @@ QString describeRightsProblem(const RightsFailure &failure)
     case RightsProblem::None:
         break;
     case RightsProblem::NotShared:
-        return describeNotShared(kind, path, problem.error);
+        return describeNotShared(kind, path, problem.error, problem.folderUnread);
     case RightsProblem::NotGiven:
         return replaced + QStringLiteral("non è stato possibile dare al nuovo file i permessi di quello attuale: ")
             + rightsReason(problem.error) + QLatin1Char('.');
@@ -498,8 +589,16 @@ QString describeRightsProblem(const RightsFailure &failure)
     return QString();
 }
 
-QString describeNotShared(const QString &kind, const QString &path, int error)
+QString describeNotShared(const QString &kind, const QString &path, int error, bool folderUnread)
 {
+    // Nobody but its owner was meant to have it: what failed is a read.
+    if (folderUnread)
+        return theFile(kind, path)
+            + QStringLiteral(" è stato creato soltanto per questo utente: non è stato possibile leggere i permessi "
+                             "della cartella di Zelvano Pro (")
+            + readReason(error)
+            + QStringLiteral("), che dicono quali altri utenti possono usarlo. Gli altri utenti della cartella non "
+                             "potranno modificarlo.");
     return theFile(kind, path)
         + QStringLiteral(" è stato creato, ma non è stato possibile renderlo leggibile e scrivibile da tutti gli "
                          "utenti della cartella: ")
@@ -509,7 +608,7 @@ QString describeNotShared(const QString &kind, const QString &path, int error)
 
 QString describe(const NotShared &notice)
 {
-    return describeNotShared(notice.kind, notice.path, notice.error);
+    return describeNotShared(notice.kind, notice.path, notice.error.error, notice.error.folderUnread);
 }
 
 } // namespace zp

@@ -4,6 +4,7 @@
 #include "platform/filerights.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -51,10 +52,12 @@ struct FileSeen {
     QString closedFolder;
     uid_t closedFolderOwner = 0;
     QString closedFolderOwnerName;
-    // For a change that replaces it (FileUse::Replace), another user's
-    // file: whether letting this user alone read and write it would let
-    // the change through, judged on its rights (see judgeReplacement()).
-    bool grantEnough = false;
+    // Another user's file this user may not read, write or replace: what
+    // its owner is to be asked, judged on its rights as values (see
+    // adviseGrant()), and the entries to cut before the grant, named as
+    // the sentence names them ("dell'utente C", "del gruppo G").
+    GrantAdvice advice = {};
+    QStringList lowered = {};
 };
 
 // "Il <kind> <path>": how every sentence about a file of the folder begins.
@@ -190,14 +193,31 @@ QString describeWriteProblem(const QString &kind, const QString &path, int error
 
 // The sentence for the file `path` (`kind`) this user made, that the system
 // refused (`error`) the mode every user of the folder needs: the other users
-// will not be able to write it.
-QString describeNotShared(const QString &kind, const QString &path, int error);
+// will not be able to write it. `folderUnread`: it was the read of the
+// folder's rights that failed, and the file was made its owner's alone.
+QString describeNotShared(const QString &kind, const QString &path, int error, bool folderUnread = false);
+
+// Why a new file this user made is not open to the other users of its
+// folder: the errno (0 for none), and whether it was a read of the folder's
+// rights that failed. Read as the errno.
+struct Unshared {
+    int error = 0;
+    bool folderUnread = false;
+
+    Unshared() = default;
+    explicit Unshared(int e, bool unread = false)
+        : error(e)
+        , folderUnread(unread)
+    { }
+    operator int() const { return error; }
+    bool operator==(const Unshared &) const = default;
+};
 
 // The same, as a value carried until it is told.
 struct NotShared {
     QString kind;
     QString path;
-    int error = 0;
+    Unshared error;
 
     bool operator==(const NotShared &) const = default;
 };
@@ -227,8 +247,9 @@ QString describe(const SettingsNotice &notice, const QString &reason);
 QString askOwnerOrFolderOwner(const FileSeen &seen, const QString &request, const QString &when = QString());
 
 // The sentence that names who can make a change this user cannot: the
-// owner `ownerName` (`owner`) with this program, or the administrator.
-QString askOwnerOrAdministrator(uid_t owner, const QString &ownerName);
+// owner `ownerName` (`owner`) with this program, or the administrator;
+// `unmark`, once the file's read-only mark is taken away.
+QString askOwnerOrAdministrator(uid_t owner, const QString &ownerName, bool unmark = false);
 
 // The sentence for a new file that was to replace a file (or, with no
 // file there, to be made there) and could not have the rights it needed.

@@ -258,6 +258,25 @@ Distrust distrust(const FileRights &file, const FileRights &over, unsigned want,
     return {};
 }
 
+FileRights withMode(const FileRights &file, mode_t mode)
+{
+    FileRights changed = file;
+    changed.mode = (file.mode & ~mode_t(07777)) | (mode & 07777);
+    const std::vector<ListEntry> entries = entriesOf(file.accessList);
+    const bool masked =
+        std::any_of(entries.begin(), entries.end(), [](const ListEntry &e) { return e.tag == kListMask; });
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const quint16 tag = entries[i].tag;
+        const int shift = tag == kListOwner                           ? 6
+            : (tag == kListMask || (tag == kListOwnGroup && !masked)) ? 3
+            : tag == kListOthers                                      ? 0
+                                                                      : -1;
+        if (shift >= 0)
+            qToLittleEndian<quint16>(quint16((mode >> shift) & 7), changed.accessList.data() + 4 + 8 * i + 2);
+    }
+    return changed;
+}
+
 FileRights withUserEntry(const FileRights &file, uid_t uid, unsigned perm)
 {
     std::vector<ListEntry> entries = entriesOf(file.accessList);
@@ -295,6 +314,57 @@ FileRights withUserEntry(const FileRights &file, uid_t uid, unsigned perm)
     // With a list, the mode's group bits are its mask.
     granted.mode = (file.mode & ~mode_t(070)) | mode_t(mask << 3);
     return granted;
+}
+
+std::vector<Writer> grantWidens(const FileRights &file, uid_t uid, unsigned perm)
+{
+    const std::vector<ListEntry> entries = entriesOf(file.accessList);
+    if (entries.empty())
+        return {};
+    const unsigned mask = maskOf(entries);
+    const unsigned remade = maskOf(entriesOf(withUserEntry(file, uid, perm).accessList));
+    std::vector<Writer> opened;
+    for (const ListEntry &e : entries) {
+        const bool user = e.tag == kListUser && e.id != uid;
+        if (!user && e.tag != kListGroup && e.tag != kListOwnGroup)
+            continue;
+        // Reading and writing are what a grant may open; the mask may
+        // raise nothing else that matters for a data file.
+        if ((e.perm & remade & ~mask & (S_IROTH | S_IWOTH)) == 0)
+            continue;
+        opened.push_back(user ? Writer{Writer::User, e.id}
+                              : Writer{Writer::Group, e.tag == kListOwnGroup ? unsigned(file.group) : e.id});
+    }
+    return opened;
+}
+
+FileRights withEntriesLowered(const FileRights &file, const std::vector<Writer> &who)
+{
+    std::vector<ListEntry> entries = entriesOf(file.accessList);
+    const unsigned mask = maskOf(entries);
+    FileRights lowered = file;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ListEntry &e = entries[i];
+        const bool named = std::any_of(who.begin(), who.end(), [&](const Writer &w) {
+            if (w.kind == Writer::User)
+                return e.tag == kListUser && e.id == w.id;
+            return w.kind == Writer::Group
+                && ((e.tag == kListGroup && e.id == w.id) || (e.tag == kListOwnGroup && w.id == file.group));
+        });
+        if (named)
+            qToLittleEndian<quint16>(quint16(e.perm & mask), lowered.accessList.data() + 4 + 8 * i + 2);
+    }
+    return lowered;
+}
+
+FileRights withAdviceFollowed(const FileRights &file, const GrantAdvice &advice, uid_t me)
+{
+    FileRights followed = file;
+    if (advice.unmark)
+        followed.mode |= S_IWUSR;
+    if (!advice.grant)
+        return followed;
+    return withUserEntry(withEntriesLowered(followed, advice.lower), me, advice.grant);
 }
 
 Distrust beyondOld(const FileRights &final, const FileRights &old)
@@ -363,6 +433,13 @@ RightsProblem judgeReplacement(const FileRights &old, uid_t owner, gid_t group, 
     if (beyond)
         return stop(RightsProblem::NotGiven);
     return problem;
+}
+
+RightsProblem judgeReplacementBy(const FileRights &old, uid_t me, gid_t myGroup)
+{
+    if (me == 0)
+        return judgeReplacement(old, old.owner, old.group, me);
+    return judgeReplacement(old, me, memberOf(me, old.group) ? old.group : myGroup, me);
 }
 
 FileRights withOwnGroupGrant(const FileRights &file, unsigned grant)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace zp {
 
@@ -80,9 +81,41 @@ Distrust distrust(const FileRights &file, const FileRights &over, unsigned want 
 // may write the old file (or made the copy): only the others are judged.
 Distrust beyondOld(const FileRights &final, const FileRights &old);
 
+// What a grant of `perm` (rwx) to the user `uid` by an entry of their own,
+// as the system's tool adds one (withUserEntry()), would open to others:
+// the users and groups (the file's own group too) whose entry the list's
+// mask limits today, and that the mask made again would let read or write
+// more. None for a file without a list: its group's bits become the mask.
+std::vector<Writer> grantWidens(const FileRights &file, uid_t uid, unsigned perm);
+// The same rights with the entries of `who` (users and groups, as
+// grantWidens() names them) cut to what the mask lets them have now: a
+// grant made after it opens the file to none of them.
+FileRights withEntriesLowered(const FileRights &file, const std::vector<Writer> &who);
+
+// What another user's file needs of its owner for a change of the user
+// `me`, as values: its read-only mark taken away (its owner's write bit
+// given back, no other), `grant` (S_IROTH, S_IWOTH) given to `me` by an
+// entry of its own, and, before that, the entries in `lower` cut to what
+// they have now (a grant that remade the mask would open it to them);
+// `enough`, whether following all of it lets the change through. Not
+// `enough` and nothing asked where the change cannot be let through so.
+struct GrantAdvice {
+    bool known = false; // the file's rights were read
+    bool unmark = false;
+    unsigned grant = 0;
+    std::vector<Writer> lower;
+    bool enough = false;
+};
+// The file as it is once the advice is followed.
+FileRights withAdviceFollowed(const FileRights &file, const GrantAdvice &advice, uid_t me);
+
 // The same rights, but giving the members of the file's own group `grant`
 // (rwx) by the group's entry: the mode's group bits, or the list's entry.
 FileRights withOwnGroupGrant(const FileRights &file, unsigned grant);
+
+// The same rights after a change of mode to `mode`, as the system makes it:
+// with a list, its owner's, mask (else its own group's) and others' entries.
+FileRights withMode(const FileRights &file, mode_t mode);
 
 // The same rights with `perm` (rwx) given to the user `uid` by an entry of
 // their own, as the system's tool adds one: the list made from the mode
@@ -106,10 +139,11 @@ struct RightsProblem {
     };
     Reason reason = None;
     int error = 0;
-    uid_t owner = 0;     // of the file replaced
-    gid_t group = 0;     // of the file replaced
-    unsigned lost = 0;   // OwnerLoses: S_IROTH, S_IWOTH or both
-    bool member = false; // GroupNotKept: this user may give that group (root or a member)
+    uid_t owner = 0;           // of the file replaced
+    gid_t group = 0;           // of the file replaced
+    unsigned lost = 0;         // OwnerLoses: S_IROTH, S_IWOTH or both
+    bool member = false;       // GroupNotKept: this user may give that group (root or a member)
+    bool folderUnread = false; // NotShared: the error was a read of the folder's rights
 
     explicit operator bool() const { return reason != None; }
 };
@@ -122,5 +156,9 @@ struct RightsProblem {
 // makes up for it); and nobody may then read or write it who may not read
 // or write `old`. The problem found (its errors EPERM), or none.
 RightsProblem judgeReplacement(const FileRights &old, uid_t owner, gid_t group, uid_t me);
+// The same for the new file the user `me` makes as the system gives it:
+// root's given back to the owner and group of `old`; anyone else's theirs,
+// of the group of `old` where `me` is one of its members, else of `myGroup`.
+RightsProblem judgeReplacementBy(const FileRights &old, uid_t me, gid_t myGroup);
 
 } // namespace zp

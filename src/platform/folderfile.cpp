@@ -58,13 +58,38 @@ std::optional<std::pair<QString, uid_t>> closedFolderOn(const QString &path)
 
 } // namespace
 
-bool grantLetsReplace(const FileRights &rights, uid_t me, gid_t myGroup)
+GrantAdvice adviseGrant(const FileRights &rights, uid_t me, gid_t myGroup, FileUse use)
 {
+    GrantAdvice advice;
     if (!rights.known())
-        return false;
-    const FileRights granted = withUserEntry(rights, me, S_IROTH | S_IWOTH);
-    const gid_t group = me == 0 || memberOf(me, rights.group) ? rights.group : myGroup;
-    return !judgeReplacement(granted, me == 0 ? rights.owner : me, group, me);
+        return advice;
+    advice.known = true;
+    const bool read = use == FileUse::Read;
+    const unsigned want = read ? S_IROTH : S_IROTH | S_IWOTH;
+    // The mark stops its owner's own change too: taken away as its owner
+    // would, giving back its own write bit alone.
+    advice.unmark = !read && (rights.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    FileRights unmarked = rights;
+    if (advice.unmark)
+        unmarked.mode |= S_IWUSR;
+    if (!userMay(me, unmarked, want)) {
+        advice.grant = want;
+        advice.lower = grantWidens(unmarked, me, want);
+    }
+    const FileRights followed = withAdviceFollowed(rights, advice, me);
+    advice.enough =
+        userMay(me, followed, want) && (use != FileUse::Replace || !judgeReplacementBy(followed, me, myGroup));
+    return advice;
+}
+
+void seeAdvice(FileSeen *seen, const FileRights &rights, FileUse use, uid_t me, gid_t myGroup)
+{
+    seen->advice = adviseGrant(rights, me, myGroup, use);
+    seen->lowered.clear();
+    for (const Writer &who : seen->advice.lower)
+        seen->lowered << (who.kind == Writer::User ? QStringLiteral("dell'utente ") + userCalled(uid_t(who.id))
+                                                   : QStringLiteral("del gruppo ") + groupCalled(gid_t(who.id))
+                                  + (who.id == rights.group ? QStringLiteral(" (il gruppo del file)") : QString()));
 }
 
 FileSeen seeFile(const QString &path)
@@ -108,9 +133,9 @@ FileFailure failedAt(const QString &kind, const QString &path, FileStep step, in
     FileFailure failure{kind, path, step, error, use};
     if (step == FileStep::Open || step == FileStep::Replace)
         failure.seen = seeFile(path);
-    // Another user's file a change would replace: its rights, read by its
-    // name, tell whether a grant to this user alone would do.
-    if (use == FileUse::Replace && failure.seen.there && failure.seen.nameOwner != ::geteuid()) {
+    // Another user's file: its rights, read by its name, tell what its
+    // owner is to be asked.
+    if (failure.seen.there && failure.seen.nameOwner != ::geteuid() && !failure.seen.link) {
         const QByteArray name = QFile::encodeName(path);
         struct stat st { };
         FileRights rights;
@@ -123,7 +148,7 @@ FileFailure failedAt(const QString &kind, const QString &path, FileStep step, in
             else
                 rights.error = errno ? errno : EIO;
         }
-        failure.seen.grantEnough = grantLetsReplace(rights, ::geteuid(), ::getegid());
+        seeAdvice(&failure.seen, rights, use == FileUse::Place ? FileUse::Change : use, ::geteuid(), ::getegid());
     }
     return failure;
 }
@@ -161,11 +186,11 @@ bool ownersOnly(const QString &path, uid_t owner)
         && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
 }
 
-NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList)
+NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList, int defaultListError)
 {
     NewFileRights rights;
-    if (!folder.known()) {
-        rights.unread = folder.error;
+    if (!folder.known() || defaultListError) {
+        rights.unread = folder.known() ? defaultListError : folder.error;
         return rights;
     }
     // Making a file there takes writing and entering the folder.
@@ -188,38 +213,73 @@ NewFileRights newFileRightsFor(const QString &path)
     const int fd = ::open(QFile::encodeName(io::folderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return newFileRights(FileRights{0, 0, 0, {}, errno}, {});
-    FileRights folder = rightsOf(fd);
+    const FileRights folder = rightsOf(fd);
     const auto defaultList = io::defaultAccessList(fd);
-    if (folder.known() && !defaultList)
-        folder.error = errno ? errno : EIO;
+    const int listError = defaultList ? 0 : (errno ? errno : EIO);
     ::close(fd);
-    return newFileRights(folder, defaultList.value_or(QByteArray()));
+    return newFileRights(folder, defaultList.value_or(QByteArray()), listError);
 }
 
-int giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(int, mode_t))
+FileRights newFileTakes(const NewFileRights &rights, const FileRights &now)
 {
+    if (!now.known() || rights.unread)
+        return withMode(now, 0600);
+    FileRights final = now;
     mode_t mode = rights.mode;
-    int error = 0;
-    struct stat st { };
-    if (rights.group
-        && (!io::fstat(fd, &st) || (st.st_gid != *rights.group && !io::fchown(fd, uid_t(-1), *rights.group)))) {
-        error = errno;
+    // Group bits for no other group than the one they are meant for: made
+    // with this user's own, they would give its members the folder's files.
+    const bool forTheirGroup = rights.group ? now.group == *rights.group
+        : rights.byDefaultList              ? !now.accessList.isEmpty()
+                                            : true;
+    if (!forTheirGroup)
         mode &= ~mode_t(070);
-    }
-    // Without the list, the group bits would be for whatever group the file
-    // was made with.
-    if (rights.byDefaultList) {
-        const auto list = io::accessList(fd);
-        if (!list || list->isEmpty()) {
-            error = list ? EOPNOTSUPP : errno;
-            mode &= ~mode_t(070);
+    // The list the folder's default list left: the file's own group gets
+    // what the mode gives the folder's group, no more (and, by a list made
+    // for a writer it names, nothing: the folder's group makes no files
+    // there).
+    if (!now.accessList.isEmpty())
+        final = withOwnGroupGrant(final, rights.byDefaultList ? 0 : (mode >> 3) & 7);
+    return withMode(final, mode);
+}
+
+Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(int, mode_t))
+{
+    int error = 0;
+    FileRights now;
+    struct stat st { };
+    if (io::fstat(fd, &st)) {
+        now = {st.st_uid, st.st_gid, st.st_mode, {}, 0};
+        if (rights.group && st.st_gid != *rights.group) {
+            if (io::fchown(fd, uid_t(-1), *rights.group))
+                now.group = *rights.group;
+            else
+                error = errno;
         }
+        // Without the list the folder's default list left, the group bits
+        // would be for whatever group the file was made with.
+        if (const auto list = io::accessList(fd))
+            now.accessList = *list;
+        else if (rights.byDefaultList)
+            error = errno;
+        if (rights.byDefaultList && now.accessList.isEmpty() && !error)
+            error = EOPNOTSUPP;
+    } else {
+        error = errno;
+        now.error = error;
     }
-    if (!chmod(fd, mode))
+    FileRights final = newFileTakes(rights, now);
+    // The list first, while the mode keeps it its owner's alone; a list
+    // that could not be cut leaves its group bits (its mask) nothing.
+    const QByteArray cut = withMode(final, now.mode).accessList;
+    if (cut != now.accessList && !io::setAccessList(fd, cut)) {
+        error = errno;
+        final.mode &= ~mode_t(070);
+    }
+    if (!chmod(fd, final.mode & 07777))
         error = errno;
     if (rights.unread)
-        return rights.unread;
-    return rights.mode != 0600 ? error : 0;
+        return Unshared(rights.unread, true);
+    return Unshared(rights.mode != 0600 ? error : 0);
 }
 
 int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, FileFailure *failure,
@@ -242,7 +302,7 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
             if (fd >= 0) {
                 // Then opened to the users of the folder, whatever the umask;
                 // a disk that refuses leaves the file as made, said by the caller.
-                const int notShared = giveNewFileRights(fd, newFileRightsFor(path), io::fchmodNew);
+                const Unshared notShared = giveNewFileRights(fd, newFileRightsFor(path), io::fchmodNew);
                 if (created)
                     *created = {true, notShared};
                 break;

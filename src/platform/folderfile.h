@@ -18,7 +18,7 @@ namespace zp {
 // then fstat: a regular file only; an fstat that fails is a read that
 // failed, with its errno). Returns the descriptor, or -1 with why in
 // `failure`. `flags` as for open(): O_CREAT makes a missing file with the
-// rights its folder gives (newFileRights()), and `created`
+// rights its folder gives (giveNewFileRights()), and `created`
 // then says whether this call made it (the caller syncs the folder);
 // O_CREAT | O_EXCL takes only a file this call made; O_TRUNC empties the
 // file once it is known to be a regular file. Opened for writing, a file
@@ -27,11 +27,12 @@ namespace zp {
 // errno ENOENT and an empty `failure`.
 struct Creation {
     bool made = false;
-    // The errno of the system's refusal to give the file made the rights
-    // its folder gives (a disk that keeps no modes), 0 when it has them or
-    // nobody else may use the folder: the file is kept as made, usable by
-    // this user (see giveNewFileRights(), describeNotShared()).
-    int notShared = 0;
+    // The system's refusal to give the file made the rights its folder
+    // gives (a disk that keeps no modes), or the folder's rights that could
+    // not be read; none when it has them or nobody else may use the folder:
+    // the file is kept as made, usable by this user (see
+    // giveNewFileRights(), describeNotShared()).
+    Unshared notShared;
 };
 int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, FileFailure *failure,
                     Creation *created = nullptr);
@@ -79,26 +80,38 @@ struct NewFileRights {
 };
 
 // Decided from the folder's own rights (`folder`: mode, owner, group, access
-// list) and its default access list:
-// - every user may write in it (its others' bits, as 1777 or 0777): 0666;
+// list) and its default access list (`defaultListError`, the errno of one
+// that could not be read):
+// - every user may write in it and enter it (its others' bits, as 1777 or
+//   0777): 0666;
 // - its group may (its group's bits, or the group's entry within the mask,
 //   as 2775): 0660, of that group;
 // - its default list gives a user or a group it names write: 0660, and the
 //   list the file starts with says what each of them gets;
 // - else (only its owner may, as 0755 or 0700), or where the folder's
-//   rights could not be read: 0600, its owner's alone.
+//   rights or its default list could not be read: 0600, its owner's alone.
 // A user or group the folder's access list names gets the files through its
 // default list, as with any program.
-NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList);
+NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList, int defaultListError = 0);
 // The same for a new file at `path`, its folder's rights read now.
 NewFileRights newFileRightsFor(const QString &path);
-// Gives `fd`, made for its owner alone, the `rights` decided for it in one
-// change of mode by `chmod` (the group first, while it is still its
-// owner's alone): never wider at any moment than at the end. The errno to
-// tell the user of (describeNotShared()), 0 for none: the rights that
-// could not be given, only where others than its owner may use the folder;
-// or the folder's rights that could not be read.
-int giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(int, mode_t));
+// The one rule of what a new file takes, as values: the rights the file
+// `now` (made for its owner alone: its owner, the group it was made with
+// or given, the list the folder's default list left on it) is given from
+// those decided for it. Its mode's group bits go only to the group they are
+// meant for (the folder's, where the file has it; the mask of a list the
+// file has); the list's entry for the file's own group gives it what the
+// mode gives the folder's group, no more: nothing where the folder's
+// group may not make files there. Rights not read: its owner's alone.
+FileRights newFileTakes(const NewFileRights &rights, const FileRights &now);
+// Gives `fd`, made for its owner alone, the `rights` decided for it
+// (newFileTakes()): the group first, then the list, while it is still its
+// owner's alone, then the mode by `chmod` in one change: never wider at
+// any moment than at the end. Why to tell the user of
+// (describeNotShared()), none for none: the rights that could not be
+// given, only where others than its owner may use the folder; or the
+// folder's rights that could not be read.
+Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(int, mode_t));
 
 // Whether `path`, this `file`, is another user's in a folder where only
 // owners may rename or remove their files (the sticky bit) and that is not
@@ -112,11 +125,16 @@ FileSeen seeFile(const QString &path);
 // A failed call on `path`, with what is at its name now where the sentence
 // tells of it (an opening, a replacement or a removal).
 FileFailure failedAt(const QString &kind, const QString &path, FileStep step, int error, FileUse use = FileUse::Change);
-// Whether letting the user `me` (whose new files get the group `myGroup`
-// where they cannot get the old one's) alone read and write a file of
-// `rights` would let a change that replaces it through: the new file,
-// this user's, must then take those rights (see judgeReplacement()).
-bool grantLetsReplace(const FileRights &rights, uid_t me, gid_t myGroup);
+// The one judgement of what another user's file of `rights` needs of its
+// owner for a change (`use`: a read, a write in place or a copy put there
+// asks to read and write it, a replacement too, whose new file, this
+// user's, must then take those rights: judgeReplacementBy()) of the user
+// `me` (whose new files get the group `myGroup` where they cannot get the
+// old one's): see GrantAdvice. A grant that would remake the mask of its
+// access list for others asks their entries cut first.
+GrantAdvice adviseGrant(const FileRights &rights, uid_t me, gid_t myGroup, FileUse use);
+// The same, told into `seen` with the names of the entries to cut.
+void seeAdvice(FileSeen *seen, const FileRights &rights, FileUse use, uid_t me, gid_t myGroup);
 // A new file that could not have the rights it needed, with the names of
 // the owner and group of the file it was to replace.
 RightsFailure rightsFailed(const QString &kind, const QString &path, const RightsProblem &problem);

@@ -2,9 +2,11 @@
 // at work on the same file: nothing lost, nothing reported saved that was not.
 #include "archivefixture.h"
 #include "platform/fileio.h"
+#include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "support/filesizelimit.h"
 #include "support/iotrace.h"
+#include "support/otheruser.h"
 #include "support/workers.h"
 
 #include <QDir>
@@ -13,6 +15,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zp {
 namespace {
@@ -485,6 +489,61 @@ TEST_F(ArchiveFaultsTest, LockPathThatIsNoFileIsNamedInTheFailureMessage)
         settle();
         QFileInfo(lock).isDir() ? QDir(lock).removeRecursively() : QFile::remove(lock);
     }
+}
+
+// Another user's link or pipe at the journal's or at the lock file's name,
+// in a folder where only owners may remove their files: the archive's owner
+// cannot remove it, so every change stops saying whose it is and who can,
+// never asking this user to remove it.
+TEST_F(ArchiveFaultsTest, LinkOrPipePlantedByAnotherUserSaysWhoseItIsAndWhoCanRemoveIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to plant files as a third user and to be another user";
+    const uid_t third = AsOtherUser::thirdUid();
+    if (third == uid_t(-1))
+        GTEST_SKIP() << "needs a third user";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    const QByteArray before = writeArchive({"A", "B"});
+    const QByteArray archive = QFile::encodeName(ArchiveFile::path());
+    ASSERT_EQ(::chown(archive.constData(), AsOtherUser::uid(), AsOtherUser::gid()), 0);
+    ASSERT_EQ(::chmod(archive.constData(), 0600), 0);
+    const QString elsewhere = dir.filePath("altrove");
+    const struct {
+        const char *what;
+        std::function<int(const char *)> plant;
+    } things[] = {
+        {"a link", [&](const char *at) { return ::symlink(QFile::encodeName(elsewhere).constData(), at); }},
+        {"a link to the archive", [&](const char *at) { return ::symlink(archive.constData(), at); }},
+        {"a pipe open to all", [](const char *at) { return ::mkfifo(at, 0666) || ::chmod(at, 0666); }},
+        {"a pipe of its owner's alone", [](const char *at) { return ::mkfifo(at, 0600); }},
+    };
+    const QString whoCan = "Chiedere all'utente daemon, a cui appartiene, o all'amministratore del sistema di "
+                           "eliminarlo e riprovare.";
+    for (const QString &name : {ArchiveFile::journalPath(), FileLock::lockPathOf(ArchiveFile::path())})
+        for (const auto &t : things) {
+            const std::string where = QFileInfo(name).fileName().toStdString() + ", " + t.what;
+            const QByteArray at = QFile::encodeName(name);
+            ::unlink(at.constData());
+            ASSERT_EQ(t.plant(at.constData()), 0) << where;
+            ASSERT_EQ(::lchown(at.constData(), third, gid_t(-1)), 0) << where;
+            bool saved = false;
+            QString said;
+            {
+                AsOtherUser nobody;
+                if (!nobody.active())
+                    GTEST_SKIP() << "needs the user nobody";
+                ArchiveFile a;
+                saved = a.openForChange() && a.write(1, person("MARIO"));
+                if (a.failure())
+                    said = describe(*a.failure());
+            }
+            EXPECT_FALSE(saved) << where;
+            EXPECT_TRUE(said.contains(QDir::toNativeSeparators(name))) << where << ": " << said.toStdString();
+            EXPECT_TRUE(said.contains("che appartiene all'utente daemon")) << where << ": " << said.toStdString();
+            EXPECT_TRUE(said.endsWith(whoCan)) << where << ": " << said.toStdString();
+            EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << where;
+            ::unlink(at.constData());
+        }
 }
 
 } // namespace

@@ -240,7 +240,8 @@ TEST_F(ArchiveWindowTest, ReadOnlyArchiveIsBrowsedButNeitherSavedNorDeleted)
     w->setBoxText(F::GivenName, "edited");
     // Each says the file and what stops it, never a general advice.
     const QString readOnly = "Il file di archivio " + QDir::toNativeSeparators(programFile("Archivio.zlv"))
-        + " non può essere modificato: i suoi permessi non consentono la scrittura.";
+        + " non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per ogni utente. "
+          "Togliere il contrassegno di sola lettura, ridando la scrittura a questo utente, e riprovare.";
     trigger(w, "mnuSalva");
     EXPECT_EQ(fake.lastText(), "Il Sistema non permette di salvare i dati.\r\n\r\n" + readOnly);
     trigger(w, "mnuElimina");

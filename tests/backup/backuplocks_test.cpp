@@ -629,7 +629,8 @@ TEST_F(BackupLocksTest, RestoreOntoAnotherUsersReadOnlyFileNamesItsOwnerAndTheMa
     expectEachRestoreRefused(QStringLiteral("Il file "),
                              QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il "
                                             "contrassegno vale per ogni utente. Chiedere all'utente nobody, a cui "
-                                            "appartiene, di togliere il contrassegno e riprovare."));
+                                            "appartiene, di togliere il contrassegno di sola lettura, ridando la "
+                                            "scrittura a sé soltanto, e riprovare."));
     EXPECT_EQ(ownerOf(programFile(QStringLiteral("Archivio.zlv"))), AsOtherUser::uid());
     EXPECT_EQ(ownerOf(programFile(QStringLiteral("ZelvanoPro.ini"))), AsOtherUser::uid());
 }

@@ -48,7 +48,9 @@ TEST_F(PasswordStoreTest, StoreThatCannotBeUsedIsNeitherReadNorReplaced)
              writeProgramFile(QStringLiteral("unins000.dll"), valid);
              ::chmod(name.constData(), 0444);
          },
-         QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")},
+         QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
+                        "ogni utente. Togliere il contrassegno di sola lettura, ridando la scrittura a questo utente, "
+                        "e riprovare.")},
         // Root is stopped by the mark as every user is: the mark is the reason.
         {"marked read-only, another user's",
          [&] {
@@ -57,8 +59,8 @@ TEST_F(PasswordStoreTest, StoreThatCannotBeUsedIsNeitherReadNorReplaced)
              [[maybe_unused]] const int given = ::chown(name.constData(), AsOtherUser::uid(), gid_t(-1));
          },
          QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
-                        "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno e "
-                        "riprovare.")},
+                        "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno di "
+                        "sola lettura, ridando la scrittura a sé soltanto, e riprovare.")},
         {"a gigabyte of zeros after a valid store",
          [&] {
              writeProgramFile(QStringLiteral("unins000.dll"), valid);

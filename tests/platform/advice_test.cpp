@@ -9,12 +9,16 @@
 #include "platform/folderfile.h"
 #include "support/otheruser.h"
 
+#include <QtEndian>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -24,11 +28,98 @@ namespace {
 
 // Other users and groups, by ids no system gives anyone.
 constexpr uid_t X = 70001, Y = 70002, Z = 70003;
-constexpr gid_t G = 70100, H = 70101, MG = 70102, G2 = 70103;
+constexpr gid_t G = 70100, H = 70101, MG = 70102, G2 = 70103, K = 70104;
 
 FileRights rights(uid_t owner, gid_t group, mode_t mode)
 {
     return {owner, group, mode_t(S_IFREG | mode), {}, 0};
+}
+
+// An access list as the system keeps it, and setfacl's way with it, as
+// values, apart from the program's own.
+enum : quint16 { kOwner = 0x01, kUser = 0x02, kOwnGroup = 0x04, kGroup = 0x08, kMask = 0x10, kOthers = 0x20 };
+struct Entry {
+    quint16 tag;
+    quint16 perm;
+    quint32 id = 0;
+};
+
+std::vector<Entry> entriesOf(const FileRights &file)
+{
+    const QByteArray &list = file.accessList;
+    if (list.size() < 4)
+        return {{kOwner, quint16((file.mode >> 6) & 7)},
+                {kOwnGroup, quint16((file.mode >> 3) & 7)},
+                {kOthers, quint16(file.mode & 7)}};
+    std::vector<Entry> entries;
+    for (qsizetype at = 4; at + 8 <= list.size(); at += 8)
+        entries.push_back({qFromLittleEndian<quint16>(list.constData() + at),
+                           qFromLittleEndian<quint16>(list.constData() + at + 2),
+                           qFromLittleEndian<quint32>(list.constData() + at + 4)});
+    return entries;
+}
+
+// The file with `entries` as its list: the mode's bits are the owner's,
+// the mask's (the group's entry where there is none) and the others'.
+FileRights withEntries(FileRights file, std::vector<Entry> entries)
+{
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry &a, const Entry &b) { return std::tie(a.tag, a.id) < std::tie(b.tag, b.id); });
+    file.accessList = QByteArray(4 + 8 * qsizetype(entries.size()), '\0');
+    qToLittleEndian<quint32>(2, file.accessList.data());
+    bool masked = false;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        char *at = file.accessList.data() + 4 + 8 * i;
+        qToLittleEndian<quint16>(entries[i].tag, at);
+        qToLittleEndian<quint16>(entries[i].perm, at + 2);
+        qToLittleEndian<quint32>(entries[i].id, at + 4);
+        masked = masked || entries[i].tag == kMask;
+    }
+    for (const Entry &e : entries) {
+        const int shift = e.tag == kOwner                         ? 6
+            : (e.tag == kMask || (e.tag == kOwnGroup && !masked)) ? 3
+            : e.tag == kOthers                                    ? 0
+                                                                  : -1;
+        if (shift >= 0)
+            file.mode = (file.mode & ~mode_t(7 << shift)) | mode_t(e.perm << shift);
+    }
+    return file;
+}
+
+// `setfacl -m`: sets the entry (`tag`, `id`) to `perm`, then makes the
+// mask again, the union of every entry it bounds.
+FileRights setfacl(const FileRights &file, quint16 tag, quint32 id, unsigned perm)
+{
+    std::vector<Entry> entries = entriesOf(file);
+    auto same = [&](const Entry &e) { return e.tag == tag && e.id == id; };
+    if (auto it = std::find_if(entries.begin(), entries.end(), same); it != entries.end())
+        it->perm = quint16(perm);
+    else
+        entries.push_back({tag, quint16(perm), id});
+    quint16 mask = 0;
+    for (const Entry &e : entries)
+        if (e.tag == kUser || e.tag == kGroup || e.tag == kOwnGroup)
+            mask |= e.perm;
+    std::erase_if(entries, [](const Entry &e) { return e.tag == kMask; });
+    entries.push_back({kMask, mask});
+    return withEntries(file, entries);
+}
+
+// A file whose list holds `extra` beside the mode's own entries, the mask
+// `mask`, as `setfacl` then `chmod` leave it.
+FileRights listed(uid_t owner, gid_t group, mode_t mode, unsigned ownGroup, std::vector<Entry> extra)
+{
+    std::vector<Entry> entries = {{kOwner, quint16((mode >> 6) & 7)},
+                                  {kOwnGroup, quint16(ownGroup)},
+                                  {kMask, quint16((mode >> 3) & 7)},
+                                  {kOthers, quint16(mode & 7)}};
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    return withEntries(rights(owner, group, mode), entries);
+}
+
+bool marked(const FileRights &file)
+{
+    return (file.mode & 0222) == 0;
 }
 
 // What a change needs of the file, and how it changes it.
@@ -47,7 +138,7 @@ protected:
         }
         me_ = ::geteuid();
         myGroup_ = ::getegid();
-        groups_ = {{G, {X, Y}}, {H, {X, Y, me_}}, {MG, {me_}}, {G2, {Y, me_}}, {myGroup_, {me_}}};
+        groups_ = {{G, {X, Y}}, {H, {X, Y, me_}}, {MG, {me_}}, {G2, {Y, me_}}, {K, {Z}}, {myGroup_, {me_}}};
         setGroupsForTesting(groups_);
     }
     void TearDown() override
@@ -56,35 +147,37 @@ protected:
         as_.reset();
     }
 
-    // The change's own rule, for the user `by` (of group `byGroup`).
+    // The change's own rule, for the user `by` (of group `byGroup`): the
+    // system's, the read-only mark for every user, and the rule of a file
+    // that replaces another.
     bool passes(Change change, const FileRights &file, bool sticky, uid_t by, gid_t byGroup) const
     {
         switch (change) {
         case Change::Read:
             return userMay(by, file, S_IROTH);
         case Change::InPlace:
-            return by == file.owner ? (file.mode & S_IWUSR) : userMay(by, file, S_IROTH | S_IWOTH);
+            return !marked(file) && (by == file.owner ? (file.mode & S_IWUSR) : userMay(by, file, S_IROTH | S_IWOTH));
         case Change::Place:
             return !(sticky && by != file.owner && by != 0);
         case Change::Replace:
             break;
         }
-        if (by != 0 && !userMay(by, file, S_IROTH | S_IWOTH))
+        if (marked(file) || (by != 0 && !userMay(by, file, S_IROTH | S_IWOTH)))
             return false;
         if (sticky && by != file.owner && by != 0)
             return false;
-        const gid_t group = by == 0 || memberOf(by, file.group) ? file.group : byGroup;
-        return !judgeReplacement(file, by == 0 ? file.owner : by, group, by);
+        return !judgeReplacementBy(file, by, byGroup);
     }
 
-    // Whether a user other than this one may do with `after` what they may
-    // not with `before`.
+    // Whether a user other than this one and the file's owner may do with
+    // `after` what they may not with `before`.
     std::optional<uid_t> gainer(const FileRights &before, const FileRights &after) const
     {
         for (const uid_t who : {X, Y, Z})
             for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
-                if (userMay(who, after, want) && !userMay(who, before, want))
-                    return who;
+                if (who != before.owner)
+                    if (userMay(who, after, want) && !userMay(who, before, want))
+                        return who;
         return std::nullopt;
     }
 
@@ -98,18 +191,22 @@ protected:
         seen.mode = file.mode;
         seen.ownersOnly = sticky && file.owner != me_;
         const QString kind = QStringLiteral("file delle impostazioni"), path = QStringLiteral("/p/ZelvanoPro.ini");
+        // What its owner is to be asked, as the program judges it.
+        const FileUse use = change == Change::Read ? FileUse::Read
+            : change == Change::Replace            ? FileUse::Replace
+                                                   : FileUse::Change;
+        if (file.owner != me_)
+            seeAdvice(&seen, file, use, me_, myGroup_);
         switch (change) {
         case Change::Read:
-            return describeOpenProblem(kind, path, EACCES, seen, FileUse::Read);
         case Change::InPlace:
-            return describeOpenProblem(kind, path, EACCES, seen, FileUse::Change);
+            return describeOpenProblem(kind, path, EACCES, seen, use);
         case Change::Place:
             return describeReplaceProblem(kind, path, EPERM, seen, FileUse::Place);
         case Change::Replace:
             break;
         }
-        if (sticky || !userMay(me_, file, S_IROTH | S_IWOTH)) {
-            seen.grantEnough = grantLetsReplace(file, me_, myGroup_);
+        if (sticky || marked(file) || !userMay(me_, file, S_IROTH | S_IWOTH)) {
             return sticky ? describeReplaceProblem(kind, path, EPERM, seen, FileUse::Replace)
                           : describeOpenProblem(kind, path, EACCES, seen, FileUse::Replace);
         }
@@ -124,17 +221,31 @@ protected:
 };
 
 // One row per sentence and per way it could mislead: the remedy the
-// sentence gives, applied as values, lets the change through and opens the
-// file to nobody else; where no remedy within this user's or the owner's
-// reach would, the sentence names who can make the change and asks
-// nothing else.
+// sentence gives, applied as values as its owner would apply it (chmod,
+// setfacl, which makes the mask again), lets the change through and opens
+// the file to nobody else; where no remedy within this user's or the
+// owner's reach would, the sentence names who can make the change and
+// asks nothing else.
 TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobodyElse)
 {
     const QString owner = userCalled(X);
     const QString grantBoth = QStringLiteral(" di consentirne la lettura e la modifica a questo utente e riprovare.");
     const QString grantRead = QStringLiteral(" di consentirne la lettura a questo utente e riprovare.");
+    const QString asksBoth = QStringLiteral("consentirne la lettura e la modifica a questo utente");
+    const QString asksRead = QStringLiteral("consentirne la lettura a questo utente");
+    // A grant that would remake the mask: asked of the owner or the
+    // administrator, with the entries to cut first.
+    const QString notWidening = QStringLiteral(", a cui appartiene, o all'amministratore del sistema di consentirne "
+                                               "la lettura e la modifica a questo utente senza aprirlo ad altri");
+    const QString readNotWidening = QStringLiteral(", a cui appartiene, o all'amministratore del sistema di "
+                                                   "consentirne la lettura a questo utente senza aprirlo ad altri");
     const QString whoCan = QStringLiteral(", o all'amministratore del sistema, di eseguire questa modifica con "
                                           "Zelvano Pro.");
+    const QString made = QStringLiteral("di eseguire questa modifica con Zelvano Pro");
+    const QString unmark = QStringLiteral("togliere il contrassegno di sola lettura, ridando la scrittura a sé "
+                                          "soltanto");
+    const QString unmarkOwn = QStringLiteral("Togliere il contrassegno di sola lettura, ridando la scrittura a questo "
+                                             "utente, e riprovare.");
     const QString sameMembers = QStringLiteral("tutti e soltanto gli utenti del gruppo ");
     const QString otherFolder = QStringLiteral("Scegliere un'altra cartella per la copia");
     // A remedy, as values: the file's rights, the folder, this user's groups.
@@ -148,7 +259,8 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
         Change change;
         FileRights file;
         bool sticky;
-        QString advice; // what the sentence must ask
+        QString advice;   // what the sentence must ask
+        bool own = false; // this user's file
     } cases[] = {
         {"replaced, another user's private file", Change::Replace, rights(X, G, 0600), false, whoCan},
         // Its owner reads it by the group: this user named, the owner would lose writing.
@@ -169,39 +281,88 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
         // This user's own file of a group it is not in: its members would
         // have what every other user has, more or less than now.
         {"replaced, own, the group reading, the others writing", Change::Replace, rights(0, G, 0646), false,
-         sameMembers},
+         sameMembers, true},
         {"replaced, own, the group nothing, the others writing", Change::Replace, rights(0, G, 0606), false,
-         sameMembers},
+         sameMembers, true},
         {"replaced, own, the group nothing, the others reading", Change::Replace, rights(0, G, 0604), false,
-         sameMembers},
+         sameMembers, true},
         {"replaced, own, the group reading, the others nothing", Change::Replace, rights(0, G, 0640), false,
-         sameMembers},
+         sameMembers, true},
+        // An access list whose mask (chmod 600, 640) holds back an entry
+        // that a grant, remaking the mask, would open.
+        {"written in place, a user's entry masked to nothing", Change::InPlace, listed(X, G, 0600, 4, {{kUser, 6, Z}}),
+         false, notWidening},
+        {"written in place, a group's entry masked to reading", Change::InPlace,
+         listed(X, G, 0640, 0, {{kGroup, 6, K}}), false, notWidening},
+        {"written in place, the file's own group masked to reading", Change::InPlace, listed(X, G, 0640, 6, {}), false,
+         notWidening},
+        {"read, a user's entry masked to nothing", Change::Read, listed(X, G, 0600, 0, {{kUser, 4, Z}}), false,
+         readNotWidening},
+        {"read, masked entries that a grant of reading leaves as they are", Change::Read,
+         listed(X, G, 0640, 4, {{kUser, 4, Z}}), false, grantRead},
+        {"replaced, a user's entry masked to reading", Change::Replace, listed(X, G, 0644, 4, {{kUser, 6, Z}}), false,
+         whoCan},
+        // A read-only mark: named, and asked away with all else at once.
+        {"written in place, another user's marked read-only", Change::InPlace, rights(X, G, 0444), false, unmark},
+        {"written in place, marked, a masked entry", Change::InPlace, listed(X, G, 0440, 4, {{kUser, 6, Z}}), false,
+         QStringLiteral("o all'amministratore del sistema di ") + unmark
+             + QStringLiteral(", e di consentirne la lettura e la modifica a questo utente senza aprirlo ad altri")},
+        {"replaced, marked, in a sticky folder", Change::Replace, rights(X, G, 0444), true,
+         QStringLiteral(", a cui appartiene, di ") + unmark + QStringLiteral(", e di eseguire questa modifica")},
+        {"replaced, marked, in an open folder", Change::Replace, rights(X, G, 0444), false,
+         QStringLiteral("di ") + unmark + QStringLiteral(", e di eseguire questa modifica")},
+        {"written in place, own, marked read-only", Change::InPlace, rights(0, G, 0444), false, unmarkOwn, true},
     };
     for (auto c : cases) {
-        // "Own": this user's.
-        if (c.file.owner == 0 && c.advice == sameMembers)
+        if (c.own)
             c.file.owner = me_;
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(passes(c.change, c.file, c.sticky, me_, myGroup_)) << "not refused at all";
         const QString said = refusal(c.change, c.file, c.sticky);
         EXPECT_TRUE(said.contains(c.advice)) << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("perderebbero"))) << said.toStdString();
+        // The mark, where there is one and the change writes, is named.
+        if (marked(c.file) && c.change != Change::Read) {
+            EXPECT_TRUE(said.contains(QStringLiteral("contrassegno di sola lettura"))) << said.toStdString();
+        }
+        // Its owner takes the mark away, giving back its own writing alone.
+        FileRights unmarked = c.file;
+        if (said.contains(unmark) || said.contains(unmarkOwn))
+            unmarked.mode |= S_IWUSR;
         // Whoever it names makes the change with this program: the owner, or root.
-        if (said.contains(QStringLiteral("di eseguire questa modifica con Zelvano Pro"))) {
+        if (said.contains(made)) {
             EXPECT_FALSE(said.contains(QStringLiteral("consentir"))) << "asks for more: " << said.toStdString();
-            EXPECT_TRUE(passes(c.change, c.file, c.sticky, c.file.owner, c.file.group) || c.sticky)
+            EXPECT_TRUE(passes(c.change, unmarked, c.sticky, c.file.owner, c.file.group) || c.sticky)
                 << "its owner cannot make it either";
-            EXPECT_TRUE(passes(c.change, c.file, false, 0, 0)) << "nor can root";
+            EXPECT_TRUE(passes(c.change, unmarked, false, 0, 0)) << "nor can root";
             if (c.file.owner == 0)
                 continue;
             EXPECT_TRUE(said.contains(QStringLiteral("all'utente ") + owner)) << said.toStdString();
             continue;
         }
         std::vector<Followed> followed;
-        if (said.contains(grantBoth))
-            followed.push_back({withUserEntry(c.file, me_, S_IROTH | S_IWOTH), c.sticky, groups_});
-        if (said.contains(grantRead))
-            followed.push_back({withUserEntry(c.file, me_, S_IROTH), c.sticky, groups_});
+        const bool both = said.contains(asksBoth);
+        if (both || said.contains(asksRead)) {
+            // The entries it names cut to what the mask gives them now,
+            // then this user's entry added: each as setfacl makes it.
+            FileRights granted = unmarked;
+            unsigned mask = 7;
+            for (const Entry &e : entriesOf(granted))
+                if (e.tag == kMask)
+                    mask = e.perm;
+            for (const Entry &e : entriesOf(unmarked)) {
+                const QString name = e.tag == kUser ? QStringLiteral("dell'utente ") + userCalled(e.id)
+                    : e.tag == kGroup               ? QStringLiteral("del gruppo ") + groupCalled(e.id)
+                    : e.tag == kOwnGroup            ? QStringLiteral("del gruppo ") + groupCalled(c.file.group)
+                        + QStringLiteral(" (il gruppo del file)")
+                                         : QString();
+                if (!name.isEmpty() && said.contains(name))
+                    granted = setfacl(granted, e.tag, e.id, e.perm & mask);
+            }
+            followed.push_back({setfacl(granted, kUser, me_, both ? 6 : 4), c.sticky, groups_});
+        } else if (said.contains(unmarkOwn)) {
+            followed.push_back({unmarked, c.sticky, groups_});
+        }
         if (said.contains(otherFolder))
             followed.push_back({c.file, false, groups_});
         if (said.contains(sameMembers)) {

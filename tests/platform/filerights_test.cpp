@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -280,4 +282,115 @@ TEST(FileRights, ANewFileIsOpenToExactlyTheUsersWhoMayUseItsFolder)
     const NewFileRights unread = newFileRights(FileRights{0, 0, 0, {}, EIO}, {});
     EXPECT_EQ(unread.mode, 0600u);
     EXPECT_EQ(unread.unread, EIO);
+}
+
+// The one rule of what a new file takes from the rights decided for it and
+// what it was made with, and the folders it is decided from, as values:
+// users and groups given in place of the system's, so any user can run it.
+namespace {
+constexpr uid_t me = 71000, writer = 71001, member = 71002;
+constexpr gid_t mine = 71100, folders = 71101;
+} // namespace
+
+TEST(FileRights, ANewFileTakesItsRightsByOneRule)
+{
+    setGroupsForTesting(std::map<gid_t, std::vector<uid_t>>{{mine, {me}}, {folders, {me, member}}});
+    const auto folder = [](mode_t mode, gid_t group = folders, QByteArray list = {}) {
+        return FileRights{me, group, mode_t(S_IFDIR | mode), std::move(list), 0};
+    };
+    // Folders: who may make files there, and a list that cannot be read.
+    const QByteArray groupEntryWrites = listOf({{0x01, 7, 0}, {0x04, 7, 0}, {0x10, 7, 0}, {0x20, 5, 0}});
+    const struct {
+        const char *what;
+        FileRights folder;
+        int listError;
+        mode_t mode;
+        std::optional<gid_t> group;
+    } folders_[] = {
+        {"0720, its group writing but not entering", folder(0720), 0, 0600, {}},
+        {"0730, its group writing and entering", folder(0730), 0, 0660, folders},
+        {"0750 with its group's entry writing, the mask not", folder(0750, folders, groupEntryWrites), 0, 0600, {}},
+        {"0776, every user writing but not entering", folder(0776), 0, 0660, folders},
+        {"0777, its default list unreadable", folder(0777), EIO, 0600, {}},
+        {"2775, its default list unreadable", folder(02775), EACCES, 0600, {}},
+    };
+    for (const auto &c : folders_) {
+        const NewFileRights made = newFileRights(c.folder, {}, c.listError);
+        EXPECT_EQ(made.mode, c.mode) << c.what;
+        EXPECT_EQ(made.group, c.group) << c.what;
+        EXPECT_EQ(made.unread, c.listError) << c.what;
+    }
+
+    // What the file was made with: its group, the list its folder's default
+    // list left on it (made 0600, its mask nothing).
+    const QByteArray inherited = // d:u:writer:rwx, d:g::r-x
+        listOf({{0x01, 6, 0}, {0x02, 7, writer}, {0x04, 5, 0}, {0x10, 0, 0}, {0x20, 0, 0}});
+    const auto made = [](gid_t group, QByteArray list = {}) {
+        return FileRights{me, group, mode_t(S_IFREG | 0600), std::move(list), 0};
+    };
+    const struct {
+        const char *what;
+        NewFileRights rights;
+        FileRights now;
+        mode_t mode;
+        bool memberReads;
+        bool memberWrites;
+        bool writerWrites;
+    } files[] = {
+        // Its group bits for its owner's own group would hand the file to
+        // that group's members.
+        {"the folder's group not given", {0660, folders, false, 0}, made(mine), 0600, false, false, false},
+        {"the folder's group given", {0660, folders, false, 0}, made(folders), 0660, true, true, false},
+        {"a default list naming a writer, none left on it",
+         {0660, {}, true, 0},
+         made(folders),
+         0600,
+         false,
+         false,
+         false},
+        // 02755 of the folder's group with d:u:writer:rwx: the writer, no
+        // more; the group, what the folder gives it on new files: nothing.
+        {"a default list naming a writer, in a setgid folder",
+         {0660, {}, true, 0},
+         made(folders, inherited),
+         0660,
+         false,
+         false,
+         true},
+        // A group folder's list: its group reads and writes as the mode says.
+        {"a group folder's default list", {0660, folders, false, 0}, made(folders, inherited), 0660, true, true, true},
+        {"an open folder's default list", {0666, {}, false, 0}, made(folders, inherited), 0666, true, true, true},
+        {"the folder's rights unread", {0600, {}, false, EIO}, made(folders, inherited), 0600, false, false, false},
+    };
+    for (const auto &c : files) {
+        const FileRights final = newFileTakes(c.rights, c.now);
+        EXPECT_EQ(final.mode & 07777, c.mode) << c.what;
+        EXPECT_EQ(userMay(member, final, S_IROTH), c.memberReads) << c.what;
+        EXPECT_EQ(userMay(member, final, S_IWOTH), c.memberWrites) << c.what;
+        EXPECT_EQ(userMay(writer, final, S_IROTH | S_IWOTH), c.writerWrites) << c.what;
+    }
+    setGroupsForTesting(std::nullopt);
+}
+
+// A new file that replaces another keeps its group where the group had
+// rights of its own, and where the group it gets would gain by the list.
+TEST(FileRights, AReplacementKeepsAGroupWithRightsOfItsOwn)
+{
+    constexpr gid_t old = folders;
+    setGroupsForTesting(std::map<gid_t, std::vector<uid_t>>{{mine, {me}}, {old, {}}});
+    // The group `mine` named in the list, reading only.
+    const QByteArray mineReads = listOf({{0x01, 6, 0}, {0x04, 6, 0}, {0x08, 4, mine}, {0x10, 6, 0}, {0x20, 6, 0}});
+    const struct {
+        const char *what;
+        FileRights old;
+        RightsProblem::Reason reason;
+    } cases[] = {
+        {"its group reading, the others not", rights(me, old, 0640), RightsProblem::GroupNotKept},
+        {"its group as the others", rights(me, old, 0644), RightsProblem::None},
+        {"the new group, named reading, would write", rights(me, old, 0666, mineReads), RightsProblem::GroupNotKept},
+        {"open to all, no group named", rights(me, old, 0666), RightsProblem::None},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(judgeReplacement(c.old, me, mine, me).reason, c.reason) << c.what;
+    setGroupsForTesting(std::nullopt);
 }

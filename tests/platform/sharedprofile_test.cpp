@@ -92,6 +92,11 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente root e la cartella di "
                        "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere "
                        "all'utente root, a cui appartiene, di eseguire questa modifica con Zelvano Pro.");
+    const QString kOnlyItsOwnerUnmarking =
+        QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente root e la cartella di "
+                       "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere "
+                       "all'utente root, a cui appartiene, di togliere il contrassegno di sola lettura, ridando la "
+                       "scrittura a sé soltanto, e di eseguire questa modifica con Zelvano Pro.");
     const QString kThirdMakesIt =
         QStringLiteral(" non può essere modificato: appartiene all'utente daemon, e il nuovo file che lo "
                        "sostituirebbe apparterrebbe a questo utente, che non può dargli i permessi del file attuale. "
@@ -107,7 +112,9 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         bool thirdsFile = false; // ... a third user's, when the write is another's
     } cases[] = {
         {"marked read-only", 0700, 0444, false,
-         QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")},
+         QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
+                        "ogni utente. Togliere il contrassegno di sola lettura, ridando la scrittura a questo utente, "
+                        "e riprovare.")},
         {"another user's, readable only", 0777, 0644, true,
          QStringLiteral(" non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
                         "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
@@ -119,24 +126,27 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         {"another user's in a sticky folder", 01777, 0666, true, kOnlyItsOwner},
         // Not writable either: still only its owner can make the change.
         {"another user's, readable only, in a sticky folder", 01777, 0644, true, kOnlyItsOwner},
-        {"another user's, marked read-only, in a sticky folder", 01777, 0444, true, kOnlyItsOwner},
+        // Its owner's own change would meet the mark: asked away too.
+        {"another user's, marked read-only, in a sticky folder", 01777, 0444, true, kOnlyItsOwnerUnmarking},
         // The mark stops root too: it is the reason, not whose the file is.
         {"another user's, marked read-only, written by root", 0777, 0444, false,
          QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
-                        "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno e "
-                        "riprovare."),
+                        "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno di "
+                        "sola lettura, ridando la scrittura a sé soltanto, e riprovare."),
          true},
         {"root's, marked read-only, written by another user", 0777, 0444, true,
          QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
-                        "ogni utente. Chiedere all'utente root, a cui appartiene, di togliere il contrassegno e "
-                        "riprovare.")},
+                        "ogni utente. Chiedere all'utente root, a cui appartiene, di togliere il contrassegno di "
+                        "sola lettura, ridando la scrittura a sé soltanto, e di consentirne la lettura e la modifica "
+                        "a questo utente e riprovare.")},
     };
     for (const auto &c : cases) {
         QFile::remove(path());
         writeProgramFile(QStringLiteral("ZelvanoPro.ini"), kOld);
         ASSERT_EQ(::chmod(name().constData(), c.file), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folder), 0);
-        if (c.othersFile && ::chown(name().constData(), AsOtherUser::uid(), gid_t(-1)) != 0)
+        if (c.othersFile
+            && (AsOtherUser::uid() == ::geteuid() || ::chown(name().constData(), AsOtherUser::uid(), gid_t(-1)) != 0))
             continue; // needs root to give the file away
         if (c.thirdsFile
             && (AsOtherUser::thirdUid() == uid_t(-1)
@@ -157,7 +167,7 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
         EXPECT_FALSE(written) << c.what;
         const QString said = said_;
         EXPECT_EQ(said, QStringLiteral("Il file delle impostazioni ") + QDir::toNativeSeparators(path()) + c.reason)
-            << c.what;
+            << c.what << ": " << said.toStdString();
         struct stat after { };
         ::stat(name().constData(), &after);
         EXPECT_EQ(readProgramFile(QStringLiteral("ZelvanoPro.ini")), kOld) << c.what;

@@ -270,6 +270,9 @@ TEST_F(NewFileRightsTest, ANewFileIsOpenToTheUsersOfItsFolderAlone)
         {"1777", 01777, ::getegid(), {}, 0666},
         {"0777", 0777, ::getegid(), {}, 0666},
         {"0755, a default list naming nobody a writer", 0755, ::getegid(), QStringLiteral("u:65534:rwx"), 0660},
+        // The folder's group, given to every file, may not make files there.
+        {"2755 of a group, a default list naming nobody a writer", 02755, group, QStringLiteral("u:65534:rwx"), 0660,
+         true},
     };
     const QString archive = ArchiveFile::path();
     const QString lock = FileLock::lockPathOf(archive);
@@ -312,10 +315,12 @@ TEST_F(NewFileRightsTest, ANewFileIsOpenToTheUsersOfItsFolderAlone)
                     EXPECT_EQ(made.group, c.group) << which;
                 }
                 // The list the folder gives: its writer may use the file,
-                // no one else but its owner.
+                // no one else but its owner, a member of its group neither.
                 if (!c.defaultList.isEmpty()) {
+                    setGroupsForTesting(std::map<gid_t, std::vector<uid_t>>{{made.group, {daemon}}});
                     EXPECT_TRUE(userMay(nobody, made, S_IROTH | S_IWOTH)) << which << accessListOf(file).toStdString();
                     EXPECT_FALSE(userMay(daemon, made, S_IROTH)) << which << accessListOf(file).toStdString();
+                    setGroupsForTesting(std::nullopt);
                 }
             }
         }
@@ -331,6 +336,12 @@ TEST_F(NewFileRightsTest, ANewFileIsOpenToTheUsersOfItsFolderAlone)
     EXPECT_TRUE(written);
     EXPECT_EQ(written.notShared(), EIO);
     EXPECT_EQ(modeOf(settingsPath()), 0600u);
+    // Said as the read it was.
+    const QString said =
+        describe(NotShared{QStringLiteral("file delle impostazioni"), settingsPath(), written.notShared()});
+    EXPECT_TRUE(said.contains(QStringLiteral("non è stato possibile leggere i permessi della cartella di Zelvano Pro "
+                                             "(il disco ha segnalato un errore di lettura)")))
+        << said.toStdString();
 }
 
 // Another user of the machine can neither read nor write what the program

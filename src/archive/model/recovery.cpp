@@ -21,11 +21,12 @@ namespace {
 
 constexpr qint64 L = kArchiveRecordLength;
 
-// What is at the journal's name, when it is another user's.
+// What is at the journal's name, when it is another user's journal: a
+// link or a pipe there is no journal, and is told as what it is.
 std::optional<FileSeen> othersJournal()
 {
     const FileSeen seen = seeFile(ArchiveFile::journalPath());
-    if (!seen.there || seen.nameOwner == ::geteuid())
+    if (!seen.there || seen.nameOwner == ::geteuid() || seen.link || !seen.regular)
         return std::nullopt;
     return seen;
 }

@@ -158,8 +158,8 @@ TEST_F(ArchiveSharingTest, ReadOnlyArchiveStopsEveryDeleteNamingItsOwnerAndTheMa
         EXPECT_EQ(ran.said,
                   "Il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
                       + " non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
-                        "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno e "
-                        "riprovare.")
+                        "ogni utente. Chiedere all'utente nobody, a cui appartiene, di togliere il contrassegno di "
+                        "sola lettura, ridando la scrittura a sé soltanto, e riprovare.")
             << command.what;
         EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << command.what;
     }
