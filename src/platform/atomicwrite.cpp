@@ -172,7 +172,7 @@ RightsProblem keepRights(int fd, const FileRights *old, const QString &path)
     // as the folder's own default list (if any) lets them, in one call.
     if (!old) {
         if (const Unshared why = giveNewFileRights(fd, newFileRightsFor(path), io::fchmod)) {
-            problem.folderUnread = why.folderUnread;
+            problem.unshared = why.cause;
             return stop(RightsProblem::NotShared, why.error);
         }
         return problem;
@@ -246,7 +246,7 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
         return FileProblem{rightsFailed(kind, path, lost), kept};
     }
     // Made only this user's: that is for the caller to say.
-    const Unshared notShared = lost ? Unshared(lost.error, lost.folderUnread) : Unshared();
+    const Unshared notShared = lost ? Unshared(lost.error, lost.unshared) : Unshared();
     // A write cut short without a reason found the disk full: whatever
     // errno an earlier call left is no reason.
     errno = 0;

@@ -50,8 +50,8 @@ public:
 
     // Where the disk refused to make the lock file this user holds readable
     // by every user of the folder and another user could not open it (nor
-    // lock it), or the folder's rights could not be read, why; none
-    // otherwise.
+    // lock it), or the rights (the folder's, its own) that needed could not
+    // be read, why; none otherwise.
     Unshared notShared() const { return notShared_; }
     // The same as a value to be told, naming the lock file; none for none.
     std::optional<NotShared> notSharedNotice() const;

@@ -547,7 +547,7 @@ QString describeRightsProblem(const RightsFailure &failure)
     case RightsProblem::None:
         break;
     case RightsProblem::NotShared:
-        return describeNotShared(kind, path, problem.error, problem.folderUnread);
+        return describeNotShared(kind, path, problem.error, problem.unshared);
     case RightsProblem::NotGiven:
         return replaced + QStringLiteral("non è stato possibile dare al nuovo file i permessi di quello attuale: ")
             + rightsReason(problem.error) + QLatin1Char('.');
@@ -589,16 +589,23 @@ QString describeRightsProblem(const RightsFailure &failure)
     return QString();
 }
 
-QString describeNotShared(const QString &kind, const QString &path, int error, bool folderUnread)
+QString describeNotShared(const QString &kind, const QString &path, int error, UnsharedCause cause)
 {
     // Nobody but its owner was meant to have it: what failed is a read.
-    if (folderUnread)
+    if (cause == UnsharedCause::FolderUnread)
         return theFile(kind, path)
             + QStringLiteral(" è stato creato soltanto per questo utente: non è stato possibile leggere i permessi "
                              "della cartella di Zelvano Pro (")
             + readReason(error)
             + QStringLiteral("), che dicono quali altri utenti possono usarlo. Gli altri utenti della cartella non "
                              "potranno modificarlo.");
+    if (cause == UnsharedCause::FileUnread)
+        return theFile(kind, path)
+            + QStringLiteral(" non ha potuto essere reso leggibile e scrivibile da tutti gli utenti della cartella: "
+                             "non è stato possibile leggerne i permessi (")
+            + readReason(error)
+            + QStringLiteral("). Questo utente può usarlo; gli altri utenti della cartella potrebbero non poterlo "
+                             "modificare.");
     return theFile(kind, path)
         + QStringLiteral(" è stato creato, ma non è stato possibile renderlo leggibile e scrivibile da tutti gli "
                          "utenti della cartella: ")
@@ -608,7 +615,7 @@ QString describeNotShared(const QString &kind, const QString &path, int error, b
 
 QString describe(const NotShared &notice)
 {
-    return describeNotShared(notice.kind, notice.path, notice.error.error, notice.error.folderUnread);
+    return describeNotShared(notice.kind, notice.path, notice.error.error, notice.error.cause);
 }
 
 } // namespace zp

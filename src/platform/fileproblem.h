@@ -193,21 +193,21 @@ QString describeWriteProblem(const QString &kind, const QString &path, int error
 
 // The sentence for the file `path` (`kind`) this user made, that the system
 // refused (`error`) the mode every user of the folder needs: the other users
-// will not be able to write it. `folderUnread`: it was the read of the
-// folder's rights that failed, and the file was made its owner's alone.
-QString describeNotShared(const QString &kind, const QString &path, int error, bool folderUnread = false);
+// will not be able to write it. `cause`: the change failed, or a read it
+// needed (of the folder's rights: the file was made its owner's alone).
+QString describeNotShared(const QString &kind, const QString &path, int error,
+                          UnsharedCause cause = UnsharedCause::Change);
 
 // Why a new file this user made is not open to the other users of its
-// folder: the errno (0 for none), and whether it was a read of the folder's
-// rights that failed. Read as the errno.
+// folder: the errno (0 for none), and what failed. Read as the errno.
 struct Unshared {
     int error = 0;
-    bool folderUnread = false;
+    UnsharedCause cause = UnsharedCause::Change;
 
     Unshared() = default;
-    explicit Unshared(int e, bool unread = false)
+    explicit Unshared(int e, UnsharedCause c = UnsharedCause::Change)
         : error(e)
-        , folderUnread(unread)
+        , cause(c)
     { }
     operator int() const { return error; }
     bool operator==(const Unshared &) const = default;

@@ -122,6 +122,11 @@ FileRights withMode(const FileRights &file, mode_t mode);
 // where there was none, its mask widened to every entry it bounds.
 FileRights withUserEntry(const FileRights &file, uid_t uid, unsigned perm);
 
+// What kept a new file from being opened to the users of its folder: the
+// change of its rights, or a read that the change needed (of the folder's
+// rights, of the file's own).
+enum class UnsharedCause { Change, FolderUnread, FileUnread };
+
 // Why a new file could not be given the rights of the one it replaces (or,
 // with none, the rights every user of the folder needs), as data: the
 // sentence is made by describeRightsProblem().
@@ -139,11 +144,11 @@ struct RightsProblem {
     };
     Reason reason = None;
     int error = 0;
-    uid_t owner = 0;           // of the file replaced
-    gid_t group = 0;           // of the file replaced
-    unsigned lost = 0;         // OwnerLoses: S_IROTH, S_IWOTH or both
-    bool member = false;       // GroupNotKept: this user may give that group (root or a member)
-    bool folderUnread = false; // NotShared: the error was a read of the folder's rights
+    uid_t owner = 0;                                // of the file replaced
+    gid_t group = 0;                                // of the file replaced
+    unsigned lost = 0;                              // OwnerLoses: S_IROTH, S_IWOTH or both
+    bool member = false;                            // GroupNotKept: this user may give that group (root or a member)
+    UnsharedCause unshared = UnsharedCause::Change; // NotShared: what failed
 
     explicit operator bool() const { return reason != None; }
 };

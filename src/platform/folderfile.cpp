@@ -245,6 +245,11 @@ FileRights newFileTakes(const NewFileRights &rights, const FileRights &now)
 Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(int, mode_t))
 {
     int error = 0;
+    UnsharedCause cause = UnsharedCause::Change;
+    const auto failed = [&](UnsharedCause why) {
+        error = errno;
+        cause = why;
+    };
     FileRights now;
     struct stat st { };
     if (io::fstat(fd, &st)) {
@@ -253,18 +258,18 @@ Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(in
             if (io::fchown(fd, uid_t(-1), *rights.group))
                 now.group = *rights.group;
             else
-                error = errno;
+                failed(UnsharedCause::Change);
         }
         // Without the list the folder's default list left, the group bits
         // would be for whatever group the file was made with.
         if (const auto list = io::accessList(fd))
             now.accessList = *list;
         else if (rights.byDefaultList)
-            error = errno;
+            failed(UnsharedCause::FileUnread);
         if (rights.byDefaultList && now.accessList.isEmpty() && !error)
             error = EOPNOTSUPP;
     } else {
-        error = errno;
+        failed(UnsharedCause::FileUnread);
         now.error = error;
     }
     FileRights final = newFileTakes(rights, now);
@@ -272,14 +277,14 @@ Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(in
     // that could not be cut leaves its group bits (its mask) nothing.
     const QByteArray cut = withMode(final, now.mode).accessList;
     if (cut != now.accessList && !io::setAccessList(fd, cut)) {
-        error = errno;
+        failed(UnsharedCause::Change);
         final.mode &= ~mode_t(070);
     }
     if (!chmod(fd, final.mode & 07777))
-        error = errno;
+        failed(UnsharedCause::Change);
     if (rights.unread)
-        return Unshared(rights.unread, true);
-    return Unshared(rights.mode != 0600 ? error : 0);
+        return Unshared(rights.unread, UnsharedCause::FolderUnread);
+    return rights.mode != 0600 ? Unshared(error, cause) : Unshared();
 }
 
 int openRegularFile(const QString &path, int flags, const QString &kind, FileUse use, FileFailure *failure,

@@ -344,6 +344,28 @@ TEST_F(NewFileRightsTest, ANewFileIsOpenToTheUsersOfItsFolderAlone)
         << said.toStdString();
 }
 
+// A lock file whose own rights cannot be read is said as that read, not as
+// a write the disk refused.
+TEST_F(NewFileRightsTest, ALockWhoseRightsCannotBeReadIsSaidAsThatRead)
+{
+    if (!accessListsWork(dir.path()))
+        GTEST_SKIP() << "setfacl, and a disk that keeps access lists, are needed";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_TRUE(addDefaultAccessList(dir.path(), QStringLiteral("u:65534:rwx")));
+    const QString archive = ArchiveFile::path();
+    io::failAccessLists(EIO, [](const QByteArray &path) { return path.endsWith(".lock"); });
+    const FileLock lock(archive);
+    io::disarm();
+    ASSERT_TRUE(lock.isLocked());
+    const auto notice = lock.notSharedNotice();
+    ASSERT_TRUE(notice);
+    const QString said = describe(*notice);
+    EXPECT_TRUE(said.contains(QStringLiteral("non è stato possibile leggerne i permessi (il disco ha segnalato un "
+                                             "errore di lettura)")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("scrittura"))) << said.toStdString();
+}
+
 // Another user of the machine can neither read nor write what the program
 // made in a folder only its owner may write; in a folder every user may
 // write (1777, root's), another user saves records in the archive the first
