@@ -4,8 +4,11 @@
 #include "support/testenv.h"
 #include "toolkit/picturebutton.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace zp;
@@ -79,4 +82,53 @@ TEST_F(ZpTest, PictureButtonStaysOutOfTheKeyboardsWayUnlessAsked)
     // The mouse works it either way.
     QTest::mouseClick(f.button, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(f.clicked, 1);
+}
+
+namespace {
+
+// Sends `to` a press or a release of the space bar at `time`, not marked as
+// a repeat, as X sends many of a key held down.
+void sendSpace(QWidget *to, QEvent::Type type, quint64 time)
+{
+    QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    e.setTimestamp(time);
+    QApplication::sendEvent(to, &e);
+}
+
+} // namespace
+
+// The space bar held down on a button presses it once, when it is let go,
+// whatever X marks as a repeat: a release and a press at one time, or a
+// press alone, are the key still down. Two taps are two presses.
+TEST_F(ZpTest, SpaceHeldDownOnAButtonPressesItOnce)
+{
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("Avanti >>"), &window);
+    int clicked = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicked] { ++clicked; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    button->setFocus();
+
+    quint64 t = 100000;
+    sendSpace(button, QEvent::KeyPress, t);
+    for (t += 660; t < 101000; t += 40) {
+        sendSpace(button, QEvent::KeyRelease, t);
+        sendSpace(button, QEvent::KeyPress, t);
+        QTest::qWait(5);
+    }
+    for (; t < 101400; t += 40)
+        sendSpace(button, QEvent::KeyPress, t);
+    QTest::qWait(100);
+    EXPECT_EQ(clicked, 0);
+    sendSpace(button, QEvent::KeyRelease, t);
+    QTRY_COMPARE_WITH_TIMEOUT(clicked, 1, 1000);
+
+    for (int tap = 0; tap < 2; ++tap) {
+        t += 300;
+        sendSpace(button, QEvent::KeyPress, t);
+        sendSpace(button, QEvent::KeyRelease, t + 80);
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(clicked, 3);
 }

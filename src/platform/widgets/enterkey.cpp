@@ -1,8 +1,14 @@
 #include "platform/widgets/enterkey.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+#include <utility>
 
 namespace zp {
 
@@ -36,10 +42,20 @@ bool answers(const QKeyEvent *k)
 class EnterPressesButton : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit EnterPressesButton(QObject *parent)
+        : QObject(parent)
+    {
+        spaceUp_.setSingleShot(true);
+        spaceUp_.setInterval(kSpaceUpWait);
+        connect(&spaceUp_, &QTimer::timeout, this, &EnterPressesButton::letSpaceUp);
+    }
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && !deliveringSpace_)
+            if (auto *k = static_cast<QKeyEvent *>(e); k->key() == Qt::Key_Space && k->timestamp() != 0)
+                if (auto *button = qobject_cast<QAbstractButton *>(o))
+                    return spaceOnButton(button, k);
         switch (e->type()) {
         case QEvent::KeyRelease:
             if (const auto *k = static_cast<QKeyEvent *>(e); answers(k)) {
@@ -73,6 +89,54 @@ public:
     }
 
 private:
+    // A button presses on the space bar's release, and X sends a release
+    // before each repeat of a key held down, marked as such or not: a
+    // release is passed on only once no press follows it at once, so that
+    // a held space bar presses once, when it is let go.
+    static constexpr int kSpaceUpWait = 30;
+
+    bool spaceOnButton(QAbstractButton *button, const QKeyEvent *k)
+    {
+        if (k->type() == QEvent::KeyPress) {
+            const bool wentDown = downs_.press(Qt::Key_Space, k->timestamp(), k->isAutoRepeat());
+            if (spaceRelease_) {
+                // Still held: the release was a repeat's.
+                spaceRelease_.reset();
+                spaceUp_.stop();
+                return true;
+            }
+            return !wentDown;
+        }
+        if (k->isAutoRepeat())
+            return true;
+        downs_.release(Qt::Key_Space, k->timestamp(), false);
+        spaceRelease_ = SpaceRelease{button, k->timestamp(), k->modifiers(), k->text()};
+        spaceUp_.start();
+        return true;
+    }
+
+    void letSpaceUp()
+    {
+        const std::optional<SpaceRelease> release = std::exchange(spaceRelease_, std::nullopt);
+        if (!release || !release->button)
+            return;
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, release->modifiers, release->text);
+        up.setTimestamp(release->time);
+        deliveringSpace_ = true;
+        QApplication::sendEvent(release->button, &up);
+        deliveringSpace_ = false;
+    }
+
+    struct SpaceRelease {
+        QPointer<QAbstractButton> button;
+        quint64 time = 0;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    std::optional<SpaceRelease> spaceRelease_;
+    QTimer spaceUp_;
+    bool deliveringSpace_ = false;
+
     KeyDowns downs_;
     const QEvent *judged_ = nullptr;
     quint64 judgedTime_ = 0;

@@ -2,8 +2,9 @@
 // Enter on a command button that has the focus presses it, as the space bar
 // does, in every window: Qt leaves the key to a dialog's default button, and
 // outside dialogs to nothing. A key that answers a window (Enter, Return,
-// Escape) answers once each time it goes down: held, it would run through a
-// wizard's pages and the boxes after them unread.
+// Escape) answers once each time it goes down, and the space bar held on a
+// button presses it once: held, they would run through a wizard's pages and
+// the boxes after them unread.
 #include <QHash>
 
 namespace zp {
