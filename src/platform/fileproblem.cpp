@@ -392,7 +392,7 @@ QString describe(const FileProblem &problem)
                       .arg(f.limit)
                 + QStringLiteral(" Il file è rimasto com'era.");
         }
-        QString operator()(const ModuleProblem &f) const { return f.told(); }
+        QString operator()(const SaidProblem &f) const { return f.sentence; }
     };
     const QString said = std::visit(Said(), problem.why);
     return problem.after.isEmpty() ? said : said + QLatin1Char(' ') + problem.after;

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -154,21 +153,9 @@ struct GrowthRefused {
 };
 
 // A problem of a file that a module above this layer tells in its own
-// words (the archive's journal of another user), carried as a value as the
-// others are: a `T` of that module, told by its describe(const T &).
-class ModuleProblem
-{
-public:
-    template <typename T>
-    explicit ModuleProblem(T value)
-        : value_(std::make_shared<const T>(std::move(value)))
-        , told_([](const void *v) { return describe(*static_cast<const T *>(v)); })
-    { }
-    QString told() const { return told_(value_.get()); }
-
-private:
-    std::shared_ptr<const void> value_;
-    QString (*told_)(const void *);
+// words (the archive's journal of another user): its sentence.
+struct SaidProblem {
+    QString sentence;
 };
 
 // Why a change of one of the program's files failed, carried as it is
@@ -176,7 +163,7 @@ private:
 // `after`, the sentence that says what became of the file (empty for
 // none).
 struct FileProblem {
-    std::variant<FileFailure, LockFailure, RightsFailure, GrowthRefused, ModuleProblem> why;
+    std::variant<FileFailure, LockFailure, RightsFailure, GrowthRefused, SaidProblem> why;
     QString after = QString();
 };
 QString describe(const FileProblem &problem);

@@ -62,13 +62,13 @@ bool archiveDenies(uid_t owner)
 // write the archive, until one of them removes it.
 FileProblem othersJournalProblem(const FileSeen &seen, const QString &what, bool unread = false)
 {
-    return {ModuleProblem(OthersJournal{.kind = kJournalKind,
-                                        .path = ArchiveFile::journalPath(),
-                                        .owner = seen.nameOwner,
-                                        .what = what,
-                                        .seen = seen,
-                                        .unread = unread,
-                                        .notASave = archiveDenies(seen.nameOwner)})};
+    return {SaidProblem{describe(OthersJournal{.kind = kJournalKind,
+                                               .path = ArchiveFile::journalPath(),
+                                               .owner = seen.nameOwner,
+                                               .what = what,
+                                               .seen = seen,
+                                               .unread = unread,
+                                               .notASave = archiveDenies(seen.nameOwner)})}};
 }
 
 // Another user's journal, unread, whose owner may not write the archive:
