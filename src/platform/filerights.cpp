@@ -42,6 +42,12 @@ std::vector<ListEntry> entriesOf(const QByteArray &list)
     return entries;
 }
 
+// Gives the `i`th entry of the list, as entriesOf() counts them, `perm`.
+void setEntryPerm(QByteArray &list, size_t i, unsigned perm)
+{
+    qToLittleEndian<quint16>(quint16(perm & 7), list.data() + 4 + 8 * qsizetype(i) + 2);
+}
+
 unsigned maskOf(const std::vector<ListEntry> &entries)
 {
     for (const ListEntry &e : entries)
@@ -272,7 +278,7 @@ FileRights withMode(const FileRights &file, mode_t mode)
             : tag == kListOthers                                      ? 0
                                                                       : -1;
         if (shift >= 0)
-            qToLittleEndian<quint16>(quint16((mode >> shift) & 7), changed.accessList.data() + 4 + 8 * i + 2);
+            setEntryPerm(changed.accessList, i, mode >> shift);
     }
     return changed;
 }
@@ -352,7 +358,7 @@ FileRights withEntriesLowered(const FileRights &file, const std::vector<Writer> 
                 && ((e.tag == kListGroup && e.id == w.id) || (e.tag == kListOwnGroup && w.id == file.group));
         });
         if (named)
-            qToLittleEndian<quint16>(quint16(e.perm & mask), lowered.accessList.data() + 4 + 8 * i + 2);
+            setEntryPerm(lowered.accessList, i, e.perm & mask);
     }
     return lowered;
 }
@@ -450,9 +456,9 @@ FileRights withOwnGroupGrant(const FileRights &file, unsigned grant)
         narrowed.mode = (file.mode & ~mode_t(070)) | mode_t((grant & 7) << 3);
         return narrowed;
     }
-    for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
-        if (entries[size_t(i)].tag == kListOwnGroup)
-            qToLittleEndian<quint16>(quint16(grant & 7), narrowed.accessList.data() + 4 + 8 * i + 2);
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].tag == kListOwnGroup)
+            setEntryPerm(narrowed.accessList, i, grant);
     return narrowed;
 }
 
