@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace zp {
 namespace {
@@ -103,15 +102,7 @@ QString sizes(const BackupOperation &op, qint64 length)
 // cartella"); empty for a file, or for nothing there.
 QString noFileThere(const FileSeen &seen)
 {
-    if (seen.link)
-        return QStringLiteral("un collegamento");
-    if (!seen.reached || seen.regular)
-        return QString();
-    if (seen.folder)
-        return QStringLiteral("una cartella");
-    if (S_ISSOCK(seen.mode))
-        return QStringLiteral("un socket");
-    return QStringLiteral("un file speciale (una pipe o un dispositivo)");
+    return seen.link ? QStringLiteral("un collegamento") : noFileAt(seen);
 }
 
 class WaitCursor

@@ -96,6 +96,17 @@ QString askOwnerFor(const FileSeen &seen, bool change, bool marked)
 
 } // namespace
 
+QString noFileAt(const FileSeen &seen)
+{
+    if (!seen.reached || seen.regular)
+        return QString();
+    if (seen.folder)
+        return QStringLiteral("una cartella");
+    if (S_ISSOCK(seen.mode))
+        return QStringLiteral("un socket");
+    return QStringLiteral("un file speciale (una pipe o un dispositivo)");
+}
+
 QString describeOpenProblem(const QString &kind, const QString &path, int error, const FileSeen &seen, FileUse use)
 {
     const QString shown = QDir::toNativeSeparators(path);
@@ -106,16 +117,17 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
         return it + QStringLiteral(" è un collegamento")
             + (reached ? QString() : QStringLiteral(" a un file che non esiste")) + QStringLiteral(", non un file")
             + removedBy(seen, QStringLiteral("eliminarlo e riprovare."), QStringLiteral("eliminarlo"));
-    if (reached && seen.folder)
-        return inPlace + QStringLiteral(" c'è una cartella")
-            + removedBy(seen, QStringLiteral("eliminarla o rinominarla e riprovare."), QStringLiteral("eliminarla"));
-    // A socket is what a program listens on, neither a pipe nor a device.
-    if (reached && S_ISSOCK(seen.mode))
-        return inPlace + QStringLiteral(" c'è un socket (il punto di collegamento di un altro programma), non un file")
+    if (const QString there = noFileAt(seen); !there.isEmpty()) {
+        if (seen.folder)
+            return inPlace + QStringLiteral(" c'è ") + there
+                + removedBy(seen, QStringLiteral("eliminarla o rinominarla e riprovare."),
+                            QStringLiteral("eliminarla"));
+        // A socket is what a program listens on, neither a pipe nor a device.
+        return inPlace + QStringLiteral(" c'è ") + there
+            + (S_ISSOCK(seen.mode) ? QStringLiteral(" (il punto di collegamento di un altro programma)") : QString())
+            + QStringLiteral(", non un file")
             + removedBy(seen, QStringLiteral("eliminarlo o rinominarlo e riprovare."), QStringLiteral("eliminarlo"));
-    if (reached && !seen.regular)
-        return inPlace + QStringLiteral(" c'è un file speciale (una pipe o un dispositivo), non un file")
-            + removedBy(seen, QStringLiteral("eliminarlo o rinominarlo e riprovare."), QStringLiteral("eliminarlo"));
+    }
     const bool change = use == FileUse::Change || use == FileUse::Replace;
     switch (error) {
     case EACCES:

@@ -59,6 +59,10 @@ struct FileSeen {
     QStringList lowered = {};
 };
 
+// What a name leads to (`seen`) when it is no file, in words ("una
+// cartella", "un socket"); empty for a file, or for nothing reached.
+QString noFileAt(const FileSeen &seen);
+
 // "Il <kind> <path>": how every sentence about a file of the folder begins.
 QString theFile(const QString &kind, const QString &path);
 // The sentence for a file that could not be opened for `use`. `kind` names
