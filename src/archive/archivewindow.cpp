@@ -747,7 +747,7 @@ void ArchiveWindow::saveRecord()
             MsgIcon::None);
     };
     const ArchiveRecord record = recordFromBoxes();
-    if (!archive.openForChange())
+    if (!archive.openForChange(showArchiveNotices))
         return failed();
     if (position_->text().isEmpty()) {
         const std::optional<int> stored = archive.count();
@@ -845,7 +845,7 @@ void ArchiveWindow::deleteRecord()
                       + QStringLiteral(" ?")))
         return;
     ArchiveNotices told;
-    const WriteOutcome removed = ArchiveFile::removeRecord(currentNumber(), shownBytes_, &told);
+    const WriteOutcome removed = ArchiveFile::removeRecord(currentNumber(), shownBytes_, &told, showArchiveNotices);
     tellArchiveNotices(told);
     if (!removed) {
         services().beep();
@@ -878,7 +878,7 @@ void ArchiveWindow::deleteArchive()
                            "\r\n\r\nSi vuole proprio eliminare l'archivio corrente per crearne uno nuovo?")))
         return;
     ArchiveNotices told;
-    const WriteOutcome removed = ArchiveFile::removeFile(&told);
+    const WriteOutcome removed = ArchiveFile::removeFile(&told, showArchiveNotices);
     tellArchiveNotices(told);
     if (!removed) {
         services().beep();

@@ -8,7 +8,7 @@
 
 namespace zp {
 
-void tellArchiveNotices(const ArchiveNotices &notices)
+void showArchiveNotices(const ArchiveNotices &notices)
 {
     if (const QString notice = describeEach(notices.setAside); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
@@ -25,6 +25,12 @@ void tellArchiveNotices(const ArchiveNotices &notices)
                     interrupted.join(QStringLiteral("\r\n\r\n")));
     if (const QString notice = describeEach(notices.notShared); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di archivio"), notice);
+}
+
+void tellArchiveNotices(const ArchiveNotices &notices)
+{
+    showArchiveNotices(notices);
+    ArchiveFile::noticesTold(notices);
 }
 
 void tellArchiveUnread(const FileProblem &why)

@@ -12,6 +12,10 @@ struct FileProblem;
 // by the name it was kept under), of every record it put back whose bytes
 // were kept aside, of a journal kept for a later opening, then that of an
 // archive or lock file made unshared; nothing when there was none.
+void showArchiveNotices(const ArchiveNotices &notices);
+// The same, then lets go the journal of a record kept aside that they told
+// (ArchiveFile::noticesTold()); where it cannot go, the next opening tells
+// that record again.
 void tellArchiveNotices(const ArchiveNotices &notices);
 
 // The archive could not be read (`why`): said as such, never as an archive

@@ -1,5 +1,6 @@
 #include "backup/backupoperation.h"
 
+#include "archive/journalnotice.h"
 #include "archive/model/archivefile.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
@@ -305,6 +306,44 @@ QString BackupOperation::failureText(const CopyResult &result) const
         + paragraphBreak() + reason;
 }
 
+LockedCopy BackupOperation::copyUnderLock(const QString &source, const QString &destination, ArchiveNotices *told) const
+{
+    const bool backup = kind == BackupKind::Backup;
+    LockedCopy made;
+    WaitCursor wait;
+    // Another instance may be saving into the file in use or rewriting
+    // it: the copy is read, or the file replaced, only between two of
+    // its changes, never halfway through one.
+    const FileLock lock(inUsePath());
+    // A save that died halfway over an archive record is undone before
+    // the archive is copied or replaced: its journal belongs to this file.
+    const std::optional<LockFailure> &notLocked = lock.failure();
+    const bool busy = notLocked && notLocked->stage == LockFailure::InUse;
+    if (!lock.isLocked()) {
+        // Busy, or a lock file in the way or refused.
+        made.result = {busy ? CopyFailure::InUse : CopyFailure::Other};
+    } else if (const auto unrecovered = inUse == &ArchiveFile::path ? ArchiveFile::recover(told) : std::nullopt) {
+        made = LockedCopy(*unrecovered);
+    } else if (told->journalLeft) {
+        // A record kept aside: told first, then the copy is tried anew.
+        made.result = {CopyFailure::Other};
+    } else {
+        // The file in use, restored, is shared by every user of the folder.
+        made.result = BackupFiles::copy(source, destination, {}, !backup);
+    }
+    // A file only busy is said in the wizard's own words, with whose copy
+    // holds it where known; the lock file, the archive's journal or a
+    // file the copy met in the way, as it is.
+    if (busy)
+        made.lockProblem =
+            describe(LockFailure{LockFailure::InUse, shownName, 0, notLocked->holder, notLocked->holderName});
+    else if (notLocked)
+        made.lockProblem = describe(*notLocked);
+    else if (made.result.inTheWay)
+        made.lockProblem = describe(*made.result.inTheWay);
+    return made;
+}
+
 bool BackupOperation::carryOut(const QString &selection) const
 {
     const bool backup = kind == BackupKind::Backup;
@@ -336,49 +375,14 @@ bool BackupOperation::carryOut(const QString &selection) const
     if (exists && !askYesNo(questionTitle, question))
         return false;
 
-    CopyResult result;
-    QString lockProblem;
+    // A record a recovery kept aside is told before the copy is made.
     ArchiveNotices told;
-    {
-        WaitCursor wait;
-        // Another instance may be saving into the file in use or rewriting
-        // it: the copy is read, or the file replaced, only between two of
-        // its changes, never halfway through one.
-        const FileLock lock(inUsePath());
-        // A save that died halfway over an archive record is undone before
-        // the archive is copied or replaced: its journal belongs to this file.
-        const std::optional<LockFailure> &notLocked = lock.failure();
-        const bool busy = notLocked && notLocked->stage == LockFailure::InUse;
-        if (!lock.isLocked()) {
-            // Busy, or a lock file in the way or refused.
-            result = {busy ? CopyFailure::InUse : CopyFailure::Other};
-        } else if (const auto unrecovered = inUse == &ArchiveFile::path ? ArchiveFile::recover(&told) : std::nullopt) {
-            result = {CopyFailure::Other};
-            lockProblem = describe(*unrecovered);
-        } else {
-            // The file in use, restored, is shared by every user of the folder.
-            result = BackupFiles::copy(source, destination, {}, !backup);
-        }
-        // A file only busy is said in the wizard's own words, with whose copy
-        // holds it where known; the lock file, the archive's journal or a
-        // file the copy met in the way, as it is.
-        if (busy)
-            lockProblem =
-                describe(LockFailure{LockFailure::InUse, shownName, 0, notLocked->holder, notLocked->holderName});
-        else if (notLocked)
-            lockProblem = describe(*notLocked);
-        else if (result.inTheWay)
-            lockProblem = describe(*result.inTheWay);
-    }
-    // A journal that did not belong to the archive was set aside: said once.
-    if (const QString notice = describeEach(told.setAside); !notice.isEmpty())
-        exclamation(QStringLiteral("Zelvano Pro - File di recupero non applicato"), notice);
-    // So is a record put back whose bytes were kept aside, or kept aside
-    // and not yet put back.
-    for (const RecordReplaced &replaced : told.replaced)
-        exclamation(replaced.putBack ? QStringLiteral("Zelvano Pro - File di recupero applicato")
-                                     : QStringLiteral("Zelvano Pro - Salvataggio interrotto"),
-                    describe(replaced));
+    const LockedCopy made = changeArchive(&told, showArchiveNotices, [&](ArchiveNotices *notices) {
+        return copyUnderLock(source, destination, notices);
+    });
+    tellArchiveNotices(told);
+    const CopyResult &result = made.result;
+    const QString &lockProblem = made.lockProblem;
     if (!lockProblem.isEmpty()) {
         // Something is in the way: say which and why.
         exclamation(failureTitle(), headline + paragraphBreak() + lockProblem);

@@ -10,6 +10,20 @@ namespace zp {
 
 enum class BackupKind { Backup, Restore };
 
+struct ArchiveNotices;
+
+// A copy made under the lock of the file in use, or why not: a lock, a
+// journal or a file in the way (`lockProblem`, said as it is).
+struct LockedCopy {
+    LockedCopy() = default;
+    explicit LockedCopy(const FileProblem &why)
+        : result{CopyFailure::Other}
+        , lockProblem(describe(why))
+    { }
+    CopyResult result;
+    QString lockProblem;
+};
+
 struct BackupOperation {
     QString windowName; // frmBackup01 .. frmBackup04
     BackupKind kind = BackupKind::Backup;
@@ -58,6 +72,11 @@ struct BackupOperation {
 
     // Asks, copies and tells through the services. True when a copy was made.
     bool carryOut(const QString &selection) const;
+    // The copy itself, between two changes of another instance: for the
+    // archive, a save cut short is recovered first, and a record that
+    // recovery kept aside stops the copy before it is made
+    // (told->journalLeft; see changeArchive()).
+    LockedCopy copyUnderLock(const QString &source, const QString &destination, ArchiveNotices *told) const;
 
     // The message of a failed copy (both paragraphs).
     QString failureText(const CopyResult &result) const;

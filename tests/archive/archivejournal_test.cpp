@@ -347,6 +347,9 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
         ASSERT_TRUE(a.open());
         EXPECT_EQ(a.read(2)->field(F::Surname), c.expected[1]);
         a.close();
+        // The journal of a record kept aside stays until that is told.
+        EXPECT_EQ(QFile::exists(ArchiveFile::journalPath()), c.outcome == Replaced);
+        EXPECT_FALSE(ArchiveFile::noticesTold(a.notices()));
         EXPECT_EQ(surnames(), c.expected);
         const QString notice = describeEach(a.notices().setAside);
         const QString replacedNotice = describeEach(a.notices().replaced);
@@ -481,6 +484,7 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyWhenItsOwnerMayWriteTheArchive)
         ASSERT_TRUE(a.open());
         EXPECT_EQ(a.read(1)->field(F::Surname), c.applied ? "PIRATA" : "A");
         a.close();
+        ArchiveFile::noticesTold(a.notices());
         const QString notice = describeEach(a.notices().setAside);
         if (c.applied) {
             EXPECT_EQ(readProgramFile("Archivio.zlv"), pirate + before.mid(L));
@@ -738,7 +742,9 @@ TEST_F(ArchiveJournalTest, TornSaveOnADiskMountedReadOnlyIsToldAsInterrupted)
     EXPECT_EQ(describeEach(a.notices().kept), said);
     a.close();
     EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journalBytes);
-    ASSERT_TRUE(a.openForChange());
+    ArchiveNotices shown;
+    ASSERT_TRUE(a.openForChange([&shown](const ArchiveNotices &notices) { shown = notices; }));
+    EXPECT_EQ(shown.replaced.size(), 1) << "told before the change goes on";
     a.close();
     EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
     // A record found wholly new proves nothing on a disk that went
@@ -776,7 +782,15 @@ TEST_F(ArchiveJournalTest, RecordThatCannotBeKeptAsideIsSaidAtTheOpening)
         const timespec times[2] = {st.st_ctim, {st.st_ctim.tv_sec - 180, st.st_ctim.tv_nsec}};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ArchiveFile::journalPath()).constData(), times, 0), 0);
     };
+    // Each archive replaced stays open, so that the moved one never gets
+    // its inode back.
+    std::vector<int> replaced;
+    const auto closeReplaced = qScopeGuard([&replaced] {
+        for (const int fd : replaced)
+            ::close(fd);
+    });
     auto moved = [&] {
+        replaced.push_back(::open(archiveName.constData(), O_RDONLY));
         writeProgramFile("altro", readProgramFile("Archivio.zlv"));
         ASSERT_EQ(std::rename(QFile::encodeName(programFile("altro")).constData(), archiveName.constData()), 0);
     };
@@ -846,11 +860,72 @@ TEST_F(ArchiveJournalTest, RecordThatCannotBeKeptAsideIsSaidAtTheOpening)
         EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", "Archivio.zlv-journal"}));
         {
             ArchiveFile a;
-            ASSERT_TRUE(a.openForChange());
-            EXPECT_EQ(a.notices().replaced.size(), 1);
+            ArchiveNotices shown;
+            ASSERT_TRUE(a.openForChange([&shown](const ArchiveNotices &notices) { shown = notices; }));
+            EXPECT_EQ(shown.replaced.size(), 1);
         }
         EXPECT_EQ(surnames(), (QStringList{"A", "B", "C"}));
         EXPECT_EQ(readProgramFile("Archivio.zlv.record-2.sostituito"), torn.mid(L, L));
+    }
+}
+
+// A record the recovery at the start of a change keeps aside is told
+// before the change is made, its journal still there; once told, the
+// journal goes and the change is made: a save, a delete, the archive
+// deleted, each from the window.
+TEST_F(ArchiveJournalTest, RecordKeptAsideAtAChangeIsToldBeforeTheChangeIsMade)
+{
+    const int record = recordWrite();
+    ASSERT_GT(record, 0);
+    const QString kept = "Archivio.zlv.record-2.sostituito";
+    const struct {
+        const char *what;
+        const char *action;
+        QString done; // the title of the box that says the change was made
+        QStringList after;
+    } cases[] = {
+        {"save", "mnuSalva", "Zelvano Pro - Salvataggio terminato", {"A", "B", "C"}},
+        {"delete", "mnuElimina", "Zelvano Pro - Scheda eliminata", {"A", "B"}},
+        {"delete the archive", "mnuCaput", "Zelvano Pro - Cancellazione terminata", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyFolder();
+        writeArchive({"A", "B", "C"});
+        ArchiveWindow *w = open();
+        trigger(w, "mnuUltimo");
+        // A save torn meanwhile, the archive then copied in anew.
+        tearSave(record);
+        QTemporaryDir replaced;
+        ASSERT_EQ(::link(QFile::encodeName(ArchiveFile::path()).constData(),
+                         QFile::encodeName(replaced.filePath("vecchio")).constData()),
+                  0);
+        writeProgramFile("altro", readProgramFile("Archivio.zlv"));
+        ASSERT_EQ(std::rename(QFile::encodeName(programFile("altro")).constData(),
+                              QFile::encodeName(ArchiveFile::path()).constData()),
+                  0);
+        w->setBoxText(F::GivenName, "Luca");
+        fake.messages.clear();
+        QStringList atTheNotice;
+        fake.onMessage = [&](const RecordedMessage &m) {
+            if (m.title == "Zelvano Pro - File di recupero applicato")
+                atTheNotice = folder() << surnames().join(',');
+        };
+        trigger(w, c.action); // Yes, where asked
+        fake.onMessage = nullptr;
+        EXPECT_EQ(atTheNotice, (QStringList{"Archivio.zlv", "Archivio.zlv-journal", kept, "A,B,C"}))
+            << "told before the change, its journal still there";
+        QStringList titles;
+        for (const RecordedMessage &m : fake.messages)
+            titles << m.title;
+        const qsizetype notice = titles.indexOf("Zelvano Pro - File di recupero applicato");
+        EXPECT_GE(notice, 0);
+        EXPECT_GT(titles.indexOf(c.done), notice) << titles.join(" | ").toStdString();
+        EXPECT_EQ(surnames(), c.after);
+        EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath()));
+        EXPECT_EQ(readProgramFile(kept), tornArchive().mid(L, L));
+        w->close();
+        settle();
     }
 }
 
@@ -877,6 +952,7 @@ TEST_F(ArchiveJournalTest, RecordIsPutBackInSilenceOnlyWithinTheTimeASaveTakes)
         ArchiveFile a;
         ASSERT_TRUE(a.open());
         a.close();
+        ArchiveFile::noticesTold(a.notices());
         EXPECT_EQ(readProgramFile("Archivio.zlv"), whole);
         EXPECT_EQ(a.notices().replaced.size(), c.keptAside ? 1 : 0);
         EXPECT_EQ(folder(),

@@ -54,6 +54,12 @@ protected:
 
     QString copyPath(const QString &name) const { return copies + QLatin1Char('/') + name; }
 
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
         QFile f(path);
@@ -463,6 +469,57 @@ TEST_F(BackupLocksTest, JournalInTheWayOfAnArchiveBackupIsNamed)
                   + QDir::toNativeSeparators(journal)
                   + QStringLiteral(" c'è una cartella: eliminarla o rinominarla e riprovare."));
     EXPECT_FALSE(QFile::exists(copyPath("Archivio.bkp")));
+}
+
+// A save torn over record 2, its journal beside an archive that may not be
+// the file it was written for: the recovery before a backup or a restore
+// keeps what record 2 holds aside and puts B back. That is told before the
+// copy is made, its journal still there; then the copy is made.
+TEST_F(BackupLocksTest, RecordKeptAsideBeforeACopyIsToldFirst)
+{
+    const qsizetype L = kArchiveRecordLength;
+    // Each half of the torn record holds bytes of one save only.
+    const QByteArray b = person(QStringLiteral("B")).bytes();
+    const QByteArray nuovo =
+        record({{ArchiveField::Surname, QStringLiteral("NUOVO")}, {ArchiveField::AttachedFile, QStringLiteral("/x")}})
+            .bytes();
+    const QByteArray torn = nuovo.left(L / 2) + b.mid(L / 2);
+    ASSERT_TRUE(torn != b && torn != nuovo);
+    const QByteArray whole = person(QStringLiteral("A")).bytes() + b + person(QStringLiteral("C")).bytes();
+    // Written for another file (device and inode 0).
+    const QByteArray journal = journalBytes({.current = true, .k = 2, .length = 3 * L, .old = b, .replacement = nuovo});
+    const QString kept = ArchiveFile::path() + QStringLiteral(".record-2.sostituito");
+    const QByteArray restored = person(QStringLiteral("X")).bytes();
+    writeFile(copyPath("ripristino.bkp"), restored);
+    const struct {
+        const char *what;
+        const BackupOperation &op;
+        QString selection;
+        QString changed;     // the file the copy makes
+        QByteArray expected; // ...and what it holds
+    } cases[] = {
+        {"backup", BackupOperation::archiveBackup(), copies, copyPath("Archivio.bkp"), whole},
+        {"restore", BackupOperation::archiveRestore(), copyPath("ripristino.bkp"), ArchiveFile::path(), restored},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(kept);
+        writeProgramFile(QStringLiteral("Archivio.zlv"), whole.left(L) + torn + whole.mid(2 * L));
+        writeProgramFile(QStringLiteral("Archivio.zlv-journal"), journal);
+        fake.messages.clear();
+        bool unchangedAtTheNotice = false;
+        fake.onMessage = [&](const RecordedMessage &m) {
+            if (m.title == QStringLiteral("Zelvano Pro - File di recupero applicato"))
+                unchangedAtTheNotice = QFile::exists(ArchiveFile::journalPath()) && readFile(c.changed) != c.expected;
+        };
+        EXPECT_TRUE(c.op.carryOut(c.selection));
+        fake.onMessage = nullptr;
+        EXPECT_TRUE(unchangedAtTheNotice);
+        EXPECT_EQ(fake.messages.constLast().title, c.op.successTitle);
+        EXPECT_EQ(readFile(c.changed), c.expected);
+        EXPECT_EQ(readFile(kept), torn);
+        EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath()));
+    }
 }
 
 // A save torn by a power cut left its journal, which the disk cannot read

@@ -11,12 +11,19 @@
 //                                                      (SIGKILL) at the given file call of the save
 //   zp_fileworker <folder> kill-delete <step>          deletes record 2 and is killed at the given
 //                                                      file call of the delete
-//   zp_fileworker <folder> kill-open <step>            opens the archive to browse it and is killed at
-//                                                      the given file call; prints each file a record was
-//                                                      kept in that the opening tells of
+//   zp_fileworker <folder> change <what> <fault> <n>   does `what` as the program does it (open: an
+//                                                      opening to browse; save: record 3 saved as NUOVO;
+//                                                      delete: record 3 deleted; delete-archive; backup:
+//                                                      to <folder>/copie; restore: from
+//                                                      <folder>/ripristino), the file call `n` failing
+//                                                      (fault error: that call, crash: every call from it
+//                                                      on) or killed there (kill); prints each file a
+//                                                      record was kept in as its notice is shown, then
+//                                                      "#hit" where the fault was reached
 //
 // A failure for want of the lock is printed on the error channel.
 #include "archive/model/archivefile.h"
+#include "backup/backupoperation.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
@@ -31,6 +38,68 @@
 #include <cstdio>
 
 using namespace zp;
+
+namespace {
+
+// As the program shows a box: each file a record was kept in, at once, so
+// that a kill right after leaves it said.
+void show(const ArchiveNotices &notices)
+{
+    for (const RecordReplaced &replaced : notices.replaced)
+        std::printf("%s\n", QFile::encodeName(replaced.kept).constData());
+    std::fflush(stdout);
+}
+
+// As the program tells what a change met at its end.
+void tell(const ArchiveNotices &notices)
+{
+    show(notices);
+    ArchiveFile::noticesTold(notices);
+}
+
+int change(const QString &what, const QString &fault, int n)
+{
+    const io::Fault kind = fault == QLatin1String("kill") ? io::Fault::Kill
+        : fault == QLatin1String("crash")                 ? io::Fault::Crash
+                                                          : io::Fault::Error;
+    io::armFault(n, kind);
+    ArchiveNotices told;
+    bool done = false;
+    if (what == QLatin1String("open")) {
+        ArchiveFile archive;
+        done = archive.open();
+        archive.close();
+        told = archive.notices();
+    } else if (what == QLatin1String("save")) {
+        ArchiveFile archive;
+        done = archive.openForChange(show) && archive.write(3, person(QStringLiteral("NUOVO")));
+        archive.close();
+        told = archive.notices();
+    } else if (what == QLatin1String("delete")) {
+        done = ArchiveFile::removeRecord(3, {}, &told, show);
+    } else if (what == QLatin1String("delete-archive")) {
+        done = ArchiveFile::removeFile(&told, show);
+    } else if (what == QLatin1String("backup") || what == QLatin1String("restore")) {
+        const bool backup = what == QLatin1String("backup");
+        const BackupOperation &op = backup ? BackupOperation::archiveBackup() : BackupOperation::archiveRestore();
+        const QString source = backup ? op.inUsePath() : ProgramFolder::file(QStringLiteral("ripristino/Archivio.zlv"));
+        const QString destination =
+            backup ? op.copyPathIn(ProgramFolder::file(QStringLiteral("copie"))) : op.inUsePath();
+        done = changeArchive(&told, show, [&](ArchiveNotices *notices) {
+                   return op.copyUnderLock(source, destination, notices);
+               }).result.ok();
+    } else {
+        return 100;
+    }
+    const bool hit = io::faultHit();
+    io::disarm();
+    tell(told);
+    if (hit)
+        std::printf("#hit\n");
+    return done ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -53,16 +122,8 @@ int main(int argc, char **argv)
         io::armFault(count, io::Fault::Kill);
         return archive.write(2, person(QStringLiteral("NUOVO"))) ? 0 : 1;
     }
-    if (command == QLatin1String("kill-open")) {
-        io::armFault(count, io::Fault::Kill);
-        ArchiveFile archive;
-        archive.open();
-        archive.close();
-        io::disarm();
-        for (const RecordReplaced &replaced : archive.notices().replaced)
-            std::printf("%s\n", QFile::encodeName(replaced.kept).constData());
-        return 0;
-    }
+    if (command == QLatin1String("change") && args.size() == 6)
+        return change(args[3], args[4], count);
     if (command == QLatin1String("kill-delete")) {
         io::armFault(count, io::Fault::Kill);
         return ArchiveFile::removeRecord(2) ? 0 : 1;

@@ -74,16 +74,19 @@ WriteOutcome stopped(const std::optional<FileProblem> &why)
 // user may not replace; none when nothing does. `existed`: whether the
 // archive is there; `use`: a new archive put in its place, or (Change) the
 // archive removed. The journal the recovery set aside goes to `told`.
-std::optional<FileProblem> mayReplaceArchive(FileRights *old, bool *existed, ArchiveNotices *told,
-                                             FileUse use = FileUse::Replace)
+std::optional<WriteOutcome> mayReplaceArchive(FileRights *old, bool *existed, ArchiveNotices *told,
+                                              FileUse use = FileUse::Replace)
 {
     if (auto why = ArchiveFile::recover(told))
-        return why;
+        return WriteOutcome(std::move(*why));
+    // A record kept aside is told before the archive is replaced.
+    if (told->journalLeft)
+        return WriteOutcome(WriteOutcome::Failed);
     if (ArchiveFile::isProtected())
         return FileProblem{archiveFailure(FileStep::Open, EACCES)};
     FileFailure refused;
     if (!mayReplace(ArchiveFile::path(), kArchiveKind, old, existed, &refused, use))
-        return FileProblem{refused};
+        return WriteOutcome(FileProblem{refused});
     return std::nullopt;
 }
 
@@ -110,9 +113,17 @@ std::optional<FileProblem> ArchiveFile::recover(ArchiveNotices *told)
 {
     Recovery recovery = recoverJournal();
     noteRecovered(recovery, told);
-    if (recovery.journalToGo)
-        return removeJournalLast();
     return std::move(recovery.stop);
+}
+
+std::optional<FileProblem> ArchiveFile::noticesTold(const ArchiveNotices &notices)
+{
+    if (!notices.journalLeft)
+        return std::nullopt;
+    const FileLock lock(path());
+    if (!lock.isLocked())
+        return lockProblem(lock);
+    return letJournalGo(*notices.journalLeft);
 }
 
 bool ArchiveFile::open()
@@ -127,7 +138,6 @@ bool ArchiveFile::open()
     struct stat st { };
     bool readOnly = false;
     std::optional<FileLock> lock;
-    bool journalToGo = false;
     if (io::lstat(QFile::encodeName(journalPath()), &st) || errno != ENOENT) {
         lock.emplace(path());
         failure_ = lockProblem(*lock);
@@ -135,7 +145,6 @@ bool ArchiveFile::open()
         if (lock->isLocked()) {
             Recovery recovery = recoverJournal();
             noteRecovered(recovery, &notices_, true);
-            journalToGo = recovery.journalToGo;
             if (recovery.stop) {
                 failure_ = std::move(recovery.stop);
                 readOnly = true;
@@ -144,15 +153,27 @@ bool ArchiveFile::open()
     } else {
         ToldInThisRun::instance().journalGone();
     }
-    const bool opened = openFile(readOnly);
     // What the recovery kept aside is told with this opening: its journal
-    // goes last. Where that fails, the next change says why.
-    if (journalToGo)
-        removeJournalLast();
+    // stays until it is (noticesTold()).
+    return openFile(readOnly);
+}
+
+bool ArchiveFile::openForChange(const ShowNotices &showFirst)
+{
+    ArchiveNotices told;
+    const WriteOutcome opened = changeArchive(&told, showFirst, [this](ArchiveNotices *notices) {
+        const bool done = openOnceForChange();
+        *notices = notices_;
+        return done ? WriteOutcome(WriteOutcome::Done) : WriteOutcome(WriteOutcome::Failed);
+    });
+    notices_ = told;
+    // The journal of a record kept aside and told, that could not go.
+    if (!opened && opened.failure())
+        failure_ = opened.failure();
     return opened;
 }
 
-bool ArchiveFile::openForChange()
+bool ArchiveFile::openOnceForChange()
 {
     close();
     notices_ = {};
@@ -163,14 +184,9 @@ bool ArchiveFile::openForChange()
         Recovery recovery = recoverJournal();
         noteRecovered(recovery, &notices_);
         failure_ = std::move(recovery.stop);
-        // What the recovery kept aside is told with this opening: its
-        // journal goes last.
-        if (!failure_ && openFile(false, true)) {
-            std::optional<FileProblem> stuck = recovery.journalToGo ? removeJournalLast() : std::nullopt;
-            if (!stuck)
-                return true;
-            failure_ = std::move(stuck);
-        }
+        // What the recovery kept aside is told before anything is saved.
+        if (!failure_ && !notices_.journalLeft && openFile(false, true))
+            return true;
     }
     close();
     return false;
@@ -447,7 +463,15 @@ bool ArchiveFile::forEachStored(const std::function<bool(int, const char *)> &vi
     return true;
 }
 
-WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected, ArchiveNotices *told)
+WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected, ArchiveNotices *told,
+                                       const ShowNotices &showFirst)
+{
+    ArchiveNotices own;
+    return changeArchive(told ? told : &own, showFirst,
+                         [&](ArchiveNotices *notices) { return removeRecordOnce(k, expected, notices); });
+}
+
+WriteOutcome ArchiveFile::removeRecordOnce(int k, const QByteArray &expected, ArchiveNotices *told)
 {
     const FileLock lock(path());
     noteNotShared(lock.notSharedNotice(), told);
@@ -510,7 +534,14 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected, Archiv
     return replaced;
 }
 
-WriteOutcome ArchiveFile::removeFile(ArchiveNotices *told)
+WriteOutcome ArchiveFile::removeFile(ArchiveNotices *told, const ShowNotices &showFirst)
+{
+    ArchiveNotices own;
+    return changeArchive(told ? told : &own, showFirst,
+                         [](ArchiveNotices *notices) { return removeFileOnce(notices); });
+}
+
+WriteOutcome ArchiveFile::removeFileOnce(ArchiveNotices *told)
 {
     const FileLock lock(path());
     noteNotShared(lock.notSharedNotice(), told);

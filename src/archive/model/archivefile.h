@@ -5,6 +5,7 @@
 // never read and is written over by the next append. Every command opens the
 // file, works and closes it again: nothing is cached between commands.
 #include "archive/model/archiverecord.h"
+#include "archive/model/journalformat.h"
 #include "archive/model/journalnotices.h"
 #include "platform/atomicwrite.h"
 #include "platform/filelock.h"
@@ -48,13 +49,20 @@ public:
 // record it names may be partly written (why it cannot be applied yet, once
 // for as long as the same reason keeps it), and the files this user made
 // (the archive, its lock file) that the system refused to make writable
-// (readable) by every user of the folder, each once in a run.
+// (readable) by every user of the folder, each once in a run. The journal
+// of a recovery that kept a record aside stays until that is told
+// (`journalLeft`, ArchiveFile::noticesTold()): a change stops before it is
+// made while one is left (see changeArchive()).
 struct ArchiveNotices {
     QList<SetAside> setAside;
     QList<RecordReplaced> replaced;
     QList<FileProblem> kept;
     QList<NotShared> notShared;
+    std::optional<JournalLeft> journalLeft;
 };
+
+// Shows the user what a change met (boxes, lines), before it is made anew.
+using ShowNotices = std::function<void(const ArchiveNotices &)>;
 
 // Each notice in its words, one paragraph each; empty when there is none.
 template <typename Notice>
@@ -92,7 +100,8 @@ public:
     // The same for a command that reads and then writes (a save): holds the
     // archive's lock until close(), so another instance of the program can
     // neither append nor delete in between. False when the lock stays busy.
-    bool openForChange();
+    // A record a recovery kept aside is shown first (see changeArchive()).
+    bool openForChange(const ShowNotices &showFirst = {});
     bool isOpen() const { return file_.isOpen(); }
     // Why the last opening, read() or pass over the records failed, or what
     // the opening met on its way (a file that may only be read); none when
@@ -142,11 +151,14 @@ public:
     // closes the files itself, under the archive's lock. With `expected`,
     // only when record k still holds exactly those bytes. A failure carries
     // its reason, but for a record that is not there or not those bytes.
-    // What it met beside its work goes to `told`, when given.
-    static WriteOutcome removeRecord(int k, const QByteArray &expected = {}, ArchiveNotices *told = nullptr);
+    // What it met beside its work goes to `told`, when given; a record a
+    // recovery kept aside is shown first (see changeArchive()).
+    static WriteOutcome removeRecord(int k, const QByteArray &expected = {}, ArchiveNotices *told = nullptr,
+                                     const ShowNotices &showFirst = {});
     // Deletes the archive file; fails when it is missing or cannot go (with
-    // the reason). What it met beside its work goes to `told`, when given.
-    static WriteOutcome removeFile(ArchiveNotices *told = nullptr);
+    // the reason). What it met beside its work goes to `told`, when given; a
+    // record a recovery kept aside is shown first (see changeArchive()).
+    static WriteOutcome removeFile(ArchiveNotices *told = nullptr, const ShowNotices &showFirst = {});
     // Under the archive's lock: puts back the record of a save that died
     // halfway (the journal). The journal goes back only into an archive
     // file of the length it was written for, whose record still holds the
@@ -165,8 +177,15 @@ public:
     // waits on a pipe. Why the journal is there and cannot be read, applied,
     // set aside or removed (whose journal it is and what to do, when it is
     // another user's); none when nothing is left to recover. The journal it
-    // set aside, or the record it put back, goes to `told`, when given.
+    // set aside, or the record it put back, goes to `told`, when given; the
+    // journal of a record it kept aside stays until that is told
+    // (told->journalLeft): a change goes no further meanwhile.
     static std::optional<FileProblem> recover(ArchiveNotices *told = nullptr);
+    // The user has been told `notices`: the journal a recovery left until
+    // then goes, under the archive's lock, where it is still that very
+    // journal. Why it could not go (it is told again by the next opening),
+    // else nothing.
+    static std::optional<FileProblem> noticesTold(const ArchiveNotices &notices);
     // The length in bytes without creating a missing file; nothing when the
     // file is missing or cannot be read, and `why`, when given, what stood
     // in the way of opening it.
@@ -179,6 +198,9 @@ public:
 private:
     // `forChange`: what stops the opening is told as a change.
     bool openFile(bool readOnly, bool forChange = false);
+    bool openOnceForChange();
+    static WriteOutcome removeRecordOnce(int k, const QByteArray &expected, ArchiveNotices *told);
+    static WriteOutcome removeFileOnce(ArchiveNotices *told);
 
     QFile file_;
     // Why the file is open for reading only: the errno of the refused
@@ -188,5 +210,29 @@ private:
     ArchiveNotices notices_;
     std::unique_ptr<FileLock> lock_;
 };
+
+// Makes a change of the archive, `change(told)`, which stops before it
+// changes anything where a recovery at its start kept a record aside
+// (told->journalLeft): that is shown first (`showFirst`), its journal goes,
+// and the change is made anew, so that a record kept aside is told before
+// anything else can happen to the archive. Why the journal could not go
+// stops the change (an Outcome made from that FileProblem). Without
+// `showFirst` the change stays stopped, for the caller to tell. What the
+// change made at last met stays in `told`.
+template <typename Change>
+auto changeArchive(ArchiveNotices *told, const ShowNotices &showFirst, Change change)
+{
+    for (;;) {
+        *told = {};
+        auto outcome = change(told);
+        if (!told->journalLeft || !showFirst)
+            return outcome;
+        showFirst(*told);
+        std::optional<FileProblem> stuck = ArchiveFile::noticesTold(*told);
+        *told = {};
+        if (stuck)
+            return decltype(outcome)(std::move(*stuck));
+    }
+}
 
 } // namespace zp

@@ -45,4 +45,13 @@ bool cutShort(const QByteArray &j);
 // user where the journal is not whole or not trusted; 0 when it names none.
 int recordNamed(const QByteArray &j);
 
+// A journal as a recovery found it on the disk: its file (device and inode)
+// and its bytes. What it is removed by once what its recovery kept aside is
+// told: never another journal written since at its name.
+struct JournalLeft {
+    quint64 device = 0;
+    quint64 inode = 0;
+    QByteArray bytes;
+};
+
 } // namespace zp

@@ -283,7 +283,7 @@ std::optional<FileFailure> writeKeptFile(const QString &path, const QByteArray &
 // first kept in a file of its own beside the archive, with the archive's
 // rights, which the user is told of, whatever fails after it. Where it
 // cannot be kept, the journal stays and the record is left as it is.
-Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now, bool known)
+Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now, bool known, const JournalLeft &left)
 {
     std::optional<RecordReplaced> replaced;
     if (!known) {
@@ -312,9 +312,9 @@ Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now,
             replaced->putBack = false;
         return {.stop = why, .replaced = replaced};
     }
-    // Told before the journal goes (removeJournalLast()).
+    // Told before the journal goes (letJournalGo()).
     if (replaced)
-        return {.replaced = replaced, .journalToGo = true};
+        return {.replaced = replaced, .left = left};
     return {.stop = dropJournal()};
 }
 
@@ -322,7 +322,7 @@ Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now,
 // and a file of this user's keeps what a recovery of this journal put it
 // back over (one cut short before the journal went: the user may never
 // have been told of it), that file is told again.
-Recovery dropWholeRecord(const std::optional<Journal> &parsed, Holds holds)
+Recovery dropWholeRecord(const std::optional<Journal> &parsed, Holds holds, const JournalLeft &left)
 {
     if (parsed && parsed->current && holds == Holds::Old) {
         const Journal &r = *parsed;
@@ -330,7 +330,7 @@ Recovery dropWholeRecord(const std::optional<Journal> &parsed, Holds holds)
             keptFileOf(r.k, [&r](const QByteArray &bytes) { return holdsOf(bytes, r) == Holds::Torn; });
         if (!kept.isEmpty())
             return {.replaced = RecordReplaced{.journal = ArchiveFile::journalPath(), .record = r.k, .kept = kept},
-                    .journalToGo = true};
+                    .left = left};
     }
     return {.stop = dropJournal()};
 }
@@ -346,8 +346,28 @@ std::optional<FileProblem> dropJournal()
     return std::nullopt;
 }
 
-std::optional<FileProblem> removeJournalLast()
+std::optional<FileProblem> letJournalGo(const JournalLeft &left)
 {
+    FileFailure unopened;
+    const int fd = openRegularFile(ArchiveFile::journalPath(), O_RDONLY, kJournalKind, FileUse::Read, &unopened);
+    // Gone already: another instance told it.
+    if (fd < 0 && unopened.error == ENOENT)
+        return std::nullopt;
+    if (fd < 0)
+        return FileProblem{unopened};
+    const auto closeJournal = qScopeGuard([fd] { ::close(fd); });
+    struct stat st { };
+    if (!io::fstat(fd, &st))
+        return FileProblem{FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Read, errno ? errno : EIO}};
+    // Another journal written since at its name is another save's.
+    if (quint64(st.st_dev) != left.device || quint64(st.st_ino) != left.inode)
+        return std::nullopt;
+    QByteArray bytes(kJournalLength + 1, Qt::Uninitialized);
+    const qint64 got = io::preadAll(fd, bytes.data(), bytes.size(), 0);
+    if (got < 0)
+        return FileProblem{FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Read, errno ? errno : EIO}};
+    if (bytes.left(got) != left.bytes)
+        return std::nullopt;
     if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT)
         return journalStuck(errno, QStringLiteral("rimosso"));
     return std::nullopt;
@@ -383,8 +403,11 @@ JournalFound readJournal()
     found.there = true;
     found.rights = rightsOf(jfd);
     FileFailure unmeasured;
-    if (const auto measured = measureFile(jfd, kJournalKind, path, &unmeasured))
+    if (const auto measured = measureFile(jfd, kJournalKind, path, &unmeasured)) {
         found.written = measured->st_mtim; // else never taken for the same file
+        found.device = measured->st_dev;
+        found.inode = measured->st_ino;
+    }
     // A read that fails is no journal cut short: it stays, and so does the
     // archive as it is, until it can be read.
     found.bytes = QByteArray(kJournalLength + 1, Qt::Uninitialized);
@@ -528,6 +551,7 @@ Recovery recoverJournal()
     const std::optional<Journal> parsed = parseJournal(journal.bytes);
     const Judged judged = parsed && archive.fd >= 0 ? judgeRecord(archive.fd, *parsed) : Judged{};
     const Verdict verdict = verdictOn(journal, archive, parsed, judged);
+    const JournalLeft left{.device = journal.device, .inode = journal.inode, .bytes = journal.bytes};
     switch (verdict.act) {
     case Verdict::NoJournal:
         return {.setAside = journal.setAside, .noJournal = true};
@@ -536,11 +560,11 @@ Recovery recoverJournal()
     case Verdict::SetAside:
         return setJournalAside(journal.bytes, verdict.found, verdict.distrusted);
     case Verdict::Drop:
-        return dropWholeRecord(parsed, judged.holds);
+        return dropWholeRecord(parsed, judged.holds, left);
     case Verdict::PutBack:
         break;
     }
-    return putBack(archive, *parsed, judged.now, verdict.known);
+    return putBack(archive, *parsed, judged.now, verdict.known, left);
 }
 
 void noteRecovered(const Recovery &recovery, ArchiveNotices *told, bool opening)
@@ -555,6 +579,8 @@ void noteRecovered(const Recovery &recovery, ArchiveNotices *told, bool opening)
         told->setAside.append(*recovery.setAside);
     if (recovery.replaced)
         told->replaced.append(*recovery.replaced);
+    if (recovery.left)
+        told->journalLeft = recovery.left;
     if (opening && recovery.stop && recovery.toldAtOpening && memory.keptIsNews(*recovery.stop))
         told->kept.append(*recovery.stop);
 }

@@ -32,7 +32,7 @@ struct KeptJournal {
 // user's that was never a save of the archive, gone); there but not to be
 // used now (`unusable`: in the way, another user's, or kept for a later
 // opening as a read that failed); else what was read of it, its rights and
-// when its content was written.
+// when its content was written (and its file, device and inode).
 struct JournalFound {
     bool there = false;
     std::optional<SetAside> setAside = std::nullopt;
@@ -40,6 +40,8 @@ struct JournalFound {
     QByteArray bytes = {};
     FileRights rights = {};
     timespec written{};
+    quint64 device = 0;
+    quint64 inode = 0;
 };
 JournalFound readJournal();
 
@@ -105,11 +107,11 @@ struct Recovery {
     std::optional<SetAside> setAside = std::nullopt;
     std::optional<RecordReplaced> replaced = std::nullopt;
     bool noJournal = false;
-    // The journal is still there, to go as the opening's last file call,
-    // once what was kept aside (`replaced`) is due to be told: whatever
-    // fails or dies before, the next opening finds it and tells it again
-    // (removeJournalLast()).
-    bool journalToGo = false;
+    // The journal, still there: it goes only once what was kept aside
+    // (`replaced`) has been told (letJournalGo()). Whatever fails or dies
+    // before, the next opening finds it, the old record back, and tells
+    // what was kept again.
+    std::optional<JournalLeft> left = std::nullopt;
 };
 
 // Under the archive's lock: reads the journal, opens the archive, judges
@@ -121,11 +123,12 @@ Recovery recoverJournal();
 // nothing.
 std::optional<FileProblem> dropJournal();
 
-// The journal of a recovery done, removed as the last file call of the
-// opening that told what it kept aside: its removal need not reach the disk
-// (a journal that comes back finds its record put back, and what was kept
-// is told again). Why not, else nothing.
-std::optional<FileProblem> removeJournalLast();
+// Under the archive's lock, once what its recovery kept aside is told: the
+// journal `left` removed, where it is still that very file with those
+// bytes (another written since at its name is another save's). Its removal
+// need not reach the disk: a journal that comes back finds its record put
+// back, and what was kept is told again. Why it could not go, else nothing.
+std::optional<FileProblem> letJournalGo(const JournalLeft &left);
 
 // What the recovery did that the user is to be told of, added to `told`
 // when given; at an `opening`, a journal kept for a later one too, once

@@ -299,20 +299,28 @@ std::pair<QByteArray, QByteArray> tornThenCopied(const std::function<void()> &wr
     return {archive.readAll(), journal.readAll()};
 }
 
-// Once what a record held is kept aside, the user is told of it, by this
-// opening or the next, whatever fails or dies in between: each file call of
-// the opening that recovers fails in turn (once, or with every later one),
-// or the process is killed there. Nothing is lost, nothing kept untold.
-TEST_F(ArchiveDurabilityTest, RecordKeptAsideIsToldWhateverFailsOrDiesBeforeItsJournalGoes)
+// Once what a record held is kept aside, the user is told of it before
+// anything else happens to the archive, by this command or the next
+// opening, whatever fails or dies in between: an opening to browse, a save,
+// a delete, the archive deleted, a backup and a restore, each run by a
+// worker whose file calls fail in turn (one call, or every call from it
+// on), or that is killed at each. Nothing is lost, nothing kept untold.
+TEST_F(ArchiveDurabilityTest, RecordKeptAsideIsToldWhateverFailsOrDiesBeforeAnythingElse)
 {
     const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
     const QByteArray torn = left.first, journal = left.second;
     ASSERT_FALSE(journal.isEmpty());
     const QByteArray held = torn.mid(kArchiveRecordLength, kArchiveRecordLength);
+    writeArchive({"X", "Y"});
+    const QByteArray restored = readProgramFile("Archivio.zlv");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("copie") && QDir(dir.path()).mkpath("ripristino"));
+    const QString copy = programFile("copie/Archivio.zlv");
     // The archive copied in anew beside the journal: another inode.
     auto plant = [&] {
         for (const QString &name : folder())
             QFile::remove(programFile(name));
+        QFile::remove(copy);
+        writeProgramFile("ripristino/Archivio.zlv", restored);
         writeProgramFile("altro", torn);
         ASSERT_TRUE(QFile::rename(programFile("altro"), ArchiveFile::path()));
         writeProgramFile("Archivio.zlv-journal", journal);
@@ -324,23 +332,31 @@ TEST_F(ArchiveDurabilityTest, RecordKeptAsideIsToldWhateverFailsOrDiesBeforeItsJ
                 kept << programFile(name);
         return kept;
     };
-    // What an opening told of the records it kept aside.
-    auto toldBy = [](const ArchiveFile &a) {
-        QStringList told;
-        for (const RecordReplaced &replaced : a.notices().replaced)
-            told << replaced.kept;
-        return told;
+    const QStringList before{"A", "B", "C"};
+    const struct {
+        const char *what;
+        QList<QStringList> after; // what the archive may hold: as before, or changed
+    } changes[] = {
+        {"open", {before}},
+        {"save", {before, {"A", "B", "NUOVO"}}},
+        {"delete", {before, {"A", "B"}}},
+        {"delete-archive", {before, {}}},
+        {"backup", {before}},
+        {"restore", {before, {"X", "Y"}}},
     };
-    // After the opening cut short (`told`, what it told) and the next one:
-    // B back, no journal, every file kept told, and what record 2 held kept.
-    auto check = [&](QStringList told, const std::string &where) {
+    // After the command cut short (`told`, the files it told of) and the
+    // next opening: B back or the change made, no journal, every file kept
+    // told and holding what record 2 held, a backup whole.
+    auto check = [&](QStringList told, const QList<QStringList> &after, const std::string &where) {
         {
             ArchiveFile next;
             EXPECT_TRUE(next.open()) << where;
             next.close();
-            told += toldBy(next);
+            for (const RecordReplaced &replaced : next.notices().replaced)
+                told << replaced.kept;
+            EXPECT_FALSE(ArchiveFile::noticesTold(next.notices())) << where;
         }
-        EXPECT_EQ(surnames(), (QStringList{"A", "B", "C"})) << where;
+        EXPECT_TRUE(after.contains(surnames())) << where << ": " << surnames().join(',').toStdString();
         EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << where;
         const QStringList kept = keptFiles();
         EXPECT_FALSE(kept.isEmpty()) << where;
@@ -348,49 +364,33 @@ TEST_F(ArchiveDurabilityTest, RecordKeptAsideIsToldWhateverFailsOrDiesBeforeItsJ
             EXPECT_TRUE(told.contains(file)) << where << ": " << file.toStdString() << " never told";
             EXPECT_EQ(readProgramFile(QFileInfo(file).fileName()), held) << where;
         }
-    };
-    plant();
-    int calls = 0;
-    {
-        ArchiveFile a;
-        io::startTrace();
-        ASSERT_TRUE(a.open());
-        io::stopTrace();
-        calls = int(io::trace().size());
-        ASSERT_EQ(toldBy(a), keptFiles());
-    }
-    for (const io::Fault kind : {io::Fault::Error, io::Fault::Crash})
-        for (int n = 1; n <= calls; ++n) {
-            const std::string where =
-                (kind == io::Fault::Error ? "failing call " : "failing from call ") + std::to_string(n);
-            plant();
-            QStringList told;
-            {
-                ArchiveFile a;
-                io::armFault(n, kind, EIO);
-                a.open();
-                io::disarm();
-                a.close();
-                told = toldBy(a);
-            }
-            check(told, where);
+        if (QFile::exists(copy)) {
+            EXPECT_EQ(readProgramFile("copie/Archivio.zlv"), readProgramFile("Archivio.zlv")) << where;
         }
-    for (int step = 1;; ++step) {
-        ASSERT_LT(step, 60);
-        plant();
-        QProcess worker;
-        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        worker.start(QStringLiteral(ZP_FILEWORKER), {dir.path(), "kill-open", QString::number(step)});
-        ASSERT_TRUE(worker.waitForFinished(120000));
-        const bool whole = worker.exitStatus() == QProcess::NormalExit;
-        QStringList told;
-        for (const QByteArray &line : worker.readAllStandardOutput().split('\n'))
-            if (!line.isEmpty())
-                told << QFile::decodeName(line);
-        check(told, "killed at call " + std::to_string(step));
-        if (whole)
-            break;
-    }
+    };
+    for (const auto &change : changes)
+        for (const QString fault : {"error", "crash", "kill"})
+            for (int n = 1;; ++n) {
+                const std::string where =
+                    std::string(change.what) + ", " + fault.toStdString() + " at call " + std::to_string(n);
+                ASSERT_LT(n, 100) << where;
+                plant();
+                QProcess worker;
+                worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                worker.start(QStringLiteral(ZP_FILEWORKER),
+                             {dir.path(), "change", change.what, fault, QString::number(n)});
+                ASSERT_TRUE(worker.waitForFinished(120000)) << where;
+                QStringList told;
+                bool hit = worker.exitStatus() != QProcess::NormalExit;
+                for (const QByteArray &line : worker.readAllStandardOutput().split('\n'))
+                    if (line == "#hit")
+                        hit = true;
+                    else if (!line.isEmpty())
+                        told << QFile::decodeName(line);
+                check(told, change.after, where);
+                if (!hit)
+                    break;
+            }
 }
 
 // What a killed run left beside the archive goes with the next change under
