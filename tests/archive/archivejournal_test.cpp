@@ -347,8 +347,8 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
         ASSERT_TRUE(a.open());
         EXPECT_EQ(a.read(2)->field(F::Surname), c.expected[1]);
         a.close();
-        // The journal of a record kept aside stays until that is told.
-        EXPECT_EQ(QFile::exists(ArchiveFile::journalPath()), c.outcome == Replaced);
+        // The journal of a record kept aside, or set aside, stays until that is told.
+        EXPECT_EQ(QFile::exists(ArchiveFile::journalPath()), c.outcome != Applied);
         EXPECT_FALSE(ArchiveFile::noticesTold(a.notices()));
         EXPECT_EQ(surnames(), c.expected);
         const QString notice = describeEach(a.notices().setAside);
@@ -389,6 +389,7 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
     writeProgramFile("Archivio.zlv-journal", journal);
     ArchiveFile a;
     ASSERT_TRUE(a.open());
+    EXPECT_FALSE(ArchiveFile::noticesTold(a.notices()));
     EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside, aside + "-2"}));
     // With no archive beside it (moved or removed since), the record it
     // names may be partly written wherever that archive is now.
@@ -582,6 +583,7 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         ArchiveFile a;
         ASSERT_TRUE(a.open());
         a.close();
+        EXPECT_FALSE(ArchiveFile::noticesTold(a.notices()));
         const QString notice = describeEach(a.notices().setAside);
         EXPECT_EQ(notice, c.notice) << notice.toStdString();
         if (c.notice.isEmpty()) {
@@ -929,6 +931,55 @@ TEST_F(ArchiveJournalTest, RecordKeptAsideAtAChangeIsToldBeforeTheChangeIsMade)
     }
 }
 
+// The journal a recovery leaves until its notice is told goes only while
+// it is that very file with those bytes: another save's journal written
+// since at its name stays, and so does one whose name to go aside under
+// was taken meanwhile, told again by the next opening under another.
+TEST_F(ArchiveJournalTest, OnlyTheVeryJournalLeftGoesOnceTold)
+{
+    const int record = recordWrite();
+    ASSERT_GT(record, 0);
+    const QString aside = "Archivio.zlv-journal.non-applicato";
+    auto tornCopiedIn = [&](const QByteArray &extra) {
+        emptyFolder();
+        writeArchive({"A", "B", "C"});
+        tearSave(record);
+        writeProgramFile("altro", readProgramFile("Archivio.zlv") + extra);
+        ASSERT_EQ(std::rename(QFile::encodeName(programFile("altro")).constData(),
+                              QFile::encodeName(ArchiveFile::path()).constData()),
+                  0);
+    };
+    // Kept aside, then another journal at its name.
+    tornCopiedIn({});
+    ArchiveFile a;
+    ASSERT_TRUE(a.open());
+    a.close();
+    ASSERT_TRUE(a.notices().journalLeft);
+    QByteArray other = readProgramFile("Archivio.zlv-journal");
+    other[40] = '#';
+    writeProgramFile("Archivio.zlv-journal", other);
+    EXPECT_FALSE(ArchiveFile::noticesTold(a.notices()));
+    EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), other);
+    // Set aside, its name taken before it is told.
+    tornCopiedIn(person("D").bytes());
+    const QByteArray journal = readProgramFile("Archivio.zlv-journal");
+    ASSERT_TRUE(a.open());
+    a.close();
+    ASSERT_EQ(a.notices().setAside.size(), 1);
+    EXPECT_EQ(a.notices().setAside[0].aside, programFile(aside));
+    writeProgramFile(aside, "mio");
+    EXPECT_FALSE(ArchiveFile::noticesTold(a.notices()));
+    EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journal);
+    EXPECT_EQ(readProgramFile(aside), "mio");
+    ASSERT_TRUE(a.open());
+    a.close();
+    ASSERT_EQ(a.notices().setAside.size(), 1);
+    EXPECT_EQ(a.notices().setAside[0].aside, programFile(aside + "-2"));
+    EXPECT_FALSE(ArchiveFile::noticesTold(a.notices()));
+    EXPECT_EQ(folder(), (QStringList{"Archivio.zlv", aside, aside + "-2"}));
+    EXPECT_EQ(readProgramFile(aside + "-2"), journal);
+}
+
 // The record put back in silence only into the very file the journal was
 // written for, changed last within the two minutes a save takes at most
 // after the journal; later than that, what it holds is kept aside first.
@@ -1102,10 +1153,11 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
             EXPECT_EQ(readProgramFile("Archivio.zlv"), archiveBefore) << c.what;
         }
         // The folder's owner opens the archive: the journal goes (applied,
-        // removed or set aside) and the other user's changes go through.
+        // removed or set aside once told) and the other user's changes go
+        // through.
         {
             ArchiveFile a;
-            ASSERT_TRUE(a.openForChange()) << c.what;
+            ASSERT_TRUE(a.openForChange([](const ArchiveNotices &) {})) << c.what;
         }
         EXPECT_FALSE(QFile::exists(journal)) << c.what;
         bool saved = false;
@@ -1147,10 +1199,12 @@ TEST_F(ArchiveJournalTest, JournalOfAUserWhoMayNotWriteTheArchiveNeverHoldsIt)
         if (!nobody.active())
             GTEST_SKIP() << "needs root to be another user";
         ArchiveFile a;
-        saved = a.openForChange() && a.write(1, person("MARIO"));
+        ArchiveNotices shown;
+        saved = a.openForChange([&shown](const ArchiveNotices &notices) { shown = notices; })
+            && a.write(1, person("MARIO"));
         if (a.failure())
             said = describe(*a.failure());
-        notice = describeEach(a.notices().setAside);
+        notice = describeEach(shown.setAside);
     }
     EXPECT_TRUE(saved) << said.toStdString();
     EXPECT_EQ(surnames(), QStringList({"MARIO", "B", "C"}));

@@ -18,7 +18,8 @@
 //                                                      <folder>/ripristino), the file call `n` failing
 //                                                      (fault error: that call, crash: every call from it
 //                                                      on) or killed there (kill); prints each file a
-//                                                      record was kept in as its notice is shown, then
+//                                                      record, or a journal, was kept in as its notice
+//                                                      is shown, then
 //                                                      "#hit" where the fault was reached
 //
 // A failure for want of the lock is printed on the error channel.
@@ -41,12 +42,15 @@ using namespace zp;
 
 namespace {
 
-// As the program shows a box: each file a record was kept in, at once, so
-// that a kill right after leaves it said.
+// As the program shows a box: each file a record was kept in, and each
+// name a journal was set aside under, at once, so that a kill right after
+// leaves it said.
 void show(const ArchiveNotices &notices)
 {
     for (const RecordReplaced &replaced : notices.replaced)
         std::printf("%s\n", QFile::encodeName(replaced.kept).constData());
+    for (const SetAside &aside : notices.setAside)
+        std::printf("%s\n", QFile::encodeName(aside.aside).constData());
     std::fflush(stdout);
 }
 

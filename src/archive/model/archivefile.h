@@ -50,9 +50,9 @@ public:
 // for as long as the same reason keeps it), and the files this user made
 // (the archive, its lock file) that the system refused to make writable
 // (readable) by every user of the folder, each once in a run. The journal
-// of a recovery that kept a record aside stays until that is told
-// (`journalLeft`, ArchiveFile::noticesTold()): a change stops before it is
-// made while one is left (see changeArchive()).
+// of a recovery that kept a record aside, or that goes aside itself, stays
+// until that is told (`journalLeft`, ArchiveFile::noticesTold()): a change
+// stops before it is made while one is left (see changeArchive()).
 struct ArchiveNotices {
     QList<SetAside> setAside;
     QList<RecordReplaced> replaced;
@@ -165,8 +165,8 @@ public:
     // old bytes, the new ones or a mixture of them (the same file, or one
     // copied with its folder), and only when its owner may write that
     // archive itself (its owner, root, or a user its mode or its access
-    // list lets write it); any other journal is renamed aside
-    // ("Archivio.zlv-journal.non-applicato") and never applied. Where the
+    // list lets write it); any other journal is never applied, and renamed
+    // aside ("Archivio.zlv-journal.non-applicato") once that is told. Where the
     // archive may not be the very file the journal was written for,
     // unchanged since (copied, moved, on a disk mounted again), its record
     // may hold a later save: what it holds is kept first in a file of its
@@ -177,8 +177,8 @@ public:
     // waits on a pipe. Why the journal is there and cannot be read, applied,
     // set aside or removed (whose journal it is and what to do, when it is
     // another user's); none when nothing is left to recover. The journal it
-    // set aside, or the record it put back, goes to `told`, when given; the
-    // journal of a record it kept aside stays until that is told
+    // sets aside, or the record it put back, goes to `told`, when given;
+    // such a journal stays where it is until that is told
     // (told->journalLeft): a change goes no further meanwhile.
     static std::optional<FileProblem> recover(ArchiveNotices *told = nullptr);
     // The user has been told `notices`: the journal a recovery left until
@@ -212,10 +212,11 @@ private:
 };
 
 // Makes a change of the archive, `change(told)`, which stops before it
-// changes anything where a recovery at its start kept a record aside
-// (told->journalLeft): that is shown first (`showFirst`), its journal goes,
-// and the change is made anew, so that a record kept aside is told before
-// anything else can happen to the archive. Why the journal could not go
+// changes anything where a recovery at its start kept a record aside or
+// sets its journal aside (told->journalLeft): that is shown first
+// (`showFirst`), its journal goes, and the change is made anew, so that
+// what a recovery keeps is told before anything else can happen to the
+// archive. Why the journal could not go
 // stops the change (an Outcome made from that FileProblem). Without
 // `showFirst` the change stays stopped, for the caller to tell. What the
 // change made at last met stays in `told`.

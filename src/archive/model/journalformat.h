@@ -13,6 +13,7 @@
 #include "archive/model/archiverecord.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 
@@ -46,12 +47,16 @@ bool cutShort(const QByteArray &j);
 int recordNamed(const QByteArray &j);
 
 // A journal as a recovery found it on the disk: its file (device and inode)
-// and its bytes. What it is removed by once what its recovery kept aside is
-// told: never another journal written since at its name.
+// and its bytes (`read`: another user's journal is known by its file
+// alone). What it is removed or set aside by once what its recovery kept
+// is told: never another journal written since at its name. `asideAs`: the
+// name it is then kept under, never over anything; empty: it is removed.
 struct JournalLeft {
     quint64 device = 0;
     quint64 inode = 0;
-    QByteArray bytes;
+    QByteArray bytes = {};
+    bool read = true;
+    QString asideAs = {};
 };
 
 } // namespace zp

@@ -71,26 +71,44 @@ FileProblem othersJournalProblem(const FileSeen &seen, const QString &what, bool
                                                .notASave = archiveDenies(seen.nameOwner)})}};
 }
 
+// Whether this user may rename the journal: then it goes aside only once
+// that is told; else the rename is tried at once, and what stops it said.
+bool journalMayGoAside()
+{
+    const FileSeen seen = seeFile(ArchiveFile::journalPath());
+    return seen.there && seen.folderWritable && !seen.ownersOnly && !seen.immutable;
+}
+
 // Another user's journal, unread, whose owner may not write the archive:
-// never a save of it, it is renamed beside it without being opened, and
-// said once: its notice. None where it is not such a journal or could not
+// never a save of it, it goes beside it without being opened, once its
+// notice is told (the journal left to go aside then), or at once where this
+// user may not rename it. None where it is not such a journal or could not
 // be renamed.
-std::optional<SetAside> setForeignJournalAside(const FileSeen &seen)
+std::optional<std::pair<SetAside, std::optional<JournalLeft>>> setForeignJournalAside(const FileSeen &seen)
 {
     if (!archiveDenies(seen.nameOwner))
         return std::nullopt;
     const QString path = ArchiveFile::journalPath();
-    const QString aside = asideName(path, QStringLiteral("non-applicato"));
-    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
+    struct stat st { };
+    if (!io::lstat(QFile::encodeName(path), &st))
         return std::nullopt;
-    io::syncFolder(archiveFolder());
-    return SetAside{.found = SetAside::NotASave,
-                    .kind = kJournalKind,
-                    .path = path,
-                    .targetKind = kArchiveKind,
-                    .target = ArchiveFile::path(),
-                    .aside = aside,
-                    .writerName = seen.nameOwnerName};
+    const QString aside = asideName(path, QStringLiteral("non-applicato"));
+    const bool deferred = journalMayGoAside();
+    if (!deferred) {
+        if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
+            return std::nullopt;
+        io::syncFolder(archiveFolder());
+    }
+    return std::pair{SetAside{.found = SetAside::NotASave,
+                              .kind = kJournalKind,
+                              .path = path,
+                              .targetKind = kArchiveKind,
+                              .target = ArchiveFile::path(),
+                              .aside = aside,
+                              .writerName = seen.nameOwnerName},
+                     deferred ? std::optional(JournalLeft{
+                         .device = quint64(st.st_dev), .inode = quint64(st.st_ino), .read = false, .asideAs = aside})
+                              : std::nullopt};
 }
 
 // A rename or removal of the journal that failed with `error`.
@@ -109,6 +127,26 @@ FileProblem journalUnwritten(int error)
     return {FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Write, error ? error : EIO}};
 }
 
+// A read of the journal that failed with `error`.
+FileProblem journalUnread(int error)
+{
+    return {FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Read, error ? error : EIO}};
+}
+
+// The journal `left`, told, kept under the name its notice gave
+// (`asideAs`), never over anything there; where that name was taken
+// meanwhile it stays, and the next opening tells it under another.
+std::optional<FileProblem> setLeftAside(const JournalLeft &left)
+{
+    if (!io::renameNoReplace(QFile::encodeName(ArchiveFile::journalPath()), QFile::encodeName(left.asideAs)))
+        return errno == EEXIST
+            ? std::nullopt
+            : std::optional<FileProblem>(journalStuck(errno, QStringLiteral("applicato né messo da parte")));
+    if (!io::syncFolder(archiveFolder()))
+        return journalUnwritten(errno);
+    return std::nullopt;
+}
+
 // Who a record is, as a notice names the person: surname and given name.
 QString personOf(const QByteArray &record)
 {
@@ -124,12 +162,11 @@ QString personOf(const QByteArray &record)
 // it, for what was `found`. `bytes`: what was read of it. The notice of
 // it, once renamed; why it could not be set aside (or its rename synced),
 // else nothing.
-Recovery setJournalAside(const QByteArray &bytes, SetAside::Found found, const Distrust &why)
+Recovery setJournalAside(JournalLeft left, SetAside::Found found, const Distrust &why)
 {
+    const QByteArray &bytes = left.bytes;
     const QString path = ArchiveFile::journalPath();
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
-    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
-        return {.stop = journalStuck(errno, QStringLiteral("applicato né messo da parte"))};
     SetAside notice{.found = found,
                     .kind = kJournalKind,
                     .path = path,
@@ -145,6 +182,13 @@ Recovery setJournalAside(const QByteArray &bytes, SetAside::Found found, const D
         if (r->current && personOf(r->replacement) != notice.person)
             notice.savedAs = personOf(r->replacement);
     }
+    // Told before it goes aside (letJournalGo()).
+    if (journalMayGoAside()) {
+        left.asideAs = aside;
+        return {.setAside = notice, .left = left};
+    }
+    if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
+        return {.stop = journalStuck(errno, QStringLiteral("applicato né messo da parte"))};
     Recovery done{.setAside = notice};
     if (!io::syncFolder(archiveFolder()))
         done.stop = journalUnwritten(errno);
@@ -348,6 +392,16 @@ std::optional<FileProblem> dropJournal()
 
 std::optional<FileProblem> letJournalGo(const JournalLeft &left)
 {
+    const QByteArray path = QFile::encodeName(ArchiveFile::journalPath());
+    if (!left.read) {
+        // Another user's, unread: known by its file.
+        struct stat st { };
+        if (!io::lstat(path, &st))
+            return errno == ENOENT ? std::nullopt : std::optional<FileProblem>(journalUnread(errno));
+        if (quint64(st.st_dev) != left.device || quint64(st.st_ino) != left.inode)
+            return std::nullopt;
+        return setLeftAside(left);
+    }
     FileFailure unopened;
     const int fd = openRegularFile(ArchiveFile::journalPath(), O_RDONLY, kJournalKind, FileUse::Read, &unopened);
     // Gone already: another instance told it.
@@ -358,17 +412,19 @@ std::optional<FileProblem> letJournalGo(const JournalLeft &left)
     const auto closeJournal = qScopeGuard([fd] { ::close(fd); });
     struct stat st { };
     if (!io::fstat(fd, &st))
-        return FileProblem{FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Read, errno ? errno : EIO}};
+        return journalUnread(errno);
     // Another journal written since at its name is another save's.
     if (quint64(st.st_dev) != left.device || quint64(st.st_ino) != left.inode)
         return std::nullopt;
     QByteArray bytes(kJournalLength + 1, Qt::Uninitialized);
     const qint64 got = io::preadAll(fd, bytes.data(), bytes.size(), 0);
     if (got < 0)
-        return FileProblem{FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Read, errno ? errno : EIO}};
+        return journalUnread(errno);
     if (bytes.left(got) != left.bytes)
         return std::nullopt;
-    if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT)
+    if (!left.asideAs.isEmpty())
+        return setLeftAside(left);
+    if (!io::unlink(path) && errno != ENOENT)
         return journalStuck(errno, QStringLiteral("rimosso"));
     return std::nullopt;
 }
@@ -386,10 +442,10 @@ JournalFound readJournal()
         found.there = true;
         if (error == EACCES || error == EPERM)
             if (const auto owner = othersJournal()) {
-                // Never a save of the archive: gone from its name, as if
-                // there had been none, but for its notice.
+                // Never a save of the archive: as if there had been none,
+                // but for its notice, after which it goes aside.
                 if (auto setAside = setForeignJournalAside(*owner))
-                    return {.setAside = std::move(setAside)};
+                    return {.setAside = setAside->first, .foreignLeft = setAside->second};
                 found.unusable = inTheWayOf(othersJournalProblem(*owner, QStringLiteral("letto"), true));
                 return found;
             }
@@ -554,11 +610,11 @@ Recovery recoverJournal()
     const JournalLeft left{.device = journal.device, .inode = journal.inode, .bytes = journal.bytes};
     switch (verdict.act) {
     case Verdict::NoJournal:
-        return {.setAside = journal.setAside, .noJournal = true};
+        return {.setAside = journal.setAside, .noJournal = true, .left = journal.foreignLeft};
     case Verdict::Keep:
         return {.stop = verdict.kept->why, .toldAtOpening = verdict.kept->toldAtOpening};
     case Verdict::SetAside:
-        return setJournalAside(journal.bytes, verdict.found, verdict.distrusted);
+        return setJournalAside(left, verdict.found, verdict.distrusted);
     case Verdict::Drop:
         return dropWholeRecord(parsed, judged.holds, left);
     case Verdict::PutBack:

@@ -29,13 +29,14 @@ struct KeptJournal {
 };
 
 // The journal as the recovery finds it: not there (or, `setAside`, another
-// user's that was never a save of the archive, gone); there but not to be
+// user's that was never a save of the archive, to go aside); there but not to be
 // used now (`unusable`: in the way, another user's, or kept for a later
 // opening as a read that failed); else what was read of it, its rights and
 // when its content was written (and its file, device and inode).
 struct JournalFound {
     bool there = false;
     std::optional<SetAside> setAside = std::nullopt;
+    std::optional<JournalLeft> foreignLeft = std::nullopt; // with `setAside`: to go aside once told
     std::optional<KeptJournal> unusable = std::nullopt;
     QByteArray bytes = {};
     FileRights rights = {};
@@ -82,7 +83,7 @@ struct Verdict {
     enum Act {
         NoJournal, // nothing to recover (another user's journal may have been set aside unopened)
         Keep,      // the journal stays where it is: `kept`
-        SetAside,  // renamed aside, never applied, for what was `found` (`distrusted`: who could write it)
+        SetAside,  // never applied, renamed aside once told, for what was `found` (`distrusted`: who could write it)
         Drop,      // removed: its record holds one version whole, or it was cut short before the archive was touched
         PutBack,   // the old record goes back; `known`: into the very file it was written for, unchanged since
     };
@@ -107,10 +108,10 @@ struct Recovery {
     std::optional<SetAside> setAside = std::nullopt;
     std::optional<RecordReplaced> replaced = std::nullopt;
     bool noJournal = false;
-    // The journal, still there: it goes only once what was kept aside
-    // (`replaced`) has been told (letJournalGo()). Whatever fails or dies
-    // before, the next opening finds it, the old record back, and tells
-    // what was kept again.
+    // The journal, still there: it goes, or goes aside (`setAside`), only
+    // once what was kept has been told (letJournalGo()). Whatever fails or
+    // dies before, the next opening finds it (a record kept aside, the old
+    // one back) and tells it again.
     std::optional<JournalLeft> left = std::nullopt;
 };
 
@@ -123,11 +124,12 @@ Recovery recoverJournal();
 // nothing.
 std::optional<FileProblem> dropJournal();
 
-// Under the archive's lock, once what its recovery kept aside is told: the
-// journal `left` removed, where it is still that very file with those
-// bytes (another written since at its name is another save's). Its removal
-// need not reach the disk: a journal that comes back finds its record put
-// back, and what was kept is told again. Why it could not go, else nothing.
+// Under the archive's lock, once what its recovery kept is told: the
+// journal `left` removed, or renamed to the name its notice gave, where it
+// is still that very file with those bytes (another written since at its
+// name is another save's). A removal need not reach the disk: a journal
+// that comes back finds its record put back, and what was kept is told
+// again. Why it could not go, else nothing.
 std::optional<FileProblem> letJournalGo(const JournalLeft &left);
 
 // What the recovery did that the user is to be told of, added to `told`

@@ -299,98 +299,118 @@ std::pair<QByteArray, QByteArray> tornThenCopied(const std::function<void()> &wr
     return {archive.readAll(), journal.readAll()};
 }
 
-// Once what a record held is kept aside, the user is told of it before
-// anything else happens to the archive, by this command or the next
-// opening, whatever fails or dies in between: an opening to browse, a save,
-// a delete, the archive deleted, a backup and a restore, each run by a
-// worker whose file calls fail in turn (one call, or every call from it
-// on), or that is killed at each. Nothing is lost, nothing kept untold.
-TEST_F(ArchiveDurabilityTest, RecordKeptAsideIsToldWhateverFailsOrDiesBeforeAnythingElse)
+// What a recovery keeps (what a record held, or the journal itself, set
+// aside) is told before anything else happens to the archive, by this
+// command or the next opening, whatever fails or dies in between: an
+// opening to browse, a save, a delete, the archive deleted, a backup and a
+// restore, each run by a worker whose file calls fail in turn (one call, or
+// every call from it on), or that is killed at each. Nothing is lost,
+// nothing kept untold.
+TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeAnythingElse)
 {
+    const qint64 L = kArchiveRecordLength;
     const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
     const QByteArray torn = left.first, journal = left.second;
     ASSERT_FALSE(journal.isEmpty());
-    const QByteArray held = torn.mid(kArchiveRecordLength, kArchiveRecordLength);
     writeArchive({"X", "Y"});
     const QByteArray restored = readProgramFile("Archivio.zlv");
+    writeArchive({"D"});
+    const QByteArray fourth = readProgramFile("Archivio.zlv");
     ASSERT_TRUE(QDir(dir.path()).mkpath("copie") && QDir(dir.path()).mkpath("ripristino"));
     const QString copy = programFile("copie/Archivio.zlv");
-    // The archive copied in anew beside the journal: another inode.
-    auto plant = [&] {
-        for (const QString &name : folder())
-            QFile::remove(programFile(name));
-        QFile::remove(copy);
-        writeProgramFile("ripristino/Archivio.zlv", restored);
-        writeProgramFile("altro", torn);
-        ASSERT_TRUE(QFile::rename(programFile("altro"), ArchiveFile::path()));
-        writeProgramFile("Archivio.zlv-journal", journal);
-    };
-    auto keptFiles = [this] {
-        QStringList kept;
-        for (const QString &name : folder())
-            if (name.startsWith("Archivio.zlv.record-2.sostituito"))
-                kept << programFile(name);
-        return kept;
-    };
-    const QStringList before{"A", "B", "C"};
     const struct {
         const char *what;
-        QList<QStringList> after; // what the archive may hold: as before, or changed
-    } changes[] = {
-        {"open", {before}},
-        {"save", {before, {"A", "B", "NUOVO"}}},
-        {"delete", {before, {"A", "B"}}},
-        {"delete-archive", {before, {}}},
-        {"backup", {before}},
-        {"restore", {before, {"X", "Y"}}},
+        QByteArray archive;   // copied in anew beside the journal: another inode
+        QStringList holds;    // what it holds once recovered
+        QString keptAs;       // the name of what the recovery keeps
+        QByteArray keptBytes; // ...and what that holds
+    } scenarios[] = {
+        {"record kept aside", torn, {"A", "B", "C"}, "Archivio.zlv.record-2.sostituito", torn.mid(L, L)},
+        {"journal set aside (the archive longer since)",
+         torn + fourth,
+         {"A", "NUOVO", "C", "D"},
+         "Archivio.zlv-journal.non-applicato",
+         journal},
     };
-    // After the command cut short (`told`, the files it told of) and the
-    // next opening: B back or the change made, no journal, every file kept
-    // told and holding what record 2 held, a backup whole.
-    auto check = [&](QStringList told, const QList<QStringList> &after, const std::string &where) {
-        {
-            ArchiveFile next;
-            EXPECT_TRUE(next.open()) << where;
-            next.close();
-            for (const RecordReplaced &replaced : next.notices().replaced)
-                told << replaced.kept;
-            EXPECT_FALSE(ArchiveFile::noticesTold(next.notices())) << where;
-        }
-        EXPECT_TRUE(after.contains(surnames())) << where << ": " << surnames().join(',').toStdString();
-        EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << where;
-        const QStringList kept = keptFiles();
-        EXPECT_FALSE(kept.isEmpty()) << where;
-        for (const QString &file : kept) {
-            EXPECT_TRUE(told.contains(file)) << where << ": " << file.toStdString() << " never told";
-            EXPECT_EQ(readProgramFile(QFileInfo(file).fileName()), held) << where;
-        }
-        if (QFile::exists(copy)) {
-            EXPECT_EQ(readProgramFile("copie/Archivio.zlv"), readProgramFile("Archivio.zlv")) << where;
-        }
-    };
-    for (const auto &change : changes)
-        for (const QString fault : {"error", "crash", "kill"})
-            for (int n = 1;; ++n) {
-                const std::string where =
-                    std::string(change.what) + ", " + fault.toStdString() + " at call " + std::to_string(n);
-                ASSERT_LT(n, 100) << where;
-                plant();
-                QProcess worker;
-                worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                worker.start(QStringLiteral(ZP_FILEWORKER),
-                             {dir.path(), "change", change.what, fault, QString::number(n)});
-                ASSERT_TRUE(worker.waitForFinished(120000)) << where;
-                QStringList told;
-                bool hit = worker.exitStatus() != QProcess::NormalExit;
-                for (const QByteArray &line : worker.readAllStandardOutput().split('\n'))
-                    if (line == "#hit")
-                        hit = true;
-                    else if (!line.isEmpty())
-                        told << QFile::decodeName(line);
-                check(told, change.after, where);
-                if (!hit)
-                    break;
+    for (const auto &scenario : scenarios) {
+        auto plant = [&] {
+            for (const QString &name : folder())
+                QFile::remove(programFile(name));
+            QFile::remove(copy);
+            writeProgramFile("ripristino/Archivio.zlv", restored);
+            writeProgramFile("altro", scenario.archive);
+            ASSERT_TRUE(QFile::rename(programFile("altro"), ArchiveFile::path()));
+            writeProgramFile("Archivio.zlv-journal", journal);
+        };
+        const QStringList before = scenario.holds;
+        QStringList saved = before, deleted = before;
+        saved[2] = "NUOVO";
+        deleted.removeAt(2);
+        const struct {
+            const char *what;
+            QList<QStringList> after; // what the archive may hold: as before, or changed
+        } changes[] = {
+            {"open", {before}},
+            {"save", {before, saved}},
+            {"delete", {before, deleted}},
+            {"delete-archive", {before, {}}},
+            {"backup", {before}},
+            {"restore", {before, {"X", "Y"}}},
+        };
+        // After the command cut short (`told`, the files it told of) and
+        // the next opening: the archive recovered or the change made, no
+        // journal, every file kept told and holding what it keeps, a
+        // backup whole.
+        auto check = [&](QStringList told, const QList<QStringList> &after, const std::string &where) {
+            {
+                ArchiveFile next;
+                EXPECT_TRUE(next.open()) << where;
+                next.close();
+                for (const RecordReplaced &replaced : next.notices().replaced)
+                    told << replaced.kept;
+                for (const SetAside &aside : next.notices().setAside)
+                    told << aside.aside;
+                EXPECT_FALSE(ArchiveFile::noticesTold(next.notices())) << where;
             }
+            EXPECT_TRUE(after.contains(surnames())) << where << ": " << surnames().join(',').toStdString();
+            EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << where;
+            QStringList kept;
+            for (const QString &name : folder())
+                if (name.startsWith(scenario.keptAs))
+                    kept << name;
+            EXPECT_FALSE(kept.isEmpty()) << where;
+            for (const QString &name : kept) {
+                EXPECT_TRUE(told.contains(programFile(name))) << where << ": " << name.toStdString() << " never told";
+                EXPECT_EQ(readProgramFile(name), scenario.keptBytes) << where;
+            }
+            if (QFile::exists(copy)) {
+                EXPECT_EQ(readProgramFile("copie/Archivio.zlv"), readProgramFile("Archivio.zlv")) << where;
+            }
+        };
+        for (const auto &change : changes)
+            for (const QString fault : {"error", "crash", "kill"})
+                for (int n = 1;; ++n) {
+                    const std::string where = std::string(scenario.what) + ", " + change.what + ", "
+                        + fault.toStdString() + " at call " + std::to_string(n);
+                    ASSERT_LT(n, 100) << where;
+                    plant();
+                    QProcess worker;
+                    worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                    worker.start(QStringLiteral(ZP_FILEWORKER),
+                                 {dir.path(), "change", change.what, fault, QString::number(n)});
+                    ASSERT_TRUE(worker.waitForFinished(120000)) << where;
+                    QStringList told;
+                    bool hit = worker.exitStatus() != QProcess::NormalExit;
+                    for (const QByteArray &line : worker.readAllStandardOutput().split('\n'))
+                        if (line == "#hit")
+                            hit = true;
+                        else if (!line.isEmpty())
+                            told << QFile::decodeName(line);
+                    check(told, change.after, where);
+                    if (!hit)
+                        break;
+                }
+    }
 }
 
 // What a killed run left beside the archive goes with the next change under
