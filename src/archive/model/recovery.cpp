@@ -413,8 +413,10 @@ std::optional<FileProblem> letJournalGo(const JournalLeft &left)
     struct stat st { };
     if (!io::fstat(fd, &st))
         return journalUnread(errno);
-    // Another journal written since at its name is another save's.
-    if (quint64(st.st_dev) != left.device || quint64(st.st_ino) != left.inode)
+    // Another journal written since at its name is another save's (one the
+    // recovery could not measure is known by its bytes alone).
+    const bool measured = left.device || left.inode;
+    if (measured && (quint64(st.st_dev) != left.device || quint64(st.st_ino) != left.inode))
         return std::nullopt;
     QByteArray bytes(kJournalLength + 1, Qt::Uninitialized);
     const qint64 got = io::preadAll(fd, bytes.data(), bytes.size(), 0);
