@@ -111,14 +111,18 @@ class WaitCursor
 public:
     WaitCursor()
     {
-        if (qGuiApp)
+        if (shown_)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~WaitCursor()
     {
-        if (qGuiApp)
+        if (shown_)
             QGuiApplication::restoreOverrideCursor();
     }
+
+private:
+    // Only a program with a screen has a cursor (not one of plain Qt Core).
+    const bool shown_ = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 };
 
 } // namespace
