@@ -100,7 +100,8 @@ public:
     // The same for a command that reads and then writes (a save): holds the
     // archive's lock until close(), so another instance of the program can
     // neither append nor delete in between. False when the lock stays busy.
-    // A record a recovery kept aside is shown first (see changeArchive()).
+    // What a recovery kept is shown first (see changeArchive(): without
+    // `showFirst` the opening stops there, false without a failure()).
     bool openForChange(const ShowNotices &showFirst = {});
     bool isOpen() const { return file_.isOpen(); }
     // Why the last opening, read() or pass over the records failed, or what
@@ -151,13 +152,15 @@ public:
     // closes the files itself, under the archive's lock. With `expected`,
     // only when record k still holds exactly those bytes. A failure carries
     // its reason, but for a record that is not there or not those bytes.
-    // What it met beside its work goes to `told`, when given; a record a
-    // recovery kept aside is shown first (see changeArchive()).
+    // What it met beside its work goes to `told`, when given; what a
+    // recovery kept is shown first (see changeArchive(): without
+    // `showFirst` the delete stops there, without a reason).
     static WriteOutcome removeRecord(int k, const QByteArray &expected = {}, ArchiveNotices *told = nullptr,
                                      const ShowNotices &showFirst = {});
     // Deletes the archive file; fails when it is missing or cannot go (with
-    // the reason). What it met beside its work goes to `told`, when given; a
-    // record a recovery kept aside is shown first (see changeArchive()).
+    // the reason). What it met beside its work goes to `told`, when given;
+    // what a recovery kept is shown first (see changeArchive(): without
+    // `showFirst` it stops there, without a reason).
     static WriteOutcome removeFile(ArchiveNotices *told = nullptr, const ShowNotices &showFirst = {});
     // Under the archive's lock: puts back the record of a save that died
     // halfway (the journal). The journal goes back only into an archive
