@@ -79,7 +79,7 @@ std::optional<WriteOutcome> mayReplaceArchive(FileRights *old, bool *existed, Ar
 {
     if (auto why = ArchiveFile::recover(told))
         return WriteOutcome(std::move(*why));
-    // A record kept aside is told before the archive is replaced.
+    // What the recovery kept is told before the archive is replaced.
     if (told->journalLeft)
         return WriteOutcome(WriteOutcome::Failed);
     if (ArchiveFile::isProtected())
