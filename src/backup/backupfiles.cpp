@@ -3,6 +3,7 @@
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
+#include "platform/filerights.h"
 #include "platform/folderfile.h"
 
 #include <QFile>
@@ -84,13 +85,6 @@ CopyResult sourceError(int error, const QString &path)
     CopyResult r = sourceKind(error);
     r.path = path;
     return r;
-}
-
-// Write protection as the user marks it: no write permission at all. This
-// holds for every user, the superuser too, like a read-only attribute.
-bool markedReadOnly(const struct stat &st)
-{
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 // How the messages name a file the wizard copies.
@@ -180,7 +174,7 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
         return destinationError(errno, path);
     if (!S_ISDIR(folder.st_mode))
         return fail(CopyFailure::PathNotFound);
-    if (markedReadOnly(folder))
+    if (markedReadOnly(folder.st_mode))
         return fail(CopyFailure::AccessDenied);
     if (::access(native(folderOf(path)).constData(), W_OK | X_OK) != 0)
         return destinationError(errno, path);
@@ -198,7 +192,7 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
         // A folder put in the file's place: said as such, naming it.
         return blocked(CopyFailure::Other, {failedAt(kFileKind, path, FileStep::Open, 0)});
     }
-    if (S_ISREG(file.st_mode) && markedReadOnly(file)) {
+    if (S_ISREG(file.st_mode) && markedReadOnly(file.st_mode)) {
         // Another user's: named with its owner, who alone may clear the mark.
         if (file.st_uid != ::geteuid())
             return blocked(CopyFailure::AccessDenied, {failedAt(kFileKind, path, FileStep::Open, EACCES)});

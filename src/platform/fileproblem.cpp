@@ -15,13 +15,6 @@ QString theFile(const QString &kind, const QString &path)
 
 namespace {
 
-// No write permission for anyone: the read-only mark, which the program
-// checks for every user, root included.
-bool markedReadOnly(mode_t mode)
-{
-    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
 // What its owner is asked to do with the mark: its own writing back, no one else's.
 QString unmarkAsked()
 {

@@ -92,6 +92,13 @@ std::vector<Writer> grantWidens(const FileRights &file, uid_t uid, unsigned perm
 // grant made after it opens the file to none of them.
 FileRights withEntriesLowered(const FileRights &file, const std::vector<Writer> &who);
 
+// The read-only mark: no write permission for anyone. The program holds
+// it for every user, root included, as a read-only attribute.
+inline bool markedReadOnly(mode_t mode)
+{
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 // What another user's file needs of its owner for a change of the user
 // `me`, as values: its read-only mark taken away (its owner's write bit
 // given back, no other), `grant` (S_IROTH, S_IWOTH) given to `me` by an

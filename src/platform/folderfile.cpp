@@ -16,13 +16,6 @@
 namespace zp {
 namespace {
 
-// Opened for writing but marked read-only: the mark counts for every user,
-// the superuser too, as the read-only attribute of the file.
-bool markedReadOnly(const struct stat &st)
-{
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
 bool forWriting(int flags)
 {
     return (flags & O_ACCMODE) != O_RDONLY;
@@ -68,10 +61,8 @@ GrantAdvice adviseGrant(const FileRights &rights, uid_t me, gid_t myGroup, FileU
     const unsigned want = read ? S_IROTH : S_IROTH | S_IWOTH;
     // The mark stops its owner's own change too: taken away as its owner
     // would, giving back its own write bit alone.
-    advice.unmark = !read && (rights.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    FileRights unmarked = rights;
-    if (advice.unmark)
-        unmarked.mode |= S_IWUSR;
+    advice.unmark = !read && markedReadOnly(rights.mode);
+    const FileRights unmarked = withAdviceFollowed(rights, advice, me); // no grant yet: the mark alone
     if (!userMay(me, unmarked, want)) {
         advice.grant = want;
         advice.lower = grantWidens(unmarked, me, want);
@@ -339,7 +330,7 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
     int refused = 0;
     if (!S_ISREG(st.st_mode))
         refused = EINVAL;
-    else if (forWriting(flags) && markedReadOnly(st))
+    else if (forWriting(flags) && markedReadOnly(st.st_mode))
         refused = EACCES;
     if (refused) {
         ::close(fd);

@@ -71,11 +71,11 @@ FileProblem othersJournalProblem(const FileSeen &seen, const QString &what, bool
                                                .notASave = archiveDenies(seen.nameOwner)})}};
 }
 
-// Whether this user may rename the journal: then it goes aside only once
-// that is told; else the rename is tried at once, and what stops it said.
-bool journalMayGoAside()
+// Whether this user may rename the journal (`seen`): then it goes aside
+// only once that is told; else the rename is tried at once, and what stops
+// it said.
+bool journalMayGoAside(const FileSeen &seen)
 {
-    const FileSeen seen = seeFile(ArchiveFile::journalPath());
     return seen.there && seen.folderWritable && !seen.ownersOnly && !seen.immutable;
 }
 
@@ -93,7 +93,7 @@ std::optional<std::pair<SetAside, std::optional<JournalLeft>>> setForeignJournal
     if (!io::lstat(QFile::encodeName(path), &st))
         return std::nullopt;
     const QString aside = asideName(path, QStringLiteral("non-applicato"));
-    const bool deferred = journalMayGoAside();
+    const bool deferred = journalMayGoAside(seen);
     if (!deferred) {
         if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
             return std::nullopt;
@@ -183,7 +183,7 @@ Recovery setJournalAside(JournalLeft left, SetAside::Found found, const Distrust
             notice.savedAs = personOf(r->replacement);
     }
     // Told before it goes aside (letJournalGo()).
-    if (journalMayGoAside()) {
+    if (journalMayGoAside(seeFile(path))) {
         left.asideAs = aside;
         return {.setAside = notice, .left = left};
     }

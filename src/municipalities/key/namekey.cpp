@@ -230,11 +230,8 @@ NameCharacter classOf(char32_t c)
 NameCharacter readNameCharacter(char32_t c)
 {
     const NameCharacter read = classOf(c);
-    if (read == NameCharacter::Letter && c >= 0x80) {
-        QString letters;
-        if (!appendLatinLetters(letters, c))
-            return NameCharacter::NotLatin;
-    }
+    if (read == NameCharacter::Letter && c >= 0x80 && latinLetters(c).isEmpty())
+        return NameCharacter::NotLatin;
     return read;
 }
 
