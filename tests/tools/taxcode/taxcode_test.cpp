@@ -1,5 +1,6 @@
 // The tax-code computation: validation, the parts of the code, the check
 // character and the place sentence.
+#include "municipalities/key/namekey.h"
 #include "support/qtprint.h"
 #include "support/registersteps.h"
 #include "tools/taxcode/checkcharacter.h"
@@ -152,6 +153,57 @@ TEST(TaxCode, EveryCharacterOfANameFoldsOrIsSaid)
     EXPECT_GT(folded, 350);
     EXPECT_GT(gone, 40);
     EXPECT_GT(said, 40);
+}
+
+// Every letter outside the Latin script: one whose compatibility
+// decomposition is Latin letters (the styled letters of mathematics, the
+// script small l) is those letters, in a name and in a place alike; any
+// other is said. The half rings of transliteration are apostrophes.
+TEST(TaxCode, LettersOfAnotherScriptReadByTheirDecomposition)
+{
+    int read = 0, said = 0;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        const QChar::Category category = QChar::category(c);
+        if (category < QChar::Letter_Uppercase || category > QChar::Letter_Other
+            || QChar::script(c) == QChar::Script_Latin)
+            continue;
+        const QString parts = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+        QString want;
+        bool latin = false;
+        for (const char32_t p : parts.toUcs4()) {
+            const QChar::Category pc = QChar::category(p);
+            if (pc < QChar::Letter_Uppercase || pc > QChar::Letter_Other)
+                continue;
+            latin = QChar::script(p) == QChar::Script_Latin;
+            if (!latin)
+                break;
+            want += latinLetters(p);
+        }
+        if (!latin || want.isEmpty())
+            want.clear();
+        const QString got = latinLetters(c);
+        ASSERT_EQ(got, want) << QStringLiteral("U+%1").arg(uint(c), 4, 16).toStdString();
+        (got.isEmpty() ? said : read) += 1;
+    }
+    EXPECT_GT(read, 600); // the styled letters of mathematics alone are some 680
+    EXPECT_GT(said, 10000);
+
+    const auto press = [](const char *surname, const char *place) {
+        return computeTaxCode(
+            TaxCodeInput{QString::fromUtf8(surname), "Mario", "M", QString::fromUtf8(place), "RM", "1", "6", "1990"},
+            kToday);
+    };
+    const TaxCodeResult plain = press("Rossi", "Roma");
+    for (const char *styled : {"𝐑𝐨𝐬𝐬𝐢", "𝑅𝑜𝑠𝑠𝑖", "𝓡𝓸𝓼𝓼𝓲", "Roʿssi", "Roʾssi"}) {
+        const TaxCodeResult r = press(styled, "𝐑𝐨𝐦𝐚");
+        EXPECT_EQ(r.code, plain.code) << styled;
+        EXPECT_TRUE(r.messages.isEmpty()) << styled;
+    }
+    EXPECT_EQ(surnamePart(QString::fromUtf8("Paoℓo")), surnamePart(QStringLiteral("Paolo")));
+    // A Greek letter of mathematics is Greek.
+    const TaxCodeResult greek = press("Ro𝛂ssi", "Roma");
+    ASSERT_EQ(greek.messages.size(), 1);
+    EXPECT_TRUE(greek.messages[0].text.contains(QString::fromUtf8("𝛂")));
 }
 
 TEST(TaxCode, SurnameAndGivenNameParts)
