@@ -423,6 +423,17 @@ std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &n
     return {codes, keys};
 }
 
+// The key of a name of the data folder's own lists, which must be there and
+// hold only letters a key holds.
+QString wholeNameKey(const Line &line, const QString &name)
+{
+    checkName(line, name, true);
+    const std::optional<QString> key = keyOf(name);
+    if (!key)
+        line.refuse(QStringLiteral("a name with letters that no key holds: ") + name);
+    return *key;
+}
+
 // The names people use today for some states, beside the register's:
 // names only, each for a code the table of states has.
 void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QString>> &states, Names &names)
@@ -430,15 +441,12 @@ void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QSt
     const auto &[codes, keys] = states;
     for (const Line &r : readTable(path, {QStringLiteral("name"), QStringLiteral("code")})) {
         const QString &name = r["name"_L1], &code = r["code"_L1];
-        checkName(r, name, true);
-        const auto key = keyOf(name);
-        if (!key)
-            r.refuse(QStringLiteral("a name with letters that no key holds: ") + name);
+        const QString key = wholeNameKey(r, name);
         if (!codes.contains(code))
             r.refuse(QStringLiteral("not a code of the table of states: ") + code);
-        if (keys.contains(*key))
+        if (keys.contains(key))
             r.refuse(QStringLiteral("already a name of the table of states: ") + name);
-        add(names, QStringLiteral("EE"), name, *key, periodOf(code, kAlways));
+        add(names, QStringLiteral("EE"), name, key, periodOf(code, kAlways));
     }
 }
 
@@ -456,14 +464,11 @@ void fileFormerStates(const QString &path, const Table &table, const QSet<QStrin
             tableStates.insert(row.code);
     for (const Line &r : readTable(path, {QStringLiteral("code"), QStringLiteral("name")})) {
         const QString &code = r["code"_L1], &name = r["name"_L1];
-        checkName(r, name, true);
-        const auto key = keyOf(name);
-        if (!key)
-            r.refuse(QStringLiteral("a name with letters that no key holds: ") + name);
+        const QString key = wholeNameKey(r, name);
         if (!tableStates.contains(code) || stateCodes.contains(code) || days.contains(code))
             r.refuse(QStringLiteral("not a state of the municipality table that the table of states lacks: ") + code);
         days[code] = {CodeSpan{kAlways, QStringLiteral("EE"), name.trimmed()}};
-        add(names, QStringLiteral("EE"), name, *key, periodOf(code, kAlways), false);
+        add(names, QStringLiteral("EE"), name, key, periodOf(code, kAlways), false);
     }
     for (const TableRow &row : table.rows)
         if (row.province == u"EE" && !days.contains(row.code))
