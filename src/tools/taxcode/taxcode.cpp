@@ -6,8 +6,6 @@
 #include "tools/taxcode/checkcharacter.h"
 #include "tools/taxcode/placesentences.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace zp {
