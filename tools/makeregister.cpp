@@ -7,9 +7,10 @@
 // code, as the register has it, the name as the register writes it and where
 // its words end (a municipality listed without a code under a code of its
 // own that no tax code holds); every foreign state of today under "EE" by
-// its names and by the common names the data folder lists for some; and a
-// name of the municipality table that no name of its code is, nor begins (a
-// misspelt key, a state of before), on its code's days. Each code's periods
+// its names and by the common names the data folder lists for some; every
+// state of before that the municipality table holds, by its name as written
+// that the data folder gives it; and a name of the municipality table that
+// no name of its code is, nor begins (a misspelt key), on its code's days. Each code's periods
 // go with its province and name. The texts stand in one block and the
 // tables hold offsets into it, no pointer, so that the loader has nothing to
 // relocate in them. The postal code and the prefix are the municipality
@@ -229,10 +230,13 @@ quint64 wordEndsOf(const QString &name)
     return ends;
 }
 
-void add(Names &names, const QString &province, const QString &name, const QString &key, Period period)
+// Files a name, as written, under its key. A name `byWords` is also the
+// name a typed one continues by whole words.
+void add(Names &names, const QString &province, const QString &name, const QString &key, Period period,
+         bool byWords = true)
 {
     Filed &filed = names[{key, province}];
-    period.wordEnds = wordEndsOf(name);
+    period.wordEnds = byWords ? wordEndsOf(name) : 0;
     period.shown = name.trimmed();
     const auto same = std::find_if(filed.periods.begin(), filed.periods.end(), [&period](const Period &p) {
         return p.code == period.code && p.span == period.span;
@@ -419,6 +423,17 @@ std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &n
     return {codes, keys};
 }
 
+// The key of a name of the data folder's own lists, which must be there and
+// hold only letters a key holds.
+QString wholeNameKey(const Line &line, const QString &name)
+{
+    checkName(line, name, true);
+    const std::optional<QString> key = keyOf(name);
+    if (!key)
+        line.refuse(QStringLiteral("a name with letters that no key holds: ") + name);
+    return *key;
+}
+
 // The names people use today for some states, beside the register's:
 // names only, each for a code the table of states has.
 void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QString>> &states, Names &names)
@@ -426,23 +441,45 @@ void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QSt
     const auto &[codes, keys] = states;
     for (const Line &r : readTable(path, {QStringLiteral("name"), QStringLiteral("code")})) {
         const QString &name = r["name"_L1], &code = r["code"_L1];
-        checkName(r, name, true);
-        const auto key = keyOf(name);
-        if (!key)
-            r.refuse(QStringLiteral("a name with letters that no key holds: ") + name);
+        const QString key = wholeNameKey(r, name);
         if (!codes.contains(code))
             r.refuse(QStringLiteral("not a code of the table of states: ") + code);
-        if (keys.contains(*key))
+        if (keys.contains(key))
             r.refuse(QStringLiteral("already a name of the table of states: ") + name);
-        add(names, QStringLiteral("EE"), name, *key, periodOf(code, kAlways));
+        add(names, QStringLiteral("EE"), name, key, periodOf(code, kAlways));
     }
+}
+
+// The states of before that the municipality table holds and the table of
+// states lacks, by their names as written (Vietnam del Nord for the table's
+// VIETNAMDELNORD), so that a message never shows a table's key. Each stands
+// on every day, and its name is found whole only: as the table's key was,
+// so that no beginning of a name of today finds a state of before.
+void fileFormerStates(const QString &path, const Table &table, const QSet<QString> &stateCodes, Names &names,
+                      CodeDays &days)
+{
+    QSet<QString> tableStates;
+    for (const TableRow &row : table.rows)
+        if (row.province == u"EE")
+            tableStates.insert(row.code);
+    for (const Line &r : readTable(path, {QStringLiteral("code"), QStringLiteral("name")})) {
+        const QString &code = r["code"_L1], &name = r["name"_L1];
+        const QString key = wholeNameKey(r, name);
+        if (!tableStates.contains(code) || stateCodes.contains(code) || days.contains(code))
+            r.refuse(QStringLiteral("not a state of the municipality table that the table of states lacks: ") + code);
+        days[code] = {CodeSpan{kAlways, QStringLiteral("EE"), name.trimmed()}};
+        add(names, QStringLiteral("EE"), name, key, periodOf(code, kAlways), false);
+    }
+    for (const TableRow &row : table.rows)
+        if (row.province == u"EE" && !days.contains(row.code))
+            fail(QStringLiteral("the municipality table's state %1 (%2) has no name in %3")
+                     .arg(row.code, row.name, path));
 }
 
 // The names of the municipality table that are no name of their code, nor
 // the beginning of one (the table stores long names cut): a misspelt key
-// (GAVOL, Gavoi's), a state of before (GUINEAPORTOGHESE). Each stands for
-// its code on the code's days, under the table's province; a code that
-// nothing else knows is a state of before, standing on every day.
+// (GAVOL, Gavoi's), a state's name of before (GERMANIAOVEST). Each stands
+// for its code on the code's days, under the table's province.
 void fileTableNames(const Table &table, Names &names, CodeDays &days)
 {
     QHash<QString, QSet<QString>> keysOfCode;
@@ -456,12 +493,9 @@ void fileTableNames(const Table &table, Names &names, CodeDays &days)
         const QSet<QString> &own = keysOfCode[row.code];
         if (std::any_of(own.begin(), own.end(), [&key](const QString &k) { return k.startsWith(*key); }))
             continue;
-        if (!days.contains(row.code)) {
-            if (row.province != u"EE")
-                fail(QStringLiteral("the municipality table's code %1 (%2) is not in the register")
-                         .arg(row.code, row.name));
-            days[row.code] = {CodeSpan{kAlways, row.province, *key}};
-        }
+        if (!days.contains(row.code))
+            fail(
+                QStringLiteral("the municipality table's code %1 (%2) is not in the register").arg(row.code, row.name));
         for (const CodeSpan &d : days.value(row.code))
             add(names, row.province, *key, *key, periodOf(row.code, d.span));
     }
@@ -618,8 +652,8 @@ void writeSource(const QString &path, const QString &text, const std::pair<QStri
 
 int main(int argc, char **argv)
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: zp_makeregister TABLE REGISTER STATES STATENAMES OUT\n");
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: zp_makeregister TABLE REGISTER STATES STATENAMES FORMERSTATES OUT\n");
         return 2;
     }
     const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
@@ -628,11 +662,13 @@ int main(int argc, char **argv)
     Names names;
     CodeDays days = municipalities.codeDays;
     fileMunicipalityNames(municipalities, table, names);
-    fileStateNames(arg(4), fileStates(arg(3), names, days), names);
+    const auto states = fileStates(arg(3), names, days);
+    fileStateNames(arg(4), states, names);
+    fileFormerStates(arg(5), table, states.first, names, days);
     fileTableNames(table, names, days);
     TextBlock text;
     const auto namesAndPeriods = nameAndPeriodRows(names, table, municipalities, days, text);
     const QString codeDays = codeDayRows(days, table, text);
-    writeSource(arg(5), text.source(), namesAndPeriods, codeDays);
+    writeSource(arg(6), text.source(), namesAndPeriods, codeDays);
     return 0;
 }

@@ -411,9 +411,25 @@ void continuedSecondLanguage(const Judge &judge, const QList<TypedKey> &keys, Fo
 // joining it; before 1900 a later first day says nothing of the place.
 constexpr int kRecordsComplete = 19000101;
 
+// The days the register's records of the lands that joined Italy after the
+// First World War begin: Trentino-Alto Adige with Ampezzo, Livinallongo and
+// Colle Santa Lucia, then Venezia Giulia, Zara and the Tarvisio area, then
+// Fiume. A record that begins on one of them begins when its town became
+// Italian, not when it became a municipality: it says nothing of the place
+// before.
+constexpr int kJoinedItaly[] = {19201016, 19210105, 19240309};
+
+// Whether a first record says nothing of the days before it.
+bool recordsNothingBefore(int firstDay)
+{
+    return firstDay < kRecordsComplete
+        || std::find(std::begin(kJoinedItaly), std::end(kJoinedItaly), firstDay) != std::end(kJoinedItaly);
+}
+
 // The day the steps judge: the birth date, or, for one born before the
 // first record of every municipality the typed name may find under the
-// province, where that record is before 1900, the day of that record.
+// province, where that record says nothing of the days before it, the day
+// of that record.
 int dayJudged(const QList<TypedKey> &keys, std::string_view province, int bornOn)
 {
     int first = kOpenEnd;
@@ -424,7 +440,7 @@ int dayJudged(const QList<TypedKey> &keys, std::string_view province, int bornOn
     periodsNamed(keys, province, see);
     periodsContinuing(keys, province, see);
     periodsContinuedSecondLanguage(keys, province, see);
-    return bornOn < first && first < kRecordsComplete ? first : bornOn;
+    return bornOn < first && recordsNothingBefore(first) ? first : bornOn;
 }
 
 // The code's name on its last day, where it is not `name`.
@@ -586,19 +602,25 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
 
 // The municipalities that on the day stood under another province, that
 // the typed name stands for under the province at any time, or that bore
-// the typed name that day and once stood under the province (Osmate, under
-// CO as Osmate Lentate until 1927, then under VA). One that took the name
-// only later is none: Colle Isarco, under TN until 1927, became Brenner in
-// 1929.
+// the typed name and once stood under the province (Osmate, under CO as
+// Osmate Lentate until 1927, then under VA). Where a municipality bore the
+// typed name that day, one that bore it only at another time is none: Colle
+// Isarco, under TN until 1927, became Brenner in 1929, while San Valentino
+// al Brennero was Brenner in 1927. Where none bore it that day, those that
+// bore it at another time are named as they stood that day (Acate, under SR
+// as Biscari until 1927, under RG as Biscari in 1932, Acate from 1938).
 QList<PlaceOfBirth::Named> elsewhereThatDay(const QList<TypedKey> &keys, std::string_view province, int day)
 {
-    QList<PlaceOfBirth::Named> elsewhere;
+    QList<PlaceOfBirth::Named> elsewhere, bearing;
+    for (const TypedKey &k : keys)
+        addBearing(bearing, k.key, day);
     for (const TypedKey &k : keys)
         for (const RegisterName &n : namesOf(k.key))
             for (const RegisterPeriod &p : periodsOf(n)) {
                 const RegisterCodeDays *on = periodOn(p.code(), day);
                 if (on && on->province() != province
-                    && (n.province() == province || (holds(p.from, p.to, day) && stoodUnder(p.code(), province))))
+                    && (n.province() == province
+                        || ((bearing.isEmpty() || holds(p.from, p.to, day)) && stoodUnder(p.code(), province))))
                     addNamed(elsewhere, *on);
             }
     return elsewhere;
@@ -653,8 +675,6 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
     } else if (!begun.lettered.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::OnlyLetters;
         none.names = begun.lettered;
-    } else {
-        return none;
     }
     sortNamed(none.several);
     sameNameElsewhere();

@@ -49,7 +49,7 @@ struct PlaceOfBirth {
 
     // Without a code, why not.
     enum class Missing {
-        Unknown,       // no place of that name under the province
+        Unknown,       // no place of that name under the province: `sameName`
         NotThatDay,    // a place of that name, not a municipality on the birth date: `days`, and `sameName`
         OtherProvince, // a municipality on the birth date, under another province: `several`
         NoCode,        // the one municipality is one the register lists without a code: `names`
@@ -85,8 +85,8 @@ struct PlaceOfBirth {
         Named thatDay;
     };
     QList<Renamed> renamed;
-    // NotThatDay, PartOfNames, OnlyLetters: the municipalities that bore the
-    // typed name itself on the birth date, under another province.
+    // NotThatDay, PartOfNames, OnlyLetters, Unknown: the municipalities that
+    // bore the typed name itself on the birth date, under another province.
     QList<Named> sameName;
 };
 
@@ -99,10 +99,11 @@ struct PlaceOfBirth {
 // municipalities whose province of today it is, or for one that has ceased
 // the province it last stood in, then for those the municipality table
 // gives it. A municipality the register lists without a code counts like
-// any other, and gives no code when it alone answers. One born before the first record of every
-// municipality the name may find, where that record is before 1900 (the
-// register's early records are incomplete), is judged as on that day. At
-// the first step that finds any:
+// any other, and gives no code when it alone answers. One born before the
+// first record of every municipality the name may find, where that record
+// is before 1900 (the register's early records are incomplete) or begins
+// on the day its land joined Italy (Trento, 16 October 1920), is judged as
+// on that day. At the first step that finds any:
 // - those that bore the typed name that day (in Italian or the second
 //   language);
 // - those in force that day that bore it at another time, before or after,
@@ -115,9 +116,10 @@ struct PlaceOfBirth {
 //   register writes "St. Ulrich" for St. Ulrich in Gröden).
 // One gives its code, postal code and prefix; two or more give `several`.
 // None gives the reason: the municipalities that day under another province
-// that the name stood for under the typed one, or that bore the name and
-// once stood under the typed province; the days the name stood; the names it
-// begins by whole words; or those it begins only by letters. The last two
+// that the name stood for under the typed one, or that bore the name (that
+// day, where any municipality did) and once stood under the typed province;
+// the days the name stood; the names it begins by whole words; or those it
+// begins only by letters. The last two, and a name the province never had,
 // tell which of the names, and the typed one, were municipalities that day
 // elsewhere.
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);

@@ -17,6 +17,7 @@ const char kRegisterHeader[] = "cadastral_code\tname\tother_name\tprovince\tvali
 const char kGoodRow[] = "A001\tABANO TERME\t\tPD\t1924-11-14\t9999-12-31\tA\t028001\n";
 const char kStates[] = "denominazione\tdenominazioneistat\tcodat\nSINGAPORE\tSingapore\tZ248\n";
 const char kStateNames[] = "name\tcode\tnote\n";
+const char kFormerStates[] = "code\tname\n";
 
 void write(const QString &path, const QByteArray &text)
 {
@@ -32,18 +33,21 @@ struct BuildRun {
 };
 
 BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNames = kStateNames,
-                      const QByteArray &tableRows = kTable)
+                      const QByteArray &tableRows = kTable, const QByteArray &formerStates = kFormerStates)
 {
     QTemporaryDir dir;
     const QString table = dir.filePath(QStringLiteral("table.tsv")), reg = dir.filePath(QStringLiteral("reg.tsv")),
                   states = dir.filePath(QStringLiteral("states.tsv")),
-                  names = dir.filePath(QStringLiteral("names.tsv")), out = dir.filePath(QStringLiteral("register.cpp"));
+                  names = dir.filePath(QStringLiteral("names.tsv")),
+                  former = dir.filePath(QStringLiteral("former.tsv")),
+                  out = dir.filePath(QStringLiteral("register.cpp"));
     write(table, tableRows);
     write(reg, QByteArray(kRegisterHeader) + registerRows);
     write(states, kStates);
     write(names, stateNames);
+    write(former, formerStates);
     QProcess p;
-    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, out});
+    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, former, out});
     p.waitForFinished();
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()), QFile::exists(out)};
 }
@@ -96,10 +100,25 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
         << emptyAlias.error.toStdString();
 
     // A municipality of the table must be one the register knows; a state
-    // of before need not.
+    // of before, one the data folder names as written.
     const QByteArray state = QByteArray(kTable) + "1\t2\tATLANTIDE\tEE\tZ999\t\t\n";
-    const BuildRun before = makeRegister(kGoodRow, kStateNames, state);
+    const BuildRun before = makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + "Z999\tATLANTIDE\n");
     EXPECT_EQ(before.exitCode, 0) << before.error.toStdString();
+    const struct {
+        const char *former, *says;
+    } formers[] = {
+        {"", "the municipality table's state Z999 (ATLANTIDE) has no name in"},
+        {"Z999\t\n", "former.tsv:2: an empty name"},
+        {"Z248\tSINGAPURA\n",
+         "former.tsv:2: not a state of the municipality table that the table of states lacks: Z248"},
+        {"Z998\tLEMURIA\n", "former.tsv:2: not a state of the municipality table that the table of states lacks: Z998"},
+    };
+    for (const auto &f : formers) {
+        const BuildRun run = makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + f.former);
+        EXPECT_EQ(run.exitCode, 1) << f.former;
+        EXPECT_TRUE(run.error.contains(QLatin1StringView(f.says))) << run.error.toStdString();
+        EXPECT_FALSE(run.wrote) << f.former;
+    }
     const QByteArray stray = QByteArray(kTable) + "1\t2\tATLANTIDE\tRM\tA999\t00100\t06\n";
     const BuildRun unknown = makeRegister(kGoodRow, kStateNames, stray);
     EXPECT_EQ(unknown.exitCode, 1);

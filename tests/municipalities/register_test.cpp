@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -134,9 +135,49 @@ TEST(RegisterNames, EveryForeignStateByItsNamesOfToday)
     EXPECT_EQ(codeOf(QStringLiteral("Repubblica Popolare Cinese"), QStringLiteral("EE"), 19800101), "Z210");
     EXPECT_EQ(codeOf(QStringLiteral("Repubblica Popolare Democratica di Corea"), QStringLiteral("EE"), 19800101),
               "Z214");
-    // The names people use today beside the register's.
+    // The names people use today beside the register's, and the states of
+    // before by their names as written.
     for (const QStringList &c : dataLines("foreign-state-names.tsv"))
         EXPECT_EQ(codeOf(c[0], QStringLiteral("EE"), 20200101), c[1]) << c[0].toStdString();
+    for (const QStringList &c : dataLines("former-states.tsv"))
+        EXPECT_EQ(codeOf(c[1], QStringLiteral("EE"), 19800101), c[0]) << c[1].toStdString();
+}
+
+// Every municipality whose first record begins the day its land joined
+// Italy was a town before it: one born there five years before, or the day
+// before, is judged as one born that day, by its first name under its first
+// province. One whose first record begins on another day after 1900 was
+// none before (Follonica, made in 1920 of Massa Marittima).
+TEST(RegisterNames, ATownThatJoinedItalyWasATownBefore)
+{
+    const RegisterSteps steps;
+    std::map<QString, const RegisterSteps::Row *> first;
+    for (const RegisterSteps::Row &row : steps.rows())
+        if (!first.contains(row.code) || row.from < first[row.code]->from)
+            first[row.code] = &row;
+    int joined = 0, later = 0;
+    for (const auto &[code, row] : first) {
+        if (row->from < 19000101 || keyOf(row->name).empty())
+            continue;
+        const PlaceOfBirth then = findPlaceOfBirth(row->name, row->province, row->from);
+        const QDate day = dateOf(row->from);
+        for (const QDate before : {day.addYears(-5), day.addDays(-1)}) {
+            const PlaceOfBirth got = findPlaceOfBirth(row->name, row->province, dayOf(before));
+            const std::string where = row->name.toStdString() + " (" + row->province.toStdString() + ") "
+                + before.toString(Qt::ISODate).toStdString();
+            if (saysNothingBefore(row->from)) {
+                EXPECT_EQ(got.code, then.code) << where;
+                EXPECT_EQ(got.missing, then.missing) << where;
+            } else {
+                EXPECT_NE(got.code, code) << where;
+            }
+        }
+        (saysNothingBefore(row->from) ? joined : later) += 1;
+    }
+    EXPECT_GT(joined, 800);
+    EXPECT_GT(later, 100);
+    const PlaceOfBirth follonica = findPlaceOfBirth(QStringLiteral("Follonica"), QStringLiteral("GR"), 19150601);
+    EXPECT_EQ(follonica.missing, PlaceOfBirth::Missing::NotThatDay);
 }
 
 // The postal code and prefix go with the code: the table's wherever its

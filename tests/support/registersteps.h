@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,18 @@
 namespace zp::test {
 
 inline constexpr int kOpenDay = 99991231;
+
+// The days the lands that joined Italy after the First World War came into
+// the register: Trentino-Alto Adige, Venezia Giulia, Fiume.
+inline constexpr int kJoinedItaly[] = {19201016, 19210105, 19240309};
+
+// A first record before 1900, or on a day a land joined Italy, says nothing
+// of the days before it.
+inline bool saysNothingBefore(int firstDay)
+{
+    return firstDay < 19000101
+        || std::find(std::begin(kJoinedItaly), std::end(kJoinedItaly), firstDay) != std::end(kJoinedItaly);
+}
 
 // The data lines of a tab-separated file of the data folder, as cells.
 inline QList<QStringList> dataLines(const char *file)
@@ -73,10 +86,12 @@ public:
         int from = 0, to = 0;
     };
 
-    // What a typed name finds: the step (1 to 4, 0 for none) and the codes.
+    // What a typed name finds: the step (1 to 4, 0 for none) and the codes,
+    // on the day judged.
     struct Answer {
         int step = 0;
         std::set<QString> codes;
+        int day = 0;
     };
 
     RegisterSteps()
@@ -133,6 +148,15 @@ public:
     QString lastProvince(const QString &code) const { return lastProvince_.value(code); }
     // A municipality the register lists without a code.
     static bool withoutCode(const QString &code) { return code.startsWith(u"ND "); }
+    // Every province the code stood in, oldest first.
+    QStringList provinces(const QString &code) const
+    {
+        QStringList out;
+        for (const qsizetype i : periods_.value(code))
+            if (!out.contains(rows_[i].province))
+                out << rows_[i].province;
+        return out;
+    }
     QList<std::pair<int, int>> codeDays(const QString &code) const
     {
         QList<std::pair<int, int>> days;
@@ -147,7 +171,7 @@ public:
     // municipality's last province (today's, or where it ceased), then by
     // the province of the municipality table.
     // One born before the first day of every code the name may find, where
-    // that day is before 1900, is judged as on that day.
+    // that day says nothing of the days before it, is judged as on that day.
     Answer answer(const QString &typed, const QString &province, int day) const
     {
         const std::string key = keyOf(typed);
@@ -181,7 +205,7 @@ public:
         });
         continuing(see);
         secondLanguage(see);
-        if (day < first && first < 19000101)
+        if (day < first && saysNothingBefore(first))
             day = first;
         const auto onDay = [day](const Filed &f) { return f.from <= day && day <= f.to; };
         for (const int by : {0, 1, 2}) {
@@ -194,6 +218,7 @@ public:
                 });
             };
             Answer a;
+            a.day = day;
             const auto take = [&](int step, const Filed &f) {
                 if (counts(f.code))
                     a.codes.insert(f.code), a.step = step;
@@ -220,7 +245,7 @@ public:
             if (!a.codes.empty())
                 return a;
         }
-        return {};
+        return {0, {}, day};
     }
 
     // A municipality's own postal code and prefix: the table's for its code,

@@ -102,6 +102,8 @@ bool isApostrophe(QChar c)
     case u'\u02BB': // ʻ
     case u'\u02BC': // ʼ
     case u'\u02BD': // ʽ
+    case u'\u02BE': // ʾ, the transliteration's alef or hamza
+    case u'\u02BF': // ʿ, the transliteration's ayin
     case u'\u02C8': // ˈ
     case u'\u02CA': // ˊ
     case u'\uA78C': // ꞌ
@@ -119,11 +121,15 @@ QString readLatinLetters(char32_t c)
 {
     if (c < 0x80)
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? QString(QChar(char16_t(c & ~0x20u))) : QString();
-    if (!isLetter(QChar::category(c)) || QChar::script(c) != QChar::Script_Latin)
+    if (!isLetter(QChar::category(c)))
         return {};
     // The compatibility decomposition too: ligatures (ﬁ), letters of two
     // (ǆ, ĳ), fullwidth and superscript forms; the marks, and the
-    // apostrophe or dot a few bring (ŉ, ŀ), go.
+    // apostrophe or dot a few bring (ŉ, ŀ), go. A letter of no Latin script
+    // is read only where its decomposition is Latin letters: the styled
+    // letters of mathematics (𝐑) and the script small l (ℓ), of the common
+    // script, are those letters; a Greek or Cyrillic one is none.
+    const bool latin = QChar::script(c) == QChar::Script_Latin;
     const QString parts = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
     QString out;
     for (qsizetype i = 0; i < parts.size();) {
@@ -131,6 +137,8 @@ QString readLatinLetters(char32_t c)
         if (p < 0x80) {
             out += latinLetters(p);
         } else if (isLetter(QChar::category(p)) && !isApostrophe(QChar(char16_t(p < 0x10000 ? p : 0)))) {
+            if (!latin && QChar::script(p) != QChar::Script_Latin)
+                return {};
             const QString read = readingByName(p);
             if (read.isEmpty())
                 return {};

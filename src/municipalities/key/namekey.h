@@ -9,7 +9,8 @@ namespace zp {
 
 // The apostrophe and what stands for it when typed or pasted: the
 // typographic quotes, the accents and primes that keyboards and word
-// processors put in its place (’ ‘ ‚ ` ´ ′ ʼ ˈ ＇ and the like).
+// processors put in its place (’ ‘ ‚ ` ´ ′ ʼ ˈ ＇ and the like), and the
+// half rings transliterations write for ayin and alef (ʿ ʾ).
 bool isApostrophe(QChar c);
 
 // How the name rule reads one character, by its Unicode properties.
@@ -29,7 +30,9 @@ NameCharacter readNameCharacter(char32_t c);
 // The capitals A to Z a Latin letter is written with: its base letters by
 // its decomposition (Ș S, ǆ DZ, ﬁ FI), else its reading by its Unicode
 // name, as documents transliterate it (Ł L, Đ D, ı I, Ø O, Æ AE, Œ OE,
-// ß SS, Þ TH, Ŋ N, Ə A); empty for any other character.
+// ß SS, Þ TH, Ŋ N, Ə A). A letter of another script counts as Latin where
+// its compatibility decomposition is Latin letters (𝐑 R, ℓ L). Empty for
+// any other character.
 QString latinLetters(char32_t c);
 
 // Where a word of a name ends: a blank or a hyphen of any form.

@@ -4,8 +4,7 @@
 #include "platform/text.h"
 #include "tools/characters.h"
 #include "tools/taxcode/checkcharacter.h"
-
-#include <QStringList>
+#include "tools/taxcode/placesentences.h"
 
 #include <algorithm>
 
@@ -139,11 +138,6 @@ int dayNumber(QDate d)
     return d.year() * 10000 + d.month() * 100 + d.day();
 }
 
-QDate dateOf(int day)
-{
-    return QDate(day / 10000, day / 100 % 100, day % 100);
-}
-
 // The birth dates (yyyymmdd) a typed year may stand for: its own with four
 // digits; with fewer, its last two in the 1900s and, unless that day is
 // still to come, the 2000s.
@@ -157,216 +151,6 @@ QList<int> birthDays(const TaxCodeInput &in, QDate today)
     if (const int later = (2000 + yy) * 10000 + monthDay; later <= dayNumber(today))
         days << later;
     return days;
-}
-
-const char *const kMonths[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-                               "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
-
-// "dal 1° gennaio 2016", "all'11 marzo 1929": the article elides before a
-// day read with a vowel (8, 11).
-QString dayText(const char *article, QDate d)
-{
-    const bool elided = d.day() == 8 || d.day() == 11;
-    const QString day = d.day() == 1 ? QStringLiteral("1°") : QString::number(d.day());
-    return QLatin1StringView(article) + (elided ? QStringLiteral("ll'") : QStringLiteral("l ")) + day + u' '
-        + QLatin1StringView(kMonths[d.month() - 1]) + u' ' + QString::number(d.year());
-}
-
-// "A", "A e B", "A, B e C". A list has at most `limit` parts: up to
-// `limit` names are all told, and of more the first `limit` - 1 and how many
-// others ("A, B e altri 3" for five with a limit of three), so that "altri"
-// always counts two or more.
-QString listed(QStringList names, qsizetype limit = 0)
-{
-    if (limit > 0 && names.size() > limit) {
-        const qsizetype rest = names.size() - (limit - 1);
-        names.resize(limit - 1);
-        names << QStringLiteral("altri %1").arg(rest);
-    }
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + names.last();
-}
-
-// A message's list of places has at most this many parts: ten places are
-// all named, eleven are nine and "altri 2".
-constexpr qsizetype kNamesTold = 10;
-
-// Municipalities (or states) as a user can tell them apart: by name, and
-// where two share one, by code and later name: "CASTELLO (codice C183, poi
-// CASTEL CONDINO)"; one the register lists without a code, "senza codice".
-QStringList toldApart(const QList<PlaceOfBirth::Named> &several)
-{
-    QStringList out;
-    for (const PlaceOfBirth::Named &n : several) {
-        const bool shared = std::count_if(several.begin(), several.end(),
-                                          [&n](const PlaceOfBirth::Named &o) { return o.name == n.name; })
-            > 1;
-        if (!shared && !n.code.isEmpty())
-            out << n.name;
-        else if (!shared)
-            out << n.name + QStringLiteral(" (senza codice)");
-        else
-            out << n.name + (n.code.isEmpty() ? QStringLiteral(" (senza codice") : QStringLiteral(" (codice ") + n.code)
-                    + (n.later.isEmpty() ? QString() : QStringLiteral(", poi ") + n.later) + u')';
-    }
-    return out;
-}
-
-// Municipalities with the province each stood in: "ALBA (CN)".
-QStringList withProvinces(const QList<PlaceOfBirth::Named> &several)
-{
-    QStringList out;
-    for (const PlaceOfBirth::Named &n : several)
-        out << n.name + QStringLiteral(" (") + n.province + u')';
-    return out;
-}
-
-// What the municipalities were, said of one or of more: "era un Comune di
-// un'altra Provincia", "erano Comuni di altre Province"; without the province
-// where one of them stood under the typed one.
-QString wereMunicipalities(const QList<PlaceOfBirth::Named> &several, const QString &province)
-{
-    QStringList provinces;
-    for (const PlaceOfBirth::Named &n : several)
-        if (!provinces.contains(n.province))
-            provinces << n.province;
-    const QString were = several.size() == 1 ? QStringLiteral("era un Comune") : QStringLiteral("erano Comuni");
-    if (provinces.contains(province))
-        return were;
-    return were
-        + (provinces.size() == 1 ? QStringLiteral(" di un'altra Provincia") : QStringLiteral(" di altre Province"));
-}
-
-// The days the place was a municipality, periods that follow one another
-// told as one: "dal 17 marzo 1861 all'11 marzo 1929 e dal 27 settembre 1934
-// a oggi".
-QString daysText(const QList<DaySpan> &days)
-{
-    QList<DaySpan> told;
-    for (const DaySpan &d : days) {
-        if (!told.isEmpty() && (told.last().to >= 99991231 || d.from <= dayNumber(dateOf(told.last().to).addDays(1))))
-            told.last().to = std::max(told.last().to, d.to);
-        else
-            told << d;
-    }
-    QStringList parts;
-    for (const DaySpan &d : told)
-        parts << dayText("da", dateOf(d.from)) + u' '
-                + (d.to >= 99991231 ? QStringLiteral("a oggi") : dayText("a", dateOf(d.to)));
-    return listed(parts);
-}
-
-// Why a place of birth gives no code, or nothing when it is no place the
-// program knows (a name it lacks gives "####" alone).
-std::optional<TaxCodeMessage> noCodeMessage(const TaxCodeInput &in, const QString &province, const PlaceOfBirth &p)
-{
-    const bool state = province == u"EE";
-    const QString typed = trimBlanks(in.place) + QStringLiteral(" (") + province + u')';
-    const QString give = state ? QStringLiteral("\n\nIndicare il nome completo dello Stato di nascita.")
-                               : QStringLiteral("\n\nIndicare il nome completo del Comune di nascita.");
-    const QString partOf = QStringLiteral("\n\nIndicare il Comune di cui faceva parte il luogo di nascita "
-                                          "alla data di nascita.");
-    const QString partOfOrProvince = QStringLiteral("\n\nIndicare il Comune di cui faceva parte il luogo di nascita "
-                                                    "alla data di nascita o la sigla della Provincia del Comune a "
-                                                    "quella data.");
-    const QString nameOfThatDay =
-        QStringLiteral("\n\nIndicare il nome che il Comune di nascita aveva alla data di nascita.");
-    const QString archive = QStringLiteral("l'archivio dei comuni dell'Anagrafe nazionale");
-    const QString provinceOfThatDay =
-        QStringLiteral("\n\nIndicare la sigla della Provincia del Comune alla data di nascita.");
-    const QString wholeOrProvince = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita o la sigla "
-                                                   "della Provincia del Comune alla data di nascita.");
-    const QString wholeAndProvince = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita e la sigla "
-                                                    "della Provincia del Comune alla data di nascita.");
-    // The typed name itself a municipality that day, elsewhere: what is
-    // said of it holds only under the province typed, and where it stood
-    // is told.
-    const QString ofTheProvince = p.sameName.isEmpty() ? QString() : QStringLiteral(" della Provincia");
-    const QString sameName = p.sameName.isEmpty()
-        ? QString()
-        : QStringLiteral(" L'archivio dei comuni dell'Anagrafe nazionale registra ")
-            + listed(withProvinces(p.sameName), kNamesTold) + QStringLiteral(", che alla data di nascita ")
-            + wereMunicipalities(p.sameName, province) + u'.';
-    switch (p.missing) {
-    case PlaceOfBirth::Missing::Unknown:
-        return std::nullopt;
-    case PlaceOfBirth::Missing::OtherProvince:
-        return message(kWrong,
-                       typed + QStringLiteral(" alla data di nascita ") + wereMunicipalities(p.several, province)
-                           + QStringLiteral(": ") + archive + QStringLiteral(" registra a quella data ")
-                           + listed(withProvinces(p.several), kNamesTold) + u'.' + provinceOfThatDay,
-                       "txtProv");
-    case PlaceOfBirth::Missing::NoCode:
-        return message(kWrong,
-                       typed + QStringLiteral(" alla data di nascita era il Comune di ") + p.names.value(0)
-                           + QStringLiteral(", che ") + archive
-                           + QStringLiteral(" registra senza codice: il codice fiscale non può indicare il Comune "
-                                            "di nascita."),
-                       "txtComune");
-    case PlaceOfBirth::Missing::NotThatDay:
-        return message(kWrong,
-                       typed + QStringLiteral(" non era un Comune") + ofTheProvince
-                           + QStringLiteral(" alla data di nascita: ") + archive
-                           + QStringLiteral(" lo registra come Comune ") + daysText(p.days) + u'.' + sameName
-                           + (p.sameName.isEmpty() ? partOf : partOfOrProvince),
-                       "txtComune");
-    case PlaceOfBirth::Missing::SeveralNames:
-        return message(
-            kWrong,
-            typed + QStringLiteral(" può indicare più ") + (state ? QStringLiteral("Stati") : QStringLiteral("Comuni"))
-                + QStringLiteral(" alla data di nascita: ") + listed(toldApart(p.several), kNamesTold) + u'.' + give,
-            "txtComune");
-    case PlaceOfBirth::Missing::PartOfNames: {
-        // Names none bore that day: the place was part of a municipality.
-        // Else the whole name, and the province where they stood elsewhere.
-        const auto partOfAdvice = [&] {
-            if (!p.names.isEmpty())
-                return partOf;
-            if (!p.renamed.isEmpty())
-                return nameOfThatDay;
-            if (std::any_of(p.several.begin(), p.several.end(),
-                            [&](const PlaceOfBirth::Named &n) { return n.province == province; }))
-                return give;
-            return p.sameName.isEmpty() ? wholeAndProvince : wholeOrProvince;
-        };
-        QStringList told;
-        if (!p.names.isEmpty())
-            told << listed(p.names, kNamesTold)
-                    + (p.names.size() == 1 ? QStringLiteral(", che non era il nome di un Comune")
-                                           : QStringLiteral(", che non erano nomi di Comuni"))
-                    + QStringLiteral(" alla data di nascita");
-        // A later name of a municipality that stood under the province
-        // that day by another: that one, by its code too, which tells it
-        // from another of the same name.
-        for (const PlaceOfBirth::Renamed &r : p.renamed)
-            told << r.name
-                    + (told.isEmpty() ? QStringLiteral(", Comune che alla data di nascita")
-                                      : QStringLiteral(", Comune che a quella data"))
-                    + QStringLiteral(" si chiamava ") + r.thatDay.name
-                    + (r.thatDay.code.isEmpty() ? QStringLiteral(" (senza codice)")
-                                                : QStringLiteral(" (codice ") + r.thatDay.code + u')');
-        if (!p.several.isEmpty())
-            told << listed(withProvinces(p.several), kNamesTold)
-                    + (told.isEmpty() ? QStringLiteral(", che alla data di nascita ")
-                                      : QStringLiteral(", che a quella data "))
-                    + wereMunicipalities(p.several, province);
-        return message(kWrong,
-                       typed + QStringLiteral(" non è il nome completo di un Comune") + ofTheProvince
-                           + QStringLiteral(": ") + archive + QStringLiteral(" registra ")
-                           + told.join(QStringLiteral(", e ")) + u'.' + sameName + partOfAdvice(),
-                       "txtComune");
-    }
-    case PlaceOfBirth::Missing::OnlyLetters:
-        return message(kWrong,
-                       typed
-                           + (state ? QStringLiteral(" non è il nome di uno Stato")
-                                    : QStringLiteral(" non è il nome di un Comune") + ofTheProvince)
-                           + QStringLiteral(": sono solo le prime lettere di ") + listed(p.names, kNamesTold) + u'.'
-                           + sameName + (p.sameName.isEmpty() ? give : wholeOrProvince),
-                       "txtComune");
-    }
-    return std::nullopt;
 }
 
 TaxCodeMessage centuryOpen(const TaxCodeInput &in)
@@ -518,9 +302,8 @@ TaxCodeResult computeTaxCode(const TaxCodeInput &in, QDate today)
     r.sentence = place.code.isEmpty() ? QString() : placeSentence(sentencePlace.postal, sentencePlace.prefix);
     if (!oneCode)
         r.messages.append(centuryOpen(in));
-    else if (place.code.isEmpty())
-        if (const auto why = noCodeMessage(in, province, place))
-            r.messages.append(*why);
+    else if (place.code.isEmpty() && !provinceRefused(typedProvince)) // a refused province is said already
+        r.messages.append(placeWithoutCode({trimBlanks(in.place), province}, place));
     return r;
 }
 

@@ -1,10 +1,11 @@
 // What the calculator says of a place of birth that gives no code, read
-// claim by claim against the rows of the national register on the birth
-// date: over the names of every period, their first words and the shorter
-// names they begin with, under the province of the period and the last one
-// of the municipality.
+// claim by claim against the rows of the national register on the day
+// judged: over the names of every period, their first words and the shorter
+// names they begin with, under the province of the period, the last one of
+// the municipality and another; and the states' names, as written.
 #include "support/qtprint.h"
 #include "support/registersteps.h"
+#include "tools/taxcode/placesentences.h"
 #include "tools/taxcode/taxcode.h"
 
 #include <QDate>
@@ -62,6 +63,31 @@ public:
                    return rows_[i].from <= day && day <= rows_[i].to
                        && (province.isEmpty() || rows_[i].province == province);
                });
+    }
+
+    // A municipality bore the name, by its key, under the province at any time.
+    bool keyEverUnder(const std::string &key, const QString &province) const
+    {
+        const auto it = byKey_.find(key);
+        return it != byKey_.end() && std::any_of(it->second.begin(), it->second.end(), [&](qsizetype i) {
+                   return rows_[i].province == province;
+               });
+    }
+
+    // A municipality of that name under that province that day whose code
+    // bore the key at some time.
+    bool namedThenBore(const QString &name, const QString &province, int day, const std::string &key) const
+    {
+        const auto named = byName_.find(name);
+        const auto keyed = byKey_.find(key);
+        if (named == byName_.end() || keyed == byKey_.end())
+            return false;
+        return std::any_of(named->second.begin(), named->second.end(), [&](qsizetype i) {
+            const RegisterSteps::Row &r = rows_[i];
+            return r.from <= day && day <= r.to && r.province == province
+                && std::any_of(keyed->second.begin(), keyed->second.end(),
+                               [&](qsizetype k) { return rows_[k].code == r.code; });
+        });
     }
 
     // The name, as written in either language, stood for that code at some time.
@@ -188,6 +214,18 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
         QStringLiteral("^(.+?)(?: \\((senza codice|codice ([A-Z][0-9]{3}))(?:, poi .+)?\\))?$"));
     static const QRegularExpression noCode(
         QStringLiteral("^ alla data di nascita era il Comune di (.+), che l'archivio .* registra senza codice"));
+    static const QRegularExpression nowhere(
+        QStringLiteral("^ non è il nome di un Comune della Provincia: l'archivio dei comuni dell'Anagrafe nazionale "
+                       "non lo registra nella Provincia in nessun periodo\\.( L'archivio .*)?$"));
+
+    // The municipalities elsewhere that bore the typed name that day.
+    const auto sameNameClaims = [&](const QString &tail) {
+        const QRegularExpressionMatch m = sameName.match(tail);
+        EXPECT_TRUE(m.hasMatch()) << a.where();
+        claims += expectMunicipalities(reg, a, m.captured(1), m.captured(2));
+        for (const QString &n : parts(m.captured(1)))
+            EXPECT_TRUE(reg.keyBorne(typedKey, a.day, n.right(3).left(2))) << a.where(); // "NAME (PP)"
+    };
 
     // What is said of the typed name itself: no municipality bore it that
     // day (under the province typed, where the sentence says so); where one
@@ -196,21 +234,24 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
         EXPECT_FALSE(reg.keyBorne(typedKey, a.day, ofTheProvince ? a.province : QString())) << a.where();
         EXPECT_EQ(ofTheProvince, !tail.isEmpty()) << a.where();
         ++claims;
-        if (!tail.isEmpty()) {
-            const QRegularExpressionMatch m = sameName.match(tail);
-            EXPECT_TRUE(m.hasMatch()) << a.where();
-            claims += expectMunicipalities(reg, a, m.captured(1), m.captured(2));
-            for (const QString &n : parts(m.captured(1)))
-                EXPECT_TRUE(reg.keyBorne(typedKey, a.day, n.right(3).left(2))) << a.where(); // "NAME (PP)"
-        }
+        if (!tail.isEmpty())
+            sameNameClaims(tail);
     };
 
     const QRegularExpressionMatch inOther = otherProvince.match(rest), inPart = partOf.match(rest),
                                   inNotThatDay = notThatDay.match(rest), inLetters = letters.match(rest),
-                                  inSeveral = several.match(rest), inNoCode = noCode.match(rest);
+                                  inSeveral = several.match(rest), inNoCode = noCode.match(rest),
+                                  inNowhere = nowhere.match(rest);
     if (inOther.hasMatch()) {
         ++kinds["altra Provincia"];
         claims += expectMunicipalities(reg, a, inOther.captured(2), inOther.captured(1));
+        // Each is the municipality the typed name stood for, at some time.
+        static const QRegularExpression withProvince(QStringLiteral("^(.+) \\(([A-Z]{2})\\)$"));
+        for (const QString &n : parts(inOther.captured(2))) {
+            const QRegularExpressionMatch m = withProvince.match(n);
+            EXPECT_TRUE(reg.namedThenBore(m.captured(1), m.captured(2), a.day, typedKey))
+                << n.toStdString() << " in " << a.where();
+        }
     } else if (inNotThatDay.hasMatch()) {
         ++kinds[inNotThatDay.hasCaptured(2) ? "non era un Comune, e il nome altrove" : "non era un Comune"];
         typedNameClaims(inNotThatDay.hasCaptured(1), inNotThatDay.captured(2));
@@ -265,6 +306,13 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
                 << n.toStdString() << " in " << a.where();
             ++claims;
         }
+    } else if (inNowhere.hasMatch()) {
+        // No municipality of the province ever bore the name.
+        ++kinds[inNowhere.hasCaptured(1) ? "mai nella Provincia, e il nome altrove" : "mai nella Provincia"];
+        EXPECT_FALSE(reg.keyEverUnder(typedKey, a.province)) << a.where();
+        ++claims;
+        if (inNowhere.hasCaptured(1))
+            sameNameClaims(inNowhere.captured(1));
     } else if (inNoCode.hasMatch()) {
         ++kinds["il Comune senza codice"];
         EXPECT_TRUE(reg.wasNamed(inNoCode.captured(1), QString(), a.day, true)) << a.where();
@@ -279,12 +327,13 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
 
 // Every name of every period (and its second language's), its first word
 // and first two words, and each shorter name of the register its key
-// begins with, under the period's province, the municipality's last and
-// the next period's, on the period's first, middle and last day and the days
+// begins with, under every province the municipality stood in and the next
+// period's, on the period's first, middle and last day and the days
 // either side, from 1900 on (the register's records before are incomplete
-// and a birth before its first record is judged on that record's day).
-// Every kind of sentence is met.
-TEST(PlaceSentences, EveryClaimHoldsOnTheBirthDate)
+// and a birth before its first record is judged on that record's day). A
+// code with "####" or "*****" always comes with a sentence, and each claim
+// of it holds on the day judged. Every kind of sentence is met.
+TEST(PlaceSentences, EveryClaimHoldsOnTheDayJudged)
 {
     const RegisterSteps steps;
     const RegisterOnADay reg(steps);
@@ -302,10 +351,14 @@ TEST(PlaceSentences, EveryClaimHoldsOnTheBirthDate)
             QStringLiteral("Rossi"),    QStringLiteral("Mario"),          QStringLiteral("M"),         typed, province,
             QString::number(day % 100), QString::number(day / 100 % 100), QString::number(day / 10000)};
         const TaxCodeResult r = computeTaxCode(in, QDate(2026, 12, 13));
-        if (r.messages.isEmpty())
+        const bool noCode = r.code->contains(u'#') || r.code->contains(u'*');
+        ASSERT_EQ(noCode, !r.messages.isEmpty())
+            << typed.toStdString() << " (" << province.toStdString() << ") " << day;
+        if (!noCode)
             return;
         ++sentences;
-        claims += expectClaimsHold(reg, {typed, province, day, r.messages.first().text}, kinds);
+        const int judged = steps.answer(typed, province, day).day;
+        claims += expectClaimsHold(reg, {typed, province, judged, r.messages.first().text}, kinds);
     };
     const QList<RegisterSteps::Row> &rows = steps.rows();
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -329,10 +382,10 @@ TEST(PlaceSentences, EveryClaimHoldsOnTheBirthDate)
         const QDate first = dateOf(row.from), last = dateOf(std::min(row.to, 20261213));
         const int days[] = {dayOf(first.addDays(-1)), row.from, dayOf(first.addDays(first.daysTo(last) / 2)),
                             dayOf(last), dayOf(last.addDays(1))};
-        QStringList provinces{row.province};
-        for (const QString &p : {steps.lastProvince(row.code), rows[(i + 1) % rows.size()].province})
-            if (!provinces.contains(p))
-                provinces << p;
+        // That day's, every other the municipality stood in, and a wrong one.
+        QStringList provinces = steps.provinces(row.code);
+        if (const QString &other = rows[(i + 1) % rows.size()].province; !provinces.contains(other))
+            provinces << other;
         for (const QString &t : typed)
             for (const QString &province : provinces)
                 for (const int day : days)
@@ -343,6 +396,163 @@ TEST(PlaceSentences, EveryClaimHoldsOnTheBirthDate)
     for (const char *kind :
          {"altra Provincia", "non era un Comune", "non era un Comune, e il nome altrove", "si chiamava",
           "nome completo", "nome completo, e il nome altrove", "non erano nomi", "nomi altrove", "prime lettere",
-          "prime lettere, e il nome altrove", "più Comuni", "senza codice", "il Comune senza codice"})
+          "prime lettere, e il nome altrove", "più Comuni", "senza codice", "il Comune senza codice",
+          "mai nella Provincia", "mai nella Provincia, e il nome altrove"})
         EXPECT_GT(kinds[kind], 0) << kind;
+}
+
+// Every beginning of every state's name and of every key the municipality
+// table holds for a state, under EE: the states a sentence lists are named
+// as written (the register's table of states, ISTAT's short names, the
+// common names, the names of the states of before), never by a table's key;
+// and each, typed, is a state.
+TEST(PlaceSentences, StatesAreListedByTheirWrittenNames)
+{
+    std::set<QString> written;
+    for (const QStringList &c : dataLines("foreign-states.tsv"))
+        if (c.size() > 2 && !c[2].isEmpty())
+            written.insert({c[0], c[1].section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0)});
+    for (const QStringList &c : dataLines("foreign-state-names.tsv"))
+        written.insert(c[0]);
+    for (const QStringList &c : dataLines("former-states.tsv"))
+        written.insert(c[1]);
+    std::set<QString> typed;
+    const auto beginnings = [&typed](const QString &name) {
+        for (qsizetype n = 1; n <= name.size(); ++n)
+            typed.insert(name.left(n));
+    };
+    for (const QString &w : written)
+        beginnings(w);
+    for (const QStringList &c : dataLines("municipalities.tsv"))
+        if (c.size() > 3 && c[3] == u"EE")
+            beginnings(c[2]);
+
+    const auto said = [](const QString &place) {
+        const TaxCodeResult r =
+            computeTaxCode(TaxCodeInput{"Rossi", "Mario", "M", place, "EE", "15", "6", "1990"}, QDate(2026, 12, 13));
+        return r.messages.isEmpty() ? QString() : r.messages.first().text.section(QStringLiteral("\n\n"), 0, 0);
+    };
+    static const QRegularExpression list(
+        QStringLiteral("(?:sono solo le prime lettere di|può indicare più Stati alla data di nascita:) (.+)\\.$"));
+    static const QRegularExpression toldApart(QStringLiteral(" \\((?:senza codice|codice [A-Z][0-9]{3})(?:, .+)?\\)$"));
+    int lists = 0;
+    std::set<QString> listed;
+    for (const QString &t : typed) {
+        if (keyOf(t).empty())
+            continue;
+        const QRegularExpressionMatch m = list.match(said(t));
+        if (!m.hasMatch())
+            continue;
+        ++lists;
+        for (QString name : parts(m.captured(1))) {
+            name.remove(toldApart);
+            EXPECT_TRUE(written.contains(name)) << name.toStdString() << " for " << t.toStdString();
+            listed.insert(name);
+        }
+    }
+    for (const QString &name : listed) {
+        const QString answer = said(name);
+        EXPECT_TRUE(answer.isEmpty() || answer.contains(QStringLiteral("può indicare più Stati")))
+            << name.toStdString() << ": " << answer.toStdString();
+    }
+    EXPECT_GT(lists, 500);
+    for (const char *state : {"VIETNAM DEL NORD", "GERMANIA EST", "ISOLA DI PASQUA", "UNIONE SOVIETICA"})
+        EXPECT_TRUE(listed.contains(QString::fromUtf8(state))) << state;
+}
+
+// Each reason alone, from a place the search could give: the sentence the
+// calculator shows for it, whole, and the box the cursor goes to.
+TEST(PlaceSentences, EachReasonHasItsOwnSentence)
+{
+    using Missing = PlaceOfBirth::Missing;
+    const auto place = [](Missing why) {
+        PlaceOfBirth p;
+        p.missing = why;
+        return p;
+    };
+    const PlaceOfBirth::Named biscari{"BISCARI", "A014", "ACATE", "RG"}, alba{"ALBA", "A124", "", "CN"},
+        castello{"CASTELLO", "C183", "CASTEL CONDINO", "TN"}, other{"CASTELLO", "C182", "", "TN"};
+    PlaceOfBirth nowhere = place(Missing::Unknown), elsewhere = place(Missing::OtherProvince),
+                 without = place(Missing::NoCode), notThen = place(Missing::NotThatDay),
+                 several = place(Missing::SeveralNames), partOf = place(Missing::PartOfNames),
+                 letters = place(Missing::OnlyLetters);
+    nowhere.sameName = {alba};
+    elsewhere.several = {biscari, alba};
+    without.names = {"CARAVINO"};
+    notThen.days = {{18610317, 19290311}, {19290312, 19300101}, {19340927, 99991231}};
+    several.several = {castello, other};
+    partOf.names = {"TIARNO DI SOPRA"};
+    partOf.renamed = {{"CASTEL CONDINO", castello}};
+    letters.names = {"VIETNAM", "VIETNAM DEL NORD"};
+    const QString archive = QStringLiteral("l'archivio dei comuni dell'Anagrafe nazionale");
+    const struct {
+        TaxCodeMessage (*say)(const PlaceAsked &, const PlaceOfBirth &);
+        PlaceAsked asked;
+        PlaceOfBirth p;
+        QString text;
+        const char *focus;
+    } cases[] = {
+        {placesentence::notInProvince,
+         {"Alba", "CE"},
+         nowhere,
+         "Alba (CE) non è il nome di un Comune della Provincia: " + archive
+             + " non lo registra nella Provincia in nessun periodo. L'archivio dei comuni dell'Anagrafe nazionale "
+               "registra ALBA (CN), che alla data di nascita era un Comune di un'altra Provincia.\n\nIndicare il "
+               "nome completo del Comune di nascita o la sigla della Provincia del Comune alla data di nascita.",
+         "txtComune"},
+        {placesentence::notInProvince,
+         {"Atlantide", "EE"},
+         place(Missing::Unknown),
+         "Atlantide (EE) non è il nome di uno Stato noto al programma.\n\nIndicare il nome completo dello Stato di "
+         "nascita.",
+         "txtComune"},
+        {placesentence::otherProvince,
+         {"Acate", "SR"},
+         elsewhere,
+         "Acate (SR) alla data di nascita erano Comuni di altre Province: " + archive
+             + " registra a quella data BISCARI (RG) e ALBA (CN).\n\nIndicare la sigla della Provincia del Comune "
+               "alla data di nascita.",
+         "txtProv"},
+        {placesentence::listedWithoutCode,
+         {"Caravino", "TO"},
+         without,
+         "Caravino (TO) alla data di nascita era il Comune di CARAVINO, che " + archive
+             + " registra senza codice: il codice fiscale non può indicare il Comune di nascita.",
+         "txtComune"},
+        {placesentence::notThatDay,
+         {"Stia", "AR"},
+         notThen,
+         "Stia (AR) non era un Comune alla data di nascita: " + archive
+             + " lo registra come Comune dal 17 marzo 1861 al 1° gennaio 1930 e dal 27 settembre 1934 a oggi.\n\n"
+               "Indicare il Comune di cui faceva parte il luogo di nascita alla data di nascita.",
+         "txtComune"},
+        {placesentence::severalNames,
+         {"Castello", "TN"},
+         several,
+         "Castello (TN) può indicare più Comuni alla data di nascita: CASTELLO (codice C183, poi CASTEL CONDINO) e "
+         "CASTELLO (codice C182).\n\nIndicare il nome completo del Comune di nascita.",
+         "txtComune"},
+        {placesentence::partOfNames,
+         {"Castel", "TN"},
+         partOf,
+         "Castel (TN) non è il nome completo di un Comune: " + archive
+             + " registra TIARNO DI SOPRA, che non era il nome di un Comune alla data di nascita, e CASTEL CONDINO, "
+               "Comune che a quella data si chiamava CASTELLO (codice C183).\n\nIndicare il Comune di cui faceva "
+               "parte il luogo di nascita alla data di nascita.",
+         "txtComune"},
+        {placesentence::onlyLetters,
+         {"Vie", "EE"},
+         letters,
+         "Vie (EE) non è il nome di uno Stato: sono solo le prime lettere di VIETNAM e VIETNAM DEL NORD.\n\n"
+         "Indicare il nome completo dello Stato di nascita.",
+         "txtComune"},
+    };
+    for (const auto &c : cases) {
+        const TaxCodeMessage said = c.say(c.asked, c.p);
+        EXPECT_EQ(said.text, c.text);
+        EXPECT_EQ(said.focus, c.focus) << c.text.toStdString();
+        EXPECT_EQ(said.title, "Zelvano Pro - Dati inesatti");
+        // The one the calculator calls for the reason is this one.
+        EXPECT_EQ(placeWithoutCode(c.asked, c.p).text, said.text);
+    }
 }

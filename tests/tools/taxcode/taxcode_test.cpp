@@ -1,5 +1,6 @@
 // The tax-code computation: validation, the parts of the code, the check
 // character and the place sentence.
+#include "municipalities/key/namekey.h"
 #include "support/qtprint.h"
 #include "support/registersteps.h"
 #include "tools/taxcode/checkcharacter.h"
@@ -57,9 +58,6 @@ TEST(TaxCode, WorkedCodes)
          sentence("25100", "030")},
         {person("D'Angelo", "Ugo", "F", "31", "12", "2001", "Torino", "TO"), "DNGGUO01T71L219C",
          sentence("10100", "011")},
-        // Unknown place, or a known one under another province: "####" and "*****".
-        {person("Rossi", "Mario", "M", "1", "1", "1980", "Atlantide", "RM"), "RSSMRA80A01####*****", QString()},
-        {person("Rossi", "Mario", "M", "1", "1", "1980", "Roma", "MI"), "RSSMRA80A01####*****", QString()},
         // Every accented letter is its plain letter: Ç a consonant, Ü a vowel.
         {person("Çelik", "Nicolò", "M", "20", "8", "1985", "Forlì", "FO"), "CLKNCL85M20D704R",
          sentence("47100", "0543")},
@@ -155,6 +153,57 @@ TEST(TaxCode, EveryCharacterOfANameFoldsOrIsSaid)
     EXPECT_GT(folded, 350);
     EXPECT_GT(gone, 40);
     EXPECT_GT(said, 40);
+}
+
+// Every letter outside the Latin script: one whose compatibility
+// decomposition is Latin letters (the styled letters of mathematics, the
+// script small l) is those letters, in a name and in a place alike; any
+// other is said. The half rings of transliteration are apostrophes.
+TEST(TaxCode, LettersOfAnotherScriptReadByTheirDecomposition)
+{
+    int read = 0, said = 0;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        const QChar::Category category = QChar::category(c);
+        if (category < QChar::Letter_Uppercase || category > QChar::Letter_Other
+            || QChar::script(c) == QChar::Script_Latin)
+            continue;
+        const QString parts = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+        QString want;
+        bool latin = false;
+        for (const char32_t p : parts.toUcs4()) {
+            const QChar::Category pc = QChar::category(p);
+            if (pc < QChar::Letter_Uppercase || pc > QChar::Letter_Other)
+                continue;
+            latin = QChar::script(p) == QChar::Script_Latin;
+            if (!latin)
+                break;
+            want += latinLetters(p);
+        }
+        if (!latin || want.isEmpty())
+            want.clear();
+        const QString got = latinLetters(c);
+        ASSERT_EQ(got, want) << QStringLiteral("U+%1").arg(uint(c), 4, 16).toStdString();
+        (got.isEmpty() ? said : read) += 1;
+    }
+    EXPECT_GT(read, 600); // the styled letters of mathematics alone are some 680
+    EXPECT_GT(said, 10000);
+
+    const auto press = [](const char *surname, const char *place) {
+        return computeTaxCode(
+            TaxCodeInput{QString::fromUtf8(surname), "Mario", "M", QString::fromUtf8(place), "RM", "1", "6", "1990"},
+            kToday);
+    };
+    const TaxCodeResult plain = press("Rossi", "Roma");
+    for (const char *styled : {"𝐑𝐨𝐬𝐬𝐢", "𝑅𝑜𝑠𝑠𝑖", "𝓡𝓸𝓼𝓼𝓲", "Roʿssi", "Roʾssi"}) {
+        const TaxCodeResult r = press(styled, "𝐑𝐨𝐦𝐚");
+        EXPECT_EQ(r.code, plain.code) << styled;
+        EXPECT_TRUE(r.messages.isEmpty()) << styled;
+    }
+    EXPECT_EQ(surnamePart(QString::fromUtf8("Paoℓo")), surnamePart(QStringLiteral("Paolo")));
+    // A Greek letter of mathematics is Greek.
+    const TaxCodeResult greek = press("Ro𝛂ssi", "Roma");
+    ASSERT_EQ(greek.messages.size(), 1);
+    EXPECT_TRUE(greek.messages[0].text.contains(QString::fromUtf8("𝛂")));
 }
 
 TEST(TaxCode, SurnameAndGivenNameParts)
@@ -422,6 +471,15 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
                                                     "della Provincia del Comune alla data di nascita.");
     const QString otherProvince = QStringLiteral("\n\nIndicare la sigla della Provincia del Comune alla data di "
                                                  "nascita.");
+    const QString nowhere =
+        QStringLiteral(" non è il nome di un Comune della Provincia: l'archivio dei comuni "
+                       "dell'Anagrafe nazionale non lo registra nella Provincia in nessun periodo.");
+    const auto sameNameElsewhere = [](const char *named) {
+        return QStringLiteral(
+                   " L'archivio dei comuni dell'Anagrafe nazionale registra %1, che alla data di nascita era "
+                   "un Comune di un'altra Provincia.")
+            .arg(QLatin1StringView(named));
+    };
     const QString noCode = QStringLiteral(", che l'archivio dei comuni dell'Anagrafe nazionale registra senza "
                                           "codice: il codice fiscale non può indicare il Comune di nascita.");
     const struct {
@@ -511,8 +569,29 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"San Martino", "TN", "15", "06", "1990", "",
          "San Martino (TN)" + elsewhereMany + "SAN MARTINO IN BADIA (BZ) e SAN MARTINO IN PASSIRIA (BZ)."
              + otherProvince},
-        // A whole name under a province it never stood in: nothing said.
-        {"Milano", "TO", "15", "06", "1990", "", QString()},
+        // Or one that once stood under the typed province and bore the name
+        // only at another time, where none bore it that day: as it stood
+        // that day (Biscari under SR to 1927, under RG, Acate from 1938).
+        {"Acate", "SR", "14", "04", "1932", "", "Acate (SR)" + elsewhere + "BISCARI (RG)." + otherProvince},
+        {"Blera", "RM", "01", "06", "1940", "", "Blera (RM)" + elsewhere + "BIEDA (VT)." + otherProvince},
+        {"Agliano Terme", "AL", "27", "03", "1965", "",
+         "Agliano Terme (AL)" + elsewhere + "AGLIANO (AT)." + otherProvince},
+        {"Trentola Ducenta", "NA", "15", "06", "1949", "",
+         "Trentola Ducenta (NA)" + elsewhere + "TRENTOLA (CE)." + otherProvince},
+        {"Viggiù ed Uniti", "CO", "15", "06", "1935", "",
+         "Viggiù ed Uniti (CO)" + elsewhere + "VIGGIÙ (VA)." + otherProvince},
+        {"Aimavilla", "TO", "15", "06", "1927", "", "Aimavilla (TO)" + elsewhere + "AYMAVILLES (AO)." + otherProvince},
+        {"Aldino", "TN", "15", "06", "1951", "", "Aldino (TN)" + elsewhere + "VALDAGNO (BZ)." + otherProvince},
+        // A name the province never had, nor any name it begins: said, with
+        // the municipalities that bore it that day elsewhere.
+        {"Milano", "TO", "15", "06", "1990", "",
+         "Milano (TO)" + nowhere + sameNameElsewhere("MILANO (MI)") + wholeOrProvince},
+        {"Roma", "MI", "01", "01", "1980", "",
+         "Roma (MI)" + nowhere + sameNameElsewhere("ROMA (RM)") + wholeOrProvince},
+        {"Atlantide", "RM", "01", "01", "1980", "", "Atlantide (RM)" + nowhere + wholeAndProvince},
+        {"Atlantide", "EE", "01", "01", "1980", "",
+         "Atlantide (EE) non è il nome di uno Stato noto al programma.\n\nIndicare il nome completo dello Stato di "
+         "nascita."},
         // By the province the municipality table gives it.
         {"Forlì", "FO", "15", "06", "2000", "D704", sentence("47100", "0543")},
         // A longer name is no municipality on days it was not borne.
@@ -528,8 +607,10 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
          "Santa Margherita di Bobbio (PV)" + archive + "dal 14 febbraio 1864 al 27 maggio 1929." + part},
         {"Guardia Piemontese Terme", "CS", "15", "06", "1950", "",
          "Guardia Piemontese Terme (CS)" + archive + "dal 26 gennaio 1928 al 22 febbraio 1945." + part},
-        {"Guardia Piemontese Pippo", "CS", "15", "06", "1950", "", QString()},
-        {"Acquaviva Platani di Sopra", "CL", "15", "06", "1950", "", QString()},
+        {"Guardia Piemontese Pippo", "CS", "15", "06", "1950", "",
+         "Guardia Piemontese Pippo (CS)" + nowhere + wholeAndProvince},
+        {"Acquaviva Platani di Sopra", "CL", "15", "06", "1950", "",
+         "Acquaviva Platani di Sopra (CL)" + nowhere + wholeAndProvince},
         {"Carmignano Di Brent", "PD", "15", "06", "1950", "",
          "Carmignano Di Brent (PD) non è il nome di un Comune: sono solo le prime lettere di CARMIGNANO DI BRENTA."
              + whole},
@@ -551,8 +632,9 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
              + wholeOrProvince},
         // A name in the second language only by whole words, and an Italian
         // name never by a longer typed one.
-        {"St. Ulrichsberg", "BZ", "15", "06", "1980", "", QString()},
-        {"St. Martin im Passeier", "BZ", "15", "06", "1990", "", QString()},
+        {"St. Ulrichsberg", "BZ", "15", "06", "1980", "", "St. Ulrichsberg (BZ)" + nowhere + wholeAndProvince},
+        {"St. Martin im Passeier", "BZ", "15", "06", "1990", "",
+         "St. Martin im Passeier (BZ)" + nowhere + wholeAndProvince},
         // Apostrophes as typed or pasted: typographic, accents, the table's
         // own key for Perù.
         {"Sant’Angelo Lodigiano", "LO", "15", "06", "1990", "I274", sentence("26866", "0371")},
@@ -567,6 +649,19 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         // BZ from that day; Colle Isarco took the name only in 1929.
         {"Brenner", "TN", "12", "01", "1927", "",
          "Brenner (TN)" + elsewhere + "SAN VALENTINO AL BRENNERO (BZ)." + otherProvince},
+        {"Brenner", "TN", "15", "06", "1929", "", "Brenner (TN)" + elsewhere + "BRENNERO (BZ)." + otherProvince},
+        {"Brenner", "TN", "15", "06", "1930", "", "Brenner (TN)" + elsewhere + "BRENNERO (BZ)." + otherProvince},
+        // Between San Valentino's end and Colle Isarco's taking the name,
+        // none was Brenner: Colle Isarco, as it stood that day.
+        {"Brenner", "TN", "15", "03", "1929", "", "Brenner (TN)" + elsewhere + "COLLE ISARCO (BZ)." + otherProvince},
+        // A town whose record begins the day its land joined Italy was a
+        // town before: one born there before has its code.
+        {"Trento", "TN", "01", "06", "1915", "L378", sentence("38100", "0461")},
+        {"Rovereto", "TN", "15", "10", "1920", "H612", sentence("38068", "0464")},
+        {"Bolzano", "BZ", "01", "06", "1915", "A952", sentence("39100", "0471")},
+        {"Merano", "BZ", "01", "06", "1900", "F132", sentence("39012", "0473")},
+        {"Trieste", "TS", "01", "06", "1915", "L424", sentence("34100", "040")},
+        {"Gorizia", "GO", "04", "01", "1921", "E098", sentence("34170", "0481")},
         // Andalo under TN had ceased, Andalo under SO had not: named.
         {"Andalo", "TN", "13", "05", "1928", "",
          "Andalo (TN) non era un Comune della Provincia alla data di nascita: l'archivio dei comuni dell'Anagrafe "

@@ -1,0 +1,300 @@
+#include "tools/taxcode/placesentences.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace zp {
+
+namespace {
+
+TaxCodeMessage wrong(const QString &text, const char *focus)
+{
+    return TaxCodeMessage{QStringLiteral("Zelvano Pro - Dati inesatti"), text, MsgIcon::Information,
+                          QString::fromLatin1(focus)};
+}
+
+const QString kArchive = QStringLiteral("l'archivio dei comuni dell'Anagrafe nazionale");
+
+// What each sentence asks for, after an empty line.
+const QString kWholeName = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita.");
+const QString kWholeStateName = QStringLiteral("\n\nIndicare il nome completo dello Stato di nascita.");
+const QString kPartOf =
+    QStringLiteral("\n\nIndicare il Comune di cui faceva parte il luogo di nascita alla data di nascita.");
+const QString kPartOfOrProvince = QStringLiteral("\n\nIndicare il Comune di cui faceva parte il luogo di nascita "
+                                                 "alla data di nascita o la sigla della Provincia del Comune a "
+                                                 "quella data.");
+const QString kNameOfThatDay =
+    QStringLiteral("\n\nIndicare il nome che il Comune di nascita aveva alla data di nascita.");
+const QString kProvinceOfThatDay =
+    QStringLiteral("\n\nIndicare la sigla della Provincia del Comune alla data di nascita.");
+const QString kWholeOrProvince = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita o la sigla "
+                                                "della Provincia del Comune alla data di nascita.");
+const QString kWholeAndProvince = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita e la sigla "
+                                                 "della Provincia del Comune alla data di nascita.");
+
+bool isState(const PlaceAsked &asked)
+{
+    return asked.province == u"EE";
+}
+
+// "Acate (SR)": how every sentence opens.
+QString typed(const PlaceAsked &asked)
+{
+    return asked.place + QStringLiteral(" (") + asked.province + u')';
+}
+
+QString wholeName(const PlaceAsked &asked)
+{
+    return isState(asked) ? kWholeStateName : kWholeName;
+}
+
+QDate dateOf(int day)
+{
+    return QDate(day / 10000, day / 100 % 100, day % 100);
+}
+
+const char *const kMonths[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                               "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+
+// "dal 1° gennaio 2016", "all'11 marzo 1929": the article elides before a
+// day read with a vowel (8, 11).
+QString dayText(const char *article, QDate d)
+{
+    const bool elided = d.day() == 8 || d.day() == 11;
+    const QString day = d.day() == 1 ? QStringLiteral("1°") : QString::number(d.day());
+    return QLatin1StringView(article) + (elided ? QStringLiteral("ll'") : QStringLiteral("l ")) + day + u' '
+        + QLatin1StringView(kMonths[d.month() - 1]) + u' ' + QString::number(d.year());
+}
+
+// "A", "A e B", "A, B e C". A list has at most `limit` parts: up to
+// `limit` names are all told, and of more the first `limit` - 1 and how many
+// others ("A, B e altri 3" for five with a limit of three), so that "altri"
+// always counts two or more.
+QString listed(QStringList names, qsizetype limit = 0)
+{
+    if (limit > 0 && names.size() > limit) {
+        const qsizetype rest = names.size() - (limit - 1);
+        names.resize(limit - 1);
+        names << QStringLiteral("altri %1").arg(rest);
+    }
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + names.last();
+}
+
+// A message's list of places has at most this many parts: ten places are
+// all named, eleven are nine and "altri 2".
+constexpr qsizetype kNamesTold = 10;
+
+// Municipalities (or states) as a user can tell them apart: by name, and
+// where two share one, by code and later name: "CASTELLO (codice C183, poi
+// CASTEL CONDINO)"; one the register lists without a code, "senza codice".
+QStringList toldApart(const QList<PlaceOfBirth::Named> &several)
+{
+    QStringList out;
+    for (const PlaceOfBirth::Named &n : several) {
+        const bool shared = std::count_if(several.begin(), several.end(),
+                                          [&n](const PlaceOfBirth::Named &o) { return o.name == n.name; })
+            > 1;
+        if (!shared && !n.code.isEmpty())
+            out << n.name;
+        else if (!shared)
+            out << n.name + QStringLiteral(" (senza codice)");
+        else
+            out << n.name + (n.code.isEmpty() ? QStringLiteral(" (senza codice") : QStringLiteral(" (codice ") + n.code)
+                    + (n.later.isEmpty() ? QString() : QStringLiteral(", poi ") + n.later) + u')';
+    }
+    return out;
+}
+
+// Municipalities with the province each stood in: "ALBA (CN)".
+QStringList withProvinces(const QList<PlaceOfBirth::Named> &several)
+{
+    QStringList out;
+    for (const PlaceOfBirth::Named &n : several)
+        out << n.name + QStringLiteral(" (") + n.province + u')';
+    return out;
+}
+
+// What the municipalities were, said of one or of more: "era un Comune di
+// un'altra Provincia", "erano Comuni di altre Province"; without the province
+// where one of them stood under the typed one.
+QString wereMunicipalities(const QList<PlaceOfBirth::Named> &several, const QString &province)
+{
+    QStringList provinces;
+    for (const PlaceOfBirth::Named &n : several)
+        if (!provinces.contains(n.province))
+            provinces << n.province;
+    const QString were = several.size() == 1 ? QStringLiteral("era un Comune") : QStringLiteral("erano Comuni");
+    if (provinces.contains(province))
+        return were;
+    return were
+        + (provinces.size() == 1 ? QStringLiteral(" di un'altra Provincia") : QStringLiteral(" di altre Province"));
+}
+
+// The days the place was a municipality, periods that follow one another
+// told as one: "dal 17 marzo 1861 all'11 marzo 1929 e dal 27 settembre 1934
+// a oggi".
+QString daysText(const QList<DaySpan> &days)
+{
+    QList<DaySpan> told;
+    for (const DaySpan &d : days) {
+        if (!told.isEmpty() && (told.last().to >= 99991231 || dateOf(d.from) <= dateOf(told.last().to).addDays(1)))
+            told.last().to = std::max(told.last().to, d.to);
+        else
+            told << d;
+    }
+    QStringList parts;
+    for (const DaySpan &d : told)
+        parts << dayText("da", dateOf(d.from)) + u' '
+                + (d.to >= 99991231 ? QStringLiteral("a oggi") : dayText("a", dateOf(d.to)));
+    return listed(parts);
+}
+
+// The typed name itself a municipality that day, elsewhere: what is said
+// of the place holds only under the province typed ("della Provincia"), and
+// where it stood is told.
+QString ofTheProvince(const PlaceOfBirth &p)
+{
+    return p.sameName.isEmpty() ? QString() : QStringLiteral(" della Provincia");
+}
+
+QString sameNameElsewhere(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    if (p.sameName.isEmpty())
+        return QString();
+    return QStringLiteral(" L'archivio dei comuni dell'Anagrafe nazionale registra ")
+        + listed(withProvinces(p.sameName), kNamesTold) + QStringLiteral(", che alla data di nascita ")
+        + wereMunicipalities(p.sameName, asked.province) + u'.';
+}
+
+} // namespace
+
+namespace placesentence {
+
+// No name of the province, at any time, is the typed one, nor begins with
+// it: the municipalities that bore it that day elsewhere, where any did.
+TaxCodeMessage notInProvince(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    if (isState(asked))
+        return wrong(typed(asked) + QStringLiteral(" non è il nome di uno Stato noto al programma.") + kWholeStateName,
+                     "txtComune");
+    return wrong(typed(asked) + QStringLiteral(" non è il nome di un Comune della Provincia: ") + kArchive
+                     + QStringLiteral(" non lo registra nella Provincia in nessun periodo.")
+                     + sameNameElsewhere(asked, p) + (p.sameName.isEmpty() ? kWholeAndProvince : kWholeOrProvince),
+                 "txtComune");
+}
+
+TaxCodeMessage otherProvince(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    return wrong(typed(asked) + QStringLiteral(" alla data di nascita ") + wereMunicipalities(p.several, asked.province)
+                     + QStringLiteral(": ") + kArchive + QStringLiteral(" registra a quella data ")
+                     + listed(withProvinces(p.several), kNamesTold) + u'.' + kProvinceOfThatDay,
+                 "txtProv");
+}
+
+TaxCodeMessage listedWithoutCode(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    return wrong(typed(asked) + QStringLiteral(" alla data di nascita era il Comune di ") + p.names.value(0)
+                     + QStringLiteral(", che ") + kArchive
+                     + QStringLiteral(" registra senza codice: il codice fiscale non può indicare il Comune "
+                                      "di nascita."),
+                 "txtComune");
+}
+
+TaxCodeMessage notThatDay(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    return wrong(typed(asked) + QStringLiteral(" non era un Comune") + ofTheProvince(p)
+                     + QStringLiteral(" alla data di nascita: ") + kArchive
+                     + QStringLiteral(" lo registra come Comune ") + daysText(p.days) + u'.'
+                     + sameNameElsewhere(asked, p) + (p.sameName.isEmpty() ? kPartOf : kPartOfOrProvince),
+                 "txtComune");
+}
+
+TaxCodeMessage severalNames(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    return wrong(typed(asked) + QStringLiteral(" può indicare più ")
+                     + (isState(asked) ? QStringLiteral("Stati") : QStringLiteral("Comuni"))
+                     + QStringLiteral(" alla data di nascita: ") + listed(toldApart(p.several), kNamesTold) + u'.'
+                     + wholeName(asked),
+                 "txtComune");
+}
+
+// Names none bore that day: the place was part of a municipality. Else the
+// whole name, and the province where they stood elsewhere.
+TaxCodeMessage partOfNames(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    const auto advice = [&] {
+        if (!p.names.isEmpty())
+            return kPartOf;
+        if (!p.renamed.isEmpty())
+            return kNameOfThatDay;
+        if (std::any_of(p.several.begin(), p.several.end(),
+                        [&](const PlaceOfBirth::Named &n) { return n.province == asked.province; }))
+            return wholeName(asked);
+        return p.sameName.isEmpty() ? kWholeAndProvince : kWholeOrProvince;
+    };
+    QStringList told;
+    if (!p.names.isEmpty())
+        told << listed(p.names, kNamesTold)
+                + (p.names.size() == 1 ? QStringLiteral(", che non era il nome di un Comune")
+                                       : QStringLiteral(", che non erano nomi di Comuni"))
+                + QStringLiteral(" alla data di nascita");
+    // A later name of a municipality that stood under the province that
+    // day by another: that one, by its code too, which tells it from
+    // another of the same name.
+    for (const PlaceOfBirth::Renamed &r : p.renamed)
+        told << r.name
+                + (told.isEmpty() ? QStringLiteral(", Comune che alla data di nascita")
+                                  : QStringLiteral(", Comune che a quella data"))
+                + QStringLiteral(" si chiamava ") + r.thatDay.name
+                + (r.thatDay.code.isEmpty() ? QStringLiteral(" (senza codice)")
+                                            : QStringLiteral(" (codice ") + r.thatDay.code + u')');
+    if (!p.several.isEmpty())
+        told << listed(withProvinces(p.several), kNamesTold)
+                + (told.isEmpty() ? QStringLiteral(", che alla data di nascita ")
+                                  : QStringLiteral(", che a quella data "))
+                + wereMunicipalities(p.several, asked.province);
+    return wrong(typed(asked) + QStringLiteral(" non è il nome completo di un Comune") + ofTheProvince(p)
+                     + QStringLiteral(": ") + kArchive + QStringLiteral(" registra ")
+                     + told.join(QStringLiteral(", e ")) + u'.' + sameNameElsewhere(asked, p) + advice(),
+                 "txtComune");
+}
+
+TaxCodeMessage onlyLetters(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    return wrong(typed(asked)
+                     + (isState(asked) ? QStringLiteral(" non è il nome di uno Stato")
+                                       : QStringLiteral(" non è il nome di un Comune") + ofTheProvince(p))
+                     + QStringLiteral(": sono solo le prime lettere di ") + listed(p.names, kNamesTold) + u'.'
+                     + sameNameElsewhere(asked, p) + (p.sameName.isEmpty() ? wholeName(asked) : kWholeOrProvince),
+                 "txtComune");
+}
+
+} // namespace placesentence
+
+TaxCodeMessage placeWithoutCode(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    using Missing = PlaceOfBirth::Missing;
+    switch (p.missing) {
+    case Missing::Unknown:
+        break;
+    case Missing::OtherProvince:
+        return placesentence::otherProvince(asked, p);
+    case Missing::NoCode:
+        return placesentence::listedWithoutCode(asked, p);
+    case Missing::NotThatDay:
+        return placesentence::notThatDay(asked, p);
+    case Missing::SeveralNames:
+        return placesentence::severalNames(asked, p);
+    case Missing::PartOfNames:
+        return placesentence::partOfNames(asked, p);
+    case Missing::OnlyLetters:
+        return placesentence::onlyLetters(asked, p);
+    }
+    return placesentence::notInProvince(asked, p);
+}
+
+} // namespace zp
