@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace zp {
@@ -290,19 +291,11 @@ QString plainBlanks(const QString &s)
 
 bool holdsText(const QString &s)
 {
-    for (QChar c : s) {
-        switch (c.category()) {
-        case QChar::Separator_Space:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-            continue;
-        default:
-            return true;
-        }
-    }
-    return false;
+    // A line break or a tab is something typed; a blank or a sign that
+    // carries no letter is not.
+    return std::any_of(s.cbegin(), s.cend(), [](QChar c) {
+        return c.category() != QChar::Separator_Space && c.category() != QChar::Other_Format;
+    });
 }
 
 QString trimBlanksLeft(const QString &s)

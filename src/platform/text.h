@@ -67,8 +67,8 @@ QString listedCharacters(const QString &text, int few = 8);
 bool isSpace(QChar c);
 // `s` with every space separator made character 32.
 QString plainBlanks(const QString &s);
-// Whether `s` holds anything but space separators and format or control
-// characters: what a required box must hold to be filled.
+// Whether `s` holds anything but space separators and format characters:
+// what a required box must hold to be filled (a line break counts).
 bool holdsText(const QString &s);
 
 // Removes blanks (character 32 only) at both ends; line breaks, tabs and

@@ -192,7 +192,8 @@ TEST(EnteredText, EverySpaceSeparatorIsABlank)
         }
     }
     EXPECT_TRUE(holdsText(u" \u00A0x"_qs));
-    EXPECT_FALSE(holdsText(u"\r\n\t\u2028"_qs));
+    // A line break is something typed.
+    EXPECT_TRUE(holdsText(u"\r\n"_qs));
 }
 
 // Capitals on a page: what Windows-1252 holds as before, the other letters

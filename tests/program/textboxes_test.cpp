@@ -98,8 +98,8 @@ QList<Sample> samples()
     // Every space separator: the no-break space has its byte.
     for (char32_t c = 0x80; c <= 0xFFFF; ++c)
         if (QChar::category(c) == QChar::Separator_Space)
-            out.append({"space separator (Zs)", QString(QChar(char16_t(c))),
-                        c == 0xA0 ? Takes::Yes : Takes::No, Takes::Yes});
+            out.append(
+                {"space separator (Zs)", QString(QChar(char16_t(c))), c == 0xA0 ? Takes::Yes : Takes::No, Takes::Yes});
     return out;
 }
 

@@ -5,12 +5,14 @@
 #include "toolkit/picturebutton.h"
 #include "toolkit/windownames.h"
 #include "tools/agewindow.h"
+#include "tools/calculator.h"
 #include "tools/eurowindow.h"
 #include "tools/postit.h"
 #include "toolstest.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -84,6 +86,20 @@ TEST_F(EuroTest, KeyRulesAndComma)
     EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "");
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici.");
+}
+
+// The calculator's day box answers digits of another width with its own
+// word, as the converter does.
+TEST_F(ZpTest, FullwidthDigitsInTheCalculatorsDayBoxGetItsOwnWord)
+{
+    auto *calculator = showWindow<TaxCodeCalculator>(windowname::taxCodeCalculator());
+    QLineEdit *day = child<QComboBox>(calculator, "txtGiorno")->lineEdit();
+    day->setText(QString());
+    day->insert(u"１２"_qs);
+    settle();
+    EXPECT_EQ(day->text(), "");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici (massimo due cifre).");
 }
 
 TEST_F(EuroTest, MessagesResetAndCopy)
