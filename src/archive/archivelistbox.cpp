@@ -4,6 +4,7 @@
 #include "platform/paragraph.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "toolkit/fonts.h"
 #include "toolkit/liststep.h"
 #include "toolkit/messagetexts.h"
@@ -121,23 +122,32 @@ void buildArchiveList(ArchiveListBox *list, ListKind kind)
 namespace {
 
 // The first entry not before `text` by QString::compare without regard to
-// case, if it begins with `text`; -1 otherwise.
+// case, if it begins with `text`; -1 otherwise. Every space separator is a
+// blank on both sides; an entry holding another than the blank may stand
+// out of that order, and is then found by going through the list.
 template <typename At>
-int firstStartingWith(int count, const At &at, const QString &text)
+int firstStartingWith(int count, const At &at, const QString &typed)
 {
-    if (text.isEmpty())
+    if (typed.isEmpty())
         return -1;
+    const QString text = plainBlanks(typed);
+    const auto key = [&at](int i) { return plainBlanks(at(i)); };
     int low = 0;
     for (int n = count; n > 0;) {
         const int half = n / 2;
-        if (QString::compare(at(low + half), text, Qt::CaseInsensitive) < 0) {
+        if (QString::compare(key(low + half), text, Qt::CaseInsensitive) < 0) {
             low += half + 1;
             n -= half + 1;
         } else {
             n = half;
         }
     }
-    return low < count && at(low).startsWith(text, Qt::CaseInsensitive) ? low : -1;
+    if (low < count && key(low).startsWith(text, Qt::CaseInsensitive))
+        return low;
+    for (int i = 0; i < count; ++i)
+        if (key(i).startsWith(text, Qt::CaseInsensitive))
+            return i;
+    return -1;
 }
 
 } // namespace

@@ -247,7 +247,7 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setTabChangesFocus(true);
         // At most the field's width as stored, only what the file can hold.
-        keepStorableLines(e, info.width);
+        keepLines(e, info.width);
         box = e;
         break;
     }
@@ -724,7 +724,7 @@ void ArchiveWindow::newRecord()
 
 void ArchiveWindow::saveRecord()
 {
-    if (trimBlanks(boxText(F::Surname)).isEmpty() && trimBlanks(boxText(F::GivenName)).isEmpty()) {
+    if (!holdsText(boxText(F::Surname)) && !holdsText(boxText(F::GivenName))) {
         info(QStringLiteral("Zelvano Pro - Salvataggio non applicabile"),
              QStringLiteral("Per procedere al salvataggio della scheda corrente è necessario inserire "
                             "almeno il cognome o il nome della persona che si vuole archiviare."));

@@ -6,6 +6,7 @@
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagetexts.h"
+#include "toolkit/onelinebox.h"
 #include "toolkit/placement.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
@@ -69,8 +70,11 @@ EmailWindow::EmailWindow(QWidget *parent)
     rule->setFrameShape(QFrame::HLine);
     placeTw(rule, 120, 4420, 6240, 30);
 
-    for (QWidget *w : QList<QWidget *>{to, cc, bcc, subject, body})
+    for (QWidget *w : QList<QWidget *>{to, cc, bcc, subject, body}) {
+        // The message goes to the mail program as mailto: encodes it, any character.
+        setBoxKind(w, BoxKind::HandedOn);
         addFocusHighlight(w, Qt::white);
+    }
     // Enter walks the ring and never puts a line break into the text.
     setEnterOrder({to, cc, bcc, subject, body}, true);
     connect(send, &QPushButton::clicked, this, &EmailWindow::send);

@@ -8,6 +8,7 @@
 #include "toolkit/clickables.h"
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
+#include "toolkit/onelinebox.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/registry.h"
@@ -149,6 +150,7 @@ void RecordListWindow::buildSearch()
               QColor(0, 255, 255), arial975(), 360, 3045, 6015, 375);
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("Text1"));
+    setBoxKind(search_, BoxKind::HandedOn); // only read, to search
     search_->setFont(verdana825());
     placeTw(search_, 360, 3420, 6015, 300);
     list_ = new ArchiveListBox(this);

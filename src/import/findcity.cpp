@@ -10,6 +10,7 @@
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/modal.h"
+#include "toolkit/onelinebox.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/placement.h"
@@ -92,6 +93,7 @@ void FindCity::buildSearch()
     searchFrame_->setFrameShape(QFrame::StyledPanel);
 
     search_ = new QLineEdit(searchFrame_);
+    setBoxKind(search_, BoxKind::HandedOn); // only read, to search
     search_->setObjectName(QStringLiteral("Text1"));
     search_->setGeometry(twRect(225, 300, 6210, 315));
     search_->setFont(designFont(Face::Verdana, 8.25));

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace zp {
@@ -74,6 +75,12 @@ QString characterAt(const QString &text, qsizetype i)
     return text.mid(i, 1);
 }
 
+// The code point of one character as characterAt gives it.
+char32_t codeOf(const QString &c)
+{
+    return c.size() == 2 ? QChar::surrogateToUcs4(c.at(0), c.at(1)) : c.at(0).unicode();
+}
+
 } // namespace
 
 QString nonCp1252Characters(const QString &text)
@@ -138,6 +145,159 @@ QString multiLineText(const QString &text)
     return out;
 }
 
+QString enteredText(const QString &text, bool multiLine)
+{
+    QString letters;
+    letters.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const QString c = characterAt(text, i);
+        i += c.size();
+        if (QChar::category(codeOf(c)) != QChar::Other_Format)
+            letters += c;
+    }
+    return (multiLine ? multiLineText(letters) : oneLineText(letters)).normalized(QString::NormalizationForm_C);
+}
+
+QString uncarriedCharacters(const QString &text, BoxKind kind, const std::function<bool(char32_t)> &draws)
+{
+    if (kind == BoxKind::Stored)
+        return nonCp1252Characters(text);
+    if (kind != BoxKind::Printed || !draws)
+        return QString();
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        const QString c = characterAt(text, i);
+        i += c.size();
+        const char32_t u = codeOf(c);
+        const auto cat = QChar::category(u);
+        // Blanks, tabs and line breaks are room on the page, not glyphs.
+        if (cat == QChar::Separator_Space || cat == QChar::Other_Control || out.contains(c))
+            continue;
+        if (!draws(u))
+            out += c;
+    }
+    return out;
+}
+
+namespace {
+
+struct Named {
+    char32_t code;
+    const char *name;
+};
+
+// The invisible characters a text copied from elsewhere most often holds.
+constexpr Named kNames[] = {
+    {0x00A0, "spazio unificatore"},
+    {0x00AD, "trattino morbido"},
+    {0x1680, "spazio ogham"},
+    {0x2002, "spazio en"},
+    {0x2003, "spazio em"},
+    {0x2009, "spazio sottile"},
+    {0x200A, "spazio finissimo"},
+    {0x200B, "spazio a larghezza zero"},
+    {0x200C, "separatore a larghezza zero"},
+    {0x200D, "unione a larghezza zero"},
+    {0x200E, "segno da sinistra a destra"},
+    {0x200F, "segno da destra a sinistra"},
+    {0x2028, "separatore di riga"},
+    {0x2029, "separatore di paragrafo"},
+    {0x202A, "incorporamento da sinistra a destra"},
+    {0x202B, "incorporamento da destra a sinistra"},
+    {0x202C, "fine di incorporamento o forzatura"},
+    {0x202D, "forzatura da sinistra a destra"},
+    {0x202E, "forzatura da destra a sinistra"},
+    {0x202F, "spazio unificatore stretto"},
+    {0x205F, "spazio matematico medio"},
+    {0x2060, "unione di parole"},
+    {0x2066, "isolamento da sinistra a destra"},
+    {0x2067, "isolamento da destra a sinistra"},
+    {0x2068, "isolamento della prima direzione"},
+    {0x2069, "fine di isolamento"},
+    {0x3000, "spazio ideografico"},
+    {0xFEFF, "spazio unificatore a larghezza zero"},
+};
+
+// The name of a character that shows nothing by itself, by its class
+// where it has none of its own.
+const char *invisibleName(char32_t c)
+{
+    for (const Named &n : kNames)
+        if (n.code == c)
+            return n.name;
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+        return "spazio";
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return "separatore di riga";
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+        return "segno diacritico";
+    case QChar::Other_Control:
+        return "carattere di controllo";
+    case QChar::Other_Format:
+        return "carattere di formato";
+    case QChar::Other_PrivateUse:
+        return "carattere ad uso privato";
+    case QChar::Other_Surrogate:
+        return "metà di un carattere";
+    case QChar::Other_NotAssigned:
+        return "carattere non assegnato";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QString characterName(char32_t c)
+{
+    const char *name = c == U' ' ? "spazio" : invisibleName(c);
+    if (!name)
+        return QString::fromUcs4(&c, 1);
+    return QStringLiteral("%1 (U+%2)")
+        .arg(QString::fromUtf8(name), QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+}
+
+QString listedCharacters(const QString &text, int few)
+{
+    QStringList each;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++count) {
+        const QString c = characterAt(text, i);
+        i += c.size();
+        if (count < few)
+            each << characterName(codeOf(c));
+    }
+    if (count > few)
+        each << QStringLiteral("e altri %1").arg(count - few);
+    return each.join(QLatin1Char(' '));
+}
+
+bool isSpace(QChar c)
+{
+    return c.category() == QChar::Separator_Space;
+}
+
+QString plainBlanks(const QString &s)
+{
+    QString out = s;
+    for (QChar &c : out)
+        if (isSpace(c))
+            c = QLatin1Char(' ');
+    return out;
+}
+
+bool holdsText(const QString &s)
+{
+    // A line break or a tab is something typed; a blank or a sign that
+    // carries no letter is not.
+    return std::any_of(s.cbegin(), s.cend(), [](QChar c) {
+        return c.category() != QChar::Separator_Space && c.category() != QChar::Other_Format;
+    });
+}
+
 QString trimBlanksLeft(const QString &s)
 {
     qsizetype b = 0;
@@ -181,6 +341,25 @@ QString upperAnsi(const QString &s)
             c = QChar(char16_t(0x017D)); // ž
         else if (u == 0xFF)
             c = QChar(char16_t(0x0178)); // ÿ
+    }
+    return out;
+}
+
+QString upperPrinted(const QString &s)
+{
+    const QString ansi = upperAnsi(s);
+    QString out;
+    out.reserve(ansi.size());
+    for (qsizetype i = 0; i < ansi.size();) {
+        const QString c = characterAt(ansi, i);
+        i += c.size();
+        const char32_t u = codeOf(c);
+        if (c.size() == 1 && (cp1252Byte(c.at(0)) >= 0 || c.at(0).isSurrogate())) {
+            out += c;
+        } else {
+            const char32_t up = QChar::toUpper(u);
+            out += QString::fromUcs4(&up, 1);
+        }
     }
     return out;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace zp {
 
 // Decodes every byte 0..255 (the five unassigned ones map to the C1 controls
@@ -31,6 +33,44 @@ QString oneLineText(const QString &text);
 // one LF and tabs stay; any other control character is dropped.
 QString multiLineText(const QString &text);
 
+// What a box's text is for, which decides the characters it can carry.
+enum class BoxKind {
+    Stored,   // kept in a Windows-1252 file (the archive, the settings)
+    Printed,  // only printed: what the page's font can draw
+    HandedOn, // handed on or read, never kept: an e-mail, a search, a computation
+    Digits,   // digits or a code's few signs: the box's own filter answers
+};
+
+// What a box keeps of `text` as the world writes it: format characters
+// (Unicode Cf: zero-width spaces, direction marks and overrides, the soft
+// hyphen, the byte order mark) carry no letter and go; then oneLineText or
+// multiLineText; then the text is composed (NFC), so that a letter followed
+// by its accent is the one accented letter.
+QString enteredText(const QString &text, bool multiLine);
+
+// The characters of an entered text that a box of `kind` cannot carry, each
+// once, in the order they first appear: for Stored those with no
+// Windows-1252 byte, for Printed those `draws` says the page's font cannot
+// draw (a space separator always prints as a blank), for the others none.
+QString uncarriedCharacters(const QString &text, BoxKind kind, const std::function<bool(char32_t)> &draws = {});
+
+// One character as a message names it: itself when it shows, else its
+// name and code, "spazio a larghezza zero (U+200B)".
+QString characterName(char32_t c);
+// The characters of `text` (each once, as nonCp1252Characters gives them)
+// named one blank apart; past `few` of them the rest are only counted.
+QString listedCharacters(const QString &text, int few = 8);
+
+// Every space separator (Unicode Zs: the blank, the no-break space, the
+// ideographic space, ...) is a blank where text is compared or tested for
+// being empty.
+bool isSpace(QChar c);
+// `s` with every space separator made character 32.
+QString plainBlanks(const QString &s);
+// Whether `s` holds anything but space separators and format characters:
+// what a required box must hold to be filled (a line break counts).
+bool holdsText(const QString &s);
+
 // Removes blanks (character 32 only) at both ends; line breaks, tabs and
 // no-break spaces stay.
 QString trimBlanks(const QString &s);
@@ -43,5 +83,8 @@ QString leadingBlanks(const QString &s);
 // lower-case letters of Windows-1252 (ß has no capital and stays).
 QString upperAnsi(const QString &s);
 QString lowerAnsi(const QString &s);
+// Capitals as a printed page makes them: upperAnsi for the characters of
+// Windows-1252, each other letter's own single capital (Ș for ș).
+QString upperPrinted(const QString &s);
 
 } // namespace zp

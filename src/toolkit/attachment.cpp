@@ -21,7 +21,7 @@ QString chooseAttachment(const QString &title, int width)
              QStringLiteral("Il percorso del file selezionato contiene caratteri che non possono "
                             "essere memorizzati: %1\r\n\r\nRinominare il file o la cartella senza "
                             "questi caratteri e selezionarlo di nuovo.")
-                 .arg(spacedCharacters(bad)));
+                 .arg(listedCharacters(bad)));
         return QString();
     }
     // A line break would be cut out of it where it is kept, and the file

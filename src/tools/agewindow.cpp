@@ -5,6 +5,7 @@
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
+#include "toolkit/onelinebox.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
@@ -69,6 +70,7 @@ void AgeWindow::buildDateEntry()
     placeTw(birthDateCaption_, 960, 180, 3000, 270);
     birthDate_ = new QLineEdit(fraEta);
     birthDate_->setObjectName(QStringLiteral("ff"));
+    setBoxKind(birthDate_, BoxKind::HandedOn); // only read, as a date
     birthDate_->setFont(designFont(Face::Verdana, 12, true));
     placeTw(birthDate_, 960, 480, 2880, 420);
     calculateButton_ = toolButton(fraEta, QStringLiteral("Command1"), QStringLiteral("Calcola"), QPixmap());

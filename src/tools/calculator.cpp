@@ -165,12 +165,15 @@ void TaxCodeCalculator::buildBoxes(QWidget *pic)
     // Names are typed as any alphabet writes them: the computation reads
     // them, or says what it cannot read; nothing typed here is stored.
     for (QLineEdit *box : {surnameBox_, givenNameBox_, placeBox_})
-        keepsNothing(box);
+        setBoxKind(box, BoxKind::HandedOn);
     provinceBox_ = combo(pic, QStringLiteral("txtProv"), true, 1260, 2925, 660, 330);
     dayBox_ = combo(pic, QStringLiteral("txtGiorno"), true, 2520, 2925, 660, 330);
     monthBox_ = combo(pic, QStringLiteral("txtMese"), true, 3240, 2925, 660, 330);
     yearBox_ = lineEdit(pic, QStringLiteral("txtAnno"), 3960, 2925, 705, 315);
     yearBox_->setMaxLength(4);
+    // Their own filters answer for what is not a digit or a province's letter.
+    for (QWidget *box : std::initializer_list<QWidget *>{provinceBox_, dayBox_, monthBox_, yearBox_})
+        setBoxKind(box, BoxKind::Digits);
 }
 
 // "Nuovo" and "Copia" on the card, the three buttons under it.

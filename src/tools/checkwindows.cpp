@@ -5,6 +5,7 @@
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
+#include "toolkit/onelinebox.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
@@ -62,6 +63,7 @@ void CheckWindow::buildIcons(QFrame *panel)
 void CheckWindow::buildBox(QFrame *panel)
 {
     box_ = new QLineEdit(panel);
+    setBoxKind(box_, BoxKind::Digits);
     box_->setObjectName(setup_.boxName);
     box_->setMaxLength(setup_.maxTyped);
     box_->setAlignment(Qt::AlignCenter);

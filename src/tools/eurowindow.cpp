@@ -5,6 +5,7 @@
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
+#include "toolkit/onelinebox.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/twips.h"
@@ -164,6 +165,7 @@ QFrame *EuroWindow::buildPaneFrame(const Pane &p, int left)
 QLineEdit *EuroWindow::buildAmountBox(QFrame *pane, const Pane &p)
 {
     auto *box = new QLineEdit(pane);
+    setBoxKind(box, BoxKind::Digits);
     box->setObjectName(p.box);
     box->setFont(designFont(Face::TimesNewRoman, 12));
     placeTw(box, 240, 720, 2520, 390);

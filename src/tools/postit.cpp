@@ -126,7 +126,6 @@ void PostItWindow::setUpTyping()
             return std::nullopt;
         return c;
     });
-    connect(text_, &QPlainTextEdit::textChanged, this, &PostItWindow::keepToOneLine);
 }
 
 // The icons, and the mouse moving anywhere on the note clearing the caption.
@@ -157,37 +156,11 @@ void PostItWindow::placeAndLoad()
 {
     move(50, 50);
     resize(200, 240);
-    fixing_ = true; // the stored note is shown as it stands (up to 255 characters)
+    // The stored note is shown as it stands (up to 255 characters); only
+    // then is the note held to what typing allows: one line, 250
+    // characters, and only what the settings file can hold.
     text_->setPlainText(readSetting(kSection, kKey).left(255));
-    fixing_ = false;
-    kept_ = text_->toPlainText();
-}
-
-void PostItWindow::keepToOneLine()
-{
-    if (fixing_)
-        return;
-    // Pasted text is held to what typing allows: one line, 250 characters,
-    // and only what the settings file can hold.
-    const QString t = text_->toPlainText();
-    QString fixed = oneLineText(t).left(kMaxNote);
-    if (const QString bad = nonCp1252Characters(fixed); !bad.isEmpty()) {
-        tellUnstorable(this, bad);
-        fixed = kept_;
-    }
-    if (fixed == t) {
-        kept_ = t;
-        return;
-    }
-    fixing_ = true;
-    QTextCursor c = text_->textCursor();
-    const int pos = qMin(c.position(), int(fixed.size()));
-    text_->setPlainText(fixed);
-    c = text_->textCursor();
-    c.setPosition(pos);
-    text_->setTextCursor(c);
-    fixing_ = false;
-    kept_ = fixed;
+    keepLines(text_, kMaxNote, true);
 }
 
 bool PostItWindow::eventFilter(QObject *, QEvent *e)

@@ -27,9 +27,6 @@ private:
     void setUpTyping();
     void connectCommands();
     void placeAndLoad();
-    void keepToOneLine();
-    bool fixing_ = false;
-    QString kept_; // the note before the change being checked
 
     QPlainTextEdit *text_ = nullptr;
     QLabel *copied_ = nullptr;

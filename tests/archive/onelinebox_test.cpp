@@ -85,6 +85,86 @@ TEST_F(OneLineBoxTest, APasteTheFileCannotHoldIsRefusedWithAMessage)
     }
 }
 
+// Text as phones and web pages hand it over: signs that carry no letter go,
+// an accent pasted after its letter is the accented letter, what the file
+// cannot hold is refused by name (an invisible one by its name and code, a
+// long list cut to a few and a count), and nothing of it is stored.
+TEST_F(OneLineBoxTest, PastedTextIsTakenAsWrittenAndARefusalNamesWhatItRefuses)
+{
+    ArchiveWindow *w = open();
+    auto *surname = qobject_cast<QLineEdit *>(w->box(F::Surname));
+    QString ideographs;
+    for (char16_t c = 0x4E00; c < 0x4E00 + 3000; ++c)
+        ideographs += QChar(c);
+    const struct {
+        const char *what;
+        QString pasted, kept, named;
+    } rows[] = {
+        {"direction marks and zero-width signs", u"\u202A06 123\u202C\u200E\u200B\uFEFF\u2066\u2069"_qs, u"06 123"_qs,
+         QString()},
+        {"decomposed accents", u"Nicolo\u0300 Citta\u0300"_qs, u"Nicolò Città"_qs, QString()},
+        {"a no-break space", u"De\u00A0Luca"_qs, u"De\u00A0Luca"_qs, QString()},
+        {"a letter with no byte", u"Ștefan"_qs, QString(), u"Ș"_qs},
+        {"an invisible space with no byte", u"a\u2003b"_qs, QString(), u"spazio em (U+2003)"_qs},
+        {"many", ideographs, QString(), u"一 丁 丂 七 丄 丅 丆 万 e altri 22"_qs},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        surname->clear();
+        fake.messages.clear();
+        paste(surname, r.pasted);
+        settle();
+        EXPECT_EQ(surname->text(), r.kept);
+        QStringList titles;
+        for (const RecordedMessage &m : fake.messages)
+            titles << m.title;
+        if (r.named.isEmpty()) {
+            EXPECT_TRUE(titles.isEmpty()) << titles.join(", ").toStdString();
+            continue;
+        }
+        ASSERT_EQ(titles, QStringList{"Zelvano Pro - Testo non valido"});
+        EXPECT_EQ(fake.lastText(),
+                  u"Il testo inserito contiene caratteri che non possono essere memorizzati: "_qs + r.named
+                      + u"\r\n\r\nLa casella mantiene il testo che aveva prima."_qs);
+    }
+    // Refused, the name stays as it was stored.
+    surname->setText(u"Popescu"_qs);
+    paste(surname, u"Ș"_qs);
+    settle();
+    trigger(w, "mnuSalva");
+    EXPECT_EQ(readProgramFile("Archivio.zlv").left(30), QByteArray("Popescu").leftJustified(30, ' '));
+}
+
+// A paste longer than its box keeps what fits and says that it was cut; a
+// key typed into the full box is dropped without a word.
+TEST_F(OneLineBoxTest, APasteCutToItsBoxSaysSo)
+{
+    ArchiveWindow *w = open();
+    auto *office = qobject_cast<QLineEdit *>(w->box(F::OfficePhone));
+    paste(office, u"+39 (06) 123 456 int. 9"_qs);
+    settle();
+    EXPECT_EQ(office->text(), u"+39 (06) 123 456 int"_qs);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Testo troncato");
+    EXPECT_EQ(fake.lastText(),
+              u"Il testo inserito è più lungo di quanto la casella possa contenere: ne sono stati "
+              "tenuti i primi 20 caratteri."_qs);
+    QTest::keyClicks(office, "x");
+    settle();
+    EXPECT_EQ(office->text(), u"+39 (06) 123 456 int"_qs);
+    EXPECT_EQ(fake.messages.size(), 1);
+    // A text the program writes in is held to the field as before.
+    office->setText(QString(25, u'9'));
+    EXPECT_EQ(office->text(), QString(20, u'9'));
+    // Pasted in the middle, the part that fits goes in before what follows.
+    office->setText(u"06 123"_qs);
+    office->setCursorPosition(2);
+    paste(office, QString(30, u'7'));
+    settle();
+    EXPECT_EQ(office->text(), u"06"_qs + QString(14, u'7') + u" 123"_qs);
+    EXPECT_EQ(fake.messages.size(), 2);
+}
+
 // The multi-line boxes (notes, family, examinations) take the same guard but
 // keep their line breaks and tabs.
 TEST_F(OneLineBoxTest, MultiLineBoxesDropControlCharactersAndRefuseWhatTheFileCannotHold)
@@ -134,7 +214,8 @@ TEST_F(OneLineBoxTest, MultiLineBoxesDropControlCharactersAndRefuseWhatTheFileCa
     QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w->boxText(F::Notes), full + "\r\n");
     settle();
-    EXPECT_EQ(fake.messages.size(), 1);
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Testo troncato");
     notes->clear();
     QApplication::clipboard()->setText(QString::fromLatin1("uno\x01\r\ndue\tx\x1B\ry\x7F"));
     QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);

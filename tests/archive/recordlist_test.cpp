@@ -108,6 +108,37 @@ TEST_F(RecordListTest, SurnameTypeAhead)
     }
 }
 
+// A surname stored with a no-break space (copied from a web page) is found
+// by a blank, and any space separator typed is a blank too.
+TEST_F(RecordListTest, EverySpaceSeparatorIsABlankToTheSearch)
+{
+    list->close();
+    settle();
+    writeProgramFile("Archivio.zlv",
+                     person(u"De\u00A0Luca"_qs, "Anna", "Pisa").bytes() + person("De Rossi", "Ugo", "Roma").bytes());
+    list = qobject_cast<RecordListWindow *>(WindowRegistry::show(windowname::recordList()));
+    settle();
+    const QString deLuca = u"De\u00A0Luca Anna - Pisa (Rec. 1)"_qs;
+    const struct {
+        QString typed, selected;
+    } cases[] = {
+        {u"de"_qs, u"De Rossi Ugo - Roma (Rec. 2)"_qs},
+        {u"de l"_qs, deLuca},
+        {u"DE\u00A0L"_qs, deLuca},
+        {u"de\u3000lu"_qs, deLuca},
+        {u"de\u2003r"_qs, u"De Rossi Ugo - Roma (Rec. 2)"_qs},
+        {u"del"_qs, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        search()->clear();
+        // Keys that bring characters no key of the test's keyboard has.
+        for (QChar ch : c.typed)
+            QTest::sendKeyEvent(QTest::Click, search(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        EXPECT_EQ(selected(), c.selected);
+    }
+}
+
 // Nothing selected, at opening or after a search that finds nothing: the
 // first Down selects the first entry, not the one after it.
 TEST_F(RecordListTest, FirstDownSelectsTheFirstEntry)

@@ -5,12 +5,14 @@
 #include "toolkit/picturebutton.h"
 #include "toolkit/windownames.h"
 #include "tools/agewindow.h"
+#include "tools/calculator.h"
 #include "tools/eurowindow.h"
 #include "tools/postit.h"
 #include "toolstest.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -77,6 +79,27 @@ TEST_F(EuroTest, KeyRulesAndComma)
     pasteInto(child<QLineEdit>(w, "Text2"), "1.000");
     EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "");
     EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici.");
+    // Digits of another width are not digits here: the box's own word says so.
+    fake.messages.clear();
+    pasteInto(child<QLineEdit>(w, "Text2"), u"１２３"_qs);
+    settle();
+    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), "");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici.");
+}
+
+// The calculator's day box answers digits of another width with its own
+// word, as the converter does.
+TEST_F(ZpTest, FullwidthDigitsInTheCalculatorsDayBoxGetItsOwnWord)
+{
+    auto *calculator = showWindow<TaxCodeCalculator>(windowname::taxCodeCalculator());
+    QLineEdit *day = child<QComboBox>(calculator, "txtGiorno")->lineEdit();
+    day->setText(QString());
+    day->insert(u"１２"_qs);
+    settle();
+    EXPECT_EQ(day->text(), "");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastText(), "Digitare solo caratteri numerici (massimo due cifre).");
 }
 
 TEST_F(EuroTest, MessagesResetAndCopy)
@@ -249,6 +272,19 @@ TEST_F(PostItTest, LimitAndPastedLineBreaks)
     child<QPlainTextEdit>(w, "txtTesto")->clear();
     child<QPlainTextEdit>(w, "txtTesto")->insertPlainText("riga uno\nriga due");
     EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText(), "riga uno riga due");
+    settle();
+    EXPECT_TRUE(fake.messages.isEmpty());
+    // A long paste keeps what fits, and says that it was cut.
+    child<QPlainTextEdit>(w, "txtTesto")->clear();
+    QApplication::clipboard()->setText(QString(10000, u'y'));
+    QTest::keyClick(child<QPlainTextEdit>(w, "txtTesto"), Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText(), QString(250, u'y'));
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Testo troncato");
+    EXPECT_EQ(fake.lastText(),
+              u"Il testo inserito è più lungo di quanto la casella possa contenere: ne sono stati "
+              "tenuti i primi 250 caratteri."_qs);
 }
 
 // The note is kept in the settings file: a paste it cannot hold is refused

@@ -41,7 +41,7 @@ QString Content::evaluate(const ScriptSource &source) const
         if (p.trim)
             v = trimBlanks(v);
         if (p.upper)
-            v = upperAnsi(v);
+            v = upperPrinted(v);
         out += v;
     }
     return out;
@@ -100,7 +100,7 @@ Condition ticked(const QString &control)
 
 Condition filled(const QString &control)
 {
-    return {[control](const ScriptSource &s) { return !trimBlanks(s.text(control)).isEmpty(); }};
+    return {[control](const ScriptSource &s) { return holdsText(s.text(control)); }};
 }
 
 Condition operator!(const Condition &c)

@@ -14,6 +14,7 @@
 #include "toolkit/helptopics.h"
 #include "toolkit/messagetexts.h"
 #include "toolkit/modal.h"
+#include "toolkit/onelinebox.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/registry.h"
@@ -543,6 +544,11 @@ void DeclarationWindow::addBoxes()
             continue;
         QWidget *box = makeBox(page, f);
         controls_.insert(f.name, box);
+        // Printed only, but for what the settings file keeps.
+        const bool kept = f.name == QStringLiteral("txtQua")
+            || std::any_of(type_.ownSettings.cbegin(), type_.ownSettings.cend(),
+                           [&f](const SettingKey &k) { return k.box == f.name; });
+        setBoxKind(box, kept ? BoxKind::Stored : BoxKind::Printed);
         if (auto *e = qobject_cast<QLineEdit *>(box); e && f.typedLimit > 0)
             e->setValidator(new TypedLimit(e, f.typedLimit));
         if (f.typedLimit > 0 || f.capitalsWhileTyping) {
@@ -1000,7 +1006,7 @@ bool DeclarationWindow::requiredFieldMissing() const
     // Every field is read before deciding.
     bool missing = false;
     for (const QString &name : type_.required)
-        missing = trimBlanks(text(name)).isEmpty() || missing;
+        missing = !holdsText(text(name)) || missing;
     return missing;
 }
 

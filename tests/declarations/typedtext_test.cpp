@@ -1,0 +1,79 @@
+// A declaration's boxes are printed, not stored: they take every letter the
+// page can draw, as the declarant's papers write it, and a box holding only
+// blanks or invisible signs is not filled.
+#include "declfixture.h"
+#include "toolkit/declarationnames.h"
+
+#include <QClipboard>
+
+namespace zp {
+namespace {
+
+using TypedTextTest = DeclarationTest;
+
+void paste(QWidget *box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(TypedTextTest, ANameIsPrintedAsItsOwnAlphabetWritesIt)
+{
+    if (pdftotext().isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    DeclarationWindow *w = open(declarationname::birth.window());
+    ASSERT_TRUE(w);
+    fillAll(w);
+    for (const char *name : {"txtCognome", "txtNome"})
+        edit(w, QString::fromLatin1(name))->clear();
+    // Typed, and pasted as a phone's contacts hand it over: the comma below
+    // apart from its letter, a zero-width space, direction marks.
+    for (QChar c : u"Popescu-Łęcki"_qs)
+        QTest::sendKeyEvent(QTest::Click, edit(w, "txtCognome"), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    paste(edit(w, "txtNome"), u"\u200ES\u0326tefan\u200B ğı\u202C"_qs);
+    settle();
+    EXPECT_EQ(w->text("txtNome"), u"Ștefan ğı"_qs);
+    for (const RecordedMessage &m : fake.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    const QString pdf = printPdf(w, QStringLiteral("nome.pdf"));
+    EXPECT_TRUE(pdfText(pdf).simplified().contains(u"POPESCU-ŁĘCKI Ștefan ğı,"_qs)) << pdfText(pdf).toStdString();
+}
+
+TEST_F(TypedTextTest, ABoxOfBlanksOrInvisibleSignsIsNotFilled)
+{
+    DeclarationWindow *w = open(declarationname::birth.window());
+    ASSERT_TRUE(w);
+    fillAll(w);
+    for (const QString &blank : {u"\u00A0"_qs, u"\u00AD"_qs, u" \u3000\u2003\u200B"_qs, u"\u00A0x"_qs}) {
+        SCOPED_TRACE(blank.toStdString());
+        // As an import or the window itself writes it in, unguarded.
+        w->setText(QStringLiteral("txtCognome"), blank);
+        fake.messages.clear();
+        fake.answers = {MsgAnswer::Cancel, MsgAnswer::Cancel};
+        w->printCommand();
+        const bool filled = blank.endsWith(u'x');
+        ASSERT_FALSE(fake.messages.isEmpty());
+        EXPECT_EQ(fake.messages.first().title == u"Zelvano Pro - Dati insufficienti"_qs, !filled);
+    }
+    EXPECT_EQ(printer.documents.size(), 0);
+}
+
+// The multi-line statement drops controls and direction overrides as the
+// one-line boxes do.
+TEST_F(TypedTextTest, TheStatementKeepsNoControlOrOverride)
+{
+    DeclarationWindow *w = open(declarationname::genericCertificate.window());
+    ASSERT_TRUE(w);
+    auto *statement = qobject_cast<QPlainTextEdit *>(w->control(QStringLiteral("txtCodFisc")));
+    ASSERT_TRUE(statement);
+    statement->clear();
+    paste(statement, u"abc\u0007\u202Edef\r\nNicolo\u0300 e\u0301"_qs);
+    settle();
+    EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), u"abcdef\nNicolò é"_qs);
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+} // namespace
+} // namespace zp
