@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace zp {
 namespace {
 
@@ -64,6 +66,38 @@ TEST(JournalNotices, SetAsideSaysWhoCouldWriteItAndWhatTheOtherDenies)
                       + ". Un salvataggio è stato interrotto. Il file di recupero è stato conservato come "
                         "/p/Archivio.zlv-journal.non-applicato.")
             << c.because.toStdString();
+    }
+}
+
+// A journal set aside is said as kept under its name only once it is, else
+// as kept so once the notice is closed; another user's is said with whose it
+// is; one that could not be renamed says why, never as permissions a disk
+// that cannot do it does not have.
+TEST(JournalNotices, ASetAsideJournalIsSaidAsWhatBecameOfIt)
+{
+    const QString aside = QStringLiteral("/p/Archivio.zlv-journal.non-applicato");
+    SetAside damaged{.found = SetAside::Damaged,
+                     .kind = QStringLiteral("file di recupero"),
+                     .path = QStringLiteral("/p/Archivio.zlv-journal"),
+                     .targetKind = QStringLiteral("file di archivio"),
+                     .target = QStringLiteral("/p/Archivio.zlv"),
+                     .aside = aside,
+                     .record = 2};
+    EXPECT_TRUE(describe(damaged).endsWith(" Il file è stato conservato come " + aside + "."));
+    damaged.renamed = false;
+    EXPECT_TRUE(describe(damaged).endsWith(" Chiuso questo messaggio, il file sarà conservato come " + aside + "."))
+        << describe(damaged).toStdString();
+    damaged.ownerName = QStringLiteral("bruno");
+    EXPECT_TRUE(describe(damaged).startsWith(
+        "Il file di recupero /p/Archivio.zlv-journal appartiene all'utente bruno. Un salvataggio interrotto ha "
+        "lasciato un file di recupero danneggiato"))
+        << describe(damaged).toStdString();
+    for (const int error : {ENOTSUP, EIO, ENOSPC}) {
+        const QString said = describeNotSetAside(damaged.path, aside, error);
+        EXPECT_TRUE(said.startsWith("Il file di recupero /p/Archivio.zlv-journal non ha potuto essere conservato come "
+                                    + aside + ": " + reasonOf(error) + ". È rimasto al suo posto"))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains("permessi")) << said.toStdString();
     }
 }
 
