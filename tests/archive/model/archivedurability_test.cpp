@@ -2,6 +2,8 @@
 // turn: a record is never left half old, half new, a failure is never
 // reported as a success, and what was reported is on the disk.
 #include "archive/model/archivefile.h"
+#include "archive/model/archivepaths.h"
+#include "archive/model/recovery.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "support/archivefiles.h"
@@ -31,7 +33,19 @@ protected:
     {
         io::disarm();
         io::stopTrace();
+        io::refuseNoReplace(false);
         ArchiveFilesTest::TearDown();
+    }
+
+    // The folder holding only `archive`, copied in (another inode), and
+    // beside it the journal `journal`.
+    void plantBeside(const QByteArray &archive, const QByteArray &journal)
+    {
+        for (const QString &name : folder())
+            QFile::remove(programFile(name));
+        writeProgramFile("altro", archive);
+        ASSERT_TRUE(QFile::rename(programFile("altro"), ArchiveFile::path()));
+        writeProgramFile("Archivio.zlv-journal", journal);
     }
 };
 
@@ -444,11 +458,7 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsAndPutsBackIsOnTheDiskBeforeItsJ
             const std::string where = std::string(linkless ? "linkless" : "ordinary") + (planted ? ", planted" : "");
             if (planted && ::geteuid() != 0)
                 continue;
-            for (const QString &name : folder())
-                QFile::remove(programFile(name));
-            writeProgramFile("altro", torn);
-            ASSERT_TRUE(QFile::rename(programFile("altro"), ArchiveFile::path()));
-            writeProgramFile("Archivio.zlv-journal", journal);
+            plantBeside(torn, journal);
             if (planted) {
                 writeProgramFile(keptName, torn.mid(L, L));
                 ASSERT_EQ(::chown(QFile::encodeName(programFile(keptName)).constData(), other, AsOtherUser::gid()), 0);
@@ -507,13 +517,7 @@ TEST_F(ArchiveDurabilityTest, WhatARecoverySaysIsWhatHappened)
     const QByteArray torn = left.first, journal = left.second;
     writeArchive({"D"});
     const QByteArray fourth = readProgramFile("Archivio.zlv");
-    auto plant = [&](const QByteArray &archive) {
-        for (const QString &name : folder())
-            QFile::remove(programFile(name));
-        writeProgramFile("altro", archive);
-        ASSERT_TRUE(QFile::rename(programFile("altro"), ArchiveFile::path()));
-        writeProgramFile("Archivio.zlv-journal", journal);
-    };
+    auto plant = [&](const QByteArray &archive) { plantBeside(archive, journal); };
     // The call of a run of `step` that `is` picks, counted from 1.
     auto callOf = [](const std::function<void()> &step, const std::function<bool(const io::Traced &)> &is) {
         io::startTrace();
@@ -567,6 +571,32 @@ TEST_F(ArchiveDurabilityTest, WhatARecoverySaysIsWhatHappened)
             << describe(*stuck).toStdString();
         EXPECT_TRUE(QFile::exists(ArchiveFile::journalPath()));
         EXPECT_FALSE(QFile::exists(notice.aside));
+    }
+}
+
+// The recovery by itself, on its files' paths alone, on a disk that can
+// only rename over a name: a record kept aside, or the journal set aside,
+// each under its own name, and the journal gone once that is told.
+TEST_F(ArchiveDurabilityTest, RecoveryKeepsAsideOnADiskThatCanOnlyRenameOverAName)
+{
+    const qint64 L = kArchiveRecordLength;
+    const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
+    const QByteArray torn = left.first, journal = left.second;
+    writeArchive({"D"});
+    const QByteArray fourth = readProgramFile("Archivio.zlv");
+    for (const bool longer : {false, true}) {
+        plantBeside(longer ? torn + fourth : torn, journal);
+        io::refuseNoReplace(true);
+        const FileLock lock(archivePath());
+        ASSERT_TRUE(lock.isLocked());
+        const Recovery done = recoverJournal();
+        EXPECT_FALSE(done.stop) << longer;
+        ASSERT_TRUE(done.left) << longer;
+        const QString kept = longer ? done.setAside.value().aside : done.replaced.value().kept;
+        EXPECT_FALSE(letJournalGo(*done.left)) << longer;
+        EXPECT_FALSE(QFile::exists(journalPath())) << longer;
+        EXPECT_EQ(readProgramFile(QFileInfo(kept).fileName()), longer ? journal : torn.mid(L, L)) << longer;
+        io::refuseNoReplace(false);
     }
 }
 
