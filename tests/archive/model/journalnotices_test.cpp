@@ -1,6 +1,7 @@
 // The sentences of the archive's recovery, judged on values: who could
 // write a journal set aside and what of the archive denies them.
 #include "archive/model/journalnotices.h"
+#include "archive/model/recovery.h"
 #include "platform/accounts.h"
 #include "platform/folderfile.h"
 #include "support/otheruser.h"
@@ -99,6 +100,27 @@ TEST(JournalNotices, ASetAsideJournalIsSaidAsWhatBecameOfIt)
             << said.toStdString();
         EXPECT_FALSE(said.contains("permessi")) << said.toStdString();
     }
+}
+
+// A journal kept for a later opening is told once for as long as the same
+// facts keep it (what failed, on which file, with which error, and the
+// record it may leave partly written), however its sentence would read now.
+TEST(JournalNotices, AKeptJournalIsNewsOnlyForNewFacts)
+{
+    ToldInThisRun &told = ToldInThisRun::instance();
+    told.forgetKept();
+    FileFailure unread{QStringLiteral("file di recupero"), QStringLiteral("/p/Archivio.zlv-journal"), FileStep::Read,
+                       EIO};
+    EXPECT_TRUE(told.keptIsNews(keptFacts({unread}, TornRecord::named(2))));
+    // Another owner's name in what it saw, or another sentence after it: the same facts.
+    unread.seen.ownerName = QStringLiteral("bruno");
+    EXPECT_FALSE(told.keptIsNews(keptFacts({unread, QStringLiteral("Riprovare.")}, TornRecord::named(2))));
+    EXPECT_TRUE(told.keptIsNews(keptFacts({unread}, TornRecord::named(3))));
+    unread.error = ENOSPC;
+    EXPECT_TRUE(told.keptIsNews(keptFacts({unread}, TornRecord::named(3))));
+    told.journalGone();
+    EXPECT_TRUE(told.keptIsNews(keptFacts({unread}, TornRecord::named(3))));
+    told.forgetKept();
 }
 
 } // namespace
