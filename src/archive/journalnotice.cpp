@@ -30,7 +30,9 @@ void showArchiveNotices(const ArchiveNotices &notices)
 void tellArchiveNotices(const ArchiveNotices &notices)
 {
     showArchiveNotices(notices);
-    ArchiveFile::noticesTold(notices);
+    // A journal told as set aside that could not go: said, never left as told.
+    if (const std::optional<FileProblem> stuck = ArchiveFile::noticesTold(notices))
+        exclamation(QStringLiteral("Zelvano Pro - File di recupero"), describe(*stuck));
 }
 
 void tellArchiveUnread(const FileProblem &why)

@@ -2,6 +2,7 @@
 
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
+#include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "platform/filerights.h"
 #include "platform/folderfile.h"
@@ -162,6 +163,17 @@ bool BackupFiles::sameFile(const QString &a, const QString &b)
         && ::stat(native(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+CopyResult BackupFiles::probeLock(const QString &inUse)
+{
+    const QString lockFile = FileLock::lockPathOf(inUse);
+    const FileSeen seen = seeFile(lockFile);
+    if (seen.there || seen.folderWritable)
+        return {};
+    LockFailure unmade{LockFailure::Unusable, lockFile, EACCES};
+    unmade.seen = seen;
+    return blocked(CopyFailure::Other, {unmade});
+}
+
 CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool shared)
 {
     if (exists)
@@ -176,7 +188,7 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
         return fail(CopyFailure::PathNotFound);
     if (markedReadOnly(folder.st_mode))
         return fail(CopyFailure::AccessDenied);
-    if (::access(native(folderOf(path)).constData(), W_OK | X_OK) != 0)
+    if (::faccessat(AT_FDCWD, native(folderOf(path)).constData(), W_OK | X_OK, AT_EACCESS) != 0)
         return destinationError(errno, path);
 
     // The name itself, never what a link there points at.
@@ -195,7 +207,9 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
     if (S_ISREG(file.st_mode) && markedReadOnly(file.st_mode)) {
         // Another user's: named with its owner, who alone may clear the mark.
         if (file.st_uid != ::geteuid())
-            return blocked(CopyFailure::AccessDenied, {failedAt(kFileKind, path, FileStep::Open, EACCES)});
+            return blocked(
+                CopyFailure::AccessDenied,
+                {failedAt(kFileKind, path, FileStep::Open, EACCES, shared ? FileUse::Replace : FileUse::Change)});
         return fail(CopyFailure::AccessDenied);
     }
     // A backup copy is a new file put in place by a rename: another user's

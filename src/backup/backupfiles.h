@@ -72,6 +72,12 @@ public:
     // folder this user may not enter, told as it is).
     static CopyResult probeSource(const QString &source);
 
+    // Checks that the lock of the file in use (`inUse`), a file made beside
+    // it under which every copy is made, can be had: None where its lock
+    // file is there or its folder lets this user make it, else why not, so
+    // that nothing is asked for a copy its folder would stop all the same.
+    static CopyResult probeLock(const QString &inUse);
+
     // Checks a destination before asking about it: None when it can be
     // written (whether or not a file is there yet), else why not.
     // `exists` tells whether a file is already there. A copy not `shared`

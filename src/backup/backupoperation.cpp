@@ -2,9 +2,11 @@
 
 #include "archive/journalnotice.h"
 #include "archive/model/archivefile.h"
+#include "platform/accounts.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
+#include "platform/folderfile.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"
@@ -124,6 +126,37 @@ private:
     // Only a program with a screen has a cursor (not one of plain Qt Core).
     const bool shown_ = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 };
+
+// The user another user's file in the way (`why`) asks to make a restore
+// in this user's place, where there is one: its owner, who alone can make it.
+std::optional<uid_t> askedToMakeIt(const FileProblem &why)
+{
+    if (const auto *rights = std::get_if<RightsFailure>(&why.why))
+        return rights->problem.reason == RightsProblem::OwnerLoses ? std::optional(rights->problem.owner)
+                                                                   : std::nullopt;
+    const auto *failure = std::get_if<FileFailure>(&why.why);
+    if (!failure || !failure->seen.there || failure->seen.nameOwner == ::geteuid())
+        return std::nullopt;
+    const GrantAdvice &advice = failure->seen.advice;
+    if (!advice.known || (advice.enough && advice.folder == GrantAdvice::Lets))
+        return std::nullopt;
+    return failure->seen.nameOwner;
+}
+
+// A restore asked of another user (`why`) that user could not make: the
+// copy (`copy`) is where they may not read it. Said after the request, so
+// that it is not made in vain; empty where they may.
+QString copyUnreadBy(const FileProblem &why, const QString &copy)
+{
+    const std::optional<uid_t> owner = askedToMakeIt(why);
+    if (!owner || userMayRead(*owner, copy))
+        return QString();
+    const QString name =
+        *owner == 0 ? QStringLiteral("l'amministratore del sistema") : QStringLiteral("l'utente ") + userCalled(*owner);
+    return QLatin1Char(' ') + QStringLiteral("La copia di sicurezza ") + QDir::toNativeSeparators(copy)
+        + QStringLiteral(" si trova dove ") + name
+        + QStringLiteral(" non può leggerla: per il ripristino va prima messa in una cartella in cui possa leggerla.");
+}
 
 } // namespace
 
@@ -359,12 +392,18 @@ bool BackupOperation::carryOut(const QString &selection) const
     const QString headline = backup ? QStringLiteral("Impossibile effettuare il backup.")
                                     : QStringLiteral("Impossibile effettuare il ripristino.");
     auto report = [&](const CopyResult &r) {
-        exclamation(failureTitle(), r.inTheWay ? headline + paragraphBreak() + describe(*r.inTheWay) : failureText(r));
+        exclamation(failureTitle(),
+                    r.inTheWay ? headline + paragraphBreak() + describe(*r.inTheWay)
+                            + (backup ? QString() : copyUnreadBy(*r.inTheWay, source))
+                               : failureText(r));
         return false;
     };
 
     // Refusals come before any question: there is nothing to confirm when
-    // the copy cannot be made.
+    // the copy cannot be made. The lock's folder first: no right on a file
+    // lets a copy through that the lock stops.
+    if (const CopyResult unlocked = BackupFiles::probeLock(inUsePath()); !unlocked.ok())
+        return report(unlocked);
     // Read first: a copy that cannot be read is not worth a last warning.
     if (const CopyResult unread = BackupFiles::probeSource(source); !unread.ok())
         return report(unread);
@@ -389,7 +428,9 @@ bool BackupOperation::carryOut(const QString &selection) const
     const QString &lockProblem = made.lockProblem;
     if (!lockProblem.isEmpty()) {
         // Something is in the way: say which and why.
-        exclamation(failureTitle(), headline + paragraphBreak() + lockProblem);
+        exclamation(failureTitle(),
+                    headline + paragraphBreak() + lockProblem
+                        + (backup || !result.inTheWay ? QString() : copyUnreadBy(*result.inTheWay, source)));
         return false;
     }
     if (!result.ok())

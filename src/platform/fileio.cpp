@@ -33,6 +33,7 @@ struct Seam {
     int modeError = 0;
     std::function<bool(const QByteArray &)> listOf;
     std::function<void(int)> watch;
+    bool linkless = false;
     bool tracing = false;
     std::vector<Traced> calls;
 };
@@ -390,15 +391,24 @@ bool renameNoReplace(const QByteArray &from, const QByteArray &to)
 {
     if (step(Call::Rename, -1, to) != Verdict::Go)
         return false;
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    const bool linkless = seam().linkless;
+    if (linkless)
+        errno = EINVAL;
+    else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
     // A disk that cannot rename so: a second name, then the first removed.
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return false;
-    if (::link(from.constData(), to.constData()) != 0)
-        return false;
-    ::unlink(from.constData());
-    return true;
+    if (linkless)
+        errno = EPERM;
+    else if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return true;
+    }
+    // Nor links: not this file's permissions, but what the disk cannot do.
+    if (errno == EPERM || errno == ENOSYS || errno == ENOTSUP)
+        errno = ENOTSUP;
+    return false;
 }
 
 bool close(int fd)
@@ -512,6 +522,11 @@ void failAccessLists(int error, std::function<bool(const QByteArray &path)> of)
 void failModes(int error)
 {
     seam().modeError = error;
+}
+
+void refuseNoReplace(bool linkless)
+{
+    seam().linkless = linkless;
 }
 
 void watchRights(std::function<void(int fd)> watch)

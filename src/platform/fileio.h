@@ -64,7 +64,10 @@ bool setAccessList(int fd, const QByteArray &list);
 bool rename(const QByteArray &from, const QByteArray &to);
 // The same, only where nothing has the name `to` (nothing there is ever
 // replaced): false with errno EEXIST where something has. Counted as a
-// rename.
+// rename. A disk that can neither rename so nor give a file a second name
+// (some shared folders of virtual machines, some FUSE mounts) gives false
+// with errno ENOTSUP: the caller makes the file there by an exclusive
+// create instead.
 bool renameNoReplace(const QByteArray &from, const QByteArray &to);
 // Closes the descriptor in any case; false when the close reported an error.
 bool close(int fd);
@@ -132,6 +135,11 @@ void failAccessLists(int error, std::function<bool(const QByteArray &path)> of =
 // Every change of a file's mode (fchmod, fchmodNew) fails with `error` from
 // now on, as on a disk that keeps no modes (0: none do); disarm() ends it too.
 void failModes(int error);
+
+// From now on (`linkless`), renames that replace nothing are refused as
+// EINVAL and links as EPERM, as on a disk that can do neither; false ends
+// it. Kept through disarm().
+void refuseNoReplace(bool linkless);
 
 // Calls `watch` with the descriptor after every call that makes a file
 // (open, makeTemporary) or may change its rights (fchown, fchmod,

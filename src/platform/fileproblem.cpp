@@ -74,11 +74,15 @@ QString askOwnerFor(const FileSeen &seen, bool change, bool marked)
             + asks.join(QStringLiteral(", e di "))
             + (marked && !grant ? QStringLiteral(", e riprovare.") : QStringLiteral(" e riprovare."));
     QString names;
-    for (qsizetype i = 0; i < seen.lowered.size(); ++i)
+    for (qsizetype i = 0; i < seen.lowered.size(); ++i) {
+        const NamedEntry &entry = seen.lowered[i];
         names += (i == 0                             ? QString()
                       : i + 1 == seen.lowered.size() ? QStringLiteral(" e ")
                                                      : QStringLiteral(", "))
-            + seen.lowered[i];
+            + (entry.who.kind == Writer::User ? QStringLiteral("dell'utente ") + entry.name
+                                              : QStringLiteral("del gruppo ") + entry.name
+                       + (entry.fileGroup ? QStringLiteral(" (il gruppo del file)") : QString()));
+    }
     return QStringLiteral("Chiedere all'utente ") + owner
         + QStringLiteral(", a cui appartiene, o all'amministratore del sistema di ")
         + asks.join(QStringLiteral(", e di "))
@@ -167,6 +171,16 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
             // Only what the use needs, of this user alone: opening it to
             // every user would hand it to all of them.
             const QString &owner = seen.ownerName;
+            // What its folder stops, no right on the file lets through:
+            // only who can make the change is named.
+            if (seen.advice.known && seen.advice.folder == GrantAdvice::OwnersOnly && seen.there && seen.ownersOnly)
+                return describeReplaceProblem(kind, path, EPERM, seen, use);
+            if (seen.advice.known && seen.advice.folder == GrantAdvice::NoFiles)
+                return it + QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
+                    + (marked ? QStringLiteral(" ed è contrassegnato di sola lettura") : QString())
+                    + QStringLiteral(", e la cartella di Zelvano Pro non consente a questo utente di crearvi i file "
+                                     "che la modifica richiede. ")
+                    + askOwnerOrAdministrator(seen.owner, owner, marked);
             // Replaced, it would become this user's: where nothing asked of
             // its owner lets that through, only who can make the change is
             // named.

@@ -12,13 +12,13 @@
 
 namespace zp {
 
-// What the file was wanted for: the sentence names the permission that lacks.
-// `Change`: written where it is. `Replace`: changed by a new file, made by
-// this user and so this user's, that takes its place by a rename (its
-// owner must keep what it could do there). `Place`: a copy put at a name
-// the user chose (a backup), in a folder that need not be the program's;
-// the file there is replaced by a rename, never written.
-enum class FileUse { Read, Change, Replace, Place };
+// An entry of a file's access list as a sentence names it: the user or
+// group, its name, and whether it is the file's own group.
+struct NamedEntry {
+    Writer who;
+    QString name;
+    bool fileGroup = false;
+};
 
 // What was at a file's name, and in its folder, when a call on it failed,
 // read then (see seeFile()): a sentence says what was true when the call
@@ -53,10 +53,9 @@ struct FileSeen {
     QString closedFolderOwnerName;
     // Another user's file this user may not read, write or replace: what
     // its owner is to be asked, judged on its rights as values (see
-    // adviseGrant()), and the entries to cut before the grant, named as
-    // the sentence names them ("dell'utente C", "del gruppo G").
+    // adviseGrant()), and the names of the entries to cut before the grant.
     GrantAdvice advice = {};
-    QStringList lowered = {};
+    QList<NamedEntry> lowered = {};
 };
 
 // What a name leads to (`seen`) when it is no file, in words ("una

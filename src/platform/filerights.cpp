@@ -1,7 +1,6 @@
 #include "platform/filerights.h"
 
 #include "platform/accounts.h"
-#include "platform/fileio.h"
 
 #include <QtEndian>
 
@@ -156,24 +155,6 @@ std::optional<Writer> everyoneDenied(const FileRights &file, const FileRights &a
 }
 
 } // namespace
-
-FileRights rightsOf(int fd)
-{
-    FileRights rights;
-    struct stat st { };
-    if (!io::fstat(fd, &st)) {
-        rights.error = errno;
-        return rights;
-    }
-    rights.owner = st.st_uid;
-    rights.group = st.st_gid;
-    rights.mode = st.st_mode;
-    if (const auto list = io::accessList(fd))
-        rights.accessList = *list;
-    else
-        rights.error = errno ? errno : EIO;
-    return rights;
-}
 
 bool userMay(uid_t uid, const FileRights &file, unsigned want)
 {
@@ -460,6 +441,84 @@ FileRights withOwnGroupGrant(const FileRights &file, unsigned grant)
         if (entries[i].tag == kListOwnGroup)
             setEntryPerm(narrowed.accessList, i, grant);
     return narrowed;
+}
+
+GrantAdvice adviseGrant(const FileRights &rights, uid_t me, gid_t myGroup, FileUse use, FolderLets folder)
+{
+    GrantAdvice advice;
+    if (!rights.known())
+        return advice;
+    advice.known = true;
+    const bool read = use == FileUse::Read;
+    const unsigned want = read ? S_IROTH : S_IROTH | S_IWOTH;
+    // The mark stops its owner's own change too: taken away as its owner
+    // would, giving back its own write bit alone.
+    advice.unmark = !read && markedReadOnly(rights.mode);
+    // What no right on the file gives: the change's files in its folder,
+    // another user's file replaced where only owners may.
+    if (!read && !folder.makeFiles)
+        advice.folder = GrantAdvice::NoFiles;
+    else if (use == FileUse::Replace && !folder.replaceIt && me != 0 && rights.owner != me)
+        advice.folder = GrantAdvice::OwnersOnly;
+    if (advice.folder != GrantAdvice::Lets)
+        return advice;
+    const FileRights unmarked = withAdviceFollowed(rights, advice, me); // no grant yet: the mark alone
+    if (!userMay(me, unmarked, want)) {
+        advice.grant = want;
+        advice.lower = grantWidens(unmarked, me, want);
+    }
+    const FileRights followed = withAdviceFollowed(rights, advice, me);
+    advice.enough =
+        userMay(me, followed, want) && (use != FileUse::Replace || !judgeReplacementBy(followed, me, myGroup));
+    // A grant that would not let it through is asked of nobody.
+    if (!advice.enough) {
+        advice.grant = 0;
+        advice.lower.clear();
+    }
+    return advice;
+}
+
+NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList, int defaultListError)
+{
+    NewFileRights rights;
+    if (!folder.known() || defaultListError) {
+        rights.unread = folder.known() ? defaultListError : folder.error;
+        return rights;
+    }
+    // Making a file there takes writing and entering the folder.
+    const unsigned makes = S_IWOTH | S_IXOTH;
+    if ((folder.mode & makes) == makes) {
+        rights.mode = 0666;
+    } else if ((ownGroupGrant(folder) & makes) == makes) {
+        rights.mode = 0660;
+        rights.group = folder.group;
+    } else if (namesAnyoneGiven(defaultList, S_IWOTH)) {
+        rights.mode = 0660;
+        rights.byDefaultList = true;
+    }
+    return rights;
+}
+
+FileRights newFileTakes(const NewFileRights &rights, const FileRights &now)
+{
+    if (!now.known() || rights.unread)
+        return withMode(now, 0600);
+    FileRights final = now;
+    mode_t mode = rights.mode;
+    // Group bits for no other group than the one they are meant for: made
+    // with this user's own, they would give its members the folder's files.
+    const bool forTheirGroup = rights.group ? now.group == *rights.group
+        : rights.byDefaultList              ? !now.accessList.isEmpty()
+                                            : true;
+    if (!forTheirGroup)
+        mode &= ~mode_t(070);
+    // The list the folder's default list left: the file's own group gets
+    // what the mode gives the folder's group, no more (and, by a list made
+    // for a writer it names, nothing: the folder's group makes no files
+    // there).
+    if (!now.accessList.isEmpty())
+        final = withOwnGroupGrant(final, rights.byDefaultList ? 0 : (mode >> 3) & 7);
+    return withMode(final, mode);
 }
 
 } // namespace zp

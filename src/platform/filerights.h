@@ -10,6 +10,14 @@
 
 namespace zp {
 
+// What the file was wanted for: the sentence names the permission that lacks.
+// `Change`: written where it is. `Replace`: changed by a new file, made by
+// this user and so this user's, that takes its place by a rename (its
+// owner must keep what it could do there). `Place`: a copy put at a name
+// the user chose (a backup), in a folder that need not be the program's;
+// the file there is replaced by a rename, never written.
+enum class FileUse { Read, Change, Replace, Place };
+
 // A file's owner, group, mode (as stat() gives it) and access list (the extended attribute
 // system.posix_acl_access as the system stores it, empty for none), or,
 // with `error` set, the errno of the call that could not read them: then
@@ -23,9 +31,6 @@ struct FileRights {
 
     bool known() const { return error == 0; }
 };
-
-// The rights of the open file `fd`.
-FileRights rightsOf(int fd);
 
 // Whether the user `uid` may `want` (S_IROTH, S_IWOTH or both) the file, as
 // the system decides for that user: root always; the owner by the owner's
@@ -112,7 +117,36 @@ struct GrantAdvice {
     unsigned grant = 0;
     std::vector<Writer> lower;
     bool enough = false;
+    // What of the file's folder stops the change whatever the file's
+    // rights: none, or that this user may not make files there (the lock,
+    // a journal, the new file), or may not replace another user's file
+    // there (only owners may).
+    enum Folder { Lets, NoFiles, OwnersOnly };
+    Folder folder = Lets;
 };
+
+// What the folder of a file lets this user do there for a change: make
+// and remove files (`makeFiles`), and replace or remove this file, when it
+// is another user's (`replaceIt`: not a folder where only owners may).
+struct FolderLets {
+    bool makeFiles = true;
+    bool replaceIt = true;
+};
+
+// The one judgement of what another user's file of `rights` needs of its
+// owner for a whole change (`use`) of the user `me` (whose new files get
+// the group `myGroup` where they cannot get the old one's), in a folder
+// that lets it `folder`: a read asks to read it; a write in place, a copy
+// put there or a replacement asks to read and write it, and every change
+// that writes makes files in the folder (its lock, a journal, a new
+// file); a replacement's new file, this user's, must then take those
+// rights (judgeReplacementBy()), and replaces it by its name. Where the
+// folder stops the change, or no grant lets it through, nothing is asked
+// but the read-only mark taken away (which the owner's own change would
+// meet): the one who can make the change is to make it. A grant that would
+// remake the mask of its access list for others asks their entries cut
+// first.
+GrantAdvice adviseGrant(const FileRights &rights, uid_t me, gid_t myGroup, FileUse use, FolderLets folder = {});
 // The file as it is once the advice is followed.
 FileRights withAdviceFollowed(const FileRights &file, const GrantAdvice &advice, uid_t me);
 
@@ -128,6 +162,47 @@ FileRights withMode(const FileRights &file, mode_t mode);
 // their own, as the system's tool adds one: the list made from the mode
 // where there was none, its mask widened to every entry it bounds.
 FileRights withUserEntry(const FileRights &file, uid_t uid, unsigned perm);
+
+// The rights of a new file the program makes in a folder (the archive, the
+// settings, the password store, a lock file): readable and writable by
+// exactly the users who may make files in that folder, whatever the umask.
+struct NewFileRights {
+    mode_t mode = 0600;
+    // The group its group bits are for (the folder's), given to the file
+    // where it is made with another: where this user cannot give it, the
+    // group gets nothing.
+    std::optional<gid_t> group;
+    // Its group bits are the mask of the access list the folder's default
+    // list gives it: a file made without one gets none.
+    bool byDefaultList = false;
+    // The errno of the folder's rights that could not be read: then the file
+    // is its owner's alone, and that is said.
+    int unread = 0;
+};
+
+// Decided from the folder's own rights (`folder`: mode, owner, group, access
+// list) and its default access list (`defaultListError`, the errno of one
+// that could not be read):
+// - every user may write in it and enter it (its others' bits, as 1777 or
+//   0777): 0666;
+// - its group may (its group's bits, or the group's entry within the mask,
+//   as 2775): 0660, of that group;
+// - its default list gives a user or a group it names write: 0660, and the
+//   list the file starts with says what each of them gets;
+// - else (only its owner may, as 0755 or 0700), or where the folder's
+//   rights or its default list could not be read: 0600, its owner's alone.
+// A user or group the folder's access list names gets the files through its
+// default list, as with any program.
+NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList, int defaultListError = 0);
+// The one rule of what a new file takes, as values: the rights the file
+// `now` (made for its owner alone: its owner, the group it was made with
+// or given, the list the folder's default list left on it) is given from
+// those decided for it. Its mode's group bits go only to the group they are
+// meant for (the folder's, where the file has it; the mask of a list the
+// file has); the list's entry for the file's own group gives it what the
+// mode gives the folder's group, no more: nothing where the folder's
+// group may not make files there. Rights not read: its owner's alone.
+FileRights newFileTakes(const NewFileRights &rights, const FileRights &now);
 
 // What kept a new file from being opened to the users of its folder: the
 // change of its rights, or a read that the change needed (of the folder's

@@ -51,36 +51,34 @@ std::optional<std::pair<QString, uid_t>> closedFolderOn(const QString &path)
 
 } // namespace
 
-GrantAdvice adviseGrant(const FileRights &rights, uid_t me, gid_t myGroup, FileUse use)
+FileRights rightsOf(int fd)
 {
-    GrantAdvice advice;
-    if (!rights.known())
-        return advice;
-    advice.known = true;
-    const bool read = use == FileUse::Read;
-    const unsigned want = read ? S_IROTH : S_IROTH | S_IWOTH;
-    // The mark stops its owner's own change too: taken away as its owner
-    // would, giving back its own write bit alone.
-    advice.unmark = !read && markedReadOnly(rights.mode);
-    const FileRights unmarked = withAdviceFollowed(rights, advice, me); // no grant yet: the mark alone
-    if (!userMay(me, unmarked, want)) {
-        advice.grant = want;
-        advice.lower = grantWidens(unmarked, me, want);
+    FileRights rights;
+    struct stat st { };
+    if (!io::fstat(fd, &st)) {
+        rights.error = errno;
+        return rights;
     }
-    const FileRights followed = withAdviceFollowed(rights, advice, me);
-    advice.enough =
-        userMay(me, followed, want) && (use != FileUse::Replace || !judgeReplacementBy(followed, me, myGroup));
-    return advice;
+    rights.owner = st.st_uid;
+    rights.group = st.st_gid;
+    rights.mode = st.st_mode;
+    if (const auto list = io::accessList(fd))
+        rights.accessList = *list;
+    else
+        rights.error = errno ? errno : EIO;
+    return rights;
 }
 
 void seeAdvice(FileSeen *seen, const FileRights &rights, FileUse use, uid_t me, gid_t myGroup)
 {
-    seen->advice = adviseGrant(rights, me, myGroup, use);
+    // A change made in the folder (its lock, a journal, a new file) needs
+    // it writable; a replacement or removal of another user's file, a
+    // folder where not only owners may.
+    seen->advice = adviseGrant(rights, me, myGroup, use, {seen->folderWritable, !seen->ownersOnly});
     seen->lowered.clear();
     for (const Writer &who : seen->advice.lower)
-        seen->lowered << (who.kind == Writer::User ? QStringLiteral("dell'utente ") + userCalled(uid_t(who.id))
-                                                   : QStringLiteral("del gruppo ") + groupCalled(gid_t(who.id))
-                                  + (who.id == rights.group ? QStringLiteral(" (il gruppo del file)") : QString()));
+        seen->lowered.append({who, who.kind == Writer::User ? userCalled(uid_t(who.id)) : groupCalled(gid_t(who.id)),
+                              who.kind != Writer::User && who.id == rights.group});
 }
 
 FileSeen seeFile(const QString &path)
@@ -111,12 +109,45 @@ FileSeen seeFile(const QString &path)
         seen.immutable = markedImmutable(name);
     }
     const QByteArray folder = QFile::encodeName(io::folderOf(path));
-    seen.folderWritable = ::access(folder.constData(), W_OK | X_OK) == 0;
+    // As this process is, not as whoever started it.
+    seen.folderWritable = ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
     if (struct stat dir{}; ::stat(folder.constData(), &dir) == 0) {
         seen.folderOwner = dir.st_uid;
         seen.folderOwnerName = userCalled(dir.st_uid);
     }
     return seen;
+}
+
+namespace {
+
+// The rights of the name `name` itself, read without opening it.
+FileRights rightsAt(const QByteArray &name, struct stat *st)
+{
+    if (::lstat(name.constData(), st) != 0)
+        return FileRights{0, 0, 0, {}, errno ? errno : EIO};
+    FileRights rights{st->st_uid, st->st_gid, st->st_mode, {}, 0};
+    if (const auto list = io::accessListAt(name))
+        rights.accessList = *list;
+    else
+        rights.error = errno ? errno : EIO;
+    return rights;
+}
+
+} // namespace
+
+bool userMayRead(uid_t uid, const QString &path)
+{
+    QString at;
+    for (const QString &part : io::folderOf(path).split(QLatin1Char('/'))) {
+        at += part.isEmpty() && at.isEmpty() ? QStringLiteral("/") : part + QLatin1Char('/');
+        struct stat st { };
+        const FileRights folder = rightsAt(QFile::encodeName(at.size() > 1 ? at.chopped(1) : at), &st);
+        if (!S_ISDIR(st.st_mode) || !userMay(uid, folder, S_IXOTH))
+            return false;
+    }
+    struct stat st { };
+    const FileRights file = rightsAt(QFile::encodeName(path), &st);
+    return S_ISREG(st.st_mode) && userMay(uid, file, S_IROTH);
 }
 
 FileFailure failedAt(const QString &kind, const QString &path, FileStep step, int error, FileUse use)
@@ -127,18 +158,11 @@ FileFailure failedAt(const QString &kind, const QString &path, FileStep step, in
     // Another user's file: its rights, read by its name, tell what its
     // owner is to be asked.
     if (failure.seen.there && failure.seen.nameOwner != ::geteuid() && !failure.seen.link) {
-        const QByteArray name = QFile::encodeName(path);
         struct stat st { };
-        FileRights rights;
-        if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            rights.error = errno ? errno : EINVAL;
-        } else {
-            rights = {st.st_uid, st.st_gid, st.st_mode, {}, 0};
-            if (const auto list = io::accessListAt(name))
-                rights.accessList = *list;
-            else
-                rights.error = errno ? errno : EIO;
-        }
+        errno = 0;
+        FileRights rights = rightsAt(QFile::encodeName(path), &st);
+        if (rights.known() && !S_ISREG(st.st_mode))
+            rights.error = EINVAL;
         seeAdvice(&failure.seen, rights, use == FileUse::Place ? FileUse::Change : use, ::geteuid(), ::getegid());
     }
     return failure;
@@ -177,27 +201,6 @@ bool ownersOnly(const QString &path, uid_t owner)
         && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
 }
 
-NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList, int defaultListError)
-{
-    NewFileRights rights;
-    if (!folder.known() || defaultListError) {
-        rights.unread = folder.known() ? defaultListError : folder.error;
-        return rights;
-    }
-    // Making a file there takes writing and entering the folder.
-    const unsigned makes = S_IWOTH | S_IXOTH;
-    if ((folder.mode & makes) == makes) {
-        rights.mode = 0666;
-    } else if ((ownGroupGrant(folder) & makes) == makes) {
-        rights.mode = 0660;
-        rights.group = folder.group;
-    } else if (namesAnyoneGiven(defaultList, S_IWOTH)) {
-        rights.mode = 0660;
-        rights.byDefaultList = true;
-    }
-    return rights;
-}
-
 NewFileRights newFileRightsFor(const QString &path)
 {
     // Not one of the calls a change makes: only read.
@@ -209,28 +212,6 @@ NewFileRights newFileRightsFor(const QString &path)
     const int listError = defaultList ? 0 : (errno ? errno : EIO);
     ::close(fd);
     return newFileRights(folder, defaultList.value_or(QByteArray()), listError);
-}
-
-FileRights newFileTakes(const NewFileRights &rights, const FileRights &now)
-{
-    if (!now.known() || rights.unread)
-        return withMode(now, 0600);
-    FileRights final = now;
-    mode_t mode = rights.mode;
-    // Group bits for no other group than the one they are meant for: made
-    // with this user's own, they would give its members the folder's files.
-    const bool forTheirGroup = rights.group ? now.group == *rights.group
-        : rights.byDefaultList              ? !now.accessList.isEmpty()
-                                            : true;
-    if (!forTheirGroup)
-        mode &= ~mode_t(070);
-    // The list the folder's default list left: the file's own group gets
-    // what the mode gives the folder's group, no more (and, by a list made
-    // for a writer it names, nothing: the folder's group makes no files
-    // there).
-    if (!now.accessList.isEmpty())
-        final = withOwnGroupGrant(final, rights.byDefaultList ? 0 : (mode >> 3) & 7);
-    return withMode(final, mode);
 }
 
 Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(int, mode_t))

@@ -218,7 +218,7 @@ TEST_F(ArchiveJournalTest, JournalGoesBackOnlyIntoTheArchiveItWasWrittenFor)
         "modificato dopo l'interruzione, e il numero del record che il salvataggio stava scrivendo potrebbe essere "
         "cambiato. Il salvataggio stava scrivendo la scheda di \"B NB\", salvata come \"NUOVO\": la scheda di "
         "questa persona nell'archivio potrebbe esserne rimasta modificata in parte. Controllarla prima di "
-        "modificarla di nuovo. Il file è stato conservato come "
+        "modificarla di nuovo. Chiuso questo messaggio, il file sarà conservato come "
         + QDir::toNativeSeparators(programFile(aside)) + ".";
     auto inPlace = [&](const QByteArray &bytes) {
         // The same file, written over where it lies.
@@ -522,8 +522,8 @@ TEST_F(ArchiveJournalTest, JournalIsTrustedOnlyAsFarAsTheArchivesOwnRights)
         return theFile("file di recupero", journal) + " non è stato applicato: " + who
             + " possono modificarlo, ma il file di archivio " + QDir::toNativeSeparators(ArchiveFile::path())
             + " non concede la modifica a ogni utente. Un salvataggio dell'archivio è stato interrotto: " + torn
-            + " Il file di recupero è stato conservato come " + QDir::toNativeSeparators(journal + ".non-applicato")
-            + ".";
+            + " Chiuso questo messaggio, il file di recupero sarà conservato come "
+            + QDir::toNativeSeparators(journal + ".non-applicato") + ".";
     };
     const QString named = "il record 1 dell'archivio, che il file di recupero indica, potrebbe esserne rimasto "
                           "modificato in parte. Controllarlo prima di modificarlo di nuovo.";
@@ -1216,8 +1216,8 @@ TEST_F(ArchiveJournalTest, JournalOfAUserWhoMayNotWriteTheArchiveNeverHoldsIt)
               theFile("file di recupero", journal)
                   + " appartiene all'utente daemon, che non può modificare il file di archivio "
                   + QDir::toNativeSeparators(ArchiveFile::path())
-                  + ": non è stato lasciato da un salvataggio dell'archivio e non è stato applicato. Il file "
-                    "è stato conservato come "
+                  + ": non è stato lasciato da un salvataggio dell'archivio e non è stato applicato. Chiuso "
+                    "questo messaggio, il file sarà conservato come "
                   + QDir::toNativeSeparators(aside) + ". Questo utente o l'utente daemon possono eliminarlo.");
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
@@ -1452,7 +1452,7 @@ TEST_F(ArchiveJournalTest, JournalSetAsideIsToldOnceByName)
     };
     EXPECT_EQ(told(), 1);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - File di recupero non applicato");
-    EXPECT_TRUE(fake.lastText().endsWith("Il file è stato conservato come " + aside + "."))
+    EXPECT_TRUE(fake.lastText().endsWith("Chiuso questo messaggio, il file sarà conservato come " + aside + "."))
         << fake.lastText().toStdString();
     EXPECT_EQ(pos(w), " 1");
     EXPECT_EQ(w->boxText(F::Surname), "A");

@@ -150,8 +150,12 @@ protected:
     // The change's own rule, for the user `by` (of group `byGroup`): the
     // system's, the read-only mark for every user, and the rule of a file
     // that replaces another.
-    bool passes(Change change, const FileRights &file, bool sticky, uid_t by, gid_t byGroup) const
+    bool passes(Change change, const FileRights &file, bool sticky, uid_t by, gid_t byGroup, bool closed = false) const
     {
+        // Every change that writes makes files in the folder: its lock, a
+        // journal, the new file. The folder is closed to this user alone.
+        if (change != Change::Read && closed && by == me_)
+            return false;
         switch (change) {
         case Change::Read:
             return userMay(by, file, S_IROTH);
@@ -182,7 +186,7 @@ protected:
     }
 
     // The sentence of the refusal, as the program gives it.
-    QString refusal(Change change, const FileRights &file, bool sticky) const
+    QString refusal(Change change, const FileRights &file, bool sticky, bool closed = false) const
     {
         FileSeen seen;
         seen.there = seen.reached = seen.regular = true;
@@ -190,6 +194,7 @@ protected:
         seen.ownerName = seen.nameOwnerName = userCalled(file.owner);
         seen.mode = file.mode;
         seen.ownersOnly = sticky && file.owner != me_;
+        seen.folderWritable = !closed;
         const QString kind = QStringLiteral("file delle impostazioni"), path = QStringLiteral("/p/ZelvanoPro.ini");
         // What its owner is to be asked, as the program judges it.
         const FileUse use = change == Change::Read ? FileUse::Read
@@ -206,10 +211,13 @@ protected:
         case Change::Replace:
             break;
         }
-        if (sticky || marked(file) || !userMay(me_, file, S_IROTH | S_IWOTH)) {
-            return sticky ? describeReplaceProblem(kind, path, EPERM, seen, FileUse::Replace)
-                          : describeOpenProblem(kind, path, EACCES, seen, FileUse::Replace);
-        }
+        // Refused the file itself: the program judges the whole change, its
+        // folder too. Else only a folder where owners alone may replace
+        // their files stops it, once the file is found writable.
+        if (marked(file) || !userMay(me_, file, S_IROTH | S_IWOTH))
+            return describeOpenProblem(kind, path, EACCES, seen, FileUse::Replace);
+        if (sticky)
+            return describeReplaceProblem(kind, path, EPERM, seen, FileUse::Replace);
         const gid_t group = memberOf(me_, file.group) ? file.group : myGroup_;
         return describeRightsProblem(rightsFailed(kind, path, judgeReplacement(file, me_, group, me_)));
     }
@@ -259,8 +267,10 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
         Change change;
         FileRights file;
         bool sticky;
-        QString advice;   // what the sentence must ask
-        bool own = false; // this user's file
+        QString advice;        // what the sentence must ask
+        bool own = false;      // this user's file
+        bool closed = false;   // a folder this user may not make files in
+        bool deniesMe = false; // an entry of this user's that gives nothing
     } cases[] = {
         {"replaced, another user's private file", Change::Replace, rights(X, G, 0600), false, whoCan},
         // Its owner reads it by the group: this user named, the owner would lose writing.
@@ -312,13 +322,32 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
         {"replaced, marked, in an open folder", Change::Replace, rights(X, G, 0444), false,
          QStringLiteral("di ") + unmark + QStringLiteral(", e di eseguire questa modifica")},
         {"written in place, own, marked read-only", Change::InPlace, rights(0, G, 0444), false, unmarkOwn, true},
+        // A grant of reading remakes the mask over the file's own group's
+        // entry too, which holds more than the mask gives it.
+        {"read, the file's own group masked to reading", Change::Read, listed(X, G, 0640, 6, {}), false,
+         readNotWidening},
+        // What the folder stops, no grant on the file lets through.
+        {"replaced, readable by all, in a sticky folder", Change::Replace, rights(X, G, 0644), true,
+         QStringLiteral(", a cui appartiene, di eseguire questa modifica con Zelvano Pro.")},
+        {"replaced, open to all but this user, in a sticky folder", Change::Replace, rights(X, G, 0666), true,
+         QStringLiteral(", a cui appartiene, di eseguire questa modifica con Zelvano Pro."), false, false, true},
+        {"replaced, readable by its owner alone, marked, in a sticky folder", Change::Replace, rights(X, G, 0400), true,
+         QStringLiteral(", a cui appartiene, di ") + unmark + QStringLiteral(", e di eseguire questa modifica")},
+        {"written in place, in a folder this user may not make files in", Change::InPlace, rights(X, G, 0600), false,
+         whoCan, false, true},
+        {"replaced, marked, in a folder this user may not make files in", Change::Replace, rights(X, G, 0444), false,
+         QStringLiteral("di ") + unmark + QStringLiteral(", e di eseguire questa modifica"), false, true},
+        {"read, in a folder this user may not make files in", Change::Read, rights(X, G, 0600), false, grantRead, false,
+         true},
     };
     for (auto c : cases) {
         if (c.own)
             c.file.owner = me_;
+        if (c.deniesMe)
+            c.file = setfacl(c.file, kUser, me_, 0);
         SCOPED_TRACE(c.what);
-        ASSERT_FALSE(passes(c.change, c.file, c.sticky, me_, myGroup_)) << "not refused at all";
-        const QString said = refusal(c.change, c.file, c.sticky);
+        ASSERT_FALSE(passes(c.change, c.file, c.sticky, me_, myGroup_, c.closed)) << "not refused at all";
+        const QString said = refusal(c.change, c.file, c.sticky, c.closed);
         EXPECT_TRUE(said.contains(c.advice)) << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("perderebbero"))) << said.toStdString();
         // The mark, where there is one and the change writes, is named.
@@ -377,7 +406,7 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
         ASSERT_FALSE(followed.empty()) << "no remedy found in: " << said.toStdString();
         for (const Followed &f : followed) {
             setGroupsForTesting(f.groups);
-            EXPECT_TRUE(passes(c.change, f.file, f.sticky, me_, myGroup_))
+            EXPECT_TRUE(passes(c.change, f.file, f.sticky, me_, myGroup_, c.closed))
                 << "followed, refused again: " << said.toStdString();
             if (const auto who = gainer(c.file, f.file))
                 ADD_FAILURE() << "user " << *who << " gains a right: " << said.toStdString();

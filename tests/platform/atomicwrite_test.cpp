@@ -2,6 +2,7 @@
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
+#include "platform/folderfile.h"
 
 #include <QDir>
 #include <QFile>

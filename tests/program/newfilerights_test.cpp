@@ -13,6 +13,7 @@
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "platform/filerights.h"
+#include "platform/folderfile.h"
 #include "platform/profilefile.h"
 #include "support/accesslist.h"
 #include "support/archivefiles.h"

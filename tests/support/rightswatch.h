@@ -6,6 +6,7 @@
 // (for reading or for writing) and not the other is a breach.
 #include "platform/fileio.h"
 #include "platform/filerights.h"
+#include "platform/folderfile.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -20,7 +20,9 @@
 //                                                      on) or killed there (kill); prints each file a
 //                                                      record, or a journal, was kept in as its notice
 //                                                      is shown, then
-//                                                      "#hit" where the fault was reached
+//                                                      "#hit" where the fault was reached; a last
+//                                                      argument "linkless": on a disk that can neither
+//                                                      rename without replacing nor link
 //
 // A failure for want of the lock is printed on the error channel.
 #include "archive/model/archivefile.h"
@@ -54,15 +56,24 @@ void show(const ArchiveNotices &notices)
     std::fflush(stdout);
 }
 
+// What the user is told of why something stopped, on a line of its own.
+void said(const std::optional<FileProblem> &why)
+{
+    if (why)
+        std::printf("#said %s\n", describe(*why).toUtf8().constData());
+    std::fflush(stdout);
+}
+
 // As the program tells what a change met at its end.
 void tell(const ArchiveNotices &notices)
 {
     show(notices);
-    ArchiveFile::noticesTold(notices);
+    said(ArchiveFile::noticesTold(notices));
 }
 
-int change(const QString &what, const QString &fault, int n)
+int change(const QString &what, const QString &fault, int n, bool linkless)
 {
+    io::refuseNoReplace(linkless);
     const io::Fault kind = fault == QLatin1String("kill") ? io::Fault::Kill
         : fault == QLatin1String("crash")                 ? io::Fault::Crash
                                                           : io::Fault::Error;
@@ -72,26 +83,36 @@ int change(const QString &what, const QString &fault, int n)
     if (what == QLatin1String("open")) {
         ArchiveFile archive;
         done = archive.open();
+        said(archive.failure());
         archive.close();
         told = archive.notices();
     } else if (what == QLatin1String("save")) {
         ArchiveFile archive;
-        done = archive.openForChange(show) && archive.write(3, person(QStringLiteral("NUOVO")));
+        const SaveOutcome saved =
+            archive.openForChange(show) ? archive.write(3, person(QStringLiteral("NUOVO"))) : SaveOutcome();
+        done = saved;
+        said(saved.WriteOutcome::failure() ? saved.WriteOutcome::failure() : archive.failure());
         archive.close();
         told = archive.notices();
     } else if (what == QLatin1String("delete")) {
-        done = ArchiveFile::removeRecord(3, {}, &told, show);
+        const WriteOutcome removed = ArchiveFile::removeRecord(3, {}, &told, show);
+        done = removed;
+        said(removed.failure());
     } else if (what == QLatin1String("delete-archive")) {
-        done = ArchiveFile::removeFile(&told, show);
+        const WriteOutcome removed = ArchiveFile::removeFile(&told, show);
+        done = removed;
+        said(removed.failure());
     } else if (what == QLatin1String("backup") || what == QLatin1String("restore")) {
         const bool backup = what == QLatin1String("backup");
         const BackupOperation &op = backup ? BackupOperation::archiveBackup() : BackupOperation::archiveRestore();
         const QString source = backup ? op.inUsePath() : ProgramFolder::file(QStringLiteral("ripristino/Archivio.zlv"));
         const QString destination =
             backup ? op.copyPathIn(ProgramFolder::file(QStringLiteral("copie"))) : op.inUsePath();
-        done = changeArchive(&told, show, [&](ArchiveNotices *notices) {
-                   return op.copyUnderLock(source, destination, notices);
-               }).result.ok();
+        const LockedCopy made = changeArchive(
+            &told, show, [&](ArchiveNotices *notices) { return op.copyUnderLock(source, destination, notices); });
+        done = made.result.ok();
+        if (!made.lockProblem.isEmpty())
+            std::printf("#said %s\n", made.lockProblem.toUtf8().constData());
     } else {
         return 100;
     }
@@ -126,8 +147,8 @@ int main(int argc, char **argv)
         io::armFault(count, io::Fault::Kill);
         return archive.write(2, person(QStringLiteral("NUOVO"))) ? 0 : 1;
     }
-    if (command == QLatin1String("change") && args.size() == 6)
-        return change(args[3], args[4], count);
+    if (command == QLatin1String("change") && (args.size() == 6 || args.size() == 7))
+        return change(args[3], args[4], args[5].toInt(), args.size() == 7 && args[6] == QLatin1String("linkless"));
     if (command == QLatin1String("kill-delete")) {
         io::armFault(count, io::Fault::Kill);
         return ArchiveFile::removeRecord(2) ? 0 : 1;

@@ -1,13 +1,13 @@
 #include "archive/model/archivefile.h"
 
 #include "archive/model/archiveio.h"
+#include "archive/model/archivepaths.h"
 #include "archive/model/journalformat.h"
 #include "archive/model/recovery.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
 #include "platform/folderfile.h"
-#include "platform/programfolder.h"
 
 #include <QScopeGuard>
 
@@ -82,11 +82,13 @@ std::optional<WriteOutcome> mayReplaceArchive(FileRights *old, bool *existed, Ar
     // What the recovery kept is told before the archive is replaced.
     if (told->journalLeft)
         return WriteOutcome(WriteOutcome::Failed);
-    if (ArchiveFile::isProtected())
-        return FileProblem{archiveFailure(FileStep::Open, EACCES)};
+    // Asked first whether this user may replace it: what the change needs,
+    // in its folder too, is said for the whole change.
     FileFailure refused;
     if (!mayReplace(ArchiveFile::path(), kArchiveKind, old, existed, &refused, use))
         return WriteOutcome(FileProblem{refused});
+    if (ArchiveFile::isProtected())
+        return FileProblem{failedAt(kArchiveKind, ArchiveFile::path(), FileStep::Open, EACCES, use)};
     return std::nullopt;
 }
 
@@ -101,12 +103,12 @@ ArchiveFile::~ArchiveFile()
 
 QString ArchiveFile::path()
 {
-    return ProgramFolder::file(QStringLiteral("Archivio.zlv"));
+    return archivePath();
 }
 
 QString ArchiveFile::journalPath()
 {
-    return path() + QLatin1String("-journal");
+    return zp::journalPath();
 }
 
 std::optional<FileProblem> ArchiveFile::recover(ArchiveNotices *told)

@@ -41,26 +41,6 @@ public:
     bool mayBeSaved = false;
 };
 
-// What an opening of the archive (or a change of it) met beside its work,
-// for the user to be told once: the journals it set aside (each by the name
-// it was kept under), the records it put back where the archive may not be
-// the file their journal was written for (naming the file that keeps what
-// each held), a journal an opening to browse kept for a later one while the
-// record it names may be partly written (why it cannot be applied yet, once
-// for as long as the same reason keeps it), and the files this user made
-// (the archive, its lock file) that the system refused to make writable
-// (readable) by every user of the folder, each once in a run. The journal
-// of a recovery that kept a record aside, or that goes aside itself, stays
-// until that is told (`journalLeft`, ArchiveFile::noticesTold()): a change
-// stops before it is made while one is left (see changeArchive()).
-struct ArchiveNotices {
-    QList<SetAside> setAside;
-    QList<RecordReplaced> replaced;
-    QList<FileProblem> kept;
-    QList<NotShared> notShared;
-    std::optional<JournalLeft> journalLeft;
-};
-
 // Shows the user what a change met (boxes, lines), before it is made anew.
 using ShowNotices = std::function<void(const ArchiveNotices &)>;
 

@@ -1,6 +1,6 @@
 #include "archive/model/archiveio.h"
 
-#include "archive/model/archivefile.h"
+#include "archive/model/archivepaths.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 
@@ -13,17 +13,12 @@ namespace zp {
 
 FileFailure archiveFailure(FileStep step, int error)
 {
-    return failedAt(kArchiveKind, ArchiveFile::path(), step, error);
+    return failedAt(kArchiveKind, archivePath(), step, error);
 }
 
 std::optional<struct stat> measureArchive(int fd, FileFailure *why)
 {
-    return measureFile(fd, kArchiveKind, ArchiveFile::path(), why, FileUse::Change);
-}
-
-QString archiveFolder()
-{
-    return io::folderOf(ArchiveFile::path());
+    return measureFile(fd, kArchiveKind, archivePath(), why, FileUse::Change);
 }
 
 int openNoting(const QString &path, int flags, const QString &kind, FileUse use, std::optional<FileProblem> *why,

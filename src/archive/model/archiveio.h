@@ -2,6 +2,7 @@
 // The file calls the archive's record file and its recovery share: the names
 // of their files in the sentences, the archive's failures and measure, and
 // the new files made beside it.
+#include "archive/model/archivepaths.h"
 #include "platform/fileproblem.h"
 #include "platform/filerights.h"
 #include "platform/folderfile.h"
@@ -24,9 +25,6 @@ FileFailure archiveFailure(FileStep step, int error);
 // The archive open as `fd`, measured on the disk (measureFile()): nothing,
 // with why in `why`, when the system cannot tell, never a length of 0.
 std::optional<struct stat> measureArchive(int fd, FileFailure *why);
-
-// The archive's folder.
-QString archiveFolder();
 
 // Opened as openRegularFile() opens; what stands in the way goes to `why`
 // (a missing file leaves it as it was).

@@ -58,6 +58,37 @@ QString describeJournalKeptUnread(const QString &journal, bool rights, TornRecor
                          "persiste, verificare il disco.");
 }
 
+QString describeNotSetAside(const QString &journal, const QString &aside, int error)
+{
+    return QStringLiteral("Il file di recupero ") + QDir::toNativeSeparators(journal)
+        + QStringLiteral(" non ha potuto essere conservato come ") + QDir::toNativeSeparators(aside)
+        + QStringLiteral(": ") + reasonOf(error)
+        + QStringLiteral(". È rimasto al suo posto, e finché resta l'archivio si può consultare ma non modificare: "
+                         "la prossima apertura dell'archivio lo segnalerà di nuovo.");
+}
+
+namespace {
+
+// Where the journal is kept, as its notice says it: renamed already, or
+// once the notice is closed. `it`, how the sentence names the journal.
+QString keptAs(const SetAside &notice, const QString &it)
+{
+    const QString aside = QDir::toNativeSeparators(notice.aside) + QLatin1Char('.');
+    return notice.renamed ? it + QStringLiteral(" è stato conservato come ") + aside
+                          : QStringLiteral("Chiuso questo messaggio, ") + it.left(1).toLower() + it.mid(1)
+            + QStringLiteral(" sarà conservato come ") + aside;
+}
+
+// Another user's journal: whose it is, said first.
+QString whose(const SetAside &notice)
+{
+    return notice.ownerName.isEmpty() ? QString()
+                                      : theFile(notice.kind, notice.path) + QStringLiteral(" appartiene all'utente ")
+            + notice.ownerName + QStringLiteral(". ");
+}
+
+} // namespace
+
 QString describe(const RecordReplaced &notice)
 {
     const QString lead = QStringLiteral("Un salvataggio interrotto aveva lasciato il file di recupero ")
@@ -106,18 +137,18 @@ QString describe(const SetAside &notice)
     // Not applied, it still tells of a save that was interrupted, and may
     // have left part of its record in the file.
     const QString torn = describeTorn(notice.record);
-    const QString kept =
-        QStringLiteral("Il file è stato conservato come ") + QDir::toNativeSeparators(notice.aside) + QLatin1Char('.');
+    const QString kept = keptAs(notice, QStringLiteral("Il file"));
     switch (notice.found) {
     case SetAside::Distrusted:
         return describeDistrusted(notice, torn);
     case SetAside::ChangedSince:
         // No record number says where that save's record is now: its
         // person does.
-        return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non è stato applicato: "
-                              "l'archivio è stato modificato dopo l'interruzione, e il numero del record che il "
-                              "salvataggio stava scrivendo potrebbe essere cambiato. Il salvataggio stava scrivendo "
-                              "la scheda di \"")
+        return whose(notice)
+            + QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non è stato applicato: "
+                             "l'archivio è stato modificato dopo l'interruzione, e il numero del record che il "
+                             "salvataggio stava scrivendo potrebbe essere cambiato. Il salvataggio stava scrivendo "
+                             "la scheda di \"")
             + notice.person + QLatin1Char('"')
             + (notice.savedAs.isEmpty() ? QString()
                                         : QStringLiteral(", salvata come \"") + notice.savedAs + QLatin1Char('"'))
@@ -125,8 +156,9 @@ QString describe(const SetAside &notice)
                              "parte. Controllarla prima di modificarla di nuovo. ")
             + kept;
     case SetAside::Unmatched:
-        return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
-                              "all'archivio, che non è stato applicato. ")
+        return whose(notice)
+            + QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero che non corrisponde "
+                             "all'archivio, che non è stato applicato. ")
             + torn + QLatin1Char(' ') + kept;
     case SetAside::Damaged:
         break;
@@ -137,8 +169,9 @@ QString describe(const SetAside &notice)
             + QStringLiteral(": non è stato lasciato da un salvataggio dell'archivio e non è stato applicato. ") + kept
             + QStringLiteral(" Questo utente o l'utente ") + notice.writerName + QStringLiteral(" possono eliminarlo.");
     }
-    return QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero danneggiato, che non è stato "
-                          "applicato. ")
+    return whose(notice)
+        + QStringLiteral("Un salvataggio interrotto ha lasciato un file di recupero danneggiato, che non è stato "
+                         "applicato. ")
         + torn + QLatin1Char(' ') + kept;
 }
 
@@ -197,9 +230,8 @@ QString describeDistrusted(const SetAside &notice, const QString &state)
     }
     }
     return theFile(notice.kind, notice.path) + QStringLiteral(" non è stato applicato: ") + because
-        + QStringLiteral(". ") + (state.isEmpty() ? QString() : state + QLatin1Char(' ')) + QStringLiteral("Il ")
-        + notice.kind + QStringLiteral(" è stato conservato come ") + QDir::toNativeSeparators(notice.aside)
-        + QLatin1Char('.');
+        + QStringLiteral(". ") + (state.isEmpty() ? QString() : state + QLatin1Char(' '))
+        + keptAs(notice, QStringLiteral("Il ") + notice.kind);
 }
 
 } // namespace zp

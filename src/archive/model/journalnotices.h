@@ -3,11 +3,14 @@
 // naming the files: a journal set aside or kept for a later opening, a
 // record put back over what may have been a later save, another user's
 // journal in the way.
+#include "archive/model/journalformat.h"
 #include "platform/fileproblem.h"
 #include "platform/filerights.h"
 
+#include <QList>
 #include <QString>
 
+#include <optional>
 #include <sys/types.h>
 
 namespace zp {
@@ -46,6 +49,7 @@ struct TornRecord {
 
     // The record a journal names (0: none, or not known).
     static TornRecord named(int record) { return record ? TornRecord{Record, record} : TornRecord{SomeRecord, 0}; }
+    bool operator==(const TornRecord &) const = default;
 };
 
 // A journal `journal` kept because a read during the recovery failed
@@ -62,6 +66,10 @@ QString describeJournalKeptUntilWritable(int record, const QString &journal);
 // because what the record holds now, which may be a save made since, could
 // not be kept in a file of its own before the old record goes back.
 QString describeJournalKeptUntilRecordKept(int record, const QString &journal);
+
+// A journal `journal` told as kept under `aside`, that could not be renamed
+// so (`error`): it stays where it is, and the next opening tells it again.
+QString describeNotSetAside(const QString &journal, const QString &aside, int error);
 
 // A journal `journal` put back over record `record` of the archive, which
 // may not have been the very file it was written for: the record may have
@@ -88,6 +96,8 @@ QString describe(const RecordReplaced &notice);
 // known); it was damaged; or (NotASave), another user's (`writerName`) who
 // may not write the target, it was never made by a save of it. `record`,
 // the record it names (0 for none), may have been left partly written.
+// `renamed`: already kept as `aside`, else it is once the notice is seen.
+// `ownerName`: another user's journal, named with its owner.
 struct SetAside {
     enum Found { Distrusted, Unmatched, ChangedSince, Damaged, NotASave };
     Found found = Damaged;
@@ -102,11 +112,33 @@ struct SetAside {
     QString deniedName = QString();
     QString person = QString();
     QString savedAs = QString();
+    bool renamed = true;
+    QString ownerName = QString();
 };
 QString describe(const SetAside &notice);
 // The sentence for one set aside as not trusted (`notice.why`): `state`, a
 // sentence, says what may have become of the target meanwhile; empty for a
 // notice that distrusts nothing.
 QString describeDistrusted(const SetAside &notice, const QString &state);
+
+// What an opening of the archive (or a change of it) met beside its work,
+// for the user to be told once: the journals it set aside (each by the name
+// it was kept under), the records it put back where the archive may not be
+// the file their journal was written for (naming the file that keeps what
+// each held), a journal an opening to browse kept for a later one while the
+// record it names may be partly written (why it cannot be applied yet, once
+// for as long as the same reason keeps it), and the files this user made
+// (the archive, its lock file) that the system refused to make writable
+// (readable) by every user of the folder, each once in a run. The journal
+// of a recovery that kept a record aside, or that goes aside itself, stays
+// until that is told (`journalLeft`, ArchiveFile::noticesTold()): a change
+// stops before it is made while one is left (see changeArchive()).
+struct ArchiveNotices {
+    QList<SetAside> setAside;
+    QList<RecordReplaced> replaced;
+    QList<FileProblem> kept;
+    QList<NotShared> notShared;
+    std::optional<JournalLeft> journalLeft;
+};
 
 } // namespace zp

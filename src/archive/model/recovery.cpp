@@ -1,7 +1,7 @@
 #include "archive/model/recovery.h"
 
-#include "archive/model/archivefile.h"
 #include "archive/model/archiveio.h"
+#include "archive/model/archivepaths.h"
 #include "platform/asidename.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
@@ -21,11 +21,38 @@ namespace {
 
 constexpr qint64 L = kArchiveRecordLength;
 
+// What a file made on a disk that can only rename over a name left at one
+// of the names "<stem>", "<stem>-2", ... when the program died making it
+// (this user's, that `left` takes by its state): never told, it goes
+// before a name is chosen there again, under the archive's lock.
+void clearCutShort(const QString &stem, const std::function<bool(const struct stat &)> &left)
+{
+    for (int n = 1;; ++n) {
+        const QByteArray name = QFile::encodeName(n > 1 ? stem + QLatin1Char('-') + QString::number(n) : stem);
+        struct stat st { };
+        if (!io::lstat(name, &st))
+            return;
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && left(st))
+            io::unlink(name);
+    }
+}
+
+// The name a journal is set aside under, free now: an empty file of this
+// user's with no rights at all there is what a rename over it left when
+// the program died before it (renameOverOwnFile()).
+QString journalAsideName()
+{
+    const QString path = journalPath();
+    clearCutShort(path + QStringLiteral(".non-applicato"),
+                  [](const struct stat &st) { return st.st_size == 0 && (st.st_mode & 07777) == 0; });
+    return asideName(path, QStringLiteral("non-applicato"));
+}
+
 // What is at the journal's name, when it is another user's journal: a
 // link or a pipe there is no journal, and is told as what it is.
 std::optional<FileSeen> othersJournal()
 {
-    const FileSeen seen = seeFile(ArchiveFile::journalPath());
+    const FileSeen seen = seeFile(journalPath());
     if (!seen.there || seen.nameOwner == ::geteuid() || seen.link || !seen.regular)
         return std::nullopt;
     return seen;
@@ -46,7 +73,7 @@ Distrust journalDistrusted(const FileRights &journal, const FileRights &archive)
 bool archiveDenies(uid_t owner)
 {
     FileFailure unopened;
-    const int fd = openRegularFile(ArchiveFile::path(), O_RDONLY, kArchiveKind, FileUse::Read, &unopened);
+    const int fd = openRegularFile(archivePath(), O_RDONLY, kArchiveKind, FileUse::Read, &unopened);
     if (fd < 0)
         return false;
     const FileRights archive = rightsOf(fd);
@@ -63,7 +90,7 @@ bool archiveDenies(uid_t owner)
 FileProblem othersJournalProblem(const FileSeen &seen, const QString &what, bool unread = false)
 {
     return {SaidProblem{describe(OthersJournal{.kind = kJournalKind,
-                                               .path = ArchiveFile::journalPath(),
+                                               .path = journalPath(),
                                                .owner = seen.nameOwner,
                                                .what = what,
                                                .seen = seen,
@@ -88,11 +115,11 @@ std::optional<std::pair<SetAside, std::optional<JournalLeft>>> setForeignJournal
 {
     if (!archiveDenies(seen.nameOwner))
         return std::nullopt;
-    const QString path = ArchiveFile::journalPath();
+    const QString path = journalPath();
     struct stat st { };
     if (!io::lstat(QFile::encodeName(path), &st))
         return std::nullopt;
-    const QString aside = asideName(path, QStringLiteral("non-applicato"));
+    const QString aside = journalAsideName();
     const bool deferred = journalMayGoAside(seen);
     if (!deferred) {
         if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
@@ -103,9 +130,10 @@ std::optional<std::pair<SetAside, std::optional<JournalLeft>>> setForeignJournal
                               .kind = kJournalKind,
                               .path = path,
                               .targetKind = kArchiveKind,
-                              .target = ArchiveFile::path(),
+                              .target = archivePath(),
                               .aside = aside,
-                              .writerName = seen.nameOwnerName},
+                              .writerName = seen.nameOwnerName,
+                              .renamed = !deferred},
                      deferred ? std::optional(JournalLeft{
                          .device = quint64(st.st_dev), .inode = quint64(st.st_ino), .read = false, .asideAs = aside})
                               : std::nullopt};
@@ -117,20 +145,49 @@ FileProblem journalStuck(int error, const QString &what)
     const bool refused = error == EACCES || error == EPERM;
     if (const auto owner = othersJournal(); owner && refused)
         return othersJournalProblem(*owner, what);
-    return {failedAt(kJournalKind, ArchiveFile::journalPath(), refused ? FileStep::Replace : FileStep::Write, error)};
+    return {failedAt(kJournalKind, journalPath(), refused ? FileStep::Replace : FileStep::Write, error)};
 }
 
 // A step of the recovery whose call failed with `error` after the journal
 // was handled (the folder's sync): said as a write of the journal.
 FileProblem journalUnwritten(int error)
 {
-    return {FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Write, error ? error : EIO}};
+    return {FileFailure{kJournalKind, journalPath(), FileStep::Write, error ? error : EIO}};
 }
 
 // A read of the journal that failed with `error`.
 FileProblem journalUnread(int error)
 {
-    return {FileFailure{kJournalKind, ArchiveFile::journalPath(), FileStep::Read, error ? error : EIO}};
+    return {FileFailure{kJournalKind, journalPath(), FileStep::Read, error ? error : EIO}};
+}
+
+// On a disk that can only rename over a name: `to` made new by this user
+// (never over anything there), then `from` renamed over that file alone.
+// False, with errno, where either fails; the file made goes again.
+bool renameOverOwnFile(const QByteArray &from, const QByteArray &to)
+{
+    // No rights at all: known for what it is should the program die before
+    // the rename (journalAsideName()).
+    const int fd = io::open(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0);
+    if (fd < 0)
+        return false;
+    io::close(fd);
+    if (io::rename(from, to))
+        return true;
+    const int error = errno;
+    io::unlink(to);
+    errno = error;
+    return false;
+}
+
+// The journal told as set aside under `aside`, that could not be renamed so
+// (`error`): said as that, never under a name it was not kept under.
+FileProblem notSetAside(int error, const QString &aside)
+{
+    const bool refused = error == EACCES || error == EPERM;
+    if (const auto owner = othersJournal(); owner && refused)
+        return othersJournalProblem(*owner, QStringLiteral("messo da parte"));
+    return {SaidProblem{describeNotSetAside(journalPath(), aside, error)}};
 }
 
 // The journal `left`, told, kept under the name its notice gave
@@ -138,10 +195,10 @@ FileProblem journalUnread(int error)
 // meanwhile it stays, and the next opening tells it under another.
 std::optional<FileProblem> setLeftAside(const JournalLeft &left)
 {
-    if (!io::renameNoReplace(QFile::encodeName(ArchiveFile::journalPath()), QFile::encodeName(left.asideAs)))
-        return errno == EEXIST
-            ? std::nullopt
-            : std::optional<FileProblem>(journalStuck(errno, QStringLiteral("applicato né messo da parte")));
+    const QByteArray journal = QFile::encodeName(journalPath());
+    const QByteArray aside = QFile::encodeName(left.asideAs);
+    if (!io::renameNoReplace(journal, aside) && !(errno == ENOTSUP && renameOverOwnFile(journal, aside)))
+        return errno == EEXIST ? std::nullopt : std::optional<FileProblem>(notSetAside(errno, left.asideAs));
     if (!io::syncFolder(archiveFolder()))
         return journalUnwritten(errno);
     return std::nullopt;
@@ -162,21 +219,24 @@ QString personOf(const QByteArray &record)
 // it, for what was `found`. `bytes`: what was read of it. The notice of
 // it, once renamed; why it could not be set aside (or its rename synced),
 // else nothing.
-Recovery setJournalAside(JournalLeft left, SetAside::Found found, const Distrust &why)
+Recovery setJournalAside(JournalLeft left, SetAside::Found found, const Distrust &why, const FileRights &rights)
 {
     const QByteArray &bytes = left.bytes;
-    const QString path = ArchiveFile::journalPath();
-    const QString aside = asideName(path, QStringLiteral("non-applicato"));
+    const QString path = journalPath();
+    const QString aside = journalAsideName();
     SetAside notice{.found = found,
                     .kind = kJournalKind,
                     .path = path,
                     .targetKind = kArchiveKind,
-                    .target = ArchiveFile::path(),
+                    .target = archivePath(),
                     .aside = aside,
                     .why = why,
                     .record = recordNamed(bytes),
                     .writerName = calledBy(why.writer),
                     .deniedName = calledBy(why.denied)};
+    // Another user's: whose it is, not only what it holds.
+    if (rights.known() && rights.owner != ::geteuid())
+        notice.ownerName = calledBy(Writer{Writer::User, rights.owner});
     if (const std::optional<Journal> r = parseJournal(bytes)) {
         notice.person = personOf(r->old);
         if (r->current && personOf(r->replacement) != notice.person)
@@ -185,6 +245,7 @@ Recovery setJournalAside(JournalLeft left, SetAside::Found found, const Distrust
     // Told before it goes aside (letJournalGo()).
     if (journalMayGoAside(seeFile(path))) {
         left.asideAs = aside;
+        notice.renamed = false;
         return {.setAside = notice, .left = left};
     }
     if (!io::rename(QFile::encodeName(path), QFile::encodeName(aside)))
@@ -201,8 +262,8 @@ Recovery setJournalAside(JournalLeft left, SetAside::Found found, const Distrust
 // said when the archive is opened. `torn`: what may be partly written.
 KeptJournal keptUnread(const FileFailure &failure, TornRecord torn, bool rights = false)
 {
-    return {.why = {failure, describeJournalKeptUnread(ArchiveFile::journalPath(), rights, torn)},
-            .toldAtOpening = true};
+    return {
+        .why = {failure, describeJournalKeptUnread(journalPath(), rights, torn)}, .toldAtOpening = true, .torn = torn};
 }
 
 // What stops the journal from being used, said only when a change is tried.
@@ -233,12 +294,15 @@ bool sameFileSinceTheSave(const struct stat &archive, const Journal &r, const ti
 }
 
 // An opening that failed (`failure`) on what is no file (a folder, a pipe,
-// a link in its place) or that is refused: said as it is; any other
-// failure is a disk that could not read it.
+// a socket, a link in its place) or that is refused: said as it is; any
+// other failure is a disk that could not read it.
 bool inTheWay(const FileFailure &failure)
 {
     const int e = failure.error;
-    return failure.step == FileStep::Open && (e == 0 || e == ELOOP || e == EACCES || e == EPERM || e == EISDIR);
+    const FileSeen &seen = failure.seen;
+    return failure.step == FileStep::Open
+        && (e == 0 || e == ELOOP || e == EACCES || e == EPERM || e == EISDIR || seen.link
+            || (seen.reached && !seen.regular));
 }
 
 bool refused(int error)
@@ -268,7 +332,7 @@ Holds holdsOf(const QByteArray &now, const Journal &r)
 // Never through a link, never another user's.
 QString keptFileOf(int k, const std::function<bool(const QByteArray &)> &fits)
 {
-    const QString first = ArchiveFile::path() + QStringLiteral(".record-%1.sostituito").arg(k);
+    const QString first = archivePath() + QStringLiteral(".record-%1.sostituito").arg(k);
     for (int n = 1;; ++n) {
         const QString name = n > 1 ? first + QLatin1Char('-') + QString::number(n) : first;
         struct stat st { };
@@ -297,7 +361,7 @@ QString keptFileOf(int k, const std::function<bool(const QByteArray &)> &fits)
 // else nothing.
 std::optional<FileFailure> writeKeptFile(const QString &path, const QByteArray &bytes, const FileRights &archive)
 {
-    QByteArray temporary = QFile::encodeName(temporaryPatternFor(ArchiveFile::path()));
+    QByteArray temporary = QFile::encodeName(temporaryPatternFor(archivePath()));
     const int fd = io::makeTemporary(temporary);
     if (fd < 0)
         return failedAt(kReplacedKind, path, FileStep::Open, errno);
@@ -308,9 +372,14 @@ std::optional<FileFailure> writeKeptFile(const QString &path, const QByteArray &
     }
     const QByteArray name = QFile::encodeName(path);
     if (!io::renameNoReplace(temporary, name)) {
-        // Something took its name meanwhile: said as what is in the way.
         const int refused = errno;
         io::unlink(temporary);
+        // A disk that can only rename over a name: made new at its own
+        // name, as every disk can, and written there; one cut short is
+        // shorter than a record, never taken for one kept (keptFileOf()).
+        if (refused == ENOTSUP)
+            return writeNewFile(path, kReplacedKind, bytes, archive);
+        // Something took its name meanwhile: said as what is in the way.
         return failedAt(kReplacedKind, path, refused == EEXIST ? FileStep::Open : FileStep::Write, refused);
     }
     if (!io::syncFolder(archiveFolder())) {
@@ -335,25 +404,32 @@ Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now,
         // kept already is told again rather than kept twice.
         QString keptAs = keptFileOf(r.k, [&now](const QByteArray &bytes) { return bytes == now; });
         if (keptAs.isEmpty()) {
-            keptAs = asideName(ArchiveFile::path(), QStringLiteral("record-%1.sostituito").arg(r.k));
+            // A record is kept whole: a shorter file is a making cut short.
+            const QString word = QStringLiteral("record-%1.sostituito").arg(r.k);
+            clearCutShort(archivePath() + QLatin1Char('.') + word,
+                          [](const struct stat &st) { return st.st_size < L; });
+            keptAs = asideName(archivePath(), word);
             if (const auto unwritten = writeKeptFile(keptAs, now, archive.rights))
-                return {.stop = FileProblem{*unwritten,
-                                            describeJournalKeptUntilRecordKept(r.k, ArchiveFile::journalPath())},
-                        .toldAtOpening = true};
+                return {.stop = FileProblem{*unwritten, describeJournalKeptUntilRecordKept(r.k, journalPath())},
+                        .toldAtOpening = true,
+                        .torn = TornRecord::named(r.k)};
         }
-        replaced = RecordReplaced{.journal = ArchiveFile::journalPath(), .record = r.k, .kept = keptAs};
+        replaced = RecordReplaced{.journal = journalPath(), .record = r.k, .kept = keptAs};
     }
     std::optional<FileProblem> why;
-    if (!io::pwriteAll(archive.fd, r.old.constData(), L, (r.k - 1) * L) || !io::fsync(archive.fd))
+    const bool written = io::pwriteAll(archive.fd, r.old.constData(), L, (r.k - 1) * L) && io::fsync(archive.fd);
+    if (!written)
         why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
-    // The archive's own close may be the last word of its write.
+    // The archive's own close may be the last word of its write: the
+    // journal stays for the next opening, though the record, written and
+    // synced, is back.
     if (!io::close(std::exchange(archive.fd, -1)) && !why)
         why = FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)};
     if (why) {
         // Kept but not put back: told now, and again by the next opening,
         // which finds the journal and puts the record back.
         if (replaced)
-            replaced->putBack = false;
+            replaced->putBack = written;
         return {.stop = why, .replaced = replaced};
     }
     // Told before the journal goes (letJournalGo()).
@@ -373,8 +449,7 @@ Recovery dropWholeRecord(const std::optional<Journal> &parsed, Holds holds, cons
         const QString kept =
             keptFileOf(r.k, [&r](const QByteArray &bytes) { return holdsOf(bytes, r) == Holds::Torn; });
         if (!kept.isEmpty())
-            return {.replaced = RecordReplaced{.journal = ArchiveFile::journalPath(), .record = r.k, .kept = kept},
-                    .left = left};
+            return {.replaced = RecordReplaced{.journal = journalPath(), .record = r.k, .kept = kept}, .left = left};
     }
     return {.stop = dropJournal()};
 }
@@ -383,7 +458,7 @@ Recovery dropWholeRecord(const std::optional<Journal> &parsed, Holds holds, cons
 
 std::optional<FileProblem> dropJournal()
 {
-    if (!io::unlink(QFile::encodeName(ArchiveFile::journalPath())) && errno != ENOENT)
+    if (!io::unlink(QFile::encodeName(journalPath())) && errno != ENOENT)
         return journalStuck(errno, QStringLiteral("rimosso"));
     if (!io::syncFolder(archiveFolder()))
         return journalUnwritten(errno);
@@ -392,7 +467,7 @@ std::optional<FileProblem> dropJournal()
 
 std::optional<FileProblem> letJournalGo(const JournalLeft &left)
 {
-    const QByteArray path = QFile::encodeName(ArchiveFile::journalPath());
+    const QByteArray path = QFile::encodeName(journalPath());
     if (!left.read) {
         // Another user's, unread: known by its file.
         struct stat st { };
@@ -403,7 +478,7 @@ std::optional<FileProblem> letJournalGo(const JournalLeft &left)
         return setLeftAside(left);
     }
     FileFailure unopened;
-    const int fd = openRegularFile(ArchiveFile::journalPath(), O_RDONLY, kJournalKind, FileUse::Read, &unopened);
+    const int fd = openRegularFile(journalPath(), O_RDONLY, kJournalKind, FileUse::Read, &unopened);
     // Gone already: another instance told it.
     if (fd < 0 && unopened.error == ENOENT)
         return std::nullopt;
@@ -435,7 +510,7 @@ JournalFound readJournal()
 {
     JournalFound found;
     std::optional<FileProblem> why;
-    const QString path = ArchiveFile::journalPath();
+    const QString path = journalPath();
     const int jfd = openNoting(path, O_RDONLY, kJournalKind, FileUse::Read, &why);
     if (jfd < 0) {
         const int error = errno;
@@ -483,7 +558,7 @@ JournalFound readJournal()
 ArchiveFound openArchiveForRecovery(int named)
 {
     ArchiveFound found;
-    const QString path = ArchiveFile::path();
+    const QString path = archivePath();
     std::optional<FileProblem> why;
     found.fd = openNoting(path, O_RDWR, kArchiveKind, FileUse::Change, &why);
     int error = errno;
@@ -559,8 +634,7 @@ Verdict verdictOn(const JournalFound &journal, const ArchiveFound &archive, cons
     // it stays, to be judged again by the next opening.
     if (!journal.rights.known())
         return {.act = Verdict::Keep,
-                .kept = keptUnread({kJournalKind, ArchiveFile::journalPath(), FileStep::Read, journal.rights.error},
-                                   torn, true)};
+                .kept = keptUnread({kJournalKind, journalPath(), FileStep::Read, journal.rights.error}, torn, true)};
     if (!archive.rights.known())
         return {.act = Verdict::Keep,
                 .kept = keptUnread(archiveFailure(FileStep::Read, archive.rights.error), torn, true)};
@@ -576,8 +650,10 @@ Verdict verdictOn(const JournalFound &journal, const ArchiveFound &archive, cons
         // wholly new proves nothing here: a disk that went read-only after
         // an error may show what it never wrote.
         KeptJournal kept{.why = *archive.refusal, .toldAtOpening = holds != Holds::Old};
-        if (kept.toldAtOpening)
-            kept.why.after = describeJournalKeptUntilWritable(parsed->k, ArchiveFile::journalPath());
+        if (kept.toldAtOpening) {
+            kept.why.after = describeJournalKeptUntilWritable(parsed->k, journalPath());
+            kept.torn = TornRecord::named(parsed->k);
+        }
         return {.act = Verdict::Keep, .kept = kept};
     }
     // Judged by what the record holds, not by the file's inode alone: a
@@ -614,9 +690,9 @@ Recovery recoverJournal()
     case Verdict::NoJournal:
         return {.setAside = journal.setAside, .noJournal = true, .left = journal.foreignLeft};
     case Verdict::Keep:
-        return {.stop = verdict.kept->why, .toldAtOpening = verdict.kept->toldAtOpening};
+        return {.stop = verdict.kept->why, .toldAtOpening = verdict.kept->toldAtOpening, .torn = verdict.kept->torn};
     case Verdict::SetAside:
-        return setJournalAside(left, verdict.found, verdict.distrusted);
+        return setJournalAside(left, verdict.found, verdict.distrusted, journal.rights);
     case Verdict::Drop:
         return dropWholeRecord(parsed, judged.holds, left);
     case Verdict::PutBack:
@@ -639,7 +715,8 @@ void noteRecovered(const Recovery &recovery, ArchiveNotices *told, bool opening)
         told->replaced.append(*recovery.replaced);
     if (recovery.left)
         told->journalLeft = recovery.left;
-    if (opening && recovery.stop && recovery.toldAtOpening && memory.keptIsNews(*recovery.stop))
+    if (opening && recovery.stop && recovery.toldAtOpening
+        && memory.keptIsNews(keptFacts(*recovery.stop, recovery.torn)))
         told->kept.append(*recovery.stop);
 }
 
@@ -649,12 +726,36 @@ ToldInThisRun &ToldInThisRun::instance()
     return told;
 }
 
-bool ToldInThisRun::keptIsNews(const FileProblem &why)
+KeptFacts keptFacts(const FileProblem &why, TornRecord torn)
 {
-    const QString said = describe(why);
-    if (said == keptLast_)
+    struct Facts {
+        KeptFacts operator()(const FileFailure &f) const
+        {
+            return {.path = f.path, .step = int(f.step), .error = f.error};
+        }
+        KeptFacts operator()(const LockFailure &f) const
+        {
+            return {.path = f.path, .step = int(f.stage), .error = f.error};
+        }
+        KeptFacts operator()(const RightsFailure &f) const
+        {
+            return {.path = f.path, .step = int(f.problem.reason), .error = f.problem.error};
+        }
+        KeptFacts operator()(const GrowthRefused &f) const { return {.path = f.path}; }
+        // Said by a module above: its sentence is all there is of it.
+        KeptFacts operator()(const SaidProblem &f) const { return {.path = f.sentence}; }
+    };
+    KeptFacts facts = std::visit(Facts(), why.why);
+    facts.what = why.why.index();
+    facts.torn = torn;
+    return facts;
+}
+
+bool ToldInThisRun::keptIsNews(const KeptFacts &why)
+{
+    if (keptLast_ == why)
         return false;
-    keptLast_ = said;
+    keptLast_ = why;
     return true;
 }
 

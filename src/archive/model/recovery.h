@@ -18,14 +18,14 @@
 
 namespace zp {
 
-struct ArchiveNotices;
-
 // A journal that stays where it is, and why; `toldAtOpening`: one kept for
 // a later opening while the record it names may be partly written, said
 // when the archive is opened (once), not only when a change is tried.
+// `torn`: the record it may leave partly written meanwhile.
 struct KeptJournal {
     FileProblem why;
     bool toldAtOpening = false;
+    TornRecord torn = {};
 };
 
 // The journal as the recovery finds it: not there (or, `setAside`, another
@@ -105,6 +105,7 @@ Verdict verdictOn(const JournalFound &journal, const ArchiveFound &archive, cons
 struct Recovery {
     std::optional<FileProblem> stop = std::nullopt;
     bool toldAtOpening = false;
+    TornRecord torn = {};
     std::optional<SetAside> setAside = std::nullopt;
     std::optional<RecordReplaced> replaced = std::nullopt;
     bool noJournal = false;
@@ -137,6 +138,20 @@ std::optional<FileProblem> letJournalGo(const JournalLeft &left);
 // for as long as the same reason keeps it.
 void noteRecovered(const Recovery &recovery, ArchiveNotices *told, bool opening = false);
 
+// What a journal kept for a later opening is told for, as facts: what
+// stopped it (the kind of failure, the file, the step or stage, the errno)
+// and the record it may leave partly written.
+struct KeptFacts {
+    std::size_t what = 0;
+    QString path;
+    int step = 0;
+    int error = 0;
+    TornRecord torn = {};
+
+    bool operator==(const KeptFacts &) const = default;
+};
+KeptFacts keptFacts(const FileProblem &why, TornRecord torn);
+
 // What the archive module told the user once in this run of the program
 // and keeps from telling again: the journal kept for a later opening (for
 // as long as the same reason keeps it), and each file this user made that
@@ -146,18 +161,18 @@ class ToldInThisRun
 public:
     static ToldInThisRun &instance();
 
-    // Whether the journal kept for `why` is news: not the reason told last.
-    // It is remembered as told.
-    bool keptIsNews(const FileProblem &why);
+    // Whether the journal kept for `why` is news: not the facts told last.
+    // They are remembered as told.
+    bool keptIsNews(const KeptFacts &why);
     // No journal is kept any more: the next one is news whatever its reason.
-    void journalGone() { keptLast_.clear(); }
+    void journalGone() { keptLast_.reset(); }
     // Whether `notice` is news; it is remembered as told.
     bool notSharedIsNews(const NotShared &notice);
     // Forgets every journal told (a test that starts afresh).
-    void forgetKept() { keptLast_.clear(); }
+    void forgetKept() { keptLast_.reset(); }
 
 private:
-    QString keptLast_;
+    std::optional<KeptFacts> keptLast_;
     QList<NotShared> notShared_;
 };
 

@@ -2,6 +2,8 @@
 // turn: a record is never left half old, half new, a failure is never
 // reported as a success, and what was reported is on the disk.
 #include "archive/model/archivefile.h"
+#include "archive/model/archivepaths.h"
+#include "archive/model/recovery.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
 #include "support/archivefiles.h"
@@ -31,7 +33,19 @@ protected:
     {
         io::disarm();
         io::stopTrace();
+        io::refuseNoReplace(false);
         ArchiveFilesTest::TearDown();
+    }
+
+    // The folder holding only `archive`, copied in (another inode), and
+    // beside it the journal `journal`.
+    void plantBeside(const QByteArray &archive, const QByteArray &journal)
+    {
+        for (const QString &name : folder())
+            QFile::remove(programFile(name));
+        writeProgramFile("altro", archive);
+        ASSERT_TRUE(QFile::rename(programFile("altro"), ArchiveFile::path()));
+        writeProgramFile("Archivio.zlv-journal", journal);
     }
 };
 
@@ -387,29 +401,202 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
                 EXPECT_EQ(readProgramFile("copie/Archivio.zlv"), readProgramFile("Archivio.zlv")) << where;
             }
         };
-        for (const auto &change : changes)
-            for (const QString fault : {"error", "crash", "kill"})
-                for (int n = 1;; ++n) {
-                    const std::string where = std::string(scenario.what) + ", " + change.what + ", "
-                        + fault.toStdString() + " at call " + std::to_string(n);
-                    ASSERT_LT(n, 100) << where;
-                    plant();
-                    QProcess worker;
-                    worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                    worker.start(QStringLiteral(ZP_FILEWORKER),
-                                 {dir.path(), "change", change.what, fault, QString::number(n)});
-                    ASSERT_TRUE(worker.waitForFinished(120000)) << where;
-                    QStringList told;
-                    bool hit = worker.exitStatus() != QProcess::NormalExit;
-                    for (const QByteArray &line : worker.readAllStandardOutput().split('\n'))
-                        if (line == "#hit")
-                            hit = true;
-                        else if (!line.isEmpty())
-                            told << QFile::decodeName(line);
-                    check(told, change.after, where);
-                    if (!hit)
-                        break;
-                }
+        // On a disk that can neither rename without replacing nor link too
+        // (some shared folders of virtual machines, some FUSE mounts),
+        // where nothing it cannot do is said as permissions.
+        for (const QString disk : {"", "linkless"})
+            for (const auto &change : changes)
+                for (const QString fault : {"error", "crash", "kill"})
+                    for (int n = 1;; ++n) {
+                        const std::string where = std::string(scenario.what) + ", " + change.what + ", "
+                            + fault.toStdString() + " at call " + std::to_string(n) + " " + disk.toStdString();
+                        ASSERT_LT(n, 100) << where;
+                        plant();
+                        QProcess worker;
+                        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                        worker.start(QStringLiteral(ZP_FILEWORKER),
+                                     {dir.path(), "change", change.what, fault, QString::number(n), disk});
+                        ASSERT_TRUE(worker.waitForFinished(120000)) << where;
+                        QStringList told;
+                        bool hit = worker.exitStatus() != QProcess::NormalExit;
+                        for (const QByteArray &line : worker.readAllStandardOutput().split('\n'))
+                            if (line == "#hit")
+                                hit = true;
+                            else if (line.startsWith("#said "))
+                                EXPECT_FALSE(line.contains("permessi del file non lo consentono")
+                                             || line.contains("suoi permessi non consentono"))
+                                    << where << ": " << line.toStdString();
+                            else if (!line.isEmpty())
+                                told << QFile::decodeName(line);
+                        io::refuseNoReplace(!disk.isEmpty());
+                        check(told, change.after, where);
+                        io::refuseNoReplace(false);
+                        if (!hit)
+                            break;
+                    }
+    }
+}
+
+// A record put back where the archive may not be the journal's own file:
+// what the record held is on the disk in its file of its own, its name
+// synced into the folder, before the old record goes back; the record put
+// back is synced before the recovery is done (and before its journal can
+// go, once told), on any disk, one that can only rename over a name too. A
+// file at the kept file's name of another user's, however alike, is never
+// taken for it.
+TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsAndPutsBackIsOnTheDiskBeforeItsJournalCanGo)
+{
+    const qint64 L = kArchiveRecordLength;
+    const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
+    const QByteArray torn = left.first, journal = left.second;
+    ASSERT_FALSE(journal.isEmpty());
+    const QString keptName = "Archivio.zlv.record-2.sostituito";
+    const QByteArray folderName = QFile::encodeName(io::folderOf(ArchiveFile::path()));
+    const uid_t other = AsOtherUser::uid();
+    for (const bool linkless : {false, true})
+        for (const bool planted : {false, true}) {
+            const std::string where = std::string(linkless ? "linkless" : "ordinary") + (planted ? ", planted" : "");
+            if (planted && ::geteuid() != 0)
+                continue;
+            plantBeside(torn, journal);
+            if (planted) {
+                writeProgramFile(keptName, torn.mid(L, L));
+                ASSERT_EQ(::chown(QFile::encodeName(programFile(keptName)).constData(), other, AsOtherUser::gid()), 0);
+            }
+            io::refuseNoReplace(linkless);
+            ArchiveFile a;
+            io::startTrace();
+            EXPECT_TRUE(a.open()) << where;
+            io::stopTrace();
+            a.close();
+            ASSERT_EQ(a.notices().replaced.size(), 1) << where;
+            const QString kept = a.notices().replaced.first().kept;
+            EXPECT_EQ(kept, programFile(planted ? keptName + "-2" : keptName)) << where;
+            EXPECT_EQ(readProgramFile(QFileInfo(kept).fileName()), torn.mid(L, L)) << where;
+            EXPECT_EQ(surnames(), (QStringList{"A", "B", "C"})) << where;
+            if (planted) {
+                EXPECT_EQ(ownerOf(programFile(keptName)), other) << where;
+            }
+            // The calls in their order: the kept file named, its folder
+            // synced, then the record written and synced.
+            const auto &t = io::trace();
+            const QByteArray keptBytes = QFile::encodeName(kept);
+            const auto written =
+                std::find_if(t.begin(), t.end(), [](const io::Traced &c) { return c.call == io::Call::Pwrite; });
+            ASSERT_NE(written, t.end()) << where;
+            auto named = written;
+            while (named != t.begin()
+                   && !((named->call == io::Call::Rename || named->call == io::Call::Open) && named->path == keptBytes))
+                --named;
+            ASSERT_NE(named, t.begin()) << where;
+            const auto folderOpened = std::find_if(
+                named, written, [&](const io::Traced &c) { return c.call == io::Call::Open && c.path == folderName; });
+            ASSERT_NE(folderOpened, written) << where << ": the kept file's name is not synced before the put-back";
+            EXPECT_NE(std::find_if(
+                          folderOpened, written,
+                          [&](const io::Traced &c) { return c.call == io::Call::Fsync && c.fd == folderOpened->fd; }),
+                      written)
+                << where << ": the kept file's name is not synced before the put-back";
+            EXPECT_NE(
+                std::find_if(written, t.end(),
+                             [&](const io::Traced &c) { return c.call == io::Call::Fsync && c.fd == written->fd; }),
+                t.end())
+                << where << ": the record put back is never synced";
+            EXPECT_FALSE(ArchiveFile::noticesTold(a.notices())) << where;
+            EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << where;
+            io::refuseNoReplace(false);
+        }
+}
+
+// What a recovery did is said as it is: a record put back whose archive's
+// close alone failed is back on the disk; a journal told as set aside that
+// could not be renamed says so, and stays to be told again.
+TEST_F(ArchiveDurabilityTest, WhatARecoverySaysIsWhatHappened)
+{
+    const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
+    const QByteArray torn = left.first, journal = left.second;
+    writeArchive({"D"});
+    const QByteArray fourth = readProgramFile("Archivio.zlv");
+    auto plant = [&](const QByteArray &archive) { plantBeside(archive, journal); };
+    // The call of a run of `step` that `is` picks, counted from 1.
+    auto callOf = [](const std::function<void()> &step, const std::function<bool(const io::Traced &)> &is) {
+        io::startTrace();
+        step();
+        io::stopTrace();
+        const auto &t = io::trace();
+        const auto at = std::find_if(t.begin(), t.end(), is);
+        return at == t.end() ? 0 : int(at - t.begin()) + 1;
+    };
+    {
+        plant(torn);
+        int written = -1;
+        const int close = callOf([] { ArchiveFile().open(); },
+                                 [&](const io::Traced &c) {
+                                     if (c.call == io::Call::Pwrite)
+                                         written = c.fd;
+                                     return c.call == io::Call::Close && c.fd == written;
+                                 });
+        ASSERT_GT(close, 0);
+        plant(torn);
+        io::armFault(close, io::Fault::Error, EIO);
+        ArchiveFile a;
+        a.open();
+        io::disarm();
+        ASSERT_EQ(a.notices().replaced.size(), 1);
+        EXPECT_TRUE(a.notices().replaced.first().putBack);
+        EXPECT_TRUE(describe(a.notices().replaced.first()).contains("è stato riportato com'era"));
+        EXPECT_EQ(surnames(), (QStringList{"A", "B", "C"}));
+    }
+    {
+        plant(torn + fourth);
+        ArchiveFile a;
+        a.open();
+        ASSERT_EQ(a.notices().setAside.size(), 1);
+        const SetAside notice = a.notices().setAside.first();
+        EXPECT_TRUE(describe(notice).contains("Chiuso questo messaggio, il file sarà conservato come "))
+            << describe(notice).toStdString();
+        const int rename = callOf([&] { ArchiveFile::noticesTold(a.notices()); },
+                                  [](const io::Traced &c) { return c.call == io::Call::Rename; });
+        ASSERT_GT(rename, 0);
+        plant(torn + fourth);
+        ArchiveFile again;
+        again.open();
+        io::armFault(rename, io::Fault::Error, EIO);
+        const std::optional<FileProblem> stuck = ArchiveFile::noticesTold(again.notices());
+        io::disarm();
+        ASSERT_TRUE(stuck);
+        EXPECT_TRUE(describe(*stuck).startsWith(
+            "Il file di recupero " + QDir::toNativeSeparators(ArchiveFile::journalPath())
+            + " non ha potuto essere conservato come " + QDir::toNativeSeparators(notice.aside)))
+            << describe(*stuck).toStdString();
+        EXPECT_TRUE(QFile::exists(ArchiveFile::journalPath()));
+        EXPECT_FALSE(QFile::exists(notice.aside));
+    }
+}
+
+// The recovery by itself, on its files' paths alone, on a disk that can
+// only rename over a name: a record kept aside, or the journal set aside,
+// each under its own name, and the journal gone once that is told.
+TEST_F(ArchiveDurabilityTest, RecoveryKeepsAsideOnADiskThatCanOnlyRenameOverAName)
+{
+    const qint64 L = kArchiveRecordLength;
+    const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
+    const QByteArray torn = left.first, journal = left.second;
+    writeArchive({"D"});
+    const QByteArray fourth = readProgramFile("Archivio.zlv");
+    for (const bool longer : {false, true}) {
+        plantBeside(longer ? torn + fourth : torn, journal);
+        io::refuseNoReplace(true);
+        const FileLock lock(archivePath());
+        ASSERT_TRUE(lock.isLocked());
+        const Recovery done = recoverJournal();
+        EXPECT_FALSE(done.stop) << longer;
+        ASSERT_TRUE(done.left) << longer;
+        const QString kept = longer ? done.setAside.value().aside : done.replaced.value().kept;
+        EXPECT_FALSE(letJournalGo(*done.left)) << longer;
+        EXPECT_FALSE(QFile::exists(journalPath())) << longer;
+        EXPECT_EQ(readProgramFile(QFileInfo(kept).fileName()), longer ? journal : torn.mid(L, L)) << longer;
+        io::refuseNoReplace(false);
     }
 }
 

@@ -11,10 +11,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace zp {
@@ -235,6 +238,40 @@ TEST_F(ArchiveSharingTest, DeleteWritesNothingIntoAnotherUsersFileAndKeepsTheArc
             EXPECT_FALSE(call.path.endsWith("/Archivio.tmp")) << c.what << ": the file was touched";
         EXPECT_EQ(folder(), (QStringList{"Archivio.tmp", "Archivio.zlv"})) << c.what;
     }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+}
+
+// A socket another user put at the journal's name is no journal: the
+// opening tells of no save interrupted, and a change names it as what it is.
+TEST_F(ArchiveSharingTest, SocketAnotherUserPutAtTheJournalsNameIsToldAsWhatItIs)
+{
+    writeArchive({"A", "B"});
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    {
+        AsOtherUser nobody;
+        if (!nobody.active())
+            GTEST_SKIP() << "needs root to be another user";
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un at{};
+        at.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(ArchiveFile::journalPath());
+        ASSERT_LT(size_t(name.size()), sizeof at.sun_path);
+        std::copy(name.begin(), name.end(), at.sun_path);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&at), sizeof at), 0);
+        ::close(fd);
+    }
+    const QString said = "Al posto del file di recupero " + QDir::toNativeSeparators(ArchiveFile::journalPath())
+        + " c'è un socket (il punto di collegamento di un altro programma), non un file";
+    ArchiveFile browsed;
+    EXPECT_TRUE(browsed.open());
+    browsed.close();
+    EXPECT_TRUE(browsed.notices().kept.isEmpty()) << describeEach(browsed.notices().kept).toStdString();
+    EXPECT_FALSE(browsed.failure() && describe(*browsed.failure()).contains("salvataggio interrotto"));
+    ArchiveFile changed;
+    EXPECT_FALSE(changed.openForChange());
+    ASSERT_TRUE(changed.failure());
+    EXPECT_TRUE(describe(*changed.failure()).startsWith(said)) << describe(*changed.failure()).toStdString();
+    EXPECT_FALSE(describe(*changed.failure()).contains("salvataggio interrotto"));
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
 

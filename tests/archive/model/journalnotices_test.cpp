@@ -1,11 +1,14 @@
 // The sentences of the archive's recovery, judged on values: who could
 // write a journal set aside and what of the archive denies them.
 #include "archive/model/journalnotices.h"
+#include "archive/model/recovery.h"
 #include "platform/accounts.h"
 #include "platform/folderfile.h"
 #include "support/otheruser.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace zp {
 namespace {
@@ -65,6 +68,59 @@ TEST(JournalNotices, SetAsideSaysWhoCouldWriteItAndWhatTheOtherDenies)
                         "/p/Archivio.zlv-journal.non-applicato.")
             << c.because.toStdString();
     }
+}
+
+// A journal set aside is said as kept under its name only once it is, else
+// as kept so once the notice is closed; another user's is said with whose it
+// is; one that could not be renamed says why, never as permissions a disk
+// that cannot do it does not have.
+TEST(JournalNotices, ASetAsideJournalIsSaidAsWhatBecameOfIt)
+{
+    const QString aside = QStringLiteral("/p/Archivio.zlv-journal.non-applicato");
+    SetAside damaged{.found = SetAside::Damaged,
+                     .kind = QStringLiteral("file di recupero"),
+                     .path = QStringLiteral("/p/Archivio.zlv-journal"),
+                     .targetKind = QStringLiteral("file di archivio"),
+                     .target = QStringLiteral("/p/Archivio.zlv"),
+                     .aside = aside,
+                     .record = 2};
+    EXPECT_TRUE(describe(damaged).endsWith(" Il file è stato conservato come " + aside + "."));
+    damaged.renamed = false;
+    EXPECT_TRUE(describe(damaged).endsWith(" Chiuso questo messaggio, il file sarà conservato come " + aside + "."))
+        << describe(damaged).toStdString();
+    damaged.ownerName = QStringLiteral("bruno");
+    EXPECT_TRUE(describe(damaged).startsWith(
+        "Il file di recupero /p/Archivio.zlv-journal appartiene all'utente bruno. Un salvataggio interrotto ha "
+        "lasciato un file di recupero danneggiato"))
+        << describe(damaged).toStdString();
+    for (const int error : {ENOTSUP, EIO, ENOSPC}) {
+        const QString said = describeNotSetAside(damaged.path, aside, error);
+        EXPECT_TRUE(said.startsWith("Il file di recupero /p/Archivio.zlv-journal non ha potuto essere conservato come "
+                                    + aside + ": " + reasonOf(error) + ". È rimasto al suo posto"))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains("permessi")) << said.toStdString();
+    }
+}
+
+// A journal kept for a later opening is told once for as long as the same
+// facts keep it (what failed, on which file, with which error, and the
+// record it may leave partly written), however its sentence would read now.
+TEST(JournalNotices, AKeptJournalIsNewsOnlyForNewFacts)
+{
+    ToldInThisRun &told = ToldInThisRun::instance();
+    told.forgetKept();
+    FileFailure unread{QStringLiteral("file di recupero"), QStringLiteral("/p/Archivio.zlv-journal"), FileStep::Read,
+                       EIO};
+    EXPECT_TRUE(told.keptIsNews(keptFacts({unread}, TornRecord::named(2))));
+    // Another owner's name in what it saw, or another sentence after it: the same facts.
+    unread.seen.ownerName = QStringLiteral("bruno");
+    EXPECT_FALSE(told.keptIsNews(keptFacts({unread, QStringLiteral("Riprovare.")}, TornRecord::named(2))));
+    EXPECT_TRUE(told.keptIsNews(keptFacts({unread}, TornRecord::named(3))));
+    unread.error = ENOSPC;
+    EXPECT_TRUE(told.keptIsNews(keptFacts({unread}, TornRecord::named(3))));
+    told.journalGone();
+    EXPECT_TRUE(told.keptIsNews(keptFacts({unread}, TornRecord::named(3))));
+    told.forgetKept();
 }
 
 } // namespace
