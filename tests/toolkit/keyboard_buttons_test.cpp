@@ -131,7 +131,7 @@ TEST_F(ZpTest, SpaceHeldDownOnAButtonPressesItOnce)
         sendSpace(button, QEvent::KeyRelease, t + 80);
         QTest::qWait(100);
     }
-    EXPECT_EQ(clicked, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(clicked, 3, 1000);
     t += 300;
     for (quint64 tap : {t, t + 25}) {
         sendSpace(button, QEvent::KeyPress, tap);

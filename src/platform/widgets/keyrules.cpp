@@ -21,9 +21,9 @@ bool answers(const QKeyEvent *k)
 }
 
 // A button presses on the space bar's release, and X sends a release before
-// each repeat of a key held down, marked as such or not: a release goes on
-// to the button only once no press at its very time follows it, so that a
-// held space bar presses once, when it is let go.
+// each repeat of a key held down, which Qt marks as a repeat or not: a
+// release goes on to the button only once no press at its very time
+// follows it, so that a held space bar presses once, when it is let go.
 class SpaceLetGo
 {
 public:
@@ -61,8 +61,7 @@ public:
     }
 
 private:
-    // X sends a repeat's release and press together; Qt may take them apart
-    // on a busy machine, not by this much.
+    // How long a repeat's press may trail its release, which X sends with it.
     static constexpr int kWait = 30;
 
     void letGo()
