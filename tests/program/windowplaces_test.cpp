@@ -24,6 +24,8 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 using namespace zp;
 
@@ -233,9 +235,15 @@ quint64 enterOpening(quint64 time, Release how, const std::function<void(quint64
 {
     QPointer<QWidget> old = QApplication::activeWindow();
     const quint64 up = time + (how == Release::Held ? 1000 : 20);
-    QTimer::singleShot(0, [=] {
-        if (how == Release::Together)
+    // Qt passes on the release as soon as the press is through: at once, or
+    // within the modal loop the press started.
+    auto released = std::make_shared<bool>(how != Release::Together);
+    const auto release = [old, up, released] {
+        if (!std::exchange(*released, true))
             sendX(old, QEvent::KeyRelease, Qt::Key_Return, up);
+    };
+    QTimer::singleShot(0, [=] {
+        release();
         if (!QTest::qWaitFor([old] { return QApplication::activeWindow() && QApplication::activeWindow() != old; }))
             ADD_FAILURE() << "no other window came up";
         if (how == Release::Held)
@@ -244,8 +252,16 @@ quint64 enterOpening(quint64 time, Release how, const std::function<void(quint64
             then(up);
     });
     sendX(old, QEvent::KeyPress, Qt::Key_Return, time);
+    release();
     settle();
     return up;
+}
+
+// The name of the control that has the focus, "" when none has.
+QString focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
 }
 
 const struct {
@@ -277,20 +293,18 @@ TEST_F(ZpTest, AnEnterThatOpensAWindowLeavesTheNextKeysToIt)
         t = enterOpening(t + 10000, c.how);
         QWidget *main = WindowRegistry::existing(windowname::main());
         ASSERT_TRUE(main && main->isActiveWindow());
-        ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("lstCert"));
+        ASSERT_EQ(focusName(), QStringLiteral("lstCert"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         t = enterOpening(t + 300, c.how);
         QWidget *declaration = QApplication::activeWindow();
         ASSERT_TRUE(declaration && declaration != main);
-        QWidget *surname = QApplication::focusWidget();
-        QTest::keyClicks(surname, QStringLiteral("Rossi"));
+        ASSERT_EQ(focusName(), QStringLiteral("txtCognome"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rossi"));
         t = tapX(Qt::Key_Return, t + 300);
-        QWidget *name = QApplication::focusWidget();
-        QTest::keyClicks(name, QStringLiteral("Mario"));
-        EXPECT_EQ(surname->objectName(), QStringLiteral("txtCognome"));
-        EXPECT_EQ(surname->property("text").toString(), QStringLiteral("Rossi"));
-        EXPECT_EQ(name->objectName(), QStringLiteral("txtNome"));
-        EXPECT_EQ(name->property("text").toString(), QStringLiteral("Mario"));
+        ASSERT_EQ(focusName(), QStringLiteral("txtNome"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mario"));
+        EXPECT_EQ(child(declaration, "txtCognome")->property("text").toString(), QStringLiteral("Rossi"));
+        EXPECT_EQ(child(declaration, "txtNome")->property("text").toString(), QStringLiteral("Mario"));
         for (QWidget *w : QApplication::topLevelWidgets())
             w->close();
         settle();
@@ -311,7 +325,7 @@ TEST_F(ZpTest, AnEnterThatOpensAModalDialogLeavesTheNextEnterToIt)
         t = enterOpening(t + 10000, c.how);
         QWidget *wizard = WindowRegistry::existing(windowname::backupArchive());
         ASSERT_TRUE(wizard && wizard->isActiveWindow());
-        ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdSelect"));
+        ASSERT_EQ(focusName(), QStringLiteral("cmdSelect"));
         setServices(&real);
         QString chose;
         t = enterOpening(t + 300, c.how, [&chose](quint64 up) {
