@@ -258,7 +258,7 @@ TEST_F(MainWindowTest, AnimationTimerStopsByItselfAndReplaysOnAFreshWindow)
         EXPECT_EQ(timer->interval(), 100);
         QList<int> frames{w->shownFrame()};
         QObject::connect(timer, &QTimer::timeout, w, [&frames, w] { frames.append(w->shownFrame()); });
-        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 20000));
         EXPECT_EQ(frames, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 8, 8}));
         EXPECT_EQ(w->fadeTicks(), 0);
         w->close();

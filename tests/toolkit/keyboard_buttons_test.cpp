@@ -123,7 +123,7 @@ TEST_F(ZpTest, SpaceHeldDownOnAButtonPressesItOnce)
     QTest::qWait(100);
     EXPECT_EQ(clicked, 0);
     sendSpace(button, QEvent::KeyRelease, t);
-    QTRY_COMPARE_WITH_TIMEOUT(clicked, 1, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 1; }, 1000)) << clicked;
 
     for (int tap = 0; tap < 2; ++tap) {
         t += 300;
@@ -131,11 +131,11 @@ TEST_F(ZpTest, SpaceHeldDownOnAButtonPressesItOnce)
         sendSpace(button, QEvent::KeyRelease, t + 80);
         QTest::qWait(100);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(clicked, 3, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 3; }, 1000)) << clicked;
     t += 300;
     for (quint64 tap : {t, t + 25}) {
         sendSpace(button, QEvent::KeyPress, tap);
         sendSpace(button, QEvent::KeyRelease, tap + 15);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(clicked, 5, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 5; }, 1000)) << clicked;
 }
