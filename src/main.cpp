@@ -1,7 +1,7 @@
 #include "modules.h"
 #include "platform/italian.h"
 #include "platform/widgets/display.h"
-#include "platform/widgets/enterkey.h"
+#include "platform/widgets/keyrules.h"
 #include "platform/widgets/qtplugins.h"
 #include "platform/widgets/qtservices.h"
 #include "toolkit/registry.h"
@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
     zp::useItalian(app);
     zp::installQtServices();
-    zp::letEnterPressFocusedButtons();
+    zp::installKeyRules();
     zp::registerAllModules();
     if (!zp::WindowRegistry::show(zp::windowname::login()))
         return 1;

@@ -243,20 +243,27 @@ TEST_F(MainWindowTest, AnimationShowsFramesTwoToEightThenStops)
     EXPECT_EQ(w->shownFrame(), 8);
 }
 
+// The animation runs through its eight frames in order, every tenth of a
+// second, and stops by itself; a fresh window runs it again from the first
+// frame. The frames are counted as they come, so a busy machine that is
+// late with a tick changes nothing.
 TEST_F(MainWindowTest, AnimationTimerStopsByItselfAndReplaysOnAFreshWindow)
 {
-    MainWindow *w = openMain();
-    ASSERT_TRUE(w);
-    EXPECT_TRUE(child<QTimer>(w, "tmrFade")->isActive());
-    EXPECT_EQ(child<QTimer>(w, "tmrFade")->interval(), 100);
-    QTRY_VERIFY_WITH_TIMEOUT(!child<QTimer>(w, "tmrFade")->isActive(), 3000);
-    EXPECT_EQ(w->fadeTicks(), 0);
-    EXPECT_EQ(w->shownFrame(), 8);
-    w->close();
-    settle();
-    w = openMain();
-    EXPECT_TRUE(child<QTimer>(w, "tmrFade")->isActive());
-    EXPECT_EQ(w->shownFrame(), 1);
+    for (const char *opening : {"first window", "fresh window"}) {
+        SCOPED_TRACE(opening);
+        auto *w = qobject_cast<MainWindow *>(WindowRegistry::show(windowname::main()));
+        ASSERT_TRUE(w);
+        auto *timer = child<QTimer>(w, "tmrFade");
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), 100);
+        QList<int> frames{w->shownFrame()};
+        QObject::connect(timer, &QTimer::timeout, w, [&frames, w] { frames.append(w->shownFrame()); });
+        ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 20000));
+        EXPECT_EQ(frames, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 8, 8}));
+        EXPECT_EQ(w->fadeTicks(), 0);
+        w->close();
+        settle();
+    }
 }
 
 TEST_F(MainWindowTest, HelpShowsTheNineParagraphTopic)

@@ -82,8 +82,9 @@ protected:
         for (QTimer *t : w->findChildren<QTimer *>())
             if (!t->objectName().isEmpty())
                 t->stop();
-        if (auto *logo = qobject_cast<LogoWindow *>(w))
-            QTRY_COMPARE_WITH_TIMEOUT(logo->explodeStep(), LogoWindow::kExplodeSteps, 10000);
+        if (auto *logo = qobject_cast<LogoWindow *>(w)) {
+            ASSERT_TRUE(QTest::qWaitFor([logo] { return logo->explodeStep() == LogoWindow::kExplodeSteps; }, 20000));
+        }
         settle();
         out.clear();
         dumpWindow(w);

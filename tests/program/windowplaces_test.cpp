@@ -1,19 +1,31 @@
 // Where the windows centred on the screen open, frame and title bar
-// counted, and the keyboard on their command buttons.
+// counted; the keyboard on their command buttons, and the keys right after
+// an Enter that opens one window from another.
+#include "platform/widgets/qtservices.h"
+#include "support/child.h"
 #include "support/defaultstore.h"
 #include "support/realdisplay.h"
 #include "support/testenv.h"
+#include "support/xkeys.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+
+#include <functional>
+#include <memory>
+#include <utility>
 
 using namespace zp;
 
@@ -142,16 +154,6 @@ QPushButton *wizardsNext()
     return tabTo(start, "cmdAvanti");
 }
 
-// Sends the focused widget a press or a release of Return at `time`, not
-// marked as a repeat, as X sends many of a key held down.
-void sendReturn(QEvent::Type type, quint64 time)
-{
-    QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    e.setTimestamp(time);
-    if (QWidget *focus = QApplication::focusWidget())
-        QApplication::sendEvent(focus, &e);
-}
-
 } // namespace
 
 // Enter, or the keypad's, on a focused command button presses it, in every
@@ -195,31 +197,154 @@ TEST_F(ZpTest, EnterPressesTheFocusedCommandButton)
 }
 
 // Enter held down presses the button it went down on, and nothing more
-// until it is let go, whatever X marks as a repeat: the backup wizard's
+// until it is let go, whatever Qt marks as a repeat: the backup wizard's
 // "Avanti >>" opens the next page, whose "Chiudi", given the focus while
 // the key is held, the repeats do not press.
 TEST_F(ZpTest, EnterHeldDownPressesOnce)
 {
     installDefaultStore();
     ASSERT_TRUE(wizardsNext());
-    sendReturn(QEvent::KeyPress, 100000);
+    sendX(QApplication::activeWindow(), QEvent::KeyPress, Qt::Key_Return, 100000);
     EXPECT_TRUE(shown(windowname::backupArchive()));
     ASSERT_TRUE(tabTo(WindowRegistry::existing(windowname::backupArchive()), "cmdEsci"));
-    // The repeats: a release and a press at one time, or a press alone.
-    quint64 t = 100660;
-    for (; t < 101000; t += 40) {
-        sendReturn(QEvent::KeyRelease, t);
-        sendReturn(QEvent::KeyPress, t);
-    }
-    for (; t < 102000; t += 40)
-        sendReturn(QEvent::KeyPress, t);
+    holdX(Qt::Key_Return, 100000, 102000);
     EXPECT_TRUE(shown(windowname::backupArchive()));
     // Let go and pressed again, it presses "Chiudi".
-    sendReturn(QEvent::KeyRelease, t);
-    sendReturn(QEvent::KeyPress, t + 90);
+    tapX(Qt::Key_Return, 102090);
     EXPECT_FALSE(shown(windowname::backupArchive()));
-    sendReturn(QEvent::KeyRelease, t + 150);
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
     settle();
+}
+
+namespace {
+
+// What becomes of the release of an Enter that opens a window in place of
+// another or over it.
+enum class Release {
+    Together, // it follows the press at once, to the window the press closed or a modal blocks
+    Unheard,  // it goes to a window that is gone, or to none of the program's
+    Held,     // the key is held, its repeats and release going to the new window
+};
+
+// Presses Enter at `time` on the active window, which opens another in its
+// place or over it, and lets it go as `how` says; `then` runs once the
+// other is the active window (within its modal loop where it has one).
+// The time the key went up.
+quint64 enterOpening(quint64 time, Release how, const std::function<void(quint64 up)> &then = {})
+{
+    QPointer<QWidget> old = QApplication::activeWindow();
+    const quint64 up = time + (how == Release::Held ? 1000 : 20);
+    // Qt passes on the release as soon as the press is through: at once, or
+    // within the modal loop the press started.
+    auto released = std::make_shared<bool>(how != Release::Together);
+    const auto release = [old, up, released] {
+        if (!std::exchange(*released, true))
+            sendX(old, QEvent::KeyRelease, Qt::Key_Return, up);
+    };
+    QTimer::singleShot(0, [=] {
+        release();
+        if (!QTest::qWaitFor([old] { return QApplication::activeWindow() && QApplication::activeWindow() != old; }))
+            ADD_FAILURE() << "no other window came up";
+        if (how == Release::Held)
+            holdX(Qt::Key_Return, time, up);
+        if (then)
+            then(up);
+    });
+    sendX(old, QEvent::KeyPress, Qt::Key_Return, time);
+    release();
+    settle();
+    return up;
+}
+
+// The name of the control that has the focus, "" when none has.
+QString focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+const struct {
+    const char *name;
+    Release how;
+} kReleases[] = {
+    {"released together", Release::Together},
+    {"released unheard", Release::Unheard},
+    {"held", Release::Held},
+};
+
+} // namespace
+
+// Typing right after an Enter that opened a window goes to that window,
+// and so does the next Enter, however the first one's release came: log in
+// with Enter, Down and Enter on the main list, and the declaration that
+// opens takes "Rossi", Enter, "Mario" as the surname and the given name.
+TEST_F(ZpTest, AnEnterThatOpensAWindowLeavesTheNextKeysToIt)
+{
+    installDefaultStore();
+    quint64 t = 100000;
+    for (const auto &c : kReleases) {
+        SCOPED_TRACE(c.name);
+        QWidget *login = WindowRegistry::show(windowname::login());
+        ASSERT_TRUE(login);
+        login->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(login));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(kDefaultPassword));
+        t = enterOpening(t + 10000, c.how);
+        QWidget *main = WindowRegistry::existing(windowname::main());
+        ASSERT_TRUE(main && main->isActiveWindow());
+        ASSERT_EQ(focusName(), QStringLiteral("lstCert"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        t = enterOpening(t + 300, c.how);
+        QWidget *declaration = QApplication::activeWindow();
+        ASSERT_TRUE(declaration && declaration != main);
+        ASSERT_EQ(focusName(), QStringLiteral("txtCognome"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rossi"));
+        t = tapX(Qt::Key_Return, t + 300);
+        ASSERT_EQ(focusName(), QStringLiteral("txtNome"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mario"));
+        EXPECT_EQ(child(declaration, "txtCognome")->property("text").toString(), QStringLiteral("Rossi"));
+        EXPECT_EQ(child(declaration, "txtNome")->property("text").toString(), QStringLiteral("Mario"));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+        settle();
+    }
+}
+
+// An Enter on a button that opens a modal dialog leaves the next Enter to
+// the dialog: the backup wizard's "Avanti >>", then "Seleziona cartella",
+// whose folder dialog Enter right after chooses the folder shown.
+TEST_F(ZpTest, AnEnterThatOpensAModalDialogLeavesTheNextEnterToIt)
+{
+    installDefaultStore();
+    QtServices real;
+    quint64 t = 100000;
+    for (const auto &c : kReleases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(wizardsNext());
+        t = enterOpening(t + 10000, c.how);
+        QWidget *wizard = WindowRegistry::existing(windowname::backupArchive());
+        ASSERT_TRUE(wizard && wizard->isActiveWindow());
+        ASSERT_EQ(focusName(), QStringLiteral("cmdSelect"));
+        setServices(&real);
+        QString chose;
+        t = enterOpening(t + 300, c.how, [&chose](quint64 up) {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            chose = dialog->directory().absolutePath();
+            tapX(Qt::Key_Return, up + 300);
+            if (dialog->isVisible()) {
+                chose = QStringLiteral("nothing");
+                dialog->reject();
+            }
+        });
+        setServices(&fake);
+        EXPECT_FALSE(chose.isEmpty());
+        EXPECT_EQ(child<QLabel>(wizard, "lblCartella")->text(), chose);
+        EXPECT_TRUE(child(wizard, "cmdAvanti")->isEnabled());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+        settle();
+    }
 }

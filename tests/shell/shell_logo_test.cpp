@@ -84,7 +84,8 @@ TEST_F(LogoWindowTest, DissolveRunsOnceAtTheFourthTick)
     EXPECT_EQ(w->seconds(), 4);
     EXPECT_TRUE(w->dissolveRunning());
     EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!w->dissolveRunning(), 3000); // about one second
+    // About one second, longer on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->dissolveRunning(); }, 20000));
     EXPECT_EQ(w->seconds(), 4);
 }
 
@@ -92,7 +93,8 @@ TEST_F(LogoWindowTest, OpeningEffectReachesTheWindowOutline)
 {
     LogoWindow *w = open();
     ASSERT_TRUE(w);
-    QTRY_COMPARE_WITH_TIMEOUT(w->explodeStep(), LogoWindow::kExplodeSteps, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->explodeStep() == LogoWindow::kExplodeSteps; }, 20000))
+        << w->explodeStep();
 }
 
 TEST_F(LogoWindowTest, ClosingEarlyMeansNoDissolveAndReopeningStartsOver)

@@ -1,6 +1,6 @@
 // One QApplication for every test binary, headless, in Italian like the program.
 #include "platform/italian.h"
-#include "platform/widgets/enterkey.h"
+#include "platform/widgets/keyrules.h"
 #include "platform/widgets/qtservices.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ int main(int argc, char **argv)
     zp::useItalian(app);
     // As in the program; each test installs its fake over these.
     zp::installQtServices();
-    zp::letEnterPressFocusedButtons();
+    zp::installKeyRules();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

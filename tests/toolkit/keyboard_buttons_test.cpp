@@ -86,11 +86,11 @@ TEST_F(ZpTest, PictureButtonStaysOutOfTheKeyboardsWayUnlessAsked)
 
 namespace {
 
-// Sends `to` a press or a release of the space bar at `time`, not marked as
-// a repeat, as X sends many of a key held down.
-void sendSpace(QWidget *to, QEvent::Type type, quint64 time)
+// Sends `to` a press or a release of the space bar at `time`, with Qt's
+// repeat mark when `marked`.
+void sendSpace(QWidget *to, QEvent::Type type, quint64 time, bool marked = false)
 {
-    QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), marked);
     e.setTimestamp(time);
     QApplication::sendEvent(to, &e);
 }
@@ -98,8 +98,9 @@ void sendSpace(QWidget *to, QEvent::Type type, quint64 time)
 } // namespace
 
 // The space bar held down on a button presses it once, when it is let go,
-// whatever X marks as a repeat: a release and a press at one time, or a
-// press alone, are the key still down. Two taps are two presses.
+// whatever Qt marks as a repeat: a release and a press at one time, or a
+// press marked alone, are the key still down. Two taps are two presses,
+// however brisk.
 TEST_F(ZpTest, SpaceHeldDownOnAButtonPressesItOnce)
 {
     QWidget window;
@@ -118,11 +119,11 @@ TEST_F(ZpTest, SpaceHeldDownOnAButtonPressesItOnce)
         QTest::qWait(5);
     }
     for (; t < 101400; t += 40)
-        sendSpace(button, QEvent::KeyPress, t);
+        sendSpace(button, QEvent::KeyPress, t, true);
     QTest::qWait(100);
     EXPECT_EQ(clicked, 0);
     sendSpace(button, QEvent::KeyRelease, t);
-    QTRY_COMPARE_WITH_TIMEOUT(clicked, 1, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 1; }, 1000)) << clicked;
 
     for (int tap = 0; tap < 2; ++tap) {
         t += 300;
@@ -130,5 +131,11 @@ TEST_F(ZpTest, SpaceHeldDownOnAButtonPressesItOnce)
         sendSpace(button, QEvent::KeyRelease, t + 80);
         QTest::qWait(100);
     }
-    EXPECT_EQ(clicked, 3);
+    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 3; }, 1000)) << clicked;
+    t += 300;
+    for (quint64 tap : {t, t + 25}) {
+        sendSpace(button, QEvent::KeyPress, tap);
+        sendSpace(button, QEvent::KeyRelease, tap + 15);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 5; }, 1000)) << clicked;
 }
