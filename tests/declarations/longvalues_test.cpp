@@ -206,5 +206,105 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
     }
 }
 
+
+// The rows of a PDF's words, top to bottom on each page: the words whose
+// bottoms stand within a point of each other, left to right.
+QList<QList<PdfWord>> rowsOf(QList<PdfWord> words)
+{
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
+        return a.page != b.page ? a.page < b.page : a.yMax < b.yMax;
+    });
+    QList<QList<PdfWord>> rows;
+    for (const PdfWord &w : words) {
+        if (rows.isEmpty() || rows.constLast().constFirst().page != w.page
+            || w.yMax - rows.constLast().constFirst().yMax > 1)
+            rows.append(QList<PdfWord>());
+        rows.last().append(w);
+    }
+    for (QList<PdfWord> &row : rows)
+        std::sort(row.begin(), row.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+    return rows;
+}
+
+// Whether `word` is a rule of underscores.
+bool isRule(const PdfWord &word)
+{
+    return !word.text.isEmpty() && word.text.count(u'_') == word.text.size();
+}
+
+// Where a row ends short: its last word and the next row's first (a rule
+// as "_"), for each row that the next one follows without an empty line
+// between, in the same size, and whose first word would have fitted after
+// it, a blank between, before `right`. A paragraph's last row of two words
+// took the first from the row before, so as not to leave the second alone.
+QSet<QString> shortEnds(const QList<PdfWord> &words, double right)
+{
+    const QList<QList<PdfWord>> rows = rowsOf(words);
+    const auto follows = [&](qsizetype i) {
+        if (i + 1 >= rows.size())
+            return false;
+        const PdfWord &last = rows.at(i).constLast(), &next = rows.at(i + 1).constFirst();
+        const double height = last.yMax - last.yMin;
+        return next.page == last.page && std::abs((next.yMax - next.yMin) - height) <= 0.5
+            && next.yMin - last.yMax <= height / 2;
+    };
+    QSet<QString> ends;
+    for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+        const PdfWord &last = rows.at(i).constLast(), &next = rows.at(i + 1).constFirst();
+        if (!follows(i) || (rows.at(i + 1).size() == 2 && !follows(i + 1)))
+            continue;
+        if (last.xMax + (last.yMax - last.yMin) / 4 + (next.xMax - next.xMin) <= right)
+            ends.insert((isRule(last) ? QStringLiteral("_") : last.text) + QStringLiteral(" / ")
+                        + (isRule(next) ? QStringLiteral("_") : next.text));
+    }
+    return ends;
+}
+
+// How many words are rules of underscores.
+qsizetype rules(const QList<PdfWord> &words)
+{
+    return std::count_if(words.begin(), words.end(), isRule);
+}
+
+// Printers whose borders take from 30 to 80 pt of every side: the page's
+// own wording flows as paragraphs to the printable area's width. No row
+// ends short where the next row's first word would fit before the right
+// margin, unless the page as laid out ends a row there as short (a title,
+// a paragraph's end); a rule of underscores ends at the area's edge, whole
+// on its row.
+TEST_F(LongValuesTest, WideBordersLeaveNoRowShortWhereTheNextWordFits)
+{
+    if (pdftotext().isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    constexpr double kPdfBorder = 10, kOwnRightMargin = 45;
+    for (const DeclarationType &type : allDeclarationTypes()) {
+        SCOPED_TRACE(type.windowName.toStdString());
+        DeclarationWindow *w = open(type.windowName);
+        ASSERT_TRUE(w);
+        fillAll(w);
+        for (const bool filled : {true, false}) {
+            SCOPED_TRACE(filled ? "filled" : "blank");
+            const QList<PdfWord> small = pdfWords(printPdf(w, QStringLiteral("stretta.pdf"), filled));
+            const QSet<QString> laidOut = shortEnds(small, 595 - kPdfBorder - kOwnRightMargin);
+            for (const double border : {30.0, 50.0, 65.0, 80.0}) {
+                SCOPED_TRACE(border);
+                const double extra = (border - kPdfBorder) * 20;
+                const QString pdf = programFile(QStringLiteral("larga.pdf"));
+                fake.printerFactory = [&] {
+                    return std::make_unique<WideBorderSink>(openPdfPrinter(pdf), QMarginsF(extra, extra, extra, extra));
+                };
+                ASSERT_TRUE(filled ? w->printFilled() : w->printBlank());
+                fake.printerFactory = printer.factory();
+                const QList<PdfWord> wide = pdfWords(pdf);
+                for (const QString &end : shortEnds(wide, 595 - border - kOwnRightMargin))
+                    EXPECT_TRUE(laidOut.contains(end)) << end.toStdString();
+                EXPECT_EQ(rules(wide), rules(small));
+            }
+        }
+        closeWindow(w);
+    }
+}
+
 } // namespace
 } // namespace zp

@@ -227,13 +227,6 @@ Step Step::within(Coord edge) const
     return s;
 }
 
-Step Step::asParagraph() const
-{
-    Step s = *this;
-    s.paragraph = true;
-    return s;
-}
-
 namespace {
 Step make(Step::Kind kind)
 {
@@ -458,19 +451,36 @@ void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool 
         const double room = p.textWidth(text) - shift;
         text = room < p.textWidth(text.left(1)) ? QString() : text.left(fittingLength(p, text, room));
     }
+    const double limit = rightLimit(p, typed, growth);
+    // A rule of the page's own ends at its limit rather than go on with a
+    // piece on the next line.
+    if (!typed && isRule(text) && p.textWidth(text) > limit - p.currentX())
+        text = text.left(fittingLength(p, text, limit - p.currentX()));
     double indent = seg.column ? p.currentX() : p.leftMargin();
     // A page's own line that opens with blanks (a note's further lines) goes
     // on as far in.
     if (!typed)
         indent += p.textWidth(leadingBlanks(text));
-    printWithin(p, text, indent, rightLimit(p, typed, growth), endLine);
+    printWithin(p, text, indent, limit, endLine);
 }
 
-// A line of the page's own text alone on its row, as a note's lines are.
-bool isOwnLine(const Step &s, const ScriptSource &src)
+// What a row of the page's own text alone on its line is: a Line or Tab of
+// one segment, or a centred text. A rule of underscores, an empty line and
+// a typed value are none.
+enum class OwnRow { None, Line, Centre };
+
+OwnRow ownRow(const Step &s, const ScriptSource &src)
 {
-    return s.kind == Step::Line && s.endLine && s.segments.size() == 1 && !s.segments[0].column
-        && !s.segments[0].content.holdsTyped(src) && s.condition(src);
+    const auto own = [&](const Content &c) {
+        const QString text = c.evaluate(src);
+        return !c.holdsTyped(src) && !trimBlanks(text).isEmpty() && !isRule(text);
+    };
+    if (s.kind == Step::Centre && own(s.content))
+        return OwnRow::Centre;
+    if (s.kind == Step::Line && s.endLine && s.segments.size() == 1 && !s.segments[0].followsWidth
+        && own(s.segments[0].content))
+        return OwnRow::Line;
+    return OwnRow::None;
 }
 
 // A paragraph's last line of one word takes the last word of the line
@@ -490,48 +500,97 @@ void noLoneLastWord(const Printer &p, QStringList &lines, double room)
     lines.last() = last;
 }
 
-// Prints a Block's steps as one paragraph (Step::asParagraph) where the
-// printer's edge would break one of its lines; false, printing nothing,
-// where none would break or the steps are not such lines.
-bool printedAsParagraph(const std::vector<Step> &steps, Printer &p, const ScriptSource &src, const Growth &growth)
+// The words of the rows' texts, in order.
+QStringList wordsOf(const std::vector<QString> &texts)
+{
+    QStringList words;
+    for (const QString &t : texts)
+        words += trimBlanks(t).split(u' ', Qt::SkipEmptyParts);
+    return words;
+}
+
+// Consecutive lines of the page's own text, laid out in fixed lines, are
+// one paragraph: where a printer's wider borders would break one of them
+// (Printer::rightEdge), they flow instead as one paragraph broken at that
+// edge, the first line from where it stands, each further one as far in as
+// the second, and no line left with one word when the line before can
+// spare it one. False, printing nothing, where every line fits.
+bool flowedLines(const std::vector<const Step *> &rows, Printer &p, const ScriptSource &src, const Growth &growth)
 {
     const double edge = rightLimit(p, false, growth);
     if (std::isinf(edge))
         return false;
-    QStringList lines;
-    for (const Step &s : steps) {
-        if (!isOwnLine(s, src))
-            return false;
-        lines.append(s.segments[0].content.evaluate(src));
+    std::vector<QString> texts;
+    std::vector<double> starts;
+    for (const Step *s : rows) {
+        const Segment &seg = s->segments[0];
+        texts.push_back(seg.content.evaluate(src));
+        // An ended line leaves the next at the margin, where a column is taken.
+        const double from = starts.empty() ? p.currentX() : p.leftMargin();
+        starts.push_back(seg.column ? std::max(from, p.columnX(*seg.column)) : from);
     }
-    const double start = p.currentX();
-    if (std::all_of(lines.begin(), lines.end(),
-                    [&](const QString &l) { return p.textWidth(trimBlanksRight(l)) <= edge - start; }))
+    bool breaks = false;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        breaks = breaks || p.textWidth(trimBlanksRight(texts[i])) > edge - starts[i];
+    if (!breaks)
         return false;
-    qsizetype rules = 0;
-    while (rules < lines.size() && isRule(lines.at(rules)))
-        p.print(lines.at(rules++));
-    if (rules == lines.size())
-        return true;
-    const QString first = lines.at(rules);
-    const QString further = rules + 1 < lines.size() ? lines.at(rules + 1) : first;
-    const double indent = start + p.textWidth(leadingBlanks(further));
-    QStringList words;
-    for (qsizetype i = rules; i < lines.size(); ++i)
-        words += trimBlanks(lines.at(i)).split(u' ', Qt::SkipEmptyParts);
-    QStringList broken = brokenToWidth(p, leadingBlanks(first) + words.join(u' '), edge - start, edge - indent);
-    noLoneLastWord(p, broken, edge - indent);
-    p.setCurrentX(start);
-    printBrokenLines(p, broken, indent, true);
+    const double indent = starts[1] + p.textWidth(leadingBlanks(texts[1]));
+    QStringList lines =
+        brokenToWidth(p, leadingBlanks(texts[0]) + wordsOf(texts).join(u' '), edge - starts[0], edge - indent);
+    noLoneLastWord(p, lines, edge - indent);
+    if (const Segment &first = rows.front()->segments[0]; first.column)
+        p.tab(*first.column);
+    printBrokenLines(p, lines, indent, true);
+    return true;
+}
+
+// Consecutive centred texts of the page's own are one paragraph in the same
+// way: where one is wider than the printable area, they flow as one broken
+// to its width, each line centred.
+bool flowedCentres(const std::vector<const Step *> &rows, Printer &p, const ScriptSource &src)
+{
+    const double room = p.rightEdge() - p.scaleLeft();
+    std::vector<QString> texts;
+    for (const Step *s : rows)
+        texts.push_back(s->content.evaluate(src));
+    if (std::all_of(texts.begin(), texts.end(), [&](const QString &t) { return p.textWidth(t) <= room; }))
+        return false;
+    QStringList lines = brokenToWidth(p, wordsOf(texts).join(u' '), room, room);
+    noLoneLastWord(p, lines, room);
+    for (const QString &line : lines)
+        printAligned(p, line);
     return true;
 }
 
 void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth);
 
+// Runs the rows in order; each run of consecutive rows of the page's own
+// text of one kind (rows skipped by their condition aside) is a paragraph
+// that flows where a printer's edge would break one of its lines.
 void runSteps(const std::vector<Step> &steps, Printer &p, const ScriptSource &src, Growth &growth)
 {
-    for (const Step &inner : steps)
-        runStep(inner, p, src, growth);
+    std::size_t asWritten = 0; // rows before this one run as written
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const OwnRow kind = i < asWritten || !steps[i].condition(src) ? OwnRow::None : ownRow(steps[i], src);
+        if (kind != OwnRow::None) {
+            std::vector<const Step *> rows;
+            std::size_t end = i;
+            for (; end < steps.size(); ++end) {
+                if (!steps[end].condition(src))
+                    continue;
+                if (ownRow(steps[end], src) != kind)
+                    break;
+                rows.push_back(&steps[end]);
+            }
+            if (rows.size() > 1
+                && (kind == OwnRow::Line ? flowedLines(rows, p, src, growth) : flowedCentres(rows, p, src))) {
+                i = end - 1;
+                continue;
+            }
+            asWritten = end;
+        }
+        runStep(steps[i], p, src, growth);
+    }
 }
 
 void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
@@ -586,9 +645,11 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
         }
         break;
     case Step::Centre: {
-        const QString text = s.content.evaluate(src);
+        QString text = s.content.evaluate(src);
         const double room =
             s.content.holdsTyped(src) ? p.rightMargin() - p.leftMargin() : p.rightEdge() - p.scaleLeft();
+        if (!s.content.holdsTyped(src) && isRule(text) && p.textWidth(text) > room)
+            text = text.left(fittingLength(p, text, room)); // a rule ends at the edge
         if (p.textWidth(text) <= room) {
             printAligned(p, text);
             break;
@@ -609,8 +670,7 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
             growth.lift += lift;
             if (s.right)
                 growth.right = std::min(growth.right, s.right->evaluate(p, 0));
-            if (!s.paragraph || !printedAsParagraph(s.steps, p, src, growth))
-                runSteps(s.steps, p, src, growth);
+            runSteps(s.steps, p, src, growth);
             growth.lift = before.lift;
             growth.right = before.right;
         };
