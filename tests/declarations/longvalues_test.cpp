@@ -236,7 +236,8 @@ bool isRule(const PdfWord &word)
 // as "_"), for each row that the next one follows without an empty line
 // between, in the same size, and whose first word would have fitted after
 // it, a blank between, before `right`. A paragraph's last row of two words
-// took the first from the row before, so as not to leave the second alone.
+// took the first from the row before, so as not to leave the second alone;
+// a list's numbered item starts a row of its own.
 QSet<QString> shortEnds(const QList<PdfWord> &words, double right)
 {
     const QList<QList<PdfWord>> rows = rowsOf(words);
@@ -248,10 +249,11 @@ QSet<QString> shortEnds(const QList<PdfWord> &words, double right)
         return next.page == last.page && std::abs((next.yMax - next.yMin) - height) <= 0.5
             && next.yMin - last.yMax <= height / 2;
     };
+    static const QRegularExpression listNumber(QStringLiteral("^\\d+\\.$")); // a list's item starts its row
     QSet<QString> ends;
     for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
         const PdfWord &last = rows.at(i).constLast(), &next = rows.at(i + 1).constFirst();
-        if (!follows(i) || (rows.at(i + 1).size() == 2 && !follows(i + 1)))
+        if (!follows(i) || (rows.at(i + 1).size() == 2 && !follows(i + 1)) || listNumber.match(next.text).hasMatch())
             continue;
         if (last.xMax + (last.yMax - last.yMin) / 4 + (next.xMax - next.xMin) <= right)
             ends.insert((isRule(last) ? QStringLiteral("_") : last.text) + QStringLiteral(" / ")

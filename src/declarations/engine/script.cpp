@@ -431,6 +431,22 @@ bool isRule(const QString &line)
     return !line.isEmpty() && line.count(u'_') == line.size();
 }
 
+// A page's own text whose last word is a rule of underscores (a rule
+// alone, or a caption and the rule to sign on) ends the rule within `room`
+// rather than go on with a piece of it on the next line; other text as it
+// is.
+QString ruleEndedWithin(const Printer &p, const QString &text, double room)
+{
+    if (p.textWidth(text) <= room)
+        return text;
+    const qsizetype blank = text.lastIndexOf(u' ');
+    const QString head = text.left(blank + 1), rule = text.mid(blank + 1);
+    const double keep = room - p.textWidth(head);
+    if (!isRule(rule) || keep < p.textWidth(rule.left(1)))
+        return text;
+    return head + rule.left(fittingLength(p, rule, keep));
+}
+
 // Where a column that follows the width stands (Segment::followsWidth):
 // as far left of its tab column as the printable area is narrower than
 // laid out.
@@ -452,10 +468,8 @@ void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool 
         text = room < p.textWidth(text.left(1)) ? QString() : text.left(fittingLength(p, text, room));
     }
     const double limit = rightLimit(p, typed, growth);
-    // A rule of the page's own ends at its limit rather than go on with a
-    // piece on the next line.
-    if (!typed && isRule(text) && p.textWidth(text) > limit - p.currentX())
-        text = text.left(fittingLength(p, text, limit - p.currentX()));
+    if (!typed)
+        text = ruleEndedWithin(p, text, limit - p.currentX());
     double indent = seg.column ? p.currentX() : p.leftMargin();
     // A page's own line that opens with blanks (a note's further lines) goes
     // on as far in.
@@ -467,7 +481,7 @@ void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool 
 // What a row of the page's own text alone on its line is: a Line or Tab of
 // one segment, or a centred text. A rule of underscores, an empty line and
 // a typed value are none.
-enum class OwnRow { None, Line, Centre };
+enum class OwnRow { None, Line, Centre, Place };
 
 OwnRow ownRow(const Step &s, const ScriptSource &src)
 {
@@ -477,6 +491,8 @@ OwnRow ownRow(const Step &s, const ScriptSource &src)
     };
     if (s.kind == Step::Centre && own(s.content))
         return OwnRow::Centre;
+    if (s.kind == Step::Place && s.endLine && own(s.content))
+        return OwnRow::Place;
     if (s.kind == Step::Line && s.endLine && s.segments.size() == 1 && !s.segments[0].followsWidth
         && own(s.segments[0].content))
         return OwnRow::Line;
@@ -513,8 +529,9 @@ QStringList wordsOf(const std::vector<QString> &texts)
 // one paragraph: where a printer's wider borders would break one of them
 // (Printer::rightEdge), they flow instead as one paragraph broken at that
 // edge, the first line from where it stands, each further one as far in as
-// the second, and no line left with one word when the line before can
-// spare it one. False, printing nothing, where every line fits.
+// the second (a single line's as far in as it opens), and no line left
+// with one word when the line before can spare it one. False, printing
+// nothing, where every line fits.
 bool flowedLines(const std::vector<const Step *> &rows, Printer &p, const ScriptSource &src, const Growth &growth)
 {
     const double edge = rightLimit(p, false, growth);
@@ -534,7 +551,8 @@ bool flowedLines(const std::vector<const Step *> &rows, Printer &p, const Script
         breaks = breaks || p.textWidth(trimBlanksRight(texts[i])) > edge - starts[i];
     if (!breaks)
         return false;
-    const double indent = starts[1] + p.textWidth(leadingBlanks(texts[1]));
+    const std::size_t further = texts.size() > 1 ? 1 : 0;
+    const double indent = starts[further] + p.textWidth(leadingBlanks(texts[further]));
     QStringList lines =
         brokenToWidth(p, leadingBlanks(texts[0]) + wordsOf(texts).join(u' '), edge - starts[0], edge - indent);
     noLoneLastWord(p, lines, edge - indent);
@@ -562,7 +580,63 @@ bool flowedCentres(const std::vector<const Step *> &rows, Printer &p, const Scri
     return true;
 }
 
+// Consecutive places of the page's own text that start at one x, a line
+// under the other, are one paragraph in the same way: where the edge would
+// break one, they flow as one from the first place, each further line as
+// far below the one before as the second place stands below the first; the
+// rows placed below the last move down by the lines it took beyond theirs.
+bool flowedPlaces(const std::vector<const Step *> &rows, Printer &p, const ScriptSource &src, Growth &growth)
+{
+    const double edge = rightLimit(p, false, growth);
+    if (std::isinf(edge) || rows.size() < 2)
+        return false;
+    std::vector<QString> texts;
+    std::vector<double> ys;
+    double x = 0;
+    bool breaks = false;
+    for (const Step *s : rows) {
+        const QString text = s->content.evaluate(src);
+        const double w = p.textWidth(text);
+        const double at = s->x.evaluate(p, w);
+        if (!texts.empty() && std::abs(at - x) > 1e-9)
+            return false;
+        x = at;
+        texts.push_back(text);
+        ys.push_back(s->y.evaluate(p, w));
+        breaks = breaks || w > edge - x;
+    }
+    const double step = ys[1] - ys[0];
+    if (!breaks || step <= 0)
+        return false;
+    QStringList lines = brokenToWidth(p, wordsOf(texts).join(u' '), edge - x, edge - x);
+    noLoneLastWord(p, lines, edge - x);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        p.setCurrentX(x);
+        p.setCurrentY(growth.moved(ys[0] + double(i) * step));
+        p.print(lines.at(i));
+    }
+    const double grew = double(lines.size() - qsizetype(rows.size())) * step;
+    if (grew > 0) {
+        growth.by += grew;
+        growth.below = std::min(growth.below, ys.back() + p.textHeight(texts.back()));
+    }
+    return true;
+}
+
 void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth);
+
+// Whether own row `next` goes on the paragraph of own row `row` of its kind:
+// not after a row that ends a sentence, and for places, from the same x.
+bool sameParagraph(const Step &row, const Step &next, const Printer &p, const ScriptSource &src)
+{
+    const Content &text = row.kind == Step::Line ? row.segments[0].content : row.content;
+    if (trimBlanksRight(text.evaluate(src)).endsWith(u'.'))
+        return false;
+    if (row.kind != Step::Place)
+        return true;
+    const auto x = [&](const Step &s) { return s.x.evaluate(p, p.textWidth(s.content.evaluate(src))); };
+    return std::abs(x(row) - x(next)) < 1e-9;
+}
 
 // Runs the rows in order; each run of consecutive rows of the page's own
 // text of one kind (rows skipped by their condition aside) is a paragraph
@@ -578,12 +652,14 @@ void runSteps(const std::vector<Step> &steps, Printer &p, const ScriptSource &sr
             for (; end < steps.size(); ++end) {
                 if (!steps[end].condition(src))
                     continue;
-                if (ownRow(steps[end], src) != kind)
+                if (ownRow(steps[end], src) != kind || (!rows.empty() && !sameParagraph(*rows.back(), steps[end], p, src)))
                     break;
                 rows.push_back(&steps[end]);
             }
-            if (rows.size() > 1
-                && (kind == OwnRow::Line ? flowedLines(rows, p, src, growth) : flowedCentres(rows, p, src))) {
+            const bool flowed = kind == OwnRow::Line ? flowedLines(rows, p, src, growth)
+                : kind == OwnRow::Centre             ? flowedCentres(rows, p, src)
+                                                     : flowedPlaces(rows, p, src, growth);
+            if (flowed) {
                 i = end - 1;
                 continue;
             }
@@ -683,14 +759,17 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
         break;
     }
     case Step::Place: {
-        const QString text = s.content.evaluate(src);
+        QString text = s.content.evaluate(src);
         const double w = p.textWidth(text);
         const double x = s.x.evaluate(p, w);
         const double asWritten = s.y.evaluate(p, w);
         const double y = growth.moved(asWritten);
+        const bool typed = s.content.holdsTyped(src);
+        if (!typed)
+            text = ruleEndedWithin(p, text, rightLimit(p, false, growth) - x);
         p.setCurrentX(x);
         p.setCurrentY(y);
-        printWithin(p, text, x, rightLimit(p, s.content.holdsTyped(src), growth), s.endLine);
+        printWithin(p, text, x, rightLimit(p, typed, growth), s.endLine);
         const double grew = p.currentY() - y - (s.endLine ? p.textHeight(text) : 0);
         if (grew > 0) {
             growth.by += grew;
