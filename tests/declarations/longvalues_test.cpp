@@ -61,6 +61,33 @@ protected:
                 w->setText(f.name, valueOf(f));
     }
     static QString marker(const QString &box) { return QStringLiteral("Q") + box + QStringLiteral("Q"); }
+
+    // Every type with a value in each box, printed filled and blank on the
+    // PDF printer: `check` has the window, which page and its words.
+    void forEveryPage(const std::function<void(DeclarationWindow *, bool, const QList<PdfWord> &)> &check)
+    {
+        for (const DeclarationType &type : allDeclarationTypes()) {
+            SCOPED_TRACE(type.windowName.toStdString());
+            DeclarationWindow *w = open(type.windowName);
+            ASSERT_TRUE(w);
+            fillAll(w);
+            for (const bool filled : {true, false}) {
+                SCOPED_TRACE(filled ? "filled" : "blank");
+                check(w, filled, pdfWords(printPdf(w, QStringLiteral("stretta.pdf"), filled)));
+            }
+            closeWindow(w);
+        }
+    }
+    // The words of the page printed by the PDF printer with borders that
+    // take `extra` twips more of each side.
+    QList<PdfWord> printedWithWiderBorders(DeclarationWindow *w, bool filled, const QMarginsF &extra)
+    {
+        const QString pdf = programFile(QStringLiteral("larga.pdf"));
+        fake.printerFactory = [&] { return std::make_unique<WideBorderSink>(openPdfPrinter(pdf), extra); };
+        EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
+        fake.printerFactory = printer.factory();
+        return pdfWords(pdf);
+    }
 };
 
 TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignatureOnOnePage)
@@ -178,32 +205,19 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
         l.sort();
         return l;
     };
-    for (const DeclarationType &type : allDeclarationTypes()) {
-        SCOPED_TRACE(type.windowName.toStdString());
-        DeclarationWindow *w = open(type.windowName);
-        ASSERT_TRUE(w);
-        fillAll(w);
-        for (const bool filled : {true, false}) {
-            SCOPED_TRACE(filled ? "filled" : "blank");
-            const QList<PdfWord> small = pdfWords(printPdf(w, QStringLiteral("stretta.pdf"), filled));
-            const QString pdf = programFile(QStringLiteral("larga.pdf"));
-            fake.printerFactory = [&] { return std::make_unique<WideBorderSink>(openPdfPrinter(pdf), extra); };
-            ASSERT_TRUE(filled ? w->printFilled() : w->printBlank());
-            fake.printerFactory = printer.factory();
-            const QList<PdfWord> wide = pdfWords(pdf);
-            ASSERT_FALSE(wide.isEmpty());
-            EXPECT_EQ(sorted(wide), sorted(small));
-            for (const PdfWord &p : wide) {
-                EXPECT_GE(p.xMin, area.left() - kSlack) << p.text.toStdString();
-                EXPECT_LE(p.xMax, area.right() + kSlack) << p.text.toStdString();
-                EXPECT_LE(p.yMax, area.bottom() + kSlack) << p.text.toStdString();
-            }
-            const QStringList laidOut = loneWordsBelowTheRule(small);
-            for (const QString &word : loneWordsBelowTheRule(wide))
-                EXPECT_TRUE(laidOut.contains(word)) << word.toStdString();
+    forEveryPage([&](DeclarationWindow *w, bool filled, const QList<PdfWord> &small) {
+        const QList<PdfWord> wide = printedWithWiderBorders(w, filled, extra);
+        ASSERT_FALSE(wide.isEmpty());
+        EXPECT_EQ(sorted(wide), sorted(small));
+        for (const PdfWord &p : wide) {
+            EXPECT_GE(p.xMin, area.left() - kSlack) << p.text.toStdString();
+            EXPECT_LE(p.xMax, area.right() + kSlack) << p.text.toStdString();
+            EXPECT_LE(p.yMax, area.bottom() + kSlack) << p.text.toStdString();
         }
-        closeWindow(w);
-    }
+        const QStringList laidOut = loneWordsBelowTheRule(small);
+        for (const QString &word : loneWordsBelowTheRule(wide))
+            EXPECT_TRUE(laidOut.contains(word)) << word.toStdString();
+    });
 }
 
 
@@ -280,32 +294,17 @@ TEST_F(LongValuesTest, WideBordersLeaveNoRowShortWhereTheNextWordFits)
         GTEST_SKIP() << "pdftotext is not installed";
     }
     constexpr double kPdfBorder = 10, kOwnRightMargin = 45;
-    for (const DeclarationType &type : allDeclarationTypes()) {
-        SCOPED_TRACE(type.windowName.toStdString());
-        DeclarationWindow *w = open(type.windowName);
-        ASSERT_TRUE(w);
-        fillAll(w);
-        for (const bool filled : {true, false}) {
-            SCOPED_TRACE(filled ? "filled" : "blank");
-            const QList<PdfWord> small = pdfWords(printPdf(w, QStringLiteral("stretta.pdf"), filled));
-            const QSet<QString> laidOut = shortEnds(small, 595 - kPdfBorder - kOwnRightMargin);
-            for (const double border : {30.0, 50.0, 65.0, 80.0}) {
-                SCOPED_TRACE(border);
-                const double extra = (border - kPdfBorder) * 20;
-                const QString pdf = programFile(QStringLiteral("larga.pdf"));
-                fake.printerFactory = [&] {
-                    return std::make_unique<WideBorderSink>(openPdfPrinter(pdf), QMarginsF(extra, extra, extra, extra));
-                };
-                ASSERT_TRUE(filled ? w->printFilled() : w->printBlank());
-                fake.printerFactory = printer.factory();
-                const QList<PdfWord> wide = pdfWords(pdf);
-                for (const QString &end : shortEnds(wide, 595 - border - kOwnRightMargin))
-                    EXPECT_TRUE(laidOut.contains(end)) << end.toStdString();
-                EXPECT_EQ(rules(wide), rules(small));
-            }
+    forEveryPage([&](DeclarationWindow *w, bool filled, const QList<PdfWord> &small) {
+        const QSet<QString> laidOut = shortEnds(small, 595 - kPdfBorder - kOwnRightMargin);
+        for (const double border : {30.0, 50.0, 65.0, 80.0}) {
+            SCOPED_TRACE(border);
+            const double extra = (border - kPdfBorder) * 20;
+            const QList<PdfWord> wide = printedWithWiderBorders(w, filled, QMarginsF(extra, extra, extra, extra));
+            for (const QString &end : shortEnds(wide, 595 - border - kOwnRightMargin))
+                EXPECT_TRUE(laidOut.contains(end)) << end.toStdString();
+            EXPECT_EQ(rules(wide), rules(small));
         }
-        closeWindow(w);
-    }
+    });
 }
 
 } // namespace
