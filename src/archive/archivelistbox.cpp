@@ -185,7 +185,8 @@ namespace {
 // gives up the end of the name, marked with "…", never what follows it:
 // the town and the record's number, or the phone number. The name ends
 // where `made` says, whatever its surname and given name hold, and then
-// keeps at least the given name's initial; without it, at the first " - ".
+// the given name gives way, all of it, before the surname gives up its
+// end; without it, at the first " - ".
 QString entryLine(const Printer &p, const QString &entry, double width, const std::optional<EntryName> &made)
 {
     constexpr qsizetype kIndent = 4;
@@ -204,10 +205,8 @@ QString entryLine(const Printer &p, const QString &entry, double width, const st
     QString name = elidedToWidth(p, line.left(nameEnd), room);
     const qsizetype given = kIndent + surname + 1; // where the given name begins
     if (surname > 0 && given < nameEnd && name.size() - 1 <= given) {
-        const QString givenName = line.sliced(given, nameEnd - given);
-        const QString initial = elidedToWidth(p, givenName, p.textWidth(givenName.left(1) + QChar(0x2026)));
-        name = elidedToWidth(p, line.left(given - 1), room - p.textWidth(QLatin1Char(' ') + initial)) + QLatin1Char(' ')
-            + initial;
+        const QString wholeSurname = line.left(given - 1) + QChar(0x2026);
+        name = p.textWidth(wholeSurname) <= room ? wholeSurname : elidedToWidth(p, line.left(given - 1), room);
     }
     // Only a tail wider than the line itself is cut in its turn.
     return elidedToWidth(p, name + rest, width);

@@ -11,16 +11,15 @@
 #include "toolkit/onelinebox.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
+#include "toolkit/placement.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace zp {
 namespace {
@@ -216,10 +215,7 @@ void RecordListWindow::connectCommands(const CloseAndPrintCaptions::Parts &comma
 // Centred on the screen, the default list.
 void RecordListWindow::load()
 {
-    if (QScreen *s = QApplication::primaryScreen()) {
-        const QRect r = s->geometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    centreOnScreen(this);
     buildArchiveList(list_);
     hint_->hide();
 }

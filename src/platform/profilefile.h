@@ -50,7 +50,9 @@ private:
     std::optional<NotShared> lockNotice_;
 };
 
-// The longest value a read gives back whole: longer ones come back cut.
+// The longest value the program gives a setting where it bounds one, such as
+// an attachment's path: 255 characters, what the settings were always read
+// with. A read gives back every value whole, however long.
 inline constexpr int kLongestProfileValue = 255;
 // The program writes far less than this into a settings file or a password
 // store; a longer one is refused unread, as damaged.

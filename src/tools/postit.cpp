@@ -3,6 +3,7 @@
 #include "platform/profilefile.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/widgets/windowplace.h"
 #include "toolkit/captions.h"
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
@@ -154,8 +155,7 @@ void PostItWindow::connectCommands()
 // On top, at 50, 50 with an outer size of 200 x 240 pixels, with the stored note.
 void PostItWindow::placeAndLoad()
 {
-    move(50, 50);
-    resize(200, 240);
+    setOuterGeometry(this, QRect(50, 50, 200, 240), expectedFrame(this));
     // The stored note is shown as it stands (up to 255 characters); only
     // then is the note held to what typing allows: one line, 250
     // characters, and only what the settings file can hold.

@@ -331,13 +331,13 @@ TEST(ArchivePdf, ListLinesKeepTownAndNumbers)
         EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
 }
 
-// A surname that fills its box leaves the given name no room: the surname
-// gives up its end so that the given name keeps at least its initial. The
+// A surname that fills its box leaves the given name no room: the given
+// name gives way, all of it, before the surname gives up its end. The
 // name ends where the surname and the given name end, whatever they hold:
 // a surname or a given name holding " - " keeps the name's start, its
 // town and its record number whole, in the default list and in a phone
 // list, on the normal area and at 75 pt borders.
-TEST(ArchivePdf, AListCuttingALongNameKeepsTheSurnamesStartAndTheGivenNamesInitial)
+TEST(ArchivePdf, AListCuttingALongNameGivesUpTheGivenNameBeforeTheSurname)
 {
     const struct {
         QString surname, given, tail;
@@ -345,13 +345,13 @@ TEST(ArchivePdf, AListCuttingALongNameKeepsTheSurnamesStartAndTheGivenNamesIniti
         QString start75, end75; // at 75 pt borders
     } cases[] = {
         {"CAMPOFREGOSO DELLA ROVERE MASS", "Giovanni Battista", " - CASTELNUOVO DI GARFAGNANA (Rec. 4)",
-         "CAMPOFREGOSO DELLA", u"… G…"_qs, "CAMPOFREGOS", u"… G…"_qs},
+         "CAMPOFREGOSO DELLA ROVERE MASS", u"…"_qs, "CAMPOFREGOSO D", u"…"_qs},
         {"DE' MEDICI - TORNABUONI", "MARIA LUCREZIA BENEDETTA ANNA", " - CASTELNUOVO DI GARFAGNANA (Rec. 77)",
-         "DE' MEDICI - TORNABUONI MARIA", u"…"_qs, "DE' MEDICI - T", u"… M…"_qs},
+         "DE' MEDICI - TORNABUONI MARIA", u"…"_qs, "DE' MEDICI - TORN", u"…"_qs},
         {"DE' MEDICI - TORNABUONI", "MARIA LUCREZIA BENEDETTA ANNA", " - Tel. Cell.: +39 333 1234567 / 8",
          "DE' MEDICI - TORNABUONI MARIA", u"…"_qs, "DE' MEDICI - TORNABUONI MARIA", u"…"_qs},
         {"SANSEVERINO DI BISIGNANO PIO", "ANNA - MARIA FRANCESCA", " - CASTIGLIONE DELLE STIVIERE (Rec. 14)",
-         "SANSEVERINO DI BISIGNANO PIO ANNA", u"…"_qs, "SANSEVERINO DI", u"… A…"_qs},
+         "SANSEVERINO DI BISIGNANO PIO ANNA", u"…"_qs, "SANSEVERINO DI BIS", u"…"_qs},
         {"SANSEVERINO DI BISIGNANO PIO", "ANNA - MARIA FRANCESCA", " - Tel. Uff.: +39 051 6871234",
          "SANSEVERINO DI BISIGNANO PIO ANNA - MARIA", u"…"_qs, "SANSEVERINO DI BISIGNANO PIO", u"…"_qs},
     };

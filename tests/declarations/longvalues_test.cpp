@@ -61,6 +61,33 @@ protected:
                 w->setText(f.name, valueOf(f));
     }
     static QString marker(const QString &box) { return QStringLiteral("Q") + box + QStringLiteral("Q"); }
+
+    // Every type with a value in each box, printed filled and blank on the
+    // PDF printer: `check` has the window, which page and its words.
+    void forEveryPage(const std::function<void(DeclarationWindow *, bool, const QList<PdfWord> &)> &check)
+    {
+        for (const DeclarationType &type : allDeclarationTypes()) {
+            SCOPED_TRACE(type.windowName.toStdString());
+            DeclarationWindow *w = open(type.windowName);
+            ASSERT_TRUE(w);
+            fillAll(w);
+            for (const bool filled : {true, false}) {
+                SCOPED_TRACE(filled ? "filled" : "blank");
+                check(w, filled, pdfWords(printPdf(w, QStringLiteral("stretta.pdf"), filled)));
+            }
+            closeWindow(w);
+        }
+    }
+    // The words of the page printed by the PDF printer with borders that
+    // take `extra` twips more of each side.
+    QList<PdfWord> printedWithWiderBorders(DeclarationWindow *w, bool filled, const QMarginsF &extra)
+    {
+        const QString pdf = programFile(QStringLiteral("larga.pdf"));
+        fake.printerFactory = [&] { return std::make_unique<WideBorderSink>(openPdfPrinter(pdf), extra); };
+        EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
+        fake.printerFactory = printer.factory();
+        return pdfWords(pdf);
+    }
 };
 
 TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignatureOnOnePage)
@@ -178,32 +205,106 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
         l.sort();
         return l;
     };
-    for (const DeclarationType &type : allDeclarationTypes()) {
-        SCOPED_TRACE(type.windowName.toStdString());
-        DeclarationWindow *w = open(type.windowName);
-        ASSERT_TRUE(w);
-        fillAll(w);
-        for (const bool filled : {true, false}) {
-            SCOPED_TRACE(filled ? "filled" : "blank");
-            const QList<PdfWord> small = pdfWords(printPdf(w, QStringLiteral("stretta.pdf"), filled));
-            const QString pdf = programFile(QStringLiteral("larga.pdf"));
-            fake.printerFactory = [&] { return std::make_unique<WideBorderSink>(openPdfPrinter(pdf), extra); };
-            ASSERT_TRUE(filled ? w->printFilled() : w->printBlank());
-            fake.printerFactory = printer.factory();
-            const QList<PdfWord> wide = pdfWords(pdf);
-            ASSERT_FALSE(wide.isEmpty());
-            EXPECT_EQ(sorted(wide), sorted(small));
-            for (const PdfWord &p : wide) {
-                EXPECT_GE(p.xMin, area.left() - kSlack) << p.text.toStdString();
-                EXPECT_LE(p.xMax, area.right() + kSlack) << p.text.toStdString();
-                EXPECT_LE(p.yMax, area.bottom() + kSlack) << p.text.toStdString();
-            }
-            const QStringList laidOut = loneWordsBelowTheRule(small);
-            for (const QString &word : loneWordsBelowTheRule(wide))
-                EXPECT_TRUE(laidOut.contains(word)) << word.toStdString();
+    forEveryPage([&](DeclarationWindow *w, bool filled, const QList<PdfWord> &small) {
+        const QList<PdfWord> wide = printedWithWiderBorders(w, filled, extra);
+        ASSERT_FALSE(wide.isEmpty());
+        EXPECT_EQ(sorted(wide), sorted(small));
+        for (const PdfWord &p : wide) {
+            EXPECT_GE(p.xMin, area.left() - kSlack) << p.text.toStdString();
+            EXPECT_LE(p.xMax, area.right() + kSlack) << p.text.toStdString();
+            EXPECT_LE(p.yMax, area.bottom() + kSlack) << p.text.toStdString();
         }
-        closeWindow(w);
+        const QStringList laidOut = loneWordsBelowTheRule(small);
+        for (const QString &word : loneWordsBelowTheRule(wide))
+            EXPECT_TRUE(laidOut.contains(word)) << word.toStdString();
+    });
+}
+
+
+// The rows of a PDF's words, top to bottom on each page: the words whose
+// bottoms stand within a point of each other, left to right.
+QList<QList<PdfWord>> rowsOf(QList<PdfWord> words)
+{
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
+        return a.page != b.page ? a.page < b.page : a.yMax < b.yMax;
+    });
+    QList<QList<PdfWord>> rows;
+    for (const PdfWord &w : words) {
+        if (rows.isEmpty() || rows.constLast().constFirst().page != w.page
+            || w.yMax - rows.constLast().constFirst().yMax > 1)
+            rows.append(QList<PdfWord>());
+        rows.last().append(w);
     }
+    for (QList<PdfWord> &row : rows)
+        std::sort(row.begin(), row.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+    return rows;
+}
+
+// Whether `word` is a rule of underscores.
+bool isRule(const PdfWord &word)
+{
+    return !word.text.isEmpty() && word.text.count(u'_') == word.text.size();
+}
+
+// Where a row ends short: its last word and the next row's first (a rule
+// as "_"), for each row that the next one follows without an empty line
+// between, in the same size, and whose first word would have fitted after
+// it, a blank between, before `right`. A paragraph's last row of two words
+// took the first from the row before, so as not to leave the second alone;
+// a list's numbered item starts a row of its own.
+QSet<QString> shortEnds(const QList<PdfWord> &words, double right)
+{
+    const QList<QList<PdfWord>> rows = rowsOf(words);
+    const auto follows = [&](qsizetype i) {
+        if (i + 1 >= rows.size())
+            return false;
+        const PdfWord &last = rows.at(i).constLast(), &next = rows.at(i + 1).constFirst();
+        const double height = last.yMax - last.yMin;
+        return next.page == last.page && std::abs((next.yMax - next.yMin) - height) <= 0.5
+            && next.yMin - last.yMax <= height / 2;
+    };
+    static const QRegularExpression listNumber(QStringLiteral("^\\d+\\.$")); // a list's item starts its row
+    QSet<QString> ends;
+    for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+        const PdfWord &last = rows.at(i).constLast(), &next = rows.at(i + 1).constFirst();
+        if (!follows(i) || (rows.at(i + 1).size() == 2 && !follows(i + 1)) || listNumber.match(next.text).hasMatch())
+            continue;
+        if (last.xMax + (last.yMax - last.yMin) / 4 + (next.xMax - next.xMin) <= right)
+            ends.insert((isRule(last) ? QStringLiteral("_") : last.text) + QStringLiteral(" / ")
+                        + (isRule(next) ? QStringLiteral("_") : next.text));
+    }
+    return ends;
+}
+
+// How many words are rules of underscores.
+qsizetype rules(const QList<PdfWord> &words)
+{
+    return std::count_if(words.begin(), words.end(), isRule);
+}
+
+// Printers whose borders take from 30 to 80 pt of every side: the page's
+// own wording flows as paragraphs to the printable area's width. No row
+// ends short where the next row's first word would fit before the right
+// margin, unless the page as laid out ends a row there as short (a title,
+// a paragraph's end); a rule of underscores ends at the area's edge, whole
+// on its row.
+TEST_F(LongValuesTest, WideBordersLeaveNoRowShortWhereTheNextWordFits)
+{
+    if (pdftotext().isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    constexpr double kPdfBorder = 10, kOwnRightMargin = 45;
+    forEveryPage([&](DeclarationWindow *w, bool filled, const QList<PdfWord> &small) {
+        const QSet<QString> laidOut = shortEnds(small, 595 - kPdfBorder - kOwnRightMargin);
+        for (const double border : {30.0, 50.0, 65.0, 80.0}) {
+            SCOPED_TRACE(border);
+            const double extra = (border - kPdfBorder) * 20;
+            const QList<PdfWord> wide = printedWithWiderBorders(w, filled, QMarginsF(extra, extra, extra, extra));
+            for (const QString &end : shortEnds(wide, 595 - border - kOwnRightMargin))
+                EXPECT_TRUE(laidOut.contains(end)) << end.toStdString();
+            EXPECT_EQ(rules(wide), rules(small));
+        }
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/fileproblem.h"
 #include "platform/profilefile.h"
 #include "support/filesizelimit.h"
+#include "support/realdisplay.h"
 #include "support/windows.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/windownames.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <cerrno>
 
@@ -360,4 +362,30 @@ TEST_F(PostItTest, CopyNotice)
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(child<QWidget>(w, "Picture1"), &move);
     EXPECT_EQ(child<QLabel>(w, "lblOK")->text(), "");
+}
+
+// The note stands at 50, 50 and measures 200 x 240 pixels with its frame,
+// each time it opens; without a window manager it has no frame.
+TEST_F(PostItTest, FrameStandsAt50And50Measuring200By240)
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        PostItWindow *w = open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        const auto outside = [w] { return w->windowHandle()->frameGeometry(); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outside() == QRect(50, 50, 200, 240); }, 5000))
+            << outside().x() << "," << outside().y() << " " << outside().width() << "x" << outside().height();
+        w->close();
+        settle();
+    }
+}
+
+// The same under a window manager, which frames it as a user sees it.
+TEST(PostItPlace, FrameUnderAWindowManager)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        GTEST_SKIP() << "run from the offscreen tests";
+    const FramedRun run = runUnderWindowManager(QStringLiteral("PostItTest.FrameStandsAt50And50Measuring200By240"));
+    if (!run.skipped.empty())
+        GTEST_SKIP() << run.skipped;
+    EXPECT_TRUE(run.passed()) << run.said;
 }

@@ -144,7 +144,7 @@ Step StampDutyPlace(Coord x, Coord y)
 
 Step Footnote(std::vector<Step> lines)
 {
-    return Block(QStringLiteral("Footnote"), std::move(lines)).keptOnOnePage().asParagraph();
+    return Block(QStringLiteral("Footnote"), std::move(lines)).keptOnOnePage();
 }
 
 Step Footnote(const Content &line)

@@ -106,8 +106,7 @@ Step StampDutyLine();
 Step StampDutyPlace(Coord x, Coord y);
 // A note's lines, or a quotation's, kept on one page: where they would
 // go on over the page's end they move whole to the next, so that no line
-// of theirs stands alone at a page's foot or head. Where a printer's wider
-// borders would break a line, they are one paragraph (Step::asParagraph).
+// of theirs stands alone at a page's foot or head.
 Step Footnote(std::vector<Step> lines);
 Step Footnote(const Content &line);
 // The rule of 27 underscores and the nine lines of art. 76, its four

@@ -160,9 +160,14 @@ void pageLinks(DeclarationType &t)
 // A row of the company table: its caption at column 5, the value at column 45.
 constexpr TwoColumns tableRow{5, 45};
 
-Step italic(const char *text)
+// Lines in italics, one paragraph.
+Step italic(std::initializer_list<const char *> lines)
 {
-    return Block(QStringLiteral("Italic"), {Font(Italic), Line(text), Font(NotItalic)});
+    std::vector<Step> rows{Font(Italic)};
+    for (const char *line : lines)
+        rows.push_back(Line(line));
+    rows.push_back(Font(NotItalic));
+    return Block(QStringLiteral("Italic"), rows);
 }
 
 Title title()
@@ -200,15 +205,15 @@ PageScript filledPage()
                tableRow("Capitale sociale:", ctl("txtCapSoc")), Gap(1),
                tableRow("Durata della società:", ctl("txtDura")), Line(rule), Gap(1)})
             .when(ticked(kSoc)),
-        italic("Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel "
-               "caso di"),
-        italic("impresa individuale, nome del titolare:"),
+        italic({"Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel "
+                "caso di",
+                "impresa individuale, nome del titolare:"}),
         ScalePlain(),
         Gap(1),
         Wrap(ctl("txtSoci")),
         Tab(2, rule),
         Gap(1),
-        italic("Direttori tecnici:"),
+        italic({"Direttori tecnici:"}),
         ScalePlain(),
         Gap(1),
         Wrap(ctl("txtDirect")),
@@ -273,7 +278,7 @@ PageScript blankPage()
         tableRow("Sede legale:", run),
         Line(rule),
         Gap(1),
-        italic("Solo per le società di capitali:"),
+        italic({"Solo per le società di capitali:"}),
         Gap(1),
         tableRow("Estremi dell'atto di costituzione:", run),
         Gap(1),
@@ -282,9 +287,9 @@ PageScript blankPage()
         tableRow("Durata della società:", run),
         Line(rule),
         Gap(1),
-        italic("Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel "
-               "caso di"),
-        italic("impresa individuale, nome del titolare:"),
+        italic({"Rappresentanti legali e altri titolari o, solo per le società di persone, elenco dei soci o, nel "
+                "caso di",
+                "impresa individuale, nome del titolare:"}),
         Gap(1),
         Font(10),
         person,
@@ -300,7 +305,7 @@ PageScript blankPage()
         Font(12),
         Line(rule),
         Gap(1),
-        italic("Direttori tecnici:"),
+        italic({"Direttori tecnici:"}),
         Gap(1),
         Font(10),
         person,

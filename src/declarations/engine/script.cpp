@@ -227,13 +227,6 @@ Step Step::within(Coord edge) const
     return s;
 }
 
-Step Step::asParagraph() const
-{
-    Step s = *this;
-    s.paragraph = true;
-    return s;
-}
-
 namespace {
 Step make(Step::Kind kind)
 {
@@ -438,6 +431,22 @@ bool isRule(const QString &line)
     return !line.isEmpty() && line.count(u'_') == line.size();
 }
 
+// A page's own text whose last word is a rule of underscores (a rule
+// alone, or a caption and the rule to sign on) ends the rule within `room`
+// rather than go on with a piece of it on the next line; other text as it
+// is.
+QString ruleEndedWithin(const Printer &p, const QString &text, double room)
+{
+    if (p.textWidth(text) <= room)
+        return text;
+    const qsizetype blank = text.lastIndexOf(u' ');
+    const QString head = text.left(blank + 1), rule = text.mid(blank + 1);
+    const double keep = room - p.textWidth(head);
+    if (!isRule(rule) || keep < p.textWidth(rule.left(1)))
+        return text;
+    return head + rule.left(fittingLength(p, rule, keep));
+}
+
 // Where a column that follows the width stands (Segment::followsWidth):
 // as far left of its tab column as the printable area is narrower than
 // laid out.
@@ -458,19 +467,36 @@ void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool 
         const double room = p.textWidth(text) - shift;
         text = room < p.textWidth(text.left(1)) ? QString() : text.left(fittingLength(p, text, room));
     }
+    const double limit = rightLimit(p, typed, growth);
+    if (!typed)
+        text = ruleEndedWithin(p, text, limit - p.currentX());
     double indent = seg.column ? p.currentX() : p.leftMargin();
     // A page's own line that opens with blanks (a note's further lines) goes
     // on as far in.
     if (!typed)
         indent += p.textWidth(leadingBlanks(text));
-    printWithin(p, text, indent, rightLimit(p, typed, growth), endLine);
+    printWithin(p, text, indent, limit, endLine);
 }
 
-// A line of the page's own text alone on its row, as a note's lines are.
-bool isOwnLine(const Step &s, const ScriptSource &src)
+// What a row of the page's own text alone on its line is: a Line or Tab of
+// one segment, or a centred text. A rule of underscores, an empty line and
+// a typed value are none.
+enum class OwnRow { None, Line, Centre, Place };
+
+OwnRow ownRow(const Step &s, const ScriptSource &src)
 {
-    return s.kind == Step::Line && s.endLine && s.segments.size() == 1 && !s.segments[0].column
-        && !s.segments[0].content.holdsTyped(src) && s.condition(src);
+    const auto own = [&](const Content &c) {
+        const QString text = c.evaluate(src);
+        return !c.holdsTyped(src) && !trimBlanks(text).isEmpty() && !isRule(text);
+    };
+    if (s.kind == Step::Centre && own(s.content))
+        return OwnRow::Centre;
+    if (s.kind == Step::Place && s.endLine && own(s.content))
+        return OwnRow::Place;
+    if (s.kind == Step::Line && s.endLine && s.segments.size() == 1 && !s.segments[0].followsWidth
+        && own(s.segments[0].content))
+        return OwnRow::Line;
+    return OwnRow::None;
 }
 
 // A paragraph's last line of one word takes the last word of the line
@@ -490,48 +516,157 @@ void noLoneLastWord(const Printer &p, QStringList &lines, double room)
     lines.last() = last;
 }
 
-// Prints a Block's steps as one paragraph (Step::asParagraph) where the
-// printer's edge would break one of its lines; false, printing nothing,
-// where none would break or the steps are not such lines.
-bool printedAsParagraph(const std::vector<Step> &steps, Printer &p, const ScriptSource &src, const Growth &growth)
+// The words of the rows' texts, in order.
+QStringList wordsOf(const std::vector<QString> &texts)
+{
+    QStringList words;
+    for (const QString &t : texts)
+        words += trimBlanks(t).split(u' ', Qt::SkipEmptyParts);
+    return words;
+}
+
+// Consecutive lines of the page's own text, laid out in fixed lines, are
+// one paragraph: where a printer's wider borders would break one of them
+// (Printer::rightEdge), they flow instead as one paragraph broken at that
+// edge, the first line from where it stands, each further one as far in as
+// the second (a single line's as far in as it opens), and no line left
+// with one word when the line before can spare it one. False, printing
+// nothing, where every line fits.
+bool flowedLines(const std::vector<const Step *> &rows, Printer &p, const ScriptSource &src, const Growth &growth)
 {
     const double edge = rightLimit(p, false, growth);
     if (std::isinf(edge))
         return false;
-    QStringList lines;
-    for (const Step &s : steps) {
-        if (!isOwnLine(s, src))
-            return false;
-        lines.append(s.segments[0].content.evaluate(src));
+    std::vector<QString> texts;
+    std::vector<double> starts;
+    for (const Step *s : rows) {
+        const Segment &seg = s->segments[0];
+        texts.push_back(seg.content.evaluate(src));
+        // An ended line leaves the next at the margin, where a column is taken.
+        const double from = starts.empty() ? p.currentX() : p.leftMargin();
+        starts.push_back(seg.column ? std::max(from, p.columnX(*seg.column)) : from);
     }
-    const double start = p.currentX();
-    if (std::all_of(lines.begin(), lines.end(),
-                    [&](const QString &l) { return p.textWidth(trimBlanksRight(l)) <= edge - start; }))
+    bool breaks = false;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        breaks = breaks || p.textWidth(trimBlanksRight(texts[i])) > edge - starts[i];
+    if (!breaks)
         return false;
-    qsizetype rules = 0;
-    while (rules < lines.size() && isRule(lines.at(rules)))
-        p.print(lines.at(rules++));
-    if (rules == lines.size())
-        return true;
-    const QString first = lines.at(rules);
-    const QString further = rules + 1 < lines.size() ? lines.at(rules + 1) : first;
-    const double indent = start + p.textWidth(leadingBlanks(further));
-    QStringList words;
-    for (qsizetype i = rules; i < lines.size(); ++i)
-        words += trimBlanks(lines.at(i)).split(u' ', Qt::SkipEmptyParts);
-    QStringList broken = brokenToWidth(p, leadingBlanks(first) + words.join(u' '), edge - start, edge - indent);
-    noLoneLastWord(p, broken, edge - indent);
-    p.setCurrentX(start);
-    printBrokenLines(p, broken, indent, true);
+    const std::size_t further = texts.size() > 1 ? 1 : 0;
+    const double indent = starts[further] + p.textWidth(leadingBlanks(texts[further]));
+    QStringList lines =
+        brokenToWidth(p, leadingBlanks(texts[0]) + wordsOf(texts).join(u' '), edge - starts[0], edge - indent);
+    noLoneLastWord(p, lines, edge - indent);
+    if (const Segment &first = rows.front()->segments[0]; first.column)
+        p.tab(*first.column);
+    printBrokenLines(p, lines, indent, true);
+    return true;
+}
+
+// Consecutive centred texts of the page's own are one paragraph in the same
+// way: where one is wider than the printable area, they flow as one broken
+// to its width, each line centred.
+bool flowedCentres(const std::vector<const Step *> &rows, Printer &p, const ScriptSource &src)
+{
+    const double room = p.rightEdge() - p.scaleLeft();
+    std::vector<QString> texts;
+    for (const Step *s : rows)
+        texts.push_back(s->content.evaluate(src));
+    if (std::all_of(texts.begin(), texts.end(), [&](const QString &t) { return p.textWidth(t) <= room; }))
+        return false;
+    QStringList lines = brokenToWidth(p, wordsOf(texts).join(u' '), room, room);
+    noLoneLastWord(p, lines, room);
+    for (const QString &line : lines)
+        printAligned(p, line);
+    return true;
+}
+
+// Consecutive places of the page's own text that start at one x, a line
+// under the other, are one paragraph in the same way: where the edge would
+// break one, they flow as one from the first place, each further line as
+// far below the one before as the second place stands below the first; the
+// rows placed below the last move down by the lines it took beyond theirs.
+bool flowedPlaces(const std::vector<const Step *> &rows, Printer &p, const ScriptSource &src, Growth &growth)
+{
+    const double edge = rightLimit(p, false, growth);
+    if (std::isinf(edge) || rows.size() < 2)
+        return false;
+    std::vector<QString> texts;
+    std::vector<double> ys;
+    double x = 0;
+    bool breaks = false;
+    for (const Step *s : rows) {
+        const QString text = s->content.evaluate(src);
+        const double w = p.textWidth(text);
+        const double at = s->x.evaluate(p, w);
+        if (!texts.empty() && std::abs(at - x) > 1e-9)
+            return false;
+        x = at;
+        texts.push_back(text);
+        ys.push_back(s->y.evaluate(p, w));
+        breaks = breaks || w > edge - x;
+    }
+    const double step = ys[1] - ys[0];
+    if (!breaks || step <= 0)
+        return false;
+    QStringList lines = brokenToWidth(p, wordsOf(texts).join(u' '), edge - x, edge - x);
+    noLoneLastWord(p, lines, edge - x);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        p.setCurrentX(x);
+        p.setCurrentY(growth.moved(ys[0] + double(i) * step));
+        p.print(lines.at(i));
+    }
+    const double grew = double(lines.size() - qsizetype(rows.size())) * step;
+    if (grew > 0) {
+        growth.by += grew;
+        growth.below = std::min(growth.below, ys.back() + p.textHeight(texts.back()));
+    }
     return true;
 }
 
 void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth);
 
+// Whether own row `next` goes on the paragraph of own row `row` of its kind:
+// not after a row that ends a sentence, and for places, from the same x.
+bool sameParagraph(const Step &row, const Step &next, const Printer &p, const ScriptSource &src)
+{
+    const Content &text = row.kind == Step::Line ? row.segments[0].content : row.content;
+    if (trimBlanksRight(text.evaluate(src)).endsWith(u'.'))
+        return false;
+    if (row.kind != Step::Place)
+        return true;
+    const auto x = [&](const Step &s) { return s.x.evaluate(p, p.textWidth(s.content.evaluate(src))); };
+    return std::abs(x(row) - x(next)) < 1e-9;
+}
+
+// Runs the rows in order; each run of consecutive rows of the page's own
+// text of one kind (rows skipped by their condition aside) is a paragraph
+// that flows where a printer's edge would break one of its lines.
 void runSteps(const std::vector<Step> &steps, Printer &p, const ScriptSource &src, Growth &growth)
 {
-    for (const Step &inner : steps)
-        runStep(inner, p, src, growth);
+    std::size_t asWritten = 0; // rows before this one run as written
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const OwnRow kind = i < asWritten || !steps[i].condition(src) ? OwnRow::None : ownRow(steps[i], src);
+        if (kind != OwnRow::None) {
+            std::vector<const Step *> rows;
+            std::size_t end = i;
+            for (; end < steps.size(); ++end) {
+                if (!steps[end].condition(src))
+                    continue;
+                if (ownRow(steps[end], src) != kind || (!rows.empty() && !sameParagraph(*rows.back(), steps[end], p, src)))
+                    break;
+                rows.push_back(&steps[end]);
+            }
+            const bool flowed = kind == OwnRow::Line ? flowedLines(rows, p, src, growth)
+                : kind == OwnRow::Centre             ? flowedCentres(rows, p, src)
+                                                     : flowedPlaces(rows, p, src, growth);
+            if (flowed) {
+                i = end - 1;
+                continue;
+            }
+            asWritten = end;
+        }
+        runStep(steps[i], p, src, growth);
+    }
 }
 
 void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
@@ -586,9 +721,11 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
         }
         break;
     case Step::Centre: {
-        const QString text = s.content.evaluate(src);
+        QString text = s.content.evaluate(src);
         const double room =
             s.content.holdsTyped(src) ? p.rightMargin() - p.leftMargin() : p.rightEdge() - p.scaleLeft();
+        if (!s.content.holdsTyped(src) && isRule(text) && p.textWidth(text) > room)
+            text = text.left(fittingLength(p, text, room)); // a rule ends at the edge
         if (p.textWidth(text) <= room) {
             printAligned(p, text);
             break;
@@ -609,8 +746,7 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
             growth.lift += lift;
             if (s.right)
                 growth.right = std::min(growth.right, s.right->evaluate(p, 0));
-            if (!s.paragraph || !printedAsParagraph(s.steps, p, src, growth))
-                runSteps(s.steps, p, src, growth);
+            runSteps(s.steps, p, src, growth);
             growth.lift = before.lift;
             growth.right = before.right;
         };
@@ -623,14 +759,17 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
         break;
     }
     case Step::Place: {
-        const QString text = s.content.evaluate(src);
+        QString text = s.content.evaluate(src);
         const double w = p.textWidth(text);
         const double x = s.x.evaluate(p, w);
         const double asWritten = s.y.evaluate(p, w);
         const double y = growth.moved(asWritten);
+        const bool typed = s.content.holdsTyped(src);
+        if (!typed)
+            text = ruleEndedWithin(p, text, rightLimit(p, false, growth) - x);
         p.setCurrentX(x);
         p.setCurrentY(y);
-        printWithin(p, text, x, rightLimit(p, s.content.holdsTyped(src), growth), s.endLine);
+        printWithin(p, text, x, rightLimit(p, typed, growth), s.endLine);
         const double grew = p.currentY() - y - (s.endLine ? p.textHeight(text) : 0);
         if (grew > 0) {
             growth.by += grew;

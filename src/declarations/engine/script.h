@@ -29,10 +29,12 @@
 // margin it goes on on the next line, from its tab column or, without one,
 // from the left margin (a Place from its own x). A fixed text does the same
 // at the printable area's right edge on a printer whose borders take more
-// of the paper than the page's own margins (Printer::rightEdge); there a
-// note's lines go on as one paragraph (Step::asParagraph). The rows placed
-// below a Place that took more lines move down by as much. A text that
-// fits prints exactly as written.
+// of the paper than the page's own margins (Printer::rightEdge). There
+// consecutive rows of the page's own text alone on their lines (Lines and
+// Tabs of one segment, or Centres) are one paragraph, which flows to the
+// edge wherever it would break one of them, and a rule of underscores ends
+// at the edge. The rows placed below a Place that took more lines move down
+// by as much. A text that fits prints exactly as written.
 #include "platform/printsink.h"
 
 #include <QColor>
@@ -262,7 +264,6 @@ struct Step {
     bool onOnePage = false;        // Block: moves whole to the next page rather than split
     bool raised = false;           // Block: rises on its page rather than pass the foot
     std::optional<Coord> right;    // Block: the text of its places keeps left of it
-    bool paragraph = false;        // Block: its lines are one paragraph where an edge breaks them
     Condition condition;           // empty: always
 
     // The row runs only when `c` holds.
@@ -281,14 +282,6 @@ struct Step {
     // as the inside of a frame drawn round them; so does its own text where
     // a printer's wider borders make it go on (Printer::rightEdge).
     Step within(Coord edge) const;
-    // The Block's lines, the page's own text (a note, a quotation), are one
-    // paragraph laid out in fixed lines: where a printer's wider borders
-    // would break one of them (Printer::rightEdge), they print instead as
-    // one paragraph broken at that edge, each further line as far in as
-    // the second one, and no line left with one word when the line before
-    // can spare it one. Rules of underscores before them print as they
-    // stand. On the area they were laid out for they print as written.
-    Step asParagraph() const;
 };
 
 using PageScript = std::vector<Step>;

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace zp {
 namespace {
@@ -45,11 +46,10 @@ class FrameWatch : public QObject
 public:
     static constexpr char kName[] = "frameWatch";
 
-    FrameWatch(QWidget *window, const QRect &over, const QRect &area, const QMargins &used)
+    FrameWatch(QWidget *window, std::function<void(const QMargins &)> place, const QMargins &used)
         : QObject(window)
         , window_(window)
-        , over_(over)
-        , area_(area)
+        , place_(std::move(place))
         , used_(used)
     {
         setObjectName(QLatin1String(kName));
@@ -87,16 +87,27 @@ private:
             return;
         sawFrame(window_, frame);
         if (frame != used_)
-            centreFrame(window_, over_, area_, frame);
+            place_(frame);
     }
 
     QWidget *window_;
-    QRect over_, area_;
+    std::function<void(const QMargins &)> place_;
     QMargins used_;
     QTimer timer_;
     QMargins last_;
     int looks_ = 0;
 };
+
+// Has `place` run again with the window's own frame once the window manager
+// has framed it, where it was placed by `used` before that.
+void placeAgainWhenFramed(QWidget *window, const QMargins &used, std::function<void(const QMargins &)> place)
+{
+    if (!ownFrame(window).isNull() || (window->windowFlags() & Qt::FramelessWindowHint))
+        return;
+    if (QObject *watch = window->findChild<QObject *>(QLatin1String(FrameWatch::kName), Qt::FindDirectChildrenOnly))
+        delete watch;
+    new FrameWatch(window, std::move(place), used);
+}
 
 } // namespace
 
@@ -158,11 +169,20 @@ void centreFrame(QWidget *window, const QRect &over, const QRect &area, const QM
                     std::clamp(over.y() + (over.height() - outer.height()) / 2, area.top(),
                                std::max(area.top(), area.top() + area.height() - outer.height())));
     moveFrameTo(window, at, expected);
-    if (own.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
-        if (QObject *watch = window->findChild<QObject *>(QLatin1String(FrameWatch::kName), Qt::FindDirectChildrenOnly))
-            delete watch;
-        new FrameWatch(window, over, area, expected);
-    }
+    placeAgainWhenFramed(window, expected,
+                         [window, over, area](const QMargins &frame) { centreFrame(window, over, area, frame); });
+}
+
+void setOuterGeometry(QWidget *window, const QRect &outer, const QMargins &expected)
+{
+    if (!window->isWindow())
+        return;
+    window->winId();
+    const QMargins own = ownFrame(window);
+    window->resize(outer.size().shrunkBy(own.isNull() ? expected : own));
+    moveFrameTo(window, outer.topLeft(), expected);
+    placeAgainWhenFramed(window, expected,
+                         [window, outer](const QMargins &frame) { setOuterGeometry(window, outer, frame); });
 }
 
 } // namespace zp

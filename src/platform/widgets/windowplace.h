@@ -34,5 +34,9 @@ void moveFrameTo(QWidget *window, const QPoint &corner, const QMargins &expected
 // gets (the program's first window, whose frame nobody knew, the first of
 // its kind), it is placed again as soon as its frame is there.
 void centreFrame(QWidget *window, const QRect &over, const QRect &area, const QMargins &expected);
+// Gives `window` the place and the size `outer` frame included, the frame
+// taken to be `expected` until the window manager has framed it, and again
+// by its own frame once it is there.
+void setOuterGeometry(QWidget *window, const QRect &outer, const QMargins &expected);
 
 } // namespace zp

@@ -267,7 +267,9 @@ TEST_F(ScriptTest, AFixedTextGoesOnOnlyPastTheEdgeOfAPrinterWithWiderBorders)
     EXPECT_EQ(run({Line(x100 + " " + y10)}), (QStringList{x100 + " " + y10}));
     rec.pageArea = QSizeF(12000, 16000);
     const QString x93 = rep('x', 93); // from column 11, 94 to the edge
-    EXPECT_EQ(run({Line(x100 + " yyy"), Line(x100 + " " + y10), Tab(11, "uno " + x93), Line("  " + x100 + "x z")}),
+    // Lines standing alone, between empty ones.
+    EXPECT_EQ(run({Line(x100 + " yyy"), Gap(1), Line(x100 + " " + y10), Gap(1), Tab(11, "uno " + x93), Gap(1),
+                   Line("  " + x100 + "x z")}),
               (QStringList{x100 + " yyy", x100, y10, "uno", x93, "  " + x100 + "x", "z"}));
     const QList<PrintedText> &t = rec.last().pages.at(0).texts;
     EXPECT_EQ(t[2].pos.x(), 600);          // on at the left margin
@@ -296,7 +298,7 @@ TEST_F(ScriptTest, ANoteIsOneParagraphOnlyPastTheEdgeOfAPrinterWithWiderBorders)
     const auto words = [](const char *w, int n) { return QString(w).append(' ').repeated(n).trimmed(); };
     const QString rule = rep('_', 27), first = "¹ " + words("abcd", 20) + " pubblico",
                   second = "  " + words("efgh", 18) + " fine";
-    const Step note = Block("Nota", {Line(rule), Line(first), Line(second)}).asParagraph();
+    const Step note = Block("Nota", {Line(rule), Line(first), Line(second)});
     EXPECT_EQ(run({note}), (QStringList{rule, first, second}));
 
     rec.pageArea = QSizeF(12000, 16000);
@@ -308,10 +310,44 @@ TEST_F(ScriptTest, ANoteIsOneParagraphOnlyPastTheEdgeOfAPrinterWithWiderBorders)
     EXPECT_EQ(t[3].pos.x(), 800);
     // Lines that all fit print as written; a typed value is no note's.
     src.texts = {{"txtLungo", first}};
-    EXPECT_EQ(run({Block("Nota", {Line(words("abcd", 20)), Line("  fine")}).asParagraph()}),
+    EXPECT_EQ(run({Block("Nota", {Line(words("abcd", 20)), Line("  fine")})}),
               (QStringList{words("abcd", 20), "  fine"}));
-    EXPECT_EQ(run({Block("Nota", {Line(ctl("txtLungo")), Line(second)}).asParagraph()}),
+    EXPECT_EQ(run({Block("Nota", {Line(ctl("txtLungo")), Line(second)})}),
               (QStringList{"¹ " + words("abcd", 18), "abcd abcd pubblico", second})); // at the margin
+}
+
+// Every run of the page's own lines is a paragraph in the same way, lines
+// at tab columns and centred ones too, rows skipped by their condition
+// aside: the law reference under a title flows from its first column, each
+// further line at the second's. A rule of underscores ends at the edge,
+// whole on its row. 104 characters to the edge, 110 in the plain scale.
+TEST_F(ScriptTest, OwnLinesFlowAsOneParagraphAndRulesEndAtTheEdge)
+{
+    const auto words = [](const char *w, int n) { return QString(w).append(' ').repeated(n).trimmed(); };
+    const std::vector<Step> tabs = {Tab(5, words("abcd", 21)), Line("mai").when(ticked("chkMai")),
+                                    Tab(22, "efgh fine")};
+    const std::vector<Step> centred = {ScalePlain(), Centre(words("abcd", 23)), Centre("efgh fine")};
+    EXPECT_EQ(run(tabs), (QStringList{words("abcd", 21), "efgh fine"}));
+    EXPECT_EQ(run(centred), (QStringList{words("abcd", 23), "efgh fine"}));
+
+    rec.pageArea = QSizeF(12000, 16000);
+    EXPECT_EQ(run(tabs), (QStringList{words("abcd", 20), "abcd efgh fine"}));
+    const QList<PrintedText> &t = rec.last().pages.at(0).texts;
+    EXPECT_EQ(t[0].pos.x(), 600 + 4 * 100);
+    EXPECT_EQ(t[1].pos.x(), 600 + 21 * 100);
+    EXPECT_EQ(run(centred), (QStringList{words("abcd", 22), "abcd efgh fine"}));
+    EXPECT_EQ(rec.last().pages.at(0).texts.at(1).pos.x(), (11000 - 14 * 100) / 2);
+
+    const struct {
+        std::vector<Step> rows;
+        int kept;
+    } rules[] = {
+        {{Line(rep('_', 110))}, 104},
+        {{Tab(70, rep('_', 43))}, 35},
+        {{ScalePlain(), Centre(rep('_', 120))}, 110},
+    };
+    for (const auto &r : rules)
+        EXPECT_EQ(run(r.rows), QStringList{rep('_', r.kept)});
 }
 
 // A box laid out by places whose typed lines take more than their own
