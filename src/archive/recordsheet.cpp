@@ -73,7 +73,7 @@ public:
     {
         const QString blanks = boundedBlanks(text);
         const double indent = p_.currentX() + p_.textWidth(blanks);
-        printLines(broken(blanks + trimBlanksLeft(text), indent), indent, end, endLine);
+        printLines(broken(blanks + trimAsciiBlanksLeft(text), indent), indent, end, endLine);
     }
     // The blanks a value opens with, as many as its column can spare: a
     // value that fits its line keeps them all; one that goes on keeps at
@@ -82,9 +82,9 @@ public:
     // more: blanks give way before a word is cut. The rest are dropped.
     QString boundedBlanks(const QString &text) const
     {
-        const QString blanks = leadingBlanks(text);
+        const QString blanks = leadingAsciiBlanks(text);
         const double column = p_.rightMargin() - p_.currentX();
-        if (p_.textWidth(trimBlanksRight(text)) <= column + 1e-6)
+        if (p_.textWidth(trimAsciiBlanksRight(text)) <= column + 1e-6)
             return blanks;
         const double most = std::min(column / 2, column - widestWordWidth(p_, text));
         if (p_.textWidth(blanks) <= most)
@@ -131,7 +131,7 @@ public:
         value(kPrefix + typed(a));
         const QString text = kPrefix + typed(b);
         const double start = p_.columnX(75) + p_.textWidth(second);
-        const bool fits = p_.textWidth(trimBlanksRight(text)) <= p_.rightMargin() - start + 1e-6;
+        const bool fits = p_.textWidth(trimAsciiBlanksRight(text)) <= p_.rightMargin() - start + 1e-6;
         if (!fits)
             p_.newLine();
         col(fits ? 75 : 35);

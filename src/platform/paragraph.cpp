@@ -10,7 +10,7 @@ namespace zp {
 
 QString popFirstWord(QString &text)
 {
-    text = trimBlanks(text);
+    text = trimAsciiBlanks(text);
     const qsizetype blank = text.indexOf(u' ');
     if (blank < 0) {
         QString word = text;
@@ -18,7 +18,7 @@ QString popFirstWord(QString &text)
         return word;
     }
     QString word = text.left(blank);
-    text = trimBlanks(text.mid(blank + 1));
+    text = trimAsciiBlanks(text.mid(blank + 1));
     return word;
 }
 
@@ -117,7 +117,7 @@ qsizetype headBeforeBlank(const Printer &printer, const QString &text, double wi
 // Blanks at the end of a line show nothing, wherever they reach.
 double visibleWidth(const Printer &printer, const QString &line)
 {
-    return printer.textWidth(trimBlanksRight(line));
+    return printer.textWidth(trimAsciiBlanksRight(line));
 }
 
 // Where a word wider than a whole line is cut at `head`: moved back, where
@@ -149,8 +149,8 @@ qsizetype cutCarryingAFew(const QString &text, qsizetype head)
 // dropped as let the word fit, or all of them where it does not fit alone.
 QString blanksGivingWay(const Printer &printer, const QString &text, double width)
 {
-    const QString word = trimBlanksLeft(text).section(u' ', 0, 0);
-    const qsizetype blanks = text.size() - trimBlanksLeft(text).size();
+    const QString word = trimAsciiBlanksLeft(text).section(u' ', 0, 0);
+    const qsizetype blanks = text.size() - trimAsciiBlanksLeft(text).size();
     const double room = width - printer.textWidth(word);
     const double blank = printer.textWidth(QStringLiteral(" "));
     qsizetype kept = room < 0 ? 0 : blanks - 1;
@@ -175,11 +175,11 @@ QStringList brokenToWidth(const Printer &printer, const QString &text, double fi
     QStringList lines;
     QString rest = text;
     double here = firstRoom;
-    while (!trimBlanksRight(rest).isEmpty() && visibleWidth(printer, rest) > here + kSlack) {
+    while (!trimAsciiBlanksRight(rest).isEmpty() && visibleWidth(printer, rest) > here + kSlack) {
         qsizetype head = headBeforeBlank(printer, rest, here + kSlack);
         if (head == 0 && here < room) {
             lines.append(QString()); // the first word starts the next line, under its column
-            rest = trimBlanksLeft(rest);
+            rest = trimAsciiBlanksLeft(rest);
             here = room;
             continue;
         }
@@ -197,7 +197,7 @@ QStringList brokenToWidth(const Printer &printer, const QString &text, double fi
             head = ends.constFirst();
         }
         lines.append(rest.left(head));
-        rest = trimBlanksLeft(rest.mid(head));
+        rest = trimAsciiBlanksLeft(rest.mid(head));
         here = room;
     }
     lines.append(rest);

@@ -298,30 +298,66 @@ bool holdsText(const QString &s)
     });
 }
 
-QString trimBlanksLeft(const QString &s)
+namespace {
+
+template <typename IsBlank>
+QString trimmedLeft(const QString &s, IsBlank blank)
 {
     qsizetype b = 0;
-    while (b < s.size() && s.at(b) == QLatin1Char(' '))
+    while (b < s.size() && blank(s.at(b)))
         ++b;
     return s.mid(b);
 }
 
-QString leadingBlanks(const QString &s)
+template <typename IsBlank>
+QString trimmedRight(const QString &s, IsBlank blank)
 {
-    return s.left(s.size() - trimBlanksLeft(s).size());
+    qsizetype e = s.size();
+    while (e > 0 && blank(s.at(e - 1)))
+        --e;
+    return s.left(e);
+}
+
+bool isAsciiBlank(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
+
+} // namespace
+
+QString trimBlanksLeft(const QString &s)
+{
+    return trimmedLeft(s, isSpace);
 }
 
 QString trimBlanksRight(const QString &s)
 {
-    qsizetype e = s.size();
-    while (e > 0 && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.left(e);
+    return trimmedRight(s, isSpace);
 }
 
 QString trimBlanks(const QString &s)
 {
     return trimBlanksRight(trimBlanksLeft(s));
+}
+
+QString trimAsciiBlanksLeft(const QString &s)
+{
+    return trimmedLeft(s, isAsciiBlank);
+}
+
+QString trimAsciiBlanksRight(const QString &s)
+{
+    return trimmedRight(s, isAsciiBlank);
+}
+
+QString trimAsciiBlanks(const QString &s)
+{
+    return trimAsciiBlanksRight(trimAsciiBlanksLeft(s));
+}
+
+QString leadingAsciiBlanks(const QString &s)
+{
+    return s.left(s.size() - trimAsciiBlanksLeft(s).size());
 }
 
 QString upperAnsi(const QString &s)

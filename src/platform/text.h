@@ -71,13 +71,20 @@ QString plainBlanks(const QString &s);
 // what a required box must hold to be filled (a line break counts).
 bool holdsText(const QString &s);
 
-// Removes blanks (character 32 only) at both ends; line breaks, tabs and
-// no-break spaces stay.
+// Removes blanks (every space separator, as isSpace) at both ends of a
+// typed value; line breaks and tabs stay.
 QString trimBlanks(const QString &s);
 QString trimBlanksLeft(const QString &s);
 QString trimBlanksRight(const QString &s);
-// The blanks `s` opens with: what trimBlanksLeft takes away.
-QString leadingBlanks(const QString &s);
+
+// Character 32 only: the blank a printed line is broken at, for a no-break
+// space belongs to its word, and the padding of a fixed-width field, whose
+// other bytes are kept as they are. Removed at both ends, or the ones `s`
+// opens with.
+QString trimAsciiBlanks(const QString &s);
+QString trimAsciiBlanksLeft(const QString &s);
+QString trimAsciiBlanksRight(const QString &s);
+QString leadingAsciiBlanks(const QString &s);
 
 // Capitals as the ANSI code page makes them: a..z and the accented
 // lower-case letters of Windows-1252 (ß has no capital and stays).

@@ -34,11 +34,11 @@ LinePiece chooseLinePiece(const QString &line, double width, const std::function
         return {line, QString()};
     if (best >= 0)
         // The break character ends this piece; the next line starts after it.
-        return {line.left(best + 1), trimBlanksLeft(line.mid(best + 1))};
+        return {line.left(best + 1), trimAsciiBlanksLeft(line.mid(best + 1))};
     int k = 1;
     while (k < len && measure(line.left(k + 1)) <= width)
         ++k;
-    return {line.left(k), trimBlanksLeft(line.mid(k))};
+    return {line.left(k), trimAsciiBlanksLeft(line.mid(k))};
 }
 
 namespace {

@@ -15,13 +15,6 @@ namespace {
 
 using OneLineBoxTest = ArchiveTest;
 
-void paste(QLineEdit *box, const QString &text)
-{
-    QApplication::clipboard()->setText(text);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
-
 TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
 {
     ArchiveWindow *w = open();
@@ -44,7 +37,7 @@ TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(c.what) + " in " + box->parentWidget()->objectName().toStdString());
             box->clear();
-            paste(box, c.pasted);
+            pasteInto(box, c.pasted);
             EXPECT_EQ(box->text(), c.kept);
         }
         // Typed: a key that brings a control character adds nothing; an
@@ -69,7 +62,7 @@ TEST_F(OneLineBoxTest, APasteTheFileCannotHoldIsRefusedWithAMessage)
         box->setText("RM");
         box->setCursorPosition(2);
         fake.messages.clear();
-        paste(box, u"Roma 😀 Ω\r\n😀"_qs);
+        pasteInto(box, u"Roma 😀 Ω\r\n😀"_qs);
         settle();
         EXPECT_EQ(box->text(), "RM");
         ASSERT_EQ(fake.messages.size(), 1);
@@ -112,7 +105,7 @@ TEST_F(OneLineBoxTest, PastedTextIsTakenAsWrittenAndARefusalNamesWhatItRefuses)
         SCOPED_TRACE(r.what);
         surname->clear();
         fake.messages.clear();
-        paste(surname, r.pasted);
+        pasteInto(surname, r.pasted);
         settle();
         EXPECT_EQ(surname->text(), r.kept);
         QStringList titles;
@@ -129,7 +122,7 @@ TEST_F(OneLineBoxTest, PastedTextIsTakenAsWrittenAndARefusalNamesWhatItRefuses)
     }
     // Refused, the name stays as it was stored.
     surname->setText(u"Popescu"_qs);
-    paste(surname, u"Ș"_qs);
+    pasteInto(surname, u"Ș"_qs);
     settle();
     trigger(w, "mnuSalva");
     EXPECT_EQ(readProgramFile("Archivio.zlv").left(30), QByteArray("Popescu").leftJustified(30, ' '));
@@ -141,7 +134,7 @@ TEST_F(OneLineBoxTest, APasteCutToItsBoxSaysSo)
 {
     ArchiveWindow *w = open();
     auto *office = qobject_cast<QLineEdit *>(w->box(F::OfficePhone));
-    paste(office, u"+39 (06) 123 456 int. 9"_qs);
+    pasteInto(office, u"+39 (06) 123 456 int. 9"_qs);
     settle();
     EXPECT_EQ(office->text(), u"+39 (06) 123 456 int"_qs);
     ASSERT_EQ(fake.messages.size(), 1);
@@ -159,7 +152,7 @@ TEST_F(OneLineBoxTest, APasteCutToItsBoxSaysSo)
     // Pasted in the middle, the part that fits goes in before what follows.
     office->setText(u"06 123"_qs);
     office->setCursorPosition(2);
-    paste(office, QString(30, u'7'));
+    pasteInto(office, QString(30, u'7'));
     settle();
     EXPECT_EQ(office->text(), u"06"_qs + QString(14, u'7') + u" 123"_qs);
     EXPECT_EQ(fake.messages.size(), 2);
@@ -232,8 +225,8 @@ TEST_F(OneLineBoxTest, MultiLineBoxesDropControlCharactersAndRefuseWhatTheFileCa
 TEST_F(OneLineBoxTest, SavedRecordHoldsOneLineAndTheTitleToo)
 {
     ArchiveWindow *w = open();
-    paste(qobject_cast<QLineEdit *>(w->box(F::Surname)), "Verdi\r\n");
-    paste(qobject_cast<QLineEdit *>(w->box(F::GivenName)), "Giuseppe\tFortunino");
+    pasteInto(qobject_cast<QLineEdit *>(w->box(F::Surname)), "Verdi\r\n");
+    pasteInto(qobject_cast<QLineEdit *>(w->box(F::GivenName)), "Giuseppe\tFortunino");
     w->setBoxText(F::Notes, "uno\r\ndue");
     trigger(w, "mnuSalva");
     const QByteArray b = readProgramFile("Archivio.zlv");

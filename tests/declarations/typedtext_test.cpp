@@ -11,13 +11,6 @@ namespace {
 
 using TypedTextTest = DeclarationTest;
 
-void paste(QWidget *box, const QString &text)
-{
-    QApplication::clipboard()->setText(text);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
-
 TEST_F(TypedTextTest, ANameIsPrintedAsItsOwnAlphabetWritesIt)
 {
     if (pdftotext().isEmpty()) {
@@ -32,7 +25,7 @@ TEST_F(TypedTextTest, ANameIsPrintedAsItsOwnAlphabetWritesIt)
     // apart from its letter, a zero-width space, direction marks.
     for (QChar c : u"Popescu-Łęcki"_qs)
         QTest::sendKeyEvent(QTest::Click, edit(w, "txtCognome"), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    paste(edit(w, "txtNome"), u"\u200ES\u0326tefan\u200B ğı\u202C"_qs);
+    pasteInto(edit(w, "txtNome"), u"\u200ES\u0326tefan\u200B ğı\u202C"_qs);
     settle();
     EXPECT_EQ(w->text("txtNome"), u"Ștefan ğı"_qs);
     for (const RecordedMessage &m : fake.messages)
@@ -69,7 +62,7 @@ TEST_F(TypedTextTest, TheStatementKeepsNoControlOrOverride)
     auto *statement = qobject_cast<QPlainTextEdit *>(w->control(QStringLiteral("txtCodFisc")));
     ASSERT_TRUE(statement);
     statement->clear();
-    paste(statement, u"abc\u0007\u202Edef\r\nNicolo\u0300 e\u0301"_qs);
+    pasteInto(statement, u"abc\u0007\u202Edef\r\nNicolo\u0300 e\u0301"_qs);
     settle();
     EXPECT_EQ(w->text(QStringLiteral("txtCodFisc")), u"abcdef\nNicolò é"_qs);
     EXPECT_TRUE(fake.messages.isEmpty());

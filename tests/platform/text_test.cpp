@@ -30,13 +30,23 @@ TEST(Cp1252, UnmappedCharacterBecomesQuestionMark)
     EXPECT_EQ(nonCp1252Characters(QStringLiteral("Città €")), QString());
 }
 
-TEST(TextRules, TrimBlanksRemovesOnlyCharacter32)
+TEST(TextRules, ValuesLoseEveryBlankAtTheirEndsWhileALineBreaksOnlyAtCharacter32)
 {
-    EXPECT_EQ(trimBlanks(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+    // Every space separator of the whole code space, at either end of a
+    // typed value, is a blank; inside it stays, and so do breaks and tabs.
+    for (char32_t u = 0; u <= 0x10FFFF; ++u) {
+        if (QChar::category(u) != QChar::Separator_Space)
+            continue;
+        const QString blank = QString::fromUcs4(&u, 1);
+        const QString value = blank + QStringLiteral("De") + blank + QStringLiteral("Luca") + blank;
+        EXPECT_EQ(trimBlanks(value), QStringLiteral("De") + blank + QStringLiteral("Luca")) << uint(u);
+        EXPECT_EQ(trimAsciiBlanks(value), u == U' ' ? trimBlanks(value) : value) << uint(u);
+    }
     EXPECT_EQ(trimBlanks(QStringLiteral("\r\na\t")), QStringLiteral("\r\na\t"));
-    EXPECT_EQ(trimBlanks(QStringLiteral("\u00A0x ")), QStringLiteral("\u00A0x"));
-    EXPECT_EQ(trimBlanks(QStringLiteral("   ")), QString());
-    EXPECT_EQ(leadingBlanks(QStringLiteral("  \u00A0a ")), QStringLiteral("  "));
+    EXPECT_EQ(trimBlanks(QStringLiteral(" \u00A0 ")), QString());
+    // A printed line keeps the no-break space that ends a paragraph as a word.
+    EXPECT_EQ(trimAsciiBlanks(QStringLiteral(" \u00A0x ")), QStringLiteral("\u00A0x"));
+    EXPECT_EQ(leadingAsciiBlanks(QStringLiteral("  \u00A0a ")), QStringLiteral("  "));
 }
 
 TEST(TextRules, UpperAnsi)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+class QWidget;
+
 namespace zp {
 
 class ZpTest : public ::testing::Test
@@ -34,6 +36,10 @@ void tearDownTestModules();
 
 // Processes pending events (deferred deletes included).
 void settle();
+
+// Puts `text` on the clipboard and pastes it into `box` with Ctrl+V, as a
+// user brings text from elsewhere.
+void pasteInto(QWidget *box, const QString &text);
 
 // The source tree (fixtures).
 QString sourceDir();

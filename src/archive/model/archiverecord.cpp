@@ -8,7 +8,7 @@ QByteArray storedField(const QString &text, int width, bool *ok)
 {
     // Cut by characters before encoding: every Windows-1252 character is one
     // byte, and an unencodable one becomes one '?'.
-    QByteArray b = toCp1252(trimBlanks(text), ok);
+    QByteArray b = toCp1252(trimAsciiBlanks(text), ok);
     if (b.size() > width)
         b.truncate(width);
     if (b.size() < width)
@@ -18,7 +18,7 @@ QByteArray storedField(const QString &text, int width, bool *ok)
 
 QString shownField(const QByteArray &bytes)
 {
-    return trimBlanks(fromCp1252(bytes));
+    return trimAsciiBlanks(fromCp1252(bytes));
 }
 
 ArchiveRecord::ArchiveRecord()

@@ -474,7 +474,7 @@ void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool 
     // A page's own line that opens with blanks (a note's further lines) goes
     // on as far in.
     if (!typed)
-        indent += p.textWidth(leadingBlanks(text));
+        indent += p.textWidth(leadingAsciiBlanks(text));
     printWithin(p, text, indent, limit, endLine);
 }
 
@@ -521,7 +521,7 @@ QStringList wordsOf(const std::vector<QString> &texts)
 {
     QStringList words;
     for (const QString &t : texts)
-        words += trimBlanks(t).split(u' ', Qt::SkipEmptyParts);
+        words += trimAsciiBlanks(t).split(u' ', Qt::SkipEmptyParts);
     return words;
 }
 
@@ -548,13 +548,13 @@ bool flowedLines(const std::vector<const Step *> &rows, Printer &p, const Script
     }
     bool breaks = false;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        breaks = breaks || p.textWidth(trimBlanksRight(texts[i])) > edge - starts[i];
+        breaks = breaks || p.textWidth(trimAsciiBlanksRight(texts[i])) > edge - starts[i];
     if (!breaks)
         return false;
     const std::size_t further = texts.size() > 1 ? 1 : 0;
-    const double indent = starts[further] + p.textWidth(leadingBlanks(texts[further]));
+    const double indent = starts[further] + p.textWidth(leadingAsciiBlanks(texts[further]));
     QStringList lines =
-        brokenToWidth(p, leadingBlanks(texts[0]) + wordsOf(texts).join(u' '), edge - starts[0], edge - indent);
+        brokenToWidth(p, leadingAsciiBlanks(texts[0]) + wordsOf(texts).join(u' '), edge - starts[0], edge - indent);
     noLoneLastWord(p, lines, edge - indent);
     if (const Segment &first = rows.front()->segments[0]; first.column)
         p.tab(*first.column);

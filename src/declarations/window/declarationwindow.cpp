@@ -167,7 +167,7 @@ QLabel *makeGuide(QWidget *page, const FieldSpec &f)
     QString dashes;
     while (fm.horizontalAdvance(dashes + QStringLiteral("- ") + f.guideEnd) <= tw(f.place.width()))
         dashes += QStringLiteral("- ");
-    g->setText(trimBlanksRight(dashes) + f.guideEnd);
+    g->setText(trimAsciiBlanksRight(dashes) + f.guideEnd);
     g->setGeometry(twRect(f.place.x(), f.place.y() + 240, f.place.width() + 120, 195));
     return g;
 }
