@@ -220,7 +220,6 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
     });
 }
 
-
 // The rows of a PDF's words, top to bottom on each page: the words whose
 // bottoms stand within a point of each other, left to right.
 QList<QList<PdfWord>> rowsOf(QList<PdfWord> words)

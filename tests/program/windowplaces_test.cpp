@@ -75,7 +75,7 @@ TEST_F(ZpTest, WindowsOpenWithTheirFrameCentredOnTheScreen)
                                windowname::findCity(),       windowname::logo(),      windowname::taxCodeCheck(),
                                windowname::vatCheck(),       windowname::cardCheck(), windowname::taxCodeCalculator(),
                                windowname::euro(),           windowname::age(),       windowname::backupStart(),
-                               windowname::passwordChange(), windowname::help(),    windowname::recordList()};
+                               windowname::passwordChange(), windowname::help(),      windowname::recordList()};
     for (const QString &name : windows) {
         QWidget *w = WindowRegistry::show(name);
         ASSERT_TRUE(w) << name.toStdString();

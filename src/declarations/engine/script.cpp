@@ -652,7 +652,8 @@ void runSteps(const std::vector<Step> &steps, Printer &p, const ScriptSource &sr
             for (; end < steps.size(); ++end) {
                 if (!steps[end].condition(src))
                     continue;
-                if (ownRow(steps[end], src) != kind || (!rows.empty() && !sameParagraph(*rows.back(), steps[end], p, src)))
+                if (ownRow(steps[end], src) != kind
+                    || (!rows.empty() && !sameParagraph(*rows.back(), steps[end], p, src)))
                     break;
                 rows.push_back(&steps[end]);
             }
