@@ -5,6 +5,7 @@
 #include "platform/fileproblem.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,19 +33,28 @@ bool markedImmutable(const QByteArray &name)
     return (sx.stx_attributes_mask & marks) && (sx.stx_attributes & marks);
 }
 
+// The folders on the way to `path`, from the root down to its own.
+QStringList foldersOnTheWay(const QString &path)
+{
+    QStringList folders;
+    QString at;
+    for (const QString &part : io::folderOf(path).split(QLatin1Char('/'))) {
+        at += part.isEmpty() && at.isEmpty() ? QStringLiteral("/") : part + QLatin1Char('/');
+        folders << (at.size() > 1 ? at.chopped(1) : at);
+    }
+    return folders;
+}
+
 // The first folder on the way to `path` that this user may not enter, and
 // its owner, if any.
 std::optional<std::pair<QString, uid_t>> closedFolderOn(const QString &path)
 {
-    const QString folder = io::folderOf(path);
-    QString at;
-    for (const QString &part : folder.split(QLatin1Char('/'))) {
-        at += part.isEmpty() && at.isEmpty() ? QStringLiteral("/") : part + QLatin1Char('/');
-        const QByteArray name = QFile::encodeName(at);
+    for (const QString &folder : foldersOnTheWay(path)) {
+        const QByteArray name = QFile::encodeName(folder);
         struct stat st { };
         if (::faccessat(AT_FDCWD, name.constData(), X_OK, AT_EACCESS) != 0 && ::stat(name.constData(), &st) == 0
             && S_ISDIR(st.st_mode))
-            return std::pair{at.size() > 1 ? at.chopped(1) : at, st.st_uid};
+            return std::pair{folder, st.st_uid};
     }
     return std::nullopt;
 }
@@ -137,11 +147,9 @@ FileRights rightsAt(const QByteArray &name, struct stat *st)
 
 bool userMayRead(uid_t uid, const QString &path)
 {
-    QString at;
-    for (const QString &part : io::folderOf(path).split(QLatin1Char('/'))) {
-        at += part.isEmpty() && at.isEmpty() ? QStringLiteral("/") : part + QLatin1Char('/');
+    for (const QString &on : foldersOnTheWay(path)) {
         struct stat st { };
-        const FileRights folder = rightsAt(QFile::encodeName(at.size() > 1 ? at.chopped(1) : at), &st);
+        const FileRights folder = rightsAt(QFile::encodeName(on), &st);
         if (!S_ISDIR(st.st_mode) || !userMay(uid, folder, S_IXOTH))
             return false;
     }

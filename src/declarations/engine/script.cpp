@@ -597,10 +597,7 @@ bool flowedPlaces(const std::vector<const Step *> &rows, Printer &p, const Scrip
     for (const Step *s : rows) {
         const QString text = s->content.evaluate(src);
         const double w = p.textWidth(text);
-        const double at = s->x.evaluate(p, w);
-        if (!texts.empty() && std::abs(at - x) > 1e-9)
-            return false;
-        x = at;
+        x = s->x.evaluate(p, w); // one x for all: sameParagraph()
         texts.push_back(text);
         ys.push_back(s->y.evaluate(p, w));
         breaks = breaks || w > edge - x;
