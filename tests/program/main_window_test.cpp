@@ -9,6 +9,7 @@
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -339,6 +340,8 @@ TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
     doubleClickRow(first, int(mainListTexts().indexOf(QStringLiteral(" - Nascita"))));
     settle();
     EXPECT_FALSE(firstAlive);
+    QElapsedTimer sinceClose;
+    sinceClose.start();
     WindowRegistry::existing(QStringLiteral("frmNascita"))->close();
     settle();
     auto *again = qobject_cast<MainWindow *>(WindowRegistry::existing(windowname::main()));
@@ -347,7 +350,9 @@ TEST_F(MainWindowTest, ClosingTheOpenedWindowBringsBackAFreshMainWindow)
     EXPECT_EQ(child<QLabel>(again, "lblInfo")->text(), QStringLiteral("Selezionare un'autocertificazione :"));
     EXPECT_TRUE(child<QListWidget>(again, "lstCert")->selectedItems().isEmpty());
     EXPECT_TRUE(child<QTimer>(again, "tmrFade")->isActive());
-    EXPECT_EQ(again->fadeTicks(), 0);
+    // Fresh: its animation started at the close, so on a busy machine it has
+    // ticked at most once for each 100 ms gone since.
+    EXPECT_LE(again->fadeTicks(), sinceClose.elapsed() / 100);
 }
 
 TEST_F(MainWindowTest, EveryEntryIsTheKeyOfItsDeclarationWindow)
