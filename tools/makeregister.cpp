@@ -53,9 +53,10 @@ constexpr Span kAlways{0, 99999999};
 struct Period {
     QString code;
     Span span;
-    bool second = false;  // a name in the second language that period (the Italian one too, where alike)
-    quint64 wordEnds = 0; // bit n: a word of its spelling that period ends after n letters
-    QString shown;        // its spelling that period
+    bool second = false;   // a name in the second language that period (the Italian one too, where alike)
+    quint64 wordEnds = 0;  // bit n: a word of its spelling that period ends after n letters
+    QString shown;         // its spelling that period
+    bool tableKey = false; // a key only the municipality table has, for no name of its code
 };
 
 // A name's period in Italian, or in the second language.
@@ -208,12 +209,14 @@ Span spanOf(const Line &line, const QString &from, const QString &to)
 }
 
 // The key a name gives, or nothing when no typed name could match a key
-// held in plain capitals (a letter of another alphabet).
-std::optional<QString> keyOf(const QString &name)
+// held in plain capitals (a letter of another alphabet). ISTAT's form of a
+// state's name keeps its commas and brackets, as a typed one does.
+std::optional<QString> keyOf(const QString &name, bool istatForm = false)
 {
     static const QRegularExpression capitals(QStringLiteral("^[A-Z]+$"));
+    static const QRegularExpression form(QStringLiteral("^[A-Z][A-Z,()]*$"));
     QString key = zp::municipalityNameKey(name);
-    if (!capitals.match(key).hasMatch())
+    if (!(istatForm ? form : capitals).match(key).hasMatch())
         return std::nullopt;
     return key;
 }
@@ -246,6 +249,7 @@ void add(Names &names, const QString &province, const QString &name, const QStri
     } else {
         same->second = same->second || period.second;
         same->wordEnds |= period.wordEnds;
+        same->tableKey = same->tableKey && period.tableKey;
     }
     if (period.span.to >= filed.shownTo)
         std::tie(filed.shown, filed.shownTo) = std::pair(name.trimmed(), period.span.to);
@@ -349,9 +353,13 @@ Municipalities readMunicipalities(const QString &path)
             latest.insert(code, row.span);
             m.lastProvince.insert(code, province);
         }
+        // Two rows of one code and period are two municipalities where their
+        // names differ (D588, FILAGO and MARNE until 1928): each keeps its own.
         QList<CodeSpan> &spans = m.codeDays[code];
-        if (std::none_of(spans.begin(), spans.end(), [&row](const CodeSpan &c) { return c.span == row.span; }))
-            spans.append({row.span, province, row.names.first().trimmed()});
+        const QString italian = row.names.first().trimmed();
+        if (std::none_of(spans.begin(), spans.end(),
+                         [&](const CodeSpan &c) { return c.span == row.span && c.name == italian; }))
+            spans.append({row.span, province, italian});
         if (known) { // a postal code goes by the ISTAT number only to a code
             m.istatOfCode[code].insert(istat);
             m.codesOfIstat[istat].insert(code);
@@ -382,11 +390,12 @@ void fileMunicipalityNames(const Municipalities &m, const Table &table, Names &n
     }
 }
 
-// States by the name the table of states gives them, and by ISTAT's name
-// up to a comma or a bracket where that is no other state's own name: a key
-// that two states share is filed for both ("Corea", of both Koreas). Each
-// state's code stands on every day, under its own name. Gives the states'
-// codes and the keys filed.
+// States by the name the table of states gives them, by ISTAT's name whole
+// ("Cinese, Repubblica Popolare") and by ISTAT's name up to a comma or a
+// bracket where that is no other state's own name: a key that two states
+// share is filed for both ("Corea", of both Koreas). Each state's code
+// stands on every day, under its own name. Gives the states' codes and the
+// keys filed.
 std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &names, CodeDays &days)
 {
     struct Named {
@@ -408,6 +417,8 @@ std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &n
         const QString shortName = istatName.section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0);
         if (const auto key = keyOf(shortName))
             shortNames << Named{code, shortName, *key};
+        if (const auto key = keyOf(istatName, true); key && shortName != istatName)
+            own << Named{code, istatName.trimmed(), *key};
     }
     QSet<QString> codes, keys;
     for (const Named &n : own)
@@ -476,6 +487,43 @@ void fileFormerStates(const QString &path, const Table &table, const QSet<QStrin
                      .arg(row.code, row.name, path));
 }
 
+// Whether a key of the municipality table is a name of its code, or may be
+// one cut: the table keeps the first 18 characters of a name, so a key that
+// begins a name written with more of them.
+bool namesCode(const Names &names, const QString &key, const QString &code)
+{
+    for (auto it = names.lowerBound({key, QString()}); it != names.cend() && it.key().first.startsWith(key); ++it)
+        for (const Period &p : it->periods)
+            if (p.code == code && (it.key().first == key || p.shown.size() > zp::kTableKeyLength))
+                return true;
+    return false;
+}
+
+// The keys of the municipality table's states written out (GRAN BRETAGNA
+// for its GRANBRETAGNA, REP. CECA for REPCECA), so that a message never
+// shows a key and the first letters of every key are a state's: each a key
+// the table holds for that code, found whole only, as the table's key was.
+// The build stops at a key of a state that is no name of its code, nor one
+// cut, and has no name here.
+void fileStateKeys(const QString &path, const Table &table, Names &names)
+{
+    QSet<std::pair<QString, QString>> keys; // (key, code) of the table's states
+    for (const TableRow &row : table.rows)
+        if (const std::optional<QString> key = keyOf(row.name); key && row.province == u"EE")
+            keys.insert({*key, row.code});
+    for (const Line &r : readTable(path, {QStringLiteral("code"), QStringLiteral("name")})) {
+        const QString &code = r["code"_L1], &name = r["name"_L1];
+        const QString key = wholeNameKey(r, name);
+        if (!keys.contains({key, code}))
+            r.refuse(QStringLiteral("not a key of the municipality table's state ") + code + QStringLiteral(": ")
+                     + key);
+        add(names, QStringLiteral("EE"), name, key, periodOf(code, kAlways), false);
+    }
+    for (const auto &[key, code] : std::as_const(keys))
+        if (!namesCode(names, key, code))
+            fail(QStringLiteral("the municipality table's state %1 (%2) has no name in %3").arg(code, key, path));
+}
+
 // The names of the municipality table that are no name of their code, nor
 // the beginning of one (the table stores long names cut): a misspelt key
 // (GAVOL, Gavoi's), a state's name of before (GERMANIAOVEST). Each stands
@@ -496,8 +544,12 @@ void fileTableNames(const Table &table, Names &names, CodeDays &days)
         if (!days.contains(row.code))
             fail(
                 QStringLiteral("the municipality table's code %1 (%2) is not in the register").arg(row.code, row.name));
-        for (const CodeSpan &d : days.value(row.code))
-            add(names, row.province, *key, *key, periodOf(row.code, d.span));
+        Period period = periodOf(row.code, {});
+        period.tableKey = true;
+        for (const CodeSpan &d : days.value(row.code)) {
+            period.span = d.span;
+            add(names, row.province, *key, *key, period);
+        }
     }
 }
 
@@ -589,13 +641,14 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
             if (!places.contains(p.code))
                 places.insert(p.code, placeOfCode(p.code, table, m, days));
             const Place place = places.value(p.code);
-            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8},\n")
+            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9},\n")
                               .arg(quoted(p.code), quoted(place.postal), quoted(place.prefix))
                               .arg(p.span.from)
                               .arg(p.span.to)
                               .arg(p.wordEnds)
                               .arg(text.at(p.shown))
-                              .arg(p.second ? QStringLiteral("true") : QStringLiteral("false"));
+                              .arg(p.second ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(p.tableKey ? QStringLiteral("true") : QStringLiteral("false"));
             ++periods;
         }
     }
@@ -610,7 +663,7 @@ QString codeDayRows(const CodeDays &days, const Table &table, TextBlock &text)
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
         QList<CodeSpan> spans = *it;
         std::sort(spans.begin(), spans.end(), [](const CodeSpan &a, const CodeSpan &b) {
-            return std::pair(a.span.from, a.span.to) < std::pair(b.span.from, b.span.to);
+            return std::tuple(a.span.from, a.span.to, a.name) < std::tuple(b.span.from, b.span.to, b.name);
         });
         for (const CodeSpan &s : spans)
             rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6},\n")
@@ -652,8 +705,8 @@ void writeSource(const QString &path, const QString &text, const std::pair<QStri
 
 int main(int argc, char **argv)
 {
-    if (argc != 7) {
-        std::fprintf(stderr, "usage: zp_makeregister TABLE REGISTER STATES STATENAMES FORMERSTATES OUT\n");
+    if (argc != 8) {
+        std::fprintf(stderr, "usage: zp_makeregister TABLE REGISTER STATES STATENAMES FORMERSTATES STATEKEYS OUT\n");
         return 2;
     }
     const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
@@ -665,10 +718,11 @@ int main(int argc, char **argv)
     const auto states = fileStates(arg(3), names, days);
     fileStateNames(arg(4), states, names);
     fileFormerStates(arg(5), table, states.first, names, days);
+    fileStateKeys(arg(6), table, names);
     fileTableNames(table, names, days);
     TextBlock text;
     const auto namesAndPeriods = nameAndPeriodRows(names, table, municipalities, days, text);
     const QString codeDays = codeDayRows(days, table, text);
-    writeSource(arg(6), text.source(), namesAndPeriods, codeDays);
+    writeSource(arg(7), text.source(), namesAndPeriods, codeDays);
     return 0;
 }

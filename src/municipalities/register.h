@@ -30,6 +30,7 @@ struct RegisterPeriod {
     uint64_t wordEnds;
     uint32_t shownAt;    // in kRegisterText: the name as written that period
     bool secondLanguage; // the name is, that period, a name in the second language (the Italian one too, where alike)
+    bool tableKey;       // a key only the municipality table has, for no name of its code (GAVOL)
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view postal() const { return postalText; }
@@ -78,7 +79,8 @@ struct RegisterCodeDays {
 // are found by halving.
 extern const std::span<const RegisterName> kRegisterNames;
 extern const std::span<const RegisterPeriod> kRegisterPeriods;
-// Ordered by code, then first day; a code has one entry a period.
+// Ordered by code, then first day; a code has one entry a period, or one a
+// municipality where two shared it (D588, Filago and Marne until 1928).
 extern const std::span<const RegisterCodeDays> kRegisterCodeDays;
 
 // The last day of a period that has not ended.

@@ -419,6 +419,29 @@ constexpr int kRecordsComplete = 19000101;
 // before.
 constexpr int kJoinedItaly[] = {19201016, 19210105, 19240309};
 
+// The days the register ends the municipalities whose land left Italy: the
+// peace treaty's (Istria, Fiume, Zara, most of the Gorizia area, Tenda and
+// Briga), then, for the towns of the zone B of Trieste, the Osimo treaty's.
+// A municipality whose last record ends on one of them was a town abroad
+// after it.
+constexpr int kLeftItaly[] = {19470915, 19770403};
+
+// Whether the code's last record ends on a day its land left Italy, before
+// `day`.
+bool abroadOn(std::string_view code, int day)
+{
+    const auto periods = codePeriods(code);
+    return !periods.empty() && periods.back().to < day
+        && std::find(std::begin(kLeftItaly), std::end(kLeftItaly), periods.back().to) != std::end(kLeftItaly);
+}
+
+// The days of a code's records, first to last.
+DaySpan wholeSpan(std::string_view code)
+{
+    const auto periods = codePeriods(code);
+    return periods.empty() ? DaySpan{} : DaySpan{periods.front().from, periods.back().to};
+}
+
 // Whether a first record says nothing of the days before it.
 bool recordsNothingBefore(int firstDay)
 {
@@ -482,13 +505,22 @@ PlaceOfBirth placeOf(const Found &found)
     return p;
 }
 
-// The code's period on the day, or null.
-const RegisterCodeDays *periodOn(std::string_view code, int day)
+// The code's period on the day, or null. Where two municipalities bore the
+// code that day (D588, Filago and Marne until 1928), the one that bore the
+// name `key`, where one did.
+const RegisterCodeDays *periodOn(std::string_view code, int day, std::string_view key = {})
 {
-    const auto periods = codePeriods(code);
-    const auto on = std::find_if(periods.begin(), periods.end(),
-                                 [day](const RegisterCodeDays &d) { return holds(d.from, d.to, day); });
-    return on == periods.end() ? nullptr : &*on;
+    const RegisterCodeDays *first = nullptr;
+    for (const RegisterCodeDays &d : codePeriods(code)) {
+        if (!holds(d.from, d.to, day))
+            continue;
+        if (!first)
+            first = &d;
+        else if (!key.empty() && municipalityNameKey(text(first->name())).toStdString() != key
+                 && municipalityNameKey(text(d.name())).toStdString() == key)
+            return &d;
+    }
+    return first;
 }
 
 bool stoodUnder(std::string_view code, std::string_view province)
@@ -524,7 +556,7 @@ bool addBearing(QList<PlaceOfBirth::Named> &to, std::string_view key, int day)
     for (const RegisterName &n : namesOf(key))
         for (const RegisterPeriod &p : periodsOf(n))
             if (holds(p.from, p.to, day))
-                if (const RegisterCodeDays *on = periodOn(p.code(), day); on && on->province() != "EE") {
+                if (const RegisterCodeDays *on = periodOn(p.code(), day, key); on && on->province() != "EE") {
                     addNamed(to, *on);
                     any = true;
                 }
@@ -532,22 +564,41 @@ bool addBearing(QList<PlaceOfBirth::Named> &to, std::string_view key, int day)
 }
 
 // Whether a name is one only the municipality table has (GAVOL, Gavoi's
-// misspelt key): no name its codes ever bore, in either language.
+// misspelt key): no name its codes ever bore, in either language, nor a
+// state's.
 bool onlyATableKey(const RegisterName &n)
 {
-    for (const RegisterPeriod &p : periodsOf(n)) {
-        if (p.secondLanguage)
-            return false;
-        for (const RegisterCodeDays &d : codePeriods(p.code()))
-            if (municipalityNameKey(text(d.name())).toStdString() == n.name())
-                return false;
-    }
-    return true;
+    const auto periods = periodsOf(n);
+    return std::all_of(periods.begin(), periods.end(), [](const RegisterPeriod &p) { return p.tableKey; });
+}
+
+// Whether `n` is ISTAT's form of a state's name, with a comma or a bracket,
+// and a shorter name of the same states continues the typed letters: the
+// state is listed by that one ("Cin": CINA and Cinese, not "Cinese,
+// Repubblica Popolare").
+bool shorterNameOfTheStates(const RegisterName &n, size_t letters)
+{
+    if (n.shown().find_first_of(",(") == std::string_view::npos)
+        return false;
+    const auto own = periodsOf(n);
+    for (size_t length = letters + 1; length < n.name().size(); ++length)
+        for (const RegisterName &o : namesOf(n.name().substr(0, length))) {
+            const auto other = periodsOf(o);
+            if (o.province() == "EE" && std::all_of(own.begin(), own.end(), [&](const RegisterPeriod &p) {
+                    return std::any_of(other.begin(), other.end(),
+                                       [&p](const RegisterPeriod &q) { return q.code() == p.code(); });
+                }))
+                return true;
+        }
+    return false;
 }
 
 // What the names a typed one begins are found to be, as written.
 struct Begun {
-    QStringList continued; // by whole words, borne by none that day
+    QStringList continued;     // by whole words, borne by none that day
+    QStringList abroad;        // those of `continued` whose municipality was abroad that day
+    QList<DaySpan> abroadDays; // the days of their municipalities
+    bool onlyAbroad = true;    // every one of `continued` was
     QList<PlaceOfBirth::Renamed> renamed;
     QList<PlaceOfBirth::Named> elsewhere;
     QStringList lettered;
@@ -570,6 +621,8 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
     const auto byWords = [letters](const RegisterPeriod &p) { return p.wordEndsAfter(letters); };
     const auto periods = periodsOf(n);
     if (std::none_of(periods.begin(), periods.end(), byWords)) {
+        if (province == "EE" && shorterNameOfTheStates(n, letters))
+            return;
         if (!onlyATableKey(n)) {
             add(begun.lettered, n.shown());
             return;
@@ -586,7 +639,7 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
     for (const RegisterPeriod &p : periods) {
         if (!byWords(p))
             continue;
-        const RegisterCodeDays *on = periodOn(p.code(), day);
+        const RegisterCodeDays *on = periodOn(p.code(), day, n.name());
         const QString shown = text(p.shown());
         if (on && on->province() == province) {
             const PlaceOfBirth::Renamed r{shown, named(*on)};
@@ -594,8 +647,16 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
                     return o.name == r.name && o.thatDay.code == r.thatDay.code;
                 }))
                 begun.renamed << r;
-        } else if (!begun.continued.contains(shown)) {
-            begun.continued << shown;
+        } else {
+            if (!begun.continued.contains(shown))
+                begun.continued << shown;
+            begun.onlyAbroad = begun.onlyAbroad && !on && abroadOn(p.code(), day);
+            if (!on && abroadOn(p.code(), day)) {
+                if (!begun.abroad.contains(shown))
+                    begun.abroad << shown;
+                if (const DaySpan days = wholeSpan(p.code()); !begun.abroadDays.contains(days))
+                    begun.abroadDays << days;
+            }
         }
     }
 }
@@ -617,13 +678,23 @@ QList<PlaceOfBirth::Named> elsewhereThatDay(const QList<TypedKey> &keys, std::st
     for (const TypedKey &k : keys)
         for (const RegisterName &n : namesOf(k.key))
             for (const RegisterPeriod &p : periodsOf(n)) {
-                const RegisterCodeDays *on = periodOn(p.code(), day);
+                const RegisterCodeDays *on = periodOn(p.code(), day, n.name());
                 if (on && on->province() != province
                     && (n.province() == province
                         || ((bearing.isEmpty() || holds(p.from, p.to, day)) && stoodUnder(p.code(), province))))
                     addNamed(elsewhere, *on);
             }
     return elsewhere;
+}
+
+// Whether a municipality (or a state) ever stood under the province, by the
+// register or by the municipality table.
+bool aProvince(std::string_view province)
+{
+    const auto days = kRegisterCodeDays;
+    return std::any_of(days.begin(), days.end(), [province](const RegisterCodeDays &d) {
+        return d.province() == province || d.tableProvince() == province;
+    });
 }
 
 // No municipality: the municipalities of the typed name that stood under
@@ -640,12 +711,20 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
         none.missing = PlaceOfBirth::Missing::OtherProvince;
         return none;
     }
+    // Where every municipality of the name ended the day its land left
+    // Italy, before the birth date, their days.
+    bool abroad = true;
+    QList<DaySpan> abroadDays;
     for (const TypedKey &k : keys)
         for (const RegisterName &n : namesOf(k.key))
             if (n.province() == province)
-                for (const RegisterPeriod &p : periodsOf(n))
+                for (const RegisterPeriod &p : periodsOf(n)) {
                     if (!none.days.contains(DaySpan{p.from, p.to}))
                         none.days.append({p.from, p.to});
+                    abroad = abroad && abroadOn(p.code(), day);
+                    if (const DaySpan days = wholeSpan(p.code()); !abroadDays.contains(days))
+                        abroadDays << days;
+                }
     // The municipalities that bore the typed name itself that day, under
     // another province; of a state asked for they say nothing.
     const auto sameNameElsewhere = [&] {
@@ -655,10 +734,15 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
             addBearing(none.sameName, k.key, day);
         sortNamed(none.sameName);
     };
-    if (!none.days.isEmpty()) {
-        std::sort(none.days.begin(), none.days.end(),
+    const auto sortDays = [](QList<DaySpan> &days) {
+        std::sort(days.begin(), days.end(),
                   [](const DaySpan &a, const DaySpan &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
-        none.missing = PlaceOfBirth::Missing::NotThatDay;
+    };
+    if (!none.days.isEmpty()) {
+        if (abroad)
+            none.days = abroadDays;
+        sortDays(none.days);
+        none.missing = abroad ? PlaceOfBirth::Missing::Abroad : PlaceOfBirth::Missing::NotThatDay;
         sameNameElsewhere();
         return none;
     }
@@ -668,7 +752,12 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
             if (n.province() == province && n.name().size() > k.key.size())
                 addShown(begun, n, k.key, province, day);
     none.several = begun.elsewhere;
-    if (!begun.continued.isEmpty() || !begun.renamed.isEmpty() || !none.several.isEmpty()) {
+    if (!begun.abroad.isEmpty() && begun.onlyAbroad && begun.renamed.isEmpty() && none.several.isEmpty()) {
+        none.missing = PlaceOfBirth::Missing::Abroad;
+        none.names = begun.abroad;
+        none.days = begun.abroadDays;
+        sortDays(none.days);
+    } else if (!begun.continued.isEmpty() || !begun.renamed.isEmpty() || !none.several.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::PartOfNames;
         none.names = begun.continued;
         none.renamed = begun.renamed;
@@ -678,6 +767,8 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
     }
     sortNamed(none.several);
     sameNameElsewhere();
+    if (none.missing == PlaceOfBirth::Missing::Unknown && !aProvince(province))
+        none.missing = PlaceOfBirth::Missing::NoProvince;
     return none;
 }
 

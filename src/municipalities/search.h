@@ -51,6 +51,10 @@ struct PlaceOfBirth {
     enum class Missing {
         Unknown,       // no place of that name under the province: `sameName`
         NotThatDay,    // a place of that name, not a municipality on the birth date: `days`, and `sameName`
+        Abroad,        // a place of that name, or of `names` it begins by whole words, whose every
+                       // municipality ended the day its land left Italy, before the birth date:
+                       // `days` (each of those municipalities, first to last day), and `sameName`
+        NoProvince,    // no municipality ever stood under the province: `sameName`
         OtherProvince, // a municipality on the birth date, under another province: `several`
         NoCode,        // the one municipality is one the register lists without a code: `names`
         SeveralNames,  // two or more municipalities (or states) answer alike: `several`
@@ -63,7 +67,7 @@ struct PlaceOfBirth {
     };
     Missing missing = Missing::Unknown;
     // NotThatDay: the days in which the register knows the place as a
-    // municipality, oldest first.
+    // municipality, oldest first; Abroad, as above.
     QList<DaySpan> days;
     // The names concerned, as written.
     QStringList names;
@@ -85,8 +89,9 @@ struct PlaceOfBirth {
         Named thatDay;
     };
     QList<Renamed> renamed;
-    // NotThatDay, PartOfNames, OnlyLetters, Unknown: the municipalities that
-    // bore the typed name itself on the birth date, under another province.
+    // NotThatDay, Abroad, PartOfNames, OnlyLetters, Unknown, NoProvince: the
+    // municipalities that bore the typed name itself on the birth date, under
+    // another province.
     QList<Named> sameName;
 };
 
@@ -121,7 +126,15 @@ struct PlaceOfBirth {
 // the days the name stood; the names it begins by whole words; or those it
 // begins only by letters. The last two, and a name the province never had,
 // tell which of the names, and the typed one, were municipalities that day
-// elsewhere.
+// elsewhere. A name whose every municipality (or, of the names it begins by
+// whole words, those none bore that day) ended before the birth date on the
+// day its land left Italy (15 September 1947 for Istria, Fiume, Zara, Tenda
+// and Briga; 3 April 1977 for the zone B of Trieste) was then a town
+// abroad, and says so. A province under which no municipality ever stood
+// is said to be none. Where two municipalities shared a code on a day
+// (D588, Filago and Marne until 1928), the one that bore the typed name is
+// named. A state is listed among first letters by its shorter name rather
+// than ISTAT's form of it ("Cinese", not "Cinese, Repubblica Popolare").
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

@@ -18,6 +18,7 @@ const char kGoodRow[] = "A001\tABANO TERME\t\tPD\t1924-11-14\t9999-12-31\tA\t028
 const char kStates[] = "denominazione\tdenominazioneistat\tcodat\nSINGAPORE\tSingapore\tZ248\n";
 const char kStateNames[] = "name\tcode\tnote\n";
 const char kFormerStates[] = "code\tname\n";
+const char kStateKeys[] = "code\tname\n";
 
 void write(const QString &path, const QByteArray &text)
 {
@@ -33,21 +34,23 @@ struct BuildRun {
 };
 
 BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNames = kStateNames,
-                      const QByteArray &tableRows = kTable, const QByteArray &formerStates = kFormerStates)
+                      const QByteArray &tableRows = kTable, const QByteArray &formerStates = kFormerStates,
+                      const QByteArray &stateKeys = kStateKeys)
 {
     QTemporaryDir dir;
     const QString table = dir.filePath(QStringLiteral("table.tsv")), reg = dir.filePath(QStringLiteral("reg.tsv")),
                   states = dir.filePath(QStringLiteral("states.tsv")),
                   names = dir.filePath(QStringLiteral("names.tsv")),
-                  former = dir.filePath(QStringLiteral("former.tsv")),
+                  former = dir.filePath(QStringLiteral("former.tsv")), keys = dir.filePath(QStringLiteral("keys.tsv")),
                   out = dir.filePath(QStringLiteral("register.cpp"));
     write(table, tableRows);
     write(reg, QByteArray(kRegisterHeader) + registerRows);
     write(states, kStates);
     write(names, stateNames);
     write(former, formerStates);
+    write(keys, stateKeys);
     QProcess p;
-    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, former, out});
+    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, former, keys, out});
     p.waitForFinished();
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()), QFile::exists(out)};
 }
@@ -119,6 +122,27 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
         EXPECT_TRUE(run.error.contains(QLatin1StringView(f.says))) << run.error.toStdString();
         EXPECT_FALSE(run.wrote) << f.former;
     }
+    // A key the table holds for a state is a name of it, or written out;
+    // one it does not hold is refused.
+    const QByteArray squashed = QByteArray(kTable) + "1\t2\tSINGAPOREREP\tEE\tZ248\t\t\n";
+    const struct {
+        const char *keys, *says;
+    } stateKeys[] = {
+        {"", "the municipality table's state Z248 (SINGAPOREREP) has no name in"},
+        {"Z248\tSINGAPORE REPUBBLICA\n", "keys.tsv:2: not a key of the municipality table's state Z248"},
+        {"Z999\tSINGAPORE REP.\n", "keys.tsv:2: not a key of the municipality table's state Z999"},
+    };
+    for (const auto &k : stateKeys) {
+        const BuildRun run =
+            makeRegister(kGoodRow, kStateNames, squashed, kFormerStates, QByteArray(kStateKeys) + k.keys);
+        EXPECT_EQ(run.exitCode, 1) << k.keys;
+        EXPECT_TRUE(run.error.contains(QLatin1StringView(k.says))) << run.error.toStdString();
+        EXPECT_FALSE(run.wrote) << k.keys;
+    }
+    const BuildRun written =
+        makeRegister(kGoodRow, kStateNames, squashed, kFormerStates, QByteArray(kStateKeys) + "Z248\tSINGAPORE REP.\n");
+    EXPECT_EQ(written.exitCode, 0) << written.error.toStdString();
+
     const QByteArray stray = QByteArray(kTable) + "1\t2\tATLANTIDE\tRM\tA999\t00100\t06\n";
     const BuildRun unknown = makeRegister(kGoodRow, kStateNames, stray);
     EXPECT_EQ(unknown.exitCode, 1);

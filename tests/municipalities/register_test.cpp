@@ -129,6 +129,10 @@ TEST(RegisterNames, EveryForeignStateByItsNamesOfToday)
         ASSERT_GE(c.size(), 3);
         if (!c[2].isEmpty()) {
             EXPECT_EQ(codeOf(c[0], QStringLiteral("EE"), 20000101), c[2]) << c[0].toStdString();
+            // ISTAT's form, whole: "Cinese, Repubblica Popolare".
+            if (!c[1].isEmpty()) {
+                EXPECT_EQ(codeOf(c[1], QStringLiteral("EE"), 20000101), c[2]) << c[1].toStdString();
+            }
         }
     }
     // Whole names: two states that agree in the first 18 letters.
@@ -141,6 +145,17 @@ TEST(RegisterNames, EveryForeignStateByItsNamesOfToday)
         EXPECT_EQ(codeOf(c[0], QStringLiteral("EE"), 20200101), c[1]) << c[0].toStdString();
     for (const QStringList &c : dataLines("former-states.tsv"))
         EXPECT_EQ(codeOf(c[1], QStringLiteral("EE"), 19800101), c[0]) << c[1].toStdString();
+    // The table's keys of states, as stored and written out, give their
+    // state; one the table cut is at least the first letters of a name.
+    for (const QStringList &c : dataLines("state-keys.tsv"))
+        EXPECT_EQ(codeOf(c[1], QStringLiteral("EE"), 19800101), c[0]) << c[1].toStdString();
+    for (const QStringList &c : dataLines("municipalities.tsv"))
+        if (c.size() > 4 && c[3] == u"EE") {
+            const PlaceOfBirth p = findPlaceOfBirth(c[2], QStringLiteral("EE"), 19800101);
+            EXPECT_TRUE(p.code == c[4] || p.missing == PlaceOfBirth::Missing::OnlyLetters) << c[2].toStdString();
+        }
+    EXPECT_EQ(codeOf(QStringLiteral("IRIANOCC"), QStringLiteral("EE"), 19800101), "Z707");
+    EXPECT_EQ(codeOf(QStringLiteral("Irian Occ."), QStringLiteral("EE"), 19800101), "Z707");
 }
 
 // Every municipality whose first record begins the day its land joined

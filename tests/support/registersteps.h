@@ -27,6 +27,16 @@ inline constexpr int kOpenDay = 99991231;
 // the register: Trentino-Alto Adige, Venezia Giulia, Fiume.
 inline constexpr int kJoinedItaly[] = {19201016, 19210105, 19240309};
 
+// The days the register ends the municipalities whose land left Italy: the
+// peace treaty of 1947 (Istria, Fiume, Zara, Tenda, Briga), the Osimo
+// treaty for the zone B of Trieste.
+inline constexpr int kLeftItaly[] = {19470915, 19770403};
+
+inline bool leftItalyOn(int day)
+{
+    return std::find(std::begin(kLeftItaly), std::end(kLeftItaly), day) != std::end(kLeftItaly);
+}
+
 // A first record before 1900, or on a day a land joined Italy, says nothing
 // of the days before it.
 inline bool saysNothingBefore(int firstDay)

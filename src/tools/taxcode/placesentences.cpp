@@ -33,6 +33,9 @@ const QString kWholeOrProvince = QStringLiteral("\n\nIndicare il nome completo d
                                                 "della Provincia del Comune alla data di nascita.");
 const QString kWholeAndProvince = QStringLiteral("\n\nIndicare il nome completo del Comune di nascita e la sigla "
                                                  "della Provincia del Comune alla data di nascita.");
+const QString kStateOfBirth = QStringLiteral("\n\nIndicare lo Stato estero di nascita e, come Provincia, la sigla EE.");
+const QString kStateOrProvince = QStringLiteral("\n\nIndicare lo Stato estero di nascita e, come Provincia, la sigla "
+                                                "EE, o la sigla della Provincia del Comune alla data di nascita.");
 
 bool isState(const PlaceAsked &asked)
 {
@@ -187,6 +190,15 @@ TaxCodeMessage notInProvince(const PlaceAsked &asked, const PlaceOfBirth &p)
                  "txtComune");
 }
 
+// A province code under which no municipality ever stood ("XX").
+TaxCodeMessage noProvince(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    return wrong(typed(asked) + QStringLiteral(" non indica una Provincia: ") + kArchive
+                     + QStringLiteral(" non registra nessun Comune in una Provincia con la sigla ") + asked.province
+                     + u'.' + sameNameElsewhere(asked, p) + kProvinceOfThatDay,
+                 "txtProv");
+}
+
 TaxCodeMessage otherProvince(const PlaceAsked &asked, const PlaceOfBirth &p)
 {
     return wrong(typed(asked) + QStringLiteral(" alla data di nascita ") + wereMunicipalities(p.several, asked.province)
@@ -210,6 +222,26 @@ TaxCodeMessage notThatDay(const PlaceAsked &asked, const PlaceOfBirth &p)
                      + QStringLiteral(" alla data di nascita: ") + kArchive
                      + QStringLiteral(" lo registra come Comune ") + daysText(p.days) + u'.'
                      + sameNameElsewhere(asked, p) + (p.sameName.isEmpty() ? kPartOf : kPartOfOrProvince),
+                 "txtComune");
+}
+
+// The place's municipality ended the day its land left Italy: born after,
+// one was born abroad.
+TaxCodeMessage abroad(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    const bool one = p.names.size() < 2;
+    const QString registers = p.names.isEmpty() ? QStringLiteral(" lo registra come Comune ")
+                                                : QStringLiteral(" registra ") + listed(p.names, kNamesTold)
+            + (one ? QStringLiteral(" come Comune ") : QStringLiteral(" come Comuni "));
+    QStringList ends; // "fino al 15 settembre 1947"
+    for (const DaySpan &d : p.days)
+        if (const QString end = dayText("fino a", dateOf(d.to)); !ends.contains(end))
+            ends << end;
+    return wrong(typed(asked) + QStringLiteral(" alla data di nascita non era in Italia: ") + kArchive + registers
+                     + listed(ends)
+                     + (one ? QStringLiteral(", quando il suo territorio passò a un altro Stato.")
+                            : QStringLiteral(", quando il loro territorio passò a un altro Stato."))
+                     + sameNameElsewhere(asked, p) + (p.sameName.isEmpty() ? kStateOfBirth : kStateOrProvince),
                  "txtComune");
 }
 
@@ -287,6 +319,10 @@ TaxCodeMessage placeWithoutCode(const PlaceAsked &asked, const PlaceOfBirth &p)
         return placesentence::listedWithoutCode(asked, p);
     case Missing::NotThatDay:
         return placesentence::notThatDay(asked, p);
+    case Missing::Abroad:
+        return placesentence::abroad(asked, p);
+    case Missing::NoProvince:
+        return placesentence::noProvince(asked, p);
     case Missing::SeveralNames:
         return placesentence::severalNames(asked, p);
     case Missing::PartOfNames:

@@ -23,9 +23,11 @@ TaxCodeMessage placeWithoutCode(const PlaceAsked &asked, const PlaceOfBirth &p);
 namespace placesentence {
 
 TaxCodeMessage notInProvince(const PlaceAsked &asked, const PlaceOfBirth &p);     // Missing::Unknown
+TaxCodeMessage noProvince(const PlaceAsked &asked, const PlaceOfBirth &p);        // Missing::NoProvince
 TaxCodeMessage otherProvince(const PlaceAsked &asked, const PlaceOfBirth &p);     // Missing::OtherProvince
 TaxCodeMessage listedWithoutCode(const PlaceAsked &asked, const PlaceOfBirth &p); // Missing::NoCode
 TaxCodeMessage notThatDay(const PlaceAsked &asked, const PlaceOfBirth &p);        // Missing::NotThatDay
+TaxCodeMessage abroad(const PlaceAsked &asked, const PlaceOfBirth &p);            // Missing::Abroad
 TaxCodeMessage severalNames(const PlaceAsked &asked, const PlaceOfBirth &p);      // Missing::SeveralNames
 TaxCodeMessage partOfNames(const PlaceAsked &asked, const PlaceOfBirth &p);       // Missing::PartOfNames
 TaxCodeMessage onlyLetters(const PlaceAsked &asked, const PlaceOfBirth &p);       // Missing::OnlyLetters

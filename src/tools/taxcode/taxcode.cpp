@@ -327,6 +327,10 @@ QString placeSentence(const QString &postal, const QString &prefix)
 {
     if (trimBlanks(postal).isEmpty())
         return QString();
+    // A municipality without an Italian district prefix (Campione d'Italia)
+    // has its postal code told alone.
+    if (trimBlanks(prefix).isEmpty())
+        return QStringLiteral("Il CAP del Comune di nascita è ") + postal + u'.';
     return QStringLiteral("Il CAP del Comune di nascita è ") + postal
         + QStringLiteral(" e il suo prefisso telefonico è ") + prefix + u'.';
 }

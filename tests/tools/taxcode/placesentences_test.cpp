@@ -35,6 +35,7 @@ public:
         : rows_(steps.rows())
     {
         for (qsizetype i = 0; i < rows_.size(); ++i) {
+            lastDay_[rows_[i].code] = std::max(lastDay_[rows_[i].code], rows_[i].to);
             byName_[rows_[i].name].push_back(i);
             for (const QString &name : {rows_[i].name, rows_[i].other})
                 if (const std::string key = keyOf(name); !key.empty())
@@ -98,6 +99,18 @@ public:
             && std::any_of(it->second.begin(), it->second.end(), [&](qsizetype i) { return rows_[i].code == code; });
     }
 
+    // The last days of the municipalities that bore the name, by its key,
+    // under the province (any, where empty).
+    std::set<int> lastDays(const std::string &key, const QString &province = {}) const
+    {
+        std::set<int> days;
+        if (const auto it = byKey_.find(key); it != byKey_.end())
+            for (const qsizetype i : it->second)
+                if (province.isEmpty() || rows_[i].province == province)
+                    days.insert(lastDay_.at(rows_[i].code));
+        return days;
+    }
+
     const std::map<std::string, std::vector<qsizetype>> &keys() const { return byKey_; }
 
     // A name of the key, as written.
@@ -111,7 +124,23 @@ private:
     const QList<RegisterSteps::Row> &rows_;
     std::map<QString, std::vector<qsizetype>> byName_;
     std::map<std::string, std::vector<qsizetype>> byKey_;
+    std::map<QString, int> lastDay_; // code -> the last day of its records
 };
+
+// "fino al 15 settembre 1947 e fino all'8 ...": the days, as yyyymmdd.
+std::set<int> daysUntil(const QString &text)
+{
+    static const QStringList months = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                       "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+    static const QRegularExpression until(QStringLiteral("fino a(?:l |ll')(\\d+)°? (\\w+) (\\d{4})"));
+    std::set<int> days;
+    for (auto m = until.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch d = m.next();
+        days.insert(d.captured(3).toInt() * 10000 + int(months.indexOf(d.captured(2)) + 1) * 100
+                    + d.captured(1).toInt());
+    }
+    return days;
+}
 
 // "A", "A e B", "A, B e C", "A, B e altri 3": the parts, without "altri N".
 QStringList parts(const QString &list, bool *others = nullptr)
@@ -214,9 +243,20 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
         QStringLiteral("^(.+?)(?: \\((senza codice|codice ([A-Z][0-9]{3}))(?:, poi .+)?\\))?$"));
     static const QRegularExpression noCode(
         QStringLiteral("^ alla data di nascita era il Comune di (.+), che l'archivio .* registra senza codice"));
+    static const QRegularExpression abroad(
+        QStringLiteral("^ alla data di nascita non era in Italia: l'archivio dei comuni dell'Anagrafe nazionale "
+                       "(?:lo registra come Comune|registra (.+) come Comun[ei]) (fino a.+), quando il (?:suo|loro) "
+                       "territorio passò a un altro Stato\\.( L'archivio .*)?$"));
     static const QRegularExpression nowhere(
         QStringLiteral("^ non è il nome di un Comune della Provincia: l'archivio dei comuni dell'Anagrafe nazionale "
                        "non lo registra nella Provincia in nessun periodo\\.( L'archivio .*)?$"));
+
+    // Municipalities that all ended, before the day, on a day their land
+    // left Italy.
+    const auto abroadThen = [&a](const std::set<int> &ends) {
+        return !ends.empty()
+            && std::all_of(ends.begin(), ends.end(), [&a](int end) { return leftItalyOn(end) && end < a.day; });
+    };
 
     // The municipalities elsewhere that bore the typed name that day.
     const auto sameNameClaims = [&](const QString &tail) {
@@ -241,7 +281,7 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
     const QRegularExpressionMatch inOther = otherProvince.match(rest), inPart = partOf.match(rest),
                                   inNotThatDay = notThatDay.match(rest), inLetters = letters.match(rest),
                                   inSeveral = several.match(rest), inNoCode = noCode.match(rest),
-                                  inNowhere = nowhere.match(rest);
+                                  inNowhere = nowhere.match(rest), inAbroad = abroad.match(rest);
     if (inOther.hasMatch()) {
         ++kinds["altra Provincia"];
         claims += expectMunicipalities(reg, a, inOther.captured(2), inOther.captured(1));
@@ -255,14 +295,21 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
     } else if (inNotThatDay.hasMatch()) {
         ++kinds[inNotThatDay.hasCaptured(2) ? "non era un Comune, e il nome altrove" : "non era un Comune"];
         typedNameClaims(inNotThatDay.hasCaptured(1), inNotThatDay.captured(2));
+        EXPECT_FALSE(abroadThen(reg.lastDays(typedKey, a.province))) << a.where();
     } else if (inPart.hasMatch()) {
         ++kinds[inPart.hasCaptured(3) ? "nome completo, e il nome altrove" : "nome completo"];
         typedNameClaims(inPart.hasCaptured(1), inPart.captured(3));
         // "A, che non era il nome di un Comune alla data di nascita, e B
         // (PP), che a quella data era un Comune di un'altra Provincia".
-        for (const QString &part : inPart.captured(2).split(QStringLiteral(", e "))) {
+        const QStringList saidParts = inPart.captured(2).split(QStringLiteral(", e "));
+        for (const QString &part : saidParts) {
             if (const QRegularExpressionMatch n = notNames.match(part); n.hasMatch()) {
                 ++kinds["non erano nomi"];
+                // Names of towns then abroad alone are said so, not these.
+                std::set<int> ends;
+                for (const QString &name : parts(n.captured(1)))
+                    ends.merge(reg.lastDays(keyOf(name)));
+                EXPECT_FALSE(saidParts.size() == 1 && abroadThen(ends)) << a.where();
                 for (const QString &name : parts(n.captured(1))) {
                     EXPECT_FALSE(reg.keyBorne(keyOf(name), a.day)) << name.toStdString() << " in " << a.where();
                     EXPECT_TRUE(keyOf(name).starts_with(typedKey)) << a.where();
@@ -313,6 +360,32 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
         ++claims;
         if (inNowhere.hasCaptured(1))
             sameNameClaims(inNowhere.captured(1));
+    } else if (inAbroad.hasMatch()) {
+        // The typed name, or the names it begins by whole words, stood for
+        // municipalities whose last record ends, before the day, on a day
+        // their land left Italy, and none bore it that day.
+        ++kinds["non era in Italia"];
+        EXPECT_FALSE(reg.keyBorne(typedKey, a.day, a.province)) << a.where();
+        const std::set<int> until = daysUntil(inAbroad.captured(2));
+        EXPECT_FALSE(until.empty()) << a.where();
+        for (const int day : until)
+            EXPECT_TRUE(leftItalyOn(day) && day < a.day) << a.where();
+        std::set<int> ends;
+        if (inAbroad.hasCaptured(1)) {
+            for (const QString &name : parts(inAbroad.captured(1))) {
+                const std::string key = keyOf(name);
+                EXPECT_TRUE(key.size() > typedKey.size() && key.starts_with(typedKey)) << a.where();
+                EXPECT_FALSE(reg.keyBorne(key, a.day)) << name.toStdString() << " in " << a.where();
+                ends.merge(reg.lastDays(key));
+                ++claims;
+            }
+        } else {
+            ends = reg.lastDays(typedKey, a.province);
+            ++claims;
+        }
+        EXPECT_TRUE(std::includes(until.begin(), until.end(), ends.begin(), ends.end())) << a.where();
+        if (inAbroad.hasCaptured(3))
+            sameNameClaims(inAbroad.captured(3));
     } else if (inNoCode.hasMatch()) {
         ++kinds["il Comune senza codice"];
         EXPECT_TRUE(reg.wasNamed(inNoCode.captured(1), QString(), a.day, true)) << a.where();
@@ -380,8 +453,11 @@ TEST(PlaceSentences, EveryClaimHoldsOnTheDayJudged)
                     typed << reg.shownOf(key.substr(0, n));
         }
         const QDate first = dateOf(row.from), last = dateOf(std::min(row.to, 20261213));
-        const int days[] = {dayOf(first.addDays(-1)), row.from, dayOf(first.addDays(first.daysTo(last) / 2)),
-                            dayOf(last), dayOf(last.addDays(1))};
+        QList<int> days = {dayOf(first.addDays(-1)), row.from, dayOf(first.addDays(first.daysTo(last) / 2)),
+                           dayOf(last), dayOf(last.addDays(1))};
+        // A record that ends the day its land left Italy, also long after.
+        if (leftItalyOn(row.to))
+            days << dayOf(last.addYears(1)) << dayOf(last.addYears(30));
         // That day's, every other the municipality stood in, and a wrong one.
         QStringList provinces = steps.provinces(row.code);
         if (const QString &other = rows[(i + 1) % rows.size()].province; !provinces.contains(other))
@@ -397,24 +473,31 @@ TEST(PlaceSentences, EveryClaimHoldsOnTheDayJudged)
          {"altra Provincia", "non era un Comune", "non era un Comune, e il nome altrove", "si chiamava",
           "nome completo", "nome completo, e il nome altrove", "non erano nomi", "nomi altrove", "prime lettere",
           "prime lettere, e il nome altrove", "più Comuni", "senza codice", "il Comune senza codice",
-          "mai nella Provincia", "mai nella Provincia, e il nome altrove"})
+          "mai nella Provincia", "mai nella Provincia, e il nome altrove", "non era in Italia"})
         EXPECT_GT(kinds[kind], 0) << kind;
 }
 
 // Every beginning of every state's name and of every key the municipality
 // table holds for a state, under EE: the states a sentence lists are named
-// as written (the register's table of states, ISTAT's short names, the
-// common names, the names of the states of before), never by a table's key;
+// as written (the register's table of states, ISTAT's names whole and
+// short, the common names, the names of the states of before, the table's
+// keys written out), never by a table's key; none is said to be no state;
 // and each, typed, is a state.
 TEST(PlaceSentences, StatesAreListedByTheirWrittenNames)
 {
     std::set<QString> written;
+    QStringList withCommas; // ISTAT's forms, which a list holds whole
     for (const QStringList &c : dataLines("foreign-states.tsv"))
-        if (c.size() > 2 && !c[2].isEmpty())
-            written.insert({c[0], c[1].section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0)});
+        if (c.size() > 2 && !c[2].isEmpty()) {
+            written.insert({c[0], c[1], c[1].section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0)});
+            if (c[1].contains(QStringLiteral(", ")))
+                withCommas << c[1];
+        }
     for (const QStringList &c : dataLines("foreign-state-names.tsv"))
         written.insert(c[0]);
     for (const QStringList &c : dataLines("former-states.tsv"))
+        written.insert(c[1]);
+    for (const QStringList &c : dataLines("state-keys.tsv"))
         written.insert(c[1]);
     std::set<QString> typed;
     const auto beginnings = [&typed](const QString &name) {
@@ -438,13 +521,21 @@ TEST(PlaceSentences, StatesAreListedByTheirWrittenNames)
     int lists = 0;
     std::set<QString> listed;
     for (const QString &t : typed) {
-        if (keyOf(t).empty())
+        if (municipalityNameKey(t).isEmpty())
             continue;
-        const QRegularExpressionMatch m = list.match(said(t));
+        const QString answer = said(t);
+        EXPECT_FALSE(answer.contains(QStringLiteral("non è il nome di uno Stato noto"))) << t.toStdString();
+        const QRegularExpressionMatch m = list.match(answer);
         if (!m.hasMatch())
             continue;
         ++lists;
-        for (QString name : parts(m.captured(1))) {
+        // ISTAT's forms hold ", ": each stands whole for the parts.
+        QString names = m.captured(1);
+        for (qsizetype i = 0; i < withCommas.size(); ++i)
+            names.replace(withCommas[i], QStringLiteral("#%1#").arg(i));
+        for (QString name : parts(names)) {
+            if (name.startsWith(u'#'))
+                name = withCommas[name.section(u'#', 1, 1).toInt()];
             name.remove(toldApart);
             EXPECT_TRUE(written.contains(name)) << name.toStdString() << " for " << t.toStdString();
             listed.insert(name);
@@ -475,7 +566,9 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
     PlaceOfBirth nowhere = place(Missing::Unknown), elsewhere = place(Missing::OtherProvince),
                  without = place(Missing::NoCode), notThen = place(Missing::NotThatDay),
                  several = place(Missing::SeveralNames), partOf = place(Missing::PartOfNames),
-                 letters = place(Missing::OnlyLetters);
+                 letters = place(Missing::OnlyLetters), made = place(Missing::NotThatDay),
+                 ceded = place(Missing::Abroad), cededNames = place(Missing::Abroad),
+                 noProvince = place(Missing::NoProvince);
     nowhere.sameName = {alba};
     elsewhere.several = {biscari, alba};
     without.names = {"CARAVINO"};
@@ -484,6 +577,12 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
     partOf.names = {"TIARNO DI SOPRA"};
     partOf.renamed = {{"CASTEL CONDINO", castello}};
     letters.names = {"VIETNAM", "VIETNAM DEL NORD"};
+    made.days = {{19950408, 99991231}};
+    ceded.days = {{19210105, 19470915}};
+    cededNames.names = {"ISOLA D'ISTRIA", "ISOLA DI LUSSINO"};
+    cededNames.days = {{19210105, 19770403}, {19230208, 19470915}};
+    cededNames.sameName = {alba};
+    noProvince.sameName = {{"ROMA", "H501", "", "RM"}};
     const QString archive = QStringLiteral("l'archivio dei comuni dell'Anagrafe nazionale");
     const struct {
         TaxCodeMessage (*say)(const PlaceAsked &, const PlaceOfBirth &);
@@ -526,6 +625,38 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
              + " lo registra come Comune dal 17 marzo 1861 al 1° gennaio 1930 e dal 27 settembre 1934 a oggi.\n\n"
                "Indicare il Comune di cui faceva parte il luogo di nascita alla data di nascita.",
          "txtComune"},
+        {placesentence::notThatDay,
+         {"Due Carrare", "PD"},
+         made,
+         "Due Carrare (PD) non era un Comune alla data di nascita: " + archive
+             + " lo registra come Comune dall'8 aprile 1995 a oggi.\n\nIndicare il Comune di cui faceva parte il "
+               "luogo di nascita alla data di nascita.",
+         "txtComune"},
+        {placesentence::abroad,
+         {"Pola", "PL"},
+         ceded,
+         "Pola (PL) alla data di nascita non era in Italia: " + archive
+             + " lo registra come Comune fino al 15 settembre 1947, quando il suo territorio passò a un altro "
+               "Stato.\n\nIndicare lo Stato estero di nascita e, come Provincia, la sigla EE.",
+         "txtComune"},
+        {placesentence::abroad,
+         {"Isola", "PL"},
+         cededNames,
+         "Isola (PL) alla data di nascita non era in Italia: " + archive
+             + " registra ISOLA D'ISTRIA e ISOLA DI LUSSINO come Comuni fino al 3 aprile 1977 e fino al 15 settembre "
+               "1947, quando il loro territorio passò a un altro Stato. L'archivio dei comuni dell'Anagrafe nazionale "
+               "registra ALBA (CN), che alla data di nascita era un Comune di un'altra Provincia.\n\nIndicare lo "
+               "Stato estero di nascita e, come Provincia, la sigla EE, o la sigla della Provincia del Comune alla "
+               "data di nascita.",
+         "txtComune"},
+        {placesentence::noProvince,
+         {"Roma", "XX"},
+         noProvince,
+         "Roma (XX) non indica una Provincia: " + archive
+             + " non registra nessun Comune in una Provincia con la sigla XX. L'archivio dei comuni dell'Anagrafe "
+               "nazionale registra ROMA (RM), che alla data di nascita era un Comune di un'altra Provincia.\n\n"
+               "Indicare la sigla della Provincia del Comune alla data di nascita.",
+         "txtProv"},
         {placesentence::severalNames,
          {"Castello", "TN"},
          several,

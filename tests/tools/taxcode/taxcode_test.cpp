@@ -446,6 +446,9 @@ TEST(TaxCode, PlaceLookups)
     EXPECT_TRUE(lookupPostalCode("Roma", "RMA", 20000101).provinceRefused);
     EXPECT_EQ(placeSentence("  ", "06"), "");
     EXPECT_EQ(placeSentence("00100", "06"), sentence("00100", "06"));
+    // Campione d'Italia has no Italian prefix: the postal code alone.
+    EXPECT_EQ(lookupPhonePrefix("Campione d'Italia", "CO", 19900101).value, "");
+    EXPECT_EQ(placeSentence("22060", ""), "Il CAP del Comune di nascita è 22060.");
 }
 
 // Places as people type them, on a day: the code with its own postal code
