@@ -186,15 +186,22 @@ protected:
     }
 
     // The sentence of the refusal, as the program gives it.
-    QString refusal(Change change, const FileRights &file, bool sticky, bool closed = false) const
+    QString refusal(Change change, const FileRights &file, bool sticky, bool closed = false,
+                    std::optional<FileRights> folder = std::nullopt) const
     {
         FileSeen seen;
+        seen.me = me_;
         seen.there = seen.reached = seen.regular = true;
         seen.owner = seen.nameOwner = file.owner;
         seen.ownerName = seen.nameOwnerName = userCalled(file.owner);
         seen.mode = file.mode;
         seen.ownersOnly = sticky && file.owner != me_;
         seen.folderWritable = !closed;
+        if (folder) {
+            seen.folderRights = folder;
+            seen.folderOwner = folder->owner;
+            seen.folderOwnerName = userCalled(folder->owner);
+        }
         const QString kind = QStringLiteral("file delle impostazioni"), path = QStringLiteral("/p/ZelvanoPro.ini");
         // What its owner is to be asked, as the program judges it.
         const FileUse use = change == Change::Read ? FileUse::Read
@@ -267,10 +274,11 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
         Change change;
         FileRights file;
         bool sticky;
-        QString advice;        // what the sentence must ask
-        bool own = false;      // this user's file
-        bool closed = false;   // a folder this user may not make files in
-        bool deniesMe = false; // an entry of this user's that gives nothing
+        QString advice;           // what the sentence must ask
+        bool own = false;         // this user's file
+        bool closed = false;      // a folder this user may not make files in
+        bool deniesMe = false;    // an entry of this user's that gives nothing
+        bool rootsFolder = false; // the folder closed is root's 0755: its owner may not make files there either
     } cases[] = {
         {"replaced, another user's private file", Change::Replace, rights(X, G, 0600), false, whoCan},
         // Its owner reads it by the group: this user named, the owner would lose writing.
@@ -339,6 +347,27 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
          QStringLiteral("di ") + unmark + QStringLiteral(", e di eseguire questa modifica"), false, true},
         {"read, in a folder this user may not make files in", Change::Read, rights(X, G, 0600), false, grantRead, false,
          true},
+        {"written in place, in root's folder that its owner may not make files in either", Change::InPlace,
+         rights(X, G, 0600), false,
+         QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di eseguire questa modifica"), false,
+         true, false, true},
+        // Its group does not hold this user: its other members would gain
+        // the others' rights, and with the group kept its owner would lose
+        // its own. Only the owner can make it.
+        {"replaced, another user's, its group nothing, the others writing", Change::Replace, rights(X, G, 0606), false,
+         QStringLiteral("gli utenti di quel gruppo avrebbero i permessi di ogni altro utente invece di quelli del "
+                        "gruppo. Chiedere all'utente ")
+             + owner + whoCan},
+        {"replaced, another user's, its group reading, the others writing", Change::Replace, rights(X, G, 0646), false,
+         QStringLiteral("gli utenti di quel gruppo avrebbero i permessi di ogni altro utente invece di quelli del "
+                        "gruppo. Chiedere all'utente ")
+             + owner + whoCan},
+        // Root's file: the administrator, named as everywhere.
+        {"written in place, root's marked read-only", Change::InPlace, rights(0, G, 0444), false,
+         QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di ") + unmark},
+        {"written in place, root's, a masked entry", Change::InPlace, listed(0, G, 0600, 4, {{kUser, 6, Z}}), false,
+         QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di consentirne la lettura e la "
+                        "modifica a questo utente senza aprirlo ad altri")},
     };
     for (auto c : cases) {
         if (c.own)
@@ -347,9 +376,12 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
             c.file = setfacl(c.file, kUser, me_, 0);
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(passes(c.change, c.file, c.sticky, me_, myGroup_, c.closed)) << "not refused at all";
-        const QString said = refusal(c.change, c.file, c.sticky, c.closed);
+        const QString said = refusal(c.change, c.file, c.sticky, c.closed,
+                                     c.rootsFolder ? std::optional(rights(0, 0, S_IFDIR | 0755)) : std::nullopt);
         EXPECT_TRUE(said.contains(c.advice)) << said.toStdString();
-        EXPECT_FALSE(said.contains(QStringLiteral("perderebbero"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("perderebbero"))
+                     || said.contains(QStringLiteral("hiedere all'utente root")))
+            << said.toStdString();
         // The mark, where there is one and the change writes, is named.
         if (marked(c.file) && c.change != Change::Read) {
             EXPECT_TRUE(said.contains(QStringLiteral("contrassegno di sola lettura"))) << said.toStdString();
@@ -364,7 +396,7 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
             EXPECT_TRUE(passes(c.change, unmarked, c.sticky, c.file.owner, c.file.group) || c.sticky)
                 << "its owner cannot make it either";
             EXPECT_TRUE(passes(c.change, unmarked, false, 0, 0)) << "nor can root";
-            if (c.file.owner == 0)
+            if (c.file.owner == 0 || c.rootsFolder)
                 continue;
             EXPECT_TRUE(said.contains(QStringLiteral("all'utente ") + owner)) << said.toStdString();
             continue;
