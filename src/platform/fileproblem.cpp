@@ -117,6 +117,15 @@ QString folderStops(const FileSeen &seen, FileUse use, const QString &what)
                                   *who == seen.nameOwner && seen.there ? seen.nameOwnerName : seen.folderOwnerName);
 }
 
+// Whether only the owner of the file replaced can make a change whose new
+// file could not have its rights: it would lose what it could do, or the
+// group could not be kept and with it kept the owner would lose.
+bool ownerMakesIt(const RightsProblem &problem)
+{
+    return problem.reason == RightsProblem::OwnerLoses
+        || (problem.reason == RightsProblem::GroupNotKept && problem.lost && !problem.member);
+}
+
 // Whether the user `uid` may make files in the folder of `seen`; where its
 // rights are not known, its owner alone is taken to.
 bool makesFilesThere(uid_t uid, const FileSeen &seen)
@@ -155,10 +164,7 @@ std::optional<uid_t> whoMakesIt(const FileSeen &seen, FileUse use)
 std::optional<uid_t> whoMakesIt(const FileProblem &why)
 {
     if (const auto *rights = std::get_if<RightsFailure>(&why.why)) {
-        const RightsProblem &problem = rights->problem;
-        const bool ownerLoses = problem.reason == RightsProblem::OwnerLoses
-            || (problem.reason == RightsProblem::GroupNotKept && problem.lost && !problem.member);
-        return ownerLoses ? std::optional(problem.owner) : std::nullopt;
+        return ownerMakesIt(rights->problem) ? std::optional(rights->problem.owner) : std::nullopt;
     }
     if (const auto *lock = std::get_if<LockFailure>(&why.why))
         return lock->stage == LockFailure::Unusable ? whoMakesIt(lock->seen, FileUse::Change) : std::nullopt;
@@ -685,8 +691,8 @@ QString describeRightsProblem(const RightsFailure &failure)
             + (problem.member ? QStringLiteral("Chiedere all'amministratore del sistema di consentire su questo disco "
                                                "il cambio di gruppo dei file e riprovare.")
                    // Its owner would lose a right were the group kept: only they can make it.
-                   : problem.lost ? askOwnerOrAdministrator(problem.owner, failure.ownerName)
-                                  : askGroup);
+                   : ownerMakesIt(problem) ? askOwnerOrAdministrator(problem.owner, failure.ownerName)
+                                           : askGroup);
     }
     return QString();
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <optional>
@@ -445,6 +446,79 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
             setGroupsForTesting(groups_);
         }
     }
+}
+
+// What no grant on the file lets through is said with who can do it, as
+// any user: the user is a value of what was seen, not this process.
+TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt)
+{
+    const QString path = QStringLiteral("/p/Archivio.zlv"), lock = QStringLiteral("/p/Archivio.zlv.lock");
+    const QString x = userCalled(X);
+    // Another user's file there, or nothing yet, in a folder of `folderOwner`'s.
+    const auto seen = [](uid_t me, bool there, uid_t owner, bool sticky, bool writable, uid_t folderOwner) {
+        FileSeen s;
+        s.me = me;
+        s.there = s.reached = s.regular = there;
+        s.owner = s.nameOwner = owner;
+        s.ownerName = s.nameOwnerName = userCalled(owner);
+        s.mode = S_IFREG | 0666;
+        s.ownersOnly = sticky && there && owner != me && me != 0;
+        s.folderWritable = writable;
+        s.folderOwner = folderOwner;
+        s.folderOwnerName = userCalled(folderOwner);
+        return s;
+    };
+    const QString whoCan = QStringLiteral(", o all'amministratore del sistema, di eseguire questa modifica con "
+                                          "Zelvano Pro.");
+    const QString unlifted = QStringLiteral(" non può essere modificato: il sistema lo ha contrassegnato come non "
+                                            "modificabile (attributo \"immutable\"), e il contrassegno vale per ogni "
+                                            "utente, qualunque permesso abbia. Soltanto l'amministratore del sistema "
+                                            "(l'utente root) può toglierlo: ");
+    FileSeen marked = seen(Y, true, X, true, true, 0);
+    marked.immutable = true;
+    FileSeen markedByRoot = marked;
+    markedByRoot.me = 0;
+    const struct {
+        const char *what;
+        QString said;
+        QString expected;
+    } cases[] = {
+        // Only owners replace their files there, but the mark stops its owner too.
+        {"another user's file marked unchangeable, in a sticky folder",
+         describeReplaceProblem(QStringLiteral("file di archivio"), path, EPERM, marked, FileUse::Replace),
+         QStringLiteral("Il file di archivio ") + path + unlifted
+             + QStringLiteral("chiedergli di toglierlo e riprovare.")},
+        {"the same, as root",
+         describeOpenProblem(QStringLiteral("file di archivio"), path, EPERM, markedByRoot, FileUse::Change),
+         QStringLiteral("Il file di archivio ") + path + unlifted + QStringLiteral("toglierlo e riprovare.")},
+        {"a lock file its owner's folder does not let this user make",
+         describe(
+             LockFailure{LockFailure::Unusable, lock, EACCES, std::nullopt, {}, seen(Y, false, 0, false, false, X)}),
+         QStringLiteral("Il file di blocco ") + lock
+             + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente a questo utente di "
+                              "crearvi file. Chiedere all'utente ")
+             + x + whoCan},
+        {"a lock file in root's folder",
+         describe(
+             LockFailure{LockFailure::Unusable, lock, EACCES, std::nullopt, {}, seen(Y, false, 0, false, false, 0)}),
+         QStringLiteral("Il file di blocco ") + lock
+             + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente a questo utente di "
+                              "crearvi file. Chiedere all'amministratore del sistema (l'utente root) di eseguire "
+                              "questa modifica con Zelvano Pro.")},
+        {"a lock file in this user's own folder, closed",
+         describe(
+             LockFailure{LockFailure::Unusable, lock, EACCES, std::nullopt, {}, seen(Y, false, 0, false, false, Y)}),
+         QStringLiteral("Il file di blocco ") + lock
+             + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.")},
+        {"this user's own file, replaced in another user's folder",
+         describeReplaceProblem(QStringLiteral("file di archivio"), path, EACCES, seen(Y, true, Y, false, false, X)),
+         QStringLiteral("Il file di archivio ") + path
+             + QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non consente a "
+                              "questo utente di sostituirvi o eliminarvi file. Chiedere all'utente ")
+             + x + whoCan},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.said, c.expected) << c.what;
 }
 
 } // namespace
