@@ -188,8 +188,13 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
         return fail(CopyFailure::PathNotFound);
     if (markedReadOnly(folder.st_mode))
         return fail(CopyFailure::AccessDenied);
-    if (::faccessat(AT_FDCWD, native(folderOf(path)).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+    if (::faccessat(AT_FDCWD, native(folderOf(path)).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        // The program's folder closed to this user: said with who can make the restore.
+        if (shared && errno == EACCES)
+            return blocked(CopyFailure::AccessDenied,
+                           {failedAt(kFileKind, path, FileStep::Replace, EACCES, FileUse::Replace)});
         return destinationError(errno, path);
+    }
 
     // The name itself, never what a link there points at.
     struct stat file { };

@@ -127,28 +127,12 @@ private:
     const bool shown_ = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 };
 
-// The user another user's file in the way (`why`) asks to make a restore
-// in this user's place, where there is one: its owner, who alone can make it.
-std::optional<uid_t> askedToMakeIt(const FileProblem &why)
-{
-    if (const auto *rights = std::get_if<RightsFailure>(&why.why))
-        return rights->problem.reason == RightsProblem::OwnerLoses ? std::optional(rights->problem.owner)
-                                                                   : std::nullopt;
-    const auto *failure = std::get_if<FileFailure>(&why.why);
-    if (!failure || !failure->seen.there || failure->seen.nameOwner == ::geteuid())
-        return std::nullopt;
-    const GrantAdvice &advice = failure->seen.advice;
-    if (!advice.known || (advice.enough && advice.folder == GrantAdvice::Lets))
-        return std::nullopt;
-    return failure->seen.nameOwner;
-}
-
 // A restore asked of another user (`why`) that user could not make: the
 // copy (`copy`) is where they may not read it. Said after the request, so
 // that it is not made in vain; empty where they may.
 QString copyUnreadBy(const FileProblem &why, const QString &copy)
 {
-    const std::optional<uid_t> owner = askedToMakeIt(why);
+    const std::optional<uid_t> owner = whoMakesIt(why);
     if (!owner || userMayRead(*owner, copy))
         return QString();
     const QString name =
@@ -391,9 +375,11 @@ bool BackupOperation::carryOut(const QString &selection) const
     // is said as it is; else the wizard's own reason.
     const QString headline = backup ? QStringLiteral("Impossibile effettuare il backup.")
                                     : QStringLiteral("Impossibile effettuare il ripristino.");
-    auto report = [&](const CopyResult &r) {
+    // `also`: what else the same change asks, said with it.
+    auto report = [&](const CopyResult &r, const std::optional<FileProblem> &also = std::nullopt) {
         exclamation(failureTitle(),
                     r.inTheWay ? headline + paragraphBreak() + describe(*r.inTheWay)
+                            + (also ? QLatin1Char(' ') + describe(*also) : QString())
                             + (backup ? QString() : copyUnreadBy(*r.inTheWay, source))
                                : failureText(r));
         return false;
@@ -405,12 +391,19 @@ bool BackupOperation::carryOut(const QString &selection) const
     if (const CopyResult unlocked = BackupFiles::probeLock(inUsePath()); !unlocked.ok())
         return report(unlocked);
     // Read first: a copy that cannot be read is not worth a last warning.
-    if (const CopyResult unread = BackupFiles::probeSource(source); !unread.ok())
-        return report(unread);
+    bool exists = false;
+    if (const CopyResult unread = BackupFiles::probeSource(source); !unread.ok()) {
+        // A restore is judged whole: one that only another user can make
+        // is said first, with the copy they need, and a right on the copy
+        // asked with whatever else the file in use needs, never alone.
+        const CopyResult probe = backup ? CopyResult() : BackupFiles::probeDestination(destination, &exists, !backup);
+        if (probe.inTheWay && whoMakesIt(*probe.inTheWay))
+            return report(probe);
+        return report(unread, unread.inTheWay ? probe.inTheWay : std::nullopt);
+    }
     if (BackupFiles::sameFile(source, destination))
         return report({CopyFailure::SameFile});
 
-    bool exists = false;
     const CopyResult probe = BackupFiles::probeDestination(destination, &exists, !backup);
     if (!probe.ok())
         return report(probe);

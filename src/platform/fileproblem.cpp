@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace zp {
 
@@ -27,7 +26,7 @@ QString unmarkAsked()
 // folder's owner or the administrator (`removeIt`, "eliminarlo").
 QString removedBy(const FileSeen &seen, const QString &remedy, const QString &removeIt)
 {
-    const uid_t me = ::geteuid();
+    const uid_t me = seen.me;
     if (!seen.there || me == 0 || seen.nameOwner == me)
         return QStringLiteral(": ") + remedy;
     const QString whose = seen.nameOwner == 0 ? QStringLiteral(", che appartiene all'amministratore del sistema")
@@ -51,6 +50,22 @@ QString removedBy(const FileSeen &seen, const QString &remedy, const QString &re
         + QStringLiteral(" di ") + removeIt + QStringLiteral(" e riprovare.");
 }
 
+// "all'utente <name>", as a request names the user `uid`: root as the
+// administrator, as every sentence names root.
+QString userAsked(uid_t uid, const QString &name)
+{
+    return uid == 0 ? QStringLiteral("all'amministratore del sistema (l'utente root)")
+                    : QStringLiteral("all'utente ") + name;
+}
+
+// "Chiedere all'utente <name>, a cui appartiene," (`whose`) of the owner
+// `owner` of a file; of root's, the administrator.
+QString askOwner(uid_t owner, const QString &name, bool whose = true)
+{
+    return QStringLiteral("Chiedere ") + userAsked(owner, name)
+        + (whose && owner != 0 ? QStringLiteral(", a cui appartiene,") : QString());
+}
+
 // What to ask the owner of another user's file this user may not read or
 // write (`change`), from the advice judged on its rights: all the change
 // needs at once, and where a grant would remake the mask of its access
@@ -69,9 +84,7 @@ QString askOwnerFor(const FileSeen &seen, bool change, bool marked)
                                    : QStringLiteral("consentirne la lettura a questo utente"));
     const QString &owner = seen.ownerName;
     if (seen.lowered.isEmpty() || !grant)
-        return QStringLiteral("Chiedere all'utente ") + owner
-            + (marked ? QStringLiteral(", a cui appartiene,") : QString()) + QStringLiteral(" di ")
-            + asks.join(QStringLiteral(", e di "))
+        return askOwner(seen.owner, owner, marked) + QStringLiteral(" di ") + asks.join(QStringLiteral(", e di "))
             + (marked && !grant ? QStringLiteral(", e riprovare.") : QStringLiteral(" e riprovare."));
     QString names;
     for (qsizetype i = 0; i < seen.lowered.size(); ++i) {
@@ -83,15 +96,82 @@ QString askOwnerFor(const FileSeen &seen, bool change, bool marked)
                                               : QStringLiteral("del gruppo ") + entry.name
                        + (entry.fileGroup ? QStringLiteral(" (il gruppo del file)") : QString()));
     }
-    return QStringLiteral("Chiedere all'utente ") + owner
-        + QStringLiteral(", a cui appartiene, o all'amministratore del sistema di ")
+    return askOwner(seen.owner, owner)
+        + (seen.owner == 0 ? QStringLiteral(" di ") : QStringLiteral(" o all'amministratore del sistema di "))
         + asks.join(QStringLiteral(", e di "))
         + QStringLiteral(" senza aprirlo ad altri, e riprovare: il nuovo permesso ricalcola la maschera dei permessi "
                          "del file, e va dato dopo aver ridotto i permessi ")
         + names + QStringLiteral(" a quelli che la maschera consente loro ora.");
 }
 
+// What a folder closed to this user stops (`what`, "crearvi file"), and who
+// can make the change in its place; a folder of this user's own says only
+// that it is closed.
+QString folderStops(const FileSeen &seen, FileUse use, const QString &what)
+{
+    const std::optional<uid_t> who = whoMakesIt(seen, use);
+    if (!who)
+        return QStringLiteral("la cartella di Zelvano Pro non consente la scrittura.");
+    return QStringLiteral("la cartella di Zelvano Pro non consente a questo utente di ") + what + QStringLiteral(". ")
+        + askOwnerOrAdministrator(*who,
+                                  *who == seen.nameOwner && seen.there ? seen.nameOwnerName : seen.folderOwnerName);
+}
+
+// Whether only the owner of the file replaced can make a change whose new
+// file could not have its rights: it would lose what it could do, or the
+// group could not be kept and with it kept the owner would lose.
+bool ownerMakesIt(const RightsProblem &problem)
+{
+    return problem.reason == RightsProblem::OwnerLoses
+        || (problem.reason == RightsProblem::GroupNotKept && problem.lost && !problem.member);
+}
+
+// Whether the user `uid` may make files in the folder of `seen`; where its
+// rights are not known, its owner alone is taken to.
+bool makesFilesThere(uid_t uid, const FileSeen &seen)
+{
+    if (!seen.folderRights)
+        return !seen.folderOwner || *seen.folderOwner == uid;
+    return userMay(uid, *seen.folderRights, S_IWOTH | S_IXOTH);
+}
+
 } // namespace
+
+std::optional<uid_t> whoMakesIt(const FileSeen &seen, FileUse use)
+{
+    const uid_t me = seen.me;
+    const bool change = use != FileUse::Read;
+    // Root may do all but lift the mark; the mark, only root.
+    if (me == 0 || (change && seen.there && seen.immutable))
+        return std::nullopt;
+    const bool othersFile = seen.there && !seen.link && seen.nameOwner != me;
+    const GrantAdvice &advice = seen.advice;
+    // Rights not read prove nothing: a replacement, its owner's to make.
+    const bool ownerOnly =
+        othersFile && (advice.known ? advice.folder != GrantAdvice::Lets || !advice.enough : use == FileUse::Replace);
+    const bool folderCloses = change && !seen.folderWritable;
+    if (!ownerOnly && !folderCloses)
+        return std::nullopt;
+    // Someone else's folder: its owner makes files there, the administrator anywhere.
+    const bool othersFolder = seen.folderOwner && *seen.folderOwner != me;
+    if (othersFile && (!folderCloses || !othersFolder || makesFilesThere(seen.nameOwner, seen)))
+        return seen.nameOwner;
+    if (othersFolder)
+        return othersFile ? uid_t(0) : *seen.folderOwner;
+    return std::nullopt;
+}
+
+std::optional<uid_t> whoMakesIt(const FileProblem &why)
+{
+    if (const auto *rights = std::get_if<RightsFailure>(&why.why)) {
+        return ownerMakesIt(rights->problem) ? std::optional(rights->problem.owner) : std::nullopt;
+    }
+    if (const auto *lock = std::get_if<LockFailure>(&why.why))
+        return lock->stage == LockFailure::Unusable ? whoMakesIt(lock->seen, FileUse::Change) : std::nullopt;
+    if (const auto *failure = std::get_if<FileFailure>(&why.why))
+        return whoMakesIt(failure->seen, failure->use == FileUse::Place ? FileUse::Change : failure->use);
+    return std::nullopt;
+}
 
 QString noFileAt(const FileSeen &seen)
 {
@@ -136,12 +216,13 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
                 + (use == FileUse::Read ? QStringLiteral(" non può essere letto: la cartella ")
                                         : QStringLiteral(" non può essere modificato: la cartella "))
                 + QDir::toNativeSeparators(seen.closedFolder)
-                + (seen.closedFolderOwner == ::geteuid()
+                + (seen.closedFolderOwner == seen.me
                        ? QStringLiteral(", di questo utente,")
                        : QStringLiteral(", che appartiene all'utente ") + seen.closedFolderOwnerName + QLatin1Char(','))
                 + QStringLiteral(" non consente a questo utente di accedervi.");
         if (!reached)
-            return it + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
+            return it + QStringLiteral(" non può essere creato: ")
+                + folderStops(seen, use, QStringLiteral("crearvi file"));
         // Marked unchangeable by the system: its permissions do not matter,
         // and only root may lift the mark.
         if (change && seen.immutable)
@@ -150,8 +231,8 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
                                  "(attributo \"immutable\"), e il contrassegno vale per ogni utente, qualunque "
                                  "permesso abbia. Soltanto l'amministratore del sistema (l'utente root) può "
                                  "toglierlo: ")
-                + (::geteuid() == 0 ? QStringLiteral("toglierlo e riprovare.")
-                                    : QStringLiteral("chiedergli di toglierlo e riprovare."));
+                + (seen.me == 0 ? QStringLiteral("toglierlo e riprovare.")
+                                : QStringLiteral("chiedergli di toglierlo e riprovare."));
         {
             // The read-only mark, not its owner, is the first thing that
             // stops the change (root's too); what else it needs is asked
@@ -159,7 +240,7 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
             const bool marked = change && markedReadOnly(seen.mode);
             const QString markSaid = QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e "
                                                     "il contrassegno vale per ogni utente.");
-            if (seen.owner == ::geteuid())
+            if (seen.owner == seen.me)
                 return it
                     + (marked ? markSaid
                                + QStringLiteral(" Togliere il contrassegno di sola lettura, ridando la "
@@ -171,25 +252,25 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
             // Only what the use needs, of this user alone: opening it to
             // every user would hand it to all of them.
             const QString &owner = seen.ownerName;
-            // What its folder stops, no right on the file lets through:
-            // only who can make the change is named.
-            if (seen.advice.known && seen.advice.folder == GrantAdvice::OwnersOnly && seen.there && seen.ownersOnly)
-                return describeReplaceProblem(kind, path, EPERM, seen, use);
-            if (seen.advice.known && seen.advice.folder == GrantAdvice::NoFiles)
-                return it + QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
-                    + (marked ? QStringLiteral(" ed è contrassegnato di sola lettura") : QString())
-                    + QStringLiteral(", e la cartella di Zelvano Pro non consente a questo utente di crearvi i file "
-                                     "che la modifica richiede. ")
-                    + askOwnerOrAdministrator(seen.owner, owner, marked);
-            // Replaced, it would become this user's: where nothing asked of
-            // its owner lets that through, only who can make the change is
-            // named.
-            if (use == FileUse::Replace && !seen.advice.enough)
-                return it + QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
-                    + (marked ? QStringLiteral(" ed è contrassegnato di sola lettura") : QString())
-                    + QStringLiteral(", e il nuovo file che lo sostituirebbe apparterrebbe a questo utente, che non "
-                                     "può dargli i permessi del file attuale. ")
-                    + askOwnerOrAdministrator(seen.owner, owner, marked);
+            // What its folder stops, or what no grant lets through: only
+            // who can make the change is named.
+            if (const std::optional<uid_t> who = whoMakesIt(seen, use)) {
+                if (seen.advice.folder == GrantAdvice::OwnersOnly && seen.there && seen.ownersOnly)
+                    return describeReplaceProblem(kind, path, EPERM, seen, use);
+                const bool byOwner = *who == seen.owner;
+                return it
+                    + (change ? QStringLiteral(" non può essere modificato: appartiene all'utente ")
+                              : QStringLiteral(" non può essere letto: appartiene all'utente "))
+                    + owner + (marked ? QStringLiteral(" ed è contrassegnato di sola lettura") : QString())
+                    + (seen.advice.folder == GrantAdvice::NoFiles || !seen.folderWritable
+                           ? QStringLiteral(", e la cartella di Zelvano Pro non consente a questo utente di crearvi "
+                                            "i file che la modifica richiede. ")
+                           : QStringLiteral(", e il nuovo file che lo sostituirebbe apparterrebbe a questo utente, "
+                                            "che non può dargli i permessi del file attuale. "))
+                    // Another than its owner does not take its mark away.
+                    + askOwnerOrAdministrator(*who, byOwner ? owner : seen.folderOwnerName,
+                                              marked && (byOwner || *who == 0));
+            }
             return it
                 + (marked       ? markSaid
                        : change ? QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
@@ -356,10 +437,13 @@ QString lockUnusable(int error, const QString &lockPath, const FileSeen &seen)
                     + QStringLiteral(", e la cartella di Zelvano Pro consente a ogni utente di eliminare soltanto i "
                                      "propri file. ")
                     + askOwnerOrFolderOwner(seen, QStringLiteral(" di eliminarlo"), unless);
+            if (!seen.folderWritable)
+                return whose + QStringLiteral(", e ")
+                    + folderStops(seen, FileUse::Change, QStringLiteral("eliminarlo"));
             return whose + QStringLiteral(". ") + unless + QStringLiteral("eliminarlo e riprovare.");
         }
-        return QStringLiteral("Il file di blocco ") + shown
-            + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.");
+        return QStringLiteral("Il file di blocco ") + shown + QStringLiteral(" non può essere creato: ")
+            + folderStops(seen, FileUse::Change, QStringLiteral("crearvi file"));
     case EROFS:
         return QStringLiteral("Il file di blocco ") + shown
             + QStringLiteral(" non può essere creato: il disco è protetto dalla scrittura.");
@@ -433,7 +517,11 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
     // its old file is another user's to keep: asking that user to make the
     // copy would hand them the archive.
     const bool placed = use == FileUse::Place;
-    if ((error == EPERM || error == EACCES) && seen.there && seen.ownersOnly) {
+    const bool refused = error == EPERM || error == EACCES;
+    // The system's mark stops its owner too: said first, as anywhere.
+    if (refused && seen.reached && seen.immutable)
+        return describeOpenProblem(kind, path, EPERM, seen, FileUse::Change);
+    if (refused && seen.there && seen.ownersOnly) {
         const QString &owner = seen.nameOwnerName;
         if (placed)
             return theFile(kind, path) + QStringLiteral(" non può essere sostituito: appartiene all'utente ") + owner
@@ -443,18 +531,18 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
         return theFile(kind, path) + QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente ")
             + owner
             + QStringLiteral(" e la cartella di Zelvano Pro consente a ogni utente di sostituire soltanto i propri "
-                             "file. Chiedere all'utente ")
-            + owner
-            + QStringLiteral(", a cui appartiene, di ")
+                             "file. ")
+            + askOwner(seen.nameOwner, owner)
+            + QStringLiteral(" di ")
             // Its owner's own change would meet the mark next.
             + (markedReadOnly(seen.mode) ? unmarkAsked() + QStringLiteral(", e di ") : QString())
             + QStringLiteral("eseguire questa modifica con Zelvano Pro.");
     }
-    if ((error == EPERM || error == EACCES) && !seen.folderWritable)
+    if (refused && !seen.folderWritable)
         return theFile(kind, path)
             + (placed ? QStringLiteral(" non può essere sostituito: la sua cartella non consente la scrittura.")
-                      : QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non "
-                                       "consente la scrittura."));
+                      : QStringLiteral(" non può essere sostituito né eliminato: ")
+                       + folderStops(seen, use, QStringLiteral("sostituirvi o eliminarvi file")));
     return describeOpenProblem(kind, path, error, seen, placed ? FileUse::Change : use);
 }
 
@@ -505,11 +593,10 @@ QString describe(const SettingsNotice &notice, const QString &reason)
 
 QString askOwnerOrFolderOwner(const FileSeen &seen, const QString &request, const QString &when)
 {
-    const bool askFolderOwner =
-        seen.folderOwner && *seen.folderOwner != seen.nameOwner && *seen.folderOwner != ::geteuid();
-    return when + (when.isEmpty() ? QStringLiteral("Chiedere") : QStringLiteral("chiedere"))
-        + QStringLiteral(" all'utente ") + seen.nameOwnerName + request
-        + (askFolderOwner ? QStringLiteral(", oppure all'utente ") + seen.folderOwnerName
+    const bool askFolderOwner = seen.folderOwner && *seen.folderOwner != seen.nameOwner && *seen.folderOwner != seen.me;
+    return when + (when.isEmpty() ? QStringLiteral("Chiedere") : QStringLiteral("chiedere")) + QLatin1Char(' ')
+        + userAsked(seen.nameOwner, seen.nameOwnerName) + request
+        + (askFolderOwner ? QStringLiteral(", oppure ") + userAsked(*seen.folderOwner, seen.folderOwnerName)
                    + QStringLiteral(", proprietario della cartella di Zelvano Pro, di eliminare il file,")
                           : QString())
         + QStringLiteral(" e riprovare.");
@@ -555,13 +642,13 @@ QString describeRightsProblem(const RightsFailure &failure)
         QStringLiteral("un gruppo di cui facciano parte, oltre a questo utente, tutti e soltanto gli "
                        "utenti del gruppo ")
         + group + QStringLiteral(", oppure ")
-        + (problem.owner == ::geteuid() ? QStringLiteral("chiedere all'amministratore")
-                                        : QStringLiteral("all'amministratore"))
-        + QStringLiteral(" del sistema di aggiungere questo utente al gruppo ") + group
-        + QStringLiteral(", e riprovare.");
-    const QString askOwner = problem.owner == ::geteuid() ? QStringLiteral("Dare al file ") + ownGroup
-                                                          : QStringLiteral("Chiedere all'utente ") + failure.ownerName
-            + QStringLiteral(", a cui appartiene, di dare al file ") + ownGroup;
+        + (problem.owner == failure.me ? QStringLiteral("chiedere all'amministratore del sistema di ")
+               : problem.owner == 0    ? QStringLiteral("di ")
+                                       : QStringLiteral("all'amministratore del sistema di "))
+        + QStringLiteral("aggiungere questo utente al gruppo ") + group + QStringLiteral(", e riprovare.");
+    const QString askGroup = problem.owner == failure.me
+        ? QStringLiteral("Dare al file ") + ownGroup
+        : askOwner(problem.owner, failure.ownerName) + QStringLiteral(" di dare al file ") + ownGroup;
     switch (problem.reason) {
     case RightsProblem::None:
         break;
@@ -603,7 +690,9 @@ QString describeRightsProblem(const RightsFailure &failure)
             // opening the file to every user would be asking too much.
             + (problem.member ? QStringLiteral("Chiedere all'amministratore del sistema di consentire su questo disco "
                                                "il cambio di gruppo dei file e riprovare.")
-                              : askOwner);
+                   // Its owner would lose a right were the group kept: only they can make it.
+                   : ownerMakesIt(problem) ? askOwnerOrAdministrator(problem.owner, failure.ownerName)
+                                           : askGroup);
     }
     return QString();
 }

@@ -23,8 +23,10 @@ struct NamedEntry {
 // What was at a file's name, and in its folder, when a call on it failed,
 // read then (see seeFile()): a sentence says what was true when the call
 // failed, and reads nothing itself. Users are kept with their names as
-// the sentences give them.
+// the sentences give them, and the user who looked (this process's), whom
+// the sentences call "questo utente".
 struct FileSeen {
+    uid_t me = 0;
     bool there = false;   // something has the name
     bool link = false;    // a link
     bool reached = false; // the name leads to a file
@@ -41,11 +43,12 @@ struct FileSeen {
     uid_t nameOwner = 0;
     QString nameOwnerName;
     bool ownersOnly = false;
-    // Whether this user may add and remove names in the folder; its owner,
-    // where known.
+    // Whether this user may add and remove names in the folder; its owner
+    // and its rights, where known.
     bool folderWritable = true;
     std::optional<uid_t> folderOwner = std::nullopt;
     QString folderOwnerName;
+    std::optional<FileRights> folderRights = std::nullopt;
     // Where the name could not even be looked up: the folder on its path
     // this user may not enter, and its owner's name.
     QString closedFolder;
@@ -136,13 +139,14 @@ QString describe(const LockFailure &failure);
 
 // A new file that was to replace `path` (or be made there) and could not
 // have the rights it needed (see describeRightsProblem()), with the names
-// of the owner and the group of the file replaced.
+// of the owner and the group of the file replaced, and the user who made it.
 struct RightsFailure {
     QString kind;
     QString path;
     RightsProblem problem;
     QString ownerName = QString();
     QString groupName = QString();
+    uid_t me = 0;
 };
 
 // A write refused because it would take the file past the `limit` bytes
@@ -240,6 +244,21 @@ QString askOwnerOrFolderOwner(const FileSeen &seen, const QString &request, cons
 // owner `ownerName` (`owner`) with this program, or the administrator;
 // `unmark`, once the file's read-only mark is taken away.
 QString askOwnerOrAdministrator(uid_t owner, const QString &ownerName, bool unmark = false);
+
+// Who is to make a change of a file (`seen`, for `use`) in this user's
+// place, rather than grant this user a right: where its folder stops the
+// change (the files it makes there, another user's file replaced where
+// only owners may), or no grant on another user's file lets it through.
+// That file's owner, where they may make files in the folder or the folder
+// does not matter; else the folder's owner (root: the administrator).
+// None where a grant, or this user, can let the change through, or where
+// only the administrator can lift the system's mark.
+std::optional<uid_t> whoMakesIt(const FileSeen &seen, FileUse use);
+
+// The same for any refusal a change met: another user's file (above), a
+// replacement whose owner would lose a right (or whose group could not be
+// kept where then its owner would), a lock file its folder stops.
+std::optional<uid_t> whoMakesIt(const FileProblem &why);
 
 // The sentence for a new file that was to replace a file (or, with no
 // file there, to be made there) and could not have the rights it needed.

@@ -55,6 +55,17 @@ unsigned maskOf(const std::vector<ListEntry> &entries)
     return 7;
 }
 
+// The entries the system judges a user by: none where the list's mask (the
+// mode's group bits) grants nothing, for then it leaves the list aside and
+// reads the mode alone (a user it names by the others' bits, a member of
+// the file's group by the group's, which give nothing).
+std::vector<ListEntry> judgedEntries(const FileRights &file)
+{
+    if ((file.mode & S_IRWXG) == 0)
+        return {};
+    return entriesOf(file.accessList);
+}
+
 // Whether the permissions `perm` (rwx) give all of `want`.
 bool gives(unsigned perm, unsigned want)
 {
@@ -74,7 +85,7 @@ std::optional<unsigned> groupEntry(const FileRights &file, gid_t gid)
 {
     if (gid == file.group)
         return ownGroupGrant(file);
-    const std::vector<ListEntry> entries = entriesOf(file.accessList);
+    const std::vector<ListEntry> entries = judgedEntries(file);
     for (const ListEntry &e : entries)
         if (e.tag == kListGroup && e.id == gid)
             return e.perm & maskOf(entries);
@@ -86,7 +97,7 @@ std::optional<unsigned> groupEntry(const FileRights &file, gid_t gid)
 template <typename Counts>
 std::optional<gid_t> groupNotGiving(const FileRights &file, unsigned want, Counts counts)
 {
-    const std::vector<ListEntry> entries = entriesOf(file.accessList);
+    const std::vector<ListEntry> entries = judgedEntries(file);
     for (const ListEntry &e : entries)
         if (e.tag == kListGroup && !gives(e.perm & maskOf(entries), want) && counts(gid_t(e.id)))
             return gid_t(e.id);
@@ -154,6 +165,23 @@ std::optional<Writer> everyoneDenied(const FileRights &file, const FileRights &a
     return std::nullopt;
 }
 
+// What the entry `e` of the file's list (`entries`) lets whom it names
+// read or write now: its permissions within the mask; where the system
+// leaves the list aside, what a user it names has by the mode, and for a
+// group, nothing (a member of the file's own group has none).
+unsigned entryNow(const FileRights &file, const std::vector<ListEntry> &entries, const ListEntry &e)
+{
+    if (!judgedEntries(file).empty())
+        return e.perm & maskOf(entries);
+    if (e.tag != kListUser)
+        return 0;
+    unsigned now = 0;
+    for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
+        if (userMay(uid_t(e.id), file, want))
+            now |= want;
+    return e.perm & now;
+}
+
 } // namespace
 
 bool userMay(uid_t uid, const FileRights &file, unsigned want)
@@ -165,7 +193,7 @@ bool userMay(uid_t uid, const FileRights &file, unsigned want)
         return true;
     if (uid == file.owner)
         return grants((file.mode >> 6) & 7);
-    const std::vector<ListEntry> entries = entriesOf(file.accessList);
+    const std::vector<ListEntry> entries = judgedEntries(file);
     if (entries.empty())
         return grants(memberOf(uid, file.group) ? (file.mode >> 3) & 7 : file.mode & 7);
     // As the system reads the list: the user's own entry, else the groups'
@@ -308,7 +336,6 @@ std::vector<Writer> grantWidens(const FileRights &file, uid_t uid, unsigned perm
     const std::vector<ListEntry> entries = entriesOf(file.accessList);
     if (entries.empty())
         return {};
-    const unsigned mask = maskOf(entries);
     const unsigned remade = maskOf(entriesOf(withUserEntry(file, uid, perm).accessList));
     std::vector<Writer> opened;
     for (const ListEntry &e : entries) {
@@ -317,7 +344,7 @@ std::vector<Writer> grantWidens(const FileRights &file, uid_t uid, unsigned perm
             continue;
         // Reading and writing are what a grant may open; the mask may
         // raise nothing else that matters for a data file.
-        if ((e.perm & remade & ~mask & (S_IROTH | S_IWOTH)) == 0)
+        if ((e.perm & remade & ~entryNow(file, entries, e) & (S_IROTH | S_IWOTH)) == 0)
             continue;
         opened.push_back(user ? Writer{Writer::User, e.id}
                               : Writer{Writer::Group, e.tag == kListOwnGroup ? unsigned(file.group) : e.id});
@@ -328,7 +355,6 @@ std::vector<Writer> grantWidens(const FileRights &file, uid_t uid, unsigned perm
 FileRights withEntriesLowered(const FileRights &file, const std::vector<Writer> &who)
 {
     std::vector<ListEntry> entries = entriesOf(file.accessList);
-    const unsigned mask = maskOf(entries);
     FileRights lowered = file;
     for (size_t i = 0; i < entries.size(); ++i) {
         const ListEntry &e = entries[i];
@@ -339,7 +365,7 @@ FileRights withEntriesLowered(const FileRights &file, const std::vector<Writer> 
                 && ((e.tag == kListGroup && e.id == w.id) || (e.tag == kListOwnGroup && w.id == file.group));
         });
         if (named)
-            setEntryPerm(lowered.accessList, i, e.perm & mask);
+            setEntryPerm(lowered.accessList, i, entryNow(file, entries, e));
     }
     return lowered;
 }
@@ -392,12 +418,20 @@ RightsProblem judgeReplacement(const FileRights &old, uid_t owner, gid_t group, 
     FileRights final = old;
     final.owner = owner;
     final.group = group;
-    // An owner who would lose what it could do, even with the group kept.
+    // An owner who would lose what it could do, even with the group kept:
+    // no group makes up for it. Where it would not with the group the file
+    // gets, the group not kept is what stops the change (its other members
+    // would have what every other user has), and the owner is still the
+    // one to make it.
+    unsigned lostWithGroupKept = 0;
     if (owner != old.owner && me != 0) {
         FileRights groupKept = final;
         groupKept.group = old.group;
-        if ((problem.lost = ownerLoses(old, groupKept)))
+        lostWithGroupKept = ownerLoses(old, groupKept);
+        if (lostWithGroupKept && (group == old.group || ownerLoses(old, final))) {
+            problem.lost = lostWithGroupKept;
             return stop(RightsProblem::OwnerLoses);
+        }
     }
     // Another group matters only where the old one had other rights than
     // everyone else, or where its members could then write what they could
@@ -406,6 +440,7 @@ RightsProblem judgeReplacement(const FileRights &old, uid_t owner, gid_t group, 
     if ((group != old.group && ownGroupGrant(old) != (old.mode & 7))
         || (beyond && beyond.writer.kind == Writer::Group)) {
         problem.member = me == 0 || memberOf(me, old.group);
+        problem.lost = lostWithGroupKept;
         return stop(RightsProblem::GroupNotKept);
     }
     if (owner != old.owner) {

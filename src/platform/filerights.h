@@ -36,7 +36,10 @@ struct FileRights {
 // the system decides for that user: root always; the owner by the owner's
 // bits; a user the list names by that entry, a member of the file's group
 // or of a group the list names by those entries, within the list's mask;
-// anyone else by the others' bits. Rights not read grant nothing.
+// anyone else by the others' bits. A list whose mask grants nothing is
+// left aside, as the system does: a user it names is judged by the
+// others' bits, a member of the file's group by the group's (nothing).
+// Rights not read grant nothing.
 bool userMay(uid_t uid, const FileRights &file, unsigned want);
 // What the file gives the members of its own group (rwx): the group's bits
 // of the mode, or, with an access list, the group's entry within the mask.
@@ -228,7 +231,8 @@ struct RightsProblem {
     int error = 0;
     uid_t owner = 0;                                // of the file replaced
     gid_t group = 0;                                // of the file replaced
-    unsigned lost = 0;                              // OwnerLoses: S_IROTH, S_IWOTH or both
+    unsigned lost = 0;                              // OwnerLoses: S_IROTH, S_IWOTH or both; GroupNotKept:
+                                                    // what it would lose were the group kept
     bool member = false;                            // GroupNotKept: this user may give that group (root or a member)
     UnsharedCause unshared = UnsharedCause::Change; // NotShared: what failed
 
@@ -240,8 +244,10 @@ struct RightsProblem {
 // `old` it replaces, as values: a group that had rights of its own is
 // kept; an owner not kept is root's failure, else it keeps what it could
 // do (where it could not, before anything else: no group it may be given
-// makes up for it); and nobody may then read or write it who may not read
-// or write `old`. The problem found (its errors EPERM), or none.
+// makes up for it; where it could not only with the group kept, the group
+// not kept is the problem, its owner the one to make the change); and
+// nobody may then read or write it who may not read or write `old`. The
+// problem found (its errors EPERM), or none.
 RightsProblem judgeReplacement(const FileRights &old, uid_t owner, gid_t group, uid_t me);
 // The same for the new file the user `me` makes as the system gives it:
 // root's given back to the owner and group of `old`; anyone else's theirs,

@@ -94,6 +94,7 @@ void seeAdvice(FileSeen *seen, const FileRights &rights, FileUse use, uid_t me, 
 FileSeen seeFile(const QString &path)
 {
     FileSeen seen;
+    seen.me = ::geteuid();
     const QByteArray name = QFile::encodeName(path);
     struct stat link {
     }, target{};
@@ -124,6 +125,9 @@ FileSeen seeFile(const QString &path)
     if (struct stat dir{}; ::stat(folder.constData(), &dir) == 0) {
         seen.folderOwner = dir.st_uid;
         seen.folderOwnerName = userCalled(dir.st_uid);
+        // Its list read through the name, a link to it too.
+        if (const auto list = io::accessListAt(folder + "/."))
+            seen.folderRights = FileRights{dir.st_uid, dir.st_gid, dir.st_mode, *list, 0};
     }
     return seen;
 }
@@ -178,7 +182,7 @@ FileFailure failedAt(const QString &kind, const QString &path, FileStep step, in
 
 RightsFailure rightsFailed(const QString &kind, const QString &path, const RightsProblem &problem)
 {
-    return {kind, path, problem, userCalled(problem.owner), groupCalled(problem.group)};
+    return {kind, path, problem, userCalled(problem.owner), groupCalled(problem.group), ::geteuid()};
 }
 
 QString calledBy(const Writer &who)

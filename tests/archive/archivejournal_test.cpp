@@ -1043,8 +1043,9 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
     const QByteArray journalName = QFile::encodeName(journal);
     const QByteArray archiveName = QFile::encodeName(ArchiveFile::path());
     const QString stays = " da questo utente: finché resta, l'archivio si può consultare ma non modificare. ";
-    const QString orRemove = "Chiedere all'utente daemon di aprire l'archivio con Zelvano Pro, oppure all'utente "
-                             "root, proprietario della cartella di Zelvano Pro, di eliminare il file, e riprovare.";
+    const QString orRemove = "Chiedere all'utente daemon di aprire l'archivio con Zelvano Pro, oppure "
+                             "all'amministratore del sistema (l'utente root), proprietario della cartella di Zelvano "
+                             "Pro, di eliminare il file, e riprovare.";
     // One nobody else can read may hold the only copy of a torn record:
     // nobody is asked to remove it.
     const QString keep = "Chiedere all'utente daemon di aprire l'archivio con Zelvano Pro e riprovare. Il file può "
@@ -1056,8 +1057,8 @@ TEST_F(ArchiveJournalTest, ChangeBlockedByAnotherUsersJournalSaysWhoseItIsAndWha
     const QString notASave = ", che non può modificare l'archivio: non è stato lasciato da un salvataggio "
                              "dell'archivio e non può essere applicato. Finché resta, l'archivio si può consultare "
                              "ma non modificare, e questo utente non può eliminarlo. Chiedere all'utente daemon di "
-                             "eliminarlo, oppure all'utente root, proprietario della cartella di Zelvano Pro, di "
-                             "eliminare il file, e riprovare.";
+                             "eliminarlo, oppure all'amministratore del sistema (l'utente root), proprietario della "
+                             "cartella di Zelvano Pro, di eliminare il file, e riprovare.";
     const struct {
         const char *what;
         std::function<void()> plant; // the archive and the journal, made by root
@@ -1548,8 +1549,8 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
         EXPECT_EQ(fake.lastText(),
                   "Il Sistema non permette di salvare i dati.\r\n\r\nIl file di archivio " + shown
                       + " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
-                        "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
-                        "riprovare.");
+                        "Chiedere all'amministratore del sistema (l'utente root) di consentirne la lettura e la "
+                        "modifica a questo utente e riprovare.");
         w->close();
         settle();
     }
@@ -1562,7 +1563,8 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
         EXPECT_EQ(fake.lastText(),
                   "Impossibile leggere l'archivio.\r\n\r\nIl file di archivio " + shown
                       + " non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
-                        "all'utente root di consentirne la lettura a questo utente e riprovare.");
+                        "all'amministratore del sistema (l'utente root) di consentirne la lettura a questo utente e "
+                        "riprovare.");
         w->close();
         // A change asks at once for all it needs: reading and writing.
         ArchiveFile a;
@@ -1571,8 +1573,8 @@ TEST_F(ArchiveJournalTest, ArchiveKeepsItsRightsAndAnotherUsersFileIsNamed)
         EXPECT_EQ(describe(*a.failure()),
                   "Il file di archivio " + shown
                       + " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
-                        "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
-                        "riprovare.");
+                        "Chiedere all'amministratore del sistema (l'utente root) di consentirne la lettura e la "
+                        "modifica a questo utente e riprovare.");
         settle();
     }
 }

@@ -120,19 +120,46 @@ FileRights rightsAt(const QString &path)
     return rights;
 }
 
+// The file a sentence of `said` is about, and that sentence, for each of
+// `files` it names first ("Il file di archivio <path> non ...").
+std::vector<std::pair<QString, QString>> sentencesAbout(const QString &said, const QStringList &files)
+{
+    std::vector<std::pair<QString, QString>> about;
+    const QString lead = QStringLiteral("Il file ");
+    for (qsizetype at = said.indexOf(lead); at >= 0;) {
+        const qsizetype next = said.indexOf(lead, at + 1);
+        const QString sentence = said.mid(at, next < 0 ? -1 : next - at);
+        const QString head = sentence.left(sentence.indexOf(QStringLiteral(" non ")));
+        for (const QString &f : files)
+            if (head.endsWith(QLatin1Char(' ') + f))
+                about.push_back({f, sentence});
+        at = next;
+    }
+    return about;
+}
+
 TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensTheFilesToNobodyElse)
 {
     const gid_t myGroup = ::getpwuid(me)->pw_gid;
+    const gid_t ownerGroup = ::getpwuid(owner)->pw_gid;
     const QString ownerName = userCalled(owner);
     const struct {
         const char *what;
         mode_t mode;
         gid_t group;
+        uid_t by = 0;           // its owner
+        QString entries = {};   // added first, as setfacl adds them
+        bool lockThere = false; // the owner's lock file left there, open to all
     } folders[] = {
         {"a folder where only owners replace their files", 01777, 0},
         {"a folder open to every user", 0777, 0},
         {"a folder of this user's group", 02775, myGroup},
-        {"a folder of the owner's group", 02775, ::getpwuid(owner)->pw_gid},
+        {"a folder of the owner's group", 02775, ownerGroup},
+        // Closed to this user: whatever the change makes there, the one
+        // who may make it there is named.
+        {"the owner's folder, closed to this user", 0755, ownerGroup, owner},
+        {"the owner's folder, its list giving this user writing masked away", 0755, ownerGroup, owner, "u:nobody:rwx"},
+        {"the owner's folder, closed to this user, a lock file there", 0755, ownerGroup, owner, {}, true},
     };
     const struct {
         const char *what;
@@ -145,131 +172,208 @@ TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensT
         {"its owner's alone", 0600, {}},
         {"open to every user but this one", 0666, "u:nobody:---"},
     };
-    const QString copy = mine + QStringLiteral("/Archivio.bkp");
+    // The copies a restore is made from: of every owner, where each may
+    // read them or not.
+    const struct {
+        const char *what;
+        uid_t by;
+        const char *folder; // the copy's owner's
+        mode_t folderMode;
+        mode_t mode;
+        QString entries;
+    } copies[] = {
+        {"this user's, in a folder of its own", me, "copie", 0700, 0644, {}},
+        {"a third user's, private, in their folder", third, "terzo", 0755, 0600, {}},
+        {"the owner's own, private", owner, "proprietario", 0755, 0600, {}},
+        {"this user's, its list naming the owner masked to nothing", me, "condivise", 0755, 0644, "u:daemon:r,m::---"},
+    };
     const struct {
         const char *what;
         QString target; // the file of the owner's it changes
-        std::function<Ran()> run;
+        std::function<Ran(const QString &copy)> run;
+        bool restore = false;
     } changes[] = {
         {"save", file("Archivio.zlv"),
-         [] {
+         [](const QString &) {
              ArchiveFile a;
              const bool opened = a.openForChange();
              const SaveOutcome saved = opened ? a.write(1, person("NUOVO")) : SaveOutcome();
              const auto &why = opened ? saved.WriteOutcome::failure() : a.failure();
              return Ran{bool(saved), why ? describe(*why) : QString()};
          }},
-        {"delete a record", file("Archivio.zlv"), [] { return ranOf(ArchiveFile::removeRecord(1)); }},
-        {"delete the archive", file("Archivio.zlv"), [] { return ranOf(ArchiveFile::removeFile()); }},
+        {"delete a record", file("Archivio.zlv"), [](const QString &) { return ranOf(ArchiveFile::removeRecord(1)); }},
+        {"delete the archive", file("Archivio.zlv"), [](const QString &) { return ranOf(ArchiveFile::removeFile()); }},
         {"settings", file("ZelvanoPro.ini"),
-         [] { return ranOf(ProfileFile(settingsPath()).write("A", "K", "nuovo")); }},
+         [](const QString &) { return ranOf(ProfileFile(settingsPath()).write("A", "K", "nuovo")); }},
         {"backup", file("Archivio.zlv"),
-         [this] {
+         [this](const QString &) {
              const bool ok = BackupOperation::archiveBackup().carryOut(mine);
              return Ran{ok, fake.lastText()};
          }},
         {"restore", file("Archivio.zlv"),
-         [this, copy] {
+         [this](const QString &copy) {
              const bool ok = BackupOperation::archiveRestore().carryOut(copy);
              return Ran{ok, fake.lastText()};
-         }},
+         },
+         true},
     };
     const QString asksBoth = QStringLiteral("consentirne la lettura e la modifica a questo utente");
     const QString asksRead = QStringLiteral("consentirne la lettura a questo utente");
     const QString unmark = QStringLiteral("togliere il contrassegno di sola lettura");
     const QString made = QStringLiteral("eseguire questa modifica con Zelvano Pro");
     const QString copyUnread = QStringLiteral("non può leggerla");
+    const QString byAdministrator = QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di");
+    const auto owns = [](const QString &path, uid_t uid, mode_t mode) {
+        const QByteArray n = QFile::encodeName(path);
+        return ::chown(n.constData(), uid, ::getpwuid(uid)->pw_gid) == 0 && ::chmod(n.constData(), mode) == 0;
+    };
     for (const auto &f : folders)
         for (const auto &s : states)
-            for (const auto &c : changes) {
-                const std::string where = std::string(f.what) + ", " + s.what + ", " + c.what;
-                // The owner's files, as the state says, and this user's copy.
-                const QByteArray folderName = QFile::encodeName(program);
-                ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
-                for (const QString &name : QDir(program).entryList(QDir::Files | QDir::Hidden | QDir::System))
-                    QFile::remove(file(name));
-                QFile::remove(copy);
-                writeProgramFile(QStringLiteral("Archivio.zlv"), person("A").bytes() + person("B").bytes());
-                writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[A]\r\nK=vecchio\r\n");
-                {
-                    QFile copied(copy);
-                    ASSERT_TRUE(copied.open(QIODevice::WriteOnly));
-                    copied.write(person("COPIA").bytes());
-                }
-                ASSERT_EQ(::chown(QFile::encodeName(copy).constData(), me, myGroup), 0);
-                for (const QString &name : {file("Archivio.zlv"), file("ZelvanoPro.ini")}) {
-                    const QByteArray n = QFile::encodeName(name);
-                    ASSERT_EQ(::chown(n.constData(), owner, ::getpwuid(owner)->pw_gid), 0);
-                    ASSERT_EQ(::chmod(n.constData(), 0600), 0);
-                    if (!s.entries.isEmpty()) {
-                        ASSERT_TRUE(addAccessList(name, s.entries)) << where;
+            for (const auto &c : changes)
+                for (const auto &k : copies) {
+                    // Only a restore reads a copy.
+                    if (!c.restore && &k != &copies[0])
+                        continue;
+                    const std::string where = std::string(f.what) + ", " + s.what + ", " + c.what
+                        + (c.restore ? std::string(", a copy ") + k.what : std::string());
+                    // The owner's files, as the state says, and the copy.
+                    const QByteArray folderName = QFile::encodeName(program);
+                    ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
+                    aclTool(QStringLiteral("setfacl"), {QStringLiteral("-b"), program});
+                    for (const QString &name : QDir(program).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                        QFile::remove(file(name));
+                    const QString copyFolder = dir.filePath(QString::fromLatin1(k.folder));
+                    const QString copy = copyFolder + QStringLiteral("/Archivio.bkp");
+                    QDir().mkpath(copyFolder);
+                    QFile::remove(copy);
+                    writeProgramFile(QStringLiteral("Archivio.zlv"), person("A").bytes() + person("B").bytes());
+                    writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[A]\r\nK=vecchio\r\n");
+                    {
+                        QFile copied(copy);
+                        ASSERT_TRUE(copied.open(QIODevice::WriteOnly));
+                        copied.write(person("COPIA").bytes());
                     }
-                    ASSERT_EQ(::chmod(n.constData(), s.mode), 0);
-                }
-                ASSERT_EQ(::chown(folderName.constData(), 0, f.group), 0);
-                ASSERT_EQ(::chmod(folderName.constData(), f.mode), 0);
+                    ASSERT_TRUE(owns(copyFolder, k.by, k.folderMode));
+                    ASSERT_TRUE(owns(copy, k.by, k.mode));
+                    if (!k.entries.isEmpty()) {
+                        ASSERT_TRUE(addAccessList(copy, k.entries)) << where;
+                    }
+                    for (const QString &name : {file("Archivio.zlv"), file("ZelvanoPro.ini")}) {
+                        ASSERT_TRUE(owns(name, owner, 0600));
+                        if (!s.entries.isEmpty()) {
+                            ASSERT_TRUE(addAccessList(name, s.entries)) << where;
+                        }
+                        ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), s.mode), 0);
+                    }
+                    if (f.lockThere) {
+                        writeProgramFile(QStringLiteral("Archivio.zlv.lock"), QByteArray());
+                        ASSERT_TRUE(owns(file(QStringLiteral("Archivio.zlv.lock")), owner, 0644));
+                    }
+                    ASSERT_EQ(::chown(folderName.constData(), f.by, f.group), 0);
+                    if (!f.entries.isEmpty()) {
+                        ASSERT_TRUE(addAccessList(program, f.entries)) << where;
+                    }
+                    ASSERT_EQ(::chmod(folderName.constData(), f.mode), 0);
+                    const FileRights archiveBefore = rightsAt(file(QStringLiteral("Archivio.zlv")));
 
-                const Ran refused = runAs(me, c.run);
-                if (refused.ok)
-                    continue;
-                const QString &said = refused.said;
-                SCOPED_TRACE(where + ": " + said.toStdString());
-                const FileRights before = rightsAt(c.target);
-                const QByteArray target = QFile::encodeName(c.target);
-                // The mark, taken away by its owner, its own writing alone.
-                if (said.contains(unmark)) {
-                    const As as(owner);
-                    ASSERT_EQ(::chmod(target.constData(), (before.mode & 07777) | S_IWUSR), 0);
+                    const auto run = [&c, &copy] { return c.run(copy); };
+                    Ran refused = runAs(me, run);
+                    // A lock file there serves whoever may read it: a copy
+                    // of an archive this user may read goes through.
+                    if (f.lockThere && QString(c.what) == QLatin1String("backup")
+                        && userMay(me, archiveBefore, S_IROTH)) {
+                        EXPECT_TRUE(refused.ok) << where << ": " << refused.said.toStdString();
+                    }
+                    // Followed to the end: every round's advice done as whoever it
+                    // names would do it, the whole change tried again.
+                    for (int round = 0; !refused.ok; ++round) {
+                        const QString said = refused.said;
+                        SCOPED_TRACE(where + ", round " + std::to_string(round) + ": " + said.toStdString());
+                        ASSERT_LT(round, 2) << "still refused";
+                        const FileRights before = rightsAt(c.target);
+                        const QByteArray target = QFile::encodeName(c.target);
+                        // The mark, taken away by its owner, its own writing alone.
+                        if (said.contains(unmark) && !said.contains(byAdministrator)) {
+                            const As as(owner);
+                            ASSERT_EQ(::chmod(target.constData(), (before.mode & 07777) | S_IWUSR), 0);
+                        }
+                        if (said.contains(made)) {
+                            EXPECT_FALSE(said.contains(asksBoth) || said.contains(asksRead)) << "asks for more";
+                            // Whom it names: first of all, before any grant.
+                            EXPECT_EQ(round, 0) << "a grant asked before, in vain";
+                            // A copy its owner may not read is put where they may.
+                            QString from = copy;
+                            if (said.contains(copyUnread)) {
+                                from = dir.filePath(QStringLiteral("Archivio.bkp"));
+                                QFile::remove(from);
+                                ASSERT_TRUE(QFile::copy(copy, from));
+                                ASSERT_EQ(::chmod(QFile::encodeName(from).constData(), 0644), 0);
+                            }
+                            // Whoever may not read the copy where it is is
+                            // told so, so that it is not asked in vain.
+                            if (c.restore) {
+                                const bool unreadByOwner = !userMayRead(owner, copy);
+                                EXPECT_EQ(said.contains(copyUnread), unreadByOwner && !said.contains(byAdministrator))
+                                    << "the copy unread by whom it names is unsaid, or said of one who reads it";
+                            }
+                            const uid_t named = said.contains(byAdministrator) ? 0 : owner;
+                            const auto changed = [&] { return c.run(from); };
+                            Ran byOwner = runAs(named, changed);
+                            // A folder's refusal knows nothing of the file's mark:
+                            // whom it names meets it, and its owner takes it away.
+                            if (!byOwner.ok
+                                && (byOwner.said.contains(QStringLiteral("contrassegno di sola lettura"))
+                                    || byOwner.said.contains(QStringLiteral("protetti dalla scrittura")))) {
+                                {
+                                    const As as(owner);
+                                    const FileRights now = rightsAt(c.target);
+                                    ASSERT_EQ(::chmod(target.constData(), (now.mode & 07777) | S_IWUSR), 0);
+                                }
+                                byOwner = runAs(named, changed);
+                            }
+                            // Else the administrator, whom the sentence names too.
+                            if (!byOwner.ok && said.contains(QStringLiteral("amministratore")))
+                                byOwner = runAs(0, changed);
+                            EXPECT_TRUE(byOwner.ok) << "whom it names cannot make it: " << byOwner.said.toStdString();
+                            break;
+                        }
+                        // What it asks of each file's owner, done as they would.
+                        bool asked = false;
+                        for (const auto &[path, sentence] : sentencesAbout(said, {c.target, copy})) {
+                            const bool both = sentence.contains(asksBoth);
+                            if (!both && !sentence.contains(asksRead))
+                                continue;
+                            asked = true;
+                            struct stat st { };
+                            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+                            const FileRights was = rightsAt(path);
+                            {
+                                const As as(st.st_uid);
+                                // The entries it names cut to what the mask gives them
+                                // now, then this user's entry added.
+                                if (sentence.contains(QStringLiteral("dell'utente ") + userCalled(third))) {
+                                    ASSERT_TRUE(addAccessList(path, QStringLiteral("u:bin:r")));
+                                }
+                                ASSERT_TRUE(addAccessList(
+                                    path, both ? QStringLiteral("u:nobody:rw") : QStringLiteral("u:nobody:r")));
+                            }
+                            const FileRights followed = rightsAt(path);
+                            for (const uid_t who : {owner, third})
+                                for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
+                                    EXPECT_FALSE(who != st.st_uid && userMay(who, followed, want)
+                                                 && !userMay(who, was, want))
+                                        << "another user gains a right: " << accessListOf(path).toStdString();
+                        }
+                        // Nothing asked of anyone: nothing to follow. A folder
+                        // closed to this user always names who can make the change.
+                        if (!asked && !said.contains(unmark)) {
+                            EXPECT_NE(f.by, owner) << "names no one";
+                            break;
+                        }
+                        refused = runAs(me, run);
+                        EXPECT_TRUE(refused.ok) << "followed, refused again: " << refused.said.toStdString();
+                    }
                 }
-                if (said.contains(made)) {
-                    EXPECT_FALSE(said.contains(asksBoth) || said.contains(asksRead)) << "asks for more";
-                    // A copy its owner may not read is put where they may.
-                    QString from = copy;
-                    if (said.contains(copyUnread)) {
-                        from = dir.filePath(QStringLiteral("Archivio.bkp"));
-                        QFile::remove(from);
-                        ASSERT_TRUE(QFile::copy(copy, from));
-                    }
-                    const bool restore = QString(c.what) == QLatin1String("restore");
-                    // The owner may not read this user's copy where it is:
-                    // said, so that it is not asked in vain.
-                    if (restore) {
-                        EXPECT_TRUE(said.contains(copyUnread)) << "the copy unread by whom it names is unsaid";
-                    }
-                    const auto changed = [&] {
-                        return restore ? Ran{BackupOperation::archiveRestore().carryOut(from), fake.lastText()}
-                                       : c.run();
-                    };
-                    Ran byOwner = runAs(owner, changed);
-                    // Else the administrator, whom the sentence names too.
-                    if (!byOwner.ok && said.contains(QStringLiteral("amministratore")))
-                        byOwner = runAs(0, changed);
-                    EXPECT_TRUE(byOwner.ok) << "whom it names cannot make it: " << byOwner.said.toStdString();
-                    continue;
-                }
-                // Nothing asked of anyone: nothing to follow.
-                const bool both = said.contains(asksBoth);
-                if (!both && !said.contains(asksRead) && !said.contains(unmark))
-                    continue;
-                {
-                    const As as(owner);
-                    // The entries it names cut to what the mask gives them
-                    // now, then this user's entry added.
-                    if (said.contains(QStringLiteral("dell'utente ") + userCalled(third))) {
-                        ASSERT_TRUE(addAccessList(c.target, QStringLiteral("u:bin:r")));
-                    }
-                    if (both || said.contains(asksRead)) {
-                        ASSERT_TRUE(addAccessList(c.target,
-                                                  both ? QStringLiteral("u:nobody:rw") : QStringLiteral("u:nobody:r")));
-                    }
-                }
-                const FileRights followed = rightsAt(c.target);
-                for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
-                    EXPECT_FALSE(userMay(third, followed, want) && !userMay(third, before, want))
-                        << "another user gains a right: " << accessListOf(c.target).toStdString();
-                const Ran again = runAs(me, c.run);
-                EXPECT_TRUE(again.ok) << "followed, refused again: " << again.said.toStdString();
-            }
     ::chmod(QFile::encodeName(program).constData(), 0700);
 }
 

@@ -329,12 +329,13 @@ TEST_F(BackupFilesTest, LinkOrAnotherUsersFileIsNeitherCopiedNorReplaced)
         {"copia.bkp", "Archivio.bkp", CopyFailure::AccessDenied, link},
         {"copia.bkp", "ZelvanoPro.ini", CopyFailure::AccessDenied,
          " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. Chiedere "
-         "all'utente root di consentirne la lettura e la modifica a questo utente e riprovare.",
+         "all'amministratore del sistema (l'utente root) di consentirne la lettura e la modifica a questo utente e "
+         "riprovare.",
          true, true},
         // Reading is all a restore needs of it.
         {"privata.bkp", "ZelvanoPro.ini", CopyFailure::SourceUnreadable,
-         " non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere all'utente "
-         "root di consentirne la lettura a questo utente e riprovare.",
+         " non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
+         "all'amministratore del sistema (l'utente root) di consentirne la lettura a questo utente e riprovare.",
          true, true},
     };
     for (const auto &c : cases) {

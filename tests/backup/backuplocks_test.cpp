@@ -729,6 +729,13 @@ TEST_F(BackupLocksTest, RestoreFromACopyThisUserCannotReadIsRefusedBeforeAnyQues
     ASSERT_TRUE(AsOtherUser::openFolder(copies));
     writeProgramFile(QStringLiteral("Archivio.zlv"), QByteArray(5342, 'u'));
     writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[Post-It]\r\nAppunto=in uso\r\n");
+    // The archive, root's and not writable by this user, asks its own grant
+    // with the copy's: the restore is judged whole.
+    const QString archiveToo = QStringLiteral(" Il file ")
+        + QDir::toNativeSeparators(dir.filePath(QStringLiteral("Archivio.zlv")))
+        + QStringLiteral(" non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
+                         "Chiedere all'amministratore del sistema (l'utente root) di consentirne la lettura e la "
+                         "modifica a questo utente e riprovare.");
     const struct {
         const char *what;
         QString copy;
@@ -737,10 +744,13 @@ TEST_F(BackupLocksTest, RestoreFromACopyThisUserCannotReadIsRefusedBeforeAnyQues
     } cases[] = {
         {"in a folder this user may not enter", closed + QStringLiteral("/Archivio.bkp"), 0644,
          QStringLiteral(" non può essere letto: la cartella ") + QDir::toNativeSeparators(closed)
-             + QStringLiteral(", che appartiene all'utente root, non consente a questo utente di accedervi.")},
+             + QStringLiteral(", che appartiene all'utente root, non consente a questo utente di accedervi.")
+             + archiveToo},
         {"root's own, not readable", copyPath(QStringLiteral("privata.bkp")), 0600,
          QStringLiteral(" non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
-                        "all'utente root di consentirne la lettura a questo utente e riprovare.")},
+                        "all'amministratore del sistema (l'utente root) di consentirne la lettura a questo utente e "
+                        "riprovare.")
+             + archiveToo},
     };
     for (const auto &c : cases) {
         writeFile(c.copy, QByteArray(5342, 'c'));

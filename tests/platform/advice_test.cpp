@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <optional>
@@ -186,15 +187,22 @@ protected:
     }
 
     // The sentence of the refusal, as the program gives it.
-    QString refusal(Change change, const FileRights &file, bool sticky, bool closed = false) const
+    QString refusal(Change change, const FileRights &file, bool sticky, bool closed = false,
+                    std::optional<FileRights> folder = std::nullopt) const
     {
         FileSeen seen;
+        seen.me = me_;
         seen.there = seen.reached = seen.regular = true;
         seen.owner = seen.nameOwner = file.owner;
         seen.ownerName = seen.nameOwnerName = userCalled(file.owner);
         seen.mode = file.mode;
         seen.ownersOnly = sticky && file.owner != me_;
         seen.folderWritable = !closed;
+        if (folder) {
+            seen.folderRights = folder;
+            seen.folderOwner = folder->owner;
+            seen.folderOwnerName = userCalled(folder->owner);
+        }
         const QString kind = QStringLiteral("file delle impostazioni"), path = QStringLiteral("/p/ZelvanoPro.ini");
         // What its owner is to be asked, as the program judges it.
         const FileUse use = change == Change::Read ? FileUse::Read
@@ -267,10 +275,11 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
         Change change;
         FileRights file;
         bool sticky;
-        QString advice;        // what the sentence must ask
-        bool own = false;      // this user's file
-        bool closed = false;   // a folder this user may not make files in
-        bool deniesMe = false; // an entry of this user's that gives nothing
+        QString advice;           // what the sentence must ask
+        bool own = false;         // this user's file
+        bool closed = false;      // a folder this user may not make files in
+        bool deniesMe = false;    // an entry of this user's that gives nothing
+        bool rootsFolder = false; // the folder closed is root's 0755: its owner may not make files there either
     } cases[] = {
         {"replaced, another user's private file", Change::Replace, rights(X, G, 0600), false, whoCan},
         // Its owner reads it by the group: this user named, the owner would lose writing.
@@ -339,6 +348,27 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
          QStringLiteral("di ") + unmark + QStringLiteral(", e di eseguire questa modifica"), false, true},
         {"read, in a folder this user may not make files in", Change::Read, rights(X, G, 0600), false, grantRead, false,
          true},
+        {"written in place, in root's folder that its owner may not make files in either", Change::InPlace,
+         rights(X, G, 0600), false,
+         QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di eseguire questa modifica"), false,
+         true, false, true},
+        // Its group does not hold this user: its other members would gain
+        // the others' rights, and with the group kept its owner would lose
+        // its own. Only the owner can make it.
+        {"replaced, another user's, its group nothing, the others writing", Change::Replace, rights(X, G, 0606), false,
+         QStringLiteral("gli utenti di quel gruppo avrebbero i permessi di ogni altro utente invece di quelli del "
+                        "gruppo. Chiedere all'utente ")
+             + owner + whoCan},
+        {"replaced, another user's, its group reading, the others writing", Change::Replace, rights(X, G, 0646), false,
+         QStringLiteral("gli utenti di quel gruppo avrebbero i permessi di ogni altro utente invece di quelli del "
+                        "gruppo. Chiedere all'utente ")
+             + owner + whoCan},
+        // Root's file: the administrator, named as everywhere.
+        {"written in place, root's marked read-only", Change::InPlace, rights(0, G, 0444), false,
+         QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di ") + unmark},
+        {"written in place, root's, a masked entry", Change::InPlace, listed(0, G, 0600, 4, {{kUser, 6, Z}}), false,
+         QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di consentirne la lettura e la "
+                        "modifica a questo utente senza aprirlo ad altri")},
     };
     for (auto c : cases) {
         if (c.own)
@@ -347,9 +377,12 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
             c.file = setfacl(c.file, kUser, me_, 0);
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(passes(c.change, c.file, c.sticky, me_, myGroup_, c.closed)) << "not refused at all";
-        const QString said = refusal(c.change, c.file, c.sticky, c.closed);
+        const QString said = refusal(c.change, c.file, c.sticky, c.closed,
+                                     c.rootsFolder ? std::optional(rights(0, 0, S_IFDIR | 0755)) : std::nullopt);
         EXPECT_TRUE(said.contains(c.advice)) << said.toStdString();
-        EXPECT_FALSE(said.contains(QStringLiteral("perderebbero"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("perderebbero"))
+                     || said.contains(QStringLiteral("hiedere all'utente root")))
+            << said.toStdString();
         // The mark, where there is one and the change writes, is named.
         if (marked(c.file) && c.change != Change::Read) {
             EXPECT_TRUE(said.contains(QStringLiteral("contrassegno di sola lettura"))) << said.toStdString();
@@ -364,7 +397,7 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
             EXPECT_TRUE(passes(c.change, unmarked, c.sticky, c.file.owner, c.file.group) || c.sticky)
                 << "its owner cannot make it either";
             EXPECT_TRUE(passes(c.change, unmarked, false, 0, 0)) << "nor can root";
-            if (c.file.owner == 0)
+            if (c.file.owner == 0 || c.rootsFolder)
                 continue;
             EXPECT_TRUE(said.contains(QStringLiteral("all'utente ") + owner)) << said.toStdString();
             continue;
@@ -413,6 +446,79 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
             setGroupsForTesting(groups_);
         }
     }
+}
+
+// What no grant on the file lets through is said with who can do it, as
+// any user: the user is a value of what was seen, not this process.
+TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt)
+{
+    const QString path = QStringLiteral("/p/Archivio.zlv"), lock = QStringLiteral("/p/Archivio.zlv.lock");
+    const QString x = userCalled(X);
+    // Another user's file there, or nothing yet, in a folder of `folderOwner`'s.
+    const auto seen = [](uid_t me, bool there, uid_t owner, bool sticky, bool writable, uid_t folderOwner) {
+        FileSeen s;
+        s.me = me;
+        s.there = s.reached = s.regular = there;
+        s.owner = s.nameOwner = owner;
+        s.ownerName = s.nameOwnerName = userCalled(owner);
+        s.mode = S_IFREG | 0666;
+        s.ownersOnly = sticky && there && owner != me && me != 0;
+        s.folderWritable = writable;
+        s.folderOwner = folderOwner;
+        s.folderOwnerName = userCalled(folderOwner);
+        return s;
+    };
+    const QString whoCan = QStringLiteral(", o all'amministratore del sistema, di eseguire questa modifica con "
+                                          "Zelvano Pro.");
+    const QString unlifted = QStringLiteral(" non può essere modificato: il sistema lo ha contrassegnato come non "
+                                            "modificabile (attributo \"immutable\"), e il contrassegno vale per ogni "
+                                            "utente, qualunque permesso abbia. Soltanto l'amministratore del sistema "
+                                            "(l'utente root) può toglierlo: ");
+    FileSeen marked = seen(Y, true, X, true, true, 0);
+    marked.immutable = true;
+    FileSeen markedByRoot = marked;
+    markedByRoot.me = 0;
+    const struct {
+        const char *what;
+        QString said;
+        QString expected;
+    } cases[] = {
+        // Only owners replace their files there, but the mark stops its owner too.
+        {"another user's file marked unchangeable, in a sticky folder",
+         describeReplaceProblem(QStringLiteral("file di archivio"), path, EPERM, marked, FileUse::Replace),
+         QStringLiteral("Il file di archivio ") + path + unlifted
+             + QStringLiteral("chiedergli di toglierlo e riprovare.")},
+        {"the same, as root",
+         describeOpenProblem(QStringLiteral("file di archivio"), path, EPERM, markedByRoot, FileUse::Change),
+         QStringLiteral("Il file di archivio ") + path + unlifted + QStringLiteral("toglierlo e riprovare.")},
+        {"a lock file its owner's folder does not let this user make",
+         describe(
+             LockFailure{LockFailure::Unusable, lock, EACCES, std::nullopt, {}, seen(Y, false, 0, false, false, X)}),
+         QStringLiteral("Il file di blocco ") + lock
+             + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente a questo utente di "
+                              "crearvi file. Chiedere all'utente ")
+             + x + whoCan},
+        {"a lock file in root's folder",
+         describe(
+             LockFailure{LockFailure::Unusable, lock, EACCES, std::nullopt, {}, seen(Y, false, 0, false, false, 0)}),
+         QStringLiteral("Il file di blocco ") + lock
+             + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente a questo utente di "
+                              "crearvi file. Chiedere all'amministratore del sistema (l'utente root) di eseguire "
+                              "questa modifica con Zelvano Pro.")},
+        {"a lock file in this user's own folder, closed",
+         describe(
+             LockFailure{LockFailure::Unusable, lock, EACCES, std::nullopt, {}, seen(Y, false, 0, false, false, Y)}),
+         QStringLiteral("Il file di blocco ") + lock
+             + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.")},
+        {"this user's own file, replaced in another user's folder",
+         describeReplaceProblem(QStringLiteral("file di archivio"), path, EACCES, seen(Y, true, Y, false, false, X)),
+         QStringLiteral("Il file di archivio ") + path
+             + QStringLiteral(" non può essere sostituito né eliminato: la cartella di Zelvano Pro non consente a "
+                              "questo utente di sostituirvi o eliminarvi file. Chiedere all'utente ")
+             + x + whoCan},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.said, c.expected) << c.what;
 }
 
 } // namespace

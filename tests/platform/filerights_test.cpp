@@ -208,6 +208,15 @@ TEST(FileRights, UserMayAsTheSystemDecides)
          rights(0, nogroup, 0664, listOf({{0x01, 6, 0}, {0x02, 0, nobody}, {0x04, 6, 0}, {0x10, 6, 0}, {0x20, 4, 0}})),
          false, false},
         {"the owner by the owner's bits", rights(nobody, 0, 0466), true, false},
+        // A mask that grants nothing: the list is left aside, the mode read alone.
+        {"a named user, the mask granting nothing: by the others' bits",
+         rights(0, 0, 0604, listOf({{0x01, 6, 0}, {0x02, 6, nobody}, {0x04, 4, 0}, {0x10, 0, 0}, {0x20, 4, 0}})), true,
+         false},
+        {"a member of a named group, the mask granting nothing: by the others' bits",
+         rights(0, 0, 0606, listOf({{0x01, 6, 0}, {0x04, 0, 0}, {0x08, 0, nogroup}, {0x10, 0, 0}, {0x20, 6, 0}})), true,
+         true},
+        {"a member of the own group, the mask granting nothing: by its bits",
+         rights(0, nogroup, 0606, listOf({{0x01, 6, 0}, {0x04, 6, 0}, {0x10, 0, 0}, {0x20, 6, 0}})), false, false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(userMay(nobody, c.file, S_IROTH), c.reads) << c.what;

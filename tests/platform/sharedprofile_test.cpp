@@ -91,12 +91,12 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
     const QString kOnlyItsOwner =
         QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente root e la cartella di "
                        "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere "
-                       "all'utente root, a cui appartiene, di eseguire questa modifica con Zelvano Pro.");
+                       "all'amministratore del sistema (l'utente root) di eseguire questa modifica con Zelvano Pro.");
     const QString kOnlyItsOwnerUnmarking =
         QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente root e la cartella di "
                        "Zelvano Pro consente a ogni utente di sostituire soltanto i propri file. Chiedere "
-                       "all'utente root, a cui appartiene, di togliere il contrassegno di sola lettura, ridando la "
-                       "scrittura a sé soltanto, e di eseguire questa modifica con Zelvano Pro.");
+                       "all'amministratore del sistema (l'utente root) di togliere il contrassegno di sola lettura, "
+                       "ridando la scrittura a sé soltanto, e di eseguire questa modifica con Zelvano Pro.");
     const QString kThirdMakesIt =
         QStringLiteral(" non può essere modificato: appartiene all'utente daemon, e il nuovo file che lo "
                        "sostituirebbe apparterrebbe a questo utente, che non può dargli i permessi del file attuale. "
@@ -117,8 +117,8 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
                         "e riprovare.")},
         {"another user's, readable only", 0777, 0644, true,
          QStringLiteral(" non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
-                        "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
-                        "riprovare.")},
+                        "Chiedere all'amministratore del sistema (l'utente root) di consentirne la lettura e la "
+                        "modifica a questo utente e riprovare.")},
         // Replaced, it would be this user's: no grant to this user alone lets
         // its owner keep it, so only who can make the change is named.
         {"a third user's, private", 0777, 0600, true, kThirdMakesIt, false, true},
@@ -136,8 +136,9 @@ TEST_F(SharedProfileTest, FileThisUserMayNotWriteIsNotReplacedAndTheReasonIsSaid
          true},
         {"root's, marked read-only, written by another user", 0777, 0444, true,
          QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
-                        "ogni utente. Chiedere all'utente root, a cui appartiene, di togliere il contrassegno di "
-                        "sola lettura, ridando la scrittura a sé soltanto, e di consentirne la lettura e la modifica "
+                        "ogni utente. Chiedere all'amministratore del sistema (l'utente root) di togliere il "
+                        "contrassegno di sola lettura, ridando la scrittura a sé soltanto, e di consentirne la lettura "
+                        "e la modifica "
                         "a questo utente e riprovare.")},
     };
     for (const auto &c : cases) {

@@ -273,11 +273,12 @@ TEST_F(FullDiskTest, SettingsOrStoreThatIsNoReadableFileIsRefusedWithoutWaiting)
              ::chmod(QFile::encodeName(p).constData(), 0600);
          },
          QStringLiteral(" non può essere letto: appartiene all'utente root, che non ne consente la lettura. Chiedere "
-                        "all'utente root di consentirne la lettura a questo utente e riprovare."),
+                        "all'amministratore del sistema (l'utente root) di consentirne la lettura a questo utente e "
+                        "riprovare."),
          true,
          QStringLiteral(" non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. "
-                        "Chiedere all'utente root di consentirne la lettura e la modifica a questo utente e "
-                        "riprovare.")},
+                        "Chiedere all'amministratore del sistema (l'utente root) di consentirne la lettura e la "
+                        "modifica a questo utente e riprovare.")},
     };
     for (const auto &c : cases) {
         const QString path = programFile(c.name);

@@ -212,7 +212,7 @@ TEST_F(InstancesTest, AnotherUsersLockFileSaysWhoseItIsAndWhoMayRemoveIt)
     const QString lock = FileLock::lockPathOf(settingsPath());
     const QString ownersOnly = QStringLiteral(
         ", e la cartella di Zelvano Pro consente a ogni utente di eliminare soltanto i propri file. Se nessun'altra "
-        "copia di Zelvano Pro è in uso, chiedere all'utente ");
+        "copia di Zelvano Pro è in uso, chiedere ");
     const struct {
         const char *what;
         mode_t folder; // root's
@@ -222,11 +222,11 @@ TEST_F(InstancesTest, AnotherUsersLockFileSaysWhoseItIsAndWhoMayRemoveIt)
     } cases[] = {
         {"a third user's, in a sticky folder", 01777, third,
          "daemon" + ownersOnly
-             + "daemon di eliminarlo, oppure all'utente root, proprietario della cartella di Zelvano Pro, di "
-               "eliminare il file, e riprovare.",
+             + "all'utente daemon di eliminarlo, oppure all'amministratore del sistema (l'utente root), proprietario "
+               "della cartella di Zelvano Pro, di eliminare il file, e riprovare.",
          false},
-        {"the folder owner's, in a sticky folder", 01777, 0, "root" + ownersOnly + "root di eliminarlo e riprovare.",
-         false},
+        {"the folder owner's, in a sticky folder", 01777, 0,
+         "root" + ownersOnly + "all'amministratore del sistema (l'utente root) di eliminarlo e riprovare.", false},
         {"a third user's, in a folder open to all", 0777, third,
          "daemon. Se nessun'altra copia di Zelvano Pro è in uso, eliminarlo e riprovare.", true},
     };

@@ -267,9 +267,9 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
     const QString groupLoses =
         " non può essere sostituito: appartiene al gruppo daemon, di cui questo utente non fa parte, e il nuovo file "
         "non potrebbe appartenervi: gli utenti di quel gruppo avrebbero i permessi di ogni altro utente invece di "
-        "quelli del gruppo. Chiedere all'utente root, a cui appartiene, di dare al file un gruppo di cui facciano "
-        "parte, oltre a questo utente, tutti e soltanto gli utenti del gruppo daemon, oppure all'amministratore del "
-        "sistema di aggiungere questo utente al gruppo daemon, e riprovare.";
+        "quelli del gruppo. Chiedere all'amministratore del sistema (l'utente root) di dare al file un gruppo di cui "
+        "facciano parte, oltre a questo utente, tutti e soltanto gli utenti del gruppo daemon, oppure di aggiungere "
+        "questo utente al gruppo daemon, e riprovare.";
     const struct {
         const char *what;
         bool byOther; // made by the other user, else by root

@@ -114,11 +114,12 @@ TEST_F(ArchiveSharingTest, ArchiveThisUserMayNotWriteIsNeitherReplacedNorRemoved
     } cases[] = {
         {"readable only", 0777, 0644,
          " non può essere modificato: appartiene all'utente root, che non ne consente la scrittura. Chiedere "
-         "all'utente root di consentirne la lettura e la modifica a questo utente e riprovare."},
+         "all'amministratore del sistema (l'utente root) di consentirne la lettura e la modifica a questo utente e "
+         "riprovare."},
         {"shared, in a sticky folder", 01777, 0666,
          " non può essere sostituito né eliminato: appartiene all'utente root e la cartella di Zelvano Pro "
-         "consente a ogni utente di sostituire soltanto i propri file. Chiedere all'utente root, a cui appartiene, "
-         "di eseguire questa modifica con Zelvano Pro."},
+         "consente a ogni utente di sostituire soltanto i propri file. Chiedere all'amministratore del sistema "
+         "(l'utente root) di eseguire questa modifica con Zelvano Pro."},
     };
     const QByteArray name = QFile::encodeName(ArchiveFile::path());
     for (const auto &c : cases) {
