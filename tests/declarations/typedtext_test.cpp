@@ -34,6 +34,24 @@ TEST_F(TypedTextTest, ANameIsPrintedAsItsOwnAlphabetWritesIt)
     EXPECT_TRUE(pdfText(pdf).simplified().contains(u"POPESCU-ŁĘCKI Ștefan ğı,"_qs)) << pdfText(pdf).toStdString();
 }
 
+// A value pasted with blanks of any width at its ends prints with the
+// page's own blanks around it, as one typed with plain blanks.
+TEST_F(TypedTextTest, BlanksOfAnyWidthAtAValuesEndsAreTrimmedOnThePage)
+{
+    DeclarationWindow *w = open(declarationname::birth.window());
+    ASSERT_TRUE(w);
+    fillAll(w);
+    for (const char *name : {"txtCognome", "txtNome"})
+        edit(w, QString::fromLatin1(name))->clear();
+    pasteInto(edit(w, "txtCognome"), u"\u00A0Rossi\u2003"_qs);
+    pasteInto(edit(w, "txtNome"), u"\u3000Mario\u202F"_qs);
+    settle();
+    EXPECT_EQ(w->text("txtCognome"), u"\u00A0Rossi\u2003"_qs);
+    ASSERT_TRUE(w->printFilled());
+    EXPECT_TRUE(printer.last().lines().join(u' ').contains(u" ROSSI Mario, "_qs))
+        << printer.last().lines().join(u'|').toStdString();
+}
+
 TEST_F(TypedTextTest, ABoxOfBlanksOrInvisibleSignsIsNotFilled)
 {
     DeclarationWindow *w = open(declarationname::birth.window());

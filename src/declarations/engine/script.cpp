@@ -36,6 +36,10 @@ QString Content::evaluate(const ScriptSource &source) const
             break;
         case ContentPart::Control:
             v = source.text(p.text);
+            // A typed value's blanks, of whatever width, end at its words:
+            // the page's own wording sets the blanks around it.
+            if (source.typed(p.text))
+                v = trimBlanks(v);
             break;
         }
         if (p.trim)
