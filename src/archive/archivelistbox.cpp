@@ -121,31 +121,31 @@ void buildArchiveList(ArchiveListBox *list, ListKind kind)
 
 namespace {
 
-// The first entry not before `text` by QString::compare without regard to
-// case, if it begins with `text`; -1 otherwise. Every space separator is a
-// blank on both sides; an entry holding another than the blank may stand
-// out of that order, and is then found by going through the list.
+// The first entry not before `text` as searches compare (comparedText: no
+// regard to case, every space separator a blank, ’ as '), if it begins with
+// `text`; -1 otherwise. The list is sorted the same way; an entry out of
+// that order is still found by going through the list.
 template <typename At>
 int firstStartingWith(int count, const At &at, const QString &typed)
 {
     if (typed.isEmpty())
         return -1;
-    const QString text = plainBlanks(typed);
-    const auto key = [&at](int i) { return plainBlanks(at(i)); };
+    const QString text = comparedText(typed);
+    const auto key = [&at](int i) { return comparedText(at(i)); };
     int low = 0;
     for (int n = count; n > 0;) {
         const int half = n / 2;
-        if (QString::compare(key(low + half), text, Qt::CaseInsensitive) < 0) {
+        if (QString::compare(key(low + half), text) < 0) {
             low += half + 1;
             n -= half + 1;
         } else {
             n = half;
         }
     }
-    if (low < count && key(low).startsWith(text, Qt::CaseInsensitive))
+    if (low < count && key(low).startsWith(text))
         return low;
     for (int i = 0; i < count; ++i)
-        if (key(i).startsWith(text, Qt::CaseInsensitive))
+        if (key(i).startsWith(text))
             return i;
     return -1;
 }

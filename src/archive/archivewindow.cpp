@@ -2,7 +2,6 @@
 
 #include "archive/journalnotice.h"
 #include "archive/model/archivefile.h"
-#include "archive/plaintext.h"
 #include "archive/recordsheet.h"
 #include "archive/weblinks.h"
 #include "help/archivetopics.h"
@@ -21,6 +20,7 @@
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/placement.h"
+#include "toolkit/plaintext.h"
 #include "toolkit/provinces.h"
 #include "toolkit/provincetypeahead.h"
 #include "toolkit/registry.h"
@@ -247,7 +247,7 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setTabChangesFocus(true);
         // At most the field's width as stored, only what the file can hold.
-        keepLines(e, info.width);
+        guardTextEntry(e, info.width);
         box = e;
         break;
     }
@@ -258,6 +258,8 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setFont(boxFont());
         c->setCompleter(nullptr);
+        // A pasted "Roma" is no "RO" (Rovigo): a sigla is taken whole or refused.
+        holdWhole(c, info.width);
         box = c;
         break;
     }

@@ -1,6 +1,5 @@
 #include "archive/emailwindow.h"
 
-#include "archive/plaintext.h"
 #include "archive/weblinks.h"
 #include "platform/services.h"
 #include "toolkit/focus.h"
@@ -8,6 +7,7 @@
 #include "toolkit/messagetexts.h"
 #include "toolkit/onelinebox.h"
 #include "toolkit/placement.h"
+#include "toolkit/plaintext.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"

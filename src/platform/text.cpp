@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -95,16 +96,6 @@ QString nonCp1252Characters(const QString &text)
     return out;
 }
 
-QString spacedCharacters(const QString &text)
-{
-    QStringList each;
-    for (qsizetype i = 0; i < text.size();) {
-        each << characterAt(text, i);
-        i += each.last().size();
-    }
-    return each.join(QLatin1Char(' '));
-}
-
 static bool isLineBreak(QChar c)
 {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(QChar::LineSeparator)
@@ -145,36 +136,132 @@ QString multiLineText(const QString &text)
     return out;
 }
 
-QString enteredText(const QString &text, bool multiLine)
+FormatRole formatRole(char32_t c)
 {
+    switch (QChar::direction(c)) {
+    case QChar::DirLRE:
+    case QChar::DirRLE:
+    case QChar::DirLRO:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return FormatRole::Steers;
+    default:
+        break;
+    }
+    // Between two letters, a character that a grapheme cluster's rules hold
+    // to the one before or the one after is part of a letter.
+    const QString one = QString::fromUcs4(&c, 1);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, u'a' + one + u'a');
+    clusters.setPosition(1);
+    const bool apartBefore = clusters.isAtBoundary();
+    clusters.setPosition(1 + one.size());
+    if (!apartBefore || !clusters.isAtBoundary())
+        return FormatRole::Joins;
+    switch (QChar::direction(c)) {
+    case QChar::DirL:
+    case QChar::DirR:
+    case QChar::DirAL:
+        return FormatRole::Marks;
+    default:
+        return FormatRole::Hides;
+    }
+}
+
+namespace {
+
+bool runsRightToLeft(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const QString c = characterAt(text, i);
+        i += c.size();
+        const auto dir = QChar::direction(codeOf(c));
+        if ((dir == QChar::DirR || dir == QChar::DirAL) && QChar::category(codeOf(c)) != QChar::Other_Format)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString uncomposedEntry(const QString &text, bool multiLine, BoxKind kind)
+{
+    // A file keeps letters, not signs that shape them; a page and a mail
+    // keep the joiners, and the direction marks where a text needs them.
+    const bool shaped = !goesTo(kind, BoxKind::Stored) && !goesTo(kind, BoxKind::Digits);
+    const bool twoWays = shaped && runsRightToLeft(text);
     QString letters;
     letters.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
         const QString c = characterAt(text, i);
         i += c.size();
-        if (QChar::category(codeOf(c)) != QChar::Other_Format)
+        const char32_t u = codeOf(c);
+        if (QChar::category(u) != QChar::Other_Format) {
+            letters += c;
+            continue;
+        }
+        const FormatRole role = formatRole(u);
+        if ((shaped && role == FormatRole::Joins) || (twoWays && role == FormatRole::Marks))
             letters += c;
     }
-    return (multiLine ? multiLineText(letters) : oneLineText(letters)).normalized(QString::NormalizationForm_C);
+    return multiLine ? multiLineText(letters) : oneLineText(letters);
 }
 
-QString uncarriedCharacters(const QString &text, BoxKind kind, const std::function<bool(char32_t)> &draws)
+QString enteredText(const QString &text, bool multiLine, BoxKind kind)
 {
-    if (kind == BoxKind::Stored)
-        return nonCp1252Characters(text);
-    if (kind != BoxKind::Printed || !draws)
+    return uncomposedEntry(text, multiLine, kind).normalized(QString::NormalizationForm_C);
+}
+
+QString uncarriedCharacters(const QString &text, BoxKind place, const std::function<bool(char32_t)> &draws)
+{
+    const bool stored = place == BoxKind::Stored;
+    if (!stored && (place != BoxKind::Printed || !draws))
         return QString();
-    QString out;
-    for (qsizetype i = 0; i < text.size();) {
-        const QString c = characterAt(text, i);
-        i += c.size();
+    const auto carried = [&](const QString &c) {
+        if (stored)
+            return cp1252Byte(c.at(0)) >= 0 && c.size() == 1;
         const char32_t u = codeOf(c);
         const auto cat = QChar::category(u);
-        // Blanks, tabs and line breaks are room on the page, not glyphs.
-        if (cat == QChar::Separator_Space || cat == QChar::Other_Control || out.contains(c))
+        // Blanks, tabs and line breaks are room on the page, not glyphs; a
+        // format character shapes the letters beside it.
+        return (c.size() == 1 && isSpace(c.at(0))) || cat == QChar::Other_Control || cat == QChar::Other_Format
+            || draws(u);
+    };
+    // Judged a cluster at a time as composed, named as given.
+    QString out;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = clusters.toNextBoundary();
+        if (to <= from)
+            to = text.size();
+        const QString given = text.mid(from, to - from);
+        from = to;
+        const QString composed = given.normalized(QString::NormalizationForm_C);
+        QString bad, badGiven;
+        for (qsizetype i = 0; i < composed.size();) {
+            const QString c = characterAt(composed, i);
+            i += c.size();
+            if (!carried(c))
+                bad += c;
+        }
+        if (bad.isEmpty())
             continue;
-        if (!draws(u))
-            out += c;
+        for (qsizetype i = 0; i < given.size();) {
+            const QString c = characterAt(given, i);
+            i += c.size();
+            if (!carried(c))
+                badGiven += c;
+        }
+        const QString named = badGiven.isEmpty() ? bad : badGiven;
+        for (qsizetype i = 0; i < named.size();) {
+            const QString c = characterAt(named, i);
+            i += c.size();
+            if (!out.contains(c))
+                out += c;
+        }
     }
     return out;
 }
@@ -190,7 +277,6 @@ struct Named {
 constexpr Named kNames[] = {
     {0x00A0, "spazio unificatore"},
     {0x00AD, "trattino morbido"},
-    {0x1680, "spazio ogham"},
     {0x2002, "spazio en"},
     {0x2003, "spazio em"},
     {0x2009, "spazio sottile"},
@@ -227,7 +313,7 @@ const char *invisibleName(char32_t c)
             return n.name;
     switch (QChar::category(c)) {
     case QChar::Separator_Space:
-        return "spazio";
+        return isSpace(QChar(char16_t(c))) ? "spazio" : nullptr;
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
         return "separatore di riga";
@@ -253,11 +339,16 @@ const char *invisibleName(char32_t c)
 
 QString characterName(char32_t c)
 {
+    const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
     const char *name = c == U' ' ? "spazio" : invisibleName(c);
-    if (!name)
-        return QString::fromUcs4(&c, 1);
-    return QStringLiteral("%1 (U+%2)")
-        .arg(QString::fromUtf8(name), QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+    if (name)
+        return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(name), code);
+    const QString glyph = QString::fromUcs4(&c, 1);
+    // Every font of the program draws Windows-1252; another glyph may show
+    // as an empty box, and its code still names it.
+    if (glyph.size() == 1 && cp1252Byte(glyph.at(0)) >= 0)
+        return glyph;
+    return QStringLiteral("%1 (%2)").arg(glyph, code);
 }
 
 QString listedCharacters(const QString &text, int few)
@@ -277,15 +368,31 @@ QString listedCharacters(const QString &text, int few)
 
 bool isSpace(QChar c)
 {
-    return c.category() == QChar::Separator_Space;
+    // The Ogham space mark is a space separator drawn as a stroke: the only
+    // one whose compatibility form is not the blank.
+    return c.category() == QChar::Separator_Space
+        && (c == u' ' || QString(c).normalized(QString::NormalizationForm_KD) == QLatin1String(" "));
 }
 
-QString plainBlanks(const QString &s)
+QChar comparedChar(QChar c)
+{
+    if (isSpace(c))
+        return QLatin1Char(' ');
+    switch (c.unicode()) {
+    case 0x2018:
+    case 0x2019:
+    case 0x02BC:
+        return QLatin1Char('\'');
+    default:
+        return c.toCaseFolded();
+    }
+}
+
+QString comparedText(const QString &s)
 {
     QString out = s;
     for (QChar &c : out)
-        if (isSpace(c))
-            c = QLatin1Char(' ');
+        c = comparedChar(c);
     return out;
 }
 
@@ -293,9 +400,8 @@ bool holdsText(const QString &s)
 {
     // A line break or a tab is something typed; a blank or a sign that
     // carries no letter is not.
-    return std::any_of(s.cbegin(), s.cend(), [](QChar c) {
-        return c.category() != QChar::Separator_Space && c.category() != QChar::Other_Format;
-    });
+    return std::any_of(s.cbegin(), s.cend(),
+                       [](QChar c) { return !isSpace(c) && c.category() != QChar::Other_Format; });
 }
 
 namespace {

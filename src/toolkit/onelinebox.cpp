@@ -21,6 +21,7 @@ namespace zp {
 namespace {
 
 const char *const kBoxKind = "zpBoxKind";
+const char *const kWholeLength = "zpWholeLength";
 
 // Qt's own limit, which no box of the program comes near.
 constexpr int kNoLimit = 32767;
@@ -49,6 +50,125 @@ QString headOf(const QString &text, qsizetype n)
     return text.left(n);
 }
 
+// The code length a box holds whole (holdWhole), or 0.
+int wholeLength(const QWidget *box)
+{
+    for (const QWidget *w = box; w; w = qobject_cast<const QComboBox *>(w->parentWidget()))
+        if (const QVariant v = w->property(kWholeLength); v.isValid())
+            return v.toInt();
+    return 0;
+}
+
+// What a box is: where its text goes, how it is cut, and whether it holds
+// a code whole.
+struct BoxRule {
+    BoxKind kind;
+    bool multiLine;
+    int limit;         // 0: none
+    bool lineBreakTwo; // a line break counts two towards the limit
+    int whole;         // a code of at most this many characters, or 0
+};
+
+// What the guard makes of an edit that turned `before` into `now`: only
+// what the edit brought in is entered, and the rest of the box stays as it
+// was, character for character (a soft hyphen of an opened record stays).
+struct GuardedEdit {
+    QString kept;    // the box's text after the guard
+    qsizetype caret; // where the caret goes in it
+    QString refused; // characters the box cannot carry, as they were given
+    BoxKind refusedBy = BoxKind::Stored;
+    bool tooLong = false; // longer than the code the box holds whole
+    bool cut = false;     // cut to the box's limit
+    bool silent = false;  // one key more than a full box takes: dropped unsaid
+};
+
+qsizetype unitsOf(const QString &t, bool lineBreakTwo)
+{
+    return t.size() + (lineBreakTwo ? t.count(u'\n') : 0);
+}
+
+// `t` cut to what fits in `room` units.
+QString fitted(const QString &t, qsizetype room, bool lineBreakTwo)
+{
+    qsizetype units = 0, n = 0;
+    for (; n < t.size(); ++n) {
+        units += lineBreakTwo && t.at(n) == u'\n' ? 2 : 1;
+        if (units > room)
+            break;
+    }
+    return headOf(t, n);
+}
+
+// A blank the file has no byte for at the value's ends is trimmed there, as
+// a saved value's ends are, rather than refused.
+QString withoutUnstoredEndBlanks(QString t, bool atStart, bool atEnd)
+{
+    const auto unstored = [](QChar c) { return isSpace(c) && cp1252Byte(c) < 0; };
+    if (atEnd) {
+        for (qsizetype i = t.size(); i > 0 && isSpace(t.at(i - 1)); --i)
+            if (unstored(t.at(i - 1)))
+                t.remove(i - 1, 1);
+    }
+    if (atStart) {
+        for (qsizetype i = 0; i < t.size() && isSpace(t.at(i));) {
+            if (unstored(t.at(i)))
+                t.remove(i, 1);
+            else
+                ++i;
+        }
+    }
+    return t;
+}
+
+GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret, const BoxRule &rule)
+{
+    GuardedEdit e;
+    e.kept = now;
+    e.caret = caret;
+    auto [head, tail] = unchangedEnds(before, now);
+    // An accent given after its letter composes with it: the letter is taken in.
+    if (head > 0 && head < now.size() - tail && now.at(head).isMark())
+        head -= head > 1 && now.at(head - 1).isLowSurrogate() ? 2 : 1;
+    const QString given = now.mid(head, now.size() - head - tail);
+    QString plain = uncomposedEntry(given, rule.multiLine, rule.kind);
+    if (goesTo(rule.kind, BoxKind::Stored))
+        plain = withoutUnstoredEndBlanks(plain, head == 0, tail == 0);
+    if (rule.whole > 0 && plain.size() > 1)
+        plain = trimBlanks(plain);
+    for (BoxKind place : {BoxKind::Stored, BoxKind::Printed}) {
+        if (!goesTo(rule.kind, place))
+            continue;
+        e.refused = uncarriedCharacters(plain, place, pageFontDraws);
+        if (!e.refused.isEmpty()) {
+            e.refusedBy = place;
+            return e;
+        }
+    }
+    QString entered = plain.normalized(QString::NormalizationForm_C);
+    const qsizetype kept = head + tail;
+    if (rule.whole > 0 && kept + entered.size() > rule.whole && entered.size() > 0) {
+        // A key typed into a full box is refused as Qt refuses it, silently.
+        e.silent = given.size() == 1;
+        e.tooLong = !e.silent;
+        return e;
+    }
+    const qsizetype used = unitsOf(now.left(head), rule.lineBreakTwo) + unitsOf(now.right(tail), rule.lineBreakTwo);
+    if (rule.limit > 0 && used + unitsOf(entered, rule.lineBreakTwo) > rule.limit
+        && unitsOf(now, rule.lineBreakTwo) > unitsOf(before, rule.lineBreakTwo)) {
+        const QString fits = fitted(entered, rule.limit - used, rule.lineBreakTwo);
+        e.silent = fits.isEmpty() && given.size() == 1;
+        e.cut = !e.silent;
+        entered = fits;
+    }
+    e.kept = now.left(head) + entered + now.right(tail);
+    if (caret >= now.size() - tail)
+        e.caret = caret - now.size() + e.kept.size();
+    else if (caret > head)
+        e.caret = std::min(head + enteredText(now.mid(head, caret - head), rule.multiLine, rule.kind).size(),
+                           head + entered.size());
+    return e;
+}
+
 class OneLineValidator : public QValidator
 {
 public:
@@ -57,51 +177,48 @@ public:
         , box_(box)
         , inner_(inner)
         , kept_(box->text())
-        , kind_(boxKind(box))
-        , limit_(box->maxLength() < kNoLimit ? box->maxLength() : 0)
+        , rule_{boxKind(box), false, box->maxLength() < kNoLimit ? box->maxLength() : 0, false, wholeLength(box)}
     {
         // Qt would cut a paste without a word: the guard cuts it, and says so.
-        if (limit_ > 0)
+        if (rule_.limit > 0)
             box->setMaxLength(kNoLimit);
         // The box reports a change only once it was validated: this is the
         // text before the edit being validated. A text the program writes
         // in is not validated, and is held to the limit as Qt held it.
         connect(box, &QLineEdit::textChanged, this, [this](const QString &t) {
             kept_ = t;
-            if (limit_ > 0 && t.size() > limit_)
-                box_->setText(headOf(t, limit_));
+            if (rule_.limit > 0 && t.size() > rule_.limit)
+                box_->setText(headOf(t, rule_.limit));
         });
     }
 
     State validate(QString &input, int &pos) const override
     {
-        const QString clean = enteredText(input, false);
-        if (clean != input) {
-            pos = int(std::min(enteredText(input.left(pos), false).size(), clean.size()));
-            input = clean;
+        // A text the program writes in (setText, which starts the box's
+        // history afresh) is only made one line, a record's soft hyphens
+        // and all kept.
+        if (!box_->isUndoAvailable()) {
+            if (const QString line = oneLineText(input); line != input) {
+                input = line;
+                pos = int(std::min<qsizetype>(pos, line.size()));
+            }
+            return inner_ ? inner_->validate(input, pos) : Acceptable;
         }
         // Checks of the text as it stands (on leaving the box, say) are not
         // edits and say nothing.
         const bool edit = input != kept_ && !box_->isReadOnly();
-        bool cut = false;
-        if (limit_ > 0 && input.size() > limit_ && input.size() > kept_.size()) {
-            const auto [head, tail] = unchangedEnds(kept_, input);
-            const QString inserted = input.mid(head, input.size() - head - tail);
-            const QString fits = headOf(inserted, limit_ - head - tail);
-            // A key typed into a full box is refused as Qt refuses it, silently.
-            if (fits.isEmpty() && inserted.size() == 1)
-                return Invalid;
-            input = input.left(head) + fits + input.right(tail);
-            pos = int(head + fits.size());
-            cut = true;
-        }
-        if (const QString bad = uncarriedCharacters(input, kind_, pageFontDraws); !bad.isEmpty()) {
-            if (edit)
-                tell([this, bad] { tellRefused(box_, bad, kind_, box_->echoMode() != QLineEdit::Normal); });
+        const GuardedEdit e = guardEdit(kept_, input, pos, rule_);
+        if (!e.refused.isEmpty() || e.tooLong || e.silent) {
+            if (edit && !e.refused.isEmpty())
+                tell([this, e] { tellRefused(box_, e.refused, e.refusedBy, box_->echoMode() != QLineEdit::Normal); });
+            else if (edit && e.tooLong)
+                tell([this] { tellTooLong(box_, rule_.whole); });
             return Invalid;
         }
-        if (cut && edit)
-            tell([this] { tellCut(box_, limit_); });
+        input = e.kept;
+        pos = int(e.caret);
+        if (e.cut && edit)
+            tell([this] { tellCut(box_, rule_.limit); });
         return inner_ ? inner_->validate(input, pos) : Acceptable;
     }
 
@@ -126,29 +243,29 @@ private:
     QLineEdit *box_;
     QPointer<QValidator> inner_;
     QString kept_;
-    BoxKind kind_;
-    int limit_;
+    BoxRule rule_;
     mutable bool telling_ = false;
 };
 
 // A multi-line box has no validator to ask before an edit: the guard looks
-// at the text after each change and puts back what it may keep.
+// at the text after each change and mends only what the edit brought in,
+// inside the edit's own step of the box's history, so that Ctrl+Z still
+// undoes what the user did.
 class GuardedLines : public QObject
 {
 public:
     GuardedLines(QPlainTextEdit *box, int maxBytes, bool oneLine)
         : QObject(box)
         , box_(box)
-        , maxBytes_(maxBytes)
-        , oneLine_(oneLine)
-        , kind_(boxKind(box))
+        , rule_{boxKind(box), !oneLine, std::max(maxBytes, 0), true, 0}
         , kept_(text())
     {
         connect(box, &QPlainTextEdit::textChanged, this, &GuardedLines::check);
     }
 
 private:
-    // The text as typed: toPlainText would turn no-break spaces into blanks.
+    // The text character for character as the document holds it, so that
+    // an index in it is a position in the document.
     QString text() const
     {
         QString t = box_->document()->toRawText();
@@ -156,54 +273,62 @@ private:
         return t;
     }
 
-    QString fitted(const QString &t) const
-    {
-        if (maxBytes_ <= 0)
-            return t;
-        qsizetype bytes = 0, n = 0;
-        for (; n < t.size(); ++n) {
-            bytes += t.at(n) == QLatin1Char('\n') ? 2 : 1;
-            if (bytes > maxBytes_)
-                break;
-        }
-        return headOf(t, n);
-    }
-
     void check()
     {
         if (fixing_)
             return;
         const QString now = text();
-        const int caret = box_->textCursor().position();
-        const QString entered = enteredText(now, !oneLine_);
-        QString keep = fitted(entered);
-        int at = int(std::min(enteredText(now.left(caret), !oneLine_).size(), keep.size()));
-        const bool edit = !box_->isReadOnly();
-        if (const QString bad = uncarriedCharacters(keep, kind_, pageFontDraws); !bad.isEmpty()) {
-            if (edit)
-                tellRefused(box_, bad, kind_);
-            // Back where the refused edit began.
-            at = int(unchangedEnds(kept_, now).first);
-            keep = kept_;
-        } else if (edit && keep.size() < entered.size() && now.size() > kept_.size() + 1) {
-            // One more key is dropped silently, as a full box drops it.
-            tellCut(box_, maxBytes_, !oneLine_);
-        }
-        kept_ = keep;
-        if (keep == now)
+        QTextDocument *doc = box_->document();
+        // A text the program writes in whole (setPlainText, which starts the
+        // box's history afresh) is not entered: it is held to the limit only.
+        if (!doc->isUndoRedoEnabled() || !doc->isUndoAvailable() || box_->isReadOnly()) {
+            kept_ = rule_.limit > 0 ? fitted(now, rule_.limit, true) : now;
+            if (kept_ != now)
+                rewrite(kept_);
             return;
+        }
+        const GuardedEdit e = guardEdit(kept_, now, box_->textCursor().position(), rule_);
+        if (!e.refused.isEmpty()) {
+            tellRefused(box_, e.refused, e.refusedBy);
+            // The refused edit is undone, so that the step before it is the
+            // one Ctrl+Z undoes next.
+            fixing_ = true;
+            doc->undo();
+            fixing_ = false;
+            if (text() != kept_)
+                rewrite(kept_);
+            return;
+        }
+        if (e.cut && now.size() > kept_.size() + 1)
+            tellCut(box_, rule_.limit, rule_.multiLine);
+        kept_ = e.kept;
+        if (e.kept == now)
+            return;
+        // Only the edit's part changes, joined to the edit's step.
+        const auto [head, tail] = unchangedEnds(now, e.kept);
         fixing_ = true;
-        box_->setPlainText(keep);
-        QTextCursor c = box_->textCursor();
-        c.setPosition(std::min(at, int(keep.size())));
+        QTextCursor c(doc);
+        c.joinPreviousEditBlock();
+        c.setPosition(int(head));
+        c.setPosition(int(now.size() - tail), QTextCursor::KeepAnchor);
+        c.insertText(e.kept.mid(head, e.kept.size() - head - tail));
+        c.endEditBlock();
+        c.setPosition(int(std::min(e.caret, e.kept.size())));
         box_->setTextCursor(c);
         fixing_ = false;
     }
 
+    // The program's own text, written in whole.
+    void rewrite(const QString &t)
+    {
+        fixing_ = true;
+        box_->setPlainText(t);
+        box_->moveCursor(QTextCursor::End);
+        fixing_ = false;
+    }
+
     QPlainTextEdit *box_;
-    int maxBytes_;
-    bool oneLine_;
-    BoxKind kind_;
+    BoxRule rule_;
     QString kept_;
     bool fixing_ = false;
 };
@@ -224,6 +349,11 @@ QString refusal(const QString &bad, BoxKind kind, bool hidden)
 void setBoxKind(QWidget *box, BoxKind kind)
 {
     box->setProperty(kBoxKind, int(kind));
+}
+
+void holdWhole(QWidget *box, int length)
+{
+    box->setProperty(kWholeLength, length);
 }
 
 BoxKind boxKind(const QWidget *box)
@@ -274,7 +404,17 @@ void tellCut(QObject *context, int limit, bool lineBreakTwo)
     });
 }
 
-void keepOneLine(QLineEdit *box)
+void tellTooLong(QObject *context, int length)
+{
+    QTimer::singleShot(0, context, [length] {
+        info(QStringLiteral("Zelvano Pro - Testo non valido"),
+             QStringLiteral("Il testo inserito è più lungo della sigla di %1 lettere che la casella contiene: "
+                            "non è stato tenuto.\r\n\r\nLa casella mantiene il testo che aveva prima.")
+                 .arg(length));
+    });
+}
+
+void guardTextEntry(QLineEdit *box)
 {
     if (!box || dynamic_cast<const OneLineValidator *>(box->validator()))
         return;
@@ -283,7 +423,7 @@ void keepOneLine(QLineEdit *box)
     box->setValidator(new OneLineValidator(box, own));
 }
 
-void keepLines(QPlainTextEdit *box, int maxBytes, bool oneLine)
+void guardTextEntry(QPlainTextEdit *box, int maxBytes, bool oneLine)
 {
     if (!box)
         return;
@@ -293,18 +433,18 @@ void keepLines(QPlainTextEdit *box, int maxBytes, bool oneLine)
     new GuardedLines(box, maxBytes, oneLine);
 }
 
-void keepOneLineBoxes(QWidget *window)
+void guardTextEntries(QWidget *window)
 {
     if (!window)
         return;
     for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
         if (qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
             continue;
-        keepOneLine(e);
+        guardTextEntry(e);
     }
     for (QPlainTextEdit *e : window->findChildren<QPlainTextEdit *>())
         if (!e->isReadOnly())
-            keepLines(e);
+            guardTextEntry(e);
 }
 
 } // namespace zp

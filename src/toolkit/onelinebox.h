@@ -1,8 +1,8 @@
 #pragma once
 // Every text box takes text as the world writes it (entered: composed,
-// without format characters) and refuses only what its use cannot carry
-// (BoxKind: stored, printed, handed on, digits), saying which characters and
-// why. Every window of the program gets this for its line edits, editable
+// without the format characters its use has no need of) and refuses only
+// what the places its text goes to cannot carry (BoxKind: stored, printed,
+// handed on, digits, or several), saying which characters and why. Every window of the program gets this for its line edits, editable
 // combo boxes and multi-line boxes when it is made (see WindowRegistry).
 #include "platform/text.h"
 
@@ -14,25 +14,32 @@ class QWidget;
 
 namespace zp {
 
-// Declares what `box` (a line edit, an editable combo box or a multi-line
-// box) is for; its guard reads it when put on, so declare first. A box that
-// declares nothing is Stored.
+// Declares where the text of `box` (a line edit, an editable combo box or a
+// multi-line box) goes; its guard reads it when put on, so declare first. A
+// box that declares nothing is Stored.
 void setBoxKind(QWidget *box, BoxKind kind);
 // The kind `box` declared, or its combo box's for a combo box's editor.
 BoxKind boxKind(const QWidget *box);
+
+// Declares that `box` holds a code of at most `length` characters (a
+// province's sigla): a paste is taken whole, the blanks around it trimmed,
+// or refused saying why, never cut. Declare before the guard is put on.
+void holdWhole(QWidget *box, int length);
 
 // Whether the printed page's font, or one the page falls back on, has a
 // glyph for `c`.
 bool pageFontDraws(char32_t c);
 
-// Guards `box` whatever way text reaches it (typing, a paste, a drop, the
-// program): the text is entered as one line (enteredText); an edit that
-// brings in a character the box's kind cannot carry is refused, the box keeps
-// its text, and a message says which characters and why (not which ones, for
-// a password). The box's length limit (maxLength) is the guard's from then
-// on: a paste cut to it says so. The box's own validator, if any, still has
-// its say after. Guarding twice does nothing.
-void keepOneLine(QLineEdit *box);
+// Guards the entry of text into `box` whatever way it comes (typing, a
+// paste, a drop, Ctrl+Z): what an edit brings in is entered as one line
+// (enteredText), and the rest of the box is left as it was; an edit that
+// brings in a character a place of the box's kind cannot carry is refused,
+// the box keeps its text, and a message says which characters and why (not
+// which ones, for a password). The box's length limit (maxLength) is the
+// guard's from then on: a paste cut to it says so. A text the program
+// writes in is held to the limit only. The box's own validator, if any,
+// still has its say after. Guarding twice does nothing.
+void guardTextEntry(QLineEdit *box);
 
 // Says, once the event at hand is over, that the characters `bad` cannot be
 // carried by a box of `kind` and the box keeps its earlier text; with
@@ -42,16 +49,20 @@ void tellRefused(QObject *context, const QString &bad, BoxKind kind, bool hidden
 // Says, likewise, that a text was cut to the `limit` characters of its box;
 // with `lineBreakTwo` a line break counts as two.
 void tellCut(QObject *context, int limit, bool lineBreakTwo = false);
+// Says, likewise, that a paste was longer than the sigla of `length`
+// letters its box holds, and was not taken.
+void tellTooLong(QObject *context, int length);
 
 // The same guard for a multi-line box, which keeps its line breaks and tabs
 // (or, with `oneLine`, makes them blanks). With `maxBytes` above 0 the text
 // is also cut to what fits in that many bytes as stored, a line break being
-// CR LF, two bytes.
-void keepLines(QPlainTextEdit *box, int maxBytes = 0, bool oneLine = false);
+// CR LF, two bytes. A mended or refused edit stays one step of the box's
+// history: Ctrl+Z undoes the user's edits as they were kept.
+void guardTextEntry(QPlainTextEdit *box, int maxBytes = 0, bool oneLine = false);
 
 // The guards for every line edit inside `window`, the editors of editable
 // combo boxes included (a spin box's editor is left to the spin box), and
 // for every multi-line box that can be edited.
-void keepOneLineBoxes(QWidget *window);
+void guardTextEntries(QWidget *window);
 
 } // namespace zp

@@ -114,7 +114,7 @@ QWidget *WindowRegistry::instance(const QString &name)
             return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->installEventFilter(new ShownMark(w));
-        keepOneLineBoxes(w);
+        guardTextEntries(w);
         keepOnScreen(w);
         if (w->objectName().isEmpty())
             w->setObjectName(name);

@@ -22,7 +22,7 @@ public:
     static QStringList names();
     // The live instance, made now when there is none (not shown); null for an
     // unknown name. A window made here has its one-line boxes guarded
-    // (keepOneLineBoxes) and stays inside the screen (keepOnScreen).
+    // (guardTextEntries) and stays inside the screen (keepOnScreen).
     static QWidget *instance(const QString &name);
     // The live instance or null.
     static QWidget *existing(const QString &name);

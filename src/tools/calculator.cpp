@@ -163,9 +163,10 @@ void TaxCodeCalculator::buildBoxes(QWidget *pic)
     sexBox_ = combo(pic, QStringLiteral("txtSesso"), false, 4140, 2340, 675, 330);
     placeBox_ = lineEdit(pic, QStringLiteral("txtComune"), 1260, 2655, 2295, 255);
     // Names are typed as any alphabet writes them: the computation reads
-    // them, or says what it cannot read; nothing typed here is stored.
+    // them, or says what it cannot read, and the card prints them, so they
+    // take what its font draws; nothing typed here is stored.
     for (QLineEdit *box : {surnameBox_, givenNameBox_, placeBox_})
-        setBoxKind(box, BoxKind::HandedOn);
+        setBoxKind(box, BoxKind::HandedOn | BoxKind::Printed);
     provinceBox_ = combo(pic, QStringLiteral("txtProv"), true, 1260, 2925, 660, 330);
     dayBox_ = combo(pic, QStringLiteral("txtGiorno"), true, 2520, 2925, 660, 330);
     monthBox_ = combo(pic, QStringLiteral("txtMese"), true, 3240, 2925, 660, 330);

@@ -11,6 +11,7 @@
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/placement.h"
+#include "toolkit/plaintext.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -133,7 +134,7 @@ void PostItWindow::setUpTyping()
 void PostItWindow::connectCommands()
 {
     connect(copy_, &PictureButton::clicked, this, [this] {
-        const QString note = trimBlanks(text_->toPlainText());
+        const QString note = trimBlanks(plainTextOf(text_));
         if (!note.isEmpty()) {
             services().setClipboardText(note);
             copied_->setText(QStringLiteral("COPIATO !"));
@@ -160,7 +161,7 @@ void PostItWindow::placeAndLoad()
     // then is the note held to what typing allows: one line, 250
     // characters, and only what the settings file can hold.
     text_->setPlainText(readSetting(kSection, kKey).left(255));
-    keepLines(text_, kMaxNote, true);
+    guardTextEntry(text_, kMaxNote, true);
 }
 
 bool PostItWindow::eventFilter(QObject *, QEvent *e)
@@ -173,7 +174,7 @@ bool PostItWindow::eventFilter(QObject *, QEvent *e)
 void PostItWindow::closeEvent(QCloseEvent *e)
 {
     ToolWindow::closeEvent(e); // the launcher first
-    writeSetting(kSection, kKey, trimBlanks(text_->toPlainText()));
+    writeSetting(kSection, kKey, trimBlanks(plainTextOf(text_)));
 }
 
 } // namespace zp

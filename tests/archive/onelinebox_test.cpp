@@ -19,7 +19,6 @@ TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
 {
     ArchiveWindow *w = open();
     auto *surname = qobject_cast<QLineEdit *>(w->box(F::Surname));
-    QLineEdit *province = child<QComboBox>(w, "txtProv")->lineEdit();
     const struct {
         const char *what;
         QString pasted, kept;
@@ -33,23 +32,21 @@ TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
         {"line and paragraph separators", u"Rossi\u2028Bianchi\u2029"_qs, "Rossi Bianchi "},
         {"Windows-1252 text as it is", u"D'Amico Niccolò € – “x”"_qs, u"D'Amico Niccolò € – “x”"_qs},
     };
-    for (QLineEdit *box : {surname, province}) {
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(c.what) + " in " + box->parentWidget()->objectName().toStdString());
-            box->clear();
-            pasteInto(box, c.pasted);
-            EXPECT_EQ(box->text(), c.kept);
-        }
-        // Typed: a key that brings a control character adds nothing; an
-        // input method's line break becomes a blank.
-        box->clear();
-        QTest::keyClicks(box, "Ro");
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(1)), Qt::NoModifier);
-        QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("ss\ni"));
-        QApplication::sendEvent(box, &commit);
-        EXPECT_EQ(box->text().toLower(), "ross i"); // the province box types capitals
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        surname->clear();
+        pasteInto(surname, c.pasted);
+        EXPECT_EQ(surname->text(), c.kept);
     }
+    // Typed: a key that brings a control character adds nothing; an input
+    // method's line break becomes a blank.
+    surname->clear();
+    QTest::keyClicks(surname, "Ro");
+    QTest::sendKeyEvent(QTest::Click, surname, Qt::Key_unknown, QString(QChar(1)), Qt::NoModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ss\ni"));
+    QApplication::sendEvent(surname, &commit);
+    EXPECT_EQ(surname->text(), "Ross i");
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
@@ -68,8 +65,8 @@ TEST_F(OneLineBoxTest, APasteTheFileCannotHoldIsRefusedWithAMessage)
         ASSERT_EQ(fake.messages.size(), 1);
         EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Testo non valido");
         EXPECT_EQ(fake.lastText(),
-                  u"Il testo inserito contiene caratteri che non possono essere memorizzati: 😀 Ω"
-                  "\r\n\r\nLa casella mantiene il testo che aveva prima."_qs);
+                  u"Il testo inserito contiene caratteri che non possono essere memorizzati: 😀 (U+1F600) Ω "
+                  "(U+03A9)\r\n\r\nLa casella mantiene il testo che aveva prima."_qs);
         EXPECT_EQ(fake.messages.last().icon, MsgIcon::Information);
         // Leaving the box and checking its text again says nothing more.
         w->box(F::GivenName)->setFocus();
@@ -97,9 +94,14 @@ TEST_F(OneLineBoxTest, PastedTextIsTakenAsWrittenAndARefusalNamesWhatItRefuses)
          QString()},
         {"decomposed accents", u"Nicolo\u0300 Citta\u0300"_qs, u"Nicolò Città"_qs, QString()},
         {"a no-break space", u"De\u00A0Luca"_qs, u"De\u00A0Luca"_qs, QString()},
-        {"a letter with no byte", u"Ștefan"_qs, QString(), u"Ș"_qs},
+        {"a letter with no byte", u"Ștefan"_qs, QString(), u"Ș (U+0218)"_qs},
+        {"a letter composed with no byte, named as pasted", u"S\u0326tefan"_qs, QString(),
+         u"segno diacritico (U+0326)"_qs},
+        {"a space composition writes otherwise, named as pasted", u"a\u2000b"_qs, QString(), u"spazio (U+2000)"_qs},
+        {"a space with no byte that the value's end trims", u"\u2009Roma\u202F"_qs, u"Roma"_qs, QString()},
         {"an invisible space with no byte", u"a\u2003b"_qs, QString(), u"spazio em (U+2003)"_qs},
-        {"many", ideographs, QString(), u"一 丁 丂 七 丄 丅 丆 万 e altri 22"_qs},
+        {"many", ideographs, QString(),
+         u"一 (U+4E00) 丁 (U+4E01) 丂 (U+4E02) 七 (U+4E03) 丄 (U+4E04) 丅 (U+4E05) 丆 (U+4E06) 万 (U+4E07) e altri 2992"_qs},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.what);
@@ -196,8 +198,11 @@ TEST_F(OneLineBoxTest, MultiLineBoxesDropControlCharactersAndRefuseWhatTheFileCa
         ASSERT_EQ(fake.messages.size(), 1);
         EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Testo non valido");
         EXPECT_EQ(fake.lastText(),
-                  u"Il testo inserito contiene caratteri che non possono essere memorizzati: Ω 😀"
-                  "\r\n\r\nLa casella mantiene il testo che aveva prima."_qs);
+                  u"Il testo inserito contiene caratteri che non possono essere memorizzati: Ω (U+03A9) 😀 "
+                  "(U+1F600)\r\n\r\nLa casella mantiene il testo che aveva prima."_qs);
+        // Ctrl+Z after the refusal undoes the edit before it.
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(w->boxText(field), "uno\r\ndue\tx\r\ny");
     }
     // A paste is cut to the field's width as stored, a line break taking two bytes.
     auto *notes = qobject_cast<QPlainTextEdit *>(w->box(F::Notes));
@@ -220,6 +225,26 @@ TEST_F(OneLineBoxTest, MultiLineBoxesDropControlCharactersAndRefuseWhatTheFileCa
     const QByteArray b = readProgramFile("Archivio.zlv");
     ASSERT_EQ(b.size(), kArchiveRecordLength);
     EXPECT_EQ(b.mid(fieldInfo(F::Notes).offset, 15), "uno\r\ndue\tx\r\nyz ");
+}
+
+// Opening a record writes its fields into the boxes as they stand: saved
+// again after another field was changed, it differs only there, its soft
+// hyphens and other bytes kept.
+TEST_F(OneLineBoxTest, AnOpenedRecordChangesOnlyWhereTheUserChangedIt)
+{
+    ArchiveRecord r = person(u"Ros\u00ADsi"_qs, "Anna", "Pisa");
+    r.setField(F::Notes, u"uno\u00ADdue\r\ntre"_qs);
+    r.setField(F::FamilyStatus, u"coniuge\u00AD"_qs);
+    writeProgramFile("Archivio.zlv", r.bytes());
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    EXPECT_EQ(w->boxText(F::Surname), u"Ros\u00ADsi"_qs);
+    auto *given = qobject_cast<QLineEdit *>(w->box(F::GivenName));
+    given->selectAll();
+    pasteInto(given, u"Rita"_qs);
+    trigger(w, "mnuSalva");
+    r.setField(F::GivenName, u"Rita"_qs);
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), r.bytes());
 }
 
 TEST_F(OneLineBoxTest, SavedRecordHoldsOneLineAndTheTitleToo)

@@ -108,26 +108,30 @@ TEST_F(RecordListTest, SurnameTypeAhead)
     }
 }
 
-// A surname stored with a no-break space (copied from a web page) is found
-// by a blank, and any space separator typed is a blank too.
-TEST_F(RecordListTest, EverySpaceSeparatorIsABlankToTheSearch)
+// A surname stored with a no-break space (copied from a web page) sorts and
+// is found as with a blank, and any space separator typed is a blank too;
+// a typographic apostrophe is the typewriter's, typed or stored.
+TEST_F(RecordListTest, EverySpaceSeparatorIsABlankAndEveryApostropheOneToTheSearch)
 {
     list->close();
     settle();
     writeProgramFile("Archivio.zlv",
-                     person(u"De\u00A0Luca"_qs, "Anna", "Pisa").bytes() + person("De Rossi", "Ugo", "Roma").bytes());
+                     person("De Rossi", "Ugo", "Roma").bytes() + person(u"De\u00A0Luca"_qs, "Anna", "Pisa").bytes()
+                         + person(u"D’Amato"_qs, "Rita", "Bari").bytes()
+                         + person(u"D'Angelo"_qs, "Rita", "Bari").bytes());
     list = qobject_cast<RecordListWindow *>(WindowRegistry::show(windowname::recordList()));
     settle();
-    const QString deLuca = u"De\u00A0Luca Anna - Pisa (Rec. 1)"_qs;
+    const QString deLuca = u"De\u00A0Luca Anna - Pisa (Rec. 2)"_qs;
+    const QString deRossi = u"De Rossi Ugo - Roma (Rec. 1)"_qs;
+    const QString amato = u"D’Amato Rita - Bari (Rec. 3)"_qs;
+    EXPECT_EQ(listTexts(box()), (QStringList{amato, u"D'Angelo Rita - Bari (Rec. 4)"_qs, deLuca, deRossi}));
     const struct {
         QString typed, selected;
     } cases[] = {
-        {u"de"_qs, u"De Rossi Ugo - Roma (Rec. 2)"_qs},
-        {u"de l"_qs, deLuca},
-        {u"DE\u00A0L"_qs, deLuca},
-        {u"de\u3000lu"_qs, deLuca},
-        {u"de\u2003r"_qs, u"De Rossi Ugo - Roma (Rec. 2)"_qs},
-        {u"del"_qs, QString()},
+        {u"de"_qs, deLuca},         {u"de l"_qs, deLuca},
+        {u"DE\u00A0L"_qs, deLuca},  {u"de\u3000lu"_qs, deLuca},
+        {u"de\u2003r"_qs, deRossi}, {u"del"_qs, QString()},
+        {u"d'am"_qs, amato},        {u"d’an"_qs, u"D'Angelo Rita - Bari (Rec. 4)"_qs},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

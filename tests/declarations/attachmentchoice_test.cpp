@@ -24,8 +24,8 @@ TEST_F(AttachmentChoiceTest, APathTheSettingsCannotKeepIsRefused)
         {QStringLiteral("/home/Città/perché.odt"), nullptr}, // accents have their byte
         {longest, nullptr},                                  // 255: read back whole
         {longest + QLatin1Char('x'), "è lungo 256 caratteri, ma ne sono ammessi al massimo 255"},
-        {QStringLiteral("/home/Łódź/ĳ.pdf"), "memorizzati: Ł ź ĳ\r\n"},
-        {u"/home/a😀/b.pdf"_qs, "memorizzati: 😀\r\n"}, // one character, not two halves
+        {QStringLiteral("/home/Łódź/ĳ.pdf"), "memorizzati: Ł (U+0141) ź (U+017A) ĳ (U+0133)\r\n"},
+        {u"/home/a😀/b.pdf"_qs, "memorizzati: 😀 (U+1F600)\r\n"}, // one character, not two halves
         {QStringLiteral("/home/due\nrighe.pdf"), "contiene un a capo o un altro carattere di controllo"},
         {QStringLiteral("/home/tab\t.pdf"), "contiene un a capo o un altro carattere di controllo"},
     };

@@ -25,7 +25,7 @@ TEST_F(PlaceBoxTest, PastedPlaceIsKeptOnOneLineOrRefused)
     EXPECT_EQ(place->text(), QStringLiteral("Lodi"));
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastTitle(), QStringLiteral("Zelvano Pro - Testo non valido"));
-    EXPECT_TRUE(fake.lastText().contains(u": 😀\r\n"_qs)) << fake.lastText().toStdString();
+    EXPECT_TRUE(fake.lastText().contains(u": 😀 (U+1F600)\r\n"_qs)) << fake.lastText().toStdString();
 
     place->selectAll();
     QApplication::clipboard()->setText(QStringLiteral("Roma\r\n"));

@@ -34,6 +34,27 @@ TEST_F(TypedTextTest, ANameIsPrintedAsItsOwnAlphabetWritesIt)
     EXPECT_TRUE(pdfText(pdf).simplified().contains(u"POPESCU-ŁĘCKI Ștefan ğı,"_qs)) << pdfText(pdf).toStdString();
 }
 
+// A value pasted with blanks of any width at its ends prints as one typed
+// with plain blanks there, which the page breaks and ends lines at.
+TEST_F(TypedTextTest, BlanksOfAnyWidthAtAValuesEndsPrintAsPlainBlanks)
+{
+    DeclarationWindow *w = open(declarationname::birth.window());
+    ASSERT_TRUE(w);
+    fillAll(w);
+    const auto printedWith = [&](const QString &surname, const QString &name) {
+        for (const char *box : {"txtCognome", "txtNome"})
+            edit(w, QString::fromLatin1(box))->clear();
+        pasteInto(edit(w, "txtCognome"), surname);
+        pasteInto(edit(w, "txtNome"), name);
+        settle();
+        EXPECT_TRUE(w->printFilled());
+        return printer.last().lines();
+    };
+    const QStringList plain = printedWith(u" Rossi "_qs, u"  Mario "_qs);
+    EXPECT_EQ(printedWith(u"\u00A0Rossi\u2003"_qs, u"\u3000\u2009Mario\u202F"_qs), plain);
+    EXPECT_EQ(w->text("txtCognome"), u"\u00A0Rossi\u2003"_qs);
+}
+
 TEST_F(TypedTextTest, ABoxOfBlanksOrInvisibleSignsIsNotFilled)
 {
     DeclarationWindow *w = open(declarationname::birth.window());

@@ -34,8 +34,8 @@ TEST(TextRules, ValuesLoseEveryBlankAtTheirEndsWhileALineBreaksOnlyAtCharacter32
 {
     // Every space separator of the whole code space, at either end of a
     // typed value, is a blank; inside it stays, and so do breaks and tabs.
-    for (char32_t u = 0; u <= 0x10FFFF; ++u) {
-        if (QChar::category(u) != QChar::Separator_Space)
+    for (char32_t u = 0; u <= 0xFFFF; ++u) {
+        if (!isSpace(QChar(char16_t(u))))
             continue;
         const QString blank = QString::fromUcs4(&u, 1);
         const QString value = blank + QStringLiteral("De") + blank + QStringLiteral("Luca") + blank;
@@ -78,7 +78,6 @@ TEST(TextRules, OneLineTextAndUnstorableCharacters)
     }
     // An emoji is one character, named once, never split into its halves.
     EXPECT_EQ(nonCp1252Characters(u"a😀b😀Ω"_qs), u"😀Ω"_qs);
-    EXPECT_EQ(spacedCharacters(u"😀Ω€"_qs), u"😀 Ω €"_qs);
 }
 
 namespace {
@@ -95,63 +94,114 @@ bool isCategory(char32_t c, std::initializer_list<QChar::Category> cats)
 
 } // namespace
 
-// Over every code point, entering a text changes what the old one-line rule
-// kept only where it is meant to: a format character goes, and a character
-// that composition writes otherwise (Å for the ångström sign) is written so.
+// Over every code point, entering a text changes what the one-line rule
+// kept only where it is meant to: a format character goes unless the box
+// prints or hands on a letter it shapes (a joiner) or a direction (a mark,
+// in a text that runs right to left), and a character that composition
+// writes otherwise (Å for the ångström sign) is written so.
 TEST(EnteredText, ChangesTheOneLineRuleOnlyForFormatCharactersAndComposition)
 {
+    const BoxKind kinds[] = {BoxKind::Stored,
+                             BoxKind::Printed,
+                             BoxKind::HandedOn,
+                             BoxKind::Digits,
+                             BoxKind::Stored | BoxKind::Printed,
+                             BoxKind::HandedOn | BoxKind::Printed};
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
             continue;
-        const QString one = u"a"_qs + ucs(c) + u"b"_qs;
-        const QString entered = enteredText(one, false);
-        if (entered == oneLineText(one))
-            continue;
-        if (QChar::category(c) == QChar::Other_Format)
-            EXPECT_EQ(entered, u"ab"_qs) << std::hex << uint(c);
-        else
-            EXPECT_EQ(entered, oneLineText(one).normalized(QString::NormalizationForm_C)) << std::hex << uint(c);
+        const bool format = QChar::category(c) == QChar::Other_Format;
+        for (const QString &around : {u"a%1b"_qs, u"\u05D0%1b"_qs}) {
+            if (!format && around.startsWith(u'\u05D0'))
+                continue;
+            const QString one = around.arg(ucs(c));
+            const QString line = oneLineText(one).normalized(QString::NormalizationForm_C);
+            for (BoxKind kind : kinds) {
+                const QString entered = enteredText(one, false, kind);
+                if (!format) {
+                    ASSERT_EQ(entered, line) << std::hex << uint(c);
+                    continue;
+                }
+                const FormatRole role = formatRole(c);
+                const bool shaped = !goesTo(kind, BoxKind::Stored) && !goesTo(kind, BoxKind::Digits);
+                const bool kept = shaped
+                    && (role == FormatRole::Joins || (role == FormatRole::Marks && around.startsWith(u'\u05D0')));
+                ASSERT_EQ(entered, kept ? one : QString(one).remove(ucs(c)))
+                    << std::hex << uint(c) << " " << unsigned(kind);
+            }
+        }
     }
+    // The roles, read from the characters' properties.
+    struct Role {
+        char32_t c;
+        FormatRole role;
+    };
+    const Role roles[] = {
+        {0x200C, FormatRole::Joins},  {0x200D, FormatRole::Joins},  {0xE0067, FormatRole::Joins},
+        {0x0600, FormatRole::Joins},  {0x200E, FormatRole::Marks},  {0x200F, FormatRole::Marks},
+        {0x061C, FormatRole::Marks},  {0x202E, FormatRole::Steers}, {0x2066, FormatRole::Steers},
+        {0x2069, FormatRole::Steers}, {0x200B, FormatRole::Hides},  {0x00AD, FormatRole::Hides},
+        {0x2060, FormatRole::Hides},  {0xFEFF, FormatRole::Hides},
+    };
+    for (const Role &r : roles)
+        EXPECT_EQ(int(formatRole(r.c)), int(r.role)) << std::hex << uint(r.c);
 }
 
-// One row per class of what the world pastes: what any box keeps of it, and
-// whether a stored box, a printed one (with a font that draws only Latin,
-// Greek and Cyrillic letters) and a handed-on one carry it.
+// One row per class of what the world pastes: what a stored box keeps of it
+// and what a box that prints or hands text on keeps, and whether a stored
+// box and a printed one (with a font that draws only Latin, Greek,
+// Cyrillic and Hebrew letters) carry it.
 TEST(EnteredText, EachClassAsEveryKindOfBoxTakesIt)
 {
-    const auto draws = [](char32_t c) { return c < 0x0530; };
+    const auto draws = [](char32_t c) { return c < 0x0600; };
     struct Row {
         const char *what;
-        QString pasted, oneLine, multiLine;
-        bool stored, printed;
+        QString pasted, stored, shaped;
+        bool storedOk, printedOk;
     };
     const Row rows[] = {
-        {"format characters (Cf)", u"\u202A+39 06\u200B 123\u200E\u200F\uFEFF\u2066\u2069\u202C\u00AD"_qs,
+        {"direction controls and hidden breaks (Cf)", u"\u202A+39 06\u200B 123\u2066\u2069\u202C\u00AD\u2060\uFEFF"_qs,
          u"+39 06 123"_qs, u"+39 06 123"_qs, true, true},
+        {"direction marks in a Latin text", u"\u200ERossi\u200F"_qs, u"Rossi"_qs, u"Rossi"_qs, true, true},
+        {"direction marks in a Hebrew text", u"\u05D0\u200F 1\u200E"_qs, u"\u05D0 1"_qs, u"\u05D0\u200F 1\u200E"_qs,
+         false, true},
+        {"joiners of an emoji sequence", u"👨\u200D👩\u200D👧"_qs, u"👨👩👧"_qs, u"👨\u200D👩\u200D👧"_qs, false, false},
+        {"tags of a flag", u"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"_qs, u"🏴"_qs,
+         u"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"_qs, false, false},
+        {"Persian non-joiner", u"می\u200Cخواهم"_qs, u"میخواهم"_qs, u"می\u200Cخواهم"_qs, false, false},
+        {"Devanagari joiner", u"क्\u200Dष"_qs, u"क्ष"_qs, u"क्\u200Dष"_qs, false, false},
+        {"Arabic number sign", u"\u0600١٢"_qs, u"١٢"_qs, u"\u0600١٢"_qs, false, false},
         {"an accent after its letter (Mn)", u"Nicolo\u0300 Citta\u0300"_qs, u"Nicolò Città"_qs, u"Nicolò Città"_qs,
          true, true},
         {"a mark with no composed letter", u"q\u0301"_qs, u"q\u0301"_qs, u"q\u0301"_qs, false, true},
         {"no-break space (Zs)", u"De\u00A0Luca"_qs, u"De\u00A0Luca"_qs, u"De\u00A0Luca"_qs, true, true},
         {"other spaces (Zs)", u"a\u2003b\u3000c"_qs, u"a\u2003b\u3000c"_qs, u"a\u2003b\u3000c"_qs, false, true},
-        {"line and paragraph separators (Zl, Zp)", u"a\u2028b\u2029c"_qs, u"a b c"_qs, u"a\nb\nc"_qs, true, true},
-        {"controls (Cc)", u"a\u0007b\u001Bc\u0085"_qs, u"abc "_qs, u"abc\n"_qs, true, true},
-        {"dashes (Pd)", u"a\u2013b\u2010c"_qs, u"a\u2013b\u2010c"_qs, u"a\u2013b\u2010c"_qs, false, false},
+        {"line and paragraph separators (Zl, Zp)", u"a\u2028b\u2029c"_qs, u"a b c"_qs, u"a b c"_qs, true, true},
+        {"controls (Cc)", u"a\u0007b\u001Bc\u0085"_qs, u"abc "_qs, u"abc "_qs, true, true},
+        {"dashes (Pd)", u"a\u2013b\u2E3Ac"_qs, u"a\u2013b\u2E3Ac"_qs, u"a\u2013b\u2E3Ac"_qs, false, false},
         {"Latin Extended letters", u"Ștefan Łódź ğı Đ"_qs, u"Ștefan Łódź ğı Đ"_qs, u"Ștefan Łódź ğı Đ"_qs, false, true},
         {"Greek and Cyrillic", u"Ωμέγα Привет"_qs, u"Ωμέγα Привет"_qs, u"Ωμέγα Привет"_qs, false, true},
-        {"CJK", u"北京"_qs, u"北京"_qs, u"北京"_qs, false, false},
-        {"outside the BMP", u"Auguri 😀"_qs, u"Auguri 😀"_qs, u"Auguri 😀"_qs, false, false},
+        {"CJK and fullwidth", u"北京 Ｒｏｓｓｉ"_qs, u"北京 Ｒｏｓｓｉ"_qs, u"北京 Ｒｏｓｓｉ"_qs, false, false},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.what);
-        EXPECT_EQ(enteredText(r.pasted, false), r.oneLine);
-        EXPECT_EQ(enteredText(r.pasted, true), r.multiLine);
-        EXPECT_EQ(uncarriedCharacters(r.oneLine, BoxKind::Stored).isEmpty(), r.stored);
-        EXPECT_EQ(uncarriedCharacters(r.oneLine, BoxKind::Printed, draws).isEmpty(), r.printed);
-        EXPECT_EQ(uncarriedCharacters(r.oneLine, BoxKind::HandedOn, draws), QString());
-        EXPECT_EQ(uncarriedCharacters(r.oneLine, BoxKind::Digits, draws), QString());
+        EXPECT_EQ(enteredText(r.pasted, false, BoxKind::Stored), r.stored);
+        EXPECT_EQ(enteredText(r.pasted, false, BoxKind::Digits), r.stored);
+        EXPECT_EQ(enteredText(r.pasted, false, BoxKind::Stored | BoxKind::Printed), r.stored);
+        for (BoxKind shaped : {BoxKind::Printed, BoxKind::HandedOn, BoxKind::HandedOn | BoxKind::Printed})
+            EXPECT_EQ(enteredText(r.pasted, false, shaped), r.shaped);
+        EXPECT_EQ(uncarriedCharacters(r.stored, BoxKind::Stored).isEmpty(), r.storedOk);
+        EXPECT_EQ(uncarriedCharacters(r.shaped, BoxKind::Printed, draws).isEmpty(), r.printedOk);
+        EXPECT_EQ(uncarriedCharacters(r.shaped, BoxKind::HandedOn, draws), QString());
+        EXPECT_EQ(uncarriedCharacters(r.shaped, BoxKind::Digits, draws), QString());
     }
-    // Each refused character once, in order, an emoji whole.
-    EXPECT_EQ(uncarriedCharacters(u"北😀北x"_qs, BoxKind::Printed, draws), u"北😀"_qs);
+    // Each refused character once, in order, an emoji whole; a joiner draws
+    // nothing and is never refused by a page.
+    EXPECT_EQ(uncarriedCharacters(u"北😀北x\u200D"_qs, BoxKind::Printed, draws), u"北😀"_qs);
+    // Named as given, not as composition writes it.
+    EXPECT_EQ(uncarriedCharacters(u"a\u2000b\u2001"_qs, BoxKind::Stored), u"\u2000\u2001"_qs);
+    EXPECT_EQ(uncarriedCharacters(u"o\u0300Ș"_qs, BoxKind::Stored), u"Ș"_qs);
+    EXPECT_EQ(uncarriedCharacters(u"S\u0326"_qs, BoxKind::Stored), u"\u0326"_qs);
 }
 
 TEST(EnteredText, RefusedCharactersAreNamedReadably)
@@ -161,8 +211,11 @@ TEST(EnteredText, RefusedCharactersAreNamedReadably)
         QString named;
     };
     const Row rows[] = {
-        {U'Ș', u"Ș"_qs},
-        {U'😀', u"😀"_qs},
+        {U'è', u"è"_qs},
+        {U'€', u"€"_qs},
+        {U'Ș', u"Ș (U+0218)"_qs},
+        {U'山', u"山 (U+5C71)"_qs},
+        {U'😀', u"😀 (U+1F600)"_qs},
         {0x200B, u"spazio a larghezza zero (U+200B)"_qs},
         {0x202E, u"forzatura da destra a sinistra (U+202E)"_qs},
         {0x2003, u"spazio em (U+2003)"_qs},
@@ -174,10 +227,11 @@ TEST(EnteredText, RefusedCharactersAreNamedReadably)
     };
     for (const Row &r : rows)
         EXPECT_EQ(characterName(r.c), r.named) << std::hex << uint(r.c);
-    // Every character that shows nothing is named with its code.
+    // Every character but those every font of the program draws is named
+    // with its code, readable on a screen without its glyph.
     for (char32_t c = 0; c <= 0x10FFFF; ++c)
-        if (isCategory(c, {QChar::Separator_Space, QChar::Other_Format, QChar::Mark_NonSpacing, QChar::Other_Control})
-            && c != U' ') {
+        if ((c > 0xFF || isCategory(c, {QChar::Separator_Space, QChar::Other_Format, QChar::Other_Control}))
+            && c != U' ' && !(c <= 0xFFFF && cp1252Byte(QChar(char16_t(c))) >= 0 && QChar(char16_t(c)).isPrint())) {
             ASSERT_TRUE(characterName(c).endsWith(
                 u"(U+"_qs + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0') + u')'))
                 << std::hex << uint(c);
@@ -186,22 +240,27 @@ TEST(EnteredText, RefusedCharactersAreNamedReadably)
     QString many;
     for (char16_t c = 0x4E00; c < 0x4E00 + 3000; ++c)
         many += QChar(c);
-    EXPECT_EQ(listedCharacters(many, 3), u"一 丁 丂 e altri 2997"_qs);
-    EXPECT_EQ(listedCharacters(u"Ω\u2003"_qs), u"Ω spazio em (U+2003)"_qs);
+    EXPECT_EQ(listedCharacters(many, 3), u"一 (U+4E00) 丁 (U+4E01) 丂 (U+4E02) e altri 2997"_qs);
+    EXPECT_EQ(listedCharacters(u"Ω\u2003"_qs), u"Ω (U+03A9) spazio em (U+2003)"_qs);
 }
 
-// Every space separator is a blank where text is compared or must be there.
+// Every space separator but the Ogham space mark, drawn as a stroke, is a
+// blank where text is compared or must be there; searches and sorts take
+// a typographic apostrophe as the typewriter's.
 TEST(EnteredText, EverySpaceSeparatorIsABlank)
 {
     for (char32_t c = 0; c <= 0xFFFF; ++c) {
         const QChar q{char16_t(c)};
-        EXPECT_EQ(isSpace(q), QChar::category(c) == QChar::Separator_Space) << std::hex << uint(c);
+        EXPECT_EQ(isSpace(q), QChar::category(c) == QChar::Separator_Space && c != 0x1680) << std::hex << uint(c);
         if (isSpace(q)) {
-            EXPECT_EQ(plainBlanks(u"De"_qs + q + u"Luca"_qs), u"De Luca"_qs) << std::hex << uint(c);
+            EXPECT_EQ(comparedText(u"De"_qs + q + u"Luca"_qs), u"de luca"_qs) << std::hex << uint(c);
             EXPECT_FALSE(holdsText(QString(q) + u"\u00AD "_qs)) << std::hex << uint(c);
         }
     }
     EXPECT_TRUE(holdsText(u" \u00A0x"_qs));
+    EXPECT_TRUE(holdsText(u"\u1680"_qs));
+    EXPECT_EQ(trimBlanks(u"\u1680a\u1680"_qs), u"\u1680a\u1680"_qs);
+    EXPECT_EQ(comparedText(u"D’Amato d‘Aosta Dʼ"_qs), u"d'amato d'aosta d'"_qs);
     // A line break is something typed.
     EXPECT_TRUE(holdsText(u"\r\n"_qs));
 }

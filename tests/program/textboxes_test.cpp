@@ -15,6 +15,7 @@
 #include <QTextDocument>
 
 #include <map>
+#include <optional>
 
 namespace zp {
 namespace {
@@ -69,7 +70,8 @@ void put(QWidget *box, const QString &text)
 // A character of one of the classes the world pastes, and what a stored and
 // a printed box make of it. A printed box draws what the page's font draws:
 // Latin, Greek and Cyrillic letters with the fonts the program installs,
-// CJK and emoji only where some font of the machine has them.
+// CJK and emoji only where some font of the machine has them. What a box
+// keeps of the format characters is enteredText's for its kind.
 enum class Takes { Yes, No, IfDrawn };
 struct Sample {
     const char *what;
@@ -80,8 +82,15 @@ struct Sample {
 QList<Sample> samples()
 {
     QList<Sample> out = {
-        {"format characters (Cf)", u"\u202A\u200Bx\u200E\u200F\uFEFF\u2066\u2069\u202E\u00AD"_qs, Takes::Yes,
-         Takes::Yes},
+        {"direction controls and hidden breaks (Cf)", u"\u202A\u200Bx\uFEFF\u2066\u2069\u202E\u00AD\u2060"_qs,
+         Takes::Yes, Takes::Yes},
+        {"direction marks (Cf) in a Latin text", u"\u200Ex\u200F"_qs, Takes::Yes, Takes::Yes},
+        {"direction marks (Cf) in a Hebrew text", u"\u05E9\u05DC\u05D5\u05DD\u200F 1\u200E"_qs, Takes::No,
+         Takes::IfDrawn},
+        {"a non-joiner (Cf) in a Latin text", u"a\u200Cb"_qs, Takes::Yes, Takes::Yes},
+        {"joiners (Cf) of an emoji sequence", u"👨\u200D👩\u200D👧"_qs, Takes::No, Takes::IfDrawn},
+        {"a non-joiner (Cf) in Persian", u"می\u200Cخواهم"_qs, Takes::No, Takes::IfDrawn},
+        {"a joiner (Cf) in Devanagari", u"क्\u200Dष"_qs, Takes::No, Takes::IfDrawn},
         {"an accent after its letter (Mn)", u"o\u0300"_qs, Takes::Yes, Takes::Yes},
         {"line separator (Zl)", u"a\u2028"_qs, Takes::Yes, Takes::Yes},
         {"paragraph separator (Zp)", u"a\u2029"_qs, Takes::Yes, Takes::Yes},
@@ -93,17 +102,49 @@ QList<Sample> samples()
         {"Greek", u"Ω"_qs, Takes::No, Takes::Yes},
         {"Cyrillic", u"Ж"_qs, Takes::No, Takes::Yes},
         {"CJK", u"北"_qs, Takes::No, Takes::IfDrawn},
+        {"fullwidth", u"Ｒｏｓｓｉ"_qs, Takes::No, Takes::IfDrawn},
+        {"two-em dash and wave dash", u"Rossi⸺Bianchi〜"_qs, Takes::No, Takes::IfDrawn},
         {"outside the BMP", u"😀"_qs, Takes::No, Takes::IfDrawn},
     };
-    // Every space separator: the no-break space has its byte.
+    // Every space separator inside a value: the no-break space has its
+    // byte; the Ogham space mark is a stroke the page's font may lack.
     for (char32_t c = 0x80; c <= 0xFFFF; ++c)
         if (QChar::category(c) == QChar::Separator_Space)
-            out.append(
-                {"space separator (Zs)", QString(QChar(char16_t(c))), c == 0xA0 ? Takes::Yes : Takes::No, Takes::Yes});
+            out.append({"space separator (Zs)", u"a"_qs + QChar(char16_t(c)) + u"b"_qs,
+                        c == 0xA0 ? Takes::Yes : Takes::No, c == 0x1680 ? Takes::IfDrawn : Takes::Yes});
     return out;
 }
 
-TEST_F(TextBoxesTest, EveryTextBoxTakesEachClassByWhatItIsFor)
+// What a box of `kind` makes of a sample: refused by the first place that
+// cannot carry it, or taken.
+std::optional<BoxKind> refusedBy(const Sample &s, BoxKind kind, const QString &given)
+{
+    for (BoxKind place : {BoxKind::Stored, BoxKind::Printed}) {
+        if (!goesTo(kind, place))
+            continue;
+        Takes takes = place == BoxKind::Stored ? s.stored : s.printed;
+        if (takes == Takes::IfDrawn)
+            takes = uncarriedCharacters(given, place, pageFontDraws).isEmpty() ? Takes::Yes : Takes::No;
+        if (takes == Takes::No)
+            return place;
+    }
+    return std::nullopt;
+}
+
+// A refusal is read on a screen whose fonts may lack what it refuses: each
+// character it names that not every font draws comes with its code.
+void expectReadableWithoutItsFont(const QString &text)
+{
+    const QList<uint> codes = text.toUcs4();
+    for (uint c : codes) {
+        if (c < 0x100 || (c <= 0xFFFF && cp1252Byte(QChar(char16_t(c))) >= 0))
+            continue;
+        EXPECT_TRUE(text.contains(u"U+"_qs + QString::number(c, 16).toUpper().rightJustified(4, u'0')))
+            << std::hex << c << " " << text.toStdString();
+    }
+}
+
+TEST_F(TextBoxesTest, EveryTextBoxTakesEachClassByWhereItsTextGoes)
 {
     installDefaultStore();
     const QList<Sample> classes = samples();
@@ -117,6 +158,9 @@ TEST_F(TextBoxesTest, EveryTextBoxTakesEachClassByWhatItIsFor)
         settle();
         for (const Box &b : textBoxes(w)) {
             kinds[b.name] = b.kind;
+            // A province's sigla is swept apart.
+            if (b.name.endsWith(u"/txtProv"_qs))
+                continue;
             for (const Sample &s : classes) {
                 SCOPED_TRACE(b.name.toStdString() + ": " + s.what + " " + s.pasted.toStdString());
                 fake.messages.clear();
@@ -129,21 +173,17 @@ TEST_F(TextBoxesTest, EveryTextBoxTakesEachClassByWhatItIsFor)
                     if (m.title == u"Zelvano Pro - Testo non valido"_qs)
                         refusals.append(m);
                 const bool multiLine = qobject_cast<QPlainTextEdit *>(b.widget);
-                const QString entered = enteredText(s.pasted, multiLine);
-                Takes takes = b.kind == BoxKind::Stored ? s.stored
-                    : b.kind == BoxKind::Printed        ? s.printed
-                                                        : Takes::Yes;
-                if (takes == Takes::IfDrawn)
-                    takes = pageFontDraws(entered.toUcs4().value(0)) ? Takes::Yes : Takes::No;
-                if (takes == Takes::Yes) {
+                const QString given = uncomposedEntry(s.pasted, multiLine, b.kind);
+                const std::optional<BoxKind> refused = refusedBy(s, b.kind, given);
+                if (!refused) {
                     EXPECT_TRUE(refusals.isEmpty()) << refusals.value(0).text.toStdString();
-                    // What the box kept has no format or control character
-                    // a line does not hold, and is composed.
+                    // What the box kept is what its kind enters: the format
+                    // characters its places need, composed.
                     const QString kept = textOf(b.widget);
-                    EXPECT_EQ(kept, enteredText(kept, multiLine));
+                    const QString entered = enteredText(s.pasted, multiLine, b.kind);
                     if (b.kind != BoxKind::Digits && kept != before) {
                         // The note is one line in a multi-line box.
-                        const QString oneLine = enteredText(s.pasted, false);
+                        const QString oneLine = enteredText(s.pasted, false, b.kind);
                         EXPECT_TRUE(entered.startsWith(kept) || kept.toUpper() == entered.toUpper()
                                     || oneLine.startsWith(kept))
                             << kept.toStdString();
@@ -151,16 +191,16 @@ TEST_F(TextBoxesTest, EveryTextBoxTakesEachClassByWhatItIsFor)
                 } else {
                     EXPECT_EQ(textOf(b.widget), before);
                     ASSERT_EQ(refusals.size(), 1);
-                    const QString why = b.kind == BoxKind::Printed
+                    const QString why = *refused == BoxKind::Printed
                         ? u"caratteri che il carattere di stampa non può riprodurre: "_qs
                         : u"caratteri che non possono essere memorizzati: "_qs;
                     // A password's characters are not shown, nor named.
                     auto *line = qobject_cast<QLineEdit *>(b.widget);
                     const QString named = line && line->echoMode() != QLineEdit::Normal
                         ? why.chopped(2) + u'.'
-                        : why + characterName(entered.toUcs4().value(0));
-                    EXPECT_TRUE(refusals.first().text.contains(named + u"\r\n"_qs))
-                        << refusals.first().text.toStdString();
+                        : why + characterName(uncarriedCharacters(given, *refused, pageFontDraws).toUcs4().value(0));
+                    EXPECT_TRUE(refusals.first().text.contains(named)) << refusals.first().text.toStdString();
+                    expectReadableWithoutItsFont(refusals.first().text);
                 }
             }
         }
@@ -168,18 +208,24 @@ TEST_F(TextBoxesTest, EveryTextBoxTakesEachClassByWhatItIsFor)
         settle();
     }
 
-    // What the boxes of the issue's cases are for.
+    // Where the text of the issue's boxes goes: a box of several places is
+    // of each.
+    const BoxKind printedToo = BoxKind::HandedOn | BoxKind::Printed;
     const std::map<QString, BoxKind> expected = {
         {u"frmGenerica/txtCognome"_qs, BoxKind::Printed},
-        {u"frmGenerica/txtQua"_qs, BoxKind::Stored},
+        {u"frmGenerica/txtQua"_qs, BoxKind::Stored | BoxKind::Printed},
         {u"frmGenerica/txtCodFisc"_qs, BoxKind::Printed},
+        {u"frmGenerica/txtProv"_qs, BoxKind::Printed},
         {windowname::archive() + u"/txtCognome"_qs, BoxKind::Stored},
         {windowname::archive() + u"/txtTelUff"_qs, BoxKind::Stored},
+        {windowname::archive() + u"/txtProv"_qs, BoxKind::Stored},
         {windowname::email() + u"/txtIndirizzo"_qs, BoxKind::HandedOn},
         {windowname::email() + u"/txtOggetto"_qs, BoxKind::HandedOn},
         {windowname::email() + u"/txtCorpo"_qs, BoxKind::HandedOn},
         {windowname::recordList() + u"/Text1"_qs, BoxKind::HandedOn},
-        {windowname::taxCodeCalculator() + u"/txtCognome"_qs, BoxKind::HandedOn},
+        {windowname::taxCodeCalculator() + u"/txtCognome"_qs, printedToo},
+        {windowname::taxCodeCalculator() + u"/txtNome"_qs, printedToo},
+        {windowname::taxCodeCalculator() + u"/txtComune"_qs, printedToo},
         {windowname::taxCodeCalculator() + u"/txtGiorno"_qs, BoxKind::Digits},
         {windowname::postIt() + u"/txtTesto"_qs, BoxKind::Stored},
     };
@@ -188,6 +234,51 @@ TEST_F(TextBoxesTest, EveryTextBoxTakesEachClassByWhatItIsFor)
         EXPECT_EQ(int(kinds.at(name)), int(kind)) << name.toStdString();
     }
     EXPECT_GT(kinds.size(), 100u);
+}
+
+// Every province box of the archive and the declarations takes a pasted
+// sigla whole, the blanks around it trimmed, and refuses a longer paste
+// saying why: "Roma" is never "RO", Rovigo.
+TEST_F(TextBoxesTest, EveryProvinceBoxTakesASiglaWholeOrRefusesThePaste)
+{
+    installDefaultStore();
+    const QString sweep[] = {u"R"_qs,    u"RM"_qs,     u" RM "_qs,   u"\u00A0RM\u2003"_qs, u"Rom"_qs,
+                             u"Roma"_qs, u" Roma "_qs, u"RM\r\n"_qs, u"Roma Capitale"_qs};
+    QStringList names = WindowRegistry::names();
+    names.sort();
+    int swept = 0;
+    for (const QString &name : names) {
+        if (name == windowname::taxCodeCalculator())
+            continue; // its province is a code list of its own
+        QWidget *w = WindowRegistry::instance(name);
+        ASSERT_TRUE(w);
+        settle();
+        for (const Box &b : textBoxes(w)) {
+            if (!b.name.endsWith(u"/txtProv"_qs))
+                continue;
+            ++swept;
+            for (const QString &pasted : sweep) {
+                SCOPED_TRACE(b.name.toStdString() + ": \"" + pasted.toStdString() + "\"");
+                fake.messages.clear();
+                put(b.widget, QString());
+                put(b.widget, pasted);
+                settle();
+                const QString sigla = trimBlanks(oneLineText(pasted));
+                if (sigla.size() <= 2) {
+                    EXPECT_EQ(textOf(b.widget), sigla);
+                    EXPECT_TRUE(fake.messages.isEmpty());
+                } else {
+                    EXPECT_EQ(textOf(b.widget), QString());
+                    ASSERT_EQ(fake.messages.size(), 1);
+                    EXPECT_EQ(fake.lastTitle(), u"Zelvano Pro - Testo non valido"_qs);
+                    EXPECT_TRUE(fake.lastText().contains(u"sigla di 2 lettere"_qs)) << fake.lastText().toStdString();
+                }
+            }
+        }
+        WindowRegistry::closeAll();
+        settle();
+    }
+    EXPECT_GT(swept, 10);
 }
 
 } // namespace

@@ -256,8 +256,17 @@ TEST_F(PostItTest, NoteIsSavedTrimmedAndReadBack)
     EXPECT_TRUE(WindowRegistry::existing(windowname::tools())
                 && WindowRegistry::existing(windowname::tools())->isVisible());
 
+    // A no-break space is saved as the note shows it, its byte 0xA0.
     w = open();
     EXPECT_EQ(child<QPlainTextEdit>(w, "txtTesto")->toPlainText(), "comprare il pane");
+    child<QPlainTextEdit>(w, "txtTesto")->moveCursor(QTextCursor::End);
+    pasteInto(child<QPlainTextEdit>(w, "txtTesto"), u" dal\u00A0fornaio"_qs);
+    w->close();
+    settle();
+    EXPECT_EQ(readSetting("Post-It", "Appunto"), u"comprare il pane dal\u00A0fornaio"_qs);
+    EXPECT_TRUE(readProgramFile("ZelvanoPro.ini").contains(QByteArray("dal") + char(0xA0) + "fornaio"));
+
+    w = open();
     QTest::mouseClick(child(w, "imgNuovo"), Qt::LeftButton);
     w->close();
     settle();
@@ -303,7 +312,7 @@ TEST_F(PostItTest, PasteTheSettingsCannotHoldIsRefused)
     EXPECT_EQ(txtTesto->toPlainText(), "pane");
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Testo non valido");
-    EXPECT_TRUE(fake.lastText().contains(u": 😀\r\n"_qs));
+    EXPECT_TRUE(fake.lastText().contains(u": 😀 (U+1F600)\r\n"_qs));
     QApplication::clipboard()->setText(QString::fromLatin1(" e\tlatte\x01\r\n"));
     QTest::keyClick(txtTesto, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(txtTesto->toPlainText(), "pane e latte ");

@@ -239,7 +239,7 @@ const std::array<unsigned char, 256> &foldedRanks()
         const char16_t *chars = cp1252Chars();
         std::array<char16_t, 256> folded{};
         for (int b = 0; b < 256; ++b)
-            folded[b] = QChar(chars[b]).toCaseFolded().unicode();
+            folded[b] = comparedChar(QChar(chars[b])).unicode();
         std::array<char16_t, 256> sorted = folded;
         std::sort(sorted.begin(), sorted.end());
         const auto end = std::unique(sorted.begin(), sorted.end());

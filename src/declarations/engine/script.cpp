@@ -25,6 +25,18 @@ Content &Content::operator+=(const Content &other)
     return *this;
 }
 
+namespace {
+
+// `s` with each blank (as isSpace) at its ends made character 32.
+QString plainEndBlanks(const QString &s)
+{
+    const qsizetype head = s.size() - trimBlanksLeft(s).size();
+    const qsizetype tail = head == s.size() ? 0 : s.size() - trimBlanksRight(s).size();
+    return QString(head, u' ') + s.mid(head, s.size() - head - tail) + QString(tail, u' ');
+}
+
+} // namespace
+
 QString Content::evaluate(const ScriptSource &source) const
 {
     QString out;
@@ -36,6 +48,10 @@ QString Content::evaluate(const ScriptSource &source) const
             break;
         case ContentPart::Control:
             v = source.text(p.text);
+            // A typed value's blanks of whatever width at its ends are the
+            // plain blanks the page prints and breaks as typed.
+            if (source.typed(p.text))
+                v = plainEndBlanks(v);
             break;
         }
         if (p.trim)

@@ -34,7 +34,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 #include <algorithm>
 #include <limits>
@@ -128,33 +127,6 @@ protected:
             p.drawLine(tw(8340), tw(y), tw(8490), tw(y));
         p.drawLine(tw(8340), tw(3135), tw(8490), tw(3135));
     }
-};
-
-// The typed-length limit for what reaches a box by other ways than a key
-// (a paste, a drop): an edit that would make the text longer than the limit
-// is refused, one that shortens it is not. Values written in by the window
-// (an import) are not validated and keep their length.
-class TypedLimit : public QValidator
-{
-public:
-    TypedLimit(QLineEdit *box, int limit)
-        : QValidator(box)
-        , limit_(limit)
-        , before_(box->text().size())
-    {
-        // The box reports a change only after it was validated, so this
-        // holds the length before the edit being validated.
-        connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { before_ = t.size(); });
-    }
-
-    State validate(QString &input, int &) const override
-    {
-        return input.size() > limit_ && input.size() > before_ ? Invalid : Acceptable;
-    }
-
-private:
-    int limit_;
-    qsizetype before_;
 };
 
 // The dotted guide under a single-line box: as many "- " as the box's width
@@ -544,13 +516,14 @@ void DeclarationWindow::addBoxes()
             continue;
         QWidget *box = makeBox(page, f);
         controls_.insert(f.name, box);
-        // Printed only, but for what the settings file keeps.
+        // Printed, and stored too where the settings file keeps it.
         const bool kept = f.name == QStringLiteral("txtQua")
             || std::any_of(type_.ownSettings.cbegin(), type_.ownSettings.cend(),
                            [&f](const SettingKey &k) { return k.box == f.name; });
-        setBoxKind(box, kept ? BoxKind::Stored : BoxKind::Printed);
-        if (auto *e = qobject_cast<QLineEdit *>(box); e && f.typedLimit > 0)
-            e->setValidator(new TypedLimit(e, f.typedLimit));
+        setBoxKind(box, kept ? BoxKind::Stored | BoxKind::Printed : BoxKind::Printed);
+        // A sigla is pasted whole or refused, never cut.
+        if (f.typedLimit > 0)
+            holdWhole(box, f.typedLimit);
         if (f.typedLimit > 0 || f.capitalsWhileTyping) {
             typingRules_.insert(box, &f);
             box->installEventFilter(this);

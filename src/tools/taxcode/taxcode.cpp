@@ -108,8 +108,9 @@ std::optional<TaxCodeMessage> notLatin(const QString &text, const char *field, c
     const QString bad = charactersNotLatin(text, lettersOnly);
     if (bad.isEmpty())
         return std::nullopt;
-    const QString listed = spacedCharacters(bad);
-    const bool one = !listed.contains(u' ');
+    // Named as a refusal names them, readable without a font that draws them.
+    const QString listed = listedCharacters(bad);
+    const bool one = bad.toUcs4().size() == 1;
     return message(kWrong,
                    QStringLiteral("Il %1 contiene %2: %3\n\nIndicare il %1 in lettere dell'alfabeto latino, come è "
                                   "scritto sul documento d'identità.")

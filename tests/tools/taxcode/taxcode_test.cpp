@@ -1,6 +1,7 @@
 // The tax-code computation: validation, the parts of the code, the check
 // character and the place sentence.
 #include "municipalities/key/namekey.h"
+#include "platform/text.h"
 #include "support/qtprint.h"
 #include "support/registersteps.h"
 #include "tools/taxcode/checkcharacter.h"
@@ -138,7 +139,7 @@ TEST(TaxCode, EveryCharacterOfANameFoldsOrIsSaid)
         } else {
             ASSERT_EQ(r.messages.size(), 1);
             EXPECT_EQ(r.messages[0].focus, "txtCognome");
-            EXPECT_TRUE(r.messages[0].text.contains(ch));
+            EXPECT_TRUE(r.messages[0].text.contains(characterName(c)));
             EXPECT_FALSE(separator || decomposes || (QChar::isLetter(c) && c < 0x180));
             ++said;
         }
@@ -340,19 +341,28 @@ TEST(TaxCode, ValidationStepsInOrder)
         // What no letters A to Z stand for is said, in the field's words,
         // and never put into a code.
         {person("Παπαδόπουλος", "Γιώργος", "M", "1", "6", "1990", "Roma", "RM"), wrong,
-         "Il COGNOME contiene caratteri che non sono lettere dell'alfabeto latino: Π α π δ ό ο υ λ ς\n\nIndicare "
+         "Il COGNOME contiene caratteri che non sono lettere dell'alfabeto latino: Π (U+03A0) α (U+03B1) π (U+03C0) δ "
+         "(U+03B4) ό (U+03CC) ο (U+03BF) "
+         "υ (U+03C5) λ (U+03BB) e altri 1\n\nIndicare "
          "il COGNOME in lettere dell'alfabeto latino, come è scritto sul documento d'identità.",
          "txtCognome"},
         {person("Ivanov", "Сергей", "M", "1", "6", "1990", "Roma", "RM"), wrong,
-         "Il NOME contiene caratteri che non sono lettere dell'alfabeto latino: С е р г й\n\nIndicare il NOME in "
+         "Il NOME contiene caratteri che non sono lettere dell'alfabeto latino: С (U+0421) е (U+0435) р (U+0440) г "
+         "(U+0433) й (U+0439)\n\nIndicare il NOME in "
          "lettere dell'alfabeto latino, come è scritto sul documento d'identità.",
          "txtNome"},
         {person("Rossi", "Mario2", "M", "1", "6", "1990", "Roma", "RM"), wrong,
          "Il NOME contiene un carattere che non è una lettera dell'alfabeto latino: 2\n\nIndicare il NOME in "
          "lettere dell'alfabeto latino, come è scritto sul documento d'identità.",
          "txtNome"},
+        // Named with its code, readable on a screen without an emoji font.
+        {person("Rossi👍", "Mario", "M", "1", "6", "1990", "Roma", "RM"), wrong,
+         "Il COGNOME contiene un carattere che non è una lettera dell'alfabeto latino: 👍 (U+1F44D)\n\nIndicare "
+         "il COGNOME in lettere dell'alfabeto latino, come è scritto sul documento d'identità.",
+         "txtCognome"},
         {person("Rossi", "Mario", "M", "1", "6", "1990", "Москва", "EE"), wrong,
-         "Il COMUNE DI NASCITA contiene caratteri che non sono lettere dell'alfabeto latino: М о с к в а\n\n"
+         "Il COMUNE DI NASCITA contiene caratteri che non sono lettere dell'alfabeto latino: М (U+041C) о (U+043E) с "
+         "(U+0441) к (U+043A) в (U+0432) а (U+0430)\n\n"
          "Indicare il COMUNE DI NASCITA in lettere dell'alfabeto latino, come è scritto sul documento d'identità.",
          "txtComune"},
     };

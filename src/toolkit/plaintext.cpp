@@ -1,4 +1,4 @@
-#include "archive/plaintext.h"
+#include "toolkit/plaintext.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
