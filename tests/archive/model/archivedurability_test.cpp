@@ -782,8 +782,7 @@ TEST_F(ArchiveDurabilityTest, OnARealExfatDiskWhatARecoveryKeepsIsToldOnce)
         EXPECT_NE(p.exitCode(), 99);
         QStringList told;
         *hit = p.exitStatus() != QProcess::NormalExit;
-        for (const QByteArray &line : p.readAllStandardOutput().split('
-'))
+        for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
             if (line == "#hit")
                 *hit = true;
             else if (line.startsWith("#said "))
