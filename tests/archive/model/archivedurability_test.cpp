@@ -770,7 +770,7 @@ TEST_F(ArchiveDurabilityTest, OnARealExfatDiskWhatARecoveryKeepsIsToldOnce)
     const QString keptAs = "Archivio.zlv.record-2.sostituito";
     auto file = [&](const QString &name) { return disk + '/' + name; };
     // A worker of the other user's on the disk; the files it told of.
-    auto worker = [&](const QStringList &args, bool *hit) {
+    auto worker = [&](const QStringList &args, bool *reached) {
         QProcess p;
         p.setChildProcessModifier([] {
             if (::setgid(AsOtherUser::gid()) != 0 || ::setuid(AsOtherUser::uid()) != 0)
@@ -780,17 +780,17 @@ TEST_F(ArchiveDurabilityTest, OnARealExfatDiskWhatARecoveryKeepsIsToldOnce)
         p.start(QStringLiteral(ZP_FILEWORKER), QStringList{disk, "change"} + args);
         EXPECT_TRUE(p.waitForFinished(120000));
         EXPECT_NE(p.exitCode(), 99);
-        QStringList told;
-        *hit = p.exitStatus() != QProcess::NormalExit;
+        QStringList named;
+        *reached = p.exitStatus() != QProcess::NormalExit;
         for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
             if (line == "#hit")
-                *hit = true;
+                *reached = true;
             else if (line.startsWith("#said "))
                 EXPECT_FALSE(line.contains("renderlo leggibile") || line.contains("appartiene all'utente"))
                     << line.toStdString();
             else if (!line.isEmpty())
-                told << QFile::decodeName(line);
-        return told;
+                named << QFile::decodeName(line);
+        return named;
     };
     for (int n = 1;; ++n) {
         const std::string where = "kill at call " + std::to_string(n);
