@@ -292,6 +292,9 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         return refuse(blocked(CopyFailure::AccessDenied, {refused}));
 
     const QFileInfo target(destination);
+    // What a copy killed halfway left there goes first, as the program
+    // folder's leftovers do under the lock the copy is made under.
+    removeTemporariesOf(destination);
     QByteArray temp = native(temporaryPatternFor(destination));
     const int out = io::makeTemporary(temp);
     if (out < 0)

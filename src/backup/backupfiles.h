@@ -96,7 +96,9 @@ public:
     // stays its owner's alone where its disk cannot give them so that only
     // those who may use `source` may use it (see takeRightsOf()).
     // `keepGoing`, when given, is asked after each chunk with the bytes
-    // copied so far; false abandons the copy.
+    // copied so far; false abandons the copy. Made under the lock of the
+    // file in use (BackupOperation::copyUnderLock()): the temporaries a
+    // copy killed halfway left beside `destination` go first.
     static CopyResult copy(const QString &source, const QString &destination,
                            const std::function<bool(qint64)> &keepGoing = {}, bool shared = false);
 };

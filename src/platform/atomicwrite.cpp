@@ -5,6 +5,7 @@
 #include "platform/fileproblem.h"
 #include "platform/folderfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,6 +38,22 @@ bool isTemporaryOf(const QString &entry, const QString &path)
         if (!(c.unicode() < 128 && c.isLetterOrNumber()))
             return false;
     return true;
+}
+
+void removeTemporariesOf(const QString &path)
+{
+    const QFileInfo target(path);
+    QDir folder(target.absolutePath());
+    const QStringList found =
+        folder.entryList({QLatin1Char('.') + target.fileName() + QLatin1String(".*")}, QDir::Files | QDir::Hidden);
+    for (const QString &entry : found) {
+        if (!isTemporaryOf(entry, path))
+            continue;
+        const QByteArray leftover = QFile::encodeName(folder.filePath(entry));
+        struct stat st { };
+        if (::lstat(leftover.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            io::unlink(leftover);
+    }
 }
 
 namespace {

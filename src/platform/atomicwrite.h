@@ -91,6 +91,10 @@ RightsProblem keepRights(int fd, const FileRights *old, const QString &path);
 QString temporaryPatternFor(const QString &path);
 // Whether the file name `entry` is one of those temporaries of `path`.
 bool isTemporaryOf(const QString &entry, const QString &path);
+// Removes what a run killed halfway left beside `path`: its temporaries,
+// by the program's own name for them, regular files only; never a copy the
+// user made. For whoever holds the lock the changes of `path` take.
+void removeTemporariesOf(const QString &path);
 
 // Gives the new file `fd`, made owner-only, the rights of `like` (the file
 // it stands for) as far as this user and the disk allow: its inherited

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -34,6 +35,10 @@ struct Seam {
     std::function<bool(const QByteArray &)> listOf;
     std::function<void(int)> watch;
     bool linkless = false;
+    std::optional<uid_t> noOwners;
+    int noOwnersModeError = 0;
+    // What each disk was found to keep (diskKeeps()), by its device.
+    std::map<dev_t, DiskKeeps> keeps;
     bool tracing = false;
     std::vector<Traced> calls;
 };
@@ -275,8 +280,13 @@ bool ftruncate(int fd, qint64 length)
 
 bool fchown(int fd, uid_t owner, gid_t group)
 {
-    return watched(fd,
-                   step(Call::Fchown, fd) == Verdict::Go && retrying([&] { return ::fchown(fd, owner, group); }) == 0);
+    if (step(Call::Fchown, fd) != Verdict::Go)
+        return watched(fd, false);
+    if (seam().noOwners) {
+        errno = EPERM;
+        return watched(fd, false);
+    }
+    return watched(fd, retrying([&] { return ::fchown(fd, owner, group); }) == 0);
 }
 
 bool fchmod(int fd, mode_t mode)
@@ -288,10 +298,13 @@ bool fchmod(int fd, mode_t mode)
 
 bool fchmodNew(int fd, mode_t mode)
 {
-    if (seam().modeError) {
-        errno = seam().modeError;
+    const Seam &s = seam();
+    if (s.modeError || (s.noOwners && s.noOwnersModeError)) {
+        errno = s.modeError ? s.modeError : s.noOwnersModeError;
         return watched(fd, false);
     }
+    if (s.noOwners)
+        return watched(fd, true);
     return watched(fd, retrying([&] { return ::fchmod(fd, mode); }) == 0);
 }
 
@@ -301,7 +314,10 @@ bool fstat(int fd, struct stat *st)
         errno = s.statError;
         return false;
     }
-    return ::fstat(fd, st) == 0;
+    if (::fstat(fd, st) != 0)
+        return false;
+    shown(st);
+    return true;
 }
 
 bool lstat(const QByteArray &path, struct stat *st)
@@ -310,7 +326,46 @@ bool lstat(const QByteArray &path, struct stat *st)
         errno = s.statError;
         return false;
     }
-    return ::lstat(path.constData(), st) == 0;
+    if (::lstat(path.constData(), st) != 0)
+        return false;
+    shown(st);
+    return true;
+}
+
+void shown(struct stat *st)
+{
+    if (const auto owner = seam().noOwners) {
+        st->st_uid = *owner;
+        st->st_gid = 0;
+        st->st_mode = (st->st_mode & S_IFMT) | 0777;
+    }
+}
+
+DiskKeeps diskKeeps(const QByteArray &templ)
+{
+    Seam &s = seam();
+    struct stat folder { };
+    if (::stat(QFile::encodeName(folderOf(QFile::decodeName(templ))).constData(), &folder) != 0)
+        return {};
+    if (const auto known = s.keeps.find(folder.st_dev); known != s.keeps.end())
+        return known->second;
+    QByteArray name = templ;
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    // Made with no rights at all: a disk that keeps modes shows just that;
+    // one that refuses the change keeps none.
+    DiskKeeps keeps;
+    const bool changed = ::fchmod(fd, 0) == 0;
+    struct stat made { };
+    if (io::fstat(fd, &made)) {
+        keeps.owners = made.st_uid == ::geteuid();
+        keeps.modes = changed && (made.st_mode & 07777) == 0;
+        s.keeps[folder.st_dev] = keeps;
+    }
+    ::close(fd);
+    ::unlink(name.constData());
+    return keeps;
 }
 
 bool flock(int fd, int operation)
@@ -353,6 +408,8 @@ std::optional<QByteArray> listAttribute(int fd, const char *attribute)
         errno = s.listError;
         return std::nullopt;
     }
+    if (seam().noOwners)
+        return QByteArray();
     return attributeBy([fd, attribute](void *to, size_t size) { return ::fgetxattr(fd, attribute, to, size); });
 }
 
@@ -370,6 +427,8 @@ std::optional<QByteArray> defaultAccessList(int fd)
 
 std::optional<QByteArray> accessListAt(const QByteArray &path)
 {
+    if (seam().noOwners)
+        return QByteArray();
     return attributeBy([&path](void *to, size_t size) { return ::lgetxattr(path.constData(), kAccessList, to, size); });
 }
 
@@ -379,6 +438,10 @@ bool setAccessList(int fd, const QByteArray &list)
         return watched(fd, false);
     if (list.isEmpty())
         return watched(fd, ::fremovexattr(fd, kAccessList) == 0 || errno == ENODATA || errno == ENOTSUP);
+    if (seam().noOwners) {
+        errno = ENOTSUP;
+        return watched(fd, false);
+    }
     return watched(fd, ::fsetxattr(fd, kAccessList, list.constData(), size_t(list.size()), 0) == 0);
 }
 
@@ -522,6 +585,13 @@ void failAccessLists(int error, std::function<bool(const QByteArray &path)> of)
 void failModes(int error)
 {
     seam().modeError = error;
+}
+
+void showNoOwners(std::optional<uid_t> owner, int modeError)
+{
+    seam().noOwners = owner;
+    seam().noOwnersModeError = modeError;
+    seam().keeps.clear();
 }
 
 void refuseNoReplace(bool linkless)

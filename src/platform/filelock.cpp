@@ -35,24 +35,6 @@ bool sameFile(const struct stat &held, const QByteArray &path)
     return ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-// An earlier holder killed halfway left its temporary copies, under the
-// program's own names: only those go, never a copy the user made.
-void removeLeftovers(const QString &path)
-{
-    const QFileInfo target(path);
-    QDir folder(target.absolutePath());
-    const QStringList found =
-        folder.entryList({QLatin1Char('.') + target.fileName() + QLatin1String(".*")}, QDir::Files | QDir::Hidden);
-    for (const QString &entry : found) {
-        if (!isTemporaryOf(entry, path))
-            continue;
-        const QByteArray leftover = QFile::encodeName(folder.filePath(entry));
-        struct stat st { };
-        if (::lstat(leftover.constData(), &st) == 0 && S_ISREG(st.st_mode))
-            io::unlink(leftover);
-    }
-}
-
 // The user of the process that holds the lock on the file `held`, where the
 // system tells (/proc/locks names the holder of a flock() lock), when it is
 // another user.
@@ -149,9 +131,11 @@ FileLock::FileLock(const QString &path)
         // Every user of the folder must be able to open it, whatever the
         // umask of whoever made it: one of this user's made narrower (an
         // earlier version's, say) is opened to them, by the rule of every
-        // new file. They open it only to read it.
+        // new file. They open it only to read it. One with another name
+        // too is no lock file the program made, but someone's file linked
+        // here: it serves as it is, its rights untouched.
         Unshared notShared = created.notShared;
-        if (!created.made && st.st_uid == ::geteuid())
+        if (!created.made && st.st_uid == ::geteuid() && st.st_nlink == 1)
             notShared = giveNewFileRights(fd, newFileRightsFor(lockFile), widenMode);
         if (io::flock(fd, LOCK_EX | LOCK_NB)) {
             // The holder before us may have removed the file we opened: then
@@ -160,7 +144,8 @@ FileLock::FileLock(const QString &path)
                 fd_ = fd;
                 lockPath_ = lockName;
                 notShared_ = notShared;
-                removeLeftovers(path);
+                // An earlier holder killed halfway left its temporary copies.
+                removeTemporariesOf(path);
                 return;
             }
             ::close(fd);

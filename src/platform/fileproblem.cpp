@@ -279,6 +279,21 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
                            + QStringLiteral(", che non ne consente la lettura."))
                 + QLatin1Char(' ') + askOwnerFor(seen, change, marked);
         }
+    case EMLINK: {
+        // Whose it is, where removedBy() does not say it.
+        const uid_t me = ::geteuid();
+        const QString whose = seen.nameOwner == me ? QStringLiteral(", che appartiene a questo utente")
+            : me != 0                              ? QString()
+            : seen.nameOwner == 0                  ? QStringLiteral(", che appartiene all'amministratore del sistema")
+                                  : QStringLiteral(", che appartiene all'utente ") + seen.nameOwnerName;
+        return it
+            + (use == FileUse::Read ? QStringLiteral(" non viene usato: ha anche altri nomi.")
+                                    : QStringLiteral(" non viene modificato: ha anche altri nomi, e la modifica lo "
+                                                     "cambierebbe anche sotto quelli."))
+            + QStringLiteral(" È un collegamento a un file che Zelvano Pro non ha creato") + whose
+            + removedBy(seen, QStringLiteral("eliminare questo nome (il file resta sotto gli altri) e riprovare."),
+                        QStringLiteral("eliminare questo nome"));
+    }
     case EROFS:
         return it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");
     default:

@@ -38,6 +38,9 @@ struct FileSeen {
     QString ownerName;
     mode_t mode = 0;
     bool immutable = false;
+    // How many names it has: more than one, it is a link to a file that
+    // other names lead to as well.
+    nlink_t links = 0;
     // The owner of the name itself, and whether it is another user's in a
     // folder where only owners may rename or remove their files.
     uid_t nameOwner = 0;

@@ -1,6 +1,7 @@
 #include "platform/folderfile.h"
 
 #include "platform/accounts.h"
+#include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
 
@@ -59,6 +60,17 @@ std::optional<std::pair<QString, uid_t>> closedFolderOn(const QString &path)
     return std::nullopt;
 }
 
+// Whether the file `fd` gives at least the permissions `mode`; errno is kept
+// for the caller.
+bool hasRights(int fd, mode_t mode)
+{
+    const int error = errno;
+    struct stat st { };
+    const bool has = io::fstat(fd, &st) && (st.st_mode & mode) == mode;
+    errno = error;
+    return has;
+}
+
 } // namespace
 
 FileRights rightsOf(int fd)
@@ -99,6 +111,7 @@ FileSeen seeFile(const QString &path)
     struct stat link {
     }, target{};
     seen.there = ::lstat(name.constData(), &link) == 0;
+    io::shown(&link);
     if (!seen.there && errno == EACCES)
         if (const auto closed = closedFolderOn(path)) {
             seen.closedFolder = closed->first;
@@ -107,6 +120,8 @@ FileSeen seeFile(const QString &path)
         }
     seen.link = seen.there && S_ISLNK(link.st_mode);
     seen.reached = ::stat(name.constData(), &target) == 0;
+    io::shown(&target);
+    seen.links = seen.reached ? target.st_nlink : 0;
     seen.folder = seen.reached && S_ISDIR(target.st_mode);
     seen.regular = seen.reached && S_ISREG(target.st_mode);
     if (seen.there) {
@@ -123,6 +138,7 @@ FileSeen seeFile(const QString &path)
     // As this process is, not as whoever started it.
     seen.folderWritable = ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
     if (struct stat dir{}; ::stat(folder.constData(), &dir) == 0) {
+        io::shown(&dir);
         seen.folderOwner = dir.st_uid;
         seen.folderOwnerName = userCalled(dir.st_uid);
         // Its list read through the name, a link to it too.
@@ -137,7 +153,7 @@ namespace {
 // The rights of the name `name` itself, read without opening it.
 FileRights rightsAt(const QByteArray &name, struct stat *st)
 {
-    if (::lstat(name.constData(), st) != 0)
+    if (!io::lstat(name, st))
         return FileRights{0, 0, 0, {}, errno ? errno : EIO};
     FileRights rights{st->st_uid, st->st_gid, st->st_mode, {}, 0};
     if (const auto list = io::accessListAt(name))
@@ -197,6 +213,16 @@ QString calledBy(const Writer &who)
         break;
     }
     return QString();
+}
+
+bool ownedHere(uid_t owner, const QString &beside)
+{
+    return owner == ::geteuid() || !io::diskKeeps(QFile::encodeName(temporaryPatternFor(beside))).owners;
+}
+
+bool modesKept(const QString &beside)
+{
+    return io::diskKeeps(QFile::encodeName(temporaryPatternFor(beside))).modes;
 }
 
 // A folder where only a file's owner (or the folder's) may rename or remove it.
@@ -264,7 +290,9 @@ Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(in
         failed(UnsharedCause::Change);
         final.mode &= ~mode_t(070);
     }
-    if (!chmod(fd, final.mode & 07777))
+    // Refused where the file has them already (a disk that shows every
+    // file open to everyone): nothing was kept from anyone.
+    if (!chmod(fd, final.mode & 07777) && !hasRights(fd, final.mode & 07777))
         failed(UnsharedCause::Change);
     if (rights.unread)
         return Unshared(rights.unread, UnsharedCause::FolderUnread);
@@ -325,6 +353,11 @@ int openRegularFile(const QString &path, int flags, const QString &kind, FileUse
         refused = EINVAL;
     else if (forWriting(flags) && markedReadOnly(st.st_mode))
         refused = EACCES;
+    // A file with another name too is none the program made: written
+    // through this one, it would change under the others (a note of the
+    // user's that someone linked here).
+    else if (forWriting(flags) && st.st_nlink > 1)
+        refused = EMLINK;
     if (refused) {
         ::close(fd);
         *failure = failedAt(kind, path, FileStep::Open, refused == EINVAL ? 0 : refused, use);

@@ -82,6 +82,16 @@ Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(in
 bool ownersOnly(const QString &path, const struct stat &file);
 bool ownersOnly(const QString &path, uid_t owner);
 
+// Whether a file that shows the owner `owner` (as io::fstat() or
+// io::lstat() show it) is this user's: that is this user, or the file is on
+// a disk that keeps no owners (io::diskKeeps(), learned by a temporary of
+// `beside`'s made beside it), where the owner shown says nothing of who
+// made it.
+bool ownedHere(uid_t owner, const QString &beside);
+// Whether the disk of `beside` keeps the modes this process gives its
+// files (io::diskKeeps()).
+bool modesKept(const QString &beside);
+
 // What is at `path` and in its folder now, with the names of their owners:
 // read when a call on it fails, for the sentence that tells it.
 FileSeen seeFile(const QString &path);

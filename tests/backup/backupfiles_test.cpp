@@ -438,6 +438,23 @@ TEST_F(BackupFilesTest, InterruptedCopyLeavesTheOldFileWhole)
     EXPECT_EQ(entries(), (QStringList{"Archivio.bkp", "Archivio.zlv"}));
 }
 
+// A copy killed halfway leaves its temporary beside the copy: the next copy
+// there clears it, as the program folder's are cleared, and only it.
+TEST_F(BackupFilesTest, TemporaryOfACopyKilledHalfwayGoesWithTheNextCopy)
+{
+    write("Archivio.zlv", "archivio");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("copie"));
+    const QStringList leftovers{".Archivio.bkp.zp-tmp.a1B2c3", ".Archivio.bkp.zp-tmp.QWERTY"};
+    const QStringList others{".Archivio.bkp.zp-tmp.a1B2c", "Archivio.bkp.zp-tmp.a1B2c3", ".Altro.bkp.zp-tmp.a1B2c3",
+                             "Archivio.bkp.vecchio"};
+    for (const QString &name : leftovers + others)
+        write("copie/" + name, "x");
+    ASSERT_TRUE(BackupFiles::copy(path("Archivio.zlv"), path("copie/Archivio.bkp")).ok());
+    QStringList expected = others + QStringList{"Archivio.bkp"};
+    expected.sort();
+    EXPECT_EQ(entries("copie"), expected);
+}
+
 // A restore puts back the file every user of the folder shares: the new
 // file keeps the old one's mode and access list, or, where it cannot be
 // given them, the restore stops with the old file as it was and says why.

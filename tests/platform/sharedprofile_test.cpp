@@ -321,6 +321,24 @@ TEST_F(SharedProfileTest, SettingsMadeOnADiskThatRefusesModesAreKeptAndSaidOnce)
     EXPECT_TRUE(told[1].contains(QDir::toNativeSeparators(lock)));
 }
 
+// On a disk that shows every file open to every user (exFAT), whether it
+// refuses a change of mode or does nothing with it: the settings and their
+// lock file have the rights they were to get, and nothing is said of them.
+TEST_F(SharedProfileTest, NothingIsSaidOfRightsAFileOnADiskOpenToAllHasAlready)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    for (const int refused : {EPERM, 0}) {
+        QFile::remove(path());
+        forgetToldSettingsProblems();
+        io::showNoOwners(AsOtherUser::uid(), refused);
+        EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("primo")));
+        EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("nuovo")));
+        io::showNoOwners(std::nullopt);
+        EXPECT_EQ(read(), QStringLiteral("nuovo")) << refused;
+        EXPECT_TRUE(fake.messages.empty()) << refused << ": " << fake.lastText().toStdString();
+    }
+}
+
 // Another instance holds the file past the wait: the failure says so, not
 // that something is wrong with the file.
 TEST_F(SharedProfileTest, FileHeldByAnotherInstanceSaysItIsInUse)

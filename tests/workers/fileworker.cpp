@@ -22,7 +22,10 @@
 //                                                      is shown, then
 //                                                      "#hit" where the fault was reached; a last
 //                                                      argument "linkless": on a disk that can neither
-//                                                      rename without replacing nor link
+//                                                      rename without replacing nor link; "ownerless": on
+//                                                      one that keeps no owners or modes either (every
+//                                                      file shown as another user's, open to all, a
+//                                                      change of mode refused)
 //
 // A failure for want of the lock is printed on the error channel.
 #include "archive/model/archivefile.h"
@@ -32,6 +35,7 @@
 #include "platform/fileproblem.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
+#include "support/otheruser.h"
 #include "support/people.h"
 
 #include <QCoreApplication>
@@ -68,12 +72,16 @@ void said(const std::optional<FileProblem> &why)
 void tell(const ArchiveNotices &notices)
 {
     show(notices);
+    for (const NotShared &notShared : notices.notShared)
+        std::printf("#said %s\n", describe(notShared).toUtf8().constData());
     said(ArchiveFile::noticesTold(notices));
 }
 
-int change(const QString &what, const QString &fault, int n, bool linkless)
+int change(const QString &what, const QString &fault, int n, const QString &disk)
 {
-    io::refuseNoReplace(linkless);
+    io::refuseNoReplace(!disk.isEmpty());
+    if (disk == QLatin1String("ownerless"))
+        io::showNoOwners(AsOtherUser::uid());
     const io::Fault kind = fault == QLatin1String("kill") ? io::Fault::Kill
         : fault == QLatin1String("crash")                 ? io::Fault::Crash
                                                           : io::Fault::Error;
@@ -148,7 +156,7 @@ int main(int argc, char **argv)
         return archive.write(2, person(QStringLiteral("NUOVO"))) ? 0 : 1;
     }
     if (command == QLatin1String("change") && (args.size() == 6 || args.size() == 7))
-        return change(args[3], args[4], args[5].toInt(), args.size() == 7 && args[6] == QLatin1String("linkless"));
+        return change(args[3], args[4], args[5].toInt(), args.size() == 7 ? args[6] : QString());
     if (command == QLatin1String("kill-delete")) {
         io::armFault(count, io::Fault::Kill);
         return ArchiveFile::removeRecord(2) ? 0 : 1;

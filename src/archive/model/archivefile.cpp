@@ -217,7 +217,7 @@ bool ArchiveFile::openFile(bool readOnly, bool forChange)
             io::syncFolder(archiveFolder());
         if (created.notShared)
             noteNotShared(NotShared{kArchiveKind, name, created.notShared}, &notices_);
-        if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
+        if (fd < 0 && errno != EACCES && errno != EPERM && errno != EROFS && errno != EMLINK)
             return unopened(errno, FileUse::Change);
         readOnlyBecause_ = fd < 0 ? errno : 0;
     }

@@ -32,19 +32,23 @@ void clearCutShort(const QString &stem, const std::function<bool(const struct st
         struct stat st { };
         if (!io::lstat(name, &st))
             return;
-        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && left(st))
+        if (S_ISREG(st.st_mode) && st.st_nlink == 1 && ownedHere(st.st_uid, archivePath()) && left(st))
             io::unlink(name);
     }
 }
 
 // The name a journal is set aside under, free now: an empty file of this
 // user's with no rights at all there is what a rename over it left when
-// the program died before it (renameOverOwnFile()).
+// the program died before it (renameOverOwnFile()). On a disk that keeps
+// no modes an empty one is: no journal set aside there is ever empty (one
+// cut short goes, and every file there shows the same rights, so none is
+// distrusted for them, nor another user's).
 QString journalAsideName()
 {
     const QString path = journalPath();
-    clearCutShort(path + QStringLiteral(".non-applicato"),
-                  [](const struct stat &st) { return st.st_size == 0 && (st.st_mode & 07777) == 0; });
+    clearCutShort(path + QStringLiteral(".non-applicato"), [](const struct stat &st) {
+        return st.st_size == 0 && ((st.st_mode & 07777) == 0 || !modesKept(archivePath()));
+    });
     return asideName(path, QStringLiteral("non-applicato"));
 }
 
@@ -53,7 +57,7 @@ QString journalAsideName()
 std::optional<FileSeen> othersJournal()
 {
     const FileSeen seen = seeFile(journalPath());
-    if (!seen.there || seen.nameOwner == ::geteuid() || seen.link || !seen.regular)
+    if (!seen.there || seen.link || !seen.regular || ownedHere(seen.nameOwner, archivePath()))
         return std::nullopt;
     return seen;
 }
@@ -235,7 +239,7 @@ Recovery setJournalAside(JournalLeft left, SetAside::Found found, const Distrust
                     .writerName = calledBy(why.writer),
                     .deniedName = calledBy(why.denied)};
     // Another user's: whose it is, not only what it holds.
-    if (rights.known() && rights.owner != ::geteuid())
+    if (rights.known() && !ownedHere(rights.owner, archivePath()))
         notice.ownerName = calledBy(Writer{Writer::User, rights.owner});
     if (const std::optional<Journal> r = parseJournal(bytes)) {
         notice.person = personOf(r->old);
@@ -307,7 +311,7 @@ bool inTheWay(const FileFailure &failure)
 
 bool refused(int error)
 {
-    return error == EACCES || error == EPERM || error == EROFS;
+    return error == EACCES || error == EPERM || error == EROFS || error == EMLINK;
 }
 
 // What `now`, the bytes of the record a journal (`r`) names, holds
@@ -338,7 +342,7 @@ QString keptFileOf(int k, const std::function<bool(const QByteArray &)> &fits)
         struct stat st { };
         if (!io::lstat(QFile::encodeName(name), &st))
             return QString();
-        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size != L)
+        if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_size != L || !ownedHere(st.st_uid, archivePath()))
             continue;
         FileFailure unopened;
         const int fd = openRegularFile(name, O_RDONLY, kReplacedKind, FileUse::Read, &unopened);
@@ -540,6 +544,14 @@ JournalFound readJournal()
         found.written = measured->st_mtim; // else never taken for the same file
         found.device = measured->st_dev;
         found.inode = measured->st_ino;
+        // Another name leads to it too: someone's file linked here, never
+        // a journal a save left. Not applied, nor renamed: said as it is.
+        if (measured->st_nlink > 1) {
+            ::close(jfd);
+            found.unusable =
+                inTheWayOf(FileProblem{failedAt(kJournalKind, path, FileStep::Open, EMLINK, FileUse::Read)});
+            return found;
+        }
     }
     // A read that fails is no journal cut short: it stays, and so does the
     // archive as it is, until it can be read.

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +36,7 @@ protected:
         io::disarm();
         io::stopTrace();
         io::refuseNoReplace(false);
+        io::showNoOwners(std::nullopt);
         ArchiveFilesTest::TearDown();
     }
 
@@ -382,8 +385,11 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
                 next.close();
                 for (const RecordReplaced &replaced : next.notices().replaced)
                     told << replaced.kept;
-                for (const SetAside &aside : next.notices().setAside)
+                for (const SetAside &aside : next.notices().setAside) {
                     told << aside.aside;
+                    // This user's own journal, whatever owner its disk shows.
+                    EXPECT_FALSE(describe(aside).contains("appartiene all'utente")) << where;
+                }
                 EXPECT_FALSE(ArchiveFile::noticesTold(next.notices())) << where;
             }
             EXPECT_TRUE(after.contains(surnames())) << where << ": " << surnames().join(',').toStdString();
@@ -392,7 +398,7 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
             for (const QString &name : folder())
                 if (name.startsWith(scenario.keptAs))
                     kept << name;
-            EXPECT_FALSE(kept.isEmpty()) << where;
+            EXPECT_EQ(kept.size(), 1) << where << ": " << kept.join(',').toStdString();
             for (const QString &name : kept) {
                 EXPECT_TRUE(told.contains(programFile(name))) << where << ": " << name.toStdString() << " never told";
                 EXPECT_EQ(readProgramFile(name), scenario.keptBytes) << where;
@@ -403,8 +409,11 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
         };
         // On a disk that can neither rename without replacing nor link too
         // (some shared folders of virtual machines, some FUSE mounts),
-        // where nothing it cannot do is said as permissions.
-        for (const QString disk : {"", "linkless"})
+        // where nothing it cannot do is said as permissions; and on one
+        // that keeps no owners or modes either (exFAT), where every file
+        // shows as another user's: this user's own are known all the same,
+        // and nothing is said of rights they have.
+        for (const QString disk : {"", "linkless", "ownerless"})
             for (const auto &change : changes)
                 for (const QString fault : {"error", "crash", "kill"})
                     for (int n = 1;; ++n) {
@@ -424,13 +433,18 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
                                 hit = true;
                             else if (line.startsWith("#said "))
                                 EXPECT_FALSE(line.contains("permessi del file non lo consentono")
-                                             || line.contains("suoi permessi non consentono"))
+                                             || line.contains("suoi permessi non consentono")
+                                             || line.contains("renderlo leggibile")
+                                             || line.contains("appartiene all'utente"))
                                     << where << ": " << line.toStdString();
                             else if (!line.isEmpty())
                                 told << QFile::decodeName(line);
                         io::refuseNoReplace(!disk.isEmpty());
+                        if (disk == "ownerless")
+                            io::showNoOwners(AsOtherUser::uid());
                         check(told, change.after, where);
                         io::refuseNoReplace(false);
+                        io::showNoOwners(std::nullopt);
                         if (!hit)
                             break;
                     }
@@ -597,6 +611,210 @@ TEST_F(ArchiveDurabilityTest, RecoveryKeepsAsideOnADiskThatCanOnlyRenameOverANam
         EXPECT_FALSE(QFile::exists(journalPath())) << longer;
         EXPECT_EQ(readProgramFile(QFileInfo(kept).fileName()), longer ? journal : torn.mid(L, L)) << longer;
         io::refuseNoReplace(false);
+    }
+}
+
+// The rules by which the journal goes aside on a disk that can only rename
+// over a name, each on its own: its name made new, never over what is there;
+// the folder synced once it is renamed; a rename that fails leaves nothing at
+// that name; and an empty file at that name is what a rename cut short left
+// only where it has no rights at all (an empty journal told as kept there
+// stays), or where the disk keeps no modes.
+TEST_F(ArchiveDurabilityTest, TheJournalGoesAsideOnADiskThatCanOnlyRenameOverANameByItsRules)
+{
+    const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
+    const QByteArray torn = left.first, journal = left.second;
+    writeArchive({"D"});
+    const QByteArray longer = torn + readProgramFile("Archivio.zlv");
+    const QString aside = "Archivio.zlv-journal.non-applicato";
+    const QByteArray folderName = QFile::encodeName(io::folderOf(ArchiveFile::path()));
+    // The journal recovered under the archive's lock: what it is told as.
+    auto recovered = [&](Recovery *done) {
+        const FileLock lock(archivePath());
+        ASSERT_TRUE(lock.isLocked());
+        *done = recoverJournal();
+        ASSERT_TRUE(done->setAside && done->left);
+    };
+    auto letGo = [](const Recovery &done) {
+        const FileLock lock(archivePath());
+        return letJournalGo(*done.left);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> run;
+    } rules[] = {
+        {"made new, never over what is there",
+         [&] {
+             Recovery done;
+             recovered(&done);
+             ASSERT_EQ(done.setAside->aside, programFile(aside));
+             writeProgramFile(aside, "mio");
+             EXPECT_FALSE(letGo(done));
+             EXPECT_EQ(readProgramFile(aside), "mio");
+             EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journal);
+         }},
+        {"the folder synced after the rename",
+         [&] {
+             Recovery done;
+             recovered(&done);
+             io::startTrace();
+             EXPECT_FALSE(letGo(done));
+             io::stopTrace();
+             const auto &t = io::trace();
+             const auto renamed = std::find_if(t.begin(), t.end(), [&](const io::Traced &c) {
+                 return c.call == io::Call::Rename && c.path == QFile::encodeName(programFile(aside));
+             });
+             ASSERT_NE(renamed, t.end());
+             const auto opened = std::find_if(renamed, t.end(), [&](const io::Traced &c) {
+                 return c.call == io::Call::Open && c.path == folderName;
+             });
+             ASSERT_NE(opened, t.end());
+             EXPECT_NE(
+                 std::find_if(opened, t.end(),
+                              [&](const io::Traced &c) { return c.call == io::Call::Fsync && c.fd == opened->fd; }),
+                 t.end());
+             EXPECT_EQ(readProgramFile(aside), journal);
+         }},
+        {"nothing left where the rename fails",
+         [&] {
+             Recovery done;
+             recovered(&done);
+             io::startTrace();
+             letGo(done);
+             io::stopTrace();
+             const int rename = lastTracedCall(io::Call::Rename);
+             ASSERT_GT(rename, 0);
+             plantBeside(longer, journal);
+             recovered(&done);
+             io::armFault(rename, io::Fault::Error, EIO);
+             EXPECT_TRUE(letGo(done));
+             io::disarm();
+             EXPECT_FALSE(QFile::exists(programFile(aside)));
+             EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journal);
+         }},
+        {"an empty file with rights stays",
+         [&] {
+             writeProgramFile(aside, "");
+             ASSERT_EQ(::chmod(QFile::encodeName(programFile(aside)).constData(), 0644), 0);
+             Recovery done;
+             recovered(&done);
+             EXPECT_EQ(done.setAside->aside, programFile(aside + "-2"));
+             EXPECT_TRUE(QFile::exists(programFile(aside)));
+         }},
+        {"an empty file with none goes",
+         [&] {
+             writeProgramFile(aside, "");
+             ASSERT_EQ(::chmod(QFile::encodeName(programFile(aside)).constData(), 0), 0);
+             Recovery done;
+             recovered(&done);
+             EXPECT_EQ(done.setAside->aside, programFile(aside));
+             EXPECT_FALSE(QFile::exists(programFile(aside)));
+         }},
+        {"an empty file goes on a disk that keeps no modes",
+         [&] {
+             writeProgramFile(aside, "");
+             ASSERT_EQ(::chmod(QFile::encodeName(programFile(aside)).constData(), 0644), 0);
+             io::showNoOwners(AsOtherUser::uid());
+             Recovery done;
+             recovered(&done);
+             io::showNoOwners(std::nullopt);
+             EXPECT_EQ(done.setAside->aside, programFile(aside));
+             EXPECT_FALSE(QFile::exists(programFile(aside)));
+         }},
+    };
+    for (const auto &rule : rules) {
+        SCOPED_TRACE(rule.what);
+        plantBeside(longer, journal);
+        io::refuseNoReplace(true);
+        rule.run();
+        io::refuseNoReplace(false);
+    }
+}
+
+// The same on a real exFAT disk, mounted by root through FUSE, used by
+// another user: every file there shows as root's and open to all, and a
+// change of mode is refused. A save killed at each of its file calls over a
+// record the recovery keeps aside, then an opening: the record is kept
+// once, told, whole, and nothing is said of rights.
+TEST_F(ArchiveDurabilityTest, OnARealExfatDiskWhatARecoveryKeepsIsToldOnce)
+{
+    const qint64 L = kArchiveRecordLength;
+    const QString mkfs = QStandardPaths::findExecutable("mkfs.exfat"),
+                  mount = QStandardPaths::findExecutable("mount.exfat-fuse", {"/sbin", "/usr/sbin", "/usr/bin"});
+    if (::geteuid() != 0 || !QFile::exists("/dev/fuse") || mkfs.isEmpty() || mount.isEmpty()
+        || QStandardPaths::findExecutable("losetup").isEmpty())
+        GTEST_SKIP() << "needs root, /dev/fuse, mkfs.exfat, mount.exfat-fuse and losetup (exfatprogs, exfat-fuse)";
+    auto run = [](const QString &program, const QStringList &args, QByteArray *out = nullptr) {
+        QProcess p;
+        p.start(program, args);
+        const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (out)
+            *out = p.readAllStandardOutput().trimmed();
+        return ok;
+    };
+    ASSERT_TRUE(AsOtherUser::openFolder(dir.path()));
+    const QString image = dir.filePath("disco.img"), disk = dir.filePath("disco");
+    QFile made(image);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.resize(64 << 20));
+    made.close();
+    ASSERT_TRUE(QDir().mkpath(disk));
+    QByteArray loop;
+    if (!run(mkfs, {image}) || !run("losetup", {"-f", "--show", image}, &loop))
+        GTEST_SKIP() << "no loop device to be had here";
+    const auto detach = qScopeGuard([&] { run("losetup", {"-d", QString::fromLatin1(loop)}); });
+    if (!run(mount, {"-o", "umask=0", QString::fromLatin1(loop), disk}))
+        GTEST_SKIP() << "the FUSE mount is refused here";
+    const auto unmount = qScopeGuard([&] { run("umount", {disk}); });
+    const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
+    const QByteArray torn = left.first, journal = left.second;
+    const QString keptAs = "Archivio.zlv.record-2.sostituito";
+    auto file = [&](const QString &name) { return disk + '/' + name; };
+    // A worker of the other user's on the disk; the files it told of.
+    auto worker = [&](const QStringList &args, bool *reached) {
+        QProcess p;
+        p.setChildProcessModifier([] {
+            if (::setgid(AsOtherUser::gid()) != 0 || ::setuid(AsOtherUser::uid()) != 0)
+                ::_exit(99);
+        });
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral(ZP_FILEWORKER), QStringList{disk, "change"} + args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_NE(p.exitCode(), 99);
+        QStringList named;
+        *reached = p.exitStatus() != QProcess::NormalExit;
+        for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
+            if (line == "#hit")
+                *reached = true;
+            else if (line.startsWith("#said "))
+                EXPECT_FALSE(line.contains("renderlo leggibile") || line.contains("appartiene all'utente"))
+                    << line.toStdString();
+            else if (!line.isEmpty())
+                named << QFile::decodeName(line);
+        return named;
+    };
+    for (int n = 1;; ++n) {
+        const std::string where = "kill at call " + std::to_string(n);
+        ASSERT_LT(n, 100) << where;
+        for (const QString &name : QDir(disk).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(file(name));
+        for (const auto &[name, bytes] : {std::pair{"Archivio.zlv", torn}, {"Archivio.zlv-journal", journal}}) {
+            QFile f(file(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size()) << where;
+        }
+        bool hit = false, again = false;
+        QStringList told = worker({"save", "kill", QString::number(n)}, &hit);
+        told += worker({"open", "error", "0"}, &again);
+        QStringList kept;
+        for (const QString &name : QDir(disk).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (name.startsWith(keptAs))
+                kept << name;
+        EXPECT_EQ(kept, QStringList{keptAs}) << where;
+        EXPECT_TRUE(told.contains(file(keptAs))) << where;
+        QFile k(file(keptAs));
+        EXPECT_TRUE(k.open(QIODevice::ReadOnly) && k.readAll() == torn.mid(L, L)) << where;
+        EXPECT_FALSE(QFile::exists(file("Archivio.zlv-journal"))) << where;
+        if (!hit)
+            break;
     }
 }
 
