@@ -12,6 +12,12 @@ QString theFile(const QString &kind, const QString &path)
     return QStringLiteral("Il ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path);
 }
 
+QString userAsked(uid_t uid, const QString &name)
+{
+    return uid == 0 ? QStringLiteral("all'amministratore del sistema (l'utente root)")
+                    : QStringLiteral("all'utente ") + name;
+}
+
 namespace {
 
 // What its owner is asked to do with the mark: its own writing back, no one else's.
@@ -48,14 +54,6 @@ QString removedBy(const FileSeen &seen, const QString &remedy, const QString &re
                                   : QString())
                    + QStringLiteral(" o all'amministratore del sistema"))
         + QStringLiteral(" di ") + removeIt + QStringLiteral(" e riprovare.");
-}
-
-// "all'utente <name>", as a request names the user `uid`: root as the
-// administrator, as every sentence names root.
-QString userAsked(uid_t uid, const QString &name)
-{
-    return uid == 0 ? QStringLiteral("all'amministratore del sistema (l'utente root)")
-                    : QStringLiteral("all'utente ") + name;
 }
 
 // "Chiedere all'utente <name>, a cui appartiene," (`whose`) of the owner
@@ -281,7 +279,7 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
         }
     case EMLINK: {
         // Whose it is, where removedBy() does not say it.
-        const uid_t me = ::geteuid();
+        const uid_t me = seen.me;
         const QString whose = seen.nameOwner == me ? QStringLiteral(", che appartiene a questo utente")
             : me != 0                              ? QString()
             : seen.nameOwner == 0                  ? QStringLiteral(", che appartiene all'amministratore del sistema")

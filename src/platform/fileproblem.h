@@ -38,9 +38,6 @@ struct FileSeen {
     QString ownerName;
     mode_t mode = 0;
     bool immutable = false;
-    // How many names it has: more than one, it is a link to a file that
-    // other names lead to as well.
-    nlink_t links = 0;
     // The owner of the name itself, and whether it is another user's in a
     // folder where only owners may rename or remove their files.
     uid_t nameOwner = 0;
@@ -242,6 +239,10 @@ QString describe(const SettingsNotice &notice, const QString &reason);
 // neither the file's owner nor this user, "e riprovare.". `when`, a clause
 // ending in a comma, leads the sentence ("Se ..., chiedere ...").
 QString askOwnerOrFolderOwner(const FileSeen &seen, const QString &request, const QString &when = QString());
+
+// "all'utente <name>", as a request names the user `uid`: root as the
+// administrator, as every sentence names root.
+QString userAsked(uid_t uid, const QString &name);
 
 // The sentence that names who can make a change this user cannot: the
 // owner `ownerName` (`owner`) with this program, or the administrator;

@@ -121,7 +121,6 @@ FileSeen seeFile(const QString &path)
     seen.link = seen.there && S_ISLNK(link.st_mode);
     seen.reached = ::stat(name.constData(), &target) == 0;
     io::shown(&target);
-    seen.links = seen.reached ? target.st_nlink : 0;
     seen.folder = seen.reached && S_ISDIR(target.st_mode);
     seen.regular = seen.reached && S_ISREG(target.st_mode);
     if (seen.there) {

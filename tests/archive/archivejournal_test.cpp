@@ -1278,7 +1278,8 @@ TEST_F(ArchiveJournalTest, JournalPathInTheWayIsNamedAndTheRecordsStillShow)
              ::chmod(name.constData(), 0600);
          },
          " appartiene all'utente root e non può essere letto da questo utente: finché resta, l'archivio si può "
-         "consultare ma non modificare. Chiedere all'utente root di aprire l'archivio con Zelvano Pro e riprovare.",
+         "consultare ma non modificare. Chiedere all'amministratore del sistema (l'utente root) di aprire l'archivio "
+         "con Zelvano Pro e riprovare.",
          true},
     };
     for (const auto &c : cases) {

@@ -16,7 +16,7 @@ QString describe(const OthersJournal &f)
     return theFile(f.kind, f.path) + QStringLiteral(" appartiene all'utente ") + f.seen.nameOwnerName
         + QStringLiteral(" e non può essere ") + f.what
         + QStringLiteral(" da questo utente: finché resta, l'archivio si può consultare ma non modificare. ")
-        + (f.unread ? QStringLiteral("Chiedere all'utente ") + f.seen.nameOwnerName
+        + (f.unread ? QStringLiteral("Chiedere ") + userAsked(f.seen.nameOwner, f.seen.nameOwnerName)
                    + QStringLiteral(" di aprire l'archivio con Zelvano Pro e riprovare.")
                    + (f.owner == 0 ? QString()
                                    : QStringLiteral(" Il file può contenere la sola copia di un record di un "
