@@ -2,7 +2,10 @@
 // own main, showing the login window) against an empty window and a window
 // showing a label, made with the same compiler and Qt. All run as child
 // processes, the three once a round in a shuffled order; prints the medians
-// of wall time and resident memory and their ratios.
+// of wall time and resident memory and their ratios. The display is an Xvfb
+// of the benchmark's own with no window manager, whatever DISPLAY names: a
+// window manager adds the same cost to every window and dilutes the ratios,
+// and the program is then its server's only client, as in a kiosk.
 #include "common/machine.h"
 #include "common/rounds.h"
 
@@ -48,7 +51,7 @@ int main(int argc, char **argv)
     const int roundCount = roundsAsked(argc, argv, 31);
     if (roundCount == 0)
         return 2;
-    RealDisplay display;
+    RealDisplay display(true, "1280x1024", false);
     if (!display.usable())
         return 1;
     QCoreApplication app(argc, argv);

@@ -14,12 +14,15 @@
 
 int main(int argc, char **argv)
 {
-    if (const std::string why = zp::whyNoScreen(argc, argv); !why.empty()) {
+    zp::ScreenHold screen;
+    if (const std::string why = zp::whyNoScreen(argc, argv, screen); !why.empty()) {
         std::fputs(why.c_str(), stderr);
         return 1;
     }
     zp::useQtsOwnPluginsOnly();
     QApplication app(argc, argv);
+    // Qt has its own connection now.
+    screen.letGo();
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
     zp::useItalian(app);
     zp::installQtServices();

@@ -1,5 +1,6 @@
 #include "toolkit/focus.h"
 
+#include "platform/widgets/keyrules.h"
 #include "toolkit/wholeobject.h"
 
 #include <QAbstractScrollArea>
@@ -113,6 +114,7 @@ void addFocusHighlight(QWidget *box, const QColor &leaving)
 
 void onEnter(QWidget *box, std::function<void()> action)
 {
+    enterAnswersIn(box);
     auto *f = new EnterFilter(box, std::move(action));
     watch(box, f);
     if (QWidget *inner = keyTarget(box); inner != box)

@@ -47,6 +47,15 @@ TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
     commit.setCommitString(QStringLiteral("ss\ni"));
     QApplication::sendEvent(surname, &commit);
     EXPECT_EQ(surname->text(), "Ross i");
+    // A paste the guard cleans, into the middle of a value: typing goes on
+    // after what was pasted, not at the value's end.
+    surname->setText(QStringLiteral("RossiMario"));
+    surname->setCursorPosition(5);
+    pasteInto(surname, u"x\u00AD\u200By"_qs);
+    EXPECT_EQ(surname->text(), "RossixyMario");
+    EXPECT_EQ(surname->cursorPosition(), 7);
+    QTest::keyClicks(surname, "z");
+    EXPECT_EQ(surname->text(), "RossixyzMario");
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
@@ -184,6 +193,18 @@ TEST_F(OneLineBoxTest, MultiLineBoxesDropControlCharactersAndRefuseWhatTheFileCa
         EXPECT_EQ(w->boxText(field), "uno\r\ndue\tx\r\nyz");
         settle();
         EXPECT_TRUE(fake.messages.isEmpty());
+        // Cleaned in the middle of the text, the caret follows the paste.
+        QTextCursor middle = box->textCursor();
+        middle.setPosition(2);
+        box->setTextCursor(middle);
+        QApplication::clipboard()->setText(u"A\u00AD\u200BB"_qs);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(box, "C");
+        EXPECT_EQ(w->boxText(field), "unABCo\r\ndue\tx\r\nyz");
+        box->setPlainText(QStringLiteral("uno\ndue\tx\ny"));
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(box, "z");
+        ASSERT_EQ(w->boxText(field), "uno\r\ndue\tx\r\nyz");
 
         // A paste of what no Windows-1252 byte holds changes nothing, and
         // says which characters; the caret stays where the paste went.

@@ -8,8 +8,8 @@
 set -uo pipefail
 prog=$(cd "$1" && pwd)
 work=$(mktemp -d)
-xvfb=0
-trap '[ "$xvfb" -gt 0 ] && kill "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
+xvfb=0 bare=0
+trap 'for x in $xvfb $bare; do [ "$x" -gt 0 ] && kill "$x" 2> /dev/null; done; rm -rf "$work"' EXIT
 fail=0
 
 # refused <what> <expected sentence> <env and arguments...>: the program ends
@@ -84,4 +84,42 @@ if ls "$work" | grep -q core; then echo "a core file was left"; fail=1; fi
 code=$?
 [ "$code" -eq 124 ] || { echo "with -display :$number, ended with $code instead of running"; cat "$work/said"; fail=1; }
 ! grep -q "non può essere avviato" "$work/said" || { echo "with -display :$number, refused"; cat "$work/said"; fail=1; }
+
+# A server the program is the only client of, as a kiosk's with no window
+# manager or xvfb-run's: it resets whenever its last client leaves, between
+# one start and the next as well. Every start reaches its login window. The
+# window is looked for only once the program holds a connection, so that
+# the look never leaves the server without a client.
+if ! command -v xwininfo > /dev/null; then
+  echo "xwininfo is not installed (make deps installs it): the starts on a server with no other client are not tried"
+  exit "$fail"
+fi
+Xvfb -displayfd 3 -nolisten tcp 3> "$work/bare" > /dev/null 2>&1 &
+bare=$!
+for _ in $(seq 100); do [ -s "$work/bare" ] && break; sleep 0.1; done
+alone=:$(head -1 "$work/bare")
+[ "$alone" != : ] || { echo "the second Xvfb did not start"; exit 1; }
+for start in $(seq 10); do
+  (cd "$work" && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XAUTHORITY DISPLAY="$alone" \
+    "$prog/zelvano" > /dev/null 2> "$work/said") &
+  pid=$!
+  shown=0
+  for _ in $(seq 400); do
+    kill -0 "$pid" 2> /dev/null || break
+    if ls -l "/proc/$pid/fd" 2> /dev/null | grep -q socket \
+      && xwininfo -display "$alone" -root -tree 2> /dev/null | grep -qF '"Zelvano Pro - Accesso"'; then
+      shown=1
+      break
+    fi
+    sleep 0.05
+  done
+  kill "$pid" 2> /dev/null
+  wait "$pid"
+  code=$?
+  if [ "$shown" -ne 1 ]; then
+    echo "start $start on a server with no other client: no login window (ended with $code)"
+    cat "$work/said"
+    fail=1
+  fi
+done
 exit "$fail"

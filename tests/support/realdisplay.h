@@ -53,12 +53,12 @@ inline pid_t startChild(const std::vector<std::string> &argv, int keep = -1)
 // Made before the application: afterwards the Qt platform is xcb on a real
 // X server, or failed() says why not. `ownServer`: an Xvfb of its own even
 // when DISPLAY names a display, so that a test's windows never come up on
-// the user's screen, and framed by openbox whatever the user's desktop;
-// `screen` is the size of that server's screen.
+// the user's screen, and framed by openbox whatever the user's desktop,
+// unless `framed` is false; `screen` is the size of that server's screen.
 class RealDisplay
 {
 public:
-    explicit RealDisplay(bool ownServer = false, const std::string &screen = "1280x1024")
+    explicit RealDisplay(bool ownServer = false, const std::string &screen = "1280x1024", bool framed = true)
     {
         qputenv("QT_QPA_PLATFORM", "xcb");
         const QByteArray given = ownServer ? QByteArray() : qgetenv("DISPLAY");
@@ -98,8 +98,10 @@ public:
         const std::string display = ":" + number;
         qputenv("DISPLAY", QByteArray::fromStdString(display));
         describe_ = "X display " + display + " (Xvfb " + screen + "x24 started for this run, ";
-        managed_ = startWindowManager();
-        describe_ += managed_ ? "openbox managing the windows)" : "no window manager: openbox is missing)";
+        managed_ = framed && startWindowManager();
+        describe_ += managed_ ? "openbox managing the windows)"
+            : framed          ? "no window manager: openbox is missing)"
+                              : "no window manager)";
     }
 
     ~RealDisplay()

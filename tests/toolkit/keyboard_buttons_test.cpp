@@ -2,14 +2,24 @@
 // shows the focus, Enter and the space bar work them as a click does.
 #include "support/focusframe.h"
 #include "support/testenv.h"
+#include "support/xkeys.h"
+#include "toolkit/clickables.h"
+#include "toolkit/focus.h"
 #include "toolkit/picturebutton.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace zp;
 
@@ -138,4 +148,168 @@ TEST_F(ZpTest, SpaceHeldDownOnAButtonPressesItOnce)
         sendSpace(button, QEvent::KeyRelease, tap + 15);
     }
     EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 5; }, 1000)) << clicked;
+}
+
+namespace {
+
+// One control of each kind a key works, and how often each was worked.
+struct Controls {
+    QWidget window;
+    QPushButton *button = new QPushButton(QStringLiteral("Avanti >>"), &window);
+    QCheckBox *check = new QCheckBox(QStringLiteral("Maschio"), &window);
+    QRadioButton *option = new QRadioButton(QStringLiteral("Crea"), &window);
+    PictureButton *picture = new PictureButton(&window, PictureButton::Press::None);
+    QLabel *link = new QLabel(QStringLiteral("Visualizza guida in formato PDF"), &window);
+    QLineEdit *line = new QLineEdit(&window);
+    QPlainTextEdit *lines = new QPlainTextEdit(&window);
+    QPlainTextEdit *movesOn = new QPlainTextEdit(&window);
+    int pressed = 0;
+
+    Controls()
+    {
+        QVBoxLayout *column = new QVBoxLayout(&window);
+        for (QWidget *w : std::initializer_list<QWidget *>{button, check, option, picture, link, line, lines, movesOn})
+            column->addWidget(w);
+        QPixmap p(40, 40);
+        p.fill(Qt::white);
+        picture->setPixmaps(p);
+        picture->setKeyboardReachable(true);
+        const auto press = [this] { ++pressed; };
+        QObject::connect(button, &QPushButton::clicked, press);
+        QObject::connect(check, &QCheckBox::clicked, press);
+        QObject::connect(option, &QRadioButton::clicked, press);
+        QObject::connect(picture, &PictureButton::clicked, press);
+        onLabelKey(link, press);
+        onEnter(movesOn, press);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+    }
+    // What the keys did to `w`: its presses, the blanks or lines typed.
+    int worked(QWidget *w) const
+    {
+        if (w == line)
+            return int(line->text().count(QLatin1Char(' ')));
+        if (w == lines)
+            return lines->blockCount() - 1 + int(lines->toPlainText().count(QLatin1Char(' ')));
+        return pressed;
+    }
+};
+
+} // namespace
+
+// Keys as X sends them, held and tapped, on every kind of control: a key that
+// presses a control presses it once each time it goes down, whatever its
+// class; in a text box the space bar, and Enter in a multi-line box with no
+// use of its own for it, type at every repeat as a held key types. A held
+// key is X's press, its wait of 660 ms, then a release and a press at one
+// time every 40 ms up to its release at 1 s: 9 repeats.
+TEST_F(ZpTest, HeldAndTappedKeysPressEveryKindOfControlOncePerPress)
+{
+    Controls f;
+    enum class Keys { Held, TwoTaps };
+    const struct {
+        const char *what;
+        QWidget *control;
+        Qt::Key key;
+        Keys keys;
+        int worked;
+    } cases[] = {
+        {"held space on a push button", f.button, Qt::Key_Space, Keys::Held, 1},
+        {"held space on a check box", f.check, Qt::Key_Space, Keys::Held, 1},
+        {"held space on an option", f.option, Qt::Key_Space, Keys::Held, 1},
+        {"held space on a picture button", f.picture, Qt::Key_Space, Keys::Held, 1},
+        {"held space on a clickable label", f.link, Qt::Key_Space, Keys::Held, 1},
+        {"held Enter on a picture button", f.picture, Qt::Key_Return, Keys::Held, 1},
+        {"held Enter on a clickable label", f.link, Qt::Key_Return, Keys::Held, 1},
+        {"held Enter on a push button", f.button, Qt::Key_Return, Keys::Held, 1},
+        {"two taps of the space bar on a picture button", f.picture, Qt::Key_Space, Keys::TwoTaps, 2},
+        {"two taps of the space bar on a clickable label", f.link, Qt::Key_Space, Keys::TwoTaps, 2},
+        {"two taps of Enter on a clickable label", f.link, Qt::Key_Return, Keys::TwoTaps, 2},
+        {"held space in a text box", f.line, Qt::Key_Space, Keys::Held, 10},
+        {"held space in a multi-line box", f.lines, Qt::Key_Space, Keys::Held, 10},
+        {"held Enter in a multi-line box", f.lines, Qt::Key_Return, Keys::Held, 10},
+        {"held Enter in a multi-line box that moves on", f.movesOn, Qt::Key_Return, Keys::Held, 1},
+    };
+    quint64 t = 100000;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        f.pressed = 0;
+        f.line->clear();
+        f.lines->clear();
+        c.control->setFocus();
+        t += 2000;
+        if (c.keys == Keys::Held) {
+            sendX(&f.window, QEvent::KeyPress, c.key, t);
+            holdX(c.key, t, t + 1000);
+        } else {
+            tapX(c.key, t);
+            tapX(c.key, t + 150);
+        }
+        // A button presses once its release is let go.
+        QTest::qWait(60);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.worked(c.control) >= c.worked; }, 1000));
+        EXPECT_EQ(f.worked(c.control), c.worked);
+    }
+}
+
+// The space bar's release is held back a moment, since X's press of a
+// repeat may come a little after the release it goes with: a press 20 ms
+// late is still the key held down, while a lone release presses the button
+// within 100 ms. A key that comes in that moment finds the button pressed.
+// An attempt the busy machine stalls past the wait tells nothing and is
+// made again.
+TEST_F(ZpTest, TheSpaceBarsReleaseWaitsForItsRepeatAMomentOnly)
+{
+    Controls f;
+    quint64 t = 100000;
+    f.button->setFocus();
+    int heldTold = 0;
+    qint64 fastest = 1000;
+    for (int attempt = 0; attempt < 10 && (heldTold == 0 || fastest >= 100); ++attempt) {
+        SCOPED_TRACE(attempt);
+        t += 2000;
+        f.pressed = 0;
+        sendX(&f.window, QEvent::KeyPress, Qt::Key_Space, t);
+        sendX(&f.window, QEvent::KeyRelease, Qt::Key_Space, t + 700);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20)
+            QApplication::processEvents();
+        const qint64 late = clock.elapsed();
+        const int before = f.pressed;
+        sendX(&f.window, QEvent::KeyPress, Qt::Key_Space, t + 700);
+        if (late <= 25) {
+            ++heldTold;
+            EXPECT_EQ(before, 0) << "let go " << late << " ms after the release";
+        }
+        QTest::qWait(60);
+        EXPECT_EQ(f.pressed, before);
+        f.pressed = 0;
+        QElapsedTimer sinceRelease;
+        sinceRelease.start();
+        sendX(&f.window, QEvent::KeyRelease, Qt::Key_Space, t + 800);
+        if (before == 0) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.pressed == 1; }, 1000));
+            fastest = std::min(fastest, sinceRelease.elapsed());
+        }
+        QTest::qWait(60);
+    }
+    EXPECT_GT(heldTold, 0);
+    EXPECT_LT(fastest, 100);
+
+    // Space on an option, then Tab at once: the option is chosen before the
+    // focus leaves it.
+    f.option->setAutoExclusive(false);
+    f.option->setChecked(false);
+    bool chosenWhereFocused = false;
+    QObject::connect(f.option, &QRadioButton::toggled,
+                     [&] { chosenWhereFocused = QApplication::focusWidget() == f.option; });
+    f.option->setFocus();
+    t += 2000;
+    tapX(Qt::Key_Space, t);
+    QTest::keyClick(f.option, Qt::Key_Tab);
+    EXPECT_TRUE(f.option->isChecked());
+    EXPECT_TRUE(chosenWhereFocused);
+    EXPECT_EQ(QApplication::focusWidget(), f.picture);
 }

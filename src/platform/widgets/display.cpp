@@ -13,9 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace zp {
@@ -183,8 +185,9 @@ private:
 
 // The platforms of the plugins in Qt's platform folders: its own, and one
 // the environment or the arguments add, as Qt looks. Only the plugins'
-// descriptions are read; none is loaded.
-QList<QByteArray> installedPlatforms(int argc, const char *const *argv)
+// descriptions are read, none is loaded; their loaders go to `kept`, where
+// Qt finds what they read while they live.
+QList<QByteArray> installedPlatforms(int argc, const char *const *argv, ScreenHold &kept)
 {
     QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
@@ -195,7 +198,9 @@ QList<QByteArray> installedPlatforms(int argc, const char *const *argv)
     for (const QString &folder : folders) {
         const QDir dir(folder);
         for (const QString &file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-            const QJsonObject data = QPluginLoader(dir.filePath(file)).metaData();
+            auto loader = std::make_unique<QPluginLoader>(dir.filePath(file));
+            const QJsonObject data = loader->metaData();
+            kept.keep(std::move(loader));
             if (!data.value(QStringLiteral("IID"))
                      .toString()
                      .startsWith(QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
@@ -302,12 +307,39 @@ std::string whyNoScreen(const ScreenRequest &request, const QList<QByteArray> &p
     return verdict.said();
 }
 
-std::string whyNoScreen(int argc, const char *const *argv)
+ScreenHold::ScreenHold() = default;
+
+ScreenHold::~ScreenHold()
 {
-    return whyNoScreen(screenRequest(argc, argv), installedPlatforms(argc, argv), {reachX, reachWayland});
+    letGo();
 }
 
-XScreen reachX(const QByteArray &name)
+void ScreenHold::keep(xcb_connection_t *connection)
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+    connection_ = connection;
+}
+
+void ScreenHold::keep(std::unique_ptr<QPluginLoader> plugin)
+{
+    plugins_.push_back(std::move(plugin));
+}
+
+void ScreenHold::letGo()
+{
+    if (connection_)
+        xcb_disconnect(std::exchange(connection_, nullptr));
+    plugins_.clear();
+}
+
+std::string whyNoScreen(int argc, const char *const *argv, ScreenHold &hold)
+{
+    return whyNoScreen(screenRequest(argc, argv), installedPlatforms(argc, argv, hold),
+                       {[&hold](const QByteArray &name) { return reachX(name, &hold); }, reachWayland});
+}
+
+XScreen reachX(const QByteArray &name, ScreenHold *hold)
 {
     // The server is asked once for its first screen, which every server
     // has: a connection refused for the screen the name asks for, then a
@@ -328,6 +360,10 @@ XScreen reachX(const QByteArray &name)
     if (!xcb_connection_has_error(connection)) {
         found.reached = true;
         found.screens = xcb_setup_roots_length(xcb_get_setup(connection));
+        if (hold) {
+            hold->keep(connection);
+            return found;
+        }
     }
     xcb_disconnect(connection);
     return found;

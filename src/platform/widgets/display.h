@@ -7,7 +7,12 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+class QPluginLoader;
+struct xcb_connection_t;
 
 namespace zp {
 
@@ -52,13 +57,39 @@ struct DisplayProbes {
 // (lower case). A platform other than X's and Wayland's starts where Qt
 // has its plugin.
 std::string whyNoScreen(const ScreenRequest &request, const QList<QByteArray> &plugins, const DisplayProbes &probes);
-// The same for this process: Qt's plugins as installed, the displays
-// connected to for real.
-std::string whyNoScreen(int argc, const char *const *argv);
+// What the look for this process's screen keeps until Qt has started on it
+// (let go when it dies). Its connection to the X display: an X server resets
+// when its last client leaves, and Qt's own connection would meet the reset
+// where the program is the server's only client (a kiosk, xvfb-run). And the
+// platform plugins' descriptions it read, which Qt takes from it instead of
+// reading every plugin file again.
+class ScreenHold
+{
+public:
+    ScreenHold();
+    ~ScreenHold();
+    ScreenHold(const ScreenHold &) = delete;
+    ScreenHold &operator=(const ScreenHold &) = delete;
 
-// Connects to the X display `name` as this user. What the server says on
+    // Keeps a connection, letting an older one go once this one is made.
+    void keep(xcb_connection_t *connection);
+    void keep(std::unique_ptr<QPluginLoader> plugin);
+    // Lets all go: called once the application object is made.
+    void letGo();
+
+private:
+    xcb_connection_t *connection_ = nullptr;
+    std::vector<std::unique_ptr<QPluginLoader>> plugins_;
+};
+
+// The same for this process: Qt's plugins as installed, the displays
+// connected to for real, kept in `hold`.
+std::string whyNoScreen(int argc, const char *const *argv, ScreenHold &hold);
+
+// Connects to the X display `name` as this user; the connection is kept in
+// `hold`, if given, when the server took it. What the server says on
 // refusing one is not written: the program says it in its own words.
-XScreen reachX(const QByteArray &name);
+XScreen reachX(const QByteArray &name, ScreenHold *hold = nullptr);
 // Whether a Wayland compositor listens on `socket`.
 bool reachWayland(const QByteArray &socket);
 

@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <optional>
@@ -20,14 +22,32 @@ bool answers(const QKeyEvent *k)
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape;
 }
 
-// A button presses on the space bar's release, and X sends a release before
-// each repeat of a key held down, which Qt marks as a repeat or not: a
-// release goes on to the button only once no press at its very time
-// follows it, so that a held space bar presses once, when it is let go.
-class SpaceLetGo
+constexpr char kEnterAnswers[] = "zpEnterAnswers";
+
+// A box the user types text into (Qt takes typed input there).
+bool typesText(const QWidget *w)
+{
+    return w->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+// A multi-line box where Enter begins a line.
+bool typesEnter(const QWidget *w)
+{
+    return (qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)) && typesText(w)
+        && !w->property(kEnterAnswers).toBool();
+}
+
+// The space bar on a control. X sends a release and a press at one and the
+// same time for each repeat of a key held down, which Qt marks as a repeat
+// or not. A button presses on the release: a release goes on to the button
+// only once no press at its very time follows it, so that a held space bar
+// presses once, when it is let go. Other controls press on the key going
+// down, and a repeat's press reaches only the text box the key went down
+// in.
+class SpaceKeys
 {
 public:
-    explicit SpaceLetGo(const KeyDowns &downs)
+    explicit SpaceKeys(const KeyDowns &downs)
         : downs_(downs)
     {
         wait_.setSingleShot(true);
@@ -35,13 +55,16 @@ public:
         QObject::connect(&wait_, &QTimer::timeout, [this] { letGo(); });
     }
 
-    // While a release it held back goes on to its button.
-    bool lettingGo() const { return lettingGo_; }
+    // Whether `e` is the release it lets go, held back before.
+    bool lettingGo(const QEvent *e) const { return e == lettingGo_; }
 
-    // Whether a press or release of the space bar on `button` is kept from it.
-    bool keep(QAbstractButton *button, const QKeyEvent *k)
+    // Whether a press or release of the space bar on `w` is kept from it.
+    bool keep(QWidget *w, const QKeyEvent *k)
     {
+        auto *button = qobject_cast<QAbstractButton *>(w);
         if (k->type() == QEvent::KeyRelease) {
+            if (!button)
+                return false;
             if (k->isAutoRepeat())
                 return true;
             letGo();
@@ -57,13 +80,14 @@ public:
         }
         // A new press comes after the release before it.
         letGo();
-        return !wentDown;
+        if (wentDown) {
+            wentDownIn_ = w;
+            return false;
+        }
+        return w != wentDownIn_ || !typesText(w);
     }
 
-private:
-    // How long a repeat's press may trail its release, which X sends with it.
-    static constexpr int kWait = 30;
-
+    // Sends on the release held back, if any.
     void letGo()
     {
         wait_.stop();
@@ -72,10 +96,14 @@ private:
             return;
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, release->modifiers, release->text);
         up.setTimestamp(release->time);
-        lettingGo_ = true;
+        lettingGo_ = &up;
         QApplication::sendEvent(release->button, &up);
-        lettingGo_ = false;
+        lettingGo_ = nullptr;
     }
+
+private:
+    // How long a repeat's press may trail its release, which X sends with it.
+    static constexpr int kWait = 30;
 
     struct Release {
         QPointer<QAbstractButton> button;
@@ -85,8 +113,9 @@ private:
     };
     const KeyDowns &downs_;
     std::optional<Release> held_;
+    QPointer<QWidget> wentDownIn_;
     QTimer wait_;
-    bool lettingGo_ = false;
+    const QEvent *lettingGo_ = nullptr;
 };
 
 class KeyRules : public QObject
@@ -99,24 +128,31 @@ public:
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
             return false;
         const auto *k = static_cast<const QKeyEvent *>(e);
+        // Any other key comes after the space bar's release: the release
+        // presses first, before the window picks the control for the key.
+        if (k->key() != Qt::Key_Space)
+            space_.letGo();
+        // A window passes its keys on to its control, where they are ruled.
+        if (!o->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(o);
         if (e->type() == QEvent::KeyRelease)
             downs_.release(k->key(), k->timestamp());
-        if (k->key() == Qt::Key_Space && k->timestamp() != 0 && !space_.lettingGo())
-            if (auto *button = qobject_cast<QAbstractButton *>(o))
-                return space_.keep(button, k);
+        if (k->key() == Qt::Key_Space && k->timestamp() != 0 && !space_.lettingGo(e))
+            return space_.keep(w, k);
         if (e->type() != QEvent::KeyPress || !answers(k))
             return false;
         if (!downs_.press(k->key(), k->timestamp(), k->isAutoRepeat()))
-            return true;
-        return enterPresses(o, k);
+            return !(k->key() != Qt::Key_Escape && typesEnter(w));
+        return enterPresses(w, k);
     }
 
 private:
-    static bool enterPresses(QObject *o, const QKeyEvent *k)
+    static bool enterPresses(QWidget *w, const QKeyEvent *k)
     {
         if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier))
             return false;
-        auto *button = qobject_cast<QPushButton *>(o);
+        auto *button = qobject_cast<QPushButton *>(w);
         if (!button || !button->isEnabled() || !button->hasFocus())
             return false;
         button->click();
@@ -124,7 +160,7 @@ private:
     }
 
     KeyDowns downs_;
-    SpaceLetGo space_{downs_};
+    SpaceKeys space_{downs_};
 };
 
 } // namespace
@@ -132,6 +168,11 @@ private:
 void installKeyRules()
 {
     qApp->installEventFilter(new KeyRules(qApp));
+}
+
+void enterAnswersIn(QWidget *box)
+{
+    box->setProperty(kEnterAnswers, true);
 }
 
 } // namespace zp

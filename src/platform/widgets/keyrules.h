@@ -5,13 +5,24 @@
 //   button, and outside dialogs to nothing;
 // - a key that answers a window (Enter, Return, Escape) answers once each
 //   time it goes down: held, it would run through a wizard's pages and the
-//   boxes after them unread;
-// - the space bar held down on a button presses it once, when it is let go.
+//   boxes after them unread. In a multi-line box Enter begins a line, and
+//   held, a line at every repeat, as typing does, unless the box answers it
+//   (moves on, runs a command);
+// - the space bar types blanks into a text box, held as long as it is held,
+//   and presses anything else once each time it goes down, whatever the
+//   control: its repeats reach nothing, not the window or the box its press
+//   brought up. A button presses when it is let go, and before any other key
+//   that comes after.
+
+class QWidget;
 
 namespace zp {
 
 // Installs the three on the application; called once the application
 // object is made.
 void installKeyRules();
+
+// Enter in the multi-line box `box` does something other than begin a line.
+void enterAnswersIn(QWidget *box);
 
 } // namespace zp
