@@ -181,35 +181,59 @@ QStringList listTexts(const ArchiveListBox *list)
 
 namespace {
 
+// The name's start a printed list line keeps before what follows the name
+// gives way in its turn: the name is what the line is read by.
+constexpr qsizetype kNameKept = 10;
+
 // An entry as a line of the printed list, within `width`: a line too wide
-// gives up the end of the name, marked with "…", never what follows it:
+// gives up the end of the name, marked with "…", before what follows it:
 // the town and the record's number, or the phone number. The name ends
 // where `made` says, whatever its surname and given name hold, and then
 // the given name gives way, all of it, before the surname gives up its
-// end; without it, at the first " - ".
+// end; without it, at the first " - ". A line that gives way keeps a mark
+// of what it gave. Where even the name's first characters leave the town
+// no room, the town gives up its end instead; the record's number, which
+// finds the record again, is never cut.
 QString entryLine(const Printer &p, const QString &entry, double width, const std::optional<EntryName> &made)
 {
     constexpr qsizetype kIndent = 4;
     static const QString kAfterName = QStringLiteral(" - ");
+    static const QString kMark(QChar(0x2026));
     const QString line = QString(kIndent, QLatin1Char(' ')) + entry;
     if (p.textWidth(line) <= width)
         return line;
+    const qsizetype numberAt = recordNumberAt(line);
+    const QString number = numberAt < 0 ? QString() : line.sliced(numberAt);
+    const auto withNumber = [&](const QString &head) {
+        return elidedToWidth(p, head, width - p.textWidth(number)) + number;
+    };
     const qsizetype surname = made ? made->surname : 0;
     const qsizetype madeEnd = made ? std::min(kIndent + made->end(), line.size()) : 0;
     const bool known = made && QStringView(line).sliced(madeEnd).startsWith(kAfterName);
     const qsizetype nameEnd = known ? madeEnd : line.indexOf(kAfterName, kIndent + surname);
-    if (nameEnd < 0)
-        return elidedToWidth(p, line, width);
+    if (nameEnd < 0 || (numberAt >= 0 && nameEnd > numberAt))
+        return numberAt < 0 ? elidedToWidth(p, line, width) : withNumber(line.left(numberAt));
     const QString rest = line.sliced(nameEnd);
     const double room = width - p.textWidth(rest);
     QString name = elidedToWidth(p, line.left(nameEnd), room);
     const qsizetype given = kIndent + surname + 1; // where the given name begins
     if (surname > 0 && given < nameEnd && name.size() - 1 <= given) {
-        const QString wholeSurname = line.left(given - 1) + QChar(0x2026);
-        name = p.textWidth(wholeSurname) <= room ? wholeSurname : elidedToWidth(p, line.left(given - 1), room);
+        const QString wholeSurname = line.left(given - 1) + kMark;
+        if (p.textWidth(wholeSurname) <= room)
+            name = wholeSurname;
     }
-    // Only a tail wider than the line itself is cut in its turn.
-    return elidedToWidth(p, name + rest, width);
+    const qsizetype least = std::min(nameEnd, kIndent + kNameKept);
+    if (name.size() - 1 >= least || numberAt < 0) {
+        // Only a tail wider than the line itself is cut in its turn.
+        return elidedToWidth(p, name + rest, width);
+    }
+    // The town gives up its end behind the name's first characters.
+    const QString leastName = least == nameEnd ? line.left(nameEnd) : trimAsciiBlanksRight(line.left(least)) + kMark;
+    const QString town = line.sliced(nameEnd, numberAt - nameEnd);
+    const double townRoom = width - p.textWidth(leastName + number);
+    if (p.textWidth(kAfterName + kMark) <= townRoom)
+        return leastName + elidedToWidth(p, town, townRoom) + number;
+    return withNumber(line.left(numberAt));
 }
 
 } // namespace

@@ -54,8 +54,13 @@ void printLine(Printer &printer, const QString &line)
 
 void printWrappedParagraph(Printer &printer, const QString &text)
 {
+    printWrappedParagraph(printer, text, printer.scaleWidth() - 900);
+}
+
+void printWrappedParagraph(Printer &printer, const QString &text, double right)
+{
     const QStringList pieces = cutPieces(text);
-    const double width = printer.scaleWidth() - 1500;
+    const double width = right - 600;
     for (QString piece : pieces) {
         QStringList words;
         for (QString word = popFirstWord(piece); !word.isEmpty(); word = popFirstWord(piece))

@@ -27,6 +27,9 @@ QString popFirstWord(QString &text);
 // More than 100 pieces throw PrintError before anything of the text is
 // printed.
 void printWrappedParagraph(Printer &printer, const QString &text);
+// The same with every line ending within `right` instead of 900 twips
+// inside the printable area's right edge.
+void printWrappedParagraph(Printer &printer, const QString &text, double right);
 
 // Prints `text` from the current position as print() does, but within the
 // page's margins: a line that would pass the right margin is broken at the

@@ -189,7 +189,7 @@ double Printer::rightMargin() const
 
 double Printer::rightEdge() const
 {
-    if (area_.width() >= pageWidth_ - kEps)
+    if (narrowing() == 0)
         return std::numeric_limits<double>::infinity();
     return area_.width() / unit_ + scaleLeft_;
 }

@@ -107,7 +107,7 @@ public:
     // Where a page's own text must end, in the current scale: the printable
     // area's right edge on a printer whose borders take more of the paper
     // than the page's own margins; none (infinity) on one that leaves the
-    // page the area it was laid out for.
+    // page the area it was laid out for (see narrowing).
     double rightEdge() const;
     // How much narrower the printable area is than the area the pages are
     // laid out for, in the current scale: 0 on a printer that leaves the

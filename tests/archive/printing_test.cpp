@@ -386,6 +386,69 @@ TEST(ArchivePdf, AListCuttingALongNameGivesUpTheGivenNameBeforeTheSurname)
     }
 }
 
+// The lines of the five lists that must give way on printers whose
+// borders take from 12 to 80 pt of each side: a surname and a given name
+// that fill their boxes, a town of wide capitals, every kind of phone
+// number. Each line that gives way keeps a mark of what it gave, right
+// where the name or the town it cut ends, never leaves out the given name
+// without one, and keeps its record's number or its phone number whole;
+// two records of one person still print two lines.
+TEST(ArchivePdf, AtEveryBorderALineThatGivesWayKeepsAMarkAndItsNumber)
+{
+    const QString surname = "SANSEVERINO DI BISIGNANO PIOXY", given = "ANNA MARIA FRANCESCA LUCREZIAB";
+    const QString wideTown = "MONTEWWMMWWMMWWMMWWMMWWMMWWMMW";
+    const struct {
+        QString surname, given, tail, kept; // the tail's end that prints whole
+    } cases[] = {
+        {surname, given, " - Tel. Casa: +39 (0)51 234 5678", " - Tel. Casa: +39 (0)51 234 5678"},
+        {surname, given, " - Tel. Uff.: +39 051 6871234 int 5", " - Tel. Uff.: +39 051 6871234 int 5"},
+        {surname, given, " - Fax: 051 6871234 - 6871235", " - Fax: 051 6871234 - 6871235"},
+        {surname, given, " - Tel. Cell.: +39 333 1234567 / 8", " - Tel. Cell.: +39 333 1234567 / 8"},
+        {surname, given, " - SAN GIOVANNI IN PERSICETO (Rec. 2)", " (Rec. 2)"},
+        {surname, given, " - " + wideTown + " (Rec. 12)", " (Rec. 12)"},
+        {surname, given, " - " + wideTown + " (Rec. 13)", " (Rec. 13)"},
+        {"ROSSI", "MARIA", " - " + wideTown + " (Rec. 14)", " (Rec. 14)"},
+        {"DE' MEDICI - TORNABUONI", "MARIA LUCREZIA BENEDETTA ANNA", " - " + wideTown + " (Rec. 15)", " (Rec. 15)"},
+    };
+    QStringList entries;
+    QList<EntryName> names;
+    for (const auto &c : cases) {
+        entries << c.surname + ' ' + c.given + c.tail;
+        names.append({c.surname.size(), c.given.size()});
+    }
+    for (const double border : {12.0, 28.0, 50.0, 65.0, 75.0, 80.0}) {
+        SCOPED_TRACE(border);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("lista.pdf");
+        const double extra = (border - 10) * 20; // beyond the PDF printer's own 10 pt
+        {
+            Printer p(std::make_unique<WideBorderSink>(openPdfPrinter(pdf), QMarginsF(extra, 0, extra, 0)));
+            composeArchiveList(p, entries, QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7)), names);
+        }
+        const QStringList rows = pdfText(pdf).split('\n');
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.tail.toStdString());
+            const QString entry = (c.surname + ' ' + c.given + c.tail).simplified();
+            const QString name = (c.surname + ' ' + c.given).simplified();
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                                          [&](const QString &r) { return r.simplified().endsWith(c.kept); });
+            ASSERT_NE(row, rows.end()) << pdfText(pdf).toStdString();
+            const QString line = row->simplified();
+            if (line == entry)
+                continue;
+            const qsizetype mark = line.indexOf(u'…');
+            ASSERT_GT(mark, 0) << line.toStdString();
+            // Before the first mark: a start of the name, or the whole name
+            // and a start of what follows it.
+            const QString before = line.left(mark).trimmed();
+            EXPECT_TRUE(name.startsWith(before) || before.startsWith(name + " - ")) << line.toStdString();
+        }
+        const double right = printableRightPt() - extra / 20;
+        for (const PdfWord &w : pdfWords(pdf))
+            EXPECT_LE(w.xMax, right + 0.5) << w.text.toStdString();
+    }
+}
+
 // The words printed after the word `label`, in reading order, that make up
 // `value`, grouped by row.
 QList<QList<PdfWord>> valueRows(QList<PdfWord> words, const QString &label, const QString &value)

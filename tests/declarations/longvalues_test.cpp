@@ -6,6 +6,7 @@
 #include "support/sinks.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace zp {
@@ -184,8 +185,8 @@ QStringList loneWordsBelowTheRule(const QList<PdfWord> &words)
 
 // A printer whose borders take 28 pt at the sides, 42 above and 20 below:
 // every page, filled and blank, prints all the words it prints on a printer
-// with small borders, each within the printable area and the page's own
-// margins, its notes and the law's quotations included; those below the
+// with small borders (a rule of underscores or dots perhaps shorter), each
+// within the printable area, its notes and the law's quotations included; those below the
 // notes' rule are paragraphs of their own, leaving no word alone on a row
 // where the page as laid out does not. A fill-in rule of underscores may
 // print shorter beside a column that keeps its distance from the right
@@ -197,11 +198,13 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
     }
     const QMarginsF extra(18 * 20, 6 * 20, 18 * 20, 0); // beyond the page's own 10, 36, 10 and 36 pt
     const QRectF area(28, 42, 595 - 56, kPageHeight - 42 - 36);
-    // The words, each rule of underscores as one "_".
+    // The words, each rule of underscores or dots in them as one "_": a
+    // rule gives way at the edge.
     auto sorted = [](const QList<PdfWord> &words) {
+        static const QRegularExpression rule(QStringLiteral("_+|\\.{3,}"));
         QStringList l;
         for (const PdfWord &w : words)
-            l << (w.text.count(u'_') == w.text.size() ? QStringLiteral("_") : w.text);
+            l << QString(w.text).replace(rule, QStringLiteral("_"));
         l.sort();
         return l;
     };
@@ -245,12 +248,27 @@ bool isRule(const PdfWord &word)
     return !word.text.isEmpty() && word.text.count(u'_') == word.text.size();
 }
 
+// Whether `word` is a rule, of underscores or of dots to fill in.
+bool isAnyRule(const PdfWord &word)
+{
+    return isRule(word) || (word.text.size() > 1 && word.text.count(u'.') == word.text.size());
+}
+
+// A list's numbered item, which starts its row.
+const QRegularExpression &listNumber()
+{
+    static const QRegularExpression number(QStringLiteral("^\\d+\\.$"));
+    return number;
+}
+
 // Where a row ends short: its last word and the next row's first (a rule
-// as "_"), for each row that the next one follows without an empty line
-// between, in the same size, and whose first word would have fitted after
-// it, a blank between, before `right`. A paragraph's last row of two words
-// took the first from the row before, so as not to leave the second alone;
-// a list's numbered item starts a row of its own.
+// as "_"), for each row of a paragraph that the next one follows without an
+// empty line between, in the same size and from the same x, and whose first
+// word would have fitted after it, a blank between, before `right`. A row
+// that ends a sentence ends its paragraph; a paragraph's last row of
+// two words took the first from the row before, so as not to leave the
+// second alone; a list's numbered item starts a row of its own; a table's
+// row holds a column's gap.
 QSet<QString> shortEnds(const QList<PdfWord> &words, double right)
 {
     const QList<QList<PdfWord>> rows = rowsOf(words);
@@ -260,19 +278,35 @@ QSet<QString> shortEnds(const QList<PdfWord> &words, double right)
         const PdfWord &last = rows.at(i).constLast(), &next = rows.at(i + 1).constFirst();
         const double height = last.yMax - last.yMin;
         return next.page == last.page && std::abs((next.yMax - next.yMin) - height) <= 0.5
-            && next.yMin - last.yMax <= height / 2;
+            && next.yMin - last.yMax <= height / 2 && std::abs(next.xMin - rows.at(i).constFirst().xMin) <= 1;
     };
-    static const QRegularExpression listNumber(QStringLiteral("^\\d+\\.$")); // a list's item starts its row
+    const auto table = [&](const QList<PdfWord> &row) {
+        for (qsizetype k = 1; k < row.size(); ++k)
+            if (row.at(k).xMin - row.at(k - 1).xMax > 3 * (row.at(k).yMax - row.at(k).yMin))
+                return true;
+        return false;
+    };
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.:][\"»)]*$"));
     QSet<QString> ends;
     for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
         const PdfWord &last = rows.at(i).constLast(), &next = rows.at(i + 1).constFirst();
-        if (!follows(i) || (rows.at(i + 1).size() == 2 && !follows(i + 1)) || listNumber.match(next.text).hasMatch())
+        if (!follows(i) || rows.at(i + 1).size() == 2 || listNumber().match(next.text).hasMatch()
+            || (!isAnyRule(last) && sentenceEnd.match(last.text).hasMatch()) || table(rows.at(i)))
             continue;
         if (last.xMax + (last.yMax - last.yMin) / 4 + (next.xMax - next.xMin) <= right)
-            ends.insert((isRule(last) ? QStringLiteral("_") : last.text) + QStringLiteral(" / ")
-                        + (isRule(next) ? QStringLiteral("_") : next.text));
+            ends.insert((isAnyRule(last) ? QStringLiteral("_") : last.text) + QStringLiteral(" / ")
+                        + (isAnyRule(next) ? QStringLiteral("_") : next.text));
     }
     return ends;
+}
+
+// How many rows open with a list's numbered item and go on with its words.
+qsizetype numberedRows(const QList<PdfWord> &words)
+{
+    const QList<QList<PdfWord>> rows = rowsOf(words);
+    return std::count_if(rows.begin(), rows.end(), [](const QList<PdfWord> &row) {
+        return row.size() > 1 && listNumber().match(row.constFirst().text).hasMatch();
+    });
 }
 
 // How many words are rules of underscores.
@@ -281,27 +315,35 @@ qsizetype rules(const QList<PdfWord> &words)
     return std::count_if(words.begin(), words.end(), isRule);
 }
 
-// Printers whose borders take from 30 to 80 pt of every side: the page's
-// own wording flows as paragraphs to the printable area's width. No row
-// ends short where the next row's first word would fit before the right
-// margin, unless the page as laid out ends a row there as short (a title,
-// a paragraph's end); a rule of underscores ends at the area's edge, whole
-// on its row.
+// Printers whose borders take from 12 to 80 pt of every side: the page's
+// wording flows as paragraphs to the printable area's width, typed values
+// and all. No row ends short where the next row's first word would fit
+// before the area's edge, unless the page as laid out ends a row there
+// that would be as short kept as it stands (a title, a paragraph's end);
+// every numbered item of a list starts its row; a rule of underscores ends
+// at the area's edge, whole on its row.
 TEST_F(LongValuesTest, WideBordersLeaveNoRowShortWhereTheNextWordFits)
 {
     if (pdftotext().isEmpty()) {
         GTEST_SKIP() << "pdftotext is not installed";
     }
-    constexpr double kPdfBorder = 10, kOwnRightMargin = 45;
+    constexpr double kPdfBorder = 10;
     forEveryPage([&](DeclarationWindow *w, bool filled, const QList<PdfWord> &small) {
-        const QSet<QString> laidOut = shortEnds(small, 595 - kPdfBorder - kOwnRightMargin);
-        for (const double border : {30.0, 50.0, 65.0, 80.0}) {
+        for (const double border : {12.0, 30.0, 50.0, 65.0, 80.0}) {
             SCOPED_TRACE(border);
             const double extra = (border - kPdfBorder) * 20;
+            // A row kept as it stands moves right by the extra border, its
+            // edge left by as much.
+            const QSet<QString> laidOut = shortEnds(small, 595 - kPdfBorder - 2 * extra / 20);
             const QList<PdfWord> wide = printedWithWiderBorders(w, filled, QMarginsF(extra, extra, extra, extra));
-            for (const QString &end : shortEnds(wide, 595 - border - kOwnRightMargin))
+            // A frame's text ends at its inside, left of the area's edge.
+            double rightmost = 0;
+            for (const PdfWord &p : wide)
+                rightmost = std::max(rightmost, p.xMax);
+            for (const QString &end : shortEnds(wide, std::min(595 - border, rightmost)))
                 EXPECT_TRUE(laidOut.contains(end)) << end.toStdString();
             EXPECT_EQ(rules(wide), rules(small));
+            EXPECT_EQ(numberedRows(wide), numberedRows(small));
         }
     });
 }

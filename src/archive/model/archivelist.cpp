@@ -198,12 +198,22 @@ QString entryAt(const char *record, int number, ListKind kind)
     return listed ? entryText(record, number, kind) : QString();
 }
 
-// The record number an entry of the default list names at its end: the
-// digits after its last " (Rec. ", as QString::number writes them; 0 when
-// the text ends otherwise.
+// The default list's text before the record number, as text.
+QLatin1StringView beforeNumber()
+{
+    return QLatin1StringView(kBeforeNumber.data(), qsizetype(kBeforeNumber.size()));
+}
+
+} // namespace
+
+qsizetype recordNumberAt(const QString &text)
+{
+    return numberInEntry(text) > 0 ? text.lastIndexOf(beforeNumber()) : -1;
+}
+
 int numberInEntry(const QString &text)
 {
-    static const QString open = QStringLiteral(" (Rec. ");
+    const QLatin1StringView open = beforeNumber();
     if (!text.endsWith(QLatin1Char(')')))
         return 0;
     const qsizetype at = text.lastIndexOf(open);
@@ -220,8 +230,6 @@ int numberInEntry(const QString &text)
     }
     return n <= std::numeric_limits<int>::max() ? int(n) : 0;
 }
-
-} // namespace
 
 QString listEntry(const ArchiveRecord &r, int number, ListKind kind)
 {

@@ -20,6 +20,13 @@ enum class ListKind { Default, Home, Office, Fax, Mobile };
 // list's: "Surname GivenName - Town (Rec. n)", each name trimmed of blanks.
 QString listEntry(const ArchiveRecord &r, int number, ListKind kind);
 
+// The record number an entry of the default list names at its end: the
+// digits after its last " (Rec. ", as QString::number writes them; 0 when
+// the text ends otherwise.
+int numberInEntry(const QString &text);
+// Where that " (Rec. n)" begins in the entry; -1 when it ends otherwise.
+qsizetype recordNumberAt(const QString &text);
+
 // How an entry's name is made: its surname's characters, one blank and its
 // given name's, either of which may hold " - "; what follows the name (" - "
 // and the town, or the phone number) begins at end().

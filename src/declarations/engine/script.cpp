@@ -4,6 +4,8 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -430,37 +432,84 @@ struct Growth {
     double moved(double y) const { return (y >= below ? y + by : y) - lift; }
 };
 
-// Where a text that goes on on the next line must end: typed values at the
-// margin, a page's own text at the edge of a printer with wider borders,
-// both inside a frame. On the area it was laid out for, a page's own text
-// prints as it stands.
+// Where a text that goes on on the next line must end: on the area the
+// page was laid out for, typed values at the margin while a page's own text
+// prints as it stands; on a printer with wider borders, both at its edge,
+// as one paragraph would; inside a frame, within it.
 double rightLimit(const Printer &p, bool typed, const Growth &growth)
 {
     const double edge = p.rightEdge();
-    if (!typed && std::isinf(edge))
-        return edge;
-    return std::min(typed ? p.rightMargin() : edge, growth.right);
+    if (std::isinf(edge))
+        return typed ? std::min(p.rightMargin(), growth.right) : edge;
+    return std::min(edge, growth.right);
+}
+
+// The marks a rule is drawn with: underscores to write or sign on, and the
+// dots of a blank model's lines to fill in.
+bool isRuleMark(QChar c)
+{
+    return c == u'_' || c == u'.';
 }
 
 bool isRule(const QString &line)
 {
-    return !line.isEmpty() && line.count(u'_') == line.size();
+    return !line.isEmpty() && (line.count(u'_') == line.size() || line.count(u'.') == line.size());
 }
 
-// A page's own text whose last word is a rule of underscores (a rule
-// alone, or a caption and the rule to sign on) ends the rule within `room`
-// rather than go on with a piece of it on the next line; other text as it
-// is.
-QString ruleEndedWithin(const Printer &p, const QString &text, double room)
+// The fewest marks of one kind in a row that make a rule within a text;
+// fewer are punctuation.
+constexpr qsizetype kShortestRule = 4;
+
+// Where each rule within `text` stands: its start and length.
+QList<std::pair<qsizetype, qsizetype>> rulesIn(const QString &text)
 {
+    QList<std::pair<qsizetype, qsizetype>> rules;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype j = i;
+        while (j < text.size() && isRuleMark(text.at(i)) && text.at(j) == text.at(i))
+            ++j;
+        if (j - i >= kShortestRule)
+            rules.append({i, j - i});
+        i = std::max(j, i + 1);
+    }
+    return rules;
+}
+
+// A page's own text wider than `room` gives up length from its rules (a
+// rule alone, a caption and the rule to sign on, a line of dots to fill
+// in), each the same share of itself, as little as lets it fit, rather than
+// go on with a piece of one on the next line; each keeps a few marks. Other
+// text as it is.
+QString rulesGivingWay(const Printer &p, const QString &text, double room)
+{
+    constexpr qsizetype kFewest = 3;
     if (p.textWidth(text) <= room)
         return text;
-    const qsizetype blank = text.lastIndexOf(u' ');
-    const QString head = text.left(blank + 1), rule = text.mid(blank + 1);
-    const double keep = room - p.textWidth(head);
-    if (!isRule(rule) || keep < p.textWidth(rule.left(1)))
+    const auto rules = rulesIn(text);
+    if (rules.isEmpty())
         return text;
-    return head + rule.left(fittingLength(p, rule, keep));
+    // Each rule keeps `share` thousandths of its marks.
+    const auto shortened = [&](int share) {
+        QString out;
+        qsizetype from = 0;
+        for (const auto &[at, length] : rules) {
+            const qsizetype kept = std::max(std::min(length, kFewest), length * share / 1000);
+            out += text.sliced(from, at - from) + QString(kept, text.at(at));
+            from = at + length;
+        }
+        return out + text.sliced(from);
+    };
+    int fits = 0;
+    for (int low = 1, high = 999; low <= high;) {
+        const int mid = (low + high) / 2;
+        if (p.textWidth(shortened(mid)) <= room) {
+            fits = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return shortened(fits);
 }
 
 // Where a column that follows the width stands (Segment::followsWidth):
@@ -485,7 +534,7 @@ void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool 
     }
     const double limit = rightLimit(p, typed, growth);
     if (!typed)
-        text = ruleEndedWithin(p, text, limit - p.currentX());
+        text = rulesGivingWay(p, text, limit - p.currentX());
     double indent = seg.column ? p.currentX() : p.leftMargin();
     // A page's own line that opens with blanks (a note's further lines) goes
     // on as far in.
@@ -542,29 +591,31 @@ QStringList wordsOf(const std::vector<QString> &texts)
 }
 
 // Consecutive lines of the page's own text, laid out in fixed lines, are
-// one paragraph: where a printer's wider borders would break one of them
-// (Printer::rightEdge), they flow instead as one paragraph broken at that
-// edge, the first line from where it stands, each further one as far in as
-// the second (a single line's as far in as it opens), and no line left
+// one paragraph, as are such lines empty lines apart (paragraphAt): where a
+// printer's wider borders would break one of them (Printer::rightEdge)
+// even with its rules given way (rulesGivingWay), they flow instead as one
+// paragraph broken at that edge, the first line from where it stands, each
+// further one as far in as the second (a single line's as far in as it
+// opens) and as many empty lines below the one before, and no line left
 // with one word when the line before can spare it one. False, printing
 // nothing, where every line fits.
-bool flowedLines(const std::vector<const Step *> &rows, Printer &p, const ScriptSource &src, const Growth &growth)
+bool flowedLines(const std::vector<const Step *> &rows, int spacing, Printer &p, const ScriptSource &src,
+                 const Growth &growth)
 {
     const double edge = rightLimit(p, false, growth);
     if (std::isinf(edge))
         return false;
     std::vector<QString> texts;
     std::vector<double> starts;
+    bool breaks = false;
     for (const Step *s : rows) {
         const Segment &seg = s->segments[0];
-        texts.push_back(seg.content.evaluate(src));
         // An ended line leaves the next at the margin, where a column is taken.
         const double from = starts.empty() ? p.currentX() : p.leftMargin();
         starts.push_back(seg.column ? std::max(from, p.columnX(*seg.column)) : from);
+        texts.push_back(rulesGivingWay(p, seg.content.evaluate(src), edge - starts.back()));
+        breaks = breaks || p.textWidth(trimAsciiBlanksRight(texts.back())) > edge - starts.back();
     }
-    bool breaks = false;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        breaks = breaks || p.textWidth(trimAsciiBlanksRight(texts[i])) > edge - starts[i];
     if (!breaks)
         return false;
     const std::size_t further = texts.size() > 1 ? 1 : 0;
@@ -574,7 +625,14 @@ bool flowedLines(const std::vector<const Step *> &rows, Printer &p, const Script
     noLoneLastWord(p, lines, edge - indent);
     if (const Segment &first = rows.front()->segments[0]; first.column)
         p.tab(*first.column);
-    printBrokenLines(p, lines, indent, true);
+    for (qsizetype j = 0; j < lines.size(); ++j) {
+        if (j > 0) {
+            for (int gap = 0; gap <= spacing; ++gap)
+                p.newLine();
+            p.setCurrentX(indent);
+        }
+        p.print(lines.at(j), j + 1 == lines.size());
+    }
     return true;
 }
 
@@ -638,12 +696,34 @@ bool flowedPlaces(const std::vector<const Step *> &rows, Printer &p, const Scrip
 
 void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth);
 
+// The text of an own row (see ownRow).
+QString ownText(const Step &row, const ScriptSource &src)
+{
+    return (row.kind == Step::Line ? row.segments[0].content : row.content).evaluate(src);
+}
+
+// Whether a row's text ends a sentence: a full stop, not the last dot of a
+// line of dots to fill in.
+bool endsSentence(const QString &text)
+{
+    const QString t = trimBlanksRight(text);
+    return t.endsWith(u'.') && !t.endsWith(QStringLiteral(".."));
+}
+
+// Whether a text opens a list's numbered item ("2. ..."), which begins a
+// line of its own.
+bool opensNumberedItem(const QString &text)
+{
+    static const QRegularExpression item(QStringLiteral("^ *\\d+\\.( |$)"));
+    return item.match(text).hasMatch();
+}
+
 // Whether own row `next` goes on the paragraph of own row `row` of its kind:
-// not after a row that ends a sentence, and for places, from the same x.
+// not after a row that ends a sentence nor where it opens a numbered item,
+// and for places, from the same x.
 bool sameParagraph(const Step &row, const Step &next, const Printer &p, const ScriptSource &src)
 {
-    const Content &text = row.kind == Step::Line ? row.segments[0].content : row.content;
-    if (trimBlanksRight(text.evaluate(src)).endsWith(u'.'))
+    if (endsSentence(ownText(row, src)) || opensNumberedItem(ownText(next, src)))
         return false;
     if (row.kind != Step::Place)
         return true;
@@ -651,33 +731,67 @@ bool sameParagraph(const Step &row, const Step &next, const Printer &p, const Sc
     return std::abs(x(row) - x(next)) < 1e-9;
 }
 
-// Runs the rows in order; each run of consecutive rows of the page's own
-// text of one kind (rows skipped by their condition aside) is a paragraph
-// that flows where a printer's edge would break one of its lines.
+// The rows of the paragraph that opens at step `first`, an own row of
+// `kind`, how many empty lines stand between two of its lines, and the
+// step after it.
+struct Paragraph {
+    std::vector<const Step *> rows;
+    int spacing = 0;
+    std::size_t end = 0;
+};
+
+// Own rows of one kind one after the other are one paragraph (rows skipped
+// by their condition aside); so are a blank model's lines with an empty
+// line between, where no row before it ends with a colon, which leads on
+// to what follows. Such a paragraph keeps an empty line between each two
+// of its lines.
+Paragraph paragraphAt(const std::vector<Step> &steps, std::size_t first, OwnRow kind, const Printer &p,
+                      const ScriptSource &src)
+{
+    const auto next = [&](std::size_t j) {
+        while (j < steps.size() && !steps[j].condition(src))
+            ++j;
+        return j;
+    };
+    Paragraph para;
+    std::size_t j = first;
+    for (j = next(j); j < steps.size(); j = next(j)) {
+        std::size_t row = j;
+        const bool gap = kind == OwnRow::Line && !para.rows.empty() && steps[j].kind == Step::Gap;
+        if (gap) {
+            row = next(j + 1);
+            if (steps[j].count != 1 || row == steps.size()
+                || trimBlanksRight(ownText(*para.rows.back(), src)).endsWith(u':'))
+                break;
+        }
+        if (ownRow(steps[row], src) != kind
+            || (!para.rows.empty() && !sameParagraph(*para.rows.back(), steps[row], p, src)))
+            break;
+        para.spacing = std::max(para.spacing, gap ? 1 : 0);
+        para.rows.push_back(&steps[row]);
+        j = row + 1;
+    }
+    para.end = j;
+    return para;
+}
+
+// Runs the rows in order; each paragraph of rows of the page's own text
+// (paragraphAt) flows where a printer's edge would break one of its lines.
 void runSteps(const std::vector<Step> &steps, Printer &p, const ScriptSource &src, Growth &growth)
 {
     std::size_t asWritten = 0; // rows before this one run as written
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const OwnRow kind = i < asWritten || !steps[i].condition(src) ? OwnRow::None : ownRow(steps[i], src);
         if (kind != OwnRow::None) {
-            std::vector<const Step *> rows;
-            std::size_t end = i;
-            for (; end < steps.size(); ++end) {
-                if (!steps[end].condition(src))
-                    continue;
-                if (ownRow(steps[end], src) != kind
-                    || (!rows.empty() && !sameParagraph(*rows.back(), steps[end], p, src)))
-                    break;
-                rows.push_back(&steps[end]);
-            }
-            const bool flowed = kind == OwnRow::Line ? flowedLines(rows, p, src, growth)
-                : kind == OwnRow::Centre             ? flowedCentres(rows, p, src)
-                                                     : flowedPlaces(rows, p, src, growth);
+            const Paragraph para = paragraphAt(steps, i, kind, p, src);
+            const bool flowed = kind == OwnRow::Line ? flowedLines(para.rows, para.spacing, p, src, growth)
+                : kind == OwnRow::Centre             ? flowedCentres(para.rows, p, src)
+                                                     : flowedPlaces(para.rows, p, src, growth);
             if (flowed) {
-                i = end - 1;
+                i = para.end - 1;
                 continue;
             }
-            asWritten = end;
+            asWritten = para.end;
         }
         runStep(steps[i], p, src, growth);
     }
@@ -749,8 +863,9 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
         break;
     }
     case Step::Wrap:
+        // A paragraph keeps to the margin as a typed value does, whatever it holds.
         p.enterPlainScale();
-        printWrappedParagraph(p, s.content.evaluate(src));
+        printWrappedParagraph(p, s.content.evaluate(src), rightLimit(p, true, growth));
         p.enterPageScale();
         break;
     case Step::Block: {
@@ -780,7 +895,7 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
         const double y = growth.moved(asWritten);
         const bool typed = s.content.holdsTyped(src);
         if (!typed)
-            text = ruleEndedWithin(p, text, rightLimit(p, false, growth) - x);
+            text = rulesGivingWay(p, text, rightLimit(p, false, growth) - x);
         p.setCurrentX(x);
         p.setCurrentY(y);
         printWithin(p, text, x, rightLimit(p, typed, growth), s.endLine);

@@ -27,14 +27,17 @@
 // Every Line, Tab and Place whose text holds a typed value keeps within
 // the page's margins (printWithinMargins): where it would pass the right
 // margin it goes on on the next line, from its tab column or, without one,
-// from the left margin (a Place from its own x). A fixed text does the same
-// at the printable area's right edge on a printer whose borders take more
-// of the paper than the page's own margins (Printer::rightEdge). There
-// consecutive rows of the page's own text alone on their lines (Lines and
-// Tabs of one segment, or Centres) are one paragraph, which flows to the
-// edge wherever it would break one of them, and a rule of underscores ends
-// at the edge. The rows placed below a Place that took more lines move down
-// by as much. A text that fits prints exactly as written.
+// from the left margin (a Place from its own x); a Wrap keeps to the same
+// margin. On a printer whose borders take more of the paper than the
+// page's own margins (Printer::rightEdge) every text, typed or fixed, does
+// the same at the printable area's right edge. There consecutive rows of
+// the page's own text alone on their lines (Lines and Tabs of one segment,
+// or Centres), or Lines with an empty line between, are one paragraph,
+// which flows to the edge wherever it would break one of them; a row that
+// ends a sentence ends it and a list's numbered item ("2. ...") begins a
+// line of its own. A rule of underscores or of dots gives up length at the
+// edge before any line breaks. The rows placed below a Place that took more
+// lines move down by as much. A text that fits prints exactly as written.
 #include "platform/printsink.h"
 
 #include <QColor>

@@ -268,7 +268,7 @@ TEST_F(ScriptTest, AFixedTextGoesOnOnlyPastTheEdgeOfAPrinterWithWiderBorders)
     rec.pageArea = QSizeF(12000, 16000);
     const QString x93 = rep('x', 93); // from column 11, 94 to the edge
     // Lines standing alone, between empty ones.
-    EXPECT_EQ(run({Line(x100 + " yyy"), Gap(1), Line(x100 + " " + y10), Gap(1), Tab(11, "uno " + x93), Gap(1),
+    EXPECT_EQ(run({Line(x100 + " yyy"), Gap(2), Line(x100 + " " + y10), Gap(2), Tab(11, "uno " + x93), Gap(2),
                    Line("  " + x100 + "x z")}),
               (QStringList{x100 + " yyy", x100, y10, "uno", x93, "  " + x100 + "x", "z"}));
     const QList<PrintedText> &t = rec.last().pages.at(0).texts;
@@ -277,6 +277,17 @@ TEST_F(ScriptTest, AFixedTextGoesOnOnlyPastTheEdgeOfAPrinterWithWiderBorders)
     EXPECT_EQ(t[6].pos.x(), 800);          // or as far in as its line opens
     for (const PrintedText &r : t)
         EXPECT_LE(r.pos.x() + r.width, 11000) << r.text.toStdString();
+    // A blank model's lines one empty line apart flow as one paragraph,
+    // keeping an empty line between each two.
+    const auto lineStep = [&] {
+        const QList<PrintedText> &l = rec.last().pages.at(0).texts;
+        return l.size() == 2 ? l[1].pos.y() - l[0].pos.y() : 0.0;
+    };
+    EXPECT_EQ(run({Line(x100 + " yyyy"), Line("zzz")}), (QStringList{x100, "yyyy zzz"}));
+    const double single = lineStep();
+    EXPECT_EQ(run({Line(x100 + " yyyy"), Gap(1), Line("zzz")}), (QStringList{x100, "yyyy zzz"}));
+    EXPECT_GT(single, 0);
+    EXPECT_NEAR(lineStep(), 2 * single, 1e-6);
 
     // Centred in the plain scale: 110 characters to the area's width.
     const QString w60 = rep('w', 60), z60 = rep('z', 60);
@@ -313,7 +324,7 @@ TEST_F(ScriptTest, ANoteIsOneParagraphOnlyPastTheEdgeOfAPrinterWithWiderBorders)
     EXPECT_EQ(run({Block("Nota", {Line(words("abcd", 20)), Line("  fine")})}),
               (QStringList{words("abcd", 20), "  fine"}));
     EXPECT_EQ(run({Block("Nota", {Line(ctl("txtLungo")), Line(second)})}),
-              (QStringList{"¹ " + words("abcd", 18), "abcd abcd pubblico", second})); // at the margin
+              (QStringList{"¹ " + words("abcd", 20), "pubblico", second})); // at the edge too
 }
 
 // Every run of the page's own lines is a paragraph in the same way, lines
