@@ -265,18 +265,23 @@ QString elidedToWidth(const Printer &printer, const QString &text, double width)
             start.chop(1);
         return start + ellipsis;
     };
-    // The longest start that fits: widths grow with the length.
+    return widestFitting(printer, text.size() - 1, width, cut);
+}
+
+QString widestFitting(const Printer &printer, qsizetype most, double width,
+                      const std::function<QString(qsizetype)> &form)
+{
     qsizetype fits = 0;
-    for (qsizetype low = 1, high = text.size() - 1; low <= high;) {
+    for (qsizetype low = 1, high = most; low <= high;) {
         const qsizetype mid = (low + high) / 2;
-        if (printer.textWidth(cut(mid)) <= width) {
+        if (printer.textWidth(form(mid)) <= width) {
             fits = mid;
             low = mid + 1;
         } else {
             high = mid - 1;
         }
     }
-    return cut(fits);
+    return form(fits);
 }
 
 void printShrunkToWidth(Printer &printer, const QString &text, double width, double smallestSize)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zp {
 
 class Printer;
@@ -76,6 +78,11 @@ void printAligned(Printer &printer, const QString &text, const QString &alignmen
 // is, with "…" after it (blanks before the cut dropped), or "…" alone when
 // no start is.
 QString elidedToWidth(const Printer &printer, const QString &text, double width);
+
+// The widest of the texts `form(1)` to `form(most)`, which widen as their
+// number grows, that fits in `width`; `form(0)` where none does.
+QString widestFitting(const Printer &printer, qsizetype most, double width,
+                      const std::function<QString(qsizetype)> &form);
 
 // Prints `text` at the current position and ends the line, in the current
 // font made smaller, half a point at a time down to `smallestSize`, until

@@ -489,7 +489,7 @@ QString rulesGivingWay(const Printer &p, const QString &text, double room)
     if (rules.isEmpty())
         return text;
     // Each rule keeps `share` thousandths of its marks.
-    const auto shortened = [&](int share) {
+    const auto shortened = [&](qsizetype share) {
         QString out;
         qsizetype from = 0;
         for (const auto &[at, length] : rules) {
@@ -499,17 +499,7 @@ QString rulesGivingWay(const Printer &p, const QString &text, double room)
         }
         return out + text.sliced(from);
     };
-    int fits = 0;
-    for (int low = 1, high = 999; low <= high;) {
-        const int mid = (low + high) / 2;
-        if (p.textWidth(shortened(mid)) <= room) {
-            fits = mid;
-            low = mid + 1;
-        } else {
-            high = mid - 1;
-        }
-    }
-    return shortened(fits);
+    return widestFitting(p, 999, room, shortened);
 }
 
 // Where a column that follows the width stands (Segment::followsWidth):
