@@ -5,10 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <optional>
@@ -30,11 +28,12 @@ bool typesText(const QWidget *w)
     return w->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
-// A multi-line box where Enter begins a line.
+// A box that takes its text in several lines, where Enter begins a line,
+// as it tells the input methods.
 bool typesEnter(const QWidget *w)
 {
-    return (qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)) && typesText(w)
-        && !w->property(kEnterAnswers).toBool();
+    const auto hints = Qt::InputMethodHints(w->inputMethodQuery(Qt::ImHints).toInt());
+    return typesText(w) && hints.testFlag(Qt::ImhMultiLine) && !w->property(kEnterAnswers).toBool();
 }
 
 // The space bar on a control. X sends a release and a press at one and the
