@@ -292,11 +292,12 @@ CopyResult BackupFiles::copy(const QString &source, const QString &destination,
         return refuse(blocked(CopyFailure::AccessDenied, {refused}));
 
     const QFileInfo target(destination);
-    // What a copy killed halfway left there goes first, as the program
-    // folder's leftovers do under the lock the copy is made under.
+    // What a copy of this user's killed halfway left there goes first, as
+    // the program folder's leftovers do under the lock the copy is made
+    // under: in a folder others share, only those no run still writes.
     removeTemporariesOf(destination);
-    QByteArray temp = native(temporaryPatternFor(destination));
-    const int out = io::makeTemporary(temp);
+    QByteArray temp;
+    const int out = makeTemporaryOf(destination, &temp);
     if (out < 0)
         return refuse(destinationError(errno, destination));
 

@@ -98,7 +98,8 @@ public:
     // `keepGoing`, when given, is asked after each chunk with the bytes
     // copied so far; false abandons the copy. Made under the lock of the
     // file in use (BackupOperation::copyUnderLock()): the temporaries a
-    // copy killed halfway left beside `destination` go first.
+    // copy of this user's killed halfway left beside `destination` go
+    // first, never another user's nor one a run is still writing.
     static CopyResult copy(const QString &source, const QString &destination,
                            const std::function<bool(qint64)> &keepGoing = {}, bool shared = false);
 };

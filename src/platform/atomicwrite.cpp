@@ -4,10 +4,9 @@
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
 #include "platform/folderfile.h"
+#include "platform/ownfiles.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,46 +14,6 @@
 #include <unistd.h>
 
 namespace zp {
-
-namespace {
-
-const QLatin1String kTemporaryMark(".zp-tmp.");
-
-} // namespace
-
-QString temporaryPatternFor(const QString &path)
-{
-    const QFileInfo fi(path);
-    return io::folderOf(path) + QLatin1String("/.") + fi.fileName() + kTemporaryMark + QLatin1String("XXXXXX");
-}
-
-bool isTemporaryOf(const QString &entry, const QString &path)
-{
-    const QString stem = QLatin1Char('.') + QFileInfo(path).fileName() + kTemporaryMark;
-    if (entry.size() != stem.size() + 6 || !entry.startsWith(stem))
-        return false;
-    // What mkostemp puts in place of the X's.
-    for (const QChar c : entry.right(6))
-        if (!(c.unicode() < 128 && c.isLetterOrNumber()))
-            return false;
-    return true;
-}
-
-void removeTemporariesOf(const QString &path)
-{
-    const QFileInfo target(path);
-    QDir folder(target.absolutePath());
-    const QStringList found =
-        folder.entryList({QLatin1Char('.') + target.fileName() + QLatin1String(".*")}, QDir::Files | QDir::Hidden);
-    for (const QString &entry : found) {
-        if (!isTemporaryOf(entry, path))
-            continue;
-        const QByteArray leftover = QFile::encodeName(folder.filePath(entry));
-        struct stat st { };
-        if (::lstat(leftover.constData(), &st) == 0 && S_ISREG(st.st_mode))
-            io::unlink(leftover);
-    }
-}
 
 namespace {
 
@@ -250,8 +209,8 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
     };
     // A name nobody else can have taken: a name fixed in advance could be
     // another user's file, made to receive what is written.
-    QByteArray temp = QFile::encodeName(temporaryPatternFor(path));
-    const int fd = io::makeTemporary(temp);
+    QByteArray temp;
+    const int fd = makeTemporaryOf(path, &temp);
     if (fd < 0)
         return refused(errno);
     // Set before anything is in the file: a file the other users of the

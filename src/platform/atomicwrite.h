@@ -2,6 +2,7 @@
 // Writing a whole file so that a failure leaves the old one intact.
 #include "platform/fileproblem.h"
 #include "platform/filerights.h"
+#include "platform/ownfiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -85,16 +86,6 @@ WriteOutcome replaceFileWith(const QString &path, const QString &kind, const Fil
 // its final rights, only once they are known to let nobody write it who
 // may not write the old file. Why not, as data.
 RightsProblem keepRights(int fd, const FileRights *old, const QString &path);
-
-// The template of the temporary files made beside `path`: a name of the
-// program's own (".<name>.zp-tmp.XXXXXX") that no user would give a copy.
-QString temporaryPatternFor(const QString &path);
-// Whether the file name `entry` is one of those temporaries of `path`.
-bool isTemporaryOf(const QString &entry, const QString &path);
-// Removes what a run killed halfway left beside `path`: its temporaries,
-// by the program's own name for them, regular files only; never a copy the
-// user made. For whoever holds the lock the changes of `path` take.
-void removeTemporariesOf(const QString &path);
 
 // Gives the new file `fd`, made owner-only, the rights of `like` (the file
 // it stands for) as far as this user and the disk allow: its inherited

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -37,8 +36,6 @@ struct Seam {
     bool linkless = false;
     std::optional<uid_t> noOwners;
     int noOwnersModeError = 0;
-    // What each disk was found to keep (diskKeeps()), by its device.
-    std::map<dev_t, DiskKeeps> keeps;
     bool tracing = false;
     std::vector<Traced> calls;
 };
@@ -341,33 +338,6 @@ void shown(struct stat *st)
     }
 }
 
-DiskKeeps diskKeeps(const QByteArray &templ)
-{
-    Seam &s = seam();
-    struct stat folder { };
-    if (::stat(QFile::encodeName(folderOf(QFile::decodeName(templ))).constData(), &folder) != 0)
-        return {};
-    if (const auto known = s.keeps.find(folder.st_dev); known != s.keeps.end())
-        return known->second;
-    QByteArray name = templ;
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    // Made with no rights at all: a disk that keeps modes shows just that;
-    // one that refuses the change keeps none.
-    DiskKeeps keeps;
-    const bool changed = ::fchmod(fd, 0) == 0;
-    struct stat made { };
-    if (io::fstat(fd, &made)) {
-        keeps.owners = made.st_uid == ::geteuid();
-        keeps.modes = changed && (made.st_mode & 07777) == 0;
-        s.keeps[folder.st_dev] = keeps;
-    }
-    ::close(fd);
-    ::unlink(name.constData());
-    return keeps;
-}
-
 bool flock(int fd, int operation)
 {
     if (seam().lockError != 0) {
@@ -591,7 +561,6 @@ void showNoOwners(std::optional<uid_t> owner, int modeError)
 {
     seam().noOwners = owner;
     seam().noOwnersModeError = modeError;
-    seam().keeps.clear();
 }
 
 void refuseNoReplace(bool linkless)

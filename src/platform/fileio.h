@@ -50,19 +50,6 @@ bool lstat(const QByteArray &path, struct stat *st);
 // but where a test shows a disk that keeps no owners (showNoOwners()).
 void shown(struct stat *st);
 
-// What the disk keeps of what this process gives a file it makes there:
-// this user as its owner, and the mode it is given. Some keep neither
-// (FAT and exFAT disks, shared folders of virtual machines, network
-// mounts made so): every file shows the same owner and mode, and a change
-// of mode is refused or does nothing. Learned once for each disk, by a
-// file made under the template `templ` (a temporary name of the program's,
-// removed at once) in the folder judged; a folder where none can be made
-// is taken to keep both. Not counted among the calls.
-struct DiskKeeps {
-    bool owners = true;
-    bool modes = true;
-};
-DiskKeeps diskKeeps(const QByteArray &templ);
 // Takes or releases a lock on the whole file (flock); not counted among
 // the calls, see failLocks().
 bool flock(int fd, int operation);
@@ -157,7 +144,8 @@ void failModes(int error);
 // with every permission (0777), as on a disk that keeps no owners or
 // modes: a change of owner or of access list is refused, and a change of
 // mode is refused with `modeError` (0: it does nothing and says it went
-// through). None ends it. Kept through disarm().
+// through). None ends it. Kept through disarm(). What a disk keeps is
+// learned from what it shows (diskKeeps()): forgetDisks() after a change.
 void showNoOwners(std::optional<uid_t> owner, int modeError = 1 /* EPERM */);
 
 // From now on (`linkless`), renames that replace nothing are refused as

@@ -278,19 +278,26 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
                 + QLatin1Char(' ') + askOwnerFor(seen, change, marked);
         }
     case EMLINK: {
-        // Whose it is, where removedBy() does not say it.
+        // Anyone who may make files in the folder may have given it the
+        // other names: nothing tells who made the file. A copy of its own
+        // at this name keeps all it holds, and the other names the file.
         const uid_t me = seen.me;
         const QString whose = seen.nameOwner == me ? QStringLiteral(", che appartiene a questo utente")
             : me != 0                              ? QString()
             : seen.nameOwner == 0                  ? QStringLiteral(", che appartiene all'amministratore del sistema")
                                   : QStringLiteral(", che appartiene all'utente ") + seen.nameOwnerName;
         return it
-            + (use == FileUse::Read ? QStringLiteral(" non viene usato: ha anche altri nomi.")
+            + (use == FileUse::Read ? QStringLiteral(" non viene usato: ha anche altri nomi, che chi può creare file "
+                                                     "nella sua cartella può avergli dato.")
                                     : QStringLiteral(" non viene modificato: ha anche altri nomi, e la modifica lo "
                                                      "cambierebbe anche sotto quelli."))
-            + QStringLiteral(" È un collegamento a un file che Zelvano Pro non ha creato") + whose
-            + removedBy(seen, QStringLiteral("eliminare questo nome (il file resta sotto gli altri) e riprovare."),
-                        QStringLiteral("eliminare questo nome"));
+            + QStringLiteral(" È un file con più nomi") + whose
+            + removedBy(seen,
+                        QStringLiteral("sostituire questo nome con una copia del file (copiarlo nella stessa cartella "
+                                       "con un altro nome, poi dare alla copia questo nome) e riprovare: la copia "
+                                       "conserva tutto ciò che il file contiene, e gli altri nomi restano al file "
+                                       "com'è."),
+                        QStringLiteral("sostituire questo nome con una copia del file"));
     }
     case EROFS:
         return it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");

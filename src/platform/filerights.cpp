@@ -513,6 +513,13 @@ GrantAdvice adviseGrant(const FileRights &rights, uid_t me, gid_t myGroup, FileU
     return advice;
 }
 
+bool othersMayMakeFiles(const FileRights &folder, uid_t me)
+{
+    const unsigned makes = S_IWOTH | S_IXOTH;
+    return !folder.known() || folder.owner != me || (folder.mode & makes) == makes
+        || (ownGroupGrant(folder) & makes) == makes || namesAnyoneGiven(folder.accessList, makes);
+}
+
 NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList, int defaultListError)
 {
     NewFileRights rights;

@@ -51,6 +51,12 @@ bool userMayWrite(uid_t uid, const FileRights &file);
 // mask.
 bool namesAnyoneGiven(const QByteArray &list, unsigned want);
 
+// Whether anyone but `me` may make files in the folder of `folder`'s
+// rights: any but its owner, `me`, who may write and enter it (its group,
+// every user, a user or group its access list names). Rights not read, or
+// another's folder: anyone may.
+bool othersMayMakeFiles(const FileRights &folder, uid_t me);
+
 // Some who may write a file: one user, the members of a group, every user
 // of the system, or every user but the members of a group (whom its entry
 // denies).

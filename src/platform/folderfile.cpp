@@ -1,7 +1,6 @@
 #include "platform/folderfile.h"
 
 #include "platform/accounts.h"
-#include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
 
@@ -69,6 +68,30 @@ bool hasRights(int fd, mode_t mode)
     const bool has = io::fstat(fd, &st) && (st.st_mode & mode) == mode;
     errno = error;
     return has;
+}
+
+// Why this user may not write the open file `fd` as an opening for
+// writing would find (0: it may): its read-only mark, which holds for root
+// too, the system's mark, its rights, a disk mounted read-only.
+int writeRefused(int fd)
+{
+    struct stat st { };
+    if (!io::fstat(fd, &st))
+        return errno ? errno : EIO;
+    if (markedReadOnly(st.st_mode))
+        return EACCES;
+    struct statx sx { };
+    const quint64 marks = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    if (::statx(fd, "", AT_EMPTY_PATH, 0, &sx) == 0 && (sx.stx_attributes_mask & marks) && (sx.stx_attributes & marks))
+        return EPERM;
+    // As this process is, not as whoever started it; asked of the file
+    // opened, through its descriptor where the system cannot ask so.
+    if (::faccessat(fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::faccessat(AT_FDCWD, self.constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -214,16 +237,6 @@ QString calledBy(const Writer &who)
     return QString();
 }
 
-bool ownedHere(uid_t owner, const QString &beside)
-{
-    return owner == ::geteuid() || !io::diskKeeps(QFile::encodeName(temporaryPatternFor(beside))).owners;
-}
-
-bool modesKept(const QString &beside)
-{
-    return io::diskKeeps(QFile::encodeName(temporaryPatternFor(beside))).modes;
-}
-
 // A folder where only a file's owner (or the folder's) may rename or remove it.
 bool ownersOnly(const QString &path, const struct stat &file)
 {
@@ -236,6 +249,16 @@ bool ownersOnly(const QString &path, uid_t owner)
     const uid_t me = ::geteuid();
     return me != 0 && owner != me && ::stat(QFile::encodeName(io::folderOf(path)).constData(), &folder) == 0
         && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
+}
+
+bool othersMakeFilesBeside(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(io::folderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const FileRights folder = rightsOf(fd);
+    ::close(fd);
+    return othersMayMakeFiles(folder, ::geteuid());
 }
 
 NewFileRights newFileRightsFor(const QString &path)
@@ -293,8 +316,13 @@ Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(in
     // file open to everyone): nothing was kept from anyone.
     if (!chmod(fd, final.mode & 07777) && !hasRights(fd, final.mode & 07777))
         failed(UnsharedCause::Change);
-    if (rights.unread)
+    // A file every user may read and write already (a disk that shows
+    // every file so) keeps nothing from the users of the folder, whatever
+    // its folder's rights.
+    if (rights.unread && !hasRights(fd, 0666))
         return Unshared(rights.unread, UnsharedCause::FolderUnread);
+    if (rights.unread)
+        return Unshared();
     return rights.mode != 0600 ? Unshared(error, cause) : Unshared();
 }
 
@@ -437,8 +465,17 @@ bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool 
                 FileUse use)
 {
     *existed = false;
-    // Opening it for writing asks the system whether this user may write it.
-    const int fd = openRegularFile(path, O_RDWR, kind, use, failure);
+    // Opened only to be read: a file replaced by a rename is replaced
+    // whatever other names it has, never opened for writing to ask.
+    int fd = openRegularFile(path, O_RDONLY, kind, use, failure);
+    if (fd >= 0) {
+        if (const int refused = writeRefused(fd)) {
+            ::close(fd);
+            fd = -1;
+            *failure = failedAt(kind, path, FileStep::Open, refused, use);
+            errno = refused;
+        }
+    }
     if (fd < 0) {
         const int error = errno;
         // Another user's file where only owners may replace theirs: only its

@@ -56,7 +56,8 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
 
 // Whether this user may give the name `path` to a new file or remove it:
 // only where this user may write the file there itself (its owner and mode,
-// a read-only mark), never over a link, a pipe or a folder, and never
+// a read-only mark), whatever other names it has (it is opened only to be
+// read), never over a link, a pipe or a folder, and never
 // another user's file in a folder where only owners may replace their
 // files (the sticky bit). The rights of what was there go to `old` (not
 // known when they could not be read), and `existed` says whether anything
@@ -64,6 +65,11 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
 // new file in its place, or (Change) one that removes it.
 bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed, FileFailure *failure,
                 FileUse use = FileUse::Replace);
+
+// Whether anyone but this user may make files in the folder of `path`,
+// its rights read now (othersMayMakeFiles()): there another name of a file
+// may be anyone's doing.
+bool othersMakeFilesBeside(const QString &path);
 
 // The same for a new file at `path`, its folder's rights read now.
 NewFileRights newFileRightsFor(const QString &path);
@@ -81,16 +87,6 @@ Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(in
 // this user's: then this user cannot remove it.
 bool ownersOnly(const QString &path, const struct stat &file);
 bool ownersOnly(const QString &path, uid_t owner);
-
-// Whether a file that shows the owner `owner` (as io::fstat() or
-// io::lstat() show it) is this user's: that is this user, or the file is on
-// a disk that keeps no owners (io::diskKeeps(), learned by a temporary of
-// `beside`'s made beside it), where the owner shown says nothing of who
-// made it.
-bool ownedHere(uid_t owner, const QString &beside);
-// Whether the disk of `beside` keeps the modes this process gives its
-// files (io::diskKeeps()).
-bool modesKept(const QString &beside);
 
 // What is at `path` and in its folder now, with the names of their owners:
 // read when a call on it fails, for the sentence that tells it.

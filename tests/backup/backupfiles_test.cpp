@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -439,17 +441,35 @@ TEST_F(BackupFilesTest, InterruptedCopyLeavesTheOldFileWhole)
 }
 
 // A copy killed halfway leaves its temporary beside the copy: the next copy
-// there clears it, as the program folder's are cleared, and only it.
+// there clears it, as the program folder's are cleared, and only it: never
+// another user's, nor one a run is still writing (another user's backup in
+// a folder open to all).
 TEST_F(BackupFilesTest, TemporaryOfACopyKilledHalfwayGoesWithTheNextCopy)
 {
     write("Archivio.zlv", "archivio");
     ASSERT_TRUE(QDir(dir.path()).mkpath("copie"));
     const QStringList leftovers{".Archivio.bkp.zp-tmp.a1B2c3", ".Archivio.bkp.zp-tmp.QWERTY"};
-    const QStringList others{".Archivio.bkp.zp-tmp.a1B2c", "Archivio.bkp.zp-tmp.a1B2c3", ".Altro.bkp.zp-tmp.a1B2c3",
-                             "Archivio.bkp.vecchio"};
+    QStringList others{".Archivio.bkp.zp-tmp.a1B2c", "Archivio.bkp.zp-tmp.a1B2c3", ".Altro.bkp.zp-tmp.a1B2c3",
+                       "Archivio.bkp.vecchio", ".Archivio.bkp.zp-tmp.inUso1"};
     for (const QString &name : leftovers + others)
         write("copie/" + name, "x");
+    // One this user's run still writes.
+    const int held = ::open(QFile::encodeName(path("copie/.Archivio.bkp.zp-tmp.inUso1")).constData(), O_RDONLY);
+    ASSERT_TRUE(held >= 0 && ::flock(held, LOCK_EX) == 0);
+    std::unique_ptr<OtherUsersLock> othersInUse;
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(AsOtherUser::openFolder(dir.path()) && AsOtherUser::openFolder(path("copie")));
+        // Another user's, left by a run killed, and another being written.
+        write("copie/.Archivio.bkp.zp-tmp.altrui", "x");
+        ASSERT_EQ(::chown(QFile::encodeName(path("copie/.Archivio.bkp.zp-tmp.altrui")).constData(), AsOtherUser::uid(),
+                          AsOtherUser::gid()),
+                  0);
+        othersInUse = std::make_unique<OtherUsersLock>(path("copie/.Archivio.bkp.zp-tmp.scrive"));
+        ASSERT_TRUE(othersInUse->held());
+        others << ".Archivio.bkp.zp-tmp.altrui" << ".Archivio.bkp.zp-tmp.scrive";
+    }
     ASSERT_TRUE(BackupFiles::copy(path("Archivio.zlv"), path("copie/Archivio.bkp")).ok());
+    ::close(held);
     QStringList expected = others + QStringList{"Archivio.bkp"};
     expected.sort();
     EXPECT_EQ(entries("copie"), expected);

@@ -2,6 +2,7 @@
 // or replaced through a link, never replaced where this user may not write
 // it, never read whole when it is far larger than the program makes it.
 #include "platform/fileio.h"
+#include "platform/ownfiles.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "platform/profilefile.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
@@ -322,18 +324,25 @@ TEST_F(SharedProfileTest, SettingsMadeOnADiskThatRefusesModesAreKeptAndSaidOnce)
 }
 
 // On a disk that shows every file open to every user (exFAT), whether it
-// refuses a change of mode or does nothing with it: the settings and their
-// lock file have the rights they were to get, and nothing is said of them.
+// refuses a change of mode or does nothing with it, and whether or not the
+// folder's rights could be read: the settings and their lock file have the
+// rights they were to get, and nothing is said of them.
 TEST_F(SharedProfileTest, NothingIsSaidOfRightsAFileOnADiskOpenToAllHasAlready)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
-    for (const int refused : {EPERM, 0}) {
+    const QByteArray folder = QFile::encodeName(dir.path());
+    for (const int refused : {EPERM, 0, -EIO}) {
         QFile::remove(path());
         forgetToldSettingsProblems();
-        io::showNoOwners(AsOtherUser::uid(), refused);
+        io::showNoOwners(AsOtherUser::uid(), std::max(refused, 0));
+        forgetDisks();
+        if (refused < 0)
+            io::failAccessLists(-refused, [&folder](const QByteArray &at) { return at == folder; });
         EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("primo")));
         EXPECT_TRUE(writeSetting(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("nuovo")));
+        io::disarm();
         io::showNoOwners(std::nullopt);
+        forgetDisks();
         EXPECT_EQ(read(), QStringLiteral("nuovo")) << refused;
         EXPECT_TRUE(fake.messages.empty()) << refused << ": " << fake.lastText().toStdString();
     }

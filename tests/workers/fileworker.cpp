@@ -80,8 +80,10 @@ void tell(const ArchiveNotices &notices)
 int change(const QString &what, const QString &fault, int n, const QString &disk)
 {
     io::refuseNoReplace(!disk.isEmpty());
-    if (disk == QLatin1String("ownerless"))
+    if (disk == QLatin1String("ownerless")) {
         io::showNoOwners(AsOtherUser::uid());
+        forgetDisks();
+    }
     const io::Fault kind = fault == QLatin1String("kill") ? io::Fault::Kill
         : fault == QLatin1String("crash")                 ? io::Fault::Crash
                                                           : io::Fault::Error;

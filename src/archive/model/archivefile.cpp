@@ -183,6 +183,12 @@ bool ArchiveFile::openOnceForChange()
     failure_ = lockProblem(*lock_);
     noteNotShared(lock_->notSharedNotice(), &notices_);
     if (lock_->isLocked()) {
+        // Another name of this user's own keeps what it held.
+        if (std::optional<FileProblem> unseparated = separateArchive()) {
+            failure_ = std::move(unseparated);
+            close();
+            return false;
+        }
         Recovery recovery = recoverJournal();
         noteRecovered(recovery, &notices_);
         failure_ = std::move(recovery.stop);

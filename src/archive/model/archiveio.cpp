@@ -5,9 +5,12 @@
 #include "platform/fileio.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zp {
 
@@ -29,6 +32,44 @@ int openNoting(const QString &path, int flags, const QString &kind, FileUse use,
     if (fd < 0 && !failure.kind.isEmpty())
         *why = FileProblem{failure};
     return fd;
+}
+
+std::optional<FileProblem> separateArchive()
+{
+    const QString path = archivePath();
+    // Measured by its name first, by the system itself: an archive of one
+    // name, as almost every one is, costs no call a change makes, and
+    // whatever fails here the opening that follows meets and says.
+    struct stat named { };
+    if (::lstat(QFile::encodeName(path).constData(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_nlink < 2
+        || !ownedHere(named.st_uid, path) || othersMakeFilesBeside(path))
+        return std::nullopt;
+    FileFailure unopened;
+    const int fd = openRegularFile(path, O_RDONLY, kArchiveKind, FileUse::Change, &unopened);
+    if (fd < 0)
+        return std::nullopt;
+    const auto closeArchive = qScopeGuard([fd] { ::close(fd); });
+    const QString kept = QStringLiteral("L'archivio è rimasto com'era.");
+    FileFailure unmeasured;
+    const std::optional<struct stat> measured = measureArchive(fd, &unmeasured);
+    if (!measured)
+        return FileProblem{unmeasured, kept};
+    const FileRights old = rightsOf(fd);
+    bool readFailed = false;
+    int readError = 0;
+    const WriteOutcome copied = replaceFileWith(
+        path, kArchiveKind, &old,
+        [&](int copy) {
+            const bool whole = io::copyAll(fd, copy, 0, qint64(measured->st_size), &readFailed);
+            readError = errno;
+            return whole;
+        },
+        kept);
+    if (copied)
+        return std::nullopt;
+    if (readFailed)
+        return FileProblem{archiveFailure(FileStep::Read, readError ? readError : EIO), kept};
+    return copied.failure() ? *copied.failure() : FileProblem{archiveFailure(FileStep::Write, EIO), kept};
 }
 
 int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool *rightsUnread)

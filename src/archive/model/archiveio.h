@@ -31,6 +31,17 @@ std::optional<struct stat> measureArchive(int fd, FileFailure *why);
 int openNoting(const QString &path, int flags, const QString &kind, FileUse use, std::optional<FileProblem> *why,
                Creation *created = nullptr);
 
+// Where the archive has other names too (a folder snapshotted with
+// `cp -al`, files joined by a tool that finds copies) and only this user
+// may make files in its folder, they are this user's own doing: a copy of
+// the archive takes its name first (written whole and synced, renamed over
+// it, the folder synced), so that a change then made in place leaves every
+// other name as it was. Under the archive's lock. Why the copy could not
+// be made (the archive is then as it was), else nothing; nothing either
+// where nothing is to be done: one name, or a folder others may make files
+// in, where the opening for writing says why not.
+std::optional<FileProblem> separateArchive();
+
 // Gives the new file `fd`, made for its owner alone, the rights of the
 // archive (`archive`) as far as they let nobody read or write it who may
 // not read or write the archive, then `bytes`, synced, and closes it. The

@@ -57,7 +57,7 @@ QString journalAsideName()
 std::optional<FileSeen> othersJournal()
 {
     const FileSeen seen = seeFile(journalPath());
-    if (!seen.there || seen.link || !seen.regular || ownedHere(seen.nameOwner, archivePath()))
+    if (!seen.there || seen.link || !seen.regular || mayBeOwnedHere(seen.nameOwner, archivePath()))
         return std::nullopt;
     return seen;
 }
@@ -239,7 +239,7 @@ Recovery setJournalAside(JournalLeft left, SetAside::Found found, const Distrust
                     .writerName = calledBy(why.writer),
                     .deniedName = calledBy(why.denied)};
     // Another user's: whose it is, not only what it holds.
-    if (rights.known() && !ownedHere(rights.owner, archivePath()))
+    if (rights.known() && !mayBeOwnedHere(rights.owner, archivePath()))
         notice.ownerName = calledBy(Writer{Writer::User, rights.owner});
     if (const std::optional<Journal> r = parseJournal(bytes)) {
         notice.person = personOf(r->old);
@@ -333,25 +333,41 @@ Holds holdsOf(const QByteArray &now, const Journal &r)
 // The file of this user's in which a recovery kept what record `k` held,
 // named as putBack() names them ("Archivio.zlv.record-K.sostituito", then
 // "-2", ...), whose bytes `fits` takes; the first found, empty for none.
-// Never through a link, never another user's.
-QString keptFileOf(int k, const std::function<bool(const QByteArray &)> &fits)
+// Never through a link, never one shown as another user's on a disk known
+// to keep owners, nor one with other names where others may make files. One that could not be read leaves the answer unknown:
+// empty, with why in `unread`.
+QString keptFileOf(int k, const std::function<bool(const QByteArray &)> &fits, std::optional<FileFailure> *unread)
 {
     const QString first = archivePath() + QStringLiteral(".record-%1.sostituito").arg(k);
     for (int n = 1;; ++n) {
         const QString name = n > 1 ? first + QLatin1Char('-') + QString::number(n) : first;
         struct stat st { };
-        if (!io::lstat(QFile::encodeName(name), &st))
+        if (!io::lstat(QFile::encodeName(name), &st)) {
+            if (errno != ENOENT)
+                *unread = FileFailure{kReplacedKind, name, FileStep::Read, errno ? errno : EIO};
             return QString();
-        if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_size != L || !ownedHere(st.st_uid, archivePath()))
+        }
+        if (!S_ISREG(st.st_mode) || st.st_size != L || !mayBeOwnedHere(st.st_uid, archivePath())
+            || (st.st_nlink != 1 && othersMakeFilesBeside(name)))
             continue;
         FileFailure unopened;
         const int fd = openRegularFile(name, O_RDONLY, kReplacedKind, FileUse::Read, &unopened);
-        if (fd < 0)
+        // Gone meanwhile, or no file of ours after all: not this one.
+        if (fd < 0 && (errno == ENOENT || errno == ELOOP || errno == EINVAL))
             continue;
+        if (fd < 0) {
+            *unread = unopened.kind.isEmpty() ? FileFailure{kReplacedKind, name, FileStep::Open, errno} : unopened;
+            return QString();
+        }
         QByteArray bytes(L, Qt::Uninitialized);
-        const bool read = io::preadAll(fd, bytes.data(), L, 0) == L;
+        const qint64 got = io::preadAll(fd, bytes.data(), L, 0);
+        const int error = errno;
         ::close(fd);
-        if (read && fits(bytes))
+        if (got < 0) {
+            *unread = FileFailure{kReplacedKind, name, FileStep::Read, error ? error : EIO};
+            return QString();
+        }
+        if (got == L && fits(bytes))
             return name;
     }
 }
@@ -365,8 +381,8 @@ QString keptFileOf(int k, const std::function<bool(const QByteArray &)> &fits)
 // else nothing.
 std::optional<FileFailure> writeKeptFile(const QString &path, const QByteArray &bytes, const FileRights &archive)
 {
-    QByteArray temporary = QFile::encodeName(temporaryPatternFor(archivePath()));
-    const int fd = io::makeTemporary(temporary);
+    QByteArray temporary;
+    const int fd = makeTemporaryOf(archivePath(), &temporary);
     if (fd < 0)
         return failedAt(kReplacedKind, path, FileStep::Open, errno);
     bool rightsUnread = false;
@@ -406,7 +422,14 @@ Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now,
     if (!known) {
         // Kept once: what an earlier recovery of this journal, cut short,
         // kept already is told again rather than kept twice.
-        QString keptAs = keptFileOf(r.k, [&now](const QByteArray &bytes) { return bytes == now; });
+        std::optional<FileFailure> unread;
+        QString keptAs = keptFileOf(r.k, [&now](const QByteArray &bytes) { return bytes == now; }, &unread);
+        // Not known to be kept already: the journal stays, and so does the
+        // record as it is, until that can be read.
+        if (unread)
+            return {.stop = keptUnread(*unread, TornRecord::named(r.k)).why,
+                    .toldAtOpening = true,
+                    .torn = TornRecord::named(r.k)};
         if (keptAs.isEmpty()) {
             // A record is kept whole: a shorter file is a making cut short.
             const QString word = QStringLiteral("record-%1.sostituito").arg(r.k);
@@ -450,8 +473,11 @@ Recovery dropWholeRecord(const std::optional<Journal> &parsed, Holds holds, cons
 {
     if (parsed && parsed->current && holds == Holds::Old) {
         const Journal &r = *parsed;
+        std::optional<FileFailure> unread;
         const QString kept =
-            keptFileOf(r.k, [&r](const QByteArray &bytes) { return holdsOf(bytes, r) == Holds::Torn; });
+            keptFileOf(r.k, [&r](const QByteArray &bytes) { return holdsOf(bytes, r) == Holds::Torn; }, &unread);
+        if (unread)
+            return {.stop = keptUnread(*unread, TornRecord{}).why, .toldAtOpening = true};
         if (!kept.isEmpty())
             return {.replaced = RecordReplaced{.journal = journalPath(), .record = r.k, .kept = kept}, .left = left};
     }
@@ -544,9 +570,11 @@ JournalFound readJournal()
         found.written = measured->st_mtim; // else never taken for the same file
         found.device = measured->st_dev;
         found.inode = measured->st_ino;
-        // Another name leads to it too: someone's file linked here, never
-        // a journal a save left. Not applied, nor renamed: said as it is.
-        if (measured->st_nlink > 1) {
+        // Another name leads to it too where others may make files in the
+        // folder: maybe someone's file linked here, no journal a save left.
+        // Not applied, nor renamed: said as it is. Where only this user may,
+        // it is this user's own doing, and the journal is used as any.
+        if (measured->st_nlink > 1 && othersMakeFilesBeside(path)) {
             ::close(jfd);
             found.unusable =
                 inTheWayOf(FileProblem{failedAt(kJournalKind, path, FileStep::Open, EMLINK, FileUse::Read)});
@@ -572,15 +600,18 @@ ArchiveFound openArchiveForRecovery(int named)
     ArchiveFound found;
     const QString path = archivePath();
     std::optional<FileProblem> why;
-    found.fd = openNoting(path, O_RDWR, kArchiveKind, FileUse::Change, &why);
-    int error = errno;
+    // Another name of this user's own keeps what it held: the record goes
+    // back into a file of the archive's own.
+    const std::optional<FileProblem> unseparated = separateArchive();
+    found.fd = unseparated ? -1 : openNoting(path, O_RDWR, kArchiveKind, FileUse::Change, &why);
+    int error = unseparated ? EMLINK : errno;
     if (found.fd < 0 && error == ENOENT) {
         found.missing = true;
         return found;
     }
     if (found.fd < 0 && refused(error)) {
         // Kept for an opening that may write it; meanwhile it is read.
-        found.refusal = why ? *why : FileProblem{archiveFailure(FileStep::Open, error)};
+        found.refusal = unseparated ? *unseparated : why ? *why : FileProblem{archiveFailure(FileStep::Open, error)};
         found.fd = openNoting(path, O_RDONLY, kArchiveKind, FileUse::Read, &why);
         error = errno;
     }

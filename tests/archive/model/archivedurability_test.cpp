@@ -37,6 +37,7 @@ protected:
         io::stopTrace();
         io::refuseNoReplace(false);
         io::showNoOwners(std::nullopt);
+        forgetDisks();
         ArchiveFilesTest::TearDown();
     }
 
@@ -440,11 +441,14 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
                             else if (!line.isEmpty())
                                 told << QFile::decodeName(line);
                         io::refuseNoReplace(!disk.isEmpty());
-                        if (disk == "ownerless")
+                        if (disk == "ownerless") {
                             io::showNoOwners(AsOtherUser::uid());
+                            forgetDisks();
+                        }
                         check(told, change.after, where);
                         io::refuseNoReplace(false);
                         io::showNoOwners(std::nullopt);
+                        forgetDisks();
                         if (!hit)
                             break;
                     }
@@ -520,6 +524,48 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsAndPutsBackIsOnTheDiskBeforeItsJ
             EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << where;
             io::refuseNoReplace(false);
         }
+}
+
+// A record kept already by a recovery cut short is found again: on a disk
+// whose probe could not be read, where the owner shown (another user's)
+// says nothing either way, by its bytes; one that cannot be read leaves
+// the journal where it is, with that read said, and is never kept twice.
+TEST_F(ArchiveDurabilityTest, ARecordKeptAlreadyIsNeverKeptTwice)
+{
+    const qint64 L = kArchiveRecordLength;
+    const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
+    const QByteArray torn = left.first, journal = left.second;
+    const QString keptName = "Archivio.zlv.record-2.sostituito";
+    for (const bool unread : {false, true}) {
+        SCOPED_TRACE(unread ? "unread" : "probe unknown");
+        plantBeside(torn, journal);
+        writeProgramFile(keptName, torn.mid(L, L));
+        forgetDisks();
+        if (unread) {
+            io::failReads(EIO, [](const QByteArray &path) { return path.endsWith(".sostituito"); });
+        } else {
+            io::showNoOwners(AsOtherUser::uid());
+            io::failStats(EIO, [](const QByteArray &path) { return path.contains(".zp-tmp."); });
+        }
+        ArchiveFile a;
+        a.open();
+        a.close();
+        io::disarm();
+        io::showNoOwners(std::nullopt);
+        forgetDisks();
+        EXPECT_FALSE(QFile::exists(programFile(keptName + "-2")));
+        if (unread) {
+            ASSERT_TRUE(a.failure());
+            EXPECT_TRUE(describe(*a.failure()).contains(QDir::toNativeSeparators(programFile(keptName))))
+                << describe(*a.failure()).toStdString();
+            EXPECT_EQ(readProgramFile("Archivio.zlv-journal"), journal);
+            EXPECT_EQ(readProgramFile("Archivio.zlv"), torn);
+        } else {
+            ASSERT_EQ(a.notices().replaced.size(), 1);
+            EXPECT_EQ(a.notices().replaced.first().kept, programFile(keptName));
+            EXPECT_EQ(surnames(), (QStringList{"A", "B", "C"}));
+        }
+    }
 }
 
 // What a recovery did is said as it is: a record put back whose archive's
@@ -715,9 +761,11 @@ TEST_F(ArchiveDurabilityTest, TheJournalGoesAsideOnADiskThatCanOnlyRenameOverANa
              writeProgramFile(aside, "");
              ASSERT_EQ(::chmod(QFile::encodeName(programFile(aside)).constData(), 0644), 0);
              io::showNoOwners(AsOtherUser::uid());
+             forgetDisks();
              Recovery done;
              recovered(&done);
              io::showNoOwners(std::nullopt);
+             forgetDisks();
              EXPECT_EQ(done.setAside->aside, programFile(aside));
              EXPECT_FALSE(QFile::exists(programFile(aside)));
          }},
