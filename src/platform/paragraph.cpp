@@ -280,16 +280,17 @@ QString elidedToWidth(const Printer &printer, const QString &text, double width)
 {
     if (printer.textWidth(text) <= width)
         return text;
-    static const QString ellipsis(QChar(0x2026));
-    auto cut = [&](qsizetype length) {
-        QString start = text.left(length);
-        if (!start.isEmpty() && start.back().isHighSurrogate())
-            start.chop(1);
-        while (start.endsWith(QLatin1Char(' ')))
-            start.chop(1);
-        return start + ellipsis;
-    };
-    return widestFitting(printer, text.size() - 1, width, cut);
+    return widestFitting(printer, text.size() - 1, width,
+                         [&](qsizetype length) { return cutMarked(text.left(length)); });
+}
+
+QString cutMarked(QString head)
+{
+    if (!head.isEmpty() && head.back().isHighSurrogate())
+        head.chop(1);
+    while (!head.isEmpty() && (head.back() == u' ' || head.back().category() == QChar::Punctuation_Dash))
+        head.chop(1);
+    return head + QChar(0x2026);
 }
 
 QString widestFitting(const Printer &printer, qsizetype most, double width,

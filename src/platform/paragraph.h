@@ -90,9 +90,13 @@ qsizetype fittingLength(const Printer &printer, const QString &text, double widt
 void printAligned(Printer &printer, const QString &text, const QString &alignment = QStringLiteral("Center"));
 
 // `text` when it is no wider than `width`; otherwise its longest start that
-// is, with "…" after it (blanks before the cut dropped), or "…" alone when
-// no start is.
+// is, marked as cutMarked marks it, or "…" alone when no start is.
 QString elidedToWidth(const Printer &printer, const QString &text, double width);
+
+// `head`, the start of a text cut short, with "…" after it: the blanks and
+// dashes before the cut dropped, for a dash beside the mark would read as
+// one more mark, and half of a pair of surrogates.
+QString cutMarked(QString head);
 
 // The widest of the texts `form(1)` to `form(most)`, which widen as their
 // number grows, that fits in `width`; `form(0)` where none does.
