@@ -218,7 +218,7 @@ QString entryLine(const Printer &p, const QString &entry, double width, const st
     QString name = elidedToWidth(p, line.left(nameEnd), room);
     const qsizetype given = kIndent + surname + 1; // where the given name begins
     if (surname > 0 && given < nameEnd && name.size() - 1 <= given) {
-        const QString wholeSurname = line.left(given - 1) + kMark;
+        const QString wholeSurname = cutMarked(line.left(given - 1));
         if (p.textWidth(wholeSurname) <= room)
             name = wholeSurname;
     }
@@ -228,7 +228,7 @@ QString entryLine(const Printer &p, const QString &entry, double width, const st
         return elidedToWidth(p, name + rest, width);
     }
     // The town gives up its end behind the name's first characters.
-    const QString leastName = least == nameEnd ? line.left(nameEnd) : trimAsciiBlanksRight(line.left(least)) + kMark;
+    const QString leastName = least == nameEnd ? line.left(nameEnd) : cutMarked(line.left(least));
     const QString town = line.sliced(nameEnd, numberAt - nameEnd);
     const double townRoom = width - p.textWidth(leastName + number);
     if (p.textWidth(kAfterName + kMark) <= townRoom)

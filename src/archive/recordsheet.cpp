@@ -145,9 +145,13 @@ public:
     // Labelled values one after the other from column 35, `joint` between
     // two on one line: one that would pass the sheet's right edge goes on at
     // column 35 of the next line, and a value longer than the rest of its
-    // line goes on there too. The line ends after the last and `end`.
+    // line goes on there too. The joint's mark stays between the two, as a
+    // line broken at the joint's blanks keeps it: at the end of the line
+    // where it fits, else opening the next. The line ends after the last
+    // and `end`.
     void items(const QList<Item> &line, const QString &joint, const QString &end)
     {
+        const QString mark = trimAsciiBlanksRight(joint);
         col(35);
         const double column = p_.currentX();
         for (qsizetype i = 0; i < line.size(); ++i) {
@@ -162,10 +166,13 @@ public:
             const double lastStart = lines.size() == 1 ? p_.currentX() : column;
             const bool nextFits =
                 lastStart + p_.textWidth(lines.last() + joint + next.label + next.value) <= p_.rightMargin();
-            printLines(lines, column, nextFits ? joint : QString(), false);
+            const bool markFits = lastStart + p_.textWidth(lines.last() + mark) <= p_.rightMargin();
+            printLines(lines, column, nextFits ? joint : markFits ? mark : QString(), false);
             if (!nextFits) {
                 p_.newLine();
                 col(35);
+                if (!markFits)
+                    p_.print(trimAsciiBlanksLeft(joint), false);
             }
         }
     }

@@ -57,7 +57,7 @@ void printWrappedParagraph(Printer &printer, const QString &text)
     printWrappedParagraph(printer, text, printer.scaleWidth() - 900);
 }
 
-void printWrappedParagraph(Printer &printer, const QString &text, double right)
+void printWrappedParagraph(Printer &printer, const QString &text, double right, LastWord last)
 {
     const QStringList pieces = cutPieces(text);
     const double width = right - 600;
@@ -65,7 +65,10 @@ void printWrappedParagraph(Printer &printer, const QString &text, double right)
         QStringList words;
         for (QString word = popFirstWord(piece); !word.isEmpty(); word = popFirstWord(piece))
             words.append(word);
-        for (const QString &line : brokenToWidth(printer, words.join(u' '), width, width))
+        QStringList lines = brokenToWidth(printer, words.join(u' '), width, width);
+        if (last == LastWord::NotAlone)
+            noLoneLastWord(printer, lines, width);
+        for (const QString &line : lines)
             printLine(printer, line);
     }
 }
@@ -209,6 +212,25 @@ QStringList brokenToWidth(const Printer &printer, const QString &text, double fi
     return lines;
 }
 
+void noLoneLastWord(const Printer &printer, QStringList &lines, double room)
+{
+    if (lines.size() < 2)
+        return;
+    const QString lone = trimBlanks(lines.constLast());
+    if (lone.isEmpty() || lone.contains(u' '))
+        return;
+    QString &before = lines[lines.size() - 2];
+    const QString kept = trimAsciiBlanksRight(before);
+    const qsizetype blank = kept.lastIndexOf(u' ');
+    if (blank < 0 || !trimAsciiBlanks(kept.left(blank)).contains(u' '))
+        return;
+    const QString last = kept.mid(blank + 1) + u' ' + trimAsciiBlanksLeft(lines.constLast());
+    if (printer.textWidth(trimAsciiBlanksRight(last)) > room)
+        return;
+    before = trimAsciiBlanksRight(kept.left(blank));
+    lines.last() = last;
+}
+
 double widestWordWidth(const Printer &printer, const QString &text)
 {
     double widest = 0;
@@ -227,13 +249,15 @@ void printBrokenLines(Printer &printer, const QStringList &lines, double indent,
     }
 }
 
-void printWithin(Printer &printer, const QString &text, double indent, double right, bool endLine)
+void printWithin(Printer &printer, const QString &text, double indent, double right, bool endLine, LastWord last)
 {
     const QStringList lines = printedLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const bool ends = i + 1 < lines.size() || endLine;
-        printBrokenLines(printer, brokenToWidth(printer, lines.at(i), right - printer.currentX(), right - indent),
-                         indent, ends);
+        QStringList broken = brokenToWidth(printer, lines.at(i), right - printer.currentX(), right - indent);
+        if (last == LastWord::NotAlone)
+            noLoneLastWord(printer, broken, right - indent);
+        printBrokenLines(printer, broken, indent, ends);
     }
 }
 
@@ -256,16 +280,17 @@ QString elidedToWidth(const Printer &printer, const QString &text, double width)
 {
     if (printer.textWidth(text) <= width)
         return text;
-    static const QString ellipsis(QChar(0x2026));
-    auto cut = [&](qsizetype length) {
-        QString start = text.left(length);
-        if (!start.isEmpty() && start.back().isHighSurrogate())
-            start.chop(1);
-        while (start.endsWith(QLatin1Char(' ')))
-            start.chop(1);
-        return start + ellipsis;
-    };
-    return widestFitting(printer, text.size() - 1, width, cut);
+    return widestFitting(printer, text.size() - 1, width,
+                         [&](qsizetype length) { return cutMarked(text.left(length)); });
+}
+
+QString cutMarked(QString head)
+{
+    if (!head.isEmpty() && head.back().isHighSurrogate())
+        head.chop(1);
+    while (!head.isEmpty() && (head.back() == u' ' || head.back().category() == QChar::Punctuation_Dash))
+        head.chop(1);
+    return head + QChar(0x2026);
 }
 
 QString widestFitting(const Printer &printer, qsizetype most, double width,

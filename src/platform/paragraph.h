@@ -29,9 +29,16 @@ QString popFirstWord(QString &text);
 // More than 100 pieces throw PrintError before anything of the text is
 // printed.
 void printWrappedParagraph(Printer &printer, const QString &text);
+
+// How a paragraph's last line may stand: as the breaking leaves it, or,
+// where it would hold one word alone, with the line before's last word
+// (see noLoneLastWord).
+enum class LastWord { AsBroken, NotAlone };
+
 // The same with every line ending within `right` instead of 900 twips
-// inside the printable area's right edge.
-void printWrappedParagraph(Printer &printer, const QString &text, double right);
+// inside the printable area's right edge, each piece's last line standing
+// as `last` says.
+void printWrappedParagraph(Printer &printer, const QString &text, double right, LastWord last = LastWord::AsBroken);
 
 // Prints `text` from the current position as print() does, but within the
 // page's margins: a line that would pass the right margin is broken at the
@@ -40,8 +47,10 @@ void printWrappedParagraph(Printer &printer, const QString &text, double right);
 // starts the next one, and one wider than a whole line is cut at the
 // margin. A text that fits prints exactly as print() prints it.
 void printWithinMargins(Printer &printer, const QString &text, double indent, bool endLine = true);
-// The same within `right` (in the printer's scale) instead of the margin.
-void printWithin(Printer &printer, const QString &text, double indent, double right, bool endLine = true);
+// The same within `right` (in the printer's scale) instead of the margin,
+// the last line of each of its lines standing as `last` says.
+void printWithin(Printer &printer, const QString &text, double indent, double right, bool endLine = true,
+                 LastWord last = LastWord::AsBroken);
 
 // The lines a one-line `text` takes when its first line has `firstRoom`
 // and every further one `room` (in the printer's font and scale): broken
@@ -54,6 +63,12 @@ void printWithin(Printer &printer, const QString &text, double indent, double ri
 // Where a line has no room at all (`room` of 0 or less) the text goes on a
 // word a line, no word cut.
 QStringList brokenToWidth(const Printer &printer, const QString &text, double firstRoom, double room);
+
+// A paragraph's `lines` (as brokenToWidth gives them) whose last one shows
+// one word alone: that line takes the last word of the line before, where
+// that line keeps two words and the two fit `room`, the last line's room.
+// A no-break space after the word (a wrap's tail) shows nothing of its own.
+void noLoneLastWord(const Printer &printer, QStringList &lines, double room);
 
 // The width of the widest blank-separated word of `text` (0 when it has
 // none): the least room a line needs for brokenToWidth to cut no word.
@@ -75,9 +90,13 @@ qsizetype fittingLength(const Printer &printer, const QString &text, double widt
 void printAligned(Printer &printer, const QString &text, const QString &alignment = QStringLiteral("Center"));
 
 // `text` when it is no wider than `width`; otherwise its longest start that
-// is, with "…" after it (blanks before the cut dropped), or "…" alone when
-// no start is.
+// is, marked as cutMarked marks it, or "…" alone when no start is.
 QString elidedToWidth(const Printer &printer, const QString &text, double width);
+
+// `head`, the start of a text cut short, with "…" after it: the blanks and
+// dashes before the cut dropped, for a dash beside the mark would read as
+// one more mark, and half of a pair of surrogates.
+QString cutMarked(QString head);
 
 // The widest of the texts `form(1)` to `form(most)`, which widen as their
 // number grows, that fits in `width`; `form(0)` where none does.

@@ -49,6 +49,7 @@ Printer::Printer(std::unique_ptr<PrintSink> sink, const QString &jobTitle)
     measure_ = &sink_->measure();
     area_ = sink_->printableArea();
     pageWidth_ = sink_->pageArea().width();
+    pageBeyond_ = sink_->pageBeyondRight();
     if (area_.width() <= 0 || area_.height() <= 0)
         throw PrintError(QStringLiteral("La stampante non ha un'area di stampa sul foglio."));
 }
@@ -185,6 +186,11 @@ double Printer::leftMargin() const
 double Printer::rightMargin() const
 {
     return (area_.width() - kRightMarginTw) / unit_ + scaleLeft_;
+}
+
+double Printer::pageRightMargin() const
+{
+    return (area_.width() + pageBeyond_ - kRightMarginTw) / unit_ + scaleLeft_;
 }
 
 double Printer::rightEdge() const

@@ -104,6 +104,11 @@ public:
     // pass 900 twips inside its right edge.
     double leftMargin() const;
     double rightMargin() const;
+    // Where the page's own text ends as the page is laid out, in the
+    // current scale: 900 twips inside the right side of the area the pages
+    // are laid out for, wherever the printer's borders put the printable
+    // area's edge.
+    double pageRightMargin() const;
     // Where a page's own text must end, in the current scale: the printable
     // area's right edge on a printer whose borders take more of the paper
     // than the page's own margins; none (infinity) on one that leaves the
@@ -169,7 +174,8 @@ private:
     QString jobTitle_;
     const FontMeasure *measure_ = nullptr;
     QSizeF area_;
-    double pageWidth_ = 0; // of the area the pages are laid out for
+    double pageWidth_ = 0;  // of the area the pages are laid out for
+    double pageBeyond_ = 0; // how far that reaches right of the printable area
     double unit_ = 1;
     double scaleLeft_ = 0;
     std::optional<double> x_; // device twips; empty: x = 0 of the scale in force

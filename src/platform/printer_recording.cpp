@@ -23,6 +23,10 @@ public:
     const FontMeasure &measure() const override { return recorder_->metrics; }
     QSizeF printableArea() const override { return recorder_->area; }
     QSizeF pageArea() const override { return recorder_->pageArea.value_or(recorder_->area); }
+    double pageBeyondRight() const override
+    {
+        return recorder_->pageBeyondRight.value_or(PrintSink::pageBeyondRight());
+    }
     void print(const PrintedDocument &document) override
     {
         if (recorder_->failOnPrint)

@@ -30,6 +30,9 @@ public:
     // The area the pages are laid out for, when wider than `area` (a
     // printer whose borders take more of the paper); else `area`.
     std::optional<QSizeF> pageArea;
+    // How far that area reaches right of `area`, in twips, when not half
+    // of how much wider it is (borders uneven).
+    std::optional<double> pageBeyondRight;
     bool failOnPrint = false; // the device fails when the document is sent
     RecordingMetrics metrics;
     int sinksOpened = 0;

@@ -114,6 +114,10 @@ public:
     // less the pages' own margins. The printable area is as large, or
     // smaller on a printer whose borders take more of the paper.
     virtual QSizeF pageArea() const { return printableArea(); }
+    // How far that part reaches right of the printable area's right side,
+    // in twips: by default half of how much narrower the area is, as
+    // borders even at both sides leave it.
+    virtual double pageBeyondRight() const { return (pageArea().width() - printableArea().width()) / 2; }
     // Sends the finished document to the device; throws PrintError on a
     // device failure.
     virtual void print(const PrintedDocument &document) = 0;

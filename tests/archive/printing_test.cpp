@@ -409,6 +409,7 @@ TEST(ArchivePdf, AtEveryBorderALineThatGivesWayKeepsAMarkAndItsNumber)
         {surname, given, " - " + wideTown + " (Rec. 13)", " (Rec. 13)"},
         {"ROSSI", "MARIA", " - " + wideTown + " (Rec. 14)", " (Rec. 14)"},
         {"DE' MEDICI - TORNABUONI", "MARIA LUCREZIA BENEDETTA ANNA", " - " + wideTown + " (Rec. 15)", " (Rec. 15)"},
+        {"BO", "ANNA - MARIA FRANCESCA LUCREZIA", " - " + wideTown + " (Rec. 16)", " (Rec. 16)"},
     };
     QStringList entries;
     QList<EntryName> names;
@@ -442,6 +443,8 @@ TEST(ArchivePdf, AtEveryBorderALineThatGivesWayKeepsAMarkAndItsNumber)
             // and a start of what follows it.
             const QString before = line.left(mark).trimmed();
             EXPECT_TRUE(name.startsWith(before) || before.startsWith(name + " - ")) << line.toStdString();
+            // A cut after a dash drops it: beside the mark it reads as another.
+            EXPECT_FALSE(line.contains(QRegularExpression(u"-\\s*…"_qs))) << line.toStdString();
         }
         const double right = printableRightPt() - extra / 20;
         for (const PdfWord &w : pdfWords(pdf))
@@ -550,6 +553,9 @@ TEST(ArchivePdf, FullSheetPrintsEveryTypedWordWholeWithinTheMargin)
                     << b[0].toStdString() << " without " << b[1].toStdString();
             }
             EXPECT_TRUE(pdfText(pdf).simplified().endsWith(QString(69, '_')));
+            // The town line keeps its marks between its values where it breaks.
+            EXPECT_TRUE(flatPdfText(pdf).contains(v.value(F::Town) + " - PROV.: " + v.value(F::Province) + " - CAP: "
+                                                  + v.value(F::PostCode) + " - STATO: " + v.value(F::Country)));
         }
     }
 }

@@ -261,41 +261,73 @@ const QRegularExpression &listNumber()
     return number;
 }
 
-// Where a row ends short: its last word and the next row's first (a rule
-// as "_"), for each row of a paragraph that the next one follows without an
-// empty line between, in the same size and from the same x, and whose first
-// word would have fitted after it, a blank between, before `right`. A row
-// that ends a sentence ends its paragraph; a paragraph's last row of
-// two words took the first from the row before, so as not to leave the
-// second alone; a list's numbered item starts a row of its own; a table's
-// row holds a column's gap.
-QSet<QString> shortEnds(const QList<PdfWord> &words, double right)
+// A page's rows where a row ends short or a paragraph's last word stands
+// alone, each as its last word and the next row's first (a rule as "_").
+// Rows are of one paragraph where the next follows without an empty line
+// between, in the same size and from the same x, and the first does not
+// end a sentence; a list's numbered item starts a row of its own; a
+// table's row holds a column's gap. Rows one under the other that hold a
+// typed word (`typed`), a sentence's end among them or not, end at
+// `typedRight`, any other at `right`.
+struct RowEnds {
+    // Rows whose next row's first word would have fitted after them, a
+    // blank between (but before a row of two words, which may have taken
+    // the first from the row before).
+    QSet<QString> shortRows;
+    // Paragraphs whose last row holds one word that would have fitted
+    // after the row before's last, where that row keeps two words.
+    QSet<QString> loneWords;
+};
+
+RowEnds rowEnds(const QList<PdfWord> &words, double right, double typedRight,
+                const std::function<bool(const PdfWord &)> &typed)
 {
     const QList<QList<PdfWord>> rows = rowsOf(words);
-    const auto follows = [&](qsizetype i) {
-        if (i + 1 >= rows.size())
-            return false;
-        const PdfWord &last = rows.at(i).constLast(), &next = rows.at(i + 1).constFirst();
-        const double height = last.yMax - last.yMin;
-        return next.page == last.page && std::abs((next.yMax - next.yMin) - height) <= 0.5
-            && next.yMin - last.yMax <= height / 2 && std::abs(next.xMin - rows.at(i).constFirst().xMin) <= 1;
-    };
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.:][\"»)]*$"));
     const auto table = [&](const QList<PdfWord> &row) {
         for (qsizetype k = 1; k < row.size(); ++k)
             if (row.at(k).xMin - row.at(k - 1).xMax > 3 * (row.at(k).yMax - row.at(k).yMin))
                 return true;
         return false;
     };
-    static const QRegularExpression sentenceEnd(QStringLiteral("[.:][\"»)]*$"));
-    QSet<QString> ends;
-    for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+    // Rows one under the other, as a paragraph's lines stand.
+    const auto under = [&](qsizetype i) {
+        if (i + 1 >= rows.size() || table(rows.at(i)))
+            return false;
         const PdfWord &last = rows.at(i).constLast(), &next = rows.at(i + 1).constFirst();
-        if (!follows(i) || rows.at(i + 1).size() == 2 || listNumber().match(next.text).hasMatch()
-            || (!isAnyRule(last) && sentenceEnd.match(last.text).hasMatch()) || table(rows.at(i)))
-            continue;
-        if (last.xMax + (last.yMax - last.yMin) / 4 + (next.xMax - next.xMin) <= right)
-            ends.insert((isAnyRule(last) ? QStringLiteral("_") : last.text) + QStringLiteral(" / ")
-                        + (isAnyRule(next) ? QStringLiteral("_") : next.text));
+        const double height = last.yMax - last.yMin;
+        return next.page == last.page && std::abs((next.yMax - next.yMin) - height) <= 0.5
+            && next.yMin - last.yMax <= height / 2 && std::abs(next.xMin - rows.at(i).constFirst().xMin) <= 1;
+    };
+    const auto follows = [&](qsizetype i) {
+        const PdfWord &last = rows.at(i).constLast();
+        return under(i) && !listNumber().match(rows.at(i + 1).constFirst().text).hasMatch()
+            && (isAnyRule(last) || !sentenceEnd.match(last.text).hasMatch());
+    };
+    const auto named = [](const PdfWord &w) { return isAnyRule(w) ? QStringLiteral("_") : w.text; };
+    const auto holdsTyped = [&](qsizetype i) { return std::any_of(rows.at(i).begin(), rows.at(i).end(), typed); };
+    RowEnds ends;
+    bool typedBlock = false; // rows one under the other, a sentence's end (an abbreviation's) aside
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype end = first + 1;
+        while (follows(end - 1))
+            ++end;
+        if (first == 0 || !under(first - 1)) {
+            typedBlock = false;
+            for (qsizetype i = first; i == first || under(i - 1); ++i)
+                typedBlock = typedBlock || holdsTyped(i);
+        }
+        const double edge = typedBlock ? typedRight : right;
+        for (qsizetype i = first; i + 1 < end; ++i) {
+            const PdfWord &last = rows.at(i).constLast(), &next = rows.at(i + 1).constFirst();
+            const double blank = (last.yMax - last.yMin) / 4;
+            if (rows.at(i + 1).size() != 2 && last.xMax + blank + (next.xMax - next.xMin) <= edge)
+                ends.shortRows.insert(named(last) + QStringLiteral(" / ") + named(next));
+            if (i + 2 == end && rows.at(i + 1).size() == 1 && !isAnyRule(next) && rows.at(i).size() > 2
+                && !isAnyRule(last) && next.xMax + blank + (last.xMax - last.xMin) <= edge)
+                ends.loneWords.insert(named(last) + QStringLiteral(" / ") + named(next));
+        }
+        first = end;
     }
     return ends;
 }
@@ -315,33 +347,53 @@ qsizetype rules(const QList<PdfWord> &words)
     return std::count_if(words.begin(), words.end(), isRule);
 }
 
-// Printers whose borders take from 12 to 80 pt of every side: the page's
-// wording flows as paragraphs to the printable area's width, typed values
-// and all. No row ends short where the next row's first word would fit
-// before the area's edge, unless the page as laid out ends a row there
-// that would be as short kept as it stands (a title, a paragraph's end);
-// every numbered item of a list starts its row; a rule of underscores ends
-// at the area's edge, whole on its row.
+// Printers whose borders take from 12 to 80 pt of every side, evenly or
+// not: the page's wording flows as paragraphs to the printable area's
+// width, and lines holding typed values to the page's own right margin or
+// that edge, whichever is nearer, no typed word past it. No row ends short
+// where the next row's first word would fit before its paragraph's end,
+// unless the page as laid out ends a row there that would be as short kept
+// as it stands (a title, a paragraph's end); no paragraph, typed or not,
+// ends with one word alone that the row before could spare it one; every
+// numbered item of a list starts its row; a rule of underscores ends at
+// the area's edge, whole on its row.
 TEST_F(LongValuesTest, WideBordersLeaveNoRowShortWhereTheNextWordFits)
 {
     if (pdftotext().isEmpty()) {
         GTEST_SKIP() << "pdftotext is not installed";
     }
     constexpr double kPdfBorder = 10;
+    const std::pair<double, double> borders[] = {{12, 12}, {30, 30}, {50, 50}, {65, 65}, {80, 80}, {28, 10}, {10, 50}};
     forEveryPage([&](DeclarationWindow *w, bool filled, const QList<PdfWord> &small) {
-        for (const double border : {12.0, 30.0, 50.0, 65.0, 80.0}) {
-            SCOPED_TRACE(border);
-            const double extra = (border - kPdfBorder) * 20;
-            // A row kept as it stands moves right by the extra border, its
-            // edge left by as much.
-            const QSet<QString> laidOut = shortEnds(small, 595 - kPdfBorder - 2 * extra / 20);
-            const QList<PdfWord> wide = printedWithWiderBorders(w, filled, QMarginsF(extra, extra, extra, extra));
+        QStringList values; // as fillAll fills the boxes
+        for (const FieldSpec &f : w->type().fields)
+            values << QStringLiteral("V") + f.name;
+        const auto typed = [&](const PdfWord &p) {
+            return std::any_of(values.begin(), values.end(),
+                               [&](const QString &v) { return p.text.contains(v, Qt::CaseInsensitive); });
+        };
+        for (const auto &[left, right] : borders) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(left).arg(right).toStdString());
+            const QMarginsF extra((left - kPdfBorder) * 20, (left - kPdfBorder) * 20, (right - kPdfBorder) * 20,
+                                  (left - kPdfBorder) * 20);
+            const double edge = 595 - right, typedEdge = std::min(kRightMargin, edge);
+            // A row kept as it stands moves right by the extra left border.
+            const double shift = extra.left() / 20;
+            const RowEnds laidOut = rowEnds(small, edge - shift, typedEdge - shift, typed);
+            const QList<PdfWord> wide = printedWithWiderBorders(w, filled, extra);
             // A frame's text ends at its inside, left of the area's edge.
             double rightmost = 0;
-            for (const PdfWord &p : wide)
+            for (const PdfWord &p : wide) {
                 rightmost = std::max(rightmost, p.xMax);
-            for (const QString &end : shortEnds(wide, std::min(595 - border, rightmost)))
-                EXPECT_TRUE(laidOut.contains(end)) << end.toStdString();
+                if (typed(p)) {
+                    EXPECT_LE(p.xMax, typedEdge + kSlack) << p.text.toStdString();
+                }
+            }
+            const RowEnds ends = rowEnds(wide, std::min(edge, rightmost), std::min(typedEdge, rightmost), typed);
+            for (const QString &end : ends.shortRows)
+                EXPECT_TRUE(laidOut.shortRows.contains(end)) << "short: " << end.toStdString();
+            for (const QString &end : ends.loneWords)
+                EXPECT_TRUE(laidOut.loneWords.contains(end)) << "alone: " << end.toStdString();
             EXPECT_EQ(rules(wide), rules(small));
             EXPECT_EQ(numberedRows(wide), numberedRows(small));
         }

@@ -23,6 +23,7 @@ public:
     const FontMeasure &measure() const override { return inner_->measure(); }
     QSizeF printableArea() const override { return inner_->printableArea(); }
     QSizeF pageArea() const override { return inner_->pageArea(); }
+    double pageBeyondRight() const override { return inner_->pageBeyondRight(); }
     void print(const PrintedDocument &document) override { recorder_->documents.append(document); }
 
 private:
@@ -42,6 +43,7 @@ public:
     { }
     const FontMeasure &measure() const override { return inner_->measure(); }
     QSizeF pageArea() const override { return inner_->pageArea(); }
+    double pageBeyondRight() const override { return inner_->pageBeyondRight() + extra_.right(); }
     QSizeF printableArea() const override
     {
         const QSizeF a = inner_->printableArea();

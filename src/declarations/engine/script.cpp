@@ -434,14 +434,23 @@ struct Growth {
 
 // Where a text that goes on on the next line must end: on the area the
 // page was laid out for, typed values at the margin while a page's own text
-// prints as it stands; on a printer with wider borders, both at its edge,
-// as one paragraph would; inside a frame, within it.
+// prints as it stands; on a printer with wider borders, the page's own text
+// at its edge, as one paragraph would, and typed values no further than the
+// page's own lines end as laid out, nor past that edge; inside a frame,
+// within it.
 double rightLimit(const Printer &p, bool typed, const Growth &growth)
 {
     const double edge = p.rightEdge();
     if (std::isinf(edge))
         return typed ? std::min(p.rightMargin(), growth.right) : edge;
-    return std::min(edge, growth.right);
+    return std::min({edge, growth.right, typed ? p.pageRightMargin() : edge});
+}
+
+// Where a printer's wider borders break lines the page laid out whole, no
+// paragraph ends with a word alone that the line before can spare it.
+LastWord lastWordOn(const Printer &p)
+{
+    return std::isinf(p.rightEdge()) ? LastWord::AsBroken : LastWord::NotAlone;
 }
 
 // The marks a rule is drawn with: underscores to write or sign on, and the
@@ -530,7 +539,7 @@ void printSegment(Printer &p, const Segment &seg, const ScriptSource &src, bool 
     // on as far in.
     if (!typed)
         indent += p.textWidth(leadingAsciiBlanks(text));
-    printWithin(p, text, indent, limit, endLine);
+    printWithin(p, text, indent, limit, endLine, lastWordOn(p));
 }
 
 // What a row of the page's own text alone on its line is: a Line or Tab of
@@ -552,23 +561,6 @@ OwnRow ownRow(const Step &s, const ScriptSource &src)
         && own(s.segments[0].content))
         return OwnRow::Line;
     return OwnRow::None;
-}
-
-// A paragraph's last line of one word takes the last word of the line
-// before, where that line keeps two words and the two fit `room`.
-void noLoneLastWord(const Printer &p, QStringList &lines, double room)
-{
-    if (lines.size() < 2 || lines.constLast().contains(u' '))
-        return;
-    QString &before = lines[lines.size() - 2];
-    const qsizetype blank = before.lastIndexOf(u' ');
-    if (blank < 0 || !before.left(blank).contains(u' '))
-        return;
-    const QString last = before.mid(blank + 1) + u' ' + lines.constLast();
-    if (p.textWidth(last) > room)
-        return;
-    before.truncate(blank);
-    lines.last() = last;
 }
 
 // The words of the rows' texts, in order.
@@ -848,14 +840,17 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
             printAligned(p, text);
             break;
         }
-        for (const QString &line : brokenToWidth(p, text, room, room))
+        QStringList lines = brokenToWidth(p, text, room, room);
+        if (lastWordOn(p) == LastWord::NotAlone)
+            noLoneLastWord(p, lines, room);
+        for (const QString &line : lines)
             printAligned(p, line);
         break;
     }
     case Step::Wrap:
         // A paragraph keeps to the margin as a typed value does, whatever it holds.
         p.enterPlainScale();
-        printWrappedParagraph(p, s.content.evaluate(src), rightLimit(p, true, growth));
+        printWrappedParagraph(p, s.content.evaluate(src), rightLimit(p, true, growth), lastWordOn(p));
         p.enterPageScale();
         break;
     case Step::Block: {
@@ -888,7 +883,7 @@ void runStep(const Step &s, Printer &p, const ScriptSource &src, Growth &growth)
             text = rulesGivingWay(p, text, rightLimit(p, false, growth) - x);
         p.setCurrentX(x);
         p.setCurrentY(y);
-        printWithin(p, text, x, rightLimit(p, typed, growth), s.endLine);
+        printWithin(p, text, x, rightLimit(p, typed, growth), s.endLine, lastWordOn(p));
         const double grew = p.currentY() - y - (s.endLine ? p.textHeight(text) : 0);
         if (grew > 0) {
             growth.by += grew;

@@ -29,11 +29,15 @@
 // margin it goes on on the next line, from its tab column or, without one,
 // from the left margin (a Place from its own x); a Wrap keeps to the same
 // margin. On a printer whose borders take more of the paper than the
-// page's own margins (Printer::rightEdge) every text, typed or fixed, does
-// the same at the printable area's right edge. There consecutive rows of
-// the page's own text alone on their lines (Lines and Tabs of one segment,
-// or Centres), or Lines with an empty line between, are one paragraph,
-// which flows to the edge wherever it would break one of them; a row that
+// page's own margins (Printer::rightEdge) a page's own text does the same
+// at the printable area's right edge, and typed text at the page's own
+// right margin as laid out (Printer::pageRightMargin) or that edge,
+// whichever is nearer; there no line, typed or fixed, that goes on leaves
+// its last word alone where the line before can spare one. There
+// consecutive rows of the page's own text alone on their lines (Lines and
+// Tabs of one segment, or Centres), or Lines with an empty line between,
+// are one paragraph, which flows to the edge wherever it would break one
+// of them; a row that
 // ends a sentence ends it and a list's numbered item ("2. ...") begins a
 // line of its own. A rule of underscores or of dots gives up length at the
 // edge before any line breaks. The rows placed below a Place that took more

@@ -264,6 +264,8 @@ public:
         return QSizeF(measure_.pixelsToTwips(r.width()), measure_.pixelsToTwips(r.height()));
     }
 
+    double pageBeyondRight() const override { return measure_.pixelsToTwips(pageFrame().right() - frame().right()); }
+
     void print(const PrintedDocument &document) override
     {
         // The one place a job gets its name: the queue shows it, a PDF keeps it as its title.

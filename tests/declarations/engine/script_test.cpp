@@ -324,7 +324,52 @@ TEST_F(ScriptTest, ANoteIsOneParagraphOnlyPastTheEdgeOfAPrinterWithWiderBorders)
     EXPECT_EQ(run({Block("Nota", {Line(words("abcd", 20)), Line("  fine")})}),
               (QStringList{words("abcd", 20), "  fine"}));
     EXPECT_EQ(run({Block("Nota", {Line(ctl("txtLungo")), Line(second)})}),
-              (QStringList{"¹ " + words("abcd", 20), "pubblico", second})); // at the edge too
+              (QStringList{"¹ " + words("abcd", 19), "abcd pubblico", second})); // at the page's margin
+}
+
+// A typed line ends where the page's own lines end as laid out, 900 twips
+// inside the page's area, or at the printable area's edge where that is
+// nearer, wherever the borders narrow the area: even at both sides, at the
+// left only, or far past the page's margin. 10 pt in the page scale: 95
+// characters to the margin as laid out.
+TEST_F(ScriptTest, ATypedLineEndsAtThePagesOwnMarginOrTheNearerEdge)
+{
+    const auto words = [](const char *w, int n) { return QString(w).append(' ').repeated(n).trimmed(); };
+    const QString abcd = words("abcd", 19); // 94 characters
+    src.texts = {{"txtLungo", abcd + " efg hijkl n o"}};
+    const struct {
+        std::optional<QSizeF> page;
+        std::optional<double> beyond;
+        QStringList lines;
+    } cases[] = {
+        {{}, {}, {abcd, "efg hijkl n o"}},                            // the area laid out for
+        {QSizeF(12000, 16000), {}, {abcd + " efg", "hijkl n o"}},     // 500 at each side: 100
+        {QSizeF(12000, 16000), 0.0, {abcd, "efg hijkl n o"}},         // at the left only: 95
+        {QSizeF(14000, 16000), 1500.0, {abcd + " efg hijkl", "n o"}}, // the edge at 104
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lines.join('/').toStdString());
+        rec.pageArea = c.page;
+        rec.pageBeyondRight = c.beyond;
+        EXPECT_EQ(run({Line(ctl("txtLungo"))}), c.lines);
+    }
+}
+
+// Where a printer's borders break a typed line the page laid out whole, its
+// last word does not stand alone where the line before can spare one, in a
+// line as in a wrapped paragraph, its tail aside; on the area laid out for
+// the lines stand as they break. 100 characters to the page's margin.
+TEST_F(ScriptTest, ATypedParagraphLeavesNoWordAloneWhereTheBordersBreakIt)
+{
+    const auto words = [](const char *w, int n) { return QString(w).append(' ').repeated(n).trimmed(); };
+    src.texts = {{"txtLungo", words("abcd", 18) + " efghi zz"}}; // 89, 95, 98 characters
+    EXPECT_EQ(run({Line(ctl("txtLungo"))}), (QStringList{words("abcd", 18) + " efghi", "zz"}));
+    rec.pageArea = QSizeF(12000, 16000);
+    src.texts = {{"txtLungo", words("abcd", 19) + " efg zz"}}; // 94, 98, 101 characters
+    const QStringList kept{words("abcd", 19), "efg zz"};
+    EXPECT_EQ(run({Line(ctl("txtLungo"))}), kept);
+    EXPECT_EQ(run({ScalePlain(), Wrap(ctl("txtLungo"))}), kept);
+    EXPECT_EQ(run({ScalePlain(), Wrap(ctl("txtLungo"), true)}), (QStringList{kept[0], kept[1] + wrapTail()}));
 }
 
 // Every run of the page's own lines is a paragraph in the same way, lines
@@ -349,16 +394,23 @@ TEST_F(ScriptTest, OwnLinesFlowAsOneParagraphAndRulesEndAtTheEdge)
     EXPECT_EQ(run(centred), (QStringList{words("abcd", 22), "abcd efgh fine"}));
     EXPECT_EQ(rec.last().pages.at(0).texts.at(1).pos.x(), (11000 - 14 * 100) / 2);
 
+    // A rule, of underscores or of dots, is no paragraph's: it gives up
+    // length at the edge and flows with no words; nor does a list's
+    // numbered item go on the item before.
+    const QString x100 = rep('x', 100);
     const struct {
         std::vector<Step> rows;
-        int kept;
+        QStringList lines;
     } rules[] = {
-        {{Line(rep('_', 110))}, 104},
-        {{Tab(70, rep('_', 43))}, 35},
-        {{ScalePlain(), Centre(rep('_', 120))}, 110},
+        {{Line(rep('_', 110))}, {rep('_', 104)}},
+        {{Tab(70, rep('_', 43))}, {rep('_', 35)}},
+        {{ScalePlain(), Centre(rep('_', 120))}, {rep('_', 110)}},
+        {{Line(rep('.', 110))}, {rep('.', 104)}},
+        {{Line(x100 + " yyyy"), Line(rep('.', 50))}, {x100, "yyyy", rep('.', 50)}},
+        {{Line(x100 + " yyyy"), Line("2. zzz")}, {x100, "yyyy", "2. zzz"}},
     };
     for (const auto &r : rules)
-        EXPECT_EQ(run(r.rows), QStringList{rep('_', r.kept)});
+        EXPECT_EQ(run(r.rows), r.lines);
 }
 
 // A box laid out by places whose typed lines take more than their own
