@@ -259,7 +259,7 @@ QWidget *makeBox(QWidget *parent, const BoxRow &row)
         c->setFont(boxFont());
         c->setCompleter(nullptr);
         // A pasted "Roma" is no "RO" (Rovigo): a sigla is taken whole or refused.
-        holdWhole(c, info.width);
+        holdSigla(c);
         box = c;
         break;
     }

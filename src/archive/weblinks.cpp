@@ -79,6 +79,9 @@ QString mailtoLink(const QString &recipient, const QString &subject, const QStri
         // '@' stays readable in addresses; everything reserved is encoded.
         return QString::fromLatin1(QUrl::toPercentEncoding(v, "@"));
     };
+    // An address is letters and signs: a sign that shows nothing (a soft
+    // hyphen a record kept) would be a character of the address.
+    auto address = [](QString v) { return v.removeIf([](QChar c) { return c.category() == QChar::Other_Format; }); };
     QString query;
     auto part = [&](const char *name, const QString &v) {
         if (!v.isEmpty())
@@ -86,11 +89,11 @@ QString mailtoLink(const QString &recipient, const QString &subject, const QStri
     };
     part("Subject", subject);
     part("Body", body);
-    part("CC", copy);
-    part("BCC", blindCopy);
+    part("CC", address(copy));
+    part("BCC", address(blindCopy));
     if (!query.isEmpty())
         query[0] = QLatin1Char('?');
-    return QStringLiteral("mailto:") + enc(recipient) + query;
+    return QStringLiteral("mailto:") + enc(address(recipient)) + query;
 }
 
 } // namespace zp

@@ -24,7 +24,8 @@ QString webButtonAddress(const QString &text);
 QString telLink(const QString &number);
 
 // A mailto: link in the order recipient, subject, body, copy, blind copy;
-// every value percent-encoded, so "&", "?", "#" or "=" stay in their part.
+// every value percent-encoded, so "&", "?", "#" or "=" stay in their part;
+// an address without the format characters (a soft hyphen) it may hold.
 QString mailtoLink(const QString &recipient, const QString &subject, const QString &body, const QString &copy,
                    const QString &blindCopy);
 

@@ -187,12 +187,12 @@ bool runsRightToLeft(const QString &text)
 
 } // namespace
 
-QString uncomposedEntry(const QString &text, bool multiLine, BoxKind kind)
+QString uncomposedEntry(const QString &text, bool multiLine, BoxKind kind, const QString &around)
 {
     // A file keeps letters, not signs that shape them; a page and a mail
     // keep the joiners, and the direction marks where a text needs them.
     const bool shaped = !goesTo(kind, BoxKind::Stored) && !goesTo(kind, BoxKind::Digits);
-    const bool twoWays = shaped && runsRightToLeft(text);
+    const bool twoWays = shaped && (runsRightToLeft(text) || runsRightToLeft(around));
     QString letters;
     letters.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
@@ -255,6 +255,15 @@ QString uncarriedCharacters(const QString &text, BoxKind place, const std::funct
             if (!carried(c))
                 badGiven += c;
         }
+        // A character composition writes as another (U+2329 as U+3008) is
+        // named as given.
+        if (badGiven.isEmpty())
+            for (qsizetype i = 0; i < given.size();) {
+                const QString c = characterAt(given, i);
+                i += c.size();
+                if (!composed.contains(c))
+                    badGiven += c;
+            }
         const QString named = badGiven.isEmpty() ? bad : badGiven;
         for (qsizetype i = 0; i < named.size();) {
             const QString c = characterAt(named, i);
@@ -390,9 +399,11 @@ QChar comparedChar(QChar c)
 
 QString comparedText(const QString &s)
 {
-    QString out = s;
-    for (QChar &c : out)
-        c = comparedChar(c);
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s)
+        if (c.category() != QChar::Other_Format)
+            out += comparedChar(c);
     return out;
 }
 

@@ -72,8 +72,10 @@ FormatRole formatRole(char32_t c);
 // multiLineText; then the text is composed (NFC), so that a letter followed
 // by its accent is the one accented letter.
 QString enteredText(const QString &text, bool multiLine, BoxKind kind = BoxKind::Stored);
-// The same but for composition: the characters as they were given.
-QString uncomposedEntry(const QString &text, bool multiLine, BoxKind kind = BoxKind::Stored);
+// The same but for composition: the characters as they were given. The
+// direction marks are judged with `around`, the text they are entered into.
+QString uncomposedEntry(const QString &text, bool multiLine, BoxKind kind = BoxKind::Stored,
+                        const QString &around = QString());
 
 // The characters of `text` that a box going to `place` cannot carry, each
 // once, in the order they first appear: for Stored those with no
@@ -101,6 +103,8 @@ bool isSpace(QChar c);
 // One character as searches and sorts compare it: case folded, every blank
 // (isSpace) character 32, a typographic apostrophe (’ ‘ ʼ) the typewriter's '.
 QChar comparedChar(QChar c);
+// A text as searches compare it: each character as comparedChar, the format
+// characters (a soft hyphen, a joiner), which a list shows as nothing, left out.
 QString comparedText(const QString &s);
 // Whether `s` holds anything but space separators and format characters:
 // what a required box must hold to be filled (a line break counts).

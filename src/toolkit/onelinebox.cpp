@@ -2,26 +2,32 @@
 
 #include "platform/services.h"
 #include "toolkit/fonts.h"
+#include "toolkit/provinces.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QGlyphRun>
+#include <QFontDatabase>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRawFont>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
+#include <unicode/uchar.h>
 
 namespace zp {
 namespace {
 
 const char *const kBoxKind = "zpBoxKind";
-const char *const kWholeLength = "zpWholeLength";
+const char *const kSigla = "zpSigla";
+
+// A province's sigla: two letters.
+constexpr int kSiglaLength = 2;
 
 // Qt's own limit, which no box of the program comes near.
 constexpr int kNoLimit = 32767;
@@ -50,23 +56,35 @@ QString headOf(const QString &text, qsizetype n)
     return text.left(n);
 }
 
-// The code length a box holds whole (holdWhole), or 0.
-int wholeLength(const QWidget *box)
+// Whether a box holds a province's sigla (holdSigla).
+bool holdsSigla(const QWidget *box)
 {
     for (const QWidget *w = box; w; w = qobject_cast<const QComboBox *>(w->parentWidget()))
-        if (const QVariant v = w->property(kWholeLength); v.isValid())
-            return v.toInt();
-    return 0;
+        if (w->property(kSigla).toBool())
+            return true;
+    return false;
+}
+
+// Whether `text` is a province's sigla.
+bool isSigla(const QString &text)
+{
+    return provinceCodes().contains(text);
+}
+
+// Whether `c` may be typed into a sigla: a capital of the Latin alphabet.
+bool siglaLetter(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
 }
 
 // What a box is: where its text goes, how it is cut, and whether it holds
-// a code whole.
+// a province's sigla.
 struct BoxRule {
     BoxKind kind;
     bool multiLine;
     int limit;         // 0: none
     bool lineBreakTwo; // a line break counts two towards the limit
-    int whole;         // a code of at most this many characters, or 0
+    bool sigla;        // a province's sigla, taken whole or refused
 };
 
 // What the guard makes of an edit that turned `before` into `now`: only
@@ -77,7 +95,8 @@ struct GuardedEdit {
     qsizetype caret; // where the caret goes in it
     QString refused; // characters the box cannot carry, as they were given
     BoxKind refusedBy = BoxKind::Stored;
-    bool tooLong = false; // longer than the code the box holds whole
+    bool tooLong = false; // longer than the sigla the box holds
+    QString noSigla;      // what the box would hold, where that is no sigla
     bool cut = false;     // cut to the box's limit
     bool silent = false;  // one key more than a full box takes: dropped unsaid
 };
@@ -120,7 +139,29 @@ QString withoutUnstoredEndBlanks(QString t, bool atStart, bool atEnd)
     return t;
 }
 
-GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret, const BoxRule &rule)
+// A sigla box's edit, judged by the whole text it leaves, `edited`, with a
+// key's character at `at`: the box holds a sigla, its blanks around
+// trimmed, or nothing, or a key typed a letter that may begin one.
+GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key)
+{
+    const QString sigla = upperAnsi(trimBlanks(edited));
+    const bool letter = key && siglaLetter(upperAnsi(edited).at(at));
+    if (sigla.size() > kSiglaLength) {
+        // A key typed into a full box is refused as Qt refuses it, silently.
+        e.silent = key;
+        e.tooLong = !key;
+    } else if (!letter && !sigla.isEmpty() && !isSigla(sigla)) {
+        e.noSigla = key ? upperAnsi(edited) : sigla;
+    } else {
+        e.kept = sigla;
+        e.caret = key ? std::min(at + 1, sigla.size()) : sigla.size();
+    }
+    return e;
+}
+
+// `typed`: the text of the key being pressed in the box, if any.
+GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret, const BoxRule &rule,
+                      const QString &typed = QString())
 {
     GuardedEdit e;
     e.kept = now;
@@ -130,10 +171,10 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
     if (head > 0 && head < now.size() - tail && now.at(head).isMark())
         head -= head > 1 && now.at(head - 1).isLowSurrogate() ? 2 : 1;
     const QString given = now.mid(head, now.size() - head - tail);
-    QString plain = uncomposedEntry(given, rule.multiLine, rule.kind);
+    QString plain = uncomposedEntry(given, rule.multiLine, rule.kind, now);
     if (goesTo(rule.kind, BoxKind::Stored))
         plain = withoutUnstoredEndBlanks(plain, head == 0, tail == 0);
-    if (rule.whole > 0 && plain.size() > 1)
+    if (rule.sigla && plain.size() > 1)
         plain = trimBlanks(plain);
     for (BoxKind place : {BoxKind::Stored, BoxKind::Printed}) {
         if (!goesTo(rule.kind, place))
@@ -145,13 +186,9 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
         }
     }
     QString entered = plain.normalized(QString::NormalizationForm_C);
-    const qsizetype kept = head + tail;
-    if (rule.whole > 0 && kept + entered.size() > rule.whole && entered.size() > 0) {
-        // A key typed into a full box is refused as Qt refuses it, silently.
-        e.silent = given.size() == 1;
-        e.tooLong = !e.silent;
-        return e;
-    }
+    if (rule.sigla && !entered.isEmpty())
+        return siglaEdit(e, now.left(head) + entered + now.right(tail), head,
+                         given.size() == 1 && upperAnsi(given) == upperAnsi(typed));
     const qsizetype used = unitsOf(now.left(head), rule.lineBreakTwo) + unitsOf(now.right(tail), rule.lineBreakTwo);
     if (rule.limit > 0 && used + unitsOf(entered, rule.lineBreakTwo) > rule.limit
         && unitsOf(now, rule.lineBreakTwo) > unitsOf(before, rule.lineBreakTwo)) {
@@ -177,7 +214,7 @@ public:
         , box_(box)
         , inner_(inner)
         , kept_(box->text())
-        , rule_{boxKind(box), false, box->maxLength() < kNoLimit ? box->maxLength() : 0, false, wholeLength(box)}
+        , rule_{boxKind(box), false, box->maxLength() < kNoLimit ? box->maxLength() : 0, false, holdsSigla(box)}
     {
         // Qt would cut a paste without a word: the guard cuts it, and says so.
         if (rule_.limit > 0)
@@ -190,14 +227,29 @@ public:
             if (rule_.limit > 0 && t.size() > rule_.limit)
                 box_->setText(headOf(t, rule_.limit));
         });
+        // A key reaches a combo box's editor through the combo box.
+        box->installEventFilter(this);
+        if (auto *combo = qobject_cast<QComboBox *>(box->parentWidget()))
+            combo->installEventFilter(this);
+    }
+
+    // The key being pressed, which an edit may be: any other way in (a
+    // drop, the mouse's selection, an input method, a menu) is a paste.
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            typed_ = static_cast<QKeyEvent *>(e)->text();
+        else if (e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
+            typed_.clear();
+        return false;
     }
 
     State validate(QString &input, int &pos) const override
     {
         // A text the program writes in (setText, which starts the box's
         // history afresh) is only made one line, a record's soft hyphens
-        // and all kept.
-        if (!box_->isUndoAvailable()) {
+        // and all kept; the guard's own mended edit is taken as it is.
+        if (!box_->isUndoAvailable() || mending_) {
             if (const QString line = oneLineText(input); line != input) {
                 input = line;
                 pos = int(std::min<qsizetype>(pos, line.size()));
@@ -207,18 +259,25 @@ public:
         // Checks of the text as it stands (on leaving the box, say) are not
         // edits and say nothing.
         const bool edit = input != kept_ && !box_->isReadOnly();
-        const GuardedEdit e = guardEdit(kept_, input, pos, rule_);
-        if (!e.refused.isEmpty() || e.tooLong || e.silent) {
+        const GuardedEdit e = guardEdit(kept_, input, pos, rule_, typed_);
+        if (!e.refused.isEmpty() || e.tooLong || e.silent || !e.noSigla.isEmpty()) {
             if (edit && !e.refused.isEmpty())
                 tell([this, e] { tellRefused(box_, e.refused, e.refusedBy, box_->echoMode() != QLineEdit::Normal); });
             else if (edit && e.tooLong)
-                tell([this] { tellTooLong(box_, rule_.whole); });
+                tell([this] { tellTooLong(box_, kSiglaLength); });
+            else if (edit && !e.noSigla.isEmpty())
+                tell([this, e] { tellNoSigla(box_, e.noSigla); });
+            return Invalid;
+        }
+        if (edit && e.kept != input) {
+            // A box takes back the edit it would change and the guard makes
+            // it again as mended, as the user's own edit: one step that
+            // Ctrl+Z undoes, and a text that the box's own rule judges.
+            QTimer::singleShot(0, this, [this, before = kept_, e] { mend(before, e); });
             return Invalid;
         }
         input = e.kept;
         pos = int(e.caret);
-        if (e.cut && edit)
-            tell([this] { tellCut(box_, rule_.limit); });
         return inner_ ? inner_->validate(input, pos) : Acceptable;
     }
 
@@ -240,11 +299,34 @@ private:
         say();
     }
 
+    // The mended edit, made where the box still holds the text it was made
+    // to; the cut is said once the box's own rule has kept it.
+    void mend(const QString &before, const GuardedEdit &e) const
+    {
+        if (box_->text() != before)
+            return;
+        const auto [head, tail] = unchangedEnds(before, e.kept);
+        mending_ = true;
+        if (const qsizetype replaced = before.size() - head - tail; replaced > 0)
+            box_->setSelection(int(head), int(replaced));
+        else
+            box_->setCursorPosition(int(head));
+        box_->insert(e.kept.mid(head, e.kept.size() - head - tail));
+        mending_ = false;
+        if (box_->text() != e.kept)
+            return;
+        box_->setCursorPosition(int(e.caret));
+        if (e.cut)
+            tellCut(box_, rule_.limit);
+    }
+
     QLineEdit *box_;
     QPointer<QValidator> inner_;
     QString kept_;
     BoxRule rule_;
+    QString typed_;
     mutable bool telling_ = false;
+    mutable bool mending_ = false;
 };
 
 // A multi-line box has no validator to ask before an edit: the guard looks
@@ -351,9 +433,9 @@ void setBoxKind(QWidget *box, BoxKind kind)
     box->setProperty(kBoxKind, int(kind));
 }
 
-void holdWhole(QWidget *box, int length)
+void holdSigla(QWidget *box)
 {
-    box->setProperty(kWholeLength, length);
+    box->setProperty(kSigla, true);
 }
 
 BoxKind boxKind(const QWidget *box)
@@ -365,21 +447,59 @@ BoxKind boxKind(const QWidget *box)
     return BoxKind::Stored;
 }
 
+namespace {
+
+// The fonts a printed page may draw a character with, upright in the two
+// weights a typed value prints in: the page's own and every one on the
+// machine, for Qt falls back on any font that has the character.
+struct PageFonts {
+    QList<QRawFont> regular, bold;
+};
+
+const PageFonts &pageFonts()
+{
+    static const PageFonts fonts = [] {
+        PageFonts out;
+        QStringList families = QFontDatabase::families();
+        families.prepend(faceName(Face::TimesNewRoman));
+        for (const QString &family : families) {
+            for (const bool bold : {false, true}) {
+                QFont f(family);
+                f.setBold(bold);
+                f.setStyleStrategy(QFont::NoFontMerging);
+                if (const QRawFont raw = QRawFont::fromFont(f); raw.isValid())
+                    (bold ? out.bold : out.regular).append(raw);
+            }
+        }
+        return out;
+    }();
+    return fonts;
+}
+
+bool covered(const QList<QRawFont> &fonts, char32_t c)
+{
+    return std::any_of(fonts.cbegin(), fonts.cend(), [c](const QRawFont &f) { return f.supportsCharacter(c); });
+}
+
+} // namespace
+
 bool pageFontDraws(char32_t c)
 {
+    // The text engine keeps U+FFFC for an object it places itself and draws
+    // nothing there, whatever the font has.
+    if (c == QChar::ObjectReplacementCharacter)
+        return false;
+    // A variation selector picks the glyph of the character before it and
+    // draws nothing of its own.
+    if (u_hasBinaryProperty(UChar32(c), UCHAR_VARIATION_SELECTOR))
+        return true;
     static QHash<char32_t, bool> known;
     if (const auto it = known.constFind(c); it != known.constEnd())
         return *it;
-    QTextLayout layout(QString::fromUcs4(&c, 1), QFont(faceName(Face::TimesNewRoman)));
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    // Glyph 0 is the font's sign for a character it does not have.
-    bool draws = !runs.isEmpty();
-    for (const QGlyphRun &run : runs)
-        for (quint32 glyph : run.glyphIndexes())
-            draws = draws && glyph != 0;
+    // Judged by the fonts' own tables: where none has the character, the
+    // text engine still hands out a glyph of a box of its own.
+    const PageFonts &fonts = pageFonts();
+    const bool draws = covered(fonts.regular, c) && covered(fonts.bold, c);
     known.insert(c, draws);
     return draws;
 }
@@ -411,6 +531,16 @@ void tellTooLong(QObject *context, int length)
              QStringLiteral("Il testo inserito è più lungo della sigla di %1 lettere che la casella contiene: "
                             "non è stato tenuto.\r\n\r\nLa casella mantiene il testo che aveva prima.")
                  .arg(length));
+    });
+}
+
+void tellNoSigla(QObject *context, const QString &text)
+{
+    QTimer::singleShot(0, context, [text] {
+        info(QStringLiteral("Zelvano Pro - Testo non valido"),
+             QStringLiteral("\"%1\" non è la sigla di una provincia: la sigla è fatta di due lettere, come RM per "
+                            "Roma.\r\n\r\nLa casella mantiene il testo che aveva prima.")
+                 .arg(text));
     });
 }
 

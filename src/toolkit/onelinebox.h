@@ -21,13 +21,15 @@ void setBoxKind(QWidget *box, BoxKind kind);
 // The kind `box` declared, or its combo box's for a combo box's editor.
 BoxKind boxKind(const QWidget *box);
 
-// Declares that `box` holds a code of at most `length` characters (a
-// province's sigla): a paste is taken whole, the blanks around it trimmed,
-// or refused saying why, never cut. Declare before the guard is put on.
-void holdWhole(QWidget *box, int length);
+// Declares that `box` holds a province's sigla: what a paste leaves in it
+// is a sigla of the provinces' table, its small letters made capitals and
+// the blanks of any kind around it trimmed, and a key types a letter, or
+// the edit is refused saying why, never cut. Declare before the guard is
+// put on.
+void holdSigla(QWidget *box);
 
-// Whether the printed page's font, or one the page falls back on, has a
-// glyph for `c`.
+// Whether the printed page's font, or one the page falls back on, has `c`
+// in its table of characters, in regular and in bold type.
 bool pageFontDraws(char32_t c);
 
 // Guards the entry of text into `box` whatever way it comes (typing, a
@@ -52,6 +54,8 @@ void tellCut(QObject *context, int limit, bool lineBreakTwo = false);
 // Says, likewise, that a paste was longer than the sigla of `length`
 // letters its box holds, and was not taken.
 void tellTooLong(QObject *context, int length);
+// Says, likewise, that `text` is no province's sigla and was not taken.
+void tellNoSigla(QObject *context, const QString &text);
 
 // The same guard for a multi-line box, which keeps its line breaks and tabs
 // (or, with `oneLine`, makes them blanks). With `maxBytes` above 0 the text

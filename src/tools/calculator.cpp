@@ -175,6 +175,7 @@ void TaxCodeCalculator::buildBoxes(QWidget *pic)
     // Their own filters answer for what is not a digit or a province's letter.
     for (QWidget *box : std::initializer_list<QWidget *>{provinceBox_, dayBox_, monthBox_, yearBox_})
         setBoxKind(box, BoxKind::Digits);
+    holdSigla(provinceBox_);
 }
 
 // "Nuovo" and "Copia" on the card, the three buttons under it.
@@ -267,14 +268,23 @@ void TaxCodeCalculator::setUpTypingRules()
     filterTypedCharacters(dayBox_, digits(kTwoDigits));
     filterTypedCharacters(monthBox_, digits(kTwoDigits));
     filterTypedCharacters(yearBox_, digits(kYearDigits));
-    filterTypedCharacters(provinceBox_, [](QChar c) -> std::optional<QChar> {
-        if (c >= u'a' && c <= u'z')
-            return c.toUpper();
-        if (provinceCharacterRefused(c)) {
+    filterTypedCharacters(provinceBox_, [this](QChar c) -> std::optional<QChar> {
+        if (c == u'\b')
+            return c;
+        const QChar letter = c >= u'a' && c <= u'z' ? c.toUpper() : c;
+        if (provinceCharacterRefused(letter)) {
             information(kBadData, kProvinceLetters);
             return std::nullopt;
         }
-        return c;
+        // A third letter is not taken, and the box says why.
+        const QLineEdit *edit = provinceBox_->lineEdit();
+        if (edit->text().size() - edit->selectedText().size() >= 2) {
+            information(kBadData,
+                        QStringLiteral("Inserire soltanto le due lettere indicanti la sigla della Provincia "
+                                       "di nascita."));
+            return std::nullopt;
+        }
+        return letter;
     });
     attachProvinceTypeAhead(provinceBox_);
 
@@ -284,10 +294,8 @@ void TaxCodeCalculator::setUpTypingRules()
     fieldEdited(monthBox_->lineEdit(), 2,
                 QStringLiteral("Utilizzare non più di due cifre per indicare il mese di nascita."), isDigit,
                 kTwoDigits);
-    fieldEdited(
-        provinceBox_->lineEdit(), 2,
-        QStringLiteral("Inserire soltanto le due lettere indicanti la sigla della Provincia di nascita."),
-        [](QChar c) { return !provinceCharacterRefused(c.toUpper()); }, kProvinceLetters);
+    // A pasted sigla is taken whole or refused as in every province box.
+    connect(provinceBox_, &QComboBox::editTextChanged, this, &TaxCodeCalculator::resetCode);
     fieldEdited(yearBox_, 0, QString(), isDigit, kYearDigits);
     for (QLineEdit *e : {surnameBox_, givenNameBox_, placeBox_})
         connect(e, &QLineEdit::textChanged, this, &TaxCodeCalculator::resetCode);

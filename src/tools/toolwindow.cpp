@@ -17,6 +17,8 @@
 #include <QStylePainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zp {
 
 ToolWindow::ToolWindow(const QString &caption, Return rule, QWidget *parent)
@@ -57,6 +59,25 @@ void ToolWindow::keyPressEvent(QKeyEvent *e)
 
 namespace {
 
+// Whether `k` is one of a text box's own editing commands (Ctrl+V, Ctrl+Z,
+// Ctrl+A, ...), which types nothing whatever text the key carries.
+bool editsTheBox(const QKeyEvent *k)
+{
+    static const QKeySequence::StandardKey commands[] = {
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::Cut,
+        QKeySequence::Copy,
+        QKeySequence::Paste,
+        QKeySequence::SelectAll,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+    };
+    return std::any_of(std::begin(commands), std::end(commands),
+                       [k](QKeySequence::StandardKey c) { return k->matches(c); });
+}
+
 class TypedFilter : public QObject
 {
 public:
@@ -80,8 +101,8 @@ public:
         default:
             break;
         }
-        if (k->text().isEmpty())
-            return false; // arrows, Home, End: no character
+        if (k->text().isEmpty() || editsTheBox(k))
+            return false; // arrows, Home, End, Ctrl+V: no character typed
         const QChar typed = k->text().at(0);
         const std::optional<QChar> out = rule_(typed);
         if (!out)

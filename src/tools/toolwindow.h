@@ -51,8 +51,9 @@ private:
 };
 
 // Looks at every typed character before `box` gets it (Enter, Tab and
-// Delete excepted): the rule returns the character to type, possibly
-// changed, or nothing to drop it (showing its own message).
+// Delete excepted, and the box's own editing commands, Ctrl+V or Ctrl+Z):
+// the rule returns the character to type, possibly changed, or nothing to
+// drop it (showing its own message).
 using TypedCharacterRule = std::function<std::optional<QChar>(QChar)>;
 void filterTypedCharacters(QWidget *box, TypedCharacterRule rule);
 

@@ -476,8 +476,9 @@ TEST_F(ArchiveWindowTest, ProvinceTypeAheadAndKeyRule)
         const char *selected;
     };
     const Case cases[] = {
-        {"m", "MB", "B"},  {"mi", "MI", ""}, {"p", "PA", "A"}, {"d", "D", ""},
-        {"mix", "MI", ""}, {"4x", "4X", ""}, {"ee", "EE", ""},
+        {"m", "MB", "B"}, {"mi", "MI", ""},  {"p", "PA", "A"},
+        {"d", "D", ""},   {"mix", "MI", ""}, {"4x", "X", ""} /* no digit in a sigla */,
+        {"ee", "EE", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);

@@ -46,6 +46,7 @@ TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("ss\ni"));
     QApplication::sendEvent(surname, &commit);
+    settle();
     EXPECT_EQ(surname->text(), "Ross i");
     // A paste the guard cleans, into the middle of a value: typing goes on
     // after what was pasted, not at the value's end.
@@ -57,6 +58,10 @@ TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
     QTest::keyClicks(surname, "z");
     EXPECT_EQ(surname->text(), "RossixyzMario");
     EXPECT_TRUE(fake.messages.isEmpty());
+    // The cleaned paste is one step of the box's history, and so is the key.
+    QTest::keyClick(surname, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(surname, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(surname->text(), "RossiMario");
 }
 
 TEST_F(OneLineBoxTest, APasteTheFileCannotHoldIsRefusedWithAMessage)

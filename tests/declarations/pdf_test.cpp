@@ -4,11 +4,15 @@
 #include "support/pdftext.h"
 #include "support/qtprint.h"
 #include "support/samplepage.h"
+#include "toolkit/onelinebox.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <unicode/uchar.h>
 
 using namespace zp;
 
@@ -89,4 +93,69 @@ TEST(PdfOutput, EveryPageKeepsItsOwnMargins)
     EXPECT_LT(top, 40);
     EXPECT_LE(bottom, 842 - 36 + 0.5);
     EXPECT_GT(bottom, 842 - 36 - 20); // the page is used down to its margin
+}
+
+// The print check takes a character exactly where the page prints it as
+// itself: for every script of the basic plane, the first character the
+// check takes and the first it refuses are printed in regular and in bold type and read back
+// from the page, where a character no font has is a box with no text.
+TEST(PdfOutput, ACharacterPrintsAsItselfExactlyWhereThePrintCheckTakesIt)
+{
+    if (pdftotext().isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    std::map<int, int> seen; // script: 1 one taken, 2 one refused
+    QList<char32_t> samples;
+    // The basic plane: the page's text of a character past it is not read
+    // back, though drawn.
+    for (char32_t c = 0x21; c <= 0xFFFF; ++c) {
+        switch (QChar::category(c)) {
+        case QChar::Other_NotAssigned:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            continue; // room on the page or shaping, never a glyph of its own
+        default:
+            break;
+        }
+        // A variation selector picks its neighbour's glyph, drawing nothing.
+        if (u_hasBinaryProperty(UChar32(c), UCHAR_VARIATION_SELECTOR)) {
+            EXPECT_TRUE(pageFontDraws(c)) << std::hex << uint(c);
+            continue;
+        }
+        int &got = seen[QChar::script(c)];
+        const int answer = pageFontDraws(c) ? 1 : 2;
+        if (got & answer)
+            continue;
+        got |= answer;
+        samples.append(c);
+    }
+    EXPECT_GT(seen.size(), 60u);
+    QTemporaryDir dir;
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        const QString pdf = dir.filePath(bold ? "nero.pdf" : "tondo.pdf");
+        {
+            Printer printer(openPdfPrinter(pdf));
+            printer.enterPageScale();
+            printer.setFontSize(12);
+            printer.setBold(bold);
+            // Between two Latin letters, a mark has a letter to sit on.
+            for (char32_t c : samples)
+                printer.print(u"x"_qs + QString::fromUcs4(&c, 1) + u"x"_qs);
+            printer.endDoc();
+        }
+        const QString text = pdfText(pdf).normalized(QString::NormalizationForm_D);
+        ASSERT_FALSE(text.isEmpty());
+        for (char32_t c : samples) {
+            const QString one = QString::fromUcs4(&c, 1);
+            EXPECT_EQ(text.contains(one.normalized(QString::NormalizationForm_D)), pageFontDraws(c))
+                << "U+" << QString::number(uint(c), 16).toUpper().toStdString() << " " << one.toStdString()
+                << " script " << QChar::script(c);
+        }
+    }
 }

@@ -30,6 +30,7 @@ TEST_F(PlaceBoxTest, PastedPlaceIsKeptOnOneLineOrRefused)
     place->selectAll();
     QApplication::clipboard()->setText(QStringLiteral("Roma\r\n"));
     QTest::keyClick(place, Qt::Key_V, Qt::ControlModifier);
+    settle();
     EXPECT_EQ(place->text(), QStringLiteral("Roma "));
     closeWindow(w);
     EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),

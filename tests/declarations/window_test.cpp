@@ -138,7 +138,8 @@ TEST_F(WindowTest, ProvinceTakesTwoTypedCharactersInCapitals)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
         QApplication::sendEvent(prov, &press);
     }
-    EXPECT_EQ(prov->text(), QStringLiteral("è1"));
+    // No sigla has an accented letter or a digit: each is refused, saying why.
+    EXPECT_EQ(prov->text(), QString());
     // The limit binds typing only: the import writes whole values.
     EXPECT_TRUE(setControlText(w, QStringLiteral("txtProv"), QStringLiteral("roma")));
     EXPECT_EQ(prov->text(), QStringLiteral("roma"));
@@ -151,7 +152,8 @@ TEST_F(WindowTest, ProvinceTakesTwoTypedCharactersInCapitals)
     prov->insert(QStringLiteral("roma"));
     EXPECT_EQ(prov->text(), QString());
     prov->insert(QStringLiteral("mi"));
-    EXPECT_EQ(prov->text(), QStringLiteral("mi"));
+    settle();
+    EXPECT_EQ(prov->text(), QStringLiteral("MI"));
     // Other boxes keep what is typed.
     QTest::keyClicks(edit(w, QStringLiteral("txtCitta")), QStringLiteral("rm"));
     EXPECT_EQ(w->text(QStringLiteral("txtCitta")), QStringLiteral("rm"));

@@ -202,6 +202,21 @@ TEST(EnteredText, EachClassAsEveryKindOfBoxTakesIt)
     EXPECT_EQ(uncarriedCharacters(u"a\u2000b\u2001"_qs, BoxKind::Stored), u"\u2000\u2001"_qs);
     EXPECT_EQ(uncarriedCharacters(u"o\u0300Ș"_qs, BoxKind::Stored), u"Ș"_qs);
     EXPECT_EQ(uncarriedCharacters(u"S\u0326"_qs, BoxKind::Stored), u"\u0326"_qs);
+    // A character composition writes as another the page lacks is named as
+    // given: every singleton of the range a page font may draw.
+    const auto drawsNoCjk = [](char32_t c) { return c < 0x3000; };
+    for (char32_t c = 0; c < 0x3000; ++c) {
+        const QString one = QString::fromUcs4(&c, 1);
+        const QString composed = one.normalized(QString::NormalizationForm_C);
+        if (composed == one || drawsNoCjk(composed.at(0).unicode()))
+            continue;
+        EXPECT_EQ(uncarriedCharacters(one, BoxKind::Printed, drawsNoCjk), one) << std::hex << uint(c);
+    }
+    // A direction mark keyed alone is kept where the text it goes into
+    // runs right to left.
+    EXPECT_EQ(uncomposedEntry(u"\u200F"_qs, false, BoxKind::Printed, u"\u05D0 1\u200F"_qs), u"\u200F"_qs);
+    EXPECT_EQ(uncomposedEntry(u"\u200F"_qs, false, BoxKind::Printed, u"Rossi\u200F"_qs), QString());
+    EXPECT_EQ(uncomposedEntry(u"\u200F"_qs, false, BoxKind::Stored, u"\u05D0 1\u200F"_qs), QString());
 }
 
 TEST(EnteredText, RefusedCharactersAreNamedReadably)
@@ -261,6 +276,13 @@ TEST(EnteredText, EverySpaceSeparatorIsABlank)
     EXPECT_TRUE(holdsText(u"\u1680"_qs));
     EXPECT_EQ(trimBlanks(u"\u1680a\u1680"_qs), u"\u1680a\u1680"_qs);
     EXPECT_EQ(comparedText(u"D’Amato d‘Aosta Dʼ"_qs), u"d'amato d'aosta d'"_qs);
+    // Searches find what a list shows: a sign that shows nothing is no
+    // character of the text searched or searched for.
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (QChar::category(c) != QChar::Other_Format)
+            continue;
+        EXPECT_EQ(comparedText(u"Ros"_qs + QChar(char16_t(c)) + u"si"_qs), u"rossi"_qs) << std::hex << uint(c);
+    }
     // A line break is something typed.
     EXPECT_TRUE(holdsText(u"\r\n"_qs));
 }

@@ -51,6 +51,12 @@ bool typedInto(const QWidget *w)
     return qobject_cast<const QAbstractSpinBox *>(w);
 }
 
+// A text only read, which the space bar scrolls a page at every repeat.
+bool scrolledBySpace(const QWidget *w)
+{
+    return qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
+}
+
 // The controls of `window` Tab reaches, other than text boxes.
 QList<QWidget *> controls(QWidget *window)
 {
@@ -75,7 +81,7 @@ QWidget *opened(const QString &name)
 // The space bar goes down on the control at `t`, repeats from 660 ms every
 // 40 ms and goes up at 1 s; each event goes where X sends it, to the active
 // window's focused control, which counts it.
-int pressesOfAHeldSpace(QWidget *control, quint64 t)
+int pressesOfAHeldSpace(QWidget *control, quint64 t, int expected)
 {
     Presses presses;
     const auto send = [&presses](QEvent::Type type, quint64 time, bool marked) {
@@ -97,7 +103,9 @@ int pressesOfAHeldSpace(QWidget *control, quint64 t)
     }
     QApplication::processEvents();
     send(QEvent::KeyRelease, t + 1000, false);
-    // A button's release is let go a moment later.
+    // A button's release is let go a moment later, however long a busy
+    // machine takes to get there; then a while for any press too many.
+    static_cast<void>(QTest::qWaitFor([&presses, expected] { return presses.count >= expected; }, 10000));
     QTest::qWait(100);
     return presses.count;
 }
@@ -134,13 +142,16 @@ TEST_F(HeldSpaceTest, EveryKindOfControlTakesAHeldSpaceAsOnePress)
             SCOPED_TRACE((kind + u' ' + control->objectName()).toStdString());
             controlKinds.insert(kind);
             t += 2000;
-            EXPECT_EQ(pressesOfAHeldSpace(control, t), 1);
+            // Held, it scrolls a text on at each of its 9 repeats.
+            const int expected = scrolledBySpace(control) ? 10 : 1;
+            EXPECT_EQ(pressesOfAHeldSpace(control, t, expected), expected);
         }
         WindowRegistry::closeAll();
         settle();
     }
     // The kinds the keyboard works in the program's windows.
-    for (const char *kind : {"QPushButton", "QCheckBox", "QRadioButton", "zp::PictureButton", "QLabel"})
+    for (const char *kind :
+         {"QPushButton", "QCheckBox", "QRadioButton", "zp::PictureButton", "QLabel", "QPlainTextEdit"})
         EXPECT_TRUE(controlKinds.count(QString::fromLatin1(kind))) << kind;
 }
 

@@ -5,13 +5,17 @@
 #include "support/defaultstore.h"
 #include "support/testenv.h"
 #include "toolkit/onelinebox.h"
+#include "toolkit/provinces.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextDocument>
 
 #include <map>
@@ -236,20 +240,37 @@ TEST_F(TextBoxesTest, EveryTextBoxTakesEachClassByWhereItsTextGoes)
     EXPECT_GT(kinds.size(), 100u);
 }
 
-// Every province box of the archive and the declarations takes a pasted
-// sigla whole, the blanks around it trimmed, and refuses a longer paste
-// saying why: "Roma" is never "RO", Rovigo.
+// Every province box, the calculator's too, takes a pasted sigla of the
+// provinces' table whole, small letters made capitals and the blanks of any
+// kind around it trimmed, into an empty box or over a selected one, and
+// refuses anything else saying why: "Roma" is never "RO", Rovigo, and "R-"
+// or "R" no sigla; a letter is typed at the keyboard.
 TEST_F(TextBoxesTest, EveryProvinceBoxTakesASiglaWholeOrRefusesThePaste)
 {
     installDefaultStore();
-    const QString sweep[] = {u"R"_qs,    u"RM"_qs,     u" RM "_qs,   u"\u00A0RM\u2003"_qs, u"Rom"_qs,
-                             u"Roma"_qs, u" Roma "_qs, u"RM\r\n"_qs, u"Roma Capitale"_qs};
+    const QString sweep[] = {u"R"_qs,
+                             u"È"_qs,
+                             u"1"_qs,
+                             u"RM"_qs,
+                             u"rm"_qs,
+                             u"R-"_qs,
+                             u"12"_qs,
+                             u"XX"_qs,
+                             u"x"_qs,
+                             u"È1"_qs,
+                             u" RM "_qs,
+                             u"RM\r\n"_qs,
+                             u"\u00A0RM\u2003"_qs,
+                             u"\u3000rm\t"_qs,
+                             u"Rom"_qs,
+                             u"Roma"_qs,
+                             u" Roma "_qs,
+                             u"Roma Capitale"_qs};
+    const QStringList codes = provinceCodes();
     QStringList names = WindowRegistry::names();
     names.sort();
     int swept = 0;
     for (const QString &name : names) {
-        if (name == windowname::taxCodeCalculator())
-            continue; // its province is a code list of its own
         QWidget *w = WindowRegistry::instance(name);
         ASSERT_TRUE(w);
         settle();
@@ -257,21 +278,39 @@ TEST_F(TextBoxesTest, EveryProvinceBoxTakesASiglaWholeOrRefusesThePaste)
             if (!b.name.endsWith(u"/txtProv"_qs))
                 continue;
             ++swept;
-            for (const QString &pasted : sweep) {
-                SCOPED_TRACE(b.name.toStdString() + ": \"" + pasted.toStdString() + "\"");
-                fake.messages.clear();
-                put(b.widget, QString());
-                put(b.widget, pasted);
-                settle();
-                const QString sigla = trimBlanks(oneLineText(pasted));
-                if (sigla.size() <= 2) {
-                    EXPECT_EQ(textOf(b.widget), sigla);
-                    EXPECT_TRUE(fake.messages.isEmpty());
-                } else {
-                    EXPECT_EQ(textOf(b.widget), QString());
+            auto *line = qobject_cast<QLineEdit *>(b.widget);
+            ASSERT_TRUE(line) << b.name.toStdString();
+            for (const bool over : {false, true}) {
+                for (const QString &pasted : sweep) {
+                    SCOPED_TRACE(b.name.toStdString() + (over ? " over RM" : "") + ": \"" + pasted.toStdString()
+                                 + "\"");
+                    put(b.widget, over ? u"RM"_qs : QString());
+                    line->selectAll();
+                    const QString before = textOf(b.widget);
+                    fake.messages.clear();
+                    // Shift+Insert: in the archive's box the release of a letter,
+                    // V's too, completes a sigla as a typed one does.
+                    QApplication::clipboard()->setText(pasted);
+                    QTest::keyClick(b.widget, Qt::Key_Insert, Qt::ShiftModifier);
+                    settle();
+                    const QString sigla = upperAnsi(trimBlanks(oneLineText(pasted)));
+                    // "R" over a selected "RM" leaves what deleting its "M"
+                    // leaves: the box sees an edit that brings nothing in.
+                    if (over && sigla.size() == 1 && before.startsWith(sigla)) {
+                        EXPECT_EQ(textOf(b.widget), sigla);
+                        continue;
+                    }
+                    if (codes.contains(sigla)) {
+                        EXPECT_EQ(textOf(b.widget), sigla);
+                        EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
+                        continue;
+                    }
+                    EXPECT_EQ(textOf(b.widget), before);
                     ASSERT_EQ(fake.messages.size(), 1);
                     EXPECT_EQ(fake.lastTitle(), u"Zelvano Pro - Testo non valido"_qs);
-                    EXPECT_TRUE(fake.lastText().contains(u"sigla di 2 lettere"_qs)) << fake.lastText().toStdString();
+                    const QString why = sigla.size() > 2 ? u"più lungo della sigla di 2 lettere"_qs
+                                                         : u"\""_qs + sigla + u"\" non è la sigla di una provincia"_qs;
+                    EXPECT_TRUE(fake.lastText().contains(why)) << fake.lastText().toStdString();
                 }
             }
         }

@@ -25,6 +25,8 @@ void pasteInto(QWidget *box, const QString &text)
     QApplication::clipboard()->setText(text);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    // A paste the box's guard mends is made again as mended right after.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 QString sourceDir()

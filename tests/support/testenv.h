@@ -38,7 +38,7 @@ void tearDownTestModules();
 void settle();
 
 // Puts `text` on the clipboard and pastes it into `box` with Ctrl+V, as a
-// user brings text from elsewhere.
+// user brings text from elsewhere, up to the text the box ends up holding.
 void pasteInto(QWidget *box, const QString &text);
 
 // The source tree (fixtures).

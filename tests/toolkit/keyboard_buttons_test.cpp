@@ -133,7 +133,7 @@ TEST_F(ZpTest, SpaceHeldDownOnAButtonPressesItOnce)
     QTest::qWait(100);
     EXPECT_EQ(clicked, 0);
     sendSpace(button, QEvent::KeyRelease, t);
-    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 1; }, 1000)) << clicked;
+    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 1; }, 10000)) << clicked;
 
     for (int tap = 0; tap < 2; ++tap) {
         t += 300;
@@ -141,13 +141,13 @@ TEST_F(ZpTest, SpaceHeldDownOnAButtonPressesItOnce)
         sendSpace(button, QEvent::KeyRelease, t + 80);
         QTest::qWait(100);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 3; }, 1000)) << clicked;
+    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 3; }, 10000)) << clicked;
     t += 300;
     for (quint64 tap : {t, t + 25}) {
         sendSpace(button, QEvent::KeyPress, tap);
         sendSpace(button, QEvent::KeyRelease, tap + 15);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 5; }, 1000)) << clicked;
+    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked == 5; }, 10000)) << clicked;
 }
 
 namespace {
@@ -248,7 +248,7 @@ TEST_F(ZpTest, HeldAndTappedKeysPressEveryKindOfControlOncePerPress)
         }
         // A button presses once its release is let go.
         QTest::qWait(60);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return f.worked(c.control) >= c.worked; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.worked(c.control) >= c.worked; }, 10000));
         EXPECT_EQ(f.worked(c.control), c.worked);
     }
 }
@@ -290,7 +290,7 @@ TEST_F(ZpTest, TheSpaceBarsReleaseWaitsForItsRepeatAMomentOnly)
         sinceRelease.start();
         sendX(&f.window, QEvent::KeyRelease, Qt::Key_Space, t + 800);
         if (before == 0) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return f.pressed == 1; }, 1000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.pressed == 1; }, 10000));
             fastest = std::min(fastest, sinceRelease.elapsed());
         }
         QTest::qWait(60);

@@ -39,6 +39,8 @@ inline void pasteInto(QLineEdit *box, const QString &text)
 {
     box->selectAll();
     box->insert(text); // marks the box modified, as a user paste does
+    // A paste the box's guard mends is made again as mended right after.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 } // namespace zp

@@ -89,6 +89,7 @@ FieldSpec &DeclarationType::provinceField(int x, int y, int w, int h)
     FieldSpec &f = field(QStringLiteral("txtProv"), x, y, w, h, QStringLiteral("(prov.)"));
     f.typedLimit = 2;
     f.capitalsWhileTyping = true;
+    f.sigla = true;
     return f;
 }
 

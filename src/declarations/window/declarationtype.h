@@ -45,6 +45,7 @@ struct FieldSpec {
     QString guideName;  // the guide label's name, where the sheet names it
     int typedLimit = 0; // characters the user may type; 0: no limit
     bool capitalsWhileTyping = false;
+    bool sigla = false;                  // a province's sigla, taken whole or refused
     QString text;                        // at opening (a check box's caption)
     QStringList items;                   // a combo's list at opening
     bool checked = false;                // a check box at opening

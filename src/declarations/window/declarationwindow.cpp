@@ -522,8 +522,8 @@ void DeclarationWindow::addBoxes()
                            [&f](const SettingKey &k) { return k.box == f.name; });
         setBoxKind(box, kept ? BoxKind::Stored | BoxKind::Printed : BoxKind::Printed);
         // A sigla is pasted whole or refused, never cut.
-        if (f.typedLimit > 0)
-            holdWhole(box, f.typedLimit);
+        if (f.sigla)
+            holdSigla(box);
         if (f.typedLimit > 0 || f.capitalsWhileTyping) {
             typingRules_.insert(box, &f);
             box->installEventFilter(this);

@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <optional>
@@ -28,6 +30,13 @@ bool typesText(const QWidget *w)
     return w->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+// A control where the space bar goes on while held, as in every program: a
+// box it types blanks into, or a text only read, which it scrolls a page.
+bool spaceGoesOn(const QWidget *w)
+{
+    return typesText(w) || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
+}
+
 // A box that takes its text in several lines, where Enter begins a line,
 // as it tells the input methods.
 bool typesEnter(const QWidget *w)
@@ -41,8 +50,8 @@ bool typesEnter(const QWidget *w)
 // or not. A button presses on the release: a release goes on to the button
 // only once no press at its very time follows it, so that a held space bar
 // presses once, when it is let go. Other controls press on the key going
-// down, and a repeat's press reaches only the text box the key went down
-// in.
+// down, and a repeat's press reaches only the text box or text view the key
+// went down in.
 class SpaceKeys
 {
 public:
@@ -83,7 +92,7 @@ public:
             wentDownIn_ = w;
             return false;
         }
-        return w != wentDownIn_ || !typesText(w);
+        return w != wentDownIn_ || !spaceGoesOn(w);
     }
 
     // Sends on the release held back, if any.

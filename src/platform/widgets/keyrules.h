@@ -8,7 +8,8 @@
 //   boxes after them unread. In a multi-line box Enter begins a line, and
 //   held, a line at every repeat, as typing does, unless the box answers it
 //   (moves on, runs a command);
-// - the space bar types blanks into a text box, held as long as it is held,
+// - the space bar types blanks into a text box, and scrolls a text only
+//   read a page at a time, as long as it is held,
 //   and presses anything else once each time it goes down, whatever the
 //   control: its repeats reach nothing, not the window or the box its press
 //   brought up. A button presses when it is let go, and before any other key

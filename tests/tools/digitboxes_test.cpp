@@ -1,0 +1,171 @@
+// A box for digits holds digits, whatever way a text comes into it: its own
+// rule judges the text it ends up holding, the entry guard's mending (a line
+// break made a blank, a sign dropped, a paste cut to the box) included, and a
+// paste the guard mends is one step that Ctrl+Z undoes.
+#include "toolkit/windownames.h"
+#include "toolstest.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <algorithm>
+#include <functional>
+
+using namespace zp;
+
+namespace {
+
+using DigitBoxesTest = ZpTest;
+
+bool onlyDigits(const QString &t)
+{
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Digits and one comma for the cents.
+bool anAmount(const QString &t)
+{
+    return onlyDigits(QString(t).remove(u',')) && t.count(u',') <= 1;
+}
+
+struct DigitBox {
+    QString window;
+    const char *name;
+    std::function<bool(const QString &)> rule;
+    // The box's own rule cuts a longer text, saying so, and writes the
+    // rest in anew: Ctrl+Z then has nothing to undo.
+    bool cutsAnew = false;
+};
+
+// The ways a user brings text into a box, each ending where the box's text
+// is settled.
+struct PastePath {
+    const char *what;
+    std::function<void(QLineEdit *, const QString &)> paste;
+};
+
+QList<PastePath> pastePaths()
+{
+    QList<PastePath> out = {
+        {"Ctrl+V",
+         [](QLineEdit *box, const QString &t) {
+             QApplication::clipboard()->setText(t);
+             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [](QLineEdit *box, const QString &t) {
+             QApplication::clipboard()->setText(t);
+             QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"the context menu",
+         [](QLineEdit *box, const QString &t) {
+             QApplication::clipboard()->setText(t);
+             QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+             QApplication::sendEvent(box, &menuKey);
+             QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+             ASSERT_TRUE(menu);
+             // The menu's paste, known by its key in whatever language.
+             const QString key = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+             const QList<QAction *> actions = menu->actions();
+             const auto paste = std::find_if(actions.cbegin(), actions.cend(),
+                                             [&key](const QAction *a) { return a->text().endsWith(key); });
+             ASSERT_NE(paste, actions.cend());
+             (*paste)->trigger();
+             menu->close();
+         }},
+        {"a drop",
+         [](QLineEdit *box, const QString &t) {
+             QMimeData data;
+             data.setText(t);
+             QDropEvent drop(QPointF(box->width() - 2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(box, &drop);
+         }},
+    };
+    // The X selection, where the platform has one.
+    if (QApplication::clipboard()->supportsSelection())
+        out.append({"the X selection", [](QLineEdit *box, const QString &t) {
+                        QApplication::clipboard()->setText(t, QClipboard::Selection);
+                        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() - 2, 2));
+                    }});
+    return out;
+}
+
+TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextComes)
+{
+    const QList<DigitBox> boxes = {
+        {windowname::vatCheck(), "txtIva", onlyDigits},
+        {windowname::cardCheck(), "txtCarta", onlyDigits},
+        {windowname::euro(), "Text1", anAmount},
+        {windowname::euro(), "Text2", anAmount},
+        {windowname::taxCodeCalculator(), "txtGiorno", onlyDigits, true},
+        {windowname::taxCodeCalculator(), "txtMese", onlyDigits, true},
+        {windowname::taxCodeCalculator(), "txtAnno", onlyDigits},
+    };
+    // Digits as cells, cards and phones hand them over: with blanks of any
+    // kind, line breaks, invisible signs, accents, digits of other scripts
+    // and widths, more than the box holds.
+    const QString pasted[] = {
+        u"4111 1111 1111 1111"_qs,
+        u"12abc\n"_qs,
+        u"12\r\n"_qs,
+        u" 12 "_qs,
+        u"1\u00A02"_qs,
+        u"1\u200B2"_qs,
+        u"1\u00AD2"_qs,
+        u"12\t3"_qs,
+        u"12\u2028"_qs,
+        u"٣٤"_qs,
+        u"１２"_qs,
+        u"1,5"_qs,
+        u"1.5"_qs,
+        u"0\u0301"_qs,
+        u"\u202A12\u202C"_qs,
+        u"41111111111111111111"_qs,
+        u"x"_qs,
+        u"12"_qs,
+    };
+    int emptied = 0;
+    for (const DigitBox &b : boxes) {
+        QWidget *w = WindowRegistry::instance(b.window);
+        ASSERT_TRUE(w);
+        w->show();
+        settle();
+        QWidget *named = child<QWidget>(w, b.name);
+        auto *box = qobject_cast<QComboBox *>(named) ? static_cast<QComboBox *>(named)->lineEdit()
+                                                     : qobject_cast<QLineEdit *>(named);
+        ASSERT_TRUE(box) << b.name;
+        box->setFocus();
+        settle();
+        for (const PastePath &path : pastePaths()) {
+            for (const QString &text : pasted) {
+                SCOPED_TRACE(b.window.toStdString() + "/" + b.name + ", " + path.what + ": \"" + text.toStdString()
+                             + "\"");
+                box->clear();
+                QTest::keyClicks(box, "1");
+                settle();
+                const QString before = box->text();
+                fake.messages.clear();
+                path.paste(box, text);
+                settle();
+                const QString after = box->text();
+                EXPECT_TRUE(b.rule(after)) << after.toStdString();
+                if (after == before || (b.cutsAnew && after.size() == 2))
+                    continue;
+                // Taken, mended or not, in one step that Ctrl+Z takes back.
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+                settle();
+                EXPECT_EQ(box->text(), before);
+                ++emptied;
+            }
+        }
+        w->close();
+        settle();
+    }
+    // Digits pasted are taken in every box, by every path.
+    EXPECT_GE(emptied, int(boxes.size() * pastePaths().size()));
+}
+
+} // namespace
