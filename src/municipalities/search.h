@@ -126,15 +126,19 @@ struct PlaceOfBirth {
 // the days the name stood; the names it begins by whole words; or those it
 // begins only by letters. The last two, and a name the province never had,
 // tell which of the names, and the typed one, were municipalities that day
-// elsewhere. A name whose every municipality (or, of the names it begins by
-// whole words, those none bore that day) ended before the birth date on the
-// day its land left Italy (15 September 1947 for Istria, Fiume, Zara, Tenda
-// and Briga; 3 April 1977 for the zone B of Trieste) was then a town
-// abroad, and says so. A province under which no municipality ever stood
-// is said to be none. Where two municipalities shared a code on a day
-// (D588, Filago and Marne until 1928), the one that bore the typed name is
-// named. A state is listed among first letters by its shorter name rather
+// elsewhere. A name whose every municipality made by the birth date (or, of
+// the names it begins by whole words, those none bore that day) ended before
+// it, through every code it bore, on the day its land left Italy (15
+// September 1947 for Istria, Fiume, Zara, Tenda and Briga; 3 April 1977 for
+// the zone B of Trieste) was then a town abroad, and says so; a municipality
+// that bore the name elsewhere and stood under the province by another name
+// counts (Valsantamarina under PL). A province under which no municipality
+// ever stood is said to be none. Where two municipalities shared a code on a
+// day (D588, Filago and Marne until 1928), the one that bore the typed name
+// is named. A state is listed among first letters by its shorter name rather
 // than ISTAT's form of it ("Cinese", not "Cinese, Repubblica Popolare").
+// Where a state's name continues the typed one by whole words, every state
+// whose name continues it answers, by letters too ("Costa").
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp
