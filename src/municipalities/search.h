@@ -105,10 +105,11 @@ struct PlaceOfBirth {
 // the province it last stood in, then for those the municipality table
 // gives it. A municipality the register lists without a code counts like
 // any other, and gives no code when it alone answers. One born before the
-// first record of every municipality the name may find, where that record
-// is before 1900 (the register's early records are incomplete) or begins
-// on the day its land joined Italy (Trento, 16 October 1920), is judged as
-// on that day. At the first step that finds any:
+// first record of the typed name's own municipalities under the province,
+// else of every municipality the name may find, where that record is before
+// 1900 (the register's early records are incomplete) or begins on the day
+// its land joined Italy (Trento, 16 October 1920), is judged as on that
+// day. At the first step that finds any:
 // - those that bore the typed name that day (in Italian or the second
 //   language);
 // - those in force that day that bore it at another time, before or after,
@@ -118,7 +119,8 @@ struct PlaceOfBirth {
 //   Piemontese Terme);
 // - those whose name in the second language that day (the Italian one
 //   too, where they are alike) the typed one continues by whole words (the
-//   register writes "St. Ulrich" for St. Ulrich in Gröden).
+//   register writes "St. Ulrich" for St. Ulrich in Gröden), unless the
+//   typed name is that of a municipality of the province that had ceased.
 // One gives its code, postal code and prefix; two or more give `several`.
 // None gives the reason: the municipalities that day under another province
 // that the name stood for under the typed one, or that bore the name (that
