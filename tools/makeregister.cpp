@@ -293,6 +293,7 @@ struct RegisterRow {
     QString code, province;
     QStringList names; // the Italian name, and the second language's where there is one
     Span span;
+    QString istat;
 };
 
 struct Municipalities {
@@ -346,7 +347,7 @@ Municipalities readMunicipalities(const QString &path)
         checkName(r, r["name"_L1], true);
         checkName(r, r["other_name"_L1], false);
         const QString code = known ? r["cadastral_code"_L1] : noCodeOf(r["name"_L1].trimmed(), istat, withoutCode);
-        RegisterRow row{code, province, {r["name"_L1]}, spanOf(r, r["valid_from"_L1], r["valid_to"_L1])};
+        RegisterRow row{code, province, {r["name"_L1]}, spanOf(r, r["valid_from"_L1], r["valid_to"_L1]), istat};
         if (!r["other_name"_L1].isEmpty())
             row.names << r["other_name"_L1];
         if (!latest.contains(code) || row.span.to >= latest.value(code).to) {
@@ -367,6 +368,71 @@ Municipalities readMunicipalities(const QString &path)
         m.rows << row;
     }
     return m;
+}
+
+// A municipality through the codes it bore: the register ends a code and
+// begins another for it the next day under the same ISTAT number where a
+// renamed municipality took a new code (Moschiena, F763, Valsantamarina,
+// M254, from 12 September 1941). An ISTAT number alone links nothing: the
+// register gives a ceased municipality's number to another.
+struct Lineage {
+    Span days;             // the first day of its first code to the last of its last
+    QStringList provinces; // every province it stood under, oldest first
+};
+
+QHash<QString, Lineage> lineages(const Municipalities &m)
+{
+    QHash<QString, const RegisterRow *> first, last; // code -> its first and last period
+    for (const RegisterRow &row : m.rows) {
+        if (!first.contains(row.code) || row.span.from < first.value(row.code)->span.from)
+            first.insert(row.code, &row);
+        if (!last.contains(row.code) || row.span.to >= last.value(row.code)->span.to)
+            last.insert(row.code, &row);
+    }
+    // code -> the code that continues it
+    QHash<std::pair<QString, int>, QString> beginning; // (ISTAT number, first day) -> code
+    for (auto it = first.cbegin(); it != first.cend(); ++it) {
+        if (zp::isNoCode(it.key().toStdString()))
+            continue;
+        // Two codes that begin alike would leave a renamed municipality's
+        // code in doubt.
+        const std::pair<QString, int> begun{(*it)->istat, (*it)->span.from};
+        if (beginning.contains(begun))
+            fail(QStringLiteral("%1 and %2 both begin on %3 under the ISTAT number %4")
+                     .arg(beginning.value(begun), it.key())
+                     .arg(begun.second)
+                     .arg(begun.first));
+        beginning.insert(begun, it.key());
+    }
+    QHash<QString, QString> next, previous;
+    for (auto it = last.cbegin(); it != last.cend(); ++it) {
+        if (zp::isNoCode(it.key().toStdString()) || (*it)->span.to >= zp::kOpenEnd)
+            continue;
+        const QDate end = QDate::fromString(QString::number((*it)->span.to), QStringLiteral("yyyyMMdd"));
+        const int after = end.addDays(1).toString(QStringLiteral("yyyyMMdd")).toInt();
+        if (const QString other = beginning.value({(*it)->istat, after}); !other.isEmpty() && other != it.key()) {
+            next.insert(it.key(), other);
+            previous.insert(other, it.key());
+        }
+    }
+    QHash<QString, Lineage> out;
+    for (auto it = first.cbegin(); it != first.cend(); ++it) {
+        QString code = it.key();
+        while (previous.contains(code))
+            code = previous.value(code);
+        Lineage lineage{{first.value(code)->span.from, 0}, {}};
+        for (; !code.isEmpty(); code = next.value(code)) {
+            lineage.days.to = last.value(code)->span.to;
+            QList<CodeSpan> spans = m.codeDays.value(code);
+            std::sort(spans.begin(), spans.end(),
+                      [](const CodeSpan &a, const CodeSpan &b) { return a.span.from < b.span.from; });
+            for (const CodeSpan &s : spans)
+                if (!lineage.provinces.contains(s.province))
+                    lineage.provinces << s.province;
+        }
+        out.insert(it.key(), lineage);
+    }
+    return out;
 }
 
 // Each name under the province of its period, under its municipality's
@@ -391,17 +457,18 @@ void fileMunicipalityNames(const Municipalities &m, const Table &table, Names &n
 }
 
 // States by the name the table of states gives them, by ISTAT's name whole
-// ("Cinese, Repubblica Popolare") and by ISTAT's name up to a comma or a
-// bracket where that is no other state's own name: a key that two states
-// share is filed for both ("Corea", of both Koreas). Each state's code
-// stands on every day, under its own name. Gives the states' codes and the
-// keys filed.
+// ("Cinese, Repubblica Popolare"), by ISTAT's name up to a comma or a
+// bracket, and by the name of before ISTAT's name gives in brackets
+// ("Zaire" of "(ex Zaire)", found whole only): a key that two states bear is
+// filed for both ("Corea", of both Koreas; "Congo", the table's name of one
+// and ISTAT's short name of the other). Each state's code stands on every
+// day, under its own name. Gives the states' codes and the keys filed.
 std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &names, CodeDays &days)
 {
     struct Named {
         QString code, name, key;
     };
-    QList<Named> own, shortNames;
+    QList<Named> own, shortNames, formerNames;
     for (const Line &r : readTable(
              path, {QStringLiteral("denominazione"), QStringLiteral("denominazioneistat"), QStringLiteral("codat")})) {
         const QString &name = r["denominazione"_L1], &istatName = r["denominazioneistat"_L1], &code = r["codat"_L1];
@@ -419,17 +486,21 @@ std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &n
             shortNames << Named{code, shortName, *key};
         if (const auto key = keyOf(istatName, true); key && shortName != istatName)
             own << Named{code, istatName.trimmed(), *key};
+        static const QRegularExpression before(QStringLiteral("\\(ex ([^)]+)\\)"));
+        if (const auto ex = before.match(istatName); ex.hasMatch())
+            if (const auto key = keyOf(ex.captured(1)))
+                formerNames << Named{code, ex.captured(1).trimmed(), *key};
     }
     QSet<QString> codes, keys;
-    for (const Named &n : own)
-        keys.insert(n.key);
-    for (const Named &n : shortNames)
-        if (!keys.contains(n.key))
-            own << n;
-    for (const Named &n : own) {
+    // The table's own name filed last, so that it is the one shown.
+    for (const Named &n : shortNames + own) {
         codes.insert(n.code);
         keys.insert(n.key);
         add(names, QStringLiteral("EE"), n.name, n.key, periodOf(n.code, kAlways));
+    }
+    for (const Named &n : formerNames) {
+        keys.insert(n.key);
+        add(names, QStringLiteral("EE"), n.name, n.key, periodOf(n.code, kAlways), false);
     }
     return {codes, keys};
 }
@@ -622,6 +693,12 @@ private:
 std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &table, const Municipalities &m,
                                               const CodeDays &days, TextBlock &text)
 {
+    // Where each code's periods stand in kCodeDays (codeDayRows): the first
+    // and how many, so that a name's period finds them without a search.
+    QHash<QString, std::pair<qsizetype, qsizetype>> codeDays;
+    qsizetype codeDaysAt = 0;
+    for (auto it = days.cbegin(); it != days.cend(); codeDaysAt += it->size(), ++it)
+        codeDays.insert(it.key(), {codeDaysAt, it->size()});
     QString nameRows, periodRows;
     qsizetype periods = 0;
     QHash<QString, Place> places;
@@ -641,14 +718,17 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
             if (!places.contains(p.code))
                 places.insert(p.code, placeOfCode(p.code, table, m, days));
             const Place place = places.value(p.code);
-            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9},\n")
+            const auto [at, count] = codeDays.value(p.code);
+            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11},\n")
                               .arg(quoted(p.code), quoted(place.postal), quoted(place.prefix))
                               .arg(p.span.from)
                               .arg(p.span.to)
                               .arg(p.wordEnds)
                               .arg(text.at(p.shown))
                               .arg(p.second ? QStringLiteral("true") : QStringLiteral("false"))
-                              .arg(p.tableKey ? QStringLiteral("true") : QStringLiteral("false"));
+                              .arg(p.tableKey ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(at)
+                              .arg(count);
             ++periods;
         }
     }
@@ -656,8 +736,9 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
 }
 
 // The rows of kCodeDays: each code's periods under any name, oldest first,
-// with the province the municipality table gives the code.
-QString codeDayRows(const CodeDays &days, const Table &table, TextBlock &text)
+// with the province the municipality table gives the code, and its
+// municipality's days and provinces through every code it bore.
+QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage, const Table &table, TextBlock &text)
 {
     QString rows;
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
@@ -665,19 +746,46 @@ QString codeDayRows(const CodeDays &days, const Table &table, TextBlock &text)
         std::sort(spans.begin(), spans.end(), [](const CodeSpan &a, const CodeSpan &b) {
             return std::tuple(a.span.from, a.span.to, a.name) < std::tuple(b.span.from, b.span.to, b.name);
         });
+        Lineage own = lineage.value(it.key());
+        if (own.provinces.isEmpty()) { // a state, which no register row holds
+            own.days = {spans.front().span.from, spans.front().span.to};
+            for (const CodeSpan &s : spans) {
+                own.days.to = std::max(own.days.to, s.span.to);
+                if (!own.provinces.contains(s.province))
+                    own.provinces << s.province;
+            }
+        }
+        const qsizetype provinces = text.at(own.provinces.join(u' '));
         for (const CodeSpan &s : spans)
-            rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6},\n")
+            rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10},\n")
                         .arg(quoted(it.key()), quoted(s.province))
                         .arg(s.span.from)
                         .arg(s.span.to)
                         .arg(text.at(s.name))
-                        .arg(quoted(table.provinces.value(it.key())));
+                        .arg(text.at(keyOf(s.name).value_or(QString())))
+                        .arg(quoted(table.provinces.value(it.key())))
+                        .arg(own.days.from)
+                        .arg(own.days.to)
+                        .arg(provinces);
     }
     return rows;
 }
 
+// Every province a municipality (or a state) stood under, by the register
+// or by the municipality table, in order: "AG AL AN ...".
+QString provinceList(const CodeDays &days, const Table &table)
+{
+    QSet<QString> all(table.provinces.cbegin(), table.provinces.cend());
+    for (const QList<CodeSpan> &spans : days)
+        for (const CodeSpan &s : spans)
+            all.insert(s.province);
+    QStringList sorted(all.cbegin(), all.cend());
+    sorted.sort();
+    return sorted.join(u' ');
+}
+
 void writeSource(const QString &path, const QString &text, const std::pair<QString, QString> &namesAndPeriods,
-                 const QString &days)
+                 const QString &days, const QString &provinces)
 {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
@@ -686,6 +794,7 @@ void writeSource(const QString &path, const QString &text, const std::pair<QStri
                              "#include \"municipalities/register.h\"\n\n"
                              "namespace zp {\n\n"
                              "constinit const char kRegisterText[] =\n%1    \"\";\n\n"
+                             "constinit const char kRegisterProvinces[] = \"%5\";\n\n"
                              "namespace {\n\n"
                              "constexpr RegisterName kNames[] = {\n%2};\n\n"
                              "constexpr RegisterPeriod kPeriods[] = {\n%3};\n\n"
@@ -695,7 +804,7 @@ void writeSource(const QString &path, const QString &text, const std::pair<QStri
                              "constinit const std::span<const RegisterPeriod> kRegisterPeriods{kPeriods};\n"
                              "constinit const std::span<const RegisterCodeDays> kRegisterCodeDays{kCodeDays};\n\n"
                              "} // namespace zp\n")
-                  .arg(text, namesAndPeriods.first, namesAndPeriods.second, days)
+                  .arg(text, namesAndPeriods.first, namesAndPeriods.second, days, provinces)
                   .toUtf8());
     if (!out.commit())
         fail(path + QStringLiteral(": cannot be written"));
@@ -722,7 +831,7 @@ int main(int argc, char **argv)
     fileTableNames(table, names, days);
     TextBlock text;
     const auto namesAndPeriods = nameAndPeriodRows(names, table, municipalities, days, text);
-    const QString codeDays = codeDayRows(days, table, text);
-    writeSource(arg(7), text.source(), namesAndPeriods, codeDays);
+    const QString codeDays = codeDayRows(days, lineages(municipalities), table, text);
+    writeSource(arg(7), text.source(), namesAndPeriods, codeDays, provinceList(days, table));
     return 0;
 }

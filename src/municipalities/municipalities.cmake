@@ -30,7 +30,7 @@ target_link_libraries(zp_makeregister PRIVATE zp_municipalitykey)
 add_custom_command(OUTPUT "${zp_register_out}"
   COMMAND zp_makeregister "${ZP_MUNICIPALITIES_TSV}" "${zp_register_tsv}" "${zp_states_tsv}" "${zp_state_names_tsv}" "${zp_former_states_tsv}" "${zp_state_keys_tsv}" "${zp_register_out}"
   DEPENDS zp_makeregister "${ZP_MUNICIPALITIES_TSV}" "${zp_register_tsv}" "${zp_states_tsv}" "${zp_state_names_tsv}"
-          "${zp_former_states_tsv}"
+          "${zp_former_states_tsv}" "${zp_state_keys_tsv}"
   COMMENT "Register names")
 target_sources(zp_municipalities PRIVATE "${zp_register_out}")
 

@@ -15,6 +15,19 @@ namespace zp {
 // Every text of the tables, each ending in a NUL, UTF-8.
 extern const char kRegisterText[];
 
+// Every province a municipality (or a state) ever stood under, by the
+// register or by the municipality table, in order, a blank apart: "AG AL".
+extern const char kRegisterProvinces[];
+
+// Whether a list of provinces a blank apart ("AG AL") holds `province`.
+inline bool listsProvince(std::string_view list, std::string_view province)
+{
+    for (; list.size() >= 2; list.remove_prefix(list.size() > 3 ? 3 : list.size()))
+        if (list.substr(0, 2) == province)
+            return true;
+    return false;
+}
+
 // One period of a name: the code it stood for and the days (yyyymmdd, both
 // included), with the postal code and prefix of that municipality (the
 // municipality table's for the code, or for another code of the same
@@ -31,6 +44,10 @@ struct RegisterPeriod {
     uint32_t shownAt;    // in kRegisterText: the name as written that period
     bool secondLanguage; // the name is, that period, a name in the second language (the Italian one too, where alike)
     bool tableKey;       // a key only the municipality table has, for no name of its code (GAVOL)
+    // The code's periods under any name: kRegisterCodeDays[codeDaysAt]
+    // onwards.
+    uint32_t codeDaysAt;
+    uint32_t codeDaysCount;
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view postal() const { return postalText; }
@@ -65,14 +82,26 @@ struct RegisterCodeDays {
     int32_t from;
     int32_t to;
     uint32_t nameAt; // in kRegisterText: the name as written; a state's, its name of today
+    uint32_t keyAt;  // in kRegisterText: that name's key
     // The province the municipality table gives the code; empty where the
     // table lacks it.
     char tableProvinceText[3];
+    // Its municipality through every code it bore (a renamed one may have
+    // taken a new code): the first day of any of them, the last day, and
+    // every province it stood under ("PL FU").
+    int32_t municipalityFrom;
+    int32_t municipalityTo;
+    uint32_t provincesAt; // in kRegisterText
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view province() const { return provinceText; }
     std::string_view name() const { return kRegisterText + nameAt; }
+    std::string_view key() const { return kRegisterText + keyAt; }
     std::string_view tableProvince() const { return tableProvinceText; }
+    bool municipalityStoodUnder(std::string_view province) const
+    {
+        return listsProvince(kRegisterText + provincesAt, province);
+    }
 };
 
 // Ordered by name, then province: a name, or the names that begin alike,

@@ -176,13 +176,19 @@ std::span<const RegisterName> namesBeginning(std::string_view key)
     return {first, last};
 }
 
-// The register's names that are `key`, under any province.
+// The register's names that are `key`, under any province: one search,
+// the few provinces of a name standing together.
 std::span<const RegisterName> namesOf(std::string_view key)
 {
-    const auto names = namesBeginning(key);
-    const auto end = std::partition_point(names.begin(), names.end(),
-                                          [key](const RegisterName &n) { return n.name().size() == key.size(); });
-    return {names.begin(), end};
+    if (key.empty())
+        return {};
+    const auto names = kRegisterNames;
+    const auto first =
+        std::partition_point(names.begin(), names.end(), [key](const RegisterName &n) { return n.name() < key; });
+    auto last = first;
+    while (last != names.end() && last->name() == key)
+        ++last;
+    return {first, last};
 }
 
 std::span<const RegisterPeriod> periodsOf(const RegisterName &name)
@@ -201,9 +207,23 @@ std::span<const RegisterCodeDays> codePeriods(std::string_view code)
     return {first, last};
 }
 
+// The periods of a name's period's code, found without a search.
+std::span<const RegisterCodeDays> codePeriods(const RegisterPeriod &p)
+{
+    return kRegisterCodeDays.subspan(p.codeDaysAt, p.codeDaysCount);
+}
+
 bool holds(int from, int to, int day)
 {
     return from <= day && day <= to;
+}
+
+// Whether the code's municipality, through every code it bore, had ended
+// before `day`.
+bool endedBefore(std::string_view code, int day)
+{
+    const auto periods = codePeriods(code);
+    return !periods.empty() && periods.front().municipalityTo < day;
 }
 
 QString text(std::string_view v)
@@ -218,15 +238,26 @@ struct TypedKey {
     QList<size_t> wordEnds; // lengths of the key before each blank or hyphen
 };
 
-// Where the words of a typed name end, as lengths of its key.
-QList<size_t> typedWordEnds(const QString &typed)
+// A typed name's key and where its words end, as lengths of the key before
+// each blank or hyphen: the key rule reads each character alone, so the
+// key is its words' keys one after another.
+bool keyWithWordEnds(const QString &typed, TypedKey &k)
 {
-    QList<size_t> ends;
-    for (qsizetype i = 0; i < typed.size(); ++i)
-        if (typed[i] == u' ' || typed[i] == u'-')
-            if (const size_t n = size_t(municipalityNameKey(typed.left(i)).size()); n > 0 && !ends.contains(n))
-                ends << n;
-    return ends;
+    k.key.clear();
+    k.wordEnds.clear();
+    std::string word;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= typed.size(); ++i) {
+        if (i < typed.size() && typed[i] != u' ' && typed[i] != u'-')
+            continue;
+        if (!toAscii(municipalityNameKey(typed.mid(from, i - from)), word))
+            return false;
+        k.key += word;
+        if (i < typed.size() && !k.key.empty() && !k.wordEnds.contains(k.key.size()))
+            k.wordEnds << k.key.size();
+        from = i + 1;
+    }
+    return true;
 }
 
 // The typed name with "S." read as San, Santa, Santo or Sant', or "Sankt"
@@ -237,6 +268,9 @@ QStringList otherSpellings(const QString &typed)
     static const QRegularExpression saint(QStringLiteral("(^|[ '-])S\\. *"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression sankt(QStringLiteral("(^|[ -])Sankt "), QRegularExpression::CaseInsensitiveOption);
     QStringList out;
+    // Most names have neither: the patterns are tried only on those that may.
+    if (!typed.contains(u'.') && !typed.contains(QLatin1StringView("sankt"), Qt::CaseInsensitive))
+        return out;
     if (saint.match(typed).hasMatch())
         for (const char *word : {"San ", "Santa ", "Santo ", "Sant'"})
             out << QString(typed).replace(saint, QStringLiteral("\\1") + QLatin1StringView(word));
@@ -254,11 +288,9 @@ QList<TypedKey> typedKeys(QString typed)
     QList<TypedKey> keys;
     for (const QString &spelling : QStringList{typed} + otherSpellings(typed)) {
         TypedKey k;
-        if (toAscii(municipalityNameKey(spelling), k.key) && !k.key.empty()
-            && std::none_of(keys.begin(), keys.end(), [&k](const TypedKey &o) { return o.key == k.key; })) {
-            k.wordEnds = typedWordEnds(spelling);
+        if (keyWithWordEnds(spelling, k) && !k.key.empty()
+            && std::none_of(keys.begin(), keys.end(), [&k](const TypedKey &o) { return o.key == k.key; }))
             keys << k;
-        }
     }
     return keys;
 }
@@ -284,9 +316,8 @@ public:
     std::string_view province() const { return province_; }
 
     // The code's period on the day, where the code counts.
-    const RegisterCodeDays *counts(std::string_view code) const
+    const RegisterCodeDays *counts(std::span<const RegisterCodeDays> periods) const
     {
-        const auto periods = codePeriods(code);
         if (periods.empty())
             return nullptr;
         if (by_ == Province::Today && periods.back().province() != province_)
@@ -319,7 +350,7 @@ public:
     {
         if (std::any_of(found_.begin(), found_.end(), [&p](const One &o) { return o.period->code() == p.code(); }))
             return;
-        if (const RegisterCodeDays *on = judge.counts(p.code()))
+        if (const RegisterCodeDays *on = judge.counts(codePeriods(p)))
             found_.push_back({&p, on});
     }
     bool empty() const { return found_.empty(); }
@@ -388,19 +419,37 @@ void renamed(const Judge &judge, const QList<TypedKey> &keys, Found &found)
 }
 
 // Step three: those whose name that day continues the typed one by whole
-// words.
+// words. Where a state's name does, so does every state whose name
+// continues it by letters alone ("Papua": Papua Nuova Guinea and Papuasia;
+// "Costa": Costa d'Avorio, Costa Rica and Costa dei Pirati).
 void continuingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &found)
 {
     periodsContinuing(keys, judge.province(), [&](const RegisterPeriod &p) {
         if (holds(p.from, p.to, judge.day()))
             found.add(judge, p);
     });
+    if (found.empty() || judge.province() != "EE")
+        return;
+    for (const TypedKey &k : keys)
+        for (const RegisterName &n : namesBeginning(k.key))
+            if (n.province() == "EE" && n.name().size() > k.key.size())
+                for (const RegisterPeriod &p : periodsOf(n))
+                    if (holds(p.from, p.to, judge.day()))
+                        found.add(judge, p);
 }
 
 // Step four: those whose name in the second language that day the typed
-// one continues by whole words.
+// one continues by whole words. A typed name of a municipality of the
+// province that had ceased by that day is that one's, never more of
+// another's ("Corvara in Passiria", to 1928, is not Corvara in Badia,
+// "Corvara" in German).
 void continuedSecondLanguage(const Judge &judge, const QList<TypedKey> &keys, Found &found)
 {
+    bool ceased = false;
+    periodsNamed(keys, judge.province(),
+                 [&](const RegisterPeriod &p) { ceased = ceased || endedBefore(p.code(), judge.day()); });
+    if (ceased)
+        return;
     periodsContinuedSecondLanguage(keys, judge.province(), [&](const RegisterPeriod &p) {
         if (holds(p.from, p.to, judge.day()))
             found.add(judge, p);
@@ -426,20 +475,31 @@ constexpr int kJoinedItaly[] = {19201016, 19210105, 19240309};
 // after it.
 constexpr int kLeftItaly[] = {19470915, 19770403};
 
-// Whether the code's last record ends on a day its land left Italy, before
-// `day`.
+// Whether the code's municipality, through every code it bore, ended on a
+// day its land left Italy, before `day` (Moschiena, F763 to 1941, then
+// Valsantamarina, M254, to 15 September 1947).
 bool abroadOn(std::string_view code, int day)
 {
     const auto periods = codePeriods(code);
-    return !periods.empty() && periods.back().to < day
-        && std::find(std::begin(kLeftItaly), std::end(kLeftItaly), periods.back().to) != std::end(kLeftItaly);
+    return !periods.empty() && periods.front().municipalityTo < day
+        && std::find(std::begin(kLeftItaly), std::end(kLeftItaly), periods.front().municipalityTo)
+        != std::end(kLeftItaly);
 }
 
-// The days of a code's records, first to last.
+// Whether the code's municipality, through every code it bore, began after
+// `day`: one born that day was born in no place of it.
+bool notYetOn(std::string_view code, int day)
+{
+    const auto periods = codePeriods(code);
+    return !periods.empty() && periods.front().municipalityFrom > day;
+}
+
+// The days of the code's municipality, through every code it bore, first
+// to last.
 DaySpan wholeSpan(std::string_view code)
 {
     const auto periods = codePeriods(code);
-    return periods.empty() ? DaySpan{} : DaySpan{periods.front().from, periods.back().to};
+    return periods.empty() ? DaySpan{} : DaySpan{periods.front().municipalityFrom, periods.front().municipalityTo};
 }
 
 // Whether a first record says nothing of the days before it.
@@ -450,17 +510,26 @@ bool recordsNothingBefore(int firstDay)
 }
 
 // The day the steps judge: the birth date, or, for one born before the
-// first record of every municipality the typed name may find under the
-// province, where that record says nothing of the days before it, the day
-// of that record.
+// first record of the typed name's own municipalities under the province,
+// else of every municipality it may find there, where that record says
+// nothing of the days before it, the day of that record.
 int dayJudged(const QList<TypedKey> &keys, std::string_view province, int bornOn)
 {
+    // A record that begins after the latest of those days says something of
+    // the days before it: one born after that day is judged on the birth date.
+    if (bornOn >= std::end(kJoinedItaly)[-1])
+        return bornOn;
     int first = kOpenEnd;
     const auto see = [&first](const RegisterPeriod &p) {
-        if (const auto periods = codePeriods(p.code()); !periods.empty())
+        if (const auto periods = codePeriods(p); !periods.empty())
             first = std::min(first, int(periods.front().from));
     };
+    // The typed name's own municipalities come first, where their record
+    // says nothing of the days before it (Lodi, recorded from 2 February
+    // 1877, not Lodi Vecchio, for one born the day before).
     periodsNamed(keys, province, see);
+    if (bornOn < first && recordsNothingBefore(first))
+        return first;
     periodsContinuing(keys, province, see);
     periodsContinuedSecondLanguage(keys, province, see);
     return bornOn < first && recordsNothingBefore(first) ? first : bornOn;
@@ -516,16 +585,19 @@ const RegisterCodeDays *periodOn(std::string_view code, int day, std::string_vie
             continue;
         if (!first)
             first = &d;
-        else if (!key.empty() && municipalityNameKey(text(first->name())).toStdString() != key
-                 && municipalityNameKey(text(d.name())).toStdString() == key)
+        else if (!key.empty() && first->key() != key && d.key() == key)
             return &d;
     }
     return first;
 }
 
-bool stoodUnder(std::string_view code, std::string_view province)
+// Whether the code stood under the province at any time; with
+// `byMunicipality`, whether its municipality did under any code it bore.
+bool stoodUnder(std::string_view code, std::string_view province, bool byMunicipality = false)
 {
     const auto periods = codePeriods(code);
+    if (byMunicipality)
+        return !periods.empty() && periods.front().municipalityStoodUnder(province);
     return std::any_of(periods.begin(), periods.end(),
                        [province](const RegisterCodeDays &d) { return d.province() == province; });
 }
@@ -598,10 +670,11 @@ struct Begun {
     QStringList continued;     // by whole words, borne by none that day
     QStringList abroad;        // those of `continued` whose municipality was abroad that day
     QList<DaySpan> abroadDays; // the days of their municipalities
-    bool onlyAbroad = true;    // every one of `continued` was
+    bool onlyAbroad = true;    // every one of `continued` was, or its municipality was not yet made
     QList<PlaceOfBirth::Renamed> renamed;
     QList<PlaceOfBirth::Named> elsewhere;
     QStringList lettered;
+    std::vector<std::string_view> letteredCodes; // the codes `lettered` names
 };
 
 // A name the typed one begins, as written: where a word of one of its
@@ -613,9 +686,9 @@ struct Begun {
 // as its municipality's name, where that name too continues the typed one.
 void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, std::string_view province, int day)
 {
-    const auto add = [](QStringList &names, std::string_view shown) {
-        if (const QString s = text(shown); !names.contains(s))
-            names << s;
+    const auto add = [](QStringList &names, const QString &shown) {
+        if (!names.contains(shown))
+            names << shown;
     };
     const size_t letters = typedKey.size();
     const auto byWords = [letters](const RegisterPeriod &p) { return p.wordEndsAfter(letters); };
@@ -623,15 +696,30 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
     if (std::none_of(periods.begin(), periods.end(), byWords)) {
         if (province == "EE" && shorterNameOfTheStates(n, letters))
             return;
+        // A place is listed once, by the first of its names in the order of
+        // keys ("Ce": Ceca, not also Cechia; "Mont" under BZ: Montagna, not
+        // also Montan; "Con": Congo, which names both, not also Congo
+        // Kinshasa), a state in capitals as the register writes states.
+        const auto listed = [&begun](const RegisterPeriod &p) {
+            return std::find(begun.letteredCodes.begin(), begun.letteredCodes.end(), p.code())
+                != begun.letteredCodes.end();
+        };
+        if (std::all_of(periods.begin(), periods.end(), listed))
+            return;
+        const auto list = [&](std::string_view shown) {
+            for (const RegisterPeriod &p : periods)
+                if (!listed(p))
+                    begun.letteredCodes.push_back(p.code());
+            add(begun.lettered, province == "EE" ? text(shown).toUpper() : text(shown));
+        };
         if (!onlyATableKey(n)) {
-            add(begun.lettered, n.shown());
+            list(n.shown());
             return;
         }
         const RegisterCodeDays *on = periodOn(periods.front().code(), day);
-        const std::string_view name = on ? on->name() : codePeriods(periods.front().code()).back().name();
-        const std::string key = municipalityNameKey(text(name)).toStdString();
-        if (key.size() > letters && key.starts_with(typedKey))
-            add(begun.lettered, name);
+        const RegisterCodeDays &named = on ? *on : codePeriods(periods.front().code()).back();
+        if (named.key().size() > letters && named.key().starts_with(typedKey))
+            list(named.name());
         return;
     }
     if (addBearing(begun.elsewhere, n.name(), day))
@@ -650,7 +738,9 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
         } else {
             if (!begun.continued.contains(shown))
                 begun.continued << shown;
-            begun.onlyAbroad = begun.onlyAbroad && !on && abroadOn(p.code(), day);
+            // A municipality not yet made that day leaves the others to say
+            // (Briga Alta, made three weeks after Briga Marittima was ceded).
+            begun.onlyAbroad = begun.onlyAbroad && !on && (abroadOn(p.code(), day) || notYetOn(p.code(), day));
             if (!on && abroadOn(p.code(), day)) {
                 if (!begun.abroad.contains(shown))
                     begun.abroad << shown;
@@ -691,10 +781,7 @@ QList<PlaceOfBirth::Named> elsewhereThatDay(const QList<TypedKey> &keys, std::st
 // register or by the municipality table.
 bool aProvince(std::string_view province)
 {
-    const auto days = kRegisterCodeDays;
-    return std::any_of(days.begin(), days.end(), [province](const RegisterCodeDays &d) {
-        return d.province() == province || d.tableProvince() == province;
-    });
+    return listsProvince(kRegisterProvinces, province);
 }
 
 // No municipality: the municipalities of the typed name that stood under
@@ -711,20 +798,28 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
         none.missing = PlaceOfBirth::Missing::OtherProvince;
         return none;
     }
-    // Where every municipality of the name ended the day its land left
-    // Italy, before the birth date, their days.
+    // Where every municipality of the name that had begun by the birth date
+    // ended, through every code it bore, the day its land left Italy
+    // before it, their days. A municipality counts that bore the name under
+    // another province and stood under this one by another name
+    // (Valsantamarina under PL: Moschiena's land, under PL in 1923).
     bool abroad = true;
     QList<DaySpan> abroadDays;
     for (const TypedKey &k : keys)
         for (const RegisterName &n : namesOf(k.key))
-            if (n.province() == province)
-                for (const RegisterPeriod &p : periodsOf(n)) {
-                    if (!none.days.contains(DaySpan{p.from, p.to}))
-                        none.days.append({p.from, p.to});
-                    abroad = abroad && abroadOn(p.code(), day);
-                    if (const DaySpan days = wholeSpan(p.code()); !abroadDays.contains(days))
-                        abroadDays << days;
-                }
+            for (const RegisterPeriod &p : periodsOf(n)) {
+                const bool filed = n.province() == province;
+                if (filed && !none.days.contains(DaySpan{p.from, p.to}))
+                    none.days.append({p.from, p.to});
+                if (!filed && !stoodUnder(p.code(), province, true))
+                    continue;
+                if (notYetOn(p.code(), day))
+                    continue;
+                abroad = abroad && abroadOn(p.code(), day);
+                if (const DaySpan days = wholeSpan(p.code()); !abroadDays.contains(days))
+                    abroadDays << days;
+            }
+    abroad = abroad && !abroadDays.isEmpty();
     // The municipalities that bore the typed name itself that day, under
     // another province; of a state asked for they say nothing.
     const auto sameNameElsewhere = [&] {
@@ -738,7 +833,7 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
         std::sort(days.begin(), days.end(),
                   [](const DaySpan &a, const DaySpan &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
     };
-    if (!none.days.isEmpty()) {
+    if (!none.days.isEmpty() || abroad) {
         if (abroad)
             none.days = abroadDays;
         sortDays(none.days);

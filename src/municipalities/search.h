@@ -105,10 +105,11 @@ struct PlaceOfBirth {
 // the province it last stood in, then for those the municipality table
 // gives it. A municipality the register lists without a code counts like
 // any other, and gives no code when it alone answers. One born before the
-// first record of every municipality the name may find, where that record
-// is before 1900 (the register's early records are incomplete) or begins
-// on the day its land joined Italy (Trento, 16 October 1920), is judged as
-// on that day. At the first step that finds any:
+// first record of the typed name's own municipalities under the province,
+// else of every municipality the name may find, where that record is before
+// 1900 (the register's early records are incomplete) or begins on the day
+// its land joined Italy (Trento, 16 October 1920), is judged as on that
+// day. At the first step that finds any:
 // - those that bore the typed name that day (in Italian or the second
 //   language);
 // - those in force that day that bore it at another time, before or after,
@@ -118,7 +119,8 @@ struct PlaceOfBirth {
 //   Piemontese Terme);
 // - those whose name in the second language that day (the Italian one
 //   too, where they are alike) the typed one continues by whole words (the
-//   register writes "St. Ulrich" for St. Ulrich in Gröden).
+//   register writes "St. Ulrich" for St. Ulrich in Gröden), unless the
+//   typed name is that of a municipality of the province that had ceased.
 // One gives its code, postal code and prefix; two or more give `several`.
 // None gives the reason: the municipalities that day under another province
 // that the name stood for under the typed one, or that bore the name (that
@@ -126,15 +128,19 @@ struct PlaceOfBirth {
 // the days the name stood; the names it begins by whole words; or those it
 // begins only by letters. The last two, and a name the province never had,
 // tell which of the names, and the typed one, were municipalities that day
-// elsewhere. A name whose every municipality (or, of the names it begins by
-// whole words, those none bore that day) ended before the birth date on the
-// day its land left Italy (15 September 1947 for Istria, Fiume, Zara, Tenda
-// and Briga; 3 April 1977 for the zone B of Trieste) was then a town
-// abroad, and says so. A province under which no municipality ever stood
-// is said to be none. Where two municipalities shared a code on a day
-// (D588, Filago and Marne until 1928), the one that bore the typed name is
-// named. A state is listed among first letters by its shorter name rather
+// elsewhere. A name whose every municipality made by the birth date (or, of
+// the names it begins by whole words, those none bore that day) ended before
+// it, through every code it bore, on the day its land left Italy (15
+// September 1947 for Istria, Fiume, Zara, Tenda and Briga; 3 April 1977 for
+// the zone B of Trieste) was then a town abroad, and says so; a municipality
+// that bore the name elsewhere and stood under the province by another name
+// counts (Valsantamarina under PL). A province under which no municipality
+// ever stood is said to be none. Where two municipalities shared a code on a
+// day (D588, Filago and Marne until 1928), the one that bore the typed name
+// is named. A state is listed among first letters by its shorter name rather
 // than ISTAT's form of it ("Cinese", not "Cinese, Repubblica Popolare").
+// Where a state's name continues the typed one by whole words, every state
+// whose name continues it answers, by letters too ("Costa").
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

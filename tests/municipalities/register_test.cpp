@@ -8,6 +8,7 @@
 #include "support/registersteps.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -120,40 +121,93 @@ TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
     EXPECT_GT(asked, 100000);
 }
 
-// Columns: name, ISTAT's name, code, from, to, ISO code, kind, place of birth.
-TEST(RegisterNames, EveryForeignStateByItsNamesOfToday)
+// Every name the data folder gives a state (the table of states' name,
+// ISTAT's form whole, up to a comma or bracket, and the name of before it
+// gives in brackets; the common names; the states of before; the table's
+// keys written out and as stored), whole, at each word's end and at each
+// letter, under EE: a code only where one state can be meant, the one that
+// bears the name or, where none does, the only one whose names continue it,
+// by whole words; where two or more bear it or continue it so, no code and
+// every one of them named.
+TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
 {
-    const QList<QStringList> lines = dataLines("foreign-states.tsv");
-    ASSERT_GT(lines.size(), 200);
-    for (const QStringList &c : lines) {
+    struct Name {
+        std::string key;
+        QString code;
+        std::set<size_t> wordEnds; // none for a name found whole only
+    };
+    std::vector<Name> names;
+    std::set<QString> typed;
+    static const QRegularExpression formKey(QStringLiteral("^[A-Z][A-Z,()]*$"));
+    const auto file = [&](const QString &written, const QString &code, bool byWords) {
+        const std::string key = municipalityNameKey(written).toStdString();
+        if (code.isEmpty() || !formKey.match(QString::fromStdString(key)).hasMatch())
+            return;
+        names.push_back({key, code, byWords ? wordEndsOf(written) : std::set<size_t>()});
+        for (qsizetype n = 1; n <= written.size(); ++n)
+            if (n == written.size() || written[n] == u' ' || n <= 8)
+                typed.insert(written.left(n));
+    };
+    static const QRegularExpression shortForm(QStringLiteral(",| \\("));
+    static const QRegularExpression before(QStringLiteral("\\(ex ([^)]+)\\)"));
+    for (const QStringList &c : dataLines("foreign-states.tsv")) {
         ASSERT_GE(c.size(), 3);
-        if (!c[2].isEmpty()) {
-            EXPECT_EQ(codeOf(c[0], QStringLiteral("EE"), 20000101), c[2]) << c[0].toStdString();
-            // ISTAT's form, whole: "Cinese, Repubblica Popolare".
-            if (!c[1].isEmpty()) {
-                EXPECT_EQ(codeOf(c[1], QStringLiteral("EE"), 20000101), c[2]) << c[1].toStdString();
+        file(c[0], c[2], true);
+        file(c[1], c[2], true);
+        file(c[1].section(shortForm, 0, 0), c[2], true);
+        if (const auto ex = before.match(c[1]); ex.hasMatch())
+            file(ex.captured(1), c[2], false);
+    }
+    for (const QStringList &c : dataLines("foreign-state-names.tsv"))
+        file(c[0], c[1], true);
+    for (const QStringList &c : dataLines("former-states.tsv"))
+        file(c[1], c[0], false);
+    for (const QStringList &c : dataLines("state-keys.tsv"))
+        file(c[1], c[0], false);
+    // A key the table cut (SAINTVINCENTEGRENA) is only the first letters of
+    // its state's name.
+    for (const QStringList &c : dataLines("municipalities.tsv"))
+        if (c.size() > 4 && c[3] == u"EE" && std::none_of(names.begin(), names.end(), [&c](const Name &n) {
+                return n.code == c[4] && n.key.size() > size_t(c[2].size()) && n.key.starts_with(c[2].toStdString());
+            }))
+            file(c[2], c[4], false);
+    ASSERT_GT(names.size(), 500u);
+
+    int several = 0;
+    for (const QString &t : typed) {
+        const std::string key = municipalityNameKey(t).toStdString();
+        if (key.empty() || t.contains(u'.'))
+            continue;
+        std::set<QString> bear, continuing;
+        bool byWords = false;
+        for (const Name &n : names)
+            if (n.key == key)
+                bear.insert(n.code);
+            else if (n.key.size() > key.size() && n.key.starts_with(key)) {
+                continuing.insert(n.code);
+                byWords = byWords || n.wordEnds.contains(key.size());
+            }
+        const std::set<QString> &meant = !bear.empty() ? bear : continuing;
+        const bool answers = !bear.empty() || byWords;
+        for (const int day : {19500615, 20200615}) {
+            const PlaceOfBirth p = findPlaceOfBirth(t, QStringLiteral("EE"), day);
+            const std::string where = t.toStdString() + " " + std::to_string(day);
+            EXPECT_EQ(p.code, answers && meant.size() == 1 ? *meant.begin() : QString()) << where;
+            if (answers && meant.size() > 1) {
+                std::set<QString> named;
+                for (const PlaceOfBirth::Named &n : p.several)
+                    named.insert(n.code);
+                EXPECT_EQ(p.missing, PlaceOfBirth::Missing::SeveralNames) << where;
+                EXPECT_EQ(named, meant) << where;
+                several += day == 20200615;
             }
         }
     }
+    EXPECT_GT(several, 10);
     // Whole names: two states that agree in the first 18 letters.
     EXPECT_EQ(codeOf(QStringLiteral("Repubblica Popolare Cinese"), QStringLiteral("EE"), 19800101), "Z210");
     EXPECT_EQ(codeOf(QStringLiteral("Repubblica Popolare Democratica di Corea"), QStringLiteral("EE"), 19800101),
               "Z214");
-    // The names people use today beside the register's, and the states of
-    // before by their names as written.
-    for (const QStringList &c : dataLines("foreign-state-names.tsv"))
-        EXPECT_EQ(codeOf(c[0], QStringLiteral("EE"), 20200101), c[1]) << c[0].toStdString();
-    for (const QStringList &c : dataLines("former-states.tsv"))
-        EXPECT_EQ(codeOf(c[1], QStringLiteral("EE"), 19800101), c[0]) << c[1].toStdString();
-    // The table's keys of states, as stored and written out, give their
-    // state; one the table cut is at least the first letters of a name.
-    for (const QStringList &c : dataLines("state-keys.tsv"))
-        EXPECT_EQ(codeOf(c[1], QStringLiteral("EE"), 19800101), c[0]) << c[1].toStdString();
-    for (const QStringList &c : dataLines("municipalities.tsv"))
-        if (c.size() > 4 && c[3] == u"EE") {
-            const PlaceOfBirth p = findPlaceOfBirth(c[2], QStringLiteral("EE"), 19800101);
-            EXPECT_TRUE(p.code == c[4] || p.missing == PlaceOfBirth::Missing::OnlyLetters) << c[2].toStdString();
-        }
     EXPECT_EQ(codeOf(QStringLiteral("IRIANOCC"), QStringLiteral("EE"), 19800101), "Z707");
     EXPECT_EQ(codeOf(QStringLiteral("Irian Occ."), QStringLiteral("EE"), 19800101), "Z707");
 }

@@ -150,7 +150,17 @@ public:
             }
         }
         fileTableNames();
+        linkRenamedCodes();
     }
+
+    // A municipality through the codes it bore: a code the register begins
+    // under an ISTAT number the day after another's last record under it
+    // ends continues that one (Moschiena, F763, then Valsantamarina, M254).
+    struct Lineage {
+        int from = 0, to = 0; // its first day to its last
+        QStringList provinces;
+    };
+    Lineage lineage(const QString &code) const { return lineage_.value(code); }
 
     const QList<Row> &rows() const { return rows_; }
     // The municipality table's rows: name key, province, code.
@@ -180,8 +190,9 @@ public:
     // step that finds any, first by the province of that day, then by the
     // municipality's last province (today's, or where it ceased), then by
     // the province of the municipality table.
-    // One born before the first day of every code the name may find, where
-    // that day says nothing of the days before it, is judged as on that day.
+    // One born before the first day of the name's own codes, else of every
+    // code the name may find, where that day says nothing of the days before
+    // it, is judged as on that day.
     Answer answer(const QString &typed, const QString &province, int day) const
     {
         const std::string key = keyOf(typed);
@@ -213,10 +224,14 @@ public:
             if (filedHere(f))
                 see(f);
         });
-        continuing(see);
-        secondLanguage(see);
-        if (day < first && saysNothingBefore(first))
+        if (day < first && saysNothingBefore(first)) { // the name's own first
             day = first;
+        } else {
+            continuing(see);
+            secondLanguage(see);
+            if (day < first && saysNothingBefore(first))
+                day = first;
+        }
         const auto onDay = [day](const Filed &f) { return f.from <= day && day <= f.to; };
         for (const int by : {0, 1, 2}) {
             const auto counts = [&](const QString &code) {
@@ -247,7 +262,11 @@ public:
                     if (onDay(f))
                         take(3, f);
                 });
-            if (a.codes.empty())
+            // A name of a municipality of the province that had ceased is
+            // no more of another's in the second language.
+            bool ceased = false;
+            named([&](const Filed &f) { ceased = ceased || (filedHere(f) && lineage(f.code).to < day); });
+            if (a.codes.empty() && !ceased)
                 secondLanguage([&](const Filed &f) {
                     if (onDay(f))
                         take(4, f);
@@ -347,6 +366,44 @@ private:
         }
     }
 
+    void linkRenamedCodes()
+    {
+        QHash<QString, const Row *> first, last;
+        for (const Row &r : rows_) {
+            if (!first.contains(r.code) || r.from < first.value(r.code)->from)
+                first.insert(r.code, &r);
+            if (!last.contains(r.code) || r.to >= last.value(r.code)->to)
+                last.insert(r.code, &r);
+        }
+        QHash<std::pair<QString, int>, QString> beginning; // (ISTAT number, first day) -> code
+        for (const Row *f : std::as_const(first))
+            if (!withoutCode(f->code))
+                beginning.insert({f->istat, f->from}, f->code);
+        QHash<QString, QString> next, previous;
+        for (const Row *l : std::as_const(last)) {
+            if (withoutCode(l->code) || l->to >= kOpenDay)
+                continue;
+            const QString f = beginning.value({l->istat, dayOf(dateOf(l->to).addDays(1))});
+            if (!f.isEmpty() && f != l->code) {
+                next.insert(l->code, f);
+                previous.insert(f, l->code);
+            }
+        }
+        for (const Row *f : std::as_const(first)) {
+            QString code = f->code;
+            while (previous.contains(code))
+                code = previous.value(code);
+            Lineage l{first.value(code)->from, 0, {}};
+            for (; !code.isEmpty(); code = next.value(code)) {
+                l.to = last.value(code)->to;
+                for (const QString &p : provinces(code))
+                    if (!l.provinces.contains(p))
+                        l.provinces << p;
+            }
+            lineage_.insert(f->code, l);
+        }
+    }
+
     const std::vector<Filed> &filedAs(const std::string &key) const
     {
         static const std::vector<Filed> none;
@@ -369,6 +426,7 @@ private:
     QHash<QString, int> lastTo_;
     QHash<QString, QStringList> codesOfIstat_;
     QHash<QString, QString> tableProvince_;
+    QHash<QString, Lineage> lineage_;
     std::map<std::string, std::vector<Filed>> byKey_;
     QList<QStringList> table_;
     QHash<QString, std::pair<QString, QString>> places_;

@@ -1,7 +1,5 @@
 #include "municipalities/key/namekey.h"
 
-#include "platform/text.h"
-
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -308,14 +306,6 @@ QString normaliseNameText(const QString &text)
         }
     }
     return out;
-}
-
-MunicipalitySearchKey municipalitySearchKey(const QString &placeOfBirth)
-{
-    MunicipalitySearchKey k;
-    k.key = normaliseNameText(upperAnsi(placeOfBirth).left(kTableKeyLength));
-    k.length = qint16(k.key.size());
-    return k;
 }
 
 QString municipalityNameKey(const QString &name)

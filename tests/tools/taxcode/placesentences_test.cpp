@@ -32,10 +32,10 @@ class RegisterOnADay
 {
 public:
     explicit RegisterOnADay(const RegisterSteps &steps)
-        : rows_(steps.rows())
+        : steps_(steps)
+        , rows_(steps.rows())
     {
         for (qsizetype i = 0; i < rows_.size(); ++i) {
-            lastDay_[rows_[i].code] = std::max(lastDay_[rows_[i].code], rows_[i].to);
             byName_[rows_[i].name].push_back(i);
             for (const QString &name : {rows_[i].name, rows_[i].other})
                 if (const std::string key = keyOf(name); !key.empty())
@@ -99,15 +99,17 @@ public:
             && std::any_of(it->second.begin(), it->second.end(), [&](qsizetype i) { return rows_[i].code == code; });
     }
 
-    // The last days of the municipalities that bore the name, by its key,
-    // under the province (any, where empty).
-    std::set<int> lastDays(const std::string &key, const QString &province = {}) const
+    // The last days of the municipalities, through every code each bore,
+    // made by `day` that bore the name, by its key, and stood under the
+    // province under any name (any province, where empty).
+    std::set<int> lastDays(const std::string &key, int day, const QString &province = {}) const
     {
         std::set<int> days;
         if (const auto it = byKey_.find(key); it != byKey_.end())
             for (const qsizetype i : it->second)
-                if (province.isEmpty() || rows_[i].province == province)
-                    days.insert(lastDay_.at(rows_[i].code));
+                if (const RegisterSteps::Lineage l = steps_.lineage(rows_[i].code);
+                    l.from <= day && (province.isEmpty() || l.provinces.contains(province)))
+                    days.insert(l.to);
         return days;
     }
 
@@ -121,10 +123,10 @@ public:
     }
 
 private:
+    const RegisterSteps &steps_;
     const QList<RegisterSteps::Row> &rows_;
     std::map<QString, std::vector<qsizetype>> byName_;
     std::map<std::string, std::vector<qsizetype>> byKey_;
-    std::map<QString, int> lastDay_; // code -> the last day of its records
 };
 
 // "fino al 15 settembre 1947 e fino all'8 ...": the days, as yyyymmdd.
@@ -295,7 +297,7 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
     } else if (inNotThatDay.hasMatch()) {
         ++kinds[inNotThatDay.hasCaptured(2) ? "non era un Comune, e il nome altrove" : "non era un Comune"];
         typedNameClaims(inNotThatDay.hasCaptured(1), inNotThatDay.captured(2));
-        EXPECT_FALSE(abroadThen(reg.lastDays(typedKey, a.province))) << a.where();
+        EXPECT_FALSE(abroadThen(reg.lastDays(typedKey, a.day, a.province))) << a.where();
     } else if (inPart.hasMatch()) {
         ++kinds[inPart.hasCaptured(3) ? "nome completo, e il nome altrove" : "nome completo"];
         typedNameClaims(inPart.hasCaptured(1), inPart.captured(3));
@@ -308,7 +310,7 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
                 // Names of towns then abroad alone are said so, not these.
                 std::set<int> ends;
                 for (const QString &name : parts(n.captured(1)))
-                    ends.merge(reg.lastDays(keyOf(name)));
+                    ends.merge(reg.lastDays(keyOf(name), a.day));
                 EXPECT_FALSE(saidParts.size() == 1 && abroadThen(ends)) << a.where();
                 for (const QString &name : parts(n.captured(1))) {
                     EXPECT_FALSE(reg.keyBorne(keyOf(name), a.day)) << name.toStdString() << " in " << a.where();
@@ -357,6 +359,8 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
         // No municipality of the province ever bore the name.
         ++kinds[inNowhere.hasCaptured(1) ? "mai nella Provincia, e il nome altrove" : "mai nella Provincia"];
         EXPECT_FALSE(reg.keyEverUnder(typedKey, a.province)) << a.where();
+        // Nor was the town abroad then under a name it bore elsewhere.
+        EXPECT_FALSE(abroadThen(reg.lastDays(typedKey, a.day, a.province))) << a.where();
         ++claims;
         if (inNowhere.hasCaptured(1))
             sameNameClaims(inNowhere.captured(1));
@@ -376,11 +380,11 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
                 const std::string key = keyOf(name);
                 EXPECT_TRUE(key.size() > typedKey.size() && key.starts_with(typedKey)) << a.where();
                 EXPECT_FALSE(reg.keyBorne(key, a.day)) << name.toStdString() << " in " << a.where();
-                ends.merge(reg.lastDays(key));
+                ends.merge(reg.lastDays(key, a.day));
                 ++claims;
             }
         } else {
-            ends = reg.lastDays(typedKey, a.province);
+            ends = reg.lastDays(typedKey, a.day, a.province);
             ++claims;
         }
         EXPECT_TRUE(std::includes(until.begin(), until.end(), ends.begin(), ends.end())) << a.where();
@@ -455,11 +459,16 @@ TEST(PlaceSentences, EveryClaimHoldsOnTheDayJudged)
         const QDate first = dateOf(row.from), last = dateOf(std::min(row.to, 20261213));
         QList<int> days = {dayOf(first.addDays(-1)), row.from, dayOf(first.addDays(first.daysTo(last) / 2)),
                            dayOf(last), dayOf(last.addDays(1))};
-        // A record that ends the day its land left Italy, also long after.
-        if (leftItalyOn(row.to))
-            days << dayOf(last.addYears(1)) << dayOf(last.addYears(30));
-        // That day's, every other the municipality stood in, and a wrong one.
-        QStringList provinces = steps.provinces(row.code);
+        // A municipality that ended, through every code it bore, the day its
+        // land left Italy: also long after.
+        const RegisterSteps::Lineage lineage = steps.lineage(row.code);
+        if (leftItalyOn(lineage.to)) {
+            const QDate ceded = dateOf(lineage.to);
+            days << dayOf(ceded.addDays(21)) << dayOf(ceded.addYears(1)) << dayOf(ceded.addYears(30));
+        }
+        // That day's, every other the municipality stood in under any code,
+        // and a wrong one.
+        QStringList provinces = lineage.provinces;
         if (const QString &other = rows[(i + 1) % rows.size()].province; !provinces.contains(other))
             provinces << other;
         for (const QString &t : typed)
@@ -490,8 +499,11 @@ TEST(PlaceSentences, StatesAreListedByTheirWrittenNames)
     for (const QStringList &c : dataLines("foreign-states.tsv"))
         if (c.size() > 2 && !c[2].isEmpty()) {
             written.insert({c[0], c[1], c[1].section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0)});
+            // The name of before ISTAT gives in brackets: "(ex Zaire)".
+            if (const auto ex = QRegularExpression(QStringLiteral("\\(ex ([^)]+)\\)")).match(c[1]); ex.hasMatch())
+                written.insert(ex.captured(1));
             if (c[1].contains(QStringLiteral(", ")))
-                withCommas << c[1];
+                withCommas << c[1].toUpper(); // as lists write states
         }
     for (const QStringList &c : dataLines("foreign-state-names.tsv"))
         written.insert(c[0]);
@@ -510,6 +522,9 @@ TEST(PlaceSentences, StatesAreListedByTheirWrittenNames)
         if (c.size() > 3 && c[3] == u"EE")
             beginnings(c[2]);
 
+    std::set<QString> writtenInCapitals;
+    for (const QString &w : written)
+        writtenInCapitals.insert(w.toUpper());
     const auto said = [](const QString &place) {
         const TaxCodeResult r =
             computeTaxCode(TaxCodeInput{"Rossi", "Mario", "M", place, "EE", "15", "6", "1990"}, QDate(2026, 12, 13));
@@ -532,13 +547,21 @@ TEST(PlaceSentences, StatesAreListedByTheirWrittenNames)
         // ISTAT's forms hold ", ": each stands whole for the parts.
         QString names = m.captured(1);
         for (qsizetype i = 0; i < withCommas.size(); ++i)
-            names.replace(withCommas[i], QStringLiteral("#%1#").arg(i));
+            names.replace(QRegularExpression(QStringLiteral("(^|, | e )") + QRegularExpression::escape(withCommas[i])
+                                             + QStringLiteral("(?=, | e |$)")),
+                          QStringLiteral("\\1#%1#").arg(i));
+        // Each state once, in the capitals the register writes states in.
+        std::set<QString> codes;
         for (QString name : parts(names)) {
             if (name.startsWith(u'#'))
                 name = withCommas[name.section(u'#', 1, 1).toInt()];
             name.remove(toldApart);
-            EXPECT_TRUE(written.contains(name)) << name.toStdString() << " for " << t.toStdString();
+            EXPECT_EQ(name, name.toUpper()) << t.toStdString();
+            EXPECT_TRUE(writtenInCapitals.contains(name)) << name.toStdString() << " for " << t.toStdString();
             listed.insert(name);
+            if (const QString code = findPlaceOfBirth(name, QStringLiteral("EE"), 19900615).code; !code.isEmpty()) {
+                EXPECT_TRUE(codes.insert(code).second) << code.toStdString() << " twice for " << t.toStdString();
+            }
         }
     }
     for (const QString &name : listed) {
