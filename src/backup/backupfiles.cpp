@@ -1,5 +1,6 @@
 #include "backup/backupfiles.h"
 
+#include "platform/accounts.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
@@ -163,12 +164,13 @@ bool BackupFiles::sameFile(const QString &a, const QString &b)
         && ::stat(native(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-CopyResult BackupFiles::probeLock(const QString &inUse)
+CopyResult BackupFiles::probeLock(const QString &inUse, FileUse use)
 {
     const QString lockFile = FileLock::lockPathOf(inUse);
-    const FileSeen seen = seeFile(lockFile);
+    FileSeen seen = seeFile(lockFile);
     if (seen.there || seen.folderWritable)
         return {};
+    seeChange(&seen, inUse, use, true);
     LockFailure unmade{LockFailure::Unusable, lockFile, EACCES};
     unmade.seen = seen;
     return blocked(CopyFailure::Other, {unmade});
@@ -176,6 +178,7 @@ CopyResult BackupFiles::probeLock(const QString &inUse)
 
 CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool shared)
 {
+    const uid_t me = actingUser().uid;
     if (exists)
         *exists = false;
     if (path.isEmpty())
@@ -211,7 +214,7 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
     }
     if (S_ISREG(file.st_mode) && markedReadOnly(file.st_mode)) {
         // Another user's: named with its owner, who alone may clear the mark.
-        if (file.st_uid != ::geteuid())
+        if (file.st_uid != me)
             return blocked(
                 CopyFailure::AccessDenied,
                 {failedAt(kFileKind, path, FileStep::Open, EACCES, shared ? FileUse::Replace : FileUse::Change)});
@@ -220,8 +223,8 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
     // A backup copy is a new file put in place by a rename: another user's
     // file there goes where the folder lets this user replace it, and only
     // a folder where owners alone may do so stops it.
-    if (!shared && S_ISREG(file.st_mode) && file.st_uid != ::geteuid()) {
-        if (ownersOnly(path, file))
+    if (!shared && S_ISREG(file.st_mode) && file.st_uid != me) {
+        if (ownersOnly(path, file.st_uid, me))
             return blocked(CopyFailure::AccessDenied,
                            {failedAt(kFileKind, path, FileStep::Replace, EPERM, FileUse::Place)});
         return {};
@@ -232,6 +235,18 @@ CopyResult BackupFiles::probeDestination(const QString &path, bool *exists, bool
     FileFailure refused;
     if (!mayReplace(path, kFileKind, &old, &there, &refused))
         return blocked(CopyFailure::AccessDenied, {refused});
+    // The file in use, restored, is a new file of this user's that must
+    // keep the rights of the one it replaces: judged now as the copy will
+    // judge it, so that nothing is asked for a restore that would stop there.
+    if (shared && there && me != 0) {
+        // Made with the folder's group where it says so, else this
+        // process's; given the old one's where this process may.
+        const gid_t group = actingMayGive(old.group) ? old.group
+            : (folder.st_mode & S_ISGID)             ? folder.st_gid
+                                                     : actingUser().group;
+        if (const RightsProblem lost = judgeReplacement(old, me, group, me))
+            return blocked(CopyFailure::AccessDenied, {rightsFailed(kFileKind, path, lost)});
+    }
     return {};
 }
 

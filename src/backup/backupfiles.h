@@ -76,7 +76,9 @@ public:
     // it under which every copy is made, can be had: None where its lock
     // file is there or its folder lets this user make it, else why not, so
     // that nothing is asked for a copy its folder would stop all the same.
-    static CopyResult probeLock(const QString &inUse);
+    // `use`: what the copy does with the file in use (a backup reads it, a
+    // restore replaces it), by which the whole change is judged.
+    static CopyResult probeLock(const QString &inUse, FileUse use);
 
     // Checks a destination before asking about it: None when it can be
     // written (whether or not a file is there yet), else why not.

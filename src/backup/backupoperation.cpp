@@ -133,7 +133,7 @@ private:
 QString copyUnreadBy(const FileProblem &why, const QString &copy)
 {
     const std::optional<uid_t> owner = whoMakesIt(why);
-    if (!owner || userMayRead(*owner, copy))
+    if (!owner || *owner == 0 || userMayRead(*owner, copy))
         return QString();
     const QString name =
         *owner == 0 ? QStringLiteral("l'amministratore del sistema") : QStringLiteral("l'utente ") + userCalled(*owner);
@@ -335,7 +335,7 @@ LockedCopy BackupOperation::copyUnderLock(const QString &source, const QString &
     // Another instance may be saving into the file in use or rewriting
     // it: the copy is read, or the file replaced, only between two of
     // its changes, never halfway through one.
-    const FileLock lock(inUsePath());
+    const FileLock lock(inUsePath(), backup ? FileUse::Read : FileUse::Replace);
     // A save that died halfway over an archive record is undone before
     // the archive is copied or replaced: its journal belongs to this file.
     const std::optional<LockFailure> &notLocked = lock.failure();
@@ -388,7 +388,8 @@ bool BackupOperation::carryOut(const QString &selection) const
     // Refusals come before any question: there is nothing to confirm when
     // the copy cannot be made. The lock's folder first: no right on a file
     // lets a copy through that the lock stops.
-    if (const CopyResult unlocked = BackupFiles::probeLock(inUsePath()); !unlocked.ok())
+    if (const CopyResult unlocked = BackupFiles::probeLock(inUsePath(), backup ? FileUse::Read : FileUse::Replace);
+        !unlocked.ok())
         return report(unlocked);
     // Read first: a copy that cannot be read is not worth a last warning.
     bool exists = false;

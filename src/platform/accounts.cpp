@@ -56,6 +56,29 @@ void setGroupsForTesting(std::optional<std::map<gid_t, std::vector<uid_t>>> grou
     givenGroups() = std::move(groups);
 }
 
+Acting actingUser()
+{
+    return {::geteuid(), ::getegid()};
+}
+
+bool actingMayGive(gid_t gid)
+{
+    if (::getegid() == gid)
+        return true;
+    std::vector<gid_t> groups(size_t(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), gid) != groups.end();
+}
+
+std::optional<gid_t> mainGroupOf(uid_t uid)
+{
+    QByteArray name;
+    gid_t main = 0;
+    if (!account(uid, &name, &main))
+        return std::nullopt;
+    return main;
+}
+
 bool memberOf(uid_t uid, gid_t gid)
 {
     if (const auto &given = givenGroups()) {

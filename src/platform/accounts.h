@@ -15,6 +15,20 @@ QString userCalled(uid_t uid);
 
 // The group `gid` as the messages name it after "il gruppo ".
 QString groupCalled(gid_t gid);
+// The user this process acts as (its effective user), and the group its
+// new files get: asked of the system here alone, and handed as a value to
+// every rule that judges what that user may do.
+struct Acting {
+    uid_t uid = 0;
+    gid_t group = 0;
+};
+Acting actingUser();
+// Whether this process may give its files the group `gid`: its effective
+// group or one of its others, as the system judges a change of group.
+bool actingMayGive(gid_t gid);
+
+// The main group of the user `uid`, where the system knows the user.
+std::optional<gid_t> mainGroupOf(uid_t uid);
 // Whether the user `uid` belongs to the group `gid` (its main group or
 // another the system lists it in).
 bool memberOf(uid_t uid, gid_t gid);

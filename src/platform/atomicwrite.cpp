@@ -168,7 +168,7 @@ RightsProblem keepRights(int fd, const FileRights *old, const QString &path)
     FileRights final = *old;
     final.owner = now.owner;
     final.group = now.group;
-    if (RightsProblem judged = judgeReplacement(*old, now.owner, now.group, ::geteuid())) {
+    if (RightsProblem judged = judgeReplacement(*old, now.owner, now.group, actingUser().uid)) {
         // The system's own refusal, where it gave one, is the reason.
         if (judged.reason == RightsProblem::GroupNotKept && groupRefused)
             judged.error = groupRefused;

@@ -37,8 +37,8 @@ bool sameFile(const struct stat &held, const QByteArray &path)
 
 // The user of the process that holds the lock on the file `held`, where the
 // system tells (/proc/locks names the holder of a flock() lock), when it is
-// another user.
-std::optional<uid_t> otherHolder(const struct stat &held)
+// another than `me`.
+std::optional<uid_t> otherHolder(const struct stat &held, uid_t me)
 {
     QFile locks(QStringLiteral("/proc/locks"));
     if (!locks.open(QIODevice::ReadOnly))
@@ -69,7 +69,7 @@ std::optional<uid_t> otherHolder(const struct stat &held)
         bool ok = false;
         const uid_t uid = ids.size() > 2 && ids[0] == "Uid:" ? uid_t(ids[2].toULong(&ok)) : 0;
         if (ok)
-            return uid == ::geteuid() ? std::nullopt : std::optional<uid_t>(uid);
+            return uid == me ? std::nullopt : std::optional<uid_t>(uid);
     }
     return std::nullopt;
 }
@@ -101,10 +101,10 @@ void FileLock::setWaitMs(int ms)
 
 QString FileLock::lockPathOf(const QString &path)
 {
-    return path + QLatin1String(".lock");
+    return lockFileOf(path);
 }
 
-FileLock::FileLock(const QString &path)
+FileLock::FileLock(const QString &path, FileUse use)
 {
     const QString lockFile = lockPathOf(path);
     const QByteArray lockName = QFile::encodeName(lockFile);
@@ -120,6 +120,8 @@ FileLock::FileLock(const QString &path)
             failure_ = LockFailure{opening.step == FileStep::Read ? LockFailure::Unread : LockFailure::Unusable,
                                    lockFile, errno == EINVAL ? 0 : errno};
             failure_->seen = opening.seen;
+            if (failure_->stage == LockFailure::Unusable)
+                seeChange(&failure_->seen, path, use, true);
             return;
         }
         struct stat st { };
@@ -135,7 +137,7 @@ FileLock::FileLock(const QString &path)
         // too is no lock file the program made, but someone's file linked
         // here: it serves as it is, its rights untouched.
         Unshared notShared = created.notShared;
-        if (!created.made && st.st_uid == ::geteuid() && st.st_nlink == 1)
+        if (!created.made && st.st_uid == actingUser().uid && st.st_nlink == 1)
             notShared = giveNewFileRights(fd, newFileRightsFor(lockFile), widenMode);
         if (io::flock(fd, LOCK_EX | LOCK_NB)) {
             // The holder before us may have removed the file we opened: then
@@ -162,7 +164,7 @@ FileLock::FileLock(const QString &path)
         if (deadline.hasExpired()) {
             // The caller's own advice (protection, a missing file) would
             // send the user looking for the wrong thing.
-            failure_ = LockFailure{LockFailure::InUse, path, 0, otherHolder(st)};
+            failure_ = LockFailure{LockFailure::InUse, path, 0, otherHolder(st, actingUser().uid)};
             if (failure_->holder)
                 failure_->holderName = userCalled(*failure_->holder);
             return;

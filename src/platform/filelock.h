@@ -30,7 +30,9 @@ namespace zp {
 class FileLock
 {
 public:
-    explicit FileLock(const QString &path);
+    // `use`: what the change made under it does with the file, by which
+    // the whole change is judged when its lock file stands in the way.
+    explicit FileLock(const QString &path, FileUse use = FileUse::Change);
     ~FileLock();
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;

@@ -20,6 +20,14 @@ QString userAsked(uid_t uid, const QString &name)
 
 namespace {
 
+// "Chiedere all'utente <name>, a cui appartiene," (`whose`) of the owner
+// `owner` of a file; of root's, the administrator.
+QString askOwner(uid_t owner, const QString &name, bool whose = true)
+{
+    return QStringLiteral("Chiedere ") + userAsked(owner, name)
+        + (whose && owner != 0 ? QStringLiteral(", a cui appartiene,") : QString());
+}
+
 // What its owner is asked to do with the mark: its own writing back, no one else's.
 QString unmarkAsked()
 {
@@ -46,22 +54,13 @@ QString removedBy(const FileSeen &seen, const QString &remedy, const QString &re
                                             "soltanto i propri file. ")
                            : QStringLiteral(", e la cartella di Zelvano Pro non consente a questo utente di "
                                             "eliminare i file. "))
-        + (seen.nameOwner == 0
-               ? QStringLiteral("Chiedere all'amministratore del sistema (l'utente root)")
-               : QStringLiteral("Chiedere all'utente ") + seen.nameOwnerName + QStringLiteral(", a cui appartiene,")
+        + (seen.nameOwner == 0 ? askOwner(0, QString())
+                               : askOwner(seen.nameOwner, seen.nameOwnerName)
                    + (folderOwner ? QStringLiteral(" all'utente ") + seen.folderOwnerName
                               + QStringLiteral(", proprietario della cartella di Zelvano Pro,")
                                   : QString())
                    + QStringLiteral(" o all'amministratore del sistema"))
         + QStringLiteral(" di ") + removeIt + QStringLiteral(" e riprovare.");
-}
-
-// "Chiedere all'utente <name>, a cui appartiene," (`whose`) of the owner
-// `owner` of a file; of root's, the administrator.
-QString askOwner(uid_t owner, const QString &name, bool whose = true)
-{
-    return QStringLiteral("Chiedere ") + userAsked(owner, name)
-        + (whose && owner != 0 ? QStringLiteral(", a cui appartiene,") : QString());
 }
 
 // What to ask the owner of another user's file this user may not read or
@@ -98,21 +97,79 @@ QString askOwnerFor(const FileSeen &seen, bool change, bool marked)
         + (seen.owner == 0 ? QStringLiteral(" di ") : QStringLiteral(" o all'amministratore del sistema di "))
         + asks.join(QStringLiteral(", e di "))
         + QStringLiteral(" senza aprirlo ad altri, e riprovare: il nuovo permesso ricalcola la maschera dei permessi "
-                         "del file, e va dato dopo aver ridotto i permessi ")
-        + names + QStringLiteral(" a quelli che la maschera consente loro ora.");
+                         "del file, e va dato dopo aver portato i permessi ")
+        + names
+        + (seen.lowered.size() == 1 ? QStringLiteral(" a quelli che ha ora.")
+                                    : QStringLiteral(" a quelli che hanno ora."));
+}
+
+// The name of `who`, one of those whoMakesIt() names for the change of
+// `seen`: the owner of the file changed, the folder's owner, or root.
+QString nameOf(const FileSeen &seen, uid_t who)
+{
+    if (seen.change.file && seen.change.file->owner == who)
+        return seen.changedOwnerName;
+    return who == seen.nameOwner && seen.there ? seen.nameOwnerName : seen.folderOwnerName;
+}
+
+// Whether `who`, named to make the change of `seen`, is to take the file's
+// read-only mark away first: its owner, or root.
+bool markedAway(const FileSeen &seen, uid_t who)
+{
+    const std::optional<FileRights> &file = seen.change.file;
+    return seen.change.use != FileUse::Read && file && file->known() && markedReadOnly(file->mode)
+        && (who == 0 || who == file->owner);
+}
+
+// A sentence that goes on after another: its first letter small.
+QString continued(QString sentence)
+{
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toLower();
+    return sentence;
+}
+
+// The request to `who`, named to make the change of `seen` in this user's
+// place, with the read-only mark they are to take away first; where the
+// file the change is for bears the system's mark, which root alone lifts
+// and another sentence does not say, root is asked for that first.
+QString askToMakeIt(const FileSeen &seen, uid_t who)
+{
+    const QString ask = askOwnerOrAdministrator(who, nameOf(seen, who), markedAway(seen, who));
+    if (!seen.change.immutable || seen.change.use == FileUse::Read || seen.immutable)
+        return ask;
+    return QStringLiteral("Il sistema ha contrassegnato come non modificabile (attributo \"immutable\") il file che "
+                          "la modifica cambia, e soltanto l'amministratore del sistema (l'utente root) può togliere il "
+                          "contrassegno: ")
+        + (who == 0 ? QStringLiteral("chiedergli di toglierlo e di eseguire questa modifica con Zelvano Pro.")
+                    : QStringLiteral("chiedergli di toglierlo. Poi ") + continued(ask));
+}
+
+// "la cartella <path>, che appartiene all'utente <name>, non consente a
+// questo utente di accedervi": a folder on the way this user may not enter.
+QString closedOnTheWay(const FileSeen &seen)
+{
+    return QStringLiteral("la cartella ") + QDir::toNativeSeparators(seen.closedFolder)
+        + (seen.closedFolderOwner == seen.me
+               ? QStringLiteral(", di questo utente,")
+               : QStringLiteral(", che appartiene all'utente ") + seen.closedFolderOwnerName + QLatin1Char(','))
+        + QStringLiteral(" non consente a questo utente di accedervi");
 }
 
 // What a folder closed to this user stops (`what`, "crearvi file"), and who
 // can make the change in its place; a folder of this user's own says only
-// that it is closed.
-QString folderStops(const FileSeen &seen, FileUse use, const QString &what)
+// that it is closed. A folder on the way this user may not enter is said
+// as such.
+QString folderStops(const FileSeen &seen, const QString &what)
 {
-    const std::optional<uid_t> who = whoMakesIt(seen, use);
+    const std::optional<uid_t> who = whoMakesIt(seen);
+    const QString closed = seen.closedFolder.isEmpty()
+        ? QStringLiteral("la cartella di Zelvano Pro non consente a questo utente di ") + what
+        : closedOnTheWay(seen);
     if (!who)
-        return QStringLiteral("la cartella di Zelvano Pro non consente la scrittura.");
-    return QStringLiteral("la cartella di Zelvano Pro non consente a questo utente di ") + what + QStringLiteral(". ")
-        + askOwnerOrAdministrator(*who,
-                                  *who == seen.nameOwner && seen.there ? seen.nameOwnerName : seen.folderOwnerName);
+        return seen.closedFolder.isEmpty() ? QStringLiteral("la cartella di Zelvano Pro non consente la scrittura.")
+                                           : closed + QLatin1Char('.');
+    return closed + QStringLiteral(". ") + askToMakeIt(seen, *who);
 }
 
 // Whether only the owner of the file replaced can make a change whose new
@@ -124,50 +181,26 @@ bool ownerMakesIt(const RightsProblem &problem)
         || (problem.reason == RightsProblem::GroupNotKept && problem.lost && !problem.member);
 }
 
-// Whether the user `uid` may make files in the folder of `seen`; where its
-// rights are not known, its owner alone is taken to.
-bool makesFilesThere(uid_t uid, const FileSeen &seen)
-{
-    if (!seen.folderRights)
-        return !seen.folderOwner || *seen.folderOwner == uid;
-    return userMay(uid, *seen.folderRights, S_IWOTH | S_IXOTH);
-}
-
 } // namespace
 
-std::optional<uid_t> whoMakesIt(const FileSeen &seen, FileUse use)
+std::optional<uid_t> whoMakesIt(const FileSeen &seen)
 {
-    const uid_t me = seen.me;
-    const bool change = use != FileUse::Read;
-    // Root may do all but lift the mark; the mark, only root.
-    if (me == 0 || (change && seen.there && seen.immutable))
+    // Root may make anything; a change not seen names no one, nor a read
+    // under no lock, which a grant of reading lets through.
+    if (seen.me == 0 || !seen.change.folder || (seen.change.use == FileUse::Read && !seen.change.locks)
+        || adviseGrant(seen.change, seen.me, seen.myGroup).enough)
         return std::nullopt;
-    const bool othersFile = seen.there && !seen.link && seen.nameOwner != me;
-    const GrantAdvice &advice = seen.advice;
-    // Rights not read prove nothing: a replacement, its owner's to make.
-    const bool ownerOnly =
-        othersFile && (advice.known ? advice.folder != GrantAdvice::Lets || !advice.enough : use == FileUse::Replace);
-    const bool folderCloses = change && !seen.folderWritable;
-    if (!ownerOnly && !folderCloses)
-        return std::nullopt;
-    // Someone else's folder: its owner makes files there, the administrator anywhere.
-    const bool othersFolder = seen.folderOwner && *seen.folderOwner != me;
-    if (othersFile && (!folderCloses || !othersFolder || makesFilesThere(seen.nameOwner, seen)))
-        return seen.nameOwner;
-    if (othersFolder)
-        return othersFile ? uid_t(0) : *seen.folderOwner;
-    return std::nullopt;
+    return whoElseMakesIt(seen.change, seen.me);
 }
 
 std::optional<uid_t> whoMakesIt(const FileProblem &why)
 {
-    if (const auto *rights = std::get_if<RightsFailure>(&why.why)) {
-        return ownerMakesIt(rights->problem) ? std::optional(rights->problem.owner) : std::nullopt;
-    }
+    if (const auto *rights = std::get_if<RightsFailure>(&why.why))
+        return ownerMakesIt(rights->problem) ? whoElseMakesIt(rights->seen.change, rights->me) : std::nullopt;
     if (const auto *lock = std::get_if<LockFailure>(&why.why))
-        return lock->stage == LockFailure::Unusable ? whoMakesIt(lock->seen, FileUse::Change) : std::nullopt;
+        return lock->stage == LockFailure::Unusable ? whoMakesIt(lock->seen) : std::nullopt;
     if (const auto *failure = std::get_if<FileFailure>(&why.why))
-        return whoMakesIt(failure->seen, failure->use == FileUse::Place ? FileUse::Change : failure->use);
+        return whoMakesIt(failure->seen);
     return std::nullopt;
 }
 
@@ -211,26 +244,36 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
         // be there.
         if (!seen.there && !seen.closedFolder.isEmpty())
             return it
-                + (use == FileUse::Read ? QStringLiteral(" non può essere letto: la cartella ")
-                                        : QStringLiteral(" non può essere modificato: la cartella "))
-                + QDir::toNativeSeparators(seen.closedFolder)
-                + (seen.closedFolderOwner == seen.me
-                       ? QStringLiteral(", di questo utente,")
-                       : QStringLiteral(", che appartiene all'utente ") + seen.closedFolderOwnerName + QLatin1Char(','))
-                + QStringLiteral(" non consente a questo utente di accedervi.");
+                + (use == FileUse::Read
+                       ? QStringLiteral(" non può essere letto: ") + closedOnTheWay(seen) + QLatin1Char('.')
+                       : QStringLiteral(" non può essere modificato: ")
+                           + folderStops(seen, QStringLiteral("accedervi")));
         if (!reached)
-            return it + QStringLiteral(" non può essere creato: ")
-                + folderStops(seen, use, QStringLiteral("crearvi file"));
+            return it + QStringLiteral(" non può essere creato: ") + folderStops(seen, QStringLiteral("crearvi file"));
         // Marked unchangeable by the system: its permissions do not matter,
-        // and only root may lift the mark.
-        if (change && seen.immutable)
-            return it
+        // and only root may lift the mark; then who can make the change, or
+        // what this user needs for it, is said with it.
+        if (change && seen.immutable) {
+            const QString said = it
                 + QStringLiteral(" non può essere modificato: il sistema lo ha contrassegnato come non modificabile "
                                  "(attributo \"immutable\"), e il contrassegno vale per ogni utente, qualunque "
                                  "permesso abbia. Soltanto l'amministratore del sistema (l'utente root) può "
-                                 "toglierlo: ")
-                + (seen.me == 0 ? QStringLiteral("toglierlo e riprovare.")
-                                : QStringLiteral("chiedergli di toglierlo e riprovare."));
+                                 "toglierlo: ");
+            if (seen.me == 0)
+                return said + QStringLiteral("toglierlo e riprovare.");
+            if (const std::optional<uid_t> who = whoMakesIt(seen)) {
+                if (*who == 0)
+                    return said
+                        + QStringLiteral("chiedergli di toglierlo e di eseguire questa modifica con Zelvano Pro.");
+                return said + QStringLiteral("chiedergli di toglierlo. Poi ")
+                    + continued(askOwnerOrAdministrator(*who, nameOf(seen, *who), markedAway(seen, *who)));
+            }
+            const GrantAdvice &advice = seen.advice;
+            if (seen.owner != seen.me && advice.known && (advice.grant || advice.unmark))
+                return said + QStringLiteral("chiedergli di toglierlo. Poi ")
+                    + continued(askOwnerFor(seen, change, advice.unmark));
+            return said + QStringLiteral("chiedergli di toglierlo e riprovare.");
+        }
         {
             // The read-only mark, not its owner, is the first thing that
             // stops the change (root's too); what else it needs is asked
@@ -252,10 +295,9 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
             const QString &owner = seen.ownerName;
             // What its folder stops, or what no grant lets through: only
             // who can make the change is named.
-            if (const std::optional<uid_t> who = whoMakesIt(seen, use)) {
+            if (const std::optional<uid_t> who = whoMakesIt(seen)) {
                 if (seen.advice.folder == GrantAdvice::OwnersOnly && seen.there && seen.ownersOnly)
                     return describeReplaceProblem(kind, path, EPERM, seen, use);
-                const bool byOwner = *who == seen.owner;
                 return it
                     + (change ? QStringLiteral(" non può essere modificato: appartiene all'utente ")
                               : QStringLiteral(" non può essere letto: appartiene all'utente "))
@@ -263,11 +305,13 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
                     + (seen.advice.folder == GrantAdvice::NoFiles || !seen.folderWritable
                            ? QStringLiteral(", e la cartella di Zelvano Pro non consente a questo utente di crearvi "
                                             "i file che la modifica richiede. ")
+                           : seen.advice.othersChanged
+                           ? QStringLiteral(", e un permesso dato a questo utente cambierebbe i permessi di altri "
+                                            "utenti. ")
                            : QStringLiteral(", e il nuovo file che lo sostituirebbe apparterrebbe a questo utente, "
                                             "che non può dargli i permessi del file attuale. "))
                     // Another than its owner does not take its mark away.
-                    + askOwnerOrAdministrator(*who, byOwner ? owner : seen.folderOwnerName,
-                                              marked && (byOwner || *who == 0));
+                    + askToMakeIt(seen, *who);
             }
             return it
                 + (marked       ? markSaid
@@ -458,12 +502,11 @@ QString lockUnusable(int error, const QString &lockPath, const FileSeen &seen)
                                      "propri file. ")
                     + askOwnerOrFolderOwner(seen, QStringLiteral(" di eliminarlo"), unless);
             if (!seen.folderWritable)
-                return whose + QStringLiteral(", e ")
-                    + folderStops(seen, FileUse::Change, QStringLiteral("eliminarlo"));
+                return whose + QStringLiteral(", e ") + folderStops(seen, QStringLiteral("eliminarlo"));
             return whose + QStringLiteral(". ") + unless + QStringLiteral("eliminarlo e riprovare.");
         }
         return QStringLiteral("Il file di blocco ") + shown + QStringLiteral(" non può essere creato: ")
-            + folderStops(seen, FileUse::Change, QStringLiteral("crearvi file"));
+            + folderStops(seen, QStringLiteral("crearvi file"));
     case EROFS:
         return QStringLiteral("Il file di blocco ") + shown
             + QStringLiteral(" non può essere creato: il disco è protetto dalla scrittura.");
@@ -548,11 +591,14 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
                 + QStringLiteral(" e la sua cartella consente a ogni utente di sostituire soltanto i propri file. "
                                  "Scegliere un'altra cartella per la copia, oppure chiedere all'utente ")
                 + owner + QStringLiteral(" di eliminare il suo file, e riprovare.");
-        return theFile(kind, path) + QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente ")
-            + owner
+        const QString said = theFile(kind, path)
+            + QStringLiteral(" non può essere sostituito né eliminato: appartiene all'utente ") + owner
             + QStringLiteral(" e la cartella di Zelvano Pro consente a ogni utente di sostituire soltanto i propri "
-                             "file. ")
-            + askOwner(seen.nameOwner, owner)
+                             "file. ");
+        // Its owner, where the whole change passes as they would make it.
+        if (const std::optional<uid_t> who = whoMakesIt(seen); who && *who != seen.nameOwner)
+            return said + askToMakeIt(seen, *who);
+        return said + askOwner(seen.nameOwner, owner)
             + QStringLiteral(" di ")
             // Its owner's own change would meet the mark next.
             + (markedReadOnly(seen.mode) ? unmarkAsked() + QStringLiteral(", e di ") : QString())
@@ -562,7 +608,7 @@ QString describeReplaceProblem(const QString &kind, const QString &path, int err
         return theFile(kind, path)
             + (placed ? QStringLiteral(" non può essere sostituito: la sua cartella non consente la scrittura.")
                       : QStringLiteral(" non può essere sostituito né eliminato: ")
-                       + folderStops(seen, use, QStringLiteral("sostituirvi o eliminarvi file")));
+                       + folderStops(seen, QStringLiteral("sostituirvi o eliminarvi file")));
     return describeOpenProblem(kind, path, error, seen, placed ? FileUse::Change : use);
 }
 
@@ -642,9 +688,8 @@ QString readReason(int error)
 
 QString askOwnerOrAdministrator(uid_t owner, const QString &ownerName, bool unmark)
 {
-    return (owner == 0 ? QStringLiteral("Chiedere all'amministratore del sistema (l'utente root)")
-                       : QStringLiteral("Chiedere all'utente ") + ownerName
-                    + QStringLiteral(", o all'amministratore del sistema,"))
+    return askOwner(owner, ownerName, false)
+        + (owner == 0 ? QString() : QStringLiteral(", o all'amministratore del sistema,"))
         + (unmark ? QStringLiteral(" di ") + unmarkAsked() + QStringLiteral(", e") : QString())
         + QStringLiteral(" di eseguire questa modifica con Zelvano Pro.");
 }
@@ -669,6 +714,12 @@ QString describeRightsProblem(const RightsFailure &failure)
     const QString askGroup = problem.owner == failure.me
         ? QStringLiteral("Dare al file ") + ownGroup
         : askOwner(problem.owner, failure.ownerName) + QStringLiteral(" di dare al file ") + ownGroup;
+    // Who makes it where only its owner could have: the first for whom the
+    // whole change passes.
+    const auto makerAsked = [&] {
+        const uid_t who = whoElseMakesIt(failure.seen.change, failure.me).value_or(problem.owner);
+        return who == problem.owner ? askOwnerOrAdministrator(who, failure.ownerName) : askToMakeIt(failure.seen, who);
+    };
     switch (problem.reason) {
     case RightsProblem::None:
         break;
@@ -695,7 +746,7 @@ QString describeRightsProblem(const RightsFailure &failure)
             + (!reads && !writes ? QStringLiteral("leggerlo né modificarlo")
                    : !writes     ? QStringLiteral("modificarlo")
                                  : QStringLiteral("leggerlo"))
-            + QStringLiteral(". ") + askOwnerOrAdministrator(problem.owner, name);
+            + QStringLiteral(". ") + makerAsked();
     }
     case RightsProblem::GroupNotKept:
         return replaced + QStringLiteral("appartiene al gruppo ") + group
@@ -711,7 +762,7 @@ QString describeRightsProblem(const RightsFailure &failure)
             + (problem.member ? QStringLiteral("Chiedere all'amministratore del sistema di consentire su questo disco "
                                                "il cambio di gruppo dei file e riprovare.")
                    // Its owner would lose a right were the group kept: only they can make it.
-                   : ownerMakesIt(problem) ? askOwnerOrAdministrator(problem.owner, failure.ownerName)
+                   : ownerMakesIt(problem) ? makerAsked()
                                            : askGroup);
     }
     return QString();

@@ -27,6 +27,7 @@ struct NamedEntry {
 // the sentences call "questo utente".
 struct FileSeen {
     uid_t me = 0;
+    gid_t myGroup = 0;    // the group this user's new files get
     bool there = false;   // something has the name
     bool link = false;    // a link
     bool reached = false; // the name leads to a file
@@ -59,6 +60,12 @@ struct FileSeen {
     // adviseGrant()), and the names of the entries to cut before the grant.
     GrantAdvice advice = {};
     QList<NamedEntry> lowered = {};
+    // The whole change the call was part of, as values (see
+    // changePasses()): the file it changes (this one, or the file a lock
+    // file is for), its folder and its lock; with the name of that file's
+    // owner.
+    WholeChange change = {};
+    QString changedOwnerName = {};
 };
 
 // What a name leads to (`seen`) when it is no file, in words ("una
@@ -147,6 +154,9 @@ struct RightsFailure {
     QString ownerName = QString();
     QString groupName = QString();
     uid_t me = 0;
+    // What was at `path`, and the whole change, when it failed: who else
+    // can make it is judged on that.
+    FileSeen seen = {};
 };
 
 // A write refused because it would take the file past the `limit` bytes
@@ -249,17 +259,14 @@ QString userAsked(uid_t uid, const QString &name);
 // `unmark`, once the file's read-only mark is taken away.
 QString askOwnerOrAdministrator(uid_t owner, const QString &ownerName, bool unmark = false);
 
-// Who is to make a change of a file (`seen`, for `use`) in this user's
-// place, rather than grant this user a right: where its folder stops the
-// change (the files it makes there, another user's file replaced where
-// only owners may), or no grant on another user's file lets it through.
-// That file's owner, where they may make files in the folder or the folder
-// does not matter; else the folder's owner (root: the administrator).
-// None where a grant, or this user, can let the change through, or where
-// only the administrator can lift the system's mark.
-std::optional<uid_t> whoMakesIt(const FileSeen &seen, FileUse use);
+// Who is to make a change in this user's place, rather than grant this
+// user a right, judged on the whole change `seen` holds (whoElseMakesIt()):
+// none where a grant, or this user, can let it through once the system's
+// mark is lifted; else the file's owner or the folder's owner who may make
+// it, or the administrator (0).
+std::optional<uid_t> whoMakesIt(const FileSeen &seen);
 
-// The same for any refusal a change met: another user's file (above), a
+// The same for any refusal a change met: a file in the way (above), a
 // replacement whose owner would lose a right (or whose group could not be
 // kept where then its owner would), a lock file its folder stops.
 std::optional<uid_t> whoMakesIt(const FileProblem &why);

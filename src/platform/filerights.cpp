@@ -165,21 +165,25 @@ std::optional<Writer> everyoneDenied(const FileRights &file, const FileRights &a
     return std::nullopt;
 }
 
-// What the entry `e` of the file's list (`entries`) lets whom it names
-// read or write now: its permissions within the mask; where the system
-// leaves the list aside, what a user it names has by the mode, and for a
-// group, nothing (a member of the file's own group has none).
+// What the one the entry `e` of the file's list (`entries`) names may
+// read or write now (S_IROTH, S_IWOTH): its permissions within the mask;
+// where the system leaves the list aside, what a user it names has by the
+// mode, and the members of a group by the others' bits (those of the
+// file's own group, by its group's bits: nothing).
 unsigned entryNow(const FileRights &file, const std::vector<ListEntry> &entries, const ListEntry &e)
 {
+    const unsigned rw = S_IROTH | S_IWOTH;
     if (!judgedEntries(file).empty())
-        return e.perm & maskOf(entries);
-    if (e.tag != kListUser)
-        return 0;
+        return e.perm & maskOf(entries) & rw;
+    if (e.tag == kListOwnGroup)
+        return (file.mode >> 3) & rw;
+    if (e.tag == kListGroup)
+        return file.mode & rw;
     unsigned now = 0;
     for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
         if (userMay(uid_t(e.id), file, want))
             now |= want;
-    return e.perm & now;
+    return now;
 }
 
 } // namespace
@@ -337,19 +341,21 @@ std::vector<Writer> grantWidens(const FileRights &file, uid_t uid, unsigned perm
     if (entries.empty())
         return {};
     const unsigned remade = maskOf(entriesOf(withUserEntry(file, uid, perm).accessList));
-    std::vector<Writer> opened;
+    std::vector<Writer> changed;
     for (const ListEntry &e : entries) {
         const bool user = e.tag == kListUser && e.id != uid;
         if (!user && e.tag != kListGroup && e.tag != kListOwnGroup)
             continue;
-        // Reading and writing are what a grant may open; the mask may
-        // raise nothing else that matters for a data file.
-        if ((e.perm & remade & ~entryNow(file, entries, e) & (S_IROTH | S_IWOTH)) == 0)
+        // Reading and writing are what a grant may change; the mask may
+        // raise nothing else that matters for a data file. A list the
+        // system leaves aside today is read once the mask gives anything:
+        // an entry may then give less than the others' bits do now.
+        if ((e.perm & remade & (S_IROTH | S_IWOTH)) == entryNow(file, entries, e))
             continue;
-        opened.push_back(user ? Writer{Writer::User, e.id}
-                              : Writer{Writer::Group, e.tag == kListOwnGroup ? unsigned(file.group) : e.id});
+        changed.push_back(user ? Writer{Writer::User, e.id}
+                               : Writer{Writer::Group, e.tag == kListOwnGroup ? unsigned(file.group) : e.id});
     }
-    return opened;
+    return changed;
 }
 
 FileRights withEntriesLowered(const FileRights &file, const std::vector<Writer> &who)
@@ -365,7 +371,7 @@ FileRights withEntriesLowered(const FileRights &file, const std::vector<Writer> 
                 && ((e.tag == kListGroup && e.id == w.id) || (e.tag == kListOwnGroup && w.id == file.group));
         });
         if (named)
-            setEntryPerm(lowered.accessList, i, entryNow(file, entries, e));
+            setEntryPerm(lowered.accessList, i, (e.perm & ~unsigned(S_IROTH | S_IWOTH)) | entryNow(file, entries, e));
     }
     return lowered;
 }
@@ -464,6 +470,14 @@ RightsProblem judgeReplacementBy(const FileRights &old, uid_t me, gid_t myGroup)
     return judgeReplacement(old, me, memberOf(me, old.group) ? old.group : myGroup, me);
 }
 
+RightsProblem judgeReplacementIn(const FileRights &old, const FileRights &folder, uid_t me, gid_t myGroup)
+{
+    const bool folderGroup = folder.known() && (folder.mode & S_ISGID);
+    if (me == 0 || !folderGroup || memberOf(me, old.group))
+        return judgeReplacementBy(old, me, myGroup);
+    return judgeReplacement(old, me, folder.group, me);
+}
+
 FileRights withOwnGroupGrant(const FileRights &file, unsigned grant)
 {
     FileRights narrowed = file;
@@ -478,33 +492,123 @@ FileRights withOwnGroupGrant(const FileRights &file, unsigned grant)
     return narrowed;
 }
 
-GrantAdvice adviseGrant(const FileRights &rights, uid_t me, gid_t myGroup, FileUse use, FolderLets folder)
+namespace {
+
+// Whether the user `by` (not root) may make files in the folder of the
+// change: its owner may always open it to itself.
+bool makesFilesIn(const WholeChange &change, uid_t by)
+{
+    const std::optional<FileRights> &folder = change.folder;
+    return folder && folder->known() && (folder->owner == by || userMay(by, *folder, S_IWOTH | S_IXOTH));
+}
+
+// Whether the folder of the change lets only owners (of the file or of the
+// folder) replace the file, and `by` is neither.
+bool ownersOnlyFor(const WholeChange &change, uid_t by)
+{
+    return by != 0 && change.file && change.folder && (change.folder->mode & S_ISVTX) && change.file->owner != by
+        && change.folder->owner != by;
+}
+
+// A user the list of `before` names, or a member of a group it names (the
+// file's own too), other than `me` and the owner, who may read or write
+// with `after` other than with `before`; a group whose members cannot be
+// listed is taken as changed (what cannot be read proves nothing).
+bool changesForOthers(const FileRights &before, const FileRights &after, uid_t me)
+{
+    std::vector<uid_t> judged;
+    for (const ListEntry &e : entriesOf(before.accessList)) {
+        if (e.tag == kListUser)
+            judged.push_back(uid_t(e.id));
+        if (e.tag != kListGroup && e.tag != kListOwnGroup)
+            continue;
+        const auto members = membersOf(e.tag == kListGroup ? gid_t(e.id) : before.group);
+        if (!members)
+            return true;
+        judged.insert(judged.end(), members->begin(), members->end());
+    }
+    for (const uid_t who : judged)
+        for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
+            if (who != me && who != before.owner && userMay(who, after, want) != userMay(who, before, want))
+                return true;
+    return false;
+}
+
+} // namespace
+
+bool changePasses(const WholeChange &change, uid_t by, gid_t byGroup)
+{
+    const bool writes = change.use != FileUse::Read;
+    const std::optional<FileRights> &file = change.file;
+    // The marks stop every user, root too.
+    if (writes && file && (change.immutable || (file->known() && markedReadOnly(file->mode))))
+        return false;
+    if (by == 0)
+        return true;
+    const std::optional<FileRights> &folder = change.folder;
+    if (!folder || !folder->known() || (folder->owner != by && !userMay(by, *folder, S_IXOTH)))
+        return false;
+    const bool makesFiles = makesFilesIn(change, by);
+    if (change.locks && !(change.lock ? userMay(by, *change.lock, S_IROTH) : makesFiles))
+        return false;
+    if (!file)
+        return !writes || makesFiles;
+    if (!userMay(by, *file, writes ? S_IROTH | S_IWOTH : S_IROTH))
+        return false;
+    if (!writes)
+        return true;
+    if (!makesFiles)
+        return false;
+    if (change.use != FileUse::Replace && !change.removes)
+        return true;
+    if (ownersOnlyFor(change, by))
+        return false;
+    return change.use != FileUse::Replace || !judgeReplacementIn(*file, *folder, by, byGroup);
+}
+
+WholeChange withMarksLifted(const WholeChange &change, uid_t by)
+{
+    WholeChange lifted = change;
+    lifted.immutable = false;
+    // Its owner's own writing back, as its owner (or root) would give it.
+    if (lifted.file && lifted.file->known() && (by == 0 || by == lifted.file->owner)
+        && markedReadOnly(lifted.file->mode))
+        lifted.file->mode |= S_IWUSR;
+    return lifted;
+}
+
+GrantAdvice adviseGrant(const WholeChange &change, uid_t me, gid_t myGroup)
 {
     GrantAdvice advice;
-    if (!rights.known())
+    const bool read = change.use == FileUse::Read;
+    // What no right on the file gives: the change's files in its folder,
+    // another user's file replaced where only owners may.
+    if (!read && me != 0 && !makesFilesIn(change, me))
+        advice.folder = GrantAdvice::NoFiles;
+    else if ((change.use == FileUse::Replace || change.removes) && ownersOnlyFor(change, me))
+        advice.folder = GrantAdvice::OwnersOnly;
+    // The system's mark is lifted by root alone, and said apart.
+    WholeChange followed = withMarksLifted(change, me);
+    if (!change.file || !change.file->known()) {
+        advice.enough = changePasses(followed, me, myGroup);
         return advice;
+    }
+    const FileRights &rights = *change.file;
     advice.known = true;
-    const bool read = use == FileUse::Read;
     const unsigned want = read ? S_IROTH : S_IROTH | S_IWOTH;
     // The mark stops its owner's own change too: taken away as its owner
     // would, giving back its own write bit alone.
     advice.unmark = !read && markedReadOnly(rights.mode);
-    // What no right on the file gives: the change's files in its folder,
-    // another user's file replaced where only owners may.
-    if (!read && !folder.makeFiles)
-        advice.folder = GrantAdvice::NoFiles;
-    else if (use == FileUse::Replace && !folder.replaceIt && me != 0 && rights.owner != me)
-        advice.folder = GrantAdvice::OwnersOnly;
     if (advice.folder != GrantAdvice::Lets)
         return advice;
     const FileRights unmarked = withAdviceFollowed(rights, advice, me); // no grant yet: the mark alone
-    if (!userMay(me, unmarked, want)) {
+    if (rights.owner != me && !userMay(me, unmarked, want)) {
         advice.grant = want;
         advice.lower = grantWidens(unmarked, me, want);
     }
-    const FileRights followed = withAdviceFollowed(rights, advice, me);
-    advice.enough =
-        userMay(me, followed, want) && (use != FileUse::Replace || !judgeReplacementBy(followed, me, myGroup));
+    followed.file = withAdviceFollowed(rights, advice, me);
+    advice.othersChanged = advice.grant && changesForOthers(unmarked, *followed.file, me);
+    advice.enough = changePasses(followed, me, myGroup) && !advice.othersChanged;
     // A grant that would not let it through is asked of nobody.
     if (!advice.enough) {
         advice.grant = 0;
@@ -518,6 +622,19 @@ bool othersMayMakeFiles(const FileRights &folder, uid_t me)
     const unsigned makes = S_IWOTH | S_IXOTH;
     return !folder.known() || folder.owner != me || (folder.mode & makes) == makes
         || (ownGroupGrant(folder) & makes) == makes || namesAnyoneGiven(folder.accessList, makes);
+}
+
+std::optional<uid_t> whoElseMakesIt(const WholeChange &change, uid_t me)
+{
+    // The file's owner, the folder's owner: each as they would make it,
+    // the read-only mark the file's owner's own to take away.
+    for (const std::optional<FileRights> &of : {change.file, change.folder})
+        if (of && of->known() && of->owner != me && of->owner != 0) {
+            const uid_t by = of->owner;
+            if (changePasses(withMarksLifted(change, by), by, mainGroupOf(by).value_or(gid_t(-1))))
+                return by;
+        }
+    return me == 0 ? std::nullopt : std::optional<uid_t>(0);
 }
 
 NewFileRights newFileRights(const FileRights &folder, const QByteArray &defaultList, int defaultListError)

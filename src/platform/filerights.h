@@ -96,14 +96,16 @@ Distrust distrust(const FileRights &file, const FileRights &over, unsigned want 
 Distrust beyondOld(const FileRights &final, const FileRights &old);
 
 // What a grant of `perm` (rwx) to the user `uid` by an entry of their own,
-// as the system's tool adds one (withUserEntry()), would open to others:
-// the users and groups (the file's own group too) whose entry the list's
-// mask limits today, and that the mask made again would let read or write
-// more. None for a file without a list: its group's bits become the mask.
+// as the system's tool adds one (withUserEntry()), would change for
+// others: the users and groups (the file's own group too) whose entry, in
+// the mask made again, would let them read or write other than they may
+// now: more, where the mask limits it today, or less, where the system
+// leaves the list aside today and the others' bits give them more. None
+// for a file without a list: its group's bits become the mask.
 std::vector<Writer> grantWidens(const FileRights &file, uid_t uid, unsigned perm);
 // The same rights with the entries of `who` (users and groups, as
-// grantWidens() names them) cut to what the mask lets them have now: a
-// grant made after it opens the file to none of them.
+// grantWidens() names them) set to what they may read and write now: a
+// grant made after it changes nothing for any of them.
 FileRights withEntriesLowered(const FileRights &file, const std::vector<Writer> &who);
 
 // The read-only mark: no write permission for anyone. The program holds
@@ -113,13 +115,47 @@ inline bool markedReadOnly(mode_t mode)
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// A whole change of one of the program's files as values, to be tried as
+// any user with the checks the change itself runs: the folder it is made
+// in (its rights, the sticky bit in its mode), the file it changes (none
+// where nothing is there yet; rights not read where it could not be
+// looked at) and whether the system marked it unchangeable, whether it
+// takes a lock and the lock file already there, if any. What was not read
+// grants nothing: then only root may.
+struct WholeChange {
+    FileUse use = FileUse::Change;
+    std::optional<FileRights> folder = std::nullopt; // none: no change seen
+    std::optional<FileRights> file = std::nullopt;
+    bool immutable = false;
+    bool locks = false;
+    std::optional<FileRights> lock = std::nullopt;
+    // A removal of the file (with `use` Change): its folder judges it as a
+    // replacement.
+    bool removes = false;
+};
+
+// Whether the user `by` (whose new files get the group `byGroup` where
+// they cannot keep the old one's) may make the whole change, as the change
+// itself would check it: the system's mark and the read-only mark stop
+// every user; root may do all else; a change that writes makes files in
+// the folder (its lock where none is there, a journal, a new file), which
+// its owner may always open to itself; a lock file there is opened to be
+// read; the file is read, or read and written, and a replacement needs
+// a folder where not only owners may replace it, and a new file of `by`'s
+// that takes its rights (judgeReplacementBy()).
+bool changePasses(const WholeChange &change, uid_t by, gid_t byGroup);
+// The same change once the system's mark is lifted (by root) and, for the
+// file's owner or root, the read-only mark taken away: what the person
+// named makes.
+WholeChange withMarksLifted(const WholeChange &change, uid_t by);
+
 // What another user's file needs of its owner for a change of the user
 // `me`, as values: its read-only mark taken away (its owner's write bit
 // given back, no other), `grant` (S_IROTH, S_IWOTH) given to `me` by an
 // entry of its own, and, before that, the entries in `lower` cut to what
 // they have now (a grant that remade the mask would open it to them);
-// `enough`, whether following all of it lets the change through. Not
-// `enough` and nothing asked where the change cannot be let through so.
+// `enough`, whether following all of it lets the whole change through.
+// Not `enough` and nothing asked where the change cannot be let through so.
 struct GrantAdvice {
     bool known = false; // the file's rights were read
     bool unmark = false;
@@ -132,30 +168,30 @@ struct GrantAdvice {
     // there (only owners may).
     enum Folder { Lets, NoFiles, OwnersOnly };
     Folder folder = Lets;
+    // The grant would change what another user may do with the file: then
+    // none is asked.
+    bool othersChanged = false;
 };
 
-// What the folder of a file lets this user do there for a change: make
-// and remove files (`makeFiles`), and replace or remove this file, when it
-// is another user's (`replaceIt`: not a folder where only owners may).
-struct FolderLets {
-    bool makeFiles = true;
-    bool replaceIt = true;
-};
+// The one judgement of what the file of the whole change `change` needs
+// of its owner for the user `me` (whose new files get the group `myGroup`
+// where they cannot get the old one's): a read asks to read it; a write in
+// place, a copy put there or a replacement asks to read and write it. The
+// whole change is then tried again as `me` with the grant made, the
+// system's mark lifted (which only root does, and is said apart): where it
+// does not pass, nothing is asked but the read-only mark taken away (which
+// the owner's own change would meet): the one who can make the change is
+// to make it. A grant that would remake the mask of its access list for
+// others asks their entries cut first, and is asked only where no user
+// they name then has more or less than now.
+GrantAdvice adviseGrant(const WholeChange &change, uid_t me, gid_t myGroup);
+// Who is to make the whole change in the place of the user `me`, where no
+// advice to `me` lets it through: the file's owner, else the folder's
+// owner, the first for whom it passes as they would make it (the
+// read-only mark theirs to take away, the system's mark lifted by root);
+// else the administrator (0). None for root, who may make anything.
+std::optional<uid_t> whoElseMakesIt(const WholeChange &change, uid_t me);
 
-// The one judgement of what another user's file of `rights` needs of its
-// owner for a whole change (`use`) of the user `me` (whose new files get
-// the group `myGroup` where they cannot get the old one's), in a folder
-// that lets it `folder`: a read asks to read it; a write in place, a copy
-// put there or a replacement asks to read and write it, and every change
-// that writes makes files in the folder (its lock, a journal, a new
-// file); a replacement's new file, this user's, must then take those
-// rights (judgeReplacementBy()), and replaces it by its name. Where the
-// folder stops the change, or no grant lets it through, nothing is asked
-// but the read-only mark taken away (which the owner's own change would
-// meet): the one who can make the change is to make it. A grant that would
-// remake the mask of its access list for others asks their entries cut
-// first.
-GrantAdvice adviseGrant(const FileRights &rights, uid_t me, gid_t myGroup, FileUse use, FolderLets folder = {});
 // The file as it is once the advice is followed.
 FileRights withAdviceFollowed(const FileRights &file, const GrantAdvice &advice, uid_t me);
 
@@ -259,5 +295,8 @@ RightsProblem judgeReplacement(const FileRights &old, uid_t owner, gid_t group, 
 // root's given back to the owner and group of `old`; anyone else's theirs,
 // of the group of `old` where `me` is one of its members, else of `myGroup`.
 RightsProblem judgeReplacementBy(const FileRights &old, uid_t me, gid_t myGroup);
+// The same in the folder `folder`, whose group a new file made there takes
+// where the folder says so (its set-group-id bit).
+RightsProblem judgeReplacementIn(const FileRights &old, const FileRights &folder, uid_t me, gid_t myGroup);
 
 } // namespace zp

@@ -114,22 +114,22 @@ FileRights rightsOf(int fd)
     return rights;
 }
 
-void seeAdvice(FileSeen *seen, const FileRights &rights, FileUse use, uid_t me, gid_t myGroup)
+void seeAdvice(FileSeen *seen)
 {
-    // A change made in the folder (its lock, a journal, a new file) needs
-    // it writable; a replacement or removal of another user's file, a
-    // folder where not only owners may.
-    seen->advice = adviseGrant(rights, me, myGroup, use, {seen->folderWritable, !seen->ownersOnly});
+    seen->advice = adviseGrant(seen->change, seen->me, seen->myGroup);
     seen->lowered.clear();
+    const std::optional<FileRights> &file = seen->change.file;
     for (const Writer &who : seen->advice.lower)
         seen->lowered.append({who, who.kind == Writer::User ? userCalled(uid_t(who.id)) : groupCalled(gid_t(who.id)),
-                              who.kind != Writer::User && who.id == rights.group});
+                              who.kind != Writer::User && file && who.id == file->group});
 }
 
 FileSeen seeFile(const QString &path)
 {
     FileSeen seen;
-    seen.me = ::geteuid();
+    const Acting acting = actingUser();
+    seen.me = acting.uid;
+    seen.myGroup = acting.group;
     const QByteArray name = QFile::encodeName(path);
     struct stat link {
     }, target{};
@@ -149,7 +149,7 @@ FileSeen seeFile(const QString &path)
     if (seen.there) {
         seen.nameOwner = link.st_uid;
         seen.nameOwnerName = userCalled(link.st_uid);
-        seen.ownersOnly = ownersOnly(path, link);
+        seen.ownersOnly = ownersOnly(path, link.st_uid, seen.me);
         const struct stat &file = seen.reached ? target : link;
         seen.owner = file.st_uid;
         seen.ownerName = file.st_uid == link.st_uid ? seen.nameOwnerName : userCalled(file.st_uid);
@@ -200,27 +200,65 @@ bool userMayRead(uid_t uid, const QString &path)
     return S_ISREG(st.st_mode) && userMay(uid, file, S_IROTH);
 }
 
-FileFailure failedAt(const QString &kind, const QString &path, FileStep step, int error, FileUse use)
+void seeChange(FileSeen *seen, const QString &target, FileUse use, bool locks)
+{
+    WholeChange &change = seen->change;
+    change = {};
+    change.use = use == FileUse::Place ? FileUse::Change : use;
+    change.locks = locks;
+    const QByteArray name = QFile::encodeName(target);
+    struct stat st { };
+    // The folder through its name, a link to it too.
+    change.folder = rightsAt(QFile::encodeName(io::folderOf(target)) + "/.", &st);
+    if (change.folder->known() && !S_ISDIR(st.st_mode))
+        change.folder->error = ENOTDIR;
+    errno = 0;
+    const FileRights file = rightsAt(name, &st);
+    // Nothing there is a file the change makes new; anything but a regular
+    // file there is none the change could use.
+    if (file.error != ENOENT) {
+        change.file = file;
+        if (file.known() && !S_ISREG(st.st_mode))
+            change.file->error = EINVAL;
+        change.immutable = markedImmutable(name);
+        seen->changedOwnerName = userCalled(file.owner);
+    }
+    // A lock file of this user's goes when its change ends: whoever makes
+    // the change next makes their own.
+    if (locks)
+        if (const FileRights lock = rightsAt(QFile::encodeName(lockFileOf(target)), &st);
+            lock.error != ENOENT && (!lock.known() || lock.owner != seen->me))
+            change.lock = lock;
+    // What this user needs of another user's file.
+    if (change.file && change.file->owner != seen->me)
+        seeAdvice(seen);
+}
+
+FileFailure failedAt(const QString &kind, const QString &path, FileStep step, int error, FileUse use,
+                     const QString &changed)
 {
     FileFailure failure{kind, path, step, error, use};
-    if (step == FileStep::Open || step == FileStep::Replace)
+    if (step == FileStep::Open || step == FileStep::Replace) {
         failure.seen = seeFile(path);
-    // Another user's file: its rights, read by its name, tell what its
-    // owner is to be asked.
-    if (failure.seen.there && failure.seen.nameOwner != ::geteuid() && !failure.seen.link) {
-        struct stat st { };
-        errno = 0;
-        FileRights rights = rightsAt(QFile::encodeName(path), &st);
-        if (rights.known() && !S_ISREG(st.st_mode))
-            rights.error = EINVAL;
-        seeAdvice(&failure.seen, rights, use == FileUse::Place ? FileUse::Change : use, ::geteuid(), ::getegid());
+        // The whole change, of this file or of the one it is made for:
+        // another user's file's rights, read by its name, tell what its
+        // owner is to be asked.
+        seeChange(&failure.seen, changed.isEmpty() ? path : changed, use, use != FileUse::Read);
     }
     return failure;
 }
 
 RightsFailure rightsFailed(const QString &kind, const QString &path, const RightsProblem &problem)
 {
-    return {kind, path, problem, userCalled(problem.owner), groupCalled(problem.group), ::geteuid()};
+    RightsFailure failure{kind, path, problem, userCalled(problem.owner), groupCalled(problem.group), actingUser().uid};
+    failure.seen = seeFile(path);
+    seeChange(&failure.seen, path, FileUse::Replace, true);
+    return failure;
+}
+
+QString lockFileOf(const QString &path)
+{
+    return path + QLatin1String(".lock");
 }
 
 QString calledBy(const Writer &who)
@@ -238,15 +276,9 @@ QString calledBy(const Writer &who)
 }
 
 // A folder where only a file's owner (or the folder's) may rename or remove it.
-bool ownersOnly(const QString &path, const struct stat &file)
-{
-    return ownersOnly(path, file.st_uid);
-}
-
-bool ownersOnly(const QString &path, uid_t owner)
+bool ownersOnly(const QString &path, uid_t owner, uid_t me)
 {
     struct stat folder { };
-    const uid_t me = ::geteuid();
     return me != 0 && owner != me && ::stat(QFile::encodeName(io::folderOf(path)).constData(), &folder) == 0
         && (folder.st_mode & S_ISVTX) && folder.st_uid != me;
 }
@@ -258,7 +290,7 @@ bool othersMakeFilesBeside(const QString &path)
         return true;
     const FileRights folder = rightsOf(fd);
     ::close(fd);
-    return othersMayMakeFiles(folder, ::geteuid());
+    return othersMayMakeFiles(folder, actingUser().uid);
 }
 
 NewFileRights newFileRightsFor(const QString &path)
@@ -461,6 +493,23 @@ std::optional<QByteArray> readRegularFile(const QString &path, const QString &ki
     return all;
 }
 
+namespace {
+
+// A change that may replace the file, asked for a change of it in place,
+// removes it: the whole change is judged so, its folder as for a
+// replacement.
+void judgedAsRemoval(FileFailure *failure, FileUse use)
+{
+    FileSeen &seen = failure->seen;
+    if (use != FileUse::Change || !seen.change.folder)
+        return;
+    seen.change.removes = true;
+    if (seen.change.file && seen.change.file->owner != seen.me)
+        seeAdvice(&seen);
+}
+
+} // namespace
+
 bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool *existed, FileFailure *failure,
                 FileUse use)
 {
@@ -482,16 +531,18 @@ bool mayReplace(const QString &path, const QString &kind, FileRights *old, bool 
         // owner can make the change, whatever its permissions would allow.
         struct stat st { };
         if ((error == EACCES || error == EPERM) && ::lstat(QFile::encodeName(path).constData(), &st) == 0
-            && S_ISREG(st.st_mode) && ownersOnly(path, st))
+            && S_ISREG(st.st_mode) && ownersOnly(path, st.st_uid, actingUser().uid))
             *failure = failedAt(kind, path, FileStep::Replace, EPERM, use);
+        judgedAsRemoval(failure, use);
         errno = error;
         return error == ENOENT;
     }
     *existed = true;
     *old = rightsOf(fd);
     ::close(fd);
-    if (ownersOnly(path, old->owner)) {
+    if (ownersOnly(path, old->owner, actingUser().uid)) {
         *failure = failedAt(kind, path, FileStep::Replace, EPERM, use);
+        judgedAsRemoval(failure, use);
         return false;
     }
     return true;

@@ -82,11 +82,10 @@ NewFileRights newFileRightsFor(const QString &path);
 // folder's rights that could not be read.
 Unshared giveNewFileRights(int fd, const NewFileRights &rights, bool (*chmod)(int, mode_t));
 
-// Whether `path`, this `file`, is another user's in a folder where only
-// owners may rename or remove their files (the sticky bit) and that is not
-// this user's: then this user cannot remove it.
-bool ownersOnly(const QString &path, const struct stat &file);
-bool ownersOnly(const QString &path, uid_t owner);
+// Whether `path`, a file of `owner`'s, is another's than the user `me` in a
+// folder where only owners may rename or remove their files (the sticky
+// bit) and that is not `me`'s: then `me` cannot remove it.
+bool ownersOnly(const QString &path, uid_t owner, uid_t me);
 
 // What is at `path` and in its folder now, with the names of their owners:
 // read when a call on it fails, for the sentence that tells it.
@@ -97,11 +96,21 @@ FileSeen seeFile(const QString &path);
 bool userMayRead(uid_t uid, const QString &path);
 // A failed call on `path`, with what is at its name now where the sentence
 // tells of it (an opening, a replacement or a removal).
-FileFailure failedAt(const QString &kind, const QString &path, FileStep step, int error, FileUse use = FileUse::Change);
-// What another user's file of `rights` needs of its owner for a change of
-// the user `me` (adviseGrant()), its folder as `seen` found it, told into
-// `seen` with the names of the entries to cut.
-void seeAdvice(FileSeen *seen, const FileRights &rights, FileUse use, uid_t me, gid_t myGroup);
+// `changed`: the file the change is for, where it is another (the archive
+// a journal is made for).
+FileFailure failedAt(const QString &kind, const QString &path, FileStep step, int error, FileUse use = FileUse::Change,
+                     const QString &changed = QString());
+// The whole change `seen` was part of (see WholeChange), read now: the
+// file `target` it changes (for `use`; one that `locks` takes its lock),
+// its folder and its lock file, with the name of the file's owner; and,
+// for another user's file, what its owner is to be asked (seeAdvice()).
+void seeChange(FileSeen *seen, const QString &target, FileUse use, bool locks);
+// What another user's file needs of its owner for the whole change of the
+// user `seen` holds (adviseGrant()), told into `seen` with the names of
+// the entries to cut.
+void seeAdvice(FileSeen *seen);
+// The lock file of `path`, where the lock of its changes is held.
+QString lockFileOf(const QString &path);
 // A new file that could not have the rights it needed, with the names of
 // the owner and group of the file it was to replace.
 RightsFailure rightsFailed(const QString &kind, const QString &path, const RightsProblem &problem);

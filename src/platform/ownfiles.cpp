@@ -1,5 +1,6 @@
 #include "platform/ownfiles.h"
 
+#include "platform/accounts.h"
 #include "platform/fileio.h"
 
 #include <QDir>
@@ -146,7 +147,7 @@ DiskKeeps diskKeeps(const QString &beside)
     const bool changed = ::fchmod(fd, 0) == 0;
     struct stat made { };
     if (io::fstat(fd, &made)) {
-        keeps.owners = kept(made.st_uid == ::geteuid());
+        keeps.owners = kept(made.st_uid == actingUser().uid);
         keeps.modes = kept(changed && (made.st_mode & 07777) == 0);
         learned()[*mount] = keeps;
     }
@@ -162,12 +163,12 @@ void forgetDisks()
 
 bool ownedHere(uid_t owner, const QString &beside)
 {
-    return owner == ::geteuid() || diskKeeps(beside).owners == Kept::No;
+    return owner == actingUser().uid || diskKeeps(beside).owners == Kept::No;
 }
 
 bool mayBeOwnedHere(uid_t owner, const QString &beside)
 {
-    return owner == ::geteuid() || diskKeeps(beside).owners != Kept::Yes;
+    return owner == actingUser().uid || diskKeeps(beside).owners != Kept::Yes;
 }
 
 bool modesKept(const QString &beside)

@@ -127,7 +127,7 @@ QString ProfileFile::read(const QString &section, const QString &key, std::optio
 WriteOutcome ProfileFile::write(const QString &section, const QString &key, const QString &value)
 {
     // Another instance writing meanwhile would lose this key or its own.
-    const FileLock lock(path_);
+    const FileLock lock(path_, FileUse::Replace);
     lockNotice_ = lock.notSharedNotice();
     if (!lock.isLocked())
         return FileProblem{*lock.failure()};

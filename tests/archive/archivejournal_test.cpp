@@ -7,6 +7,7 @@
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "support/accesslist.h"
+#include "support/immutable.h"
 #include "support/iotrace.h"
 #include "support/otheruser.h"
 
@@ -22,9 +23,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <linux/fs.h>
 #include <memory>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -1463,23 +1462,6 @@ TEST_F(ArchiveJournalTest, JournalSetAsideIsToldOnceByName)
     trigger(w, "mnuPrimo");
     EXPECT_EQ(told(), 1);
     EXPECT_EQ(surnames(), (QStringList{"A", "X", "C"}));
-}
-
-// Gives the file the system's immutable mark, or takes it away; false
-// where it cannot be set (not root, a disk that keeps no such marks).
-bool markImmutable(const QString &path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
 }
 
 // An archive the system marked unchangeable: its permissions allow the

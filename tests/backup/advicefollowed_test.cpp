@@ -1,8 +1,9 @@
 // Another user's archive or settings, in the folders users share, refused to
-// this user: whatever the refusal asks is done as whoever it asks would do
-// it (the owner with chmod and setfacl, or the owner, or the administrator,
-// making the change with the program), and the whole change is tried again.
-// It goes through, and nobody else gains a right on the way.
+// this user: whatever the first refusal asks is done as whoever it asks would
+// do it (the owner with chmod and setfacl, the administrator lifting the
+// system's mark, or the one it names making the change with the program),
+// and the whole change is tried again. It goes through at once, and nobody
+// else gains or loses a right on the way.
 #include "archive/model/archivefile.h"
 #include "backup/backupoperation.h"
 #include "platform/accounts.h"
@@ -11,11 +12,13 @@
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "support/accesslist.h"
+#include "support/immutable.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <functional>
@@ -61,48 +64,15 @@ uid_t uidOf(const char *name)
     return pw ? pw->pw_uid : uid_t(-1);
 }
 
+gid_t groupOf(uid_t uid)
+{
+    return ::getpwuid(uid)->pw_gid;
+}
+
 // What a change did: whether it went through, and what it said.
 struct Ran {
     bool ok = false;
     QString said;
-};
-
-class AdviceFollowedTest : public ZpTest
-{
-protected:
-    void SetUp() override
-    {
-        ZpTest::SetUp();
-        me = uidOf("nobody");
-        owner = uidOf("daemon");
-        third = uidOf("bin");
-        if (::geteuid() != 0 || me == uid_t(-1) || owner == uid_t(-1) || third == uid_t(-1))
-            GTEST_SKIP() << "needs root and the users nobody, daemon and bin";
-        if (!accessListsWork(dir.path()))
-            GTEST_SKIP() << "needs a disk that keeps access lists";
-        // The test's folder reached by every user; the program folder within.
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-        program = dir.filePath(QStringLiteral("programma"));
-        mine = dir.filePath(QStringLiteral("copie"));
-        ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(mine));
-        // This user's copies, in a folder of this user's alone.
-        ASSERT_EQ(::chown(QFile::encodeName(mine).constData(), me, ::getpwuid(me)->pw_gid), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(mine).constData(), 0700), 0);
-        ProgramFolder::set(program);
-    }
-
-    Ran runAs(uid_t uid, const std::function<Ran()> &change)
-    {
-        fake.messages.clear();
-        fake.answers = {MsgAnswer::Yes};
-        const As as(uid);
-        return change();
-    }
-
-    QString file(const QString &name) const { return program + QLatin1Char('/') + name; }
-
-    uid_t me = 0, owner = 0, third = 0;
-    QString program, mine;
 };
 
 Ran ranOf(const WriteOutcome &outcome)
@@ -138,11 +108,67 @@ std::vector<std::pair<QString, QString>> sentencesAbout(const QString &said, con
     return about;
 }
 
-TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensTheFilesToNobodyElse)
+const QString kMade = QStringLiteral("eseguire questa modifica con Zelvano Pro");
+
+// Whom `said` asks to make the change with the program: the user named in
+// the request that ends in it ("chiedere all'utente <name>"), else root.
+uid_t namedToMakeIt(const QString &said)
 {
-    const gid_t myGroup = ::getpwuid(me)->pw_gid;
-    const gid_t ownerGroup = ::getpwuid(owner)->pw_gid;
-    const QString ownerName = userCalled(owner);
+    const QString request = said.left(said.indexOf(kMade));
+    const qsizetype from = request.lastIndexOf(QRegularExpression(QStringLiteral("[Cc]hieder(e|gli)")));
+    const QRegularExpressionMatch user =
+        QRegularExpression(QStringLiteral("all'utente (\\S+?),")).match(request.mid(from));
+    return user.hasMatch() ? uidOf(user.captured(1).toLocal8Bit().constData()) : uid_t(0);
+}
+
+class AdviceFollowedTest : public ZpTest
+{
+protected:
+    void SetUp() override
+    {
+        ZpTest::SetUp();
+        me = uidOf("nobody");
+        owner = uidOf("daemon");
+        third = uidOf("bin");
+        if (::geteuid() != 0 || me == uid_t(-1) || owner == uid_t(-1) || third == uid_t(-1))
+            GTEST_SKIP() << "needs root and the users nobody, daemon and bin";
+        if (memberOf(owner, groupOf(third)) || memberOf(me, groupOf(third)))
+            GTEST_SKIP() << "needs a group of bin's that neither nobody nor daemon is in";
+        if (!accessListsWork(dir.path()))
+            GTEST_SKIP() << "needs a disk that keeps access lists";
+        // The test's folder reached by every user; the program folder
+        // within, or within a folder closed to all but root.
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        open = dir.filePath(QStringLiteral("programma"));
+        closed = dir.filePath(QStringLiteral("chiusa/programma"));
+        mine = dir.filePath(QStringLiteral("copie"));
+        drop = dir.filePath(QStringLiteral("scambio"));
+        ASSERT_TRUE(QDir().mkpath(open) && QDir().mkpath(closed) && QDir().mkpath(mine) && QDir().mkpath(drop));
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("chiusa"))).constData(), 0700), 0);
+        // This user's copies, in a folder of this user's alone; backups go
+        // where every user may put them.
+        ASSERT_EQ(::chown(QFile::encodeName(mine).constData(), me, groupOf(me)), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(mine).constData(), 0700), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(drop).constData(), 01777), 0);
+    }
+
+    Ran runAs(uid_t uid, const std::function<Ran()> &change)
+    {
+        fake.messages.clear();
+        fake.answers = {MsgAnswer::Yes};
+        const As as(uid);
+        return change();
+    }
+
+    uid_t me = 0, owner = 0, third = 0;
+    QString open, closed, mine, drop;
+};
+
+TEST_F(AdviceFollowedTest, EveryFirstAdviceFollowedLetsTheWholeChangeThroughAndChangesNobodyElsesRights)
+{
+    const gid_t myGroup = groupOf(me);
+    const gid_t ownerGroup = groupOf(owner);
+    const gid_t thirdGroup = groupOf(third);
     const struct {
         const char *what;
         mode_t mode;
@@ -150,6 +176,7 @@ TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensT
         uid_t by = 0;           // its owner
         QString entries = {};   // added first, as setfacl adds them
         bool lockThere = false; // the owner's lock file left there, open to all
+        bool under = false;     // within a folder only root may enter
     } folders[] = {
         {"a folder where only owners replace their files", 01777, 0},
         {"a folder open to every user", 0777, 0},
@@ -160,17 +187,35 @@ TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensT
         {"the owner's folder, closed to this user", 0755, ownerGroup, owner},
         {"the owner's folder, its list giving this user writing masked away", 0755, ownerGroup, owner, "u:nobody:rwx"},
         {"the owner's folder, closed to this user, a lock file there", 0755, ownerGroup, owner, {}, true},
+        // Three people: this user saves, the file is the owner's, the
+        // folder a third user's, closed to both or open to the owner.
+        {"a third user's folder of a group neither is in", 0775, thirdGroup, third},
+        {"a third user's folder of the owner's group", 02775, ownerGroup, third},
+        {"a folder open to every user, within one only root may enter", 01777, 0, 0, {}, false, true},
     };
     const struct {
         const char *what;
         mode_t mode;
-        QString entries; // added first, as setfacl adds them
+        QString entries = {}; // added first, as setfacl adds them
+        bool immutable = false;
+        gid_t group = gid_t(-1); // else the owner's
+        bool mine = false;       // this user's file, not the owner's
     } states[] = {
-        {"marked read-only", 0444, {}},
-        {"its owner's alone, marked", 0400, {}},
+        {"marked read-only", 0444},
+        {"its owner's alone, marked", 0400},
         {"marked, an entry of another user's masked", 0444, "u:bin:rw"},
-        {"its owner's alone", 0600, {}},
+        {"its owner's alone", 0600},
         {"open to every user but this one", 0666, "u:nobody:---"},
+        {"marked unchangeable by the system, open to every user", 0666, {}, true},
+        {"of a group its owner is not in", 0660, {}, false, thirdGroup},
+        {"this user's own, private", 0600, {}, false, gid_t(-1), true},
+        {"its owner's alone but for this user's entry", 0600, "u:nobody:rw"},
+        {"its own group reading", 0640},
+        {"the group nothing, every user reading and writing", 0606},
+        {"the group reading, every user reading and writing", 0646},
+        // A list the system leaves aside (its mask nothing) that a grant
+        // would bring back: the third user reads by the others' bits now.
+        {"every user reading, a list naming the third user masked to nothing", 0604, "u:bin:---"},
     };
     // The copies a restore is made from: of every owner, where each may
     // read them or not.
@@ -187,13 +232,14 @@ TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensT
         {"the owner's own, private", owner, "proprietario", 0755, 0600, {}},
         {"this user's, its list naming the owner masked to nothing", me, "condivise", 0755, 0644, "u:daemon:r,m::---"},
     };
+    // Each change, of the file `target` in the program folder.
     const struct {
         const char *what;
-        QString target; // the file of the owner's it changes
+        QString target;
         std::function<Ran(const QString &copy)> run;
         bool restore = false;
     } changes[] = {
-        {"save", file("Archivio.zlv"),
+        {"save", QStringLiteral("Archivio.zlv"),
          [](const QString &) {
              ArchiveFile a;
              const bool opened = a.openForChange();
@@ -201,16 +247,18 @@ TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensT
              const auto &why = opened ? saved.WriteOutcome::failure() : a.failure();
              return Ran{bool(saved), why ? describe(*why) : QString()};
          }},
-        {"delete a record", file("Archivio.zlv"), [](const QString &) { return ranOf(ArchiveFile::removeRecord(1)); }},
-        {"delete the archive", file("Archivio.zlv"), [](const QString &) { return ranOf(ArchiveFile::removeFile()); }},
-        {"settings", file("ZelvanoPro.ini"),
+        {"delete a record", QStringLiteral("Archivio.zlv"),
+         [](const QString &) { return ranOf(ArchiveFile::removeRecord(1)); }},
+        {"delete the archive", QStringLiteral("Archivio.zlv"),
+         [](const QString &) { return ranOf(ArchiveFile::removeFile()); }},
+        {"settings", QStringLiteral("ZelvanoPro.ini"),
          [](const QString &) { return ranOf(ProfileFile(settingsPath()).write("A", "K", "nuovo")); }},
-        {"backup", file("Archivio.zlv"),
+        {"backup", QStringLiteral("Archivio.zlv"),
          [this](const QString &) {
-             const bool ok = BackupOperation::archiveBackup().carryOut(mine);
+             const bool ok = BackupOperation::archiveBackup().carryOut(drop);
              return Ran{ok, fake.lastText()};
          }},
-        {"restore", file("Archivio.zlv"),
+        {"restore", QStringLiteral("Archivio.zlv"),
          [this](const QString &copy) {
              const bool ok = BackupOperation::archiveRestore().carryOut(copy);
              return Ran{ok, fake.lastText()};
@@ -220,13 +268,13 @@ TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensT
     const QString asksBoth = QStringLiteral("consentirne la lettura e la modifica a questo utente");
     const QString asksRead = QStringLiteral("consentirne la lettura a questo utente");
     const QString unmark = QStringLiteral("togliere il contrassegno di sola lettura");
-    const QString made = QStringLiteral("eseguire questa modifica con Zelvano Pro");
+    const QString lift = QStringLiteral("(attributo \"immutable\")");
     const QString copyUnread = QStringLiteral("non può leggerla");
-    const QString byAdministrator = QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di");
     const auto owns = [](const QString &path, uid_t uid, mode_t mode) {
         const QByteArray n = QFile::encodeName(path);
-        return ::chown(n.constData(), uid, ::getpwuid(uid)->pw_gid) == 0 && ::chmod(n.constData(), mode) == 0;
+        return ::chown(n.constData(), uid, groupOf(uid)) == 0 && ::chmod(n.constData(), mode) == 0;
     };
+    int refusals = 0;
     for (const auto &f : folders)
         for (const auto &s : states)
             for (const auto &c : changes)
@@ -236,16 +284,23 @@ TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensT
                         continue;
                     const std::string where = std::string(f.what) + ", " + s.what + ", " + c.what
                         + (c.restore ? std::string(", a copy ") + k.what : std::string());
+                    const QString program = f.under ? closed : open;
+                    ProgramFolder::set(program);
+                    const auto file = [&](const QString &name) { return program + QLatin1Char('/') + name; };
+                    const QString target = file(c.target);
                     // The owner's files, as the state says, and the copy.
                     const QByteArray folderName = QFile::encodeName(program);
                     ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
                     aclTool(QStringLiteral("setfacl"), {QStringLiteral("-b"), program});
-                    for (const QString &name : QDir(program).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                    for (const QString &name : QDir(program).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                        markImmutable(file(name), false);
                         QFile::remove(file(name));
+                    }
                     const QString copyFolder = dir.filePath(QString::fromLatin1(k.folder));
                     const QString copy = copyFolder + QStringLiteral("/Archivio.bkp");
                     QDir().mkpath(copyFolder);
                     QFile::remove(copy);
+                    QFile::remove(drop + QStringLiteral("/Archivio.bkp"));
                     writeProgramFile(QStringLiteral("Archivio.zlv"), person("A").bytes() + person("B").bytes());
                     writeProgramFile(QStringLiteral("ZelvanoPro.ini"), "[A]\r\nK=vecchio\r\n");
                     {
@@ -258,13 +313,19 @@ TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensT
                     if (!k.entries.isEmpty()) {
                         ASSERT_TRUE(addAccessList(copy, k.entries)) << where;
                     }
+                    const uid_t fileOwner = s.mine ? me : owner;
                     for (const QString &name : {file("Archivio.zlv"), file("ZelvanoPro.ini")}) {
-                        ASSERT_TRUE(owns(name, owner, 0600));
+                        ASSERT_TRUE(owns(name, fileOwner, 0600));
+                        if (s.group != gid_t(-1)) {
+                            ASSERT_EQ(::chown(QFile::encodeName(name).constData(), uid_t(-1), s.group), 0);
+                        }
                         if (!s.entries.isEmpty()) {
                             ASSERT_TRUE(addAccessList(name, s.entries)) << where;
                         }
                         ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), s.mode), 0);
                     }
+                    if (s.immutable && !markImmutable(target, true))
+                        GTEST_SKIP() << "the immutable mark cannot be set here";
                     if (f.lockThere) {
                         writeProgramFile(QStringLiteral("Archivio.zlv.lock"), QByteArray());
                         ASSERT_TRUE(owns(file(QStringLiteral("Archivio.zlv.lock")), owner, 0644));
@@ -284,97 +345,102 @@ TEST_F(AdviceFollowedTest, EveryAdviceFollowedLetsTheWholeChangeThroughAndOpensT
                         && userMay(me, archiveBefore, S_IROTH)) {
                         EXPECT_TRUE(refused.ok) << where << ": " << refused.said.toStdString();
                     }
-                    // Followed to the end: every round's advice done as whoever it
-                    // names would do it, the whole change tried again.
-                    for (int round = 0; !refused.ok; ++round) {
-                        const QString said = refused.said;
-                        SCOPED_TRACE(where + ", round " + std::to_string(round) + ": " + said.toStdString());
-                        ASSERT_LT(round, 2) << "still refused";
-                        const FileRights before = rightsAt(c.target);
-                        const QByteArray target = QFile::encodeName(c.target);
-                        // The mark, taken away by its owner, its own writing alone.
-                        if (said.contains(unmark) && !said.contains(byAdministrator)) {
-                            const As as(owner);
-                            ASSERT_EQ(::chmod(target.constData(), (before.mode & 07777) | S_IWUSR), 0);
-                        }
-                        if (said.contains(made)) {
-                            EXPECT_FALSE(said.contains(asksBoth) || said.contains(asksRead)) << "asks for more";
-                            // Whom it names: first of all, before any grant.
-                            EXPECT_EQ(round, 0) << "a grant asked before, in vain";
-                            // A copy its owner may not read is put where they may.
-                            QString from = copy;
-                            if (said.contains(copyUnread)) {
-                                from = dir.filePath(QStringLiteral("Archivio.bkp"));
-                                QFile::remove(from);
-                                ASSERT_TRUE(QFile::copy(copy, from));
-                                ASSERT_EQ(::chmod(QFile::encodeName(from).constData(), 0644), 0);
-                            }
-                            // Whoever may not read the copy where it is is
-                            // told so, so that it is not asked in vain.
-                            if (c.restore) {
-                                const bool unreadByOwner = !userMayRead(owner, copy);
-                                EXPECT_EQ(said.contains(copyUnread), unreadByOwner && !said.contains(byAdministrator))
-                                    << "the copy unread by whom it names is unsaid, or said of one who reads it";
-                            }
-                            const uid_t named = said.contains(byAdministrator) ? 0 : owner;
-                            const auto changed = [&] { return c.run(from); };
-                            Ran byOwner = runAs(named, changed);
-                            // A folder's refusal knows nothing of the file's mark:
-                            // whom it names meets it, and its owner takes it away.
-                            if (!byOwner.ok
-                                && (byOwner.said.contains(QStringLiteral("contrassegno di sola lettura"))
-                                    || byOwner.said.contains(QStringLiteral("protetti dalla scrittura")))) {
-                                {
-                                    const As as(owner);
-                                    const FileRights now = rightsAt(c.target);
-                                    ASSERT_EQ(::chmod(target.constData(), (now.mode & 07777) | S_IWUSR), 0);
-                                }
-                                byOwner = runAs(named, changed);
-                            }
-                            // Else the administrator, whom the sentence names too.
-                            if (!byOwner.ok && said.contains(QStringLiteral("amministratore")))
-                                byOwner = runAs(0, changed);
-                            EXPECT_TRUE(byOwner.ok) << "whom it names cannot make it: " << byOwner.said.toStdString();
-                            break;
-                        }
-                        // What it asks of each file's owner, done as they would.
-                        bool asked = false;
-                        for (const auto &[path, sentence] : sentencesAbout(said, {c.target, copy})) {
-                            const bool both = sentence.contains(asksBoth);
-                            if (!both && !sentence.contains(asksRead))
-                                continue;
-                            asked = true;
-                            struct stat st { };
-                            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-                            const FileRights was = rightsAt(path);
-                            {
-                                const As as(st.st_uid);
-                                // The entries it names cut to what the mask gives them
-                                // now, then this user's entry added.
-                                if (sentence.contains(QStringLiteral("dell'utente ") + userCalled(third))) {
-                                    ASSERT_TRUE(addAccessList(path, QStringLiteral("u:bin:r")));
-                                }
-                                ASSERT_TRUE(addAccessList(
-                                    path, both ? QStringLiteral("u:nobody:rw") : QStringLiteral("u:nobody:r")));
-                            }
-                            const FileRights followed = rightsAt(path);
-                            for (const uid_t who : {owner, third})
-                                for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
-                                    EXPECT_FALSE(who != st.st_uid && userMay(who, followed, want)
-                                                 && !userMay(who, was, want))
-                                        << "another user gains a right: " << accessListOf(path).toStdString();
-                        }
-                        // Nothing asked of anyone: nothing to follow. A folder
-                        // closed to this user always names who can make the change.
-                        if (!asked && !said.contains(unmark)) {
-                            EXPECT_NE(f.by, owner) << "names no one";
-                            break;
-                        }
-                        refused = runAs(me, run);
-                        EXPECT_TRUE(refused.ok) << "followed, refused again: " << refused.said.toStdString();
+                    if (refused.ok)
+                        continue;
+                    ++refusals;
+                    const QString said = refused.said;
+                    SCOPED_TRACE(where + ": " + said.toStdString());
+                    const QByteArray targetName = QFile::encodeName(target);
+                    // The system's mark, lifted by the administrator where asked.
+                    if (said.contains(lift)) {
+                        EXPECT_TRUE(markImmutable(target, false));
                     }
+                    if (said.contains(kMade)) {
+                        EXPECT_FALSE(said.contains(asksBoth) || said.contains(asksRead)) << "asks for more";
+                        const uid_t named = namedToMakeIt(said);
+                        // The mark, taken away by whom it names (its owner, or root).
+                        if (said.contains(unmark)) {
+                            EXPECT_TRUE(named == 0 || named == fileOwner) << "the mark asked of another";
+                            const FileRights now = rightsAt(target);
+                            ASSERT_EQ(::chmod(targetName.constData(), (now.mode & 07777) | S_IWUSR), 0);
+                        }
+                        // A copy its owner may not read is put where they may.
+                        QString from = copy;
+                        if (said.contains(copyUnread)) {
+                            from = dir.filePath(QStringLiteral("Archivio.bkp"));
+                            QFile::remove(from);
+                            ASSERT_TRUE(QFile::copy(copy, from));
+                            ASSERT_EQ(::chmod(QFile::encodeName(from).constData(), 0644), 0);
+                        }
+                        // Whoever may not read the copy where it is is
+                        // told so, so that it is not asked in vain.
+                        if (c.restore) {
+                            EXPECT_EQ(said.contains(copyUnread), named != 0 && !userMayRead(named, copy))
+                                << "the copy unread by whom it names is unsaid, or said of one who reads it";
+                        }
+                        Ran byNamed = runAs(named, [&] { return c.run(from); });
+                        // Beyond a folder this user may not enter nothing can be
+                        // read: the administrator, named, meets the file's marks
+                        // there and lifts them.
+                        if (!byNamed.ok && f.under && named == 0
+                            && byNamed.said.contains(QStringLiteral("contrassegn"))) {
+                            markImmutable(target, false);
+                            const FileRights now = rightsAt(target);
+                            ASSERT_EQ(::chmod(targetName.constData(), (now.mode & 07777) | S_IWUSR), 0);
+                            byNamed = runAs(named, [&] { return c.run(from); });
+                        }
+                        EXPECT_TRUE(byNamed.ok)
+                            << "user " << named << ", whom it names, cannot make it: " << byNamed.said.toStdString();
+                        continue;
+                    }
+                    // What it asks of each file's owner, done as they would.
+                    bool asked = said.contains(lift);
+                    for (const auto &[path, sentence] : sentencesAbout(said, {target, copy})) {
+                        const bool both = sentence.contains(asksBoth);
+                        struct stat st { };
+                        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+                        if (sentence.contains(unmark)) {
+                            asked = true;
+                            const As as(st.st_uid);
+                            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), (st.st_mode & 07777) | S_IWUSR), 0);
+                        }
+                        if (!both && !sentence.contains(asksRead))
+                            continue;
+                        asked = true;
+                        const FileRights was = rightsAt(path);
+                        {
+                            const As as(st.st_uid);
+                            // The entries it names set to what they have now,
+                            // then this user's entry added.
+                            if (sentence.contains(QStringLiteral("dell'utente ") + userCalled(third))) {
+                                const bool reads = userMay(third, was, S_IROTH), writes = userMay(third, was, S_IWOTH);
+                                ASSERT_TRUE(addAccessList(
+                                    path, QStringLiteral("u:bin:") + (reads ? "r" : "-") + (writes ? "w" : "-")));
+                            }
+                            ASSERT_TRUE(addAccessList(
+                                path, both ? QStringLiteral("u:nobody:rw") : QStringLiteral("u:nobody:r")));
+                        }
+                        const FileRights followed = rightsAt(path);
+                        for (const uid_t who : {owner, third})
+                            for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
+                                EXPECT_FALSE(who != st.st_uid
+                                             && userMay(who, followed, want) != userMay(who, was, want))
+                                    << "user " << who
+                                    << " gains or loses a right: " << accessListOf(path).toStdString();
+                    }
+                    // Every refusal names whom to ask, or what to do.
+                    if (!asked) {
+                        ADD_FAILURE() << "names no one";
+                        continue;
+                    }
+                    refused = runAs(me, run);
+                    EXPECT_TRUE(refused.ok) << "followed, refused again: " << refused.said.toStdString();
                 }
-    ::chmod(QFile::encodeName(program).constData(), 0700);
+    // A table set up wrong would refuse nothing, and prove nothing.
+    EXPECT_GT(refusals, 0);
+    markImmutable(open + QStringLiteral("/Archivio.zlv"), false);
+    markImmutable(closed + QStringLiteral("/Archivio.zlv"), false);
+    ::chmod(QFile::encodeName(open).constData(), 0700);
 }
 
 } // namespace

@@ -174,14 +174,14 @@ protected:
         return !judgeReplacementBy(file, by, byGroup);
     }
 
-    // Whether a user other than this one and the file's owner may do with
-    // `after` what they may not with `before`.
-    std::optional<uid_t> gainer(const FileRights &before, const FileRights &after) const
+    // A user other than this one and the file's owner who may do with
+    // `after` other than with `before`: more, or less.
+    std::optional<uid_t> changedFor(const FileRights &before, const FileRights &after) const
     {
         for (const uid_t who : {X, Y, Z})
             for (const unsigned want : {unsigned(S_IROTH), unsigned(S_IWOTH)})
                 if (who != before.owner)
-                    if (userMay(who, after, want) && !userMay(who, before, want))
+                    if (userMay(who, after, want) != userMay(who, before, want))
                         return who;
         return std::nullopt;
     }
@@ -197,19 +197,26 @@ protected:
         seen.ownerName = seen.nameOwnerName = userCalled(file.owner);
         seen.mode = file.mode;
         seen.ownersOnly = sticky && file.owner != me_;
+        seen.myGroup = myGroup_;
         seen.folderWritable = !closed;
-        if (folder) {
-            seen.folderRights = folder;
-            seen.folderOwner = folder->owner;
-            seen.folderOwnerName = userCalled(folder->owner);
-        }
+        // The folder: the owner's, closed to this user; else root's, open
+        // to every user (only owners replacing their files where sticky).
+        const FileRights dir = folder ? *folder
+            : closed                  ? FileRights{file.owner, G, mode_t(S_IFDIR | 0755), {}, 0}
+                                      : FileRights{0, 0, mode_t(S_IFDIR | (sticky ? 01777 : 0777)), {}, 0};
+        seen.folderRights = dir;
+        seen.folderOwner = dir.owner;
+        seen.folderOwnerName = userCalled(dir.owner);
         const QString kind = QStringLiteral("file delle impostazioni"), path = QStringLiteral("/p/ZelvanoPro.ini");
-        // What its owner is to be asked, as the program judges it.
+        // The whole change, and what its owner is to be asked, as the
+        // program judges it.
         const FileUse use = change == Change::Read ? FileUse::Read
             : change == Change::Replace            ? FileUse::Replace
                                                    : FileUse::Change;
+        seen.change = {use, dir, file, false, change != Change::Read};
+        seen.changedOwnerName = seen.ownerName;
         if (file.owner != me_)
-            seeAdvice(&seen, file, use, me_, myGroup_);
+            seeAdvice(&seen);
         switch (change) {
         case Change::Read:
         case Change::InPlace:
@@ -227,7 +234,9 @@ protected:
         if (sticky)
             return describeReplaceProblem(kind, path, EPERM, seen, FileUse::Replace);
         const gid_t group = memberOf(me_, file.group) ? file.group : myGroup_;
-        return describeRightsProblem(rightsFailed(kind, path, judgeReplacement(file, me_, group, me_)));
+        RightsFailure failure = rightsFailed(kind, path, judgeReplacement(file, me_, group, me_));
+        failure.seen = seen;
+        return describeRightsProblem(failure);
     }
 
     std::unique_ptr<AsOtherUser> as_;
@@ -317,6 +326,13 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
          notWidening},
         {"read, a user's entry masked to nothing", Change::Read, listed(X, G, 0600, 0, {{kUser, 4, Z}}), false,
          readNotWidening},
+        // A list whose mask grants nothing is left aside, the others' bits
+        // giving its users reading: a grant brings it back, and what they
+        // have is kept, not what their entries say.
+        {"written in place, every user reading, a user's entry giving nothing, the mask nothing", Change::InPlace,
+         listed(X, G, 0604, 0, {{kUser, 0, Z}}), false, notWidening},
+        {"written in place, every user reading, a group's entry giving nothing, the mask nothing", Change::InPlace,
+         listed(X, G, 0604, 0, {{kGroup, 0, K}}), false, notWidening},
         {"read, masked entries that a grant of reading leaves as they are", Change::Read,
          listed(X, G, 0640, 4, {{kUser, 4, Z}}), false, grantRead},
         {"replaced, a user's entry masked to reading", Change::Replace, listed(X, G, 0644, 4, {{kUser, 6, Z}}), false,
@@ -405,13 +421,20 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
         std::vector<Followed> followed;
         const bool both = said.contains(asksBoth);
         if (both || said.contains(asksRead)) {
-            // The entries it names cut to what the mask gives them now,
-            // then this user's entry added: each as setfacl makes it.
+            // The entries it names set to what whom they name may read and
+            // write now (a group: its first member), then this user's entry
+            // added: each as setfacl makes it.
             FileRights granted = unmarked;
-            unsigned mask = 7;
-            for (const Entry &e : entriesOf(granted))
-                if (e.tag == kMask)
-                    mask = e.perm;
+            const auto now = [&](const Entry &e) {
+                uid_t who = e.tag == kUser ? uid_t(e.id) : uid_t(-1);
+                if (const auto members = groups_.find(e.tag == kOwnGroup ? c.file.group : gid_t(e.id));
+                    e.tag != kUser && members != groups_.end())
+                    for (const uid_t member : members->second)
+                        if (member != c.file.owner && who == uid_t(-1))
+                            who = member;
+                return (e.perm & 1) | (userMay(who, unmarked, S_IROTH) ? 4 : 0)
+                    | (userMay(who, unmarked, S_IWOTH) ? 2 : 0);
+            };
             for (const Entry &e : entriesOf(unmarked)) {
                 const QString name = e.tag == kUser ? QStringLiteral("dell'utente ") + userCalled(e.id)
                     : e.tag == kGroup               ? QStringLiteral("del gruppo ") + groupCalled(e.id)
@@ -419,7 +442,7 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
                         + QStringLiteral(" (il gruppo del file)")
                                          : QString();
                 if (!name.isEmpty() && said.contains(name))
-                    granted = setfacl(granted, e.tag, e.id, e.perm & mask);
+                    granted = setfacl(granted, e.tag, e.id, unsigned(now(e)));
             }
             followed.push_back({setfacl(granted, kUser, me_, both ? 6 : 4), c.sticky, groups_});
         } else if (said.contains(unmarkOwn)) {
@@ -441,8 +464,8 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
             setGroupsForTesting(f.groups);
             EXPECT_TRUE(passes(c.change, f.file, f.sticky, me_, myGroup_, c.closed))
                 << "followed, refused again: " << said.toStdString();
-            if (const auto who = gainer(c.file, f.file))
-                ADD_FAILURE() << "user " << *who << " gains a right: " << said.toStdString();
+            if (const auto who = changedFor(c.file, f.file))
+                ADD_FAILURE() << "user " << *who << " gains or loses a right: " << said.toStdString();
             setGroupsForTesting(groups_);
         }
     }
@@ -466,6 +489,13 @@ TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt
         s.folderWritable = writable;
         s.folderOwner = folderOwner;
         s.folderOwnerName = userCalled(folderOwner);
+        // The whole change: a replacement of that file, or, with none, a
+        // new one, in a folder of every user (its owner's alone where
+        // closed to this user).
+        const mode_t dir = S_IFDIR | (writable ? 0777 : 0755) | (sticky ? S_ISVTX : 0);
+        s.change = {FileUse::Replace, FileRights{folderOwner, 0, dir, {}, 0},
+                    there ? std::optional(FileRights{owner, 0, s.mode, {}, 0}) : std::nullopt, false, true};
+        s.changedOwnerName = s.ownerName;
         return s;
     };
     const QString whoCan = QStringLiteral(", o all'amministratore del sistema, di eseguire questa modifica con "
@@ -475,7 +505,7 @@ TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt
                                             "utente, qualunque permesso abbia. Soltanto l'amministratore del sistema "
                                             "(l'utente root) può toglierlo: ");
     FileSeen marked = seen(Y, true, X, true, true, 0);
-    marked.immutable = true;
+    marked.immutable = marked.change.immutable = true;
     FileSeen markedByRoot = marked;
     markedByRoot.me = 0;
     const struct {
@@ -483,11 +513,12 @@ TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt
         QString said;
         QString expected;
     } cases[] = {
-        // Only owners replace their files there, but the mark stops its owner too.
+        // Only owners replace their files there, and the mark stops its
+        // owner too: both said at once.
         {"another user's file marked unchangeable, in a sticky folder",
          describeReplaceProblem(QStringLiteral("file di archivio"), path, EPERM, marked, FileUse::Replace),
          QStringLiteral("Il file di archivio ") + path + unlifted
-             + QStringLiteral("chiedergli di toglierlo e riprovare.")},
+             + QStringLiteral("chiedergli di toglierlo. Poi chiedere all'utente ") + x + whoCan},
         {"the same, as root",
          describeOpenProblem(QStringLiteral("file di archivio"), path, EPERM, markedByRoot, FileUse::Change),
          QStringLiteral("Il file di archivio ") + path + unlifted + QStringLiteral("toglierlo e riprovare.")},

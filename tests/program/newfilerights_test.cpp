@@ -231,7 +231,9 @@ TEST_F(NewFileRightsTest, NoStepOfANewFileLetsInAnyoneWhoMayNotUseTheFileItStand
                     done = m.run();
                 }
                 ::umask(022);
-                EXPECT_GT(watch.steps(), 0) << where << ": no new file seen";
+                // A restore whose new file could not have its rights whole
+                // stops before it is made.
+                EXPECT_TRUE(watch.steps() > 0 || (!done && c.narrower)) << where << ": no new file seen";
                 EXPECT_TRUE(watch.breaches().isEmpty())
                     << where << (done ? ", made: " : ", stopped: ") << watch.breaches().join("; ").toStdString();
                 EXPECT_TRUE(done || c.narrower) << where;

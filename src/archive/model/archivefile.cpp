@@ -481,7 +481,7 @@ WriteOutcome ArchiveFile::removeRecord(int k, const QByteArray &expected, Archiv
 
 WriteOutcome ArchiveFile::removeRecordOnce(int k, const QByteArray &expected, ArchiveNotices *told)
 {
-    const FileLock lock(path());
+    const FileLock lock(path(), FileUse::Replace);
     noteNotShared(lock.notSharedNotice(), told);
     if (!lock.isLocked())
         return stopped(lockProblem(lock));

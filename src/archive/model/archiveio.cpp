@@ -90,7 +90,7 @@ std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind
     const QByteArray name = QFile::encodeName(path);
     const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return failedAt(kind, path, FileStep::Open, errno);
+        return failedAt(kind, path, FileStep::Open, errno, FileUse::Change, archivePath());
     bool rightsUnread = false;
     int error = fillNewFile(fd, bytes, archive, &rightsUnread);
     if (!error && !io::syncFolder(archiveFolder()))

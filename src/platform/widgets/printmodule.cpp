@@ -5,6 +5,7 @@
 // (for the tests and tools, which run from other folders): the first one
 // there is the one, and one that may not be loaded stops the print. Once
 // loaded it stays, as the sinks it made run its code.
+#include "platform/accounts.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
 #include "platform/folderfile.h"
@@ -35,7 +36,7 @@ QString moduleKind()
 // bits are the most any other user may be granted.)
 bool trustedOwner(const struct stat &st)
 {
-    return st.st_uid == 0 || st.st_uid == ::geteuid();
+    return st.st_uid == 0 || st.st_uid == actingUser().uid;
 }
 
 QString refusal(const QString &path, const struct stat &st)

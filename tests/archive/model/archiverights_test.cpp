@@ -257,12 +257,16 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
     // Why the change stops: the owner, daemon, would lose `what`; the group
     // daemon would lose its rights. The folder's list is its default one,
     // which every new file there is given.
-    auto ownerLoses = [](const QString &what) {
+    // Asked of daemon where daemon's own change would go through; of the
+    // administrator where it would not either (a group daemon is not in
+    // could not be kept).
+    auto ownerLoses = [](const QString &what, bool byDaemon = true) {
         return " non può essere sostituito: il nuovo file apparterrebbe a questo utente e l'utente daemon, a cui "
                "appartiene ora, non potrebbe più "
-            + what
-            + ". Chiedere all'utente daemon, o all'amministratore del sistema, di eseguire questa modifica con "
-              "Zelvano Pro.";
+            + what + ". "
+            + (byDaemon ? QStringLiteral("Chiedere all'utente daemon, o all'amministratore del sistema, di")
+                        : QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di"))
+            + " eseguire questa modifica con Zelvano Pro.";
     };
     const QString groupLoses =
         " non può essere sostituito: appartiene al gruppo daemon, di cui questo utente non fa parte, e il nuovo file "
@@ -286,7 +290,7 @@ TEST_F(ArchiveRightsTest, RightsOfTheReplacedFileAreKeptOrTheChangeStops)
         // The group gives no more than everyone has: the other user's own will do.
         {"open to every user", true, daemon, daemonGroup, 0666, {}, {}, nobody, nogroup, {}},
         {"the list lets the other user write", true, 0, 0, 0644, otherWrites, {}, nobody, 0, {}},
-        {"the owner would lose it", true, daemon, 0, 0660, {}, {}, 0, 0, ownerLoses("leggerlo né modificarlo")},
+        {"the owner would lose it", true, daemon, 0, 0660, {}, {}, 0, 0, ownerLoses("leggerlo né modificarlo", false)},
         {"the owner would lose writing", true, daemon, 0, 0644, otherWrites, {}, 0, 0, ownerLoses("modificarlo")},
         {"a group of rights of its own", true, 0, daemonGroup, 0664, otherWrites, {}, 0, 0, groupLoses},
         // Its own file, of a group it is not in: asked for what lets the
