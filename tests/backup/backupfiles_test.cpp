@@ -466,7 +466,8 @@ TEST_F(BackupFilesTest, TemporaryOfACopyKilledHalfwayGoesWithTheNextCopy)
                   0);
         othersInUse = std::make_unique<OtherUsersLock>(path("copie/.Archivio.bkp.zp-tmp.scrive"));
         ASSERT_TRUE(othersInUse->held());
-        others << ".Archivio.bkp.zp-tmp.altrui" << ".Archivio.bkp.zp-tmp.scrive";
+        others << ".Archivio.bkp.zp-tmp.altrui"
+               << ".Archivio.bkp.zp-tmp.scrive";
     }
     ASSERT_TRUE(BackupFiles::copy(path("Archivio.zlv"), path("copie/Archivio.bkp")).ok());
     ::close(held);

@@ -2,9 +2,9 @@
 // or replaced through a link, never replaced where this user may not write
 // it, never read whole when it is far larger than the program makes it.
 #include "platform/fileio.h"
-#include "platform/ownfiles.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
+#include "platform/ownfiles.h"
 #include "platform/profilefile.h"
 #include "support/iotrace.h"
 #include "support/otheruser.h"

@@ -423,7 +423,8 @@ Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now,
         // Kept once: what an earlier recovery of this journal, cut short,
         // kept already is told again rather than kept twice.
         std::optional<FileFailure> unread;
-        QString keptAs = keptFileOf(r.k, [&now](const QByteArray &bytes) { return bytes == now; }, &unread);
+        QString keptAs = keptFileOf(
+            r.k, [&now](const QByteArray &bytes) { return bytes == now; }, &unread);
         // Not known to be kept already: the journal stays, and so does the
         // record as it is, until that can be read.
         if (unread)
@@ -474,8 +475,8 @@ Recovery dropWholeRecord(const std::optional<Journal> &parsed, Holds holds, cons
     if (parsed && parsed->current && holds == Holds::Old) {
         const Journal &r = *parsed;
         std::optional<FileFailure> unread;
-        const QString kept =
-            keptFileOf(r.k, [&r](const QByteArray &bytes) { return holdsOf(bytes, r) == Holds::Torn; }, &unread);
+        const QString kept = keptFileOf(
+            r.k, [&r](const QByteArray &bytes) { return holdsOf(bytes, r) == Holds::Torn; }, &unread);
         if (unread)
             return {.stop = keptUnread(*unread, TornRecord{}).why, .toldAtOpening = true};
         if (!kept.isEmpty())
