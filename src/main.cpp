@@ -17,10 +17,13 @@ int main(int argc, char **argv)
     zp::ScreenHold screen;
     if (const std::string why = zp::whyNoScreen(argc, argv, screen); !why.empty()) {
         std::fputs(why.c_str(), stderr);
-        return 1;
+        return zp::kNoScreenStatus;
     }
     zp::useQtsOwnPluginsOnly();
+    // A screen lost from here until the first window shows is said so too.
+    zp::ScreenStartWatch watch(argc, argv, screen);
     QApplication app(argc, argv);
+    watch.platformStarted();
     // Qt has its own connection now.
     screen.letGo();
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));

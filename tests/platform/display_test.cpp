@@ -179,3 +179,51 @@ TEST(Display, SaysWhyNoScreenAsQtWillTry)
         }
     }
 }
+
+// A screen lost while Qt started on it is said as the look would say it
+// now; where the look now finds one, the sentence says what failed, in the
+// same shape.
+TEST(Display, SaysAScreenLostDuringTheStart)
+{
+    const struct {
+        // DISPLAY, WAYLAND_DISPLAY; whether a server or a compositor is there now
+        std::vector<const char *> variables;
+        bool up;
+    } cases[] = {
+        {{nullptr, ":0"}, true},
+        {{nullptr, ":0"}, false},
+        {{nullptr, ":0.1"}, true},
+        {{nullptr, nullptr, "wayland-1"}, true},
+        {{nullptr, nullptr, "wayland-1"}, false},
+        {{nullptr, ":0", "wayland-1"}, false},
+    };
+    const QList<QByteArray> plugins{"xcb", "wayland", "offscreen"};
+    for (const auto &c : cases) {
+        const ScreenVariables set(c.variables);
+        SCOPED_TRACE(qgetenv("DISPLAY").toStdString() + ' ' + qgetenv("WAYLAND_DISPLAY").toStdString()
+                     + (c.up ? " up" : " gone"));
+        const DisplayProbes probes{[&](const QByteArray &name) {
+                                       const QList<QByteArray> parts = name.split('.');
+                                       return XScreen{c.up, parts.size() > 1 ? parts[1].toInt() : 0, c.up ? 1 : 0};
+                                   },
+                                   [&](const QByteArray &) { return c.up; }};
+        const char *argv[] = {"zelvano"};
+        const ScreenRequest request = screenRequest(1, argv);
+        const std::string now = whyNoScreen(request, plugins, probes);
+        for (const auto &[loss, what] :
+             {std::pair{ScreenLoss::PlatformFailed, "Qt non è riuscito ad aprire lo schermo"},
+              std::pair{ScreenLoss::ConnectionBroke, "il collegamento allo schermo si è interrotto durante l'avvio"}}) {
+            const std::string lost = whyScreenLost(request, plugins, loss, probes);
+            if (!now.empty()) {
+                EXPECT_EQ(lost, now);
+                continue;
+            }
+            EXPECT_EQ(QString::fromStdString(lost),
+                      QStringLiteral("Zelvano Pro non può essere avviato: è un programma a finestre e ha bisogno di "
+                                     "uno schermo grafico, ma %1.\nAvviarlo di nuovo; se il problema si ripete, "
+                                     "controllare che lo schermo sia acceso e che questo utente possa usarlo. "
+                                     "Reinstallare il programma non risolve il problema.\n")
+                          .arg(QString::fromUtf8(what)));
+        }
+    }
+}

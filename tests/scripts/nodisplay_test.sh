@@ -3,13 +3,15 @@
 # needs one and ends with an error of its own, not with Qt's abort, naming a
 # display it cannot reach as it was named; one named on the command line it
 # starts on. Whether Qt's Wayland plugin is installed or not, no compositor
-# is there to reach.
-#   nodisplay_test.sh <program folder of the build>
+# is there to reach. A display lost while the program starts on it is said
+# the same way.
+#   nodisplay_test.sh <program folder of the build> <zp_xrelay>
 set -uo pipefail
 prog=$(cd "$1" && pwd)
+relay=$2
 work=$(mktemp -d)
-xvfb=0 bare=0
-trap 'for x in $xvfb $bare; do [ "$x" -gt 0 ] && kill "$x" 2> /dev/null; done; rm -rf "$work"' EXIT
+xvfb=0 bare=0 relayed=0
+trap 'for x in $xvfb $bare $relayed; do [ "$x" -gt 0 ] && kill "$x" 2> /dev/null; done; rm -rf "$work"' EXIT
 fail=0
 
 # refused <what> <expected sentence> <env and arguments...>: the program ends
@@ -75,6 +77,22 @@ refused "a screen the server does not have" "(:$number.5) chiede lo schermo nume
   XAUTHORITY="$work/authority" DISPLAY=":$number.5" "$prog/zelvano"
 refused "a screen the server does not have, on the command line" "dall'opzione -display (:$number.7) chiede lo schermo numero 7" \
   XAUTHORITY="$work/authority" DISPLAY=":$number" "$prog/zelvano" -display ":$number.7"
+
+# A display that goes away while the program starts: its look reaches the
+# server, then Qt's own connection is refused (once), or is cut the moment
+# the look lets its connection go, before the first window shows (follow).
+# Neither ends in Qt's abort or its English words.
+for mode in once follow; do
+  "$relay" "/tmp/.X11-unix/X$number" "$mode" > "$work/relay" &
+  relayed=$!
+  for _ in $(seq 100); do [ -s "$work/relay" ] && break; sleep 0.1; done
+  lost=:$(head -1 "$work/relay")
+  refused "a display lost during the start ($mode)" "non riesce a collegarsi allo schermo X indicato dalla variabile DISPLAY ($lost)" \
+    XAUTHORITY="$work/authority" DISPLAY="$lost" "$prog/zelvano"
+  kill "$relayed" 2> /dev/null
+  wait "$relayed" 2> /dev/null
+  relayed=0
+done
 if ls "$work" | grep -q core; then echo "a core file was left"; fail=1; fi
 
 # Named on the command line, with DISPLAY unset, a server that takes this

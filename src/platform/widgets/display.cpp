@@ -1,12 +1,16 @@
 #include "platform/widgets/display.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -14,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -129,6 +134,13 @@ public:
                         .arg(found.screens);
         screenAdvice_ = true;
     }
+    void lostAtStart(ScreenLoss loss)
+    {
+        reasons_ << (loss == ScreenLoss::PlatformFailed
+                         ? QStringLiteral("Qt non è riuscito ad aprire lo schermo")
+                         : QStringLiteral("il collegamento allo schermo si è interrotto durante l'avvio"));
+        retryAdvice_ = true;
+    }
 
     std::string said() const
     {
@@ -149,6 +161,9 @@ public:
             advice = QStringLiteral("Controllare il numero dopo il punto nel nome dello schermo (\":0.0\" è il primo "
                                     "schermo del server \":0\"), oppure avviare il programma dall'interno di una "
                                     "sessione grafica.");
+        } else if (retryAdvice_) {
+            advice = QStringLiteral("Avviarlo di nuovo; se il problema si ripete, controllare che lo schermo sia "
+                                    "acceso e che questo utente possa usarlo.");
         } else if (xAdvice_) {
             advice = QStringLiteral("Controllare che quello schermo sia acceso e che questo utente possa usarlo, "
                                     "oppure avviare il programma dall'interno di una sessione grafica.");
@@ -181,6 +196,7 @@ private:
     bool platformAdvice_ = false;
     bool screenAdvice_ = false;
     bool xAdvice_ = false;
+    bool retryAdvice_ = false;
 };
 
 // The platforms of the plugins in Qt's platform folders: its own, and one
@@ -242,6 +258,107 @@ public:
 
 private:
     int kept_ = -1;
+};
+
+// A message Qt gave while its platform started, kept to pass on.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category, file, function;
+    int line;
+    QString text;
+};
+
+// The start being watched; Qt's message handler is a plain function.
+// Recursive: the words said may themselves make Qt say something.
+struct StartWatch {
+    enum class Phase { Off, Platform, FirstWindow };
+    std::recursive_mutex lock;
+    Phase phase = Phase::Off;
+    QtMessageHandler previous = nullptr; // Qt's own, if no other
+    ScreenRequest request;
+    QList<QByteArray> platforms;
+    std::vector<HeldMessage> held;
+    // Qt's own connection to the X display, while its platform lives.
+    xcb_connection_t *qtConnection = nullptr;
+    QObject *windowWatch = nullptr;
+};
+
+StartWatch &startWatch()
+{
+    static StartWatch watch;
+    return watch;
+}
+
+// Called with the watch's lock held.
+void passHeldOn(StartWatch &w)
+{
+    for (const HeldMessage &m : std::exchange(w.held, {})) {
+        const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
+                                         m.function.isNull() ? nullptr : m.function.constData(),
+                                         m.category.isNull() ? nullptr : m.category.constData());
+        w.previous(m.type, context, m.text);
+    }
+}
+
+[[noreturn]] void leaveWithoutScreen(const StartWatch &w, ScreenLoss loss)
+{
+    const std::string said = whyScreenLost(w.request, w.platforms, loss,
+                                           {[](const QByteArray &name) { return reachX(name); }, reachWayland});
+    std::fputs(said.c_str(), stderr);
+    std::fflush(stderr);
+    // Nothing of the user's is open before the first window; Qt's own way
+    // out would add its English words, or abort.
+    ::_exit(kNoScreenStatus);
+}
+
+void watchQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    StartWatch &w = startWatch();
+    const std::lock_guard guard(w.lock);
+    if (w.phase == StartWatch::Phase::Platform) {
+        // A fatal error with no platform up is its start failing.
+        if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty())
+            leaveWithoutScreen(w, ScreenLoss::PlatformFailed);
+        if (type != QtFatalMsg) {
+            w.held.push_back({type, context.category, context.file, context.function, context.line, text});
+            return;
+        }
+        passHeldOn(w);
+    } else if (w.phase == StartWatch::Phase::FirstWindow && w.qtConnection
+               && xcb_connection_has_error(w.qtConnection)) {
+        leaveWithoutScreen(w, ScreenLoss::ConnectionBroke);
+    }
+    w.previous(type, context, text);
+}
+
+void endStartWatch()
+{
+    StartWatch &w = startWatch();
+    const std::lock_guard guard(w.lock);
+    if (w.phase == StartWatch::Phase::Off)
+        return;
+    passHeldOn(w);
+    qInstallMessageHandler(w.previous);
+    w.phase = StartWatch::Phase::Off;
+    w.qtConnection = nullptr;
+    if (w.windowWatch) {
+        w.windowWatch->deleteLater();
+        w.windowWatch = nullptr;
+    }
+}
+
+// Ends the watch when the first window is shown.
+class FirstWindowWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose)
+            if (const auto *window = qobject_cast<QWindow *>(watched); window && window->isExposed())
+                endStartWatch();
+        return false;
+    }
 };
 
 } // namespace
@@ -335,8 +452,51 @@ void ScreenHold::letGo()
 
 std::string whyNoScreen(int argc, const char *const *argv, ScreenHold &hold)
 {
-    return whyNoScreen(screenRequest(argc, argv), installedPlatforms(argc, argv, hold),
+    hold.keepPlatforms(installedPlatforms(argc, argv, hold));
+    return whyNoScreen(screenRequest(argc, argv), hold.platforms(),
                        {[&hold](const QByteArray &name) { return reachX(name, &hold); }, reachWayland});
+}
+
+std::string whyScreenLost(const ScreenRequest &request, const QList<QByteArray> &plugins, ScreenLoss loss,
+                          const DisplayProbes &probes)
+{
+    if (std::string why = whyNoScreen(request, plugins, probes); !why.empty())
+        return why;
+    Verdict verdict(request, plugins);
+    verdict.lostAtStart(loss);
+    return verdict.said();
+}
+
+ScreenStartWatch::ScreenStartWatch(int argc, const char *const *argv, const ScreenHold &look)
+{
+    StartWatch &w = startWatch();
+    const std::lock_guard guard(w.lock);
+    w.request = screenRequest(argc, argv);
+    w.platforms = look.platforms();
+    w.phase = StartWatch::Phase::Platform;
+    w.previous = qInstallMessageHandler(watchQtMessage);
+}
+
+ScreenStartWatch::~ScreenStartWatch()
+{
+    endStartWatch();
+}
+
+void ScreenStartWatch::platformStarted()
+{
+    StartWatch &w = startWatch();
+    const std::lock_guard guard(w.lock);
+    if (w.phase != StartWatch::Phase::Platform)
+        return;
+    passHeldOn(w);
+    w.phase = StartWatch::Phase::FirstWindow;
+    if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        w.qtConnection = x11->connection();
+    w.windowWatch = new FirstWindowWatch(qApp);
+    qApp->installEventFilter(w.windowWatch);
+    // The application object ending first ends the watch before Qt's
+    // connection goes with it.
+    qAddPostRoutine(endStartWatch);
 }
 
 XScreen reachX(const QByteArray &name, ScreenHold *hold)

@@ -77,14 +77,52 @@ public:
     // Lets all go: called once the application object is made.
     void letGo();
 
+    // The platforms Qt has a plugin for, as the look found them; kept after
+    // letGo().
+    const QList<QByteArray> &platforms() const { return platforms_; }
+    void keepPlatforms(const QList<QByteArray> &platforms) { platforms_ = platforms; }
+
 private:
     xcb_connection_t *connection_ = nullptr;
     std::vector<std::unique_ptr<QPluginLoader>> plugins_;
+    QList<QByteArray> platforms_;
 };
 
 // The same for this process: Qt's plugins as installed, the displays
 // connected to for real, kept in `hold`.
 std::string whyNoScreen(int argc, const char *const *argv, ScreenHold &hold);
+
+// What the program says when Qt could not start on the screen the look had
+// found, or lost its connection before the first window showed: the look's
+// words for the screen as it is now, or, where it now finds one, which of
+// the two happened.
+enum class ScreenLoss { PlatformFailed, ConnectionBroke };
+std::string whyScreenLost(const ScreenRequest &request, const QList<QByteArray> &plugins, ScreenLoss loss,
+                          const DisplayProbes &probes);
+
+// The status the program ends with when it has no screen to start on.
+constexpr int kNoScreenStatus = 1;
+
+// Watches Qt start on the screen the look found, from before the
+// application object is made until its first window shows: a screen lost
+// meanwhile (the X server gone, or taking no more connections) ends the
+// program with whyScreenLost()'s words and kNoScreenStatus, in place of
+// Qt's abort with its English advice to reinstall, or its English farewell
+// on a broken connection. Qt's messages while its platform starts wait, and
+// are passed on once it has started; a start that failed drops them. The
+// rest, and everything after the first window shows, goes where it went
+// before: a fatal error of the running program stays Qt's.
+class ScreenStartWatch
+{
+public:
+    ScreenStartWatch(int argc, const char *const *argv, const ScreenHold &look);
+    ~ScreenStartWatch();
+    ScreenStartWatch(const ScreenStartWatch &) = delete;
+    ScreenStartWatch &operator=(const ScreenStartWatch &) = delete;
+
+    // Called once the application object is made.
+    void platformStarted();
+};
 
 // Connects to the X display `name` as this user; the connection is kept in
 // `hold`, if given, when the server took it. What the server says on
