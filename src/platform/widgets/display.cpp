@@ -13,12 +13,14 @@
 #include <QWindow>
 #include <QtGlobal>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -260,6 +262,33 @@ private:
     int kept_ = -1;
 };
 
+// SIGPIPE ignored while it lives: an X server that closes a connection it
+// has just taken, or that dies, would otherwise end the program in silence
+// at its next write to it; the write fails instead, and the connection with
+// it.
+class NoPipeSignal
+{
+public:
+    NoPipeSignal()
+    {
+        struct sigaction ignore { };
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        kept_ = ::sigaction(SIGPIPE, &ignore, &before_) == 0;
+    }
+    ~NoPipeSignal()
+    {
+        if (kept_)
+            ::sigaction(SIGPIPE, &before_, nullptr);
+    }
+    NoPipeSignal(const NoPipeSignal &) = delete;
+    NoPipeSignal &operator=(const NoPipeSignal &) = delete;
+
+private:
+    struct sigaction before_ { };
+    bool kept_ = false;
+};
+
 // A message Qt gave while its platform started, kept to pass on.
 struct HeldMessage {
     QtMsgType type;
@@ -281,6 +310,7 @@ struct StartWatch {
     // Qt's own connection to the X display, while its platform lives.
     xcb_connection_t *qtConnection = nullptr;
     QObject *windowWatch = nullptr;
+    std::optional<NoPipeSignal> noPipe;
 };
 
 StartWatch &startWatch()
@@ -341,6 +371,7 @@ void endStartWatch()
     qInstallMessageHandler(w.previous);
     w.phase = StartWatch::Phase::Off;
     w.qtConnection = nullptr;
+    w.noPipe.reset();
     if (w.windowWatch) {
         w.windowWatch->deleteLater();
         w.windowWatch = nullptr;
@@ -474,6 +505,7 @@ ScreenStartWatch::ScreenStartWatch(int argc, const char *const *argv, const Scre
     w.request = screenRequest(argc, argv);
     w.platforms = look.platforms();
     w.phase = StartWatch::Phase::Platform;
+    w.noPipe.emplace();
     w.previous = qInstallMessageHandler(watchQtMessage);
 }
 
@@ -516,6 +548,7 @@ XScreen reachX(const QByteArray &name, ScreenHold *hold)
     // The server's reason for a refusal goes to standard error, in English,
     // from the X library itself.
     const QuietStderr quiet;
+    const NoPipeSignal noPipe;
     xcb_connection_t *connection = xcb_connect(server.constData(), nullptr);
     if (!xcb_connection_has_error(connection)) {
         found.reached = true;

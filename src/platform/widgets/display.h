@@ -109,9 +109,10 @@ constexpr int kNoScreenStatus = 1;
 // program with whyScreenLost()'s words and kNoScreenStatus, in place of
 // Qt's abort with its English advice to reinstall, or its English farewell
 // on a broken connection. Qt's messages while its platform starts wait, and
-// are passed on once it has started; a start that failed drops them. The
-// rest, and everything after the first window shows, goes where it went
-// before: a fatal error of the running program stays Qt's.
+// are passed on once it has started; a start that failed drops them. A
+// write to a server gone meanwhile fails instead of ending the program with
+// SIGPIPE. The rest, and everything after the first window shows, goes
+// where it went before: a fatal error of the running program stays Qt's.
 class ScreenStartWatch
 {
 public:
