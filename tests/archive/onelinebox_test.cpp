@@ -172,6 +172,14 @@ TEST_F(OneLineBoxTest, APasteCutToItsBoxSaysSo)
     settle();
     EXPECT_EQ(office->text(), u"06"_qs + QString(14, u'7') + u" 123"_qs);
     EXPECT_EQ(fake.messages.size(), 2);
+    // Pasted over a selection, what followed it stays, though the paste
+    // begins with the box's whole text.
+    office->setText(u"1-2"_qs);
+    office->setSelection(0, 1);
+    pasteInto(office, u"1-2"_qs + QString(20, u'9'));
+    settle();
+    EXPECT_EQ(office->text(), u"1-2"_qs + QString(15, u'9') + u"-2"_qs);
+    EXPECT_EQ(fake.messages.size(), 3);
 }
 
 // The multi-line boxes (notes, family, examinations) take the same guard but
