@@ -662,13 +662,26 @@ void ArchiveWindow::loadRecord(const ArchiveRecord &r)
 {
     for (const auto &info : archiveFields())
         setBoxText(info.field, r.field(info.field));
+    rememberFilled(r);
+}
+
+void ArchiveWindow::rememberFilled(const ArchiveRecord &r)
+{
+    filledFrom_ = r;
+    for (const auto &info : archiveFields())
+        filledTexts_.insert(info.field, boxText(info.field));
 }
 
 ArchiveRecord ArchiveWindow::recordFromBoxes() const
 {
     ArchiveRecord r;
-    for (const auto &info : archiveFields())
-        r.setField(info.field, boxText(info.field));
+    for (const auto &info : archiveFields()) {
+        const QString text = boxText(info.field);
+        if (const auto it = filledTexts_.constFind(info.field); it != filledTexts_.cend() && *it == text)
+            r.copyField(info.field, filledFrom_);
+        else
+            r.setField(info.field, text);
+    }
     return r;
 }
 
@@ -716,8 +729,7 @@ ArchiveWindow::Page ArchiveWindow::currentPage() const
 
 void ArchiveWindow::newRecord()
 {
-    for (const auto &info : archiveFields())
-        setBoxText(info.field, QString());
+    loadRecord(ArchiveRecord());
     setPosition(0);
     shownBytes_.clear();
     setWindowTitle(kTitleNew);
@@ -769,6 +781,7 @@ void ArchiveWindow::saveRecord()
         // The number is shown only once the record is really there.
         setPosition(n);
         shownBytes_ = record.bytes();
+        rememberFilled(record);
         info(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
              doneText(QStringLiteral("La scheda n. ") + position_->text()
                           + QStringLiteral(" è stata inserita in archivio."),
@@ -806,6 +819,7 @@ void ArchiveWindow::saveRecord()
         return failed(saved);
     tellArchiveNotices(archive.notices());
     shownBytes_ = record.bytes();
+    rememberFilled(record);
     info(QStringLiteral("Zelvano Pro - Salvataggio terminato"),
          doneText(QStringLiteral("Le modifiche apportate alla scheda n. ") + position_->text()
                       + QStringLiteral(" sono state inserite in archivio."),
@@ -816,7 +830,9 @@ void ArchiveWindow::saveRecord()
 void ArchiveWindow::maybeSaved(int number, const FileFailure &why, bool appended, const ArchiveNotices &notices)
 {
     tellArchiveNotices(notices);
-    shownBytes_ = recordFromBoxes().bytes();
+    const ArchiveRecord kept = recordFromBoxes();
+    shownBytes_ = kept.bytes();
+    rememberFilled(kept);
     setPosition(number);
     setCurrentCaption();
     services().beep();

@@ -39,7 +39,9 @@ public:
     void loadRecord(const ArchiveRecord &r);
     // A stored record on show: its boxes, its number and the caption.
     void showStoredRecord(int number, const ArchiveRecord &r);
-    // The record built afresh from the 48 boxes.
+    // The record the 48 boxes hold: a field whose box shows the text it was
+    // given when the record was loaded or saved keeps that record's bytes;
+    // the others are stored from their boxes.
     ArchiveRecord recordFromBoxes() const;
 
     // The shown record's number (0 when none).
@@ -89,6 +91,8 @@ private:
     void connectCommands();
     void buildMenus();
     void setPosition(int number); // 0 clears
+    // `r` as the record the boxes now show, with the text each box shows.
+    void rememberFilled(const ArchiveRecord &r);
     // A save that failed but left its record whole in the file, as record
     // `number`: `appended`, or a change that could not be undone.
     void maybeSaved(int number, const FileFailure &why, bool appended, const ArchiveNotices &notices);
@@ -112,6 +116,12 @@ private:
     // program may have deleted or changed records meanwhile: Save and Delete
     // act only if record n still holds exactly this.
     QByteArray shownBytes_;
+    // The record the boxes were last filled from or saved as, and the text
+    // each box showed of it. A box cannot show or hold every byte a field
+    // may have (a control character, a tab, a lone line break written by
+    // another program): a field nobody changed keeps them.
+    ArchiveRecord filledFrom_;
+    QHash<ArchiveField, QString> filledTexts_;
 };
 
 } // namespace zp

@@ -29,7 +29,8 @@ const char *const kSigla = "zpSigla";
 // A province's sigla: two letters.
 constexpr int kSiglaLength = 2;
 
-// Qt's own limit, which no box of the program comes near.
+// Qt's own limit, a line edit's unless it is given one: what goes past it
+// Qt drops without a word.
 constexpr int kNoLimit = 32767;
 
 // The length of the common head and tail of `before` and `after`, the tail
@@ -44,6 +45,22 @@ std::pair<qsizetype, qsizetype> unchangedEnds(const QString &before, const QStri
            && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
         ++tail;
     return {head, tail};
+}
+
+// The unchanged ends of an edit that replaced the `selected` units of
+// `before` from `start`: the text around them, where `after` still has it
+// in place. "R" pasted over a selected "RM" brings in an "R"; it deletes
+// no "M". Without a selection, what the two texts have in common.
+std::pair<qsizetype, qsizetype> editedEnds(const QString &before, const QString &after, qsizetype start,
+                                           qsizetype selected)
+{
+    if (selected > 0 && start >= 0 && start + selected <= before.size()) {
+        const qsizetype tail = before.size() - start - selected;
+        if (start + tail <= after.size() && QStringView(after).left(start) == QStringView(before).left(start)
+            && QStringView(after).right(tail) == QStringView(before).right(tail))
+            return {start, tail};
+    }
+    return unchangedEnds(before, after);
 }
 
 // `text` cut to `n` units without splitting a character in two.
@@ -159,14 +176,21 @@ GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool k
     return e;
 }
 
-// `typed`: the text of the key being pressed in the box, if any.
+// The box's selection before an edit: where it starts and how long it is.
+struct Selection {
+    qsizetype start = -1;
+    qsizetype length = 0;
+};
+
+// `typed`: the text of the key being pressed in the box, if any; `selected`:
+// what the edit found selected.
 GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret, const BoxRule &rule,
-                      const QString &typed = QString())
+                      const QString &typed = QString(), Selection selected = {})
 {
     GuardedEdit e;
     e.kept = now;
     e.caret = caret;
-    auto [head, tail] = unchangedEnds(before, now);
+    auto [head, tail] = editedEnds(before, now, selected.start, selected.length);
     // An accent given after its letter composes with it: the letter is taken in.
     if (head > 0 && head < now.size() - tail && now.at(head).isMark())
         head -= head > 1 && now.at(head - 1).isLowSurrogate() ? 2 : 1;
@@ -186,9 +210,14 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
         }
     }
     QString entered = plain.normalized(QString::NormalizationForm_C);
-    if (rule.sigla && !entered.isEmpty())
-        return siglaEdit(e, now.left(head) + entered + now.right(tail), head,
-                         given.size() == 1 && upperAnsi(given) == upperAnsi(typed));
+    // A paste is judged by the text it leaves, however little of it is
+    // entered; a key by the letter it types. An edit that brings nothing in
+    // deletes, and the user goes on typing.
+    if (rule.sigla) {
+        const bool key = given.size() == 1 && upperAnsi(given) == upperAnsi(typed);
+        if (!entered.isEmpty() || (!given.isEmpty() && !key))
+            return siglaEdit(e, now.left(head) + entered + now.right(tail), head, key && !entered.isEmpty());
+    }
     const qsizetype used = unitsOf(now.left(head), rule.lineBreakTwo) + unitsOf(now.right(tail), rule.lineBreakTwo);
     if (rule.limit > 0 && used + unitsOf(entered, rule.lineBreakTwo) > rule.limit
         && unitsOf(now, rule.lineBreakTwo) > unitsOf(before, rule.lineBreakTwo)) {
@@ -227,6 +256,16 @@ public:
             if (rule_.limit > 0 && t.size() > rule_.limit)
                 box_->setText(headOf(t, rule_.limit));
         });
+        // What an edit replaces is what was selected when it began: the
+        // state the box's last change or selection left.
+        const auto noteSelection = [this] {
+            selected_ = {box_->selectionStart(), box_->selectionLength()};
+        };
+        connect(box, &QLineEdit::selectionChanged, this, noteSelection);
+        connect(box, &QLineEdit::cursorPositionChanged, this, noteSelection);
+        // Qt drops the part of an edit that goes past its own limit before
+        // the guard sees the edit, and says it with this signal alone.
+        connect(box, &QLineEdit::inputRejected, this, &OneLineValidator::noteDropped);
         // A key reaches a combo box's editor through the combo box.
         box->installEventFilter(this);
         if (auto *combo = qobject_cast<QComboBox *>(box->parentWidget()))
@@ -237,9 +276,12 @@ public:
     // drop, the mouse's selection, an input method, a menu) is a paste.
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyPress)
-            typed_ = static_cast<QKeyEvent *>(e)->text();
-        else if (e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
+        capped_.clear();
+        if (e->type() == QEvent::KeyPress) {
+            // The paste key's text, whatever it is, is not what it brings in.
+            const auto *k = static_cast<QKeyEvent *>(e);
+            typed_ = k->matches(QKeySequence::Paste) ? QString() : k->text();
+        } else if (e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
             typed_.clear();
         return false;
     }
@@ -259,7 +301,8 @@ public:
         // Checks of the text as it stands (on leaving the box, say) are not
         // edits and say nothing.
         const bool edit = input != kept_ && !box_->isReadOnly();
-        const GuardedEdit e = guardEdit(kept_, input, pos, rule_, typed_);
+        GuardedEdit e = guardEdit(kept_, input, pos, rule_, typed_, selected_);
+        e.cut = e.cut || (!capped_.isNull() && input == capped_);
         if (!e.refused.isEmpty() || e.tooLong || e.silent || !e.noSigla.isEmpty()) {
             if (edit && !e.refused.isEmpty())
                 tell([this, e] { tellRefused(box_, e.refused, e.refusedBy, box_->echoMode() != QLineEdit::Normal); });
@@ -276,6 +319,8 @@ public:
             QTimer::singleShot(0, this, [this, before = kept_, e] { mend(before, e); });
             return Invalid;
         }
+        if (edit && e.cut)
+            tell([this] { tellCut(box_, limit()); });
         input = e.kept;
         pos = int(e.caret);
         return inner_ ? inner_->validate(input, pos) : Acceptable;
@@ -288,6 +333,27 @@ public:
     }
 
 private:
+    // The limit a cut is said with: the box's own, else Qt's.
+    int limit() const { return rule_.limit > 0 ? rule_.limit : box_->maxLength(); }
+
+    // Qt dropped what went past its limit: the box holds its limit's worth,
+    // the text the edit then comes to the guard with. Where nothing of the
+    // edit went in, the box was full: a key is dropped unsaid, as a box
+    // with a limit of its own drops it, and anything else was a paste.
+    void noteDropped()
+    {
+        const QString now = box_->text();
+        if (rule_.limit > 0 || now.size() < box_->maxLength())
+            return;
+        if (now != kept_) {
+            capped_ = now;
+            return;
+        }
+        const bool key = typed_.size() == 1 && typed_.at(0).category() != QChar::Other_Control;
+        if (!key && !box_->isReadOnly())
+            tell([this] { tellCut(box_, limit()); });
+    }
+
     // Once for an edit, however often the box asks about it.
     template <typename Say>
     void tell(Say say) const
@@ -317,7 +383,7 @@ private:
             return;
         box_->setCursorPosition(int(e.caret));
         if (e.cut)
-            tellCut(box_, rule_.limit);
+            tellCut(box_, limit());
     }
 
     QLineEdit *box_;
@@ -325,6 +391,8 @@ private:
     QString kept_;
     BoxRule rule_;
     QString typed_;
+    Selection selected_;
+    QString capped_; // the text Qt cut the edit at hand to
     mutable bool telling_ = false;
     mutable bool mending_ = false;
 };

@@ -38,9 +38,11 @@ bool pageFontDraws(char32_t c);
 // brings in a character a place of the box's kind cannot carry is refused,
 // the box keeps its text, and a message says which characters and why (not
 // which ones, for a password). The box's length limit (maxLength) is the
-// guard's from then on: a paste cut to it says so. A text the program
-// writes in is held to the limit only. The box's own validator, if any,
-// still has its say after. Guarding twice does nothing.
+// guard's from then on: a paste cut to it says so, and so does one cut to
+// Qt's own limit in a box given none. An edit over a selection is judged
+// by what replaced the selection. A text the program writes in is held to
+// the limit only. The box's own validator, if any, still has its say
+// after. Guarding twice does nothing.
 void guardTextEntry(QLineEdit *box);
 
 // Says, once the event at hand is over, that the characters `bad` cannot be

@@ -6,7 +6,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPointer>
+#include <QSet>
 
 namespace zp {
 
@@ -48,6 +50,17 @@ void complete(QComboBox *box)
     box->setUpdatesEnabled(true);
 }
 
+// Whether `k` is one of the standard shortcuts as the platform binds them
+// (paste, copy, undo, select all, save...): a command, not a letter typed.
+bool standardShortcut(const QKeyEvent *k)
+{
+    const QMetaEnum keys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < keys.keyCount(); ++i)
+        if (keys.value(i) != QKeySequence::UnknownKey && k->matches(QKeySequence::StandardKey(keys.value(i))))
+            return true;
+    return false;
+}
+
 class TypeAheadFilter : public QObject
 {
 public:
@@ -55,18 +68,32 @@ public:
         : QObject(box)
         , box_(box)
     { }
+    // A letter completes when it goes up, judged by what its press did: it
+    // came to the box as a key, not as a standard shortcut the box answers
+    // (paste, undo...), and not taken by a shortcut of the window before the
+    // box saw it. Ctrl or Alt down by then changes nothing: a letter typed
+    // and let go once Ctrl is down (a slow finger) completes.
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::KeyRelease) {
-            auto *k = static_cast<QKeyEvent *>(e);
-            if (!k->isAutoRepeat() && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z && box_)
-                complete(box_);
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->isAutoRepeat())
+            return false;
+        if (e->type() == QEvent::KeyPress) {
+            if (standardShortcut(k))
+                pressed_.remove(k->key());
+            else
+                pressed_.insert(k->key());
+        } else if (pressed_.remove(k->key()) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z && box_) {
+            complete(box_);
         }
         return false;
     }
 
 private:
     QPointer<QComboBox> box_;
+    QSet<int> pressed_; // keys down that came to the box as keys
 };
 
 class KeyRuleFilter : public QObject

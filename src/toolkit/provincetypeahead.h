@@ -25,7 +25,9 @@ struct ProvinceCompletion {
 std::optional<ProvinceCompletion> completeProvince(const QString &typed, const QStringList &codes);
 
 // Runs the completion on `box` whenever a letter key (A to Z, whatever the
-// Shift, Ctrl or Alt state) is released in it. Repaints once, at the end.
+// Shift, Ctrl or Alt state) is released in it after its press came to the
+// box as a key: not as a standard shortcut (paste, copy, undo, select
+// all...), nor taken by one of the window's. Repaints once, at the end.
 void attachProvinceTypeAhead(QComboBox *box);
 
 // The archive's province key rule: Backspace goes through; Enter moves the

@@ -3,6 +3,8 @@
 #include "archivefixture.h"
 #include "toolkit/windownames.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -491,11 +493,35 @@ TEST_F(ArchiveWindowTest, ProvinceTypeAheadAndKeyRule)
     e->setCursorPosition(2);
     QTest::keyClick(e, Qt::Key_Backspace);
     EXPECT_EQ(e->text(), "M");
-    // A letter released with Ctrl on an empty box completes to the first code.
+    // A letter let go once Ctrl is down completes as typed (a slow finger on
+    // its way to a shortcut), and so does a Ctrl+letter that is no shortcut:
+    // on an empty box, to the first code.
     prov->setEditText("");
-    QTest::keyRelease(e, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyPress(e, Qt::Key_M);
+    QTest::keyPress(e, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyRelease(e, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyRelease(e, Qt::Key_Control);
+    EXPECT_EQ(e->text(), "MB");
+    EXPECT_EQ(e->selectedText(), "B");
+    prov->setEditText("");
+    QTest::keyClick(e, Qt::Key_J, Qt::ControlModifier);
     EXPECT_EQ(e->text(), "AG");
     EXPECT_EQ(e->selectedText(), "AG");
+    // A shortcut's letter completes nothing, the box's (paste) or the
+    // window's (first record), whichever key goes up first.
+    QApplication::clipboard()->clear();
+    for (const Qt::Key key : {Qt::Key_V, Qt::Key_M}) {
+        for (const bool ctrlUpFirst : {false, true}) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString() + (ctrlUpFirst ? ", Ctrl up first" : ""));
+            prov->setEditText("");
+            prov->setFocus();
+            QTest::keyPress(e, key, Qt::ControlModifier);
+            if (ctrlUpFirst)
+                QTest::keyRelease(e, Qt::Key_Control);
+            QTest::keyRelease(e, key, ctrlUpFirst ? Qt::NoModifier : Qt::ControlModifier);
+            EXPECT_EQ(e->text(), "");
+        }
+    }
     // A code not in the list stays.
     prov->setEditText("ZZ");
     EXPECT_EQ(w->boxText(F::Province), "ZZ");

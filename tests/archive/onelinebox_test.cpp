@@ -172,6 +172,14 @@ TEST_F(OneLineBoxTest, APasteCutToItsBoxSaysSo)
     settle();
     EXPECT_EQ(office->text(), u"06"_qs + QString(14, u'7') + u" 123"_qs);
     EXPECT_EQ(fake.messages.size(), 2);
+    // Pasted over a selection, what followed it stays, though the paste
+    // begins with the box's whole text.
+    office->setText(u"1-2"_qs);
+    office->setSelection(0, 1);
+    pasteInto(office, u"1-2"_qs + QString(20, u'9'));
+    settle();
+    EXPECT_EQ(office->text(), u"1-2"_qs + QString(15, u'9') + u"-2"_qs);
+    EXPECT_EQ(fake.messages.size(), 3);
 }
 
 // The multi-line boxes (notes, family, examinations) take the same guard but
@@ -273,6 +281,51 @@ TEST_F(OneLineBoxTest, AnOpenedRecordChangesOnlyWhereTheUserChangedIt)
     EXPECT_EQ(readProgramFile("Archivio.zlv"), r.bytes());
 }
 
+// Bytes a box cannot show or hold, written by another program or an older
+// version, stay in a field nobody changed; a changed field is stored as its
+// box holds it, the others beside it kept.
+TEST_F(OneLineBoxTest, AFieldNobodyChangedKeepsTheBytesItsBoxCannotShow)
+{
+    const auto bytes = [](auto &&literal) { return QByteArray(literal, sizeof literal - 1); };
+    const struct {
+        const char *what;
+        ArchiveField field;
+        QByteArray stored;
+    } rows[] = {
+        {"C0 controls", F::Surname, bytes("Ro\x01ss\x1Fi\0x\x7F")},
+        {"a tab", F::Company, bytes("Ditta\tS.p.A.")},
+        {"a lone CR", F::Street, bytes("Via Roma\r1")},
+        {"a lone LF", F::Town, bytes("Pisa\nPI")},
+        {"CR LF in a one-line field", F::Email, bytes("a@b.it\r\n")},
+        {"bytes Windows-1252 leaves unassigned", F::Country, bytes("It\x81\x8D\x8F\x90\x9D")},
+        {"a province box", F::Province, bytes("\tR")},
+        {"blanks before the value", F::HouseNumber, bytes("  12")},
+        {"a mix in a multi-line field", F::Notes, bytes("uno\rdue\ntre\r\n\x01\tquattro\x1B")},
+        {"lone line breaks filling a multi-line field", F::FamilyStatus, QByteArray(800, '\n')},
+    };
+    QByteArray stored = person(u"x"_qs, u"Anna"_qs).bytes();
+    for (const auto &r : rows)
+        stored.replace(fieldInfo(r.field).offset, r.stored.size(), r.stored);
+    writeProgramFile("Archivio.zlv", stored);
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    trigger(w, "mnuSalva");
+    const QByteArray saved = readProgramFile("Archivio.zlv");
+    ASSERT_EQ(saved.size(), kArchiveRecordLength);
+    for (const auto &r : rows) {
+        const ArchiveFieldInfo &i = fieldInfo(r.field);
+        EXPECT_EQ(saved.mid(i.offset, i.width), stored.mid(i.offset, i.width)) << r.what;
+    }
+    EXPECT_EQ(saved, stored);
+
+    auto *given = qobject_cast<QLineEdit *>(w->box(F::GivenName));
+    given->selectAll();
+    pasteInto(given, u"Rita\t"_qs);
+    trigger(w, "mnuSalva");
+    stored.replace(fieldInfo(F::GivenName).offset, 5, "Rita ");
+    EXPECT_EQ(readProgramFile("Archivio.zlv"), stored);
+}
+
 TEST_F(OneLineBoxTest, SavedRecordHoldsOneLineAndTheTitleToo)
 {
     ArchiveWindow *w = open();
@@ -300,7 +353,7 @@ TEST_F(OneLineBoxTest, RecordStoresNoControlCharacterInAOneLineField)
             << "field at " << info.offset;
     }
     // A record an older version stored with a line break in the surname is
-    // shown, and saved again, on one line.
+    // shown on one line, and stored so once the surname is changed.
     QByteArray old = person("A", "N", "T").bytes();
     old.replace(0, 6, "Ro\r\nma");
     writeProgramFile("Archivio.zlv", old);
@@ -308,8 +361,11 @@ TEST_F(OneLineBoxTest, RecordStoresNoControlCharacterInAOneLineField)
     trigger(w, "mnuPrimo");
     EXPECT_EQ(w->boxText(F::Surname), "Ro ma");
     EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Scheda corrente: N Ro ma");
+    auto *surname = qobject_cast<QLineEdit *>(w->box(F::Surname));
+    surname->setCursorPosition(5);
+    QTest::keyClicks(surname, "x");
     trigger(w, "mnuSalva");
-    EXPECT_EQ(readProgramFile("Archivio.zlv").left(6), "Ro ma ");
+    EXPECT_EQ(readProgramFile("Archivio.zlv").left(7), "Ro max ");
 }
 
 } // namespace

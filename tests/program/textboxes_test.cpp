@@ -244,7 +244,7 @@ TEST_F(TextBoxesTest, EveryTextBoxTakesEachClassByWhereItsTextGoes)
 // provinces' table whole, small letters made capitals and the blanks of any
 // kind around it trimmed, into an empty box or over a selected one, and
 // refuses anything else saying why: "Roma" is never "RO", Rovigo, and "R-"
-// or "R" no sigla; a letter is typed at the keyboard.
+// or "R" no sigla, over "RM" too; a letter is typed at the keyboard.
 TEST_F(TextBoxesTest, EveryProvinceBoxTakesASiglaWholeOrRefusesThePaste)
 {
     installDefaultStore();
@@ -288,18 +288,11 @@ TEST_F(TextBoxesTest, EveryProvinceBoxTakesASiglaWholeOrRefusesThePaste)
                     line->selectAll();
                     const QString before = textOf(b.widget);
                     fake.messages.clear();
-                    // Shift+Insert: in the archive's box the release of a letter,
-                    // V's too, completes a sigla as a typed one does.
+                    // Ctrl+V: its release completes nothing.
                     QApplication::clipboard()->setText(pasted);
-                    QTest::keyClick(b.widget, Qt::Key_Insert, Qt::ShiftModifier);
+                    QTest::keyClick(b.widget, Qt::Key_V, Qt::ControlModifier);
                     settle();
                     const QString sigla = upperAnsi(trimBlanks(oneLineText(pasted)));
-                    // "R" over a selected "RM" leaves what deleting its "M"
-                    // leaves: the box sees an edit that brings nothing in.
-                    if (over && sigla.size() == 1 && before.startsWith(sigla)) {
-                        EXPECT_EQ(textOf(b.widget), sigla);
-                        continue;
-                    }
                     if (codes.contains(sigla)) {
                         EXPECT_EQ(textOf(b.widget), sigla);
                         EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();

@@ -50,6 +50,12 @@ bool ArchiveRecord::setField(ArchiveField f, const QString &text)
     return ok;
 }
 
+void ArchiveRecord::copyField(ArchiveField f, const ArchiveRecord &from)
+{
+    const ArchiveFieldInfo &i = fieldInfo(f);
+    bytes_.replace(i.offset, i.width, from.bytes_.constData() + i.offset, i.width);
+}
+
 bool ArchiveRecord::filled(ArchiveField f) const
 {
     const ArchiveFieldInfo &i = fieldInfo(f);

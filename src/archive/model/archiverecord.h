@@ -163,6 +163,8 @@ public:
     // Stores `text` by the storing rule, a one-line field as oneLineText
     // makes it; false when a character had no byte.
     bool setField(ArchiveField f, const QString &text);
+    // Field `f` as `from` holds it, byte for byte.
+    void copyField(ArchiveField f, const ArchiveRecord &from);
     // True when the field's shown form is not empty.
     bool filled(ArchiveField f) const;
 
