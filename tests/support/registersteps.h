@@ -159,6 +159,14 @@ public:
     struct Lineage {
         int from = 0, to = 0; // its first day to its last
         QStringList provinces;
+        QStringList codes; // every code it bore, oldest first
+        QString lastProvince;
+        // Ended on another day than one its land left Italy, where every
+        // municipality of its last province the day after was abroad later
+        // (by the same rule): the last of those days; else 0.
+        int landLeftOn = 0;
+        // The day after which it was abroad, or 0.
+        int abroadAfter() const { return leftItalyOn(to) ? to : landLeftOn; }
     };
     Lineage lineage(const QString &code) const { return lineage_.value(code); }
 
@@ -219,6 +227,8 @@ public:
         const auto see = [&](const Filed &f) {
             for (const auto &[from, to] : codeDays(f.code))
                 first = std::min(first, from);
+            if (const Lineage l = lineage(f.code); l.from != 0)
+                first = std::min(first, l.from);
         };
         named([&](const Filed &f) {
             if (filedHere(f))
@@ -244,23 +254,27 @@ public:
             };
             Answer a;
             a.day = day;
-            const auto take = [&](int step, const Filed &f) {
-                if (counts(f.code))
-                    a.codes.insert(f.code), a.step = step;
+            const auto take = [&](int step, const QString &code) {
+                if (counts(code))
+                    a.codes.insert(code), a.step = step;
             };
             named([&](const Filed &f) {
                 if (filedHere(f) && onDay(f))
-                    take(1, f);
+                    take(1, f.code);
             });
+            // Under the code, or another code of the same municipality.
             if (a.codes.empty())
                 named([&](const Filed &f) {
-                    if (!onDay(f))
-                        take(2, f);
+                    if (!onDay(f)) {
+                        const QStringList codes = lineage(f.code).codes;
+                        for (const QString &code : codes.isEmpty() ? QStringList{f.code} : codes)
+                            take(2, code);
+                    }
                 });
             if (a.codes.empty())
                 continuing([&](const Filed &f) {
                     if (onDay(f))
-                        take(3, f);
+                        take(3, f.code);
                 });
             // A name of a municipality of the province that had ceased is
             // no more of another's in the second language.
@@ -269,7 +283,7 @@ public:
             if (a.codes.empty() && !ceased)
                 secondLanguage([&](const Filed &f) {
                     if (onDay(f))
-                        take(4, f);
+                        take(4, f.code);
                 });
             if (!a.codes.empty())
                 return a;
@@ -393,14 +407,39 @@ private:
             QString code = f->code;
             while (previous.contains(code))
                 code = previous.value(code);
-            Lineage l{first.value(code)->from, 0, {}};
+            Lineage l{first.value(code)->from, 0, {}, {}, {}, 0};
             for (; !code.isEmpty(); code = next.value(code)) {
                 l.to = last.value(code)->to;
+                l.lastProvince = last.value(code)->province;
+                l.codes << code;
                 for (const QString &p : provinces(code))
                     if (!l.provinces.contains(p))
                         l.provinces << p;
             }
             lineage_.insert(f->code, l);
+        }
+        // Judged from the latest end back: those that took the land ended
+        // after the one that gave it.
+        QList<Lineage *> ended;
+        for (Lineage &l : lineage_)
+            if (l.to < kOpenDay && !leftItalyOn(l.to))
+                ended << &l;
+        std::sort(ended.begin(), ended.end(), [](const Lineage *a, const Lineage *b) { return a->to > b->to; });
+        QHash<QString, QList<const Row *>> ofProvince;
+        for (const Row &r : rows_)
+            ofProvince[r.province] << &r;
+        for (Lineage *l : ended) {
+            const int after = dayOf(dateOf(l->to).addDays(1));
+            int left = 0;
+            bool all = true;
+            for (const Row *row : ofProvince.value(l->lastProvince))
+                if (const Row &r = *row; holds(r, after)) {
+                    const int abroad = lineage_.value(r.code).abroadAfter();
+                    all = all && abroad != 0;
+                    left = std::max(left, abroad);
+                }
+            if (all)
+                l->landLeftOn = left;
         }
     }
 
