@@ -9,9 +9,13 @@
 // own that no tax code holds); every foreign state of today under "EE" by
 // its names and by the common names the data folder lists for some; every
 // state of before that the municipality table holds, by its name as written
-// that the data folder gives it; and a name of the municipality table that
-// no name of its code is, nor begins (a misspelt key), on its code's days. Each code's periods
-// go with its province and name. The texts stand in one block and the
+// that the data folder gives it, up to its last day where the data folder
+// gives one; and a name of the municipality table that no name of its code
+// is, nor begins (a misspelt key), on its code's days. Each code's periods
+// go with its province and name, and with its municipality through every
+// code it bore: its days, provinces and codes, and, for one that ceased and
+// gave its land to municipalities of its province that all left Italy
+// later, the day they left. The texts stand in one block and the
 // tables hold offsets into it, no pointer, so that the loader has nothing to
 // relocate in them. The postal code and the prefix are the municipality
 // table's for the same code, or for a code the register gives the same ISTAT
