@@ -383,7 +383,13 @@ struct Lineage {
     Span days;             // the first day of its first code to the last of its last
     QStringList provinces; // every province it stood under, oldest first
     QStringList codes;     // every code it bore, oldest first
-    QString lastProvince;  // the province of its last day
+    // The codes under which its land stood whole, oldest first: a code is
+    // followed to the next where no other municipality of the province
+    // began that day (a part went to a new one: Calvi San Nazzaro, then
+    // Calvi and San Nazzaro), and back where no other ended that day (it
+    // took another's land: Invorio, of Invorio Inferiore and Superiore).
+    QStringList sameLand;
+    QString lastProvince; // the province of its last day
     // Where it ceased on another day than one its land left Italy, and every
     // municipality of its last province in force the day after had, through
     // every code it bore, ended on such a day: the last of those days.
@@ -468,12 +474,37 @@ QHash<QString, Lineage> lineages(const Municipalities &m)
             previous.insert(other, it.key());
         }
     }
+    // Whether another municipality of the link's provinces began (split)
+    // or ended (merged) on the day the link was made.
+    const auto provincesOf = [&](const QString &from, const QString &to) {
+        return QStringList{last.value(from)->province, first.value(to)->province};
+    };
+    const auto split = [&](const QString &from, const QString &to) {
+        const int on = first.value(to)->span.from;
+        const QStringList provinces = provincesOf(from, to);
+        return std::any_of(first.cbegin(), first.cend(), [&](const RegisterRow *f) {
+            return f->code != to && f->span.from == on && !previous.contains(f->code)
+                && provinces.contains(f->province);
+        });
+    };
+    const auto merged = [&](const QString &from, const QString &to) {
+        const int on = last.value(from)->span.to;
+        const QStringList provinces = provincesOf(from, to);
+        return std::any_of(last.cbegin(), last.cend(), [&](const RegisterRow *l) {
+            return l->code != from && l->span.to == on && !next.contains(l->code) && provinces.contains(l->province);
+        });
+    };
     QHash<QString, Lineage> out;
     for (auto it = first.cbegin(); it != first.cend(); ++it) {
         QString code = it.key();
+        QStringList sameLand{code};
+        for (QString c = code; previous.contains(c) && !merged(previous.value(c), c); c = previous.value(c))
+            sameLand.prepend(previous.value(c));
+        for (QString c = code; next.contains(c) && !split(c, next.value(c)); c = next.value(c))
+            sameLand.append(next.value(c));
         while (previous.contains(code))
             code = previous.value(code);
-        Lineage lineage{{first.value(code)->span.from, 0}, {}, {}, {}};
+        Lineage lineage{{first.value(code)->span.from, 0}, {}, {}, sameLand, {}};
         for (; !code.isEmpty(); code = next.value(code)) {
             lineage.days.to = last.value(code)->span.to;
             lineage.lastProvince = last.value(code)->province;
@@ -830,7 +861,7 @@ QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage
             }
         }
         const qsizetype provinces = text.at(own.provinces.join(u' '));
-        const qsizetype codes = text.at(own.codes.size() > 1 ? own.codes.join(u' ') : QString());
+        const qsizetype codes = text.at(own.sameLand.size() > 1 ? own.sameLand.join(u' ') : QString());
         const QString landProvince = own.landLeftOn != 0 ? own.lastProvince : QString();
         for (const CodeSpan &s : spans)
             rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13},\n")

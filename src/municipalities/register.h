@@ -92,8 +92,11 @@ struct RegisterCodeDays {
     int32_t municipalityFrom;
     int32_t municipalityTo;
     uint32_t provincesAt; // in kRegisterText
-    // In kRegisterText: every code it bore, oldest first, a blank apart
-    // ("F763 M254"); empty where it bore this one alone.
+    // In kRegisterText: the codes its municipality bore while its land
+    // stood whole, oldest first, a blank apart ("F763 M254"; not back from
+    // Invorio to Invorio Inferiore, which took Invorio Superiore, nor on
+    // from Calvi San Nazzaro to Calvi, which gave San Nazzaro its land);
+    // empty where there is no other.
     uint32_t codesAt;
     // A municipality that ceased on another day than one its land left
     // Italy gave its land to the municipalities of its last province; where

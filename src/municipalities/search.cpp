@@ -251,7 +251,7 @@ const RegisterPeriod *namePeriodOn(std::string_view code, int day)
 }
 
 // Calls `visit` with every other code the code's municipality bore, before
-// or after it.
+// or after it, with the same land.
 template <typename Visit>
 void otherCodes(std::string_view code, Visit visit)
 {

@@ -274,12 +274,14 @@ TEST(RegisterNames, ATownThatJoinedItalyWasATownBefore)
 // Valsantamarina, M254): every name of each of its codes, typed under the
 // province of a period of another of its codes, finds that code on the
 // period's first, middle and last day, where no municipality bore the name
-// that day there.
+// that day there, and the land stood whole between the two: a name is not
+// taken back across a merger (Invorio, of Invorio Inferiore and Superiore)
+// nor on across a split (Calvi San Nazzaro, then Calvi and San Nazzaro).
 TEST(RegisterNames, ANameOfAnyCodeOfAMunicipalityFindsTheCodeOfTheDay)
 {
     const RegisterSteps steps;
     std::set<std::pair<QString, QString>> links;
-    int asked = 0;
+    int asked = 0, across = 0;
     for (const RegisterSteps::Row &named : steps.rows()) {
         const QStringList codes = steps.lineage(named.code).codes;
         if (codes.size() < 2 || keyOf(named.name).empty())
@@ -297,16 +299,35 @@ TEST(RegisterNames, ANameOfAnyCodeOfAMunicipalityFindsTheCodeOfTheDay)
                 });
                 if (borne)
                     continue;
-                EXPECT_EQ(codeOf(named.name, other.province, day), other.code)
-                    << named.name.toStdString() << " (" << other.province.toStdString() << ") " << day;
-                ++asked;
+                const std::string where =
+                    named.name.toStdString() + " (" + other.province.toStdString() + ") " + std::to_string(day);
+                if (steps.lineage(named.code).sameLand.contains(other.code)) {
+                    EXPECT_EQ(codeOf(named.name, other.province, day), other.code) << where;
+                    ++asked;
+                } else if (!QString::fromStdString(keyOf(other.name))
+                                .startsWith(QString::fromStdString(keyOf(named.name)))) {
+                    // (found as the first words of the day's name otherwise)
+                    EXPECT_NE(codeOf(named.name, other.province, day), other.code) << where;
+                    ++across;
+                }
             }
         }
     }
     EXPECT_EQ(links.size(), 16u);
     EXPECT_GT(asked, 100);
+    EXPECT_GT(across, 10);
     EXPECT_EQ(codeOf(QStringLiteral("Moschiena"), QStringLiteral("FU"), 19450615), "M254");
     EXPECT_EQ(codeOf(QStringLiteral("Valsantamarina"), QStringLiteral("FU"), 19300615), "F763");
+    // Back across a split, on across a merger: the land was in it.
+    EXPECT_EQ(codeOf(QStringLiteral("Calvi"), QStringLiteral("BN"), 19500615), "B449");
+    EXPECT_EQ(codeOf(QStringLiteral("Porto Maurizio"), QStringLiteral("IM"), 19500615), "E290");
+    // The other way, it names what the name may mean.
+    const PlaceOfBirth invorio = findPlaceOfBirth(QStringLiteral("Invorio"), QStringLiteral("NO"), 19200615);
+    EXPECT_EQ(invorio.code, "");
+    EXPECT_EQ(invorio.several.size(), 2);
+    const PlaceOfBirth calvi = findPlaceOfBirth(QStringLiteral("Calvi San Nazzaro"), QStringLiteral("BN"), 19700615);
+    EXPECT_EQ(calvi.code, "");
+    EXPECT_EQ(calvi.missing, PlaceOfBirth::Missing::NotThatDay);
 }
 
 // The postal code and prefix go with the code: the table's wherever its

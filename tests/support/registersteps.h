@@ -160,6 +160,10 @@ public:
         int from = 0, to = 0; // its first day to its last
         QStringList provinces;
         QStringList codes; // every code it bore, oldest first
+        // The codes of `codes` under which the land stood whole: none
+        // followed on where another municipality of the province began the
+        // day after, nor back where another ended that day.
+        QStringList sameLand;
         QString lastProvince;
         // Ended on another day than one its land left Italy, where every
         // municipality of its last province the day after was abroad later
@@ -266,7 +270,7 @@ public:
             if (a.codes.empty())
                 named([&](const Filed &f) {
                     if (!onDay(f)) {
-                        const QStringList codes = lineage(f.code).codes;
+                        const QStringList codes = lineage(f.code).sameLand;
                         for (const QString &code : codes.isEmpty() ? QStringList{f.code} : codes)
                             take(2, code);
                     }
@@ -403,11 +407,31 @@ private:
                 previous.insert(f, l->code);
             }
         }
+        // A link across a day on which another municipality of its
+        // provinces was made (a part of the land went to it) is not followed
+        // on; across one on which another ended (its land came in), not back.
+        const auto another = [&](const QString &from, const QString &to, bool began) {
+            const QStringList provinces{last.value(from)->province, first.value(to)->province};
+            for (const Row &r : rows_) {
+                const bool ends = began ? first.value(r.code) == &r && !previous.contains(r.code) && r.code != to
+                        && r.from == first.value(to)->from
+                                        : last.value(r.code) == &r && !next.contains(r.code) && r.code != from
+                        && r.to == last.value(from)->to;
+                if (ends && provinces.contains(r.province))
+                    return true;
+            }
+            return false;
+        };
         for (const Row *f : std::as_const(first)) {
             QString code = f->code;
+            QStringList sameLand{code};
+            for (QString c = code; previous.contains(c) && !another(previous.value(c), c, false); c = previous.value(c))
+                sameLand.prepend(previous.value(c));
+            for (QString c = code; next.contains(c) && !another(c, next.value(c), true); c = next.value(c))
+                sameLand << next.value(c);
             while (previous.contains(code))
                 code = previous.value(code);
-            Lineage l{first.value(code)->from, 0, {}, {}, {}, 0};
+            Lineage l{first.value(code)->from, 0, {}, {}, sameLand, {}, 0};
             for (; !code.isEmpty(); code = next.value(code)) {
                 l.to = last.value(code)->to;
                 l.lastProvince = last.value(code)->province;
