@@ -9,9 +9,13 @@
 // own that no tax code holds); every foreign state of today under "EE" by
 // its names and by the common names the data folder lists for some; every
 // state of before that the municipality table holds, by its name as written
-// that the data folder gives it; and a name of the municipality table that
-// no name of its code is, nor begins (a misspelt key), on its code's days. Each code's periods
-// go with its province and name. The texts stand in one block and the
+// that the data folder gives it, up to its last day where the data folder
+// gives one; and a name of the municipality table that no name of its code
+// is, nor begins (a misspelt key), on its code's days. Each code's periods
+// go with its province and name, and with its municipality through every
+// code it bore: its days, provinces and codes, and, for one that ceased and
+// gave its land to municipalities of its province that all left Italy
+// later, the day they left. The texts stand in one block and the
 // tables hold offsets into it, no pointer, so that the loader has nothing to
 // relocate in them. The postal code and the prefix are the municipality
 // table's for the same code, or for a code the register gives the same ISTAT
@@ -378,7 +382,63 @@ Municipalities readMunicipalities(const QString &path)
 struct Lineage {
     Span days;             // the first day of its first code to the last of its last
     QStringList provinces; // every province it stood under, oldest first
+    QStringList codes;     // every code it bore, oldest first
+    // The codes under which its land stood whole, oldest first: a code is
+    // followed to the next where no other municipality of the province
+    // began that day (a part went to a new one: Calvi San Nazzaro, then
+    // Calvi and San Nazzaro), and back where no other ended that day (it
+    // took another's land: Invorio, of Invorio Inferiore and Superiore).
+    QStringList sameLand;
+    QString lastProvince; // the province of its last day
+    // Where it ceased on another day than one its land left Italy, and every
+    // municipality of its last province in force the day after had, through
+    // every code it bore, ended on such a day: the last of those days.
+    int landLeftOn = 0;
 };
+
+QString dayAfter(int day)
+{
+    return QDate::fromString(QString::number(day), QStringLiteral("yyyyMMdd"))
+        .addDays(1)
+        .toString(QStringLiteral("yyyyMMdd"));
+}
+
+// A municipality that ceased gave its land to municipalities of its
+// province: where every one of them in force the day after was abroad
+// later, by ending on a day its land left Italy or, in turn, by this rule
+// (Smeria, under FU to 30 October 1924; Apriano, to 1931, took part of
+// it), its land was abroad after the last of those days. Those ended
+// after it, so the latest ending are judged first.
+void landLeft(const Municipalities &m, QHash<QString, Lineage> &lineage)
+{
+    QHash<QString, QList<const RegisterRow *>> ofProvince;
+    for (const RegisterRow &row : m.rows)
+        ofProvince[row.province] << &row;
+    QStringList codes = lineage.keys();
+    std::sort(codes.begin(), codes.end(),
+              [&lineage](const QString &a, const QString &b) { return lineage[a].days.to > lineage[b].days.to; });
+    // The day a municipality's land was last in Italy, where it left.
+    const auto abroadAfter = [&lineage](const QString &code) {
+        const Lineage &l = lineage[code];
+        return zp::leftItalyOn(l.days.to) ? l.days.to : l.landLeftOn;
+    };
+    for (const QString &code : std::as_const(codes)) {
+        Lineage &l = lineage[code];
+        if (l.days.to >= zp::kOpenEnd || zp::leftItalyOn(l.days.to))
+            continue;
+        const int after = dayAfter(l.days.to).toInt();
+        int left = 0;
+        bool all = true;
+        for (const RegisterRow *row : ofProvince.value(l.lastProvince))
+            if (row->span.from <= after && after <= row->span.to) {
+                const int end = abroadAfter(row->code);
+                all = all && end != 0;
+                left = std::max(left, end);
+            }
+        if (all)
+            l.landLeftOn = left;
+    }
+}
 
 QHash<QString, Lineage> lineages(const Municipalities &m)
 {
@@ -408,21 +468,47 @@ QHash<QString, Lineage> lineages(const Municipalities &m)
     for (auto it = last.cbegin(); it != last.cend(); ++it) {
         if (zp::isNoCode(it.key().toStdString()) || (*it)->span.to >= zp::kOpenEnd)
             continue;
-        const QDate end = QDate::fromString(QString::number((*it)->span.to), QStringLiteral("yyyyMMdd"));
-        const int after = end.addDays(1).toString(QStringLiteral("yyyyMMdd")).toInt();
+        const int after = dayAfter((*it)->span.to).toInt();
         if (const QString other = beginning.value({(*it)->istat, after}); !other.isEmpty() && other != it.key()) {
             next.insert(it.key(), other);
             previous.insert(other, it.key());
         }
     }
+    // Whether another municipality of the link's provinces began (split)
+    // or ended (merged) on the day the link was made.
+    const auto provincesOf = [&](const QString &from, const QString &to) {
+        return QStringList{last.value(from)->province, first.value(to)->province};
+    };
+    const auto split = [&](const QString &from, const QString &to) {
+        const int on = first.value(to)->span.from;
+        const QStringList provinces = provincesOf(from, to);
+        return std::any_of(first.cbegin(), first.cend(), [&](const RegisterRow *f) {
+            return f->code != to && f->span.from == on && !previous.contains(f->code)
+                && provinces.contains(f->province);
+        });
+    };
+    const auto merged = [&](const QString &from, const QString &to) {
+        const int on = last.value(from)->span.to;
+        const QStringList provinces = provincesOf(from, to);
+        return std::any_of(last.cbegin(), last.cend(), [&](const RegisterRow *l) {
+            return l->code != from && l->span.to == on && !next.contains(l->code) && provinces.contains(l->province);
+        });
+    };
     QHash<QString, Lineage> out;
     for (auto it = first.cbegin(); it != first.cend(); ++it) {
         QString code = it.key();
+        QStringList sameLand{code};
+        for (QString c = code; previous.contains(c) && !merged(previous.value(c), c); c = previous.value(c))
+            sameLand.prepend(previous.value(c));
+        for (QString c = code; next.contains(c) && !split(c, next.value(c)); c = next.value(c))
+            sameLand.append(next.value(c));
         while (previous.contains(code))
             code = previous.value(code);
-        Lineage lineage{{first.value(code)->span.from, 0}, {}};
+        Lineage lineage{{first.value(code)->span.from, 0}, {}, {}, sameLand, {}};
         for (; !code.isEmpty(); code = next.value(code)) {
             lineage.days.to = last.value(code)->span.to;
+            lineage.lastProvince = last.value(code)->province;
+            lineage.codes << code;
             QList<CodeSpan> spans = m.codeDays.value(code);
             std::sort(spans.begin(), spans.end(),
                       [](const CodeSpan &a, const CodeSpan &b) { return a.span.from < b.span.from; });
@@ -432,6 +518,7 @@ QHash<QString, Lineage> lineages(const Municipalities &m)
         }
         out.insert(it.key(), lineage);
     }
+    landLeft(m, out);
     return out;
 }
 
@@ -516,46 +603,64 @@ QString wholeNameKey(const Line &line, const QString &name)
     return *key;
 }
 
-// The names people use today for some states, beside the register's:
-// names only, each for a code the table of states has.
-void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QString>> &states, Names &names)
+// The days a state stands, filed by fileStates or fileFormerStates: every
+// day, or up to its last.
+Span stateDays(const CodeDays &days, const QString &code)
+{
+    return days.value(code).value(0).span;
+}
+
+// The names people use for some states, beside the register's: names
+// only, each for a code the table of states has or a state of before, on
+// that state's days.
+void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QString>> &states,
+                    const QSet<QString> &formerStates, const CodeDays &days, Names &names)
 {
     const auto &[codes, keys] = states;
     for (const Line &r : readTable(path, {QStringLiteral("name"), QStringLiteral("code")})) {
         const QString &name = r["name"_L1], &code = r["code"_L1];
         const QString key = wholeNameKey(r, name);
-        if (!codes.contains(code))
-            r.refuse(QStringLiteral("not a code of the table of states: ") + code);
+        if (!codes.contains(code) && !formerStates.contains(code))
+            r.refuse(QStringLiteral("not a code of the table of states nor a state of before: ") + code);
         if (keys.contains(key))
             r.refuse(QStringLiteral("already a name of the table of states: ") + name);
-        add(names, QStringLiteral("EE"), name, key, periodOf(code, kAlways));
+        add(names, QStringLiteral("EE"), name, key, periodOf(code, stateDays(days, code)));
     }
 }
 
 // The states of before that the municipality table holds and the table of
 // states lacks, by their names as written (Vietnam del Nord for the table's
 // VIETNAMDELNORD), so that a message never shows a table's key. Each stands
-// on every day, and its name is found whole only: as the table's key was,
-// so that no beginning of a name of today finds a state of before.
-void fileFormerStates(const QString &path, const Table &table, const QSet<QString> &stateCodes, Names &names,
-                      CodeDays &days)
+// up to its last day, where the data folder gives one with the act that
+// ended it, else on every day, and its name is found whole only: as the
+// table's key was, so that no beginning of a name of today finds a state of
+// before.
+QSet<QString> fileFormerStates(const QString &path, const Table &table, const QSet<QString> &stateCodes, Names &names,
+                               CodeDays &days)
 {
-    QSet<QString> tableStates;
+    QSet<QString> tableStates, former;
     for (const TableRow &row : table.rows)
         if (row.province == u"EE")
             tableStates.insert(row.code);
-    for (const Line &r : readTable(path, {QStringLiteral("code"), QStringLiteral("name")})) {
-        const QString &code = r["code"_L1], &name = r["name"_L1];
+    for (const Line &r : readTable(
+             path,
+             {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("last_day"), QStringLiteral("source")})) {
+        const QString &code = r["code"_L1], &name = r["name"_L1], &last = r["last_day"_L1];
         const QString key = wholeNameKey(r, name);
         if (!tableStates.contains(code) || stateCodes.contains(code) || days.contains(code))
             r.refuse(QStringLiteral("not a state of the municipality table that the table of states lacks: ") + code);
-        days[code] = {CodeSpan{kAlways, QStringLiteral("EE"), name.trimmed()}};
-        add(names, QStringLiteral("EE"), name, key, periodOf(code, kAlways), false);
+        if (last.isEmpty() != r["source"_L1].trimmed().isEmpty())
+            r.refuse(QStringLiteral("a last day without the act that ended the state, or an act without the day"));
+        const Span span = last.isEmpty() ? kAlways : Span{kAlways.from, dayOf(r, last)};
+        days[code] = {CodeSpan{span, QStringLiteral("EE"), name.trimmed()}};
+        add(names, QStringLiteral("EE"), name, key, periodOf(code, span), false);
+        former.insert(code);
     }
     for (const TableRow &row : table.rows)
         if (row.province == u"EE" && !days.contains(row.code))
             fail(QStringLiteral("the municipality table's state %1 (%2) has no name in %3")
                      .arg(row.code, row.name, path));
+    return former;
 }
 
 // Whether a key of the municipality table is a name of its code, or may be
@@ -576,7 +681,7 @@ bool namesCode(const Names &names, const QString &key, const QString &code)
 // the table holds for that code, found whole only, as the table's key was.
 // The build stops at a key of a state that is no name of its code, nor one
 // cut, and has no name here.
-void fileStateKeys(const QString &path, const Table &table, Names &names)
+void fileStateKeys(const QString &path, const Table &table, const CodeDays &days, Names &names)
 {
     QSet<std::pair<QString, QString>> keys; // (key, code) of the table's states
     for (const TableRow &row : table.rows)
@@ -588,7 +693,7 @@ void fileStateKeys(const QString &path, const Table &table, Names &names)
         if (!keys.contains({key, code}))
             r.refuse(QStringLiteral("not a key of the municipality table's state ") + code + QStringLiteral(": ")
                      + key);
-        add(names, QStringLiteral("EE"), name, key, periodOf(code, kAlways), false);
+        add(names, QStringLiteral("EE"), name, key, periodOf(code, stateDays(days, code)), false);
     }
     for (const auto &[key, code] : std::as_const(keys))
         if (!namesCode(names, key, code))
@@ -756,8 +861,10 @@ QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage
             }
         }
         const qsizetype provinces = text.at(own.provinces.join(u' '));
+        const qsizetype codes = text.at(own.sameLand.size() > 1 ? own.sameLand.join(u' ') : QString());
+        const QString landProvince = own.landLeftOn != 0 ? own.lastProvince : QString();
         for (const CodeSpan &s : spans)
-            rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10},\n")
+            rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13},\n")
                         .arg(quoted(it.key()), quoted(s.province))
                         .arg(s.span.from)
                         .arg(s.span.to)
@@ -766,7 +873,10 @@ QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage
                         .arg(quoted(table.provinces.value(it.key())))
                         .arg(own.days.from)
                         .arg(own.days.to)
-                        .arg(provinces);
+                        .arg(provinces)
+                        .arg(codes)
+                        .arg(own.landLeftOn)
+                        .arg(quoted(landProvince));
     }
     return rows;
 }
@@ -825,9 +935,9 @@ int main(int argc, char **argv)
     CodeDays days = municipalities.codeDays;
     fileMunicipalityNames(municipalities, table, names);
     const auto states = fileStates(arg(3), names, days);
-    fileStateNames(arg(4), states, names);
-    fileFormerStates(arg(5), table, states.first, names, days);
-    fileStateKeys(arg(6), table, names);
+    const QSet<QString> formerStates = fileFormerStates(arg(5), table, states.first, names, days);
+    fileStateNames(arg(4), states, formerStates, days, names);
+    fileStateKeys(arg(6), table, days, names);
     fileTableNames(table, names, days);
     TextBlock text;
     const auto namesAndPeriods = nameAndPeriodRows(names, table, municipalities, days, text);

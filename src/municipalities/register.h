@@ -92,6 +92,19 @@ struct RegisterCodeDays {
     int32_t municipalityFrom;
     int32_t municipalityTo;
     uint32_t provincesAt; // in kRegisterText
+    // In kRegisterText: the codes its municipality bore while its land
+    // stood whole, oldest first, a blank apart ("F763 M254"; not back from
+    // Invorio to Invorio Inferiore, which took Invorio Superiore, nor on
+    // from Calvi San Nazzaro to Calvi, which gave San Nazzaro its land);
+    // empty where there is no other.
+    uint32_t codesAt;
+    // A municipality that ceased on another day than one its land left
+    // Italy gave its land to the municipalities of its last province; where
+    // every one of those in force the day after it ceased had, through
+    // every code it bore, ended on such a day, the last of those days, and
+    // that province: the land was abroad after it. Else 0.
+    int32_t landLeftOn;
+    char landProvinceText[3];
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view province() const { return provinceText; }
@@ -102,6 +115,8 @@ struct RegisterCodeDays {
     {
         return listsProvince(kRegisterText + provincesAt, province);
     }
+    std::string_view codes() const { return kRegisterText + codesAt; }
+    std::string_view landProvince() const { return landProvinceText; }
 };
 
 // Ordered by name, then province: a name, or the names that begin alike,
@@ -114,6 +129,21 @@ extern const std::span<const RegisterCodeDays> kRegisterCodeDays;
 
 // The last day of a period that has not ended.
 inline constexpr int32_t kOpenEnd = 99991231;
+
+// The days the register ends the municipalities whose land left Italy: the
+// peace treaty's (Istria, Fiume, Zara, most of the Gorizia area, Tenda and
+// Briga), then, for the towns of the zone B of Trieste, the Osimo treaty's.
+// A municipality whose last record ends on one of them was a town abroad
+// after it.
+inline constexpr int32_t kLeftItaly[] = {19470915, 19770403};
+
+inline bool leftItalyOn(int32_t day)
+{
+    for (const int32_t left : kLeftItaly)
+        if (day == left)
+            return true;
+    return false;
+}
 
 // A municipality the register lists without a code ("ND": Caravino up to
 // 1929, Senale) stands under a code of its own, these two letters and two

@@ -218,6 +218,52 @@ bool holds(int from, int to, int day)
     return from <= day && day <= to;
 }
 
+// The code's period on the day, or null. Where two municipalities bore the
+// code that day (D588, Filago and Marne until 1928), the one that bore the
+// name `key`, where one did.
+const RegisterCodeDays *periodOn(std::string_view code, int day, std::string_view key = {})
+{
+    const RegisterCodeDays *first = nullptr;
+    for (const RegisterCodeDays &d : codePeriods(code)) {
+        if (!holds(d.from, d.to, day))
+            continue;
+        if (!first)
+            first = &d;
+        else if (!key.empty() && first->key() != key && d.key() == key)
+            return &d;
+    }
+    return first;
+}
+
+// The name's period, filed under the code's province that day, in which
+// the code stood for it on the day: that of its name of the day.
+const RegisterPeriod *namePeriodOn(std::string_view code, int day)
+{
+    const RegisterCodeDays *on = periodOn(code, day);
+    if (!on)
+        return nullptr;
+    for (const RegisterName &n : namesOf(on->key()))
+        if (n.province() == on->province())
+            for (const RegisterPeriod &p : periodsOf(n))
+                if (p.code() == code && holds(p.from, p.to, day))
+                    return &p;
+    return nullptr;
+}
+
+// Calls `visit` with every other code the code's municipality bore, before
+// or after it, with the same land.
+template <typename Visit>
+void otherCodes(std::string_view code, Visit visit)
+{
+    const auto periods = codePeriods(code);
+    if (periods.empty())
+        return;
+    for (std::string_view list = periods.front().codes(); list.size() >= 4;
+         list.remove_prefix(std::min<size_t>(5, list.size())))
+        if (list.substr(0, 4) != code)
+            visit(list.substr(0, 4));
+}
+
 // Whether the code's municipality, through every code it bore, had ended
 // before `day`.
 bool endedBefore(std::string_view code, int day)
@@ -413,8 +459,16 @@ void bearingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &foun
 void renamed(const Judge &judge, const QList<TypedKey> &keys, Found &found)
 {
     periodsNamed(keys, {}, [&](const RegisterPeriod &p) {
-        if (!holds(p.from, p.to, judge.day()))
-            found.add(judge, p);
+        if (holds(p.from, p.to, judge.day()))
+            return;
+        found.add(judge, p);
+        // The same municipality under a code it bore before or after: the
+        // name the typed one was then (Moschiena, F763, as Valsantamarina,
+        // M254, from 1941).
+        otherCodes(p.code(), [&](std::string_view code) {
+            if (const RegisterPeriod *then = namePeriodOn(code, judge.day()))
+                found.add(judge, *then);
+        });
     });
 }
 
@@ -468,22 +522,18 @@ constexpr int kRecordsComplete = 19000101;
 // before.
 constexpr int kJoinedItaly[] = {19201016, 19210105, 19240309};
 
-// The days the register ends the municipalities whose land left Italy: the
-// peace treaty's (Istria, Fiume, Zara, most of the Gorizia area, Tenda and
-// Briga), then, for the towns of the zone B of Trieste, the Osimo treaty's.
-// A municipality whose last record ends on one of them was a town abroad
-// after it.
-constexpr int kLeftItaly[] = {19470915, 19770403};
-
-// Whether the code's municipality, through every code it bore, ended on a
-// day its land left Italy, before `day` (Moschiena, F763 to 1941, then
-// Valsantamarina, M254, to 15 September 1947).
+// Whether the code's municipality, through every code it bore, was abroad
+// on `day`: it ended before it on a day its land left Italy (Moschiena, F763
+// to 1941, then Valsantamarina, M254, to 15 September 1947), or it ceased
+// on another day and every municipality of its province that took its land
+// had so ended before it (Smeria, under FU to 30 October 1924).
 bool abroadOn(std::string_view code, int day)
 {
     const auto periods = codePeriods(code);
-    return !periods.empty() && periods.front().municipalityTo < day
-        && std::find(std::begin(kLeftItaly), std::end(kLeftItaly), periods.front().municipalityTo)
-        != std::end(kLeftItaly);
+    if (periods.empty() || periods.front().municipalityTo >= day)
+        return false;
+    const RegisterCodeDays &m = periods.front();
+    return leftItalyOn(m.municipalityTo) || (m.landLeftOn != 0 && m.landLeftOn < day);
 }
 
 // Whether the code's municipality, through every code it bore, began after
@@ -502,6 +552,20 @@ DaySpan wholeSpan(std::string_view code)
     return periods.empty() ? DaySpan{} : DaySpan{periods.front().municipalityFrom, periods.front().municipalityTo};
 }
 
+// Adds the days of a municipality abroad on the day (abroadOn) to `days`,
+// and, where its land went first to others of its province, what `land`
+// says of it; each once.
+void addAbroad(std::string_view code, QList<DaySpan> &days, QList<PlaceOfBirth::LandLeft> &land)
+{
+    const DaySpan whole = wholeSpan(code);
+    if (days.contains(whole))
+        return;
+    days << whole;
+    const RegisterCodeDays &m = codePeriods(code).front();
+    if (!leftItalyOn(m.municipalityTo))
+        land << PlaceOfBirth::LandLeft{whole, text(m.landProvince()), m.landLeftOn};
+}
+
 // Whether a first record says nothing of the days before it.
 bool recordsNothingBefore(int firstDay)
 {
@@ -510,7 +574,8 @@ bool recordsNothingBefore(int firstDay)
 }
 
 // The day the steps judge: the birth date, or, for one born before the
-// first record of the typed name's own municipalities under the province,
+// first record of the typed name's own municipalities under the province
+// (of the first code each bore),
 // else of every municipality it may find there, where that record says
 // nothing of the days before it, the day of that record.
 int dayJudged(const QList<TypedKey> &keys, std::string_view province, int bornOn)
@@ -519,10 +584,11 @@ int dayJudged(const QList<TypedKey> &keys, std::string_view province, int bornOn
     // the days before it: one born after that day is judged on the birth date.
     if (bornOn >= std::end(kJoinedItaly)[-1])
         return bornOn;
+    // A municipality's first record is that of the first code it bore.
     int first = kOpenEnd;
     const auto see = [&first](const RegisterPeriod &p) {
         if (const auto periods = codePeriods(p); !periods.empty())
-            first = std::min(first, int(periods.front().from));
+            first = std::min(first, int(periods.front().municipalityFrom));
     };
     // The typed name's own municipalities come first, where their record
     // says nothing of the days before it (Lodi, recorded from 2 February
@@ -572,23 +638,6 @@ PlaceOfBirth placeOf(const Found &found)
         return std::pair(a.name, a.code) < std::pair(b.name, b.code);
     });
     return p;
-}
-
-// The code's period on the day, or null. Where two municipalities bore the
-// code that day (D588, Filago and Marne until 1928), the one that bore the
-// name `key`, where one did.
-const RegisterCodeDays *periodOn(std::string_view code, int day, std::string_view key = {})
-{
-    const RegisterCodeDays *first = nullptr;
-    for (const RegisterCodeDays &d : codePeriods(code)) {
-        if (!holds(d.from, d.to, day))
-            continue;
-        if (!first)
-            first = &d;
-        else if (!key.empty() && first->key() != key && d.key() == key)
-            return &d;
-    }
-    return first;
 }
 
 // Whether the code stood under the province at any time; with
@@ -670,12 +719,28 @@ struct Begun {
     QStringList continued;     // by whole words, borne by none that day
     QStringList abroad;        // those of `continued` whose municipality was abroad that day
     QList<DaySpan> abroadDays; // the days of their municipalities
-    bool onlyAbroad = true;    // every one of `continued` was, or its municipality was not yet made
+    QList<PlaceOfBirth::LandLeft> abroadLand;
+    bool onlyAbroad = true; // every one of `continued` was, or its municipality was not yet made
     QList<PlaceOfBirth::Renamed> renamed;
     QList<PlaceOfBirth::Named> elsewhere;
     QStringList lettered;
     std::vector<std::string_view> letteredCodes; // the codes `lettered` names
+    QStringList ceased;                          // states it begins by letters, no more that day
+    QList<DaySpan> ceasedDays;                   // their days, one each
 };
+
+// A state no more on the day: its name as written and its days, once.
+void addCeased(std::string_view code, QStringList &names, QList<DaySpan> &days)
+{
+    const auto periods = codePeriods(code);
+    if (periods.empty())
+        return;
+    const QString name = text(periods.front().name());
+    if (names.contains(name))
+        return;
+    names << name;
+    days << DaySpan{periods.front().from, periods.back().to};
+}
 
 // A name the typed one begins, as written: where a word of one of its
 // spellings ends after the typed letters, that spelling among the names it
@@ -696,6 +761,14 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
     if (std::none_of(periods.begin(), periods.end(), byWords)) {
         if (province == "EE" && shorterNameOfTheStates(n, letters))
             return;
+        // A state no more that day is not offered; it is told only where
+        // the letters begin no other name.
+        if (province == "EE"
+            && std::all_of(periods.begin(), periods.end(), [day](const RegisterPeriod &p) { return p.to < day; })) {
+            for (const RegisterPeriod &p : periods)
+                addCeased(p.code(), begun.ceased, begun.ceasedDays);
+            return;
+        }
         // A place is listed once, by the first of its names in the order of
         // keys ("Ce": Ceca, not also Cechia; "Mont" under BZ: Montagna, not
         // also Montan; "Con": Congo, which names both, not also Congo
@@ -744,8 +817,7 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
             if (!on && abroadOn(p.code(), day)) {
                 if (!begun.abroad.contains(shown))
                     begun.abroad << shown;
-                if (const DaySpan days = wholeSpan(p.code()); !begun.abroadDays.contains(days))
-                    begun.abroadDays << days;
+                addAbroad(p.code(), begun.abroadDays, begun.abroadLand);
             }
         }
     }
@@ -803,8 +875,9 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
     // before it, their days. A municipality counts that bore the name under
     // another province and stood under this one by another name
     // (Valsantamarina under PL: Moschiena's land, under PL in 1923).
-    bool abroad = true;
+    bool abroad = true, counted = false;
     QList<DaySpan> abroadDays;
+    QList<PlaceOfBirth::LandLeft> abroadLand;
     for (const TypedKey &k : keys)
         for (const RegisterName &n : namesOf(k.key))
             for (const RegisterPeriod &p : periodsOf(n)) {
@@ -815,11 +888,12 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
                     continue;
                 if (notYetOn(p.code(), day))
                     continue;
+                counted = true;
                 abroad = abroad && abroadOn(p.code(), day);
-                if (const DaySpan days = wholeSpan(p.code()); !abroadDays.contains(days))
-                    abroadDays << days;
+                if (abroad)
+                    addAbroad(p.code(), abroadDays, abroadLand);
             }
-    abroad = abroad && !abroadDays.isEmpty();
+    abroad = abroad && counted;
     // The municipalities that bore the typed name itself that day, under
     // another province; of a state asked for they say nothing.
     const auto sameNameElsewhere = [&] {
@@ -833,9 +907,20 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
         std::sort(days.begin(), days.end(),
                   [](const DaySpan &a, const DaySpan &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
     };
+    // A state asked for that is no more on the birth date: every state of
+    // the name, as written, with its days.
+    if (province == "EE" && !none.days.isEmpty()
+        && std::all_of(none.days.begin(), none.days.end(), [day](const DaySpan &d) { return d.to < day; })) {
+        none.missing = PlaceOfBirth::Missing::Ceased;
+        none.days.clear();
+        periodsNamed(keys, province, [&](const RegisterPeriod &p) { addCeased(p.code(), none.names, none.days); });
+        return none;
+    }
     if (!none.days.isEmpty() || abroad) {
-        if (abroad)
+        if (abroad) {
             none.days = abroadDays;
+            none.landLeft = abroadLand;
+        }
         sortDays(none.days);
         none.missing = abroad ? PlaceOfBirth::Missing::Abroad : PlaceOfBirth::Missing::NotThatDay;
         sameNameElsewhere();
@@ -851,6 +936,7 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
         none.missing = PlaceOfBirth::Missing::Abroad;
         none.names = begun.abroad;
         none.days = begun.abroadDays;
+        none.landLeft = begun.abroadLand;
         sortDays(none.days);
     } else if (!begun.continued.isEmpty() || !begun.renamed.isEmpty() || !none.several.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::PartOfNames;
@@ -859,6 +945,10 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
     } else if (!begun.lettered.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::OnlyLetters;
         none.names = begun.lettered;
+    } else if (!begun.ceased.isEmpty()) {
+        none.missing = PlaceOfBirth::Missing::Ceased;
+        none.names = begun.ceased;
+        none.days = begun.ceasedDays;
     }
     sortNamed(none.several);
     sameNameElsewhere();

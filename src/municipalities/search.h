@@ -64,6 +64,8 @@ struct PlaceOfBirth {
                        // `several` the municipalities that bore the others (under another
                        // province, or written that day without the word the typed name ends at)
         OnlyLetters,   // only the first letters of the names in `names`
+        Ceased,        // a state (or the first letters of states) no more on the birth date:
+                       // `names` each state as written, `days` its days, one each
     };
     Missing missing = Missing::Unknown;
     // NotThatDay: the days in which the register knows the place as a
@@ -71,6 +73,18 @@ struct PlaceOfBirth {
     QList<DaySpan> days;
     // The names concerned, as written.
     QStringList names;
+    // Abroad: of the municipalities in `days`, each that ceased on another
+    // day than one its land left Italy and gave its land to municipalities
+    // of its province that all left Italy later: its days, that province and
+    // the last day they were in Italy.
+    struct LandLeft {
+        DaySpan days;
+        QString province;
+        int leftOn = 0;
+
+        bool operator==(const LandLeft &) const = default;
+    };
+    QList<LandLeft> landLeft;
 
     // SeveralNames, OtherProvince, PartOfNames: each municipality as it
     // stood on the birth date, with what tells it from another of the same
@@ -105,7 +119,8 @@ struct PlaceOfBirth {
 // the province it last stood in, then for those the municipality table
 // gives it. A municipality the register lists without a code counts like
 // any other, and gives no code when it alone answers. One born before the
-// first record of the typed name's own municipalities under the province,
+// first record of the typed name's own municipalities under the province
+// (of the first code each bore),
 // else of every municipality the name may find, where that record is before
 // 1900 (the register's early records are incomplete) or begins on the day
 // its land joined Italy (Trento, 16 October 1920), is judged as on that
@@ -113,7 +128,9 @@ struct PlaceOfBirth {
 // - those that bore the typed name that day (in Italian or the second
 //   language);
 // - those in force that day that bore it at another time, before or after,
-//   under the same code (renamed since, or renamed later to it);
+//   under the same code (renamed since, or renamed later to it), or under
+//   another code of the same municipality (Moschiena, F763, for one born in
+//   1945: Valsantamarina, M254);
 // - those whose name that day continues the typed one by whole words
 //   (after a blank or a hyphen: "Guardia Piemontese" for Guardia
 //   Piemontese Terme);
@@ -132,7 +149,10 @@ struct PlaceOfBirth {
 // the names it begins by whole words, those none bore that day) ended before
 // it, through every code it bore, on the day its land left Italy (15
 // September 1947 for Istria, Fiume, Zara, Tenda and Briga; 3 April 1977 for
-// the zone B of Trieste) was then a town abroad, and says so; a municipality
+// the zone B of Trieste), or ceased before and gave its land to
+// municipalities of its province that had all so left Italy by the birth
+// date (Smeria, under FU to 1924, for one born in 1954), was then a town
+// abroad, and says so; a municipality
 // that bore the name elsewhere and stood under the province by another name
 // counts (Valsantamarina under PL). A province under which no municipality
 // ever stood is said to be none. Where two municipalities shared a code on a
@@ -140,7 +160,10 @@ struct PlaceOfBirth {
 // is named. A state is listed among first letters by its shorter name rather
 // than ISTAT's form of it ("Cinese", not "Cinese, Repubblica Popolare").
 // Where a state's name continues the typed one by whole words, every state
-// whose name continues it answers, by letters too ("Costa").
+// whose name continues it answers, by letters too ("Costa"). A state of
+// before answers up to its last day, where it has one; after, a name of it,
+// or first letters that only such states continue, gives `Ceased`, and the
+// first letters of others never offer it.
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

@@ -17,7 +17,7 @@ const char kRegisterHeader[] = "cadastral_code\tname\tother_name\tprovince\tvali
 const char kGoodRow[] = "A001\tABANO TERME\t\tPD\t1924-11-14\t9999-12-31\tA\t028001\n";
 const char kStates[] = "denominazione\tdenominazioneistat\tcodat\nSINGAPORE\tSingapore\tZ248\n";
 const char kStateNames[] = "name\tcode\tnote\n";
-const char kFormerStates[] = "code\tname\n";
+const char kFormerStates[] = "code\tname\tlast_day\tsource\n";
 const char kStateKeys[] = "code\tname\n";
 
 void write(const QString &path, const QByteArray &text)
@@ -94,7 +94,8 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     // A common name of a state must name a code of the table of states.
     const BuildRun alias = makeRegister(kGoodRow, QByteArray(kStateNames) + "Atlantide\tZ999\t\n");
     EXPECT_EQ(alias.exitCode, 1);
-    EXPECT_TRUE(alias.error.contains(QLatin1StringView("names.tsv:2: not a code of the table of states: Z999")))
+    EXPECT_TRUE(alias.error.contains(
+        QLatin1StringView("names.tsv:2: not a code of the table of states nor a state of before: Z999")))
         << alias.error.toStdString();
 
     const BuildRun emptyAlias = makeRegister(kGoodRow, QByteArray(kStateNames) + "\tZ248\t\n");
@@ -105,16 +106,22 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     // A municipality of the table must be one the register knows; a state
     // of before, one the data folder names as written.
     const QByteArray state = QByteArray(kTable) + "1\t2\tATLANTIDE\tEE\tZ999\t\t\n";
-    const BuildRun before = makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + "Z999\tATLANTIDE\n");
+    const BuildRun before =
+        makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\n");
     EXPECT_EQ(before.exitCode, 0) << before.error.toStdString();
     const struct {
         const char *former, *says;
     } formers[] = {
         {"", "the municipality table's state Z999 (ATLANTIDE) has no name in"},
-        {"Z999\t\n", "former.tsv:2: an empty name"},
-        {"Z248\tSINGAPURA\n",
+        {"Z999\t\t\t\n", "former.tsv:2: an empty name"},
+        {"Z999\tATLANTIDE\n", "former.tsv:2: too few cells"},
+        {"Z999\tATLANTIDE\t1990-02-31\tsunk\n", "former.tsv:2: not a date: 1990-02-31"},
+        {"Z999\tATLANTIDE\t1990-02-28\t\n", "former.tsv:2: a last day without the act that ended the state"},
+        {"Z999\tATLANTIDE\t\tsunk\n", "former.tsv:2: a last day without the act that ended the state"},
+        {"Z248\tSINGAPURA\t\t\n",
          "former.tsv:2: not a state of the municipality table that the table of states lacks: Z248"},
-        {"Z998\tLEMURIA\n", "former.tsv:2: not a state of the municipality table that the table of states lacks: Z998"},
+        {"Z998\tLEMURIA\t\t\n",
+         "former.tsv:2: not a state of the municipality table that the table of states lacks: Z998"},
     };
     for (const auto &f : formers) {
         const BuildRun run = makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + f.former);

@@ -135,15 +135,27 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
         std::string key;
         QString code;
         std::set<size_t> wordEnds; // none for a name found whole only
+        int lastDay = kOpenDay;
     };
     std::vector<Name> names;
     std::set<QString> typed;
+    // A state of before that ended by a dated act stands up to its last day.
+    std::map<QString, int> lastDays;
+    std::set<int> days{19500615, 20200615};
+    for (const QStringList &c : dataLines("former-states.tsv"))
+        if (c.size() == 4 && !c[2].isEmpty()) {
+            const QDate last = QDate::fromString(c[2], Qt::ISODate);
+            lastDays[c[0]] = dayOf(last);
+            days.insert({dayOf(last), dayOf(last.addDays(1))});
+        }
+    ASSERT_EQ(lastDays.size(), 16u);
     static const QRegularExpression formKey(QStringLiteral("^[A-Z][A-Z,()]*$"));
     const auto file = [&](const QString &written, const QString &code, bool byWords) {
         const std::string key = municipalityNameKey(written).toStdString();
         if (code.isEmpty() || !formKey.match(QString::fromStdString(key)).hasMatch())
             return;
-        names.push_back({key, code, byWords ? wordEndsOf(written) : std::set<size_t>()});
+        names.push_back({key, code, byWords ? wordEndsOf(written) : std::set<size_t>(),
+                         lastDays.contains(code) ? lastDays[code] : kOpenDay});
         for (qsizetype n = 1; n <= written.size(); ++n)
             if (n == written.size() || written[n] == u' ' || n <= 8)
                 typed.insert(written.left(n));
@@ -178,21 +190,30 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
         const std::string key = municipalityNameKey(t).toStdString();
         if (key.empty() || t.contains(u'.'))
             continue;
-        std::set<QString> bear, continuing;
-        bool byWords = false;
-        for (const Name &n : names)
-            if (n.key == key)
-                bear.insert(n.code);
-            else if (n.key.size() > key.size() && n.key.starts_with(key)) {
-                continuing.insert(n.code);
-                byWords = byWords || n.wordEnds.contains(key.size());
-            }
-        const std::set<QString> &meant = !bear.empty() ? bear : continuing;
-        const bool answers = !bear.empty() || byWords;
-        for (const int day : {19500615, 20200615}) {
+        for (const int day : days) {
+            // The states of that day that bear the name, or continue it.
+            std::set<QString> bear, continuing, ceased;
+            bool byWords = false;
+            for (const Name &n : names)
+                if (n.lastDay < day) {
+                    if (n.key == key)
+                        ceased.insert(n.code);
+                } else if (n.key == key)
+                    bear.insert(n.code);
+                else if (n.key.size() > key.size() && n.key.starts_with(key)) {
+                    continuing.insert(n.code);
+                    byWords = byWords || n.wordEnds.contains(key.size());
+                }
+            const std::set<QString> &meant = !bear.empty() ? bear : continuing;
+            const bool answers = !bear.empty() || byWords;
             const PlaceOfBirth p = findPlaceOfBirth(t, QStringLiteral("EE"), day);
             const std::string where = t.toStdString() + " " + std::to_string(day);
             EXPECT_EQ(p.code, answers && meant.size() == 1 ? *meant.begin() : QString()) << where;
+            // A name only states no more that day bear: those are said.
+            if (bear.empty() && !ceased.empty() && !byWords) {
+                EXPECT_EQ(p.missing, PlaceOfBirth::Missing::Ceased) << where;
+                EXPECT_EQ(p.names.size(), qsizetype(ceased.size())) << where;
+            }
             if (answers && meant.size() > 1) {
                 std::set<QString> named;
                 for (const PlaceOfBirth::Named &n : p.several)
@@ -247,6 +268,66 @@ TEST(RegisterNames, ATownThatJoinedItalyWasATownBefore)
     EXPECT_GT(later, 100);
     const PlaceOfBirth follonica = findPlaceOfBirth(QStringLiteral("Follonica"), QStringLiteral("GR"), 19150601);
     EXPECT_EQ(follonica.missing, PlaceOfBirth::Missing::NotThatDay);
+}
+
+// A municipality renamed under a new code (Moschiena, F763 to 1941, then
+// Valsantamarina, M254): every name of each of its codes, typed under the
+// province of a period of another of its codes, finds that code on the
+// period's first, middle and last day, where no municipality bore the name
+// that day there, and the land stood whole between the two: a name is not
+// taken back across a merger (Invorio, of Invorio Inferiore and Superiore)
+// nor on across a split (Calvi San Nazzaro, then Calvi and San Nazzaro).
+TEST(RegisterNames, ANameOfAnyCodeOfAMunicipalityFindsTheCodeOfTheDay)
+{
+    const RegisterSteps steps;
+    std::set<std::pair<QString, QString>> links;
+    int asked = 0, across = 0;
+    for (const RegisterSteps::Row &named : steps.rows()) {
+        const QStringList codes = steps.lineage(named.code).codes;
+        if (codes.size() < 2 || keyOf(named.name).empty())
+            continue;
+        for (qsizetype i = 1; i < codes.size(); ++i)
+            links.insert({codes[i - 1], codes[i]});
+        for (const RegisterSteps::Row &other : steps.rows()) {
+            if (other.code == named.code || !codes.contains(other.code))
+                continue;
+            const QDate first = dateOf(other.from), last = dateOf(other.to);
+            for (const int day : {other.from, dayOf(first.addDays(first.daysTo(last) / 2)), other.to}) {
+                const bool borne = std::any_of(steps.rows().begin(), steps.rows().end(), [&](const auto &r) {
+                    return r.province == other.province && r.from <= day && day <= r.to
+                        && (keyOf(r.name) == keyOf(named.name) || keyOf(r.other) == keyOf(named.name));
+                });
+                if (borne)
+                    continue;
+                const std::string where =
+                    named.name.toStdString() + " (" + other.province.toStdString() + ") " + std::to_string(day);
+                if (steps.lineage(named.code).sameLand.contains(other.code)) {
+                    EXPECT_EQ(codeOf(named.name, other.province, day), other.code) << where;
+                    ++asked;
+                } else if (!QString::fromStdString(keyOf(other.name))
+                                .startsWith(QString::fromStdString(keyOf(named.name)))) {
+                    // (found as the first words of the day's name otherwise)
+                    EXPECT_NE(codeOf(named.name, other.province, day), other.code) << where;
+                    ++across;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(links.size(), 16u);
+    EXPECT_GT(asked, 100);
+    EXPECT_GT(across, 10);
+    EXPECT_EQ(codeOf(QStringLiteral("Moschiena"), QStringLiteral("FU"), 19450615), "M254");
+    EXPECT_EQ(codeOf(QStringLiteral("Valsantamarina"), QStringLiteral("FU"), 19300615), "F763");
+    // Back across a split, on across a merger: the land was in it.
+    EXPECT_EQ(codeOf(QStringLiteral("Calvi"), QStringLiteral("BN"), 19500615), "B449");
+    EXPECT_EQ(codeOf(QStringLiteral("Porto Maurizio"), QStringLiteral("IM"), 19500615), "E290");
+    // The other way, it names what the name may mean.
+    const PlaceOfBirth invorio = findPlaceOfBirth(QStringLiteral("Invorio"), QStringLiteral("NO"), 19200615);
+    EXPECT_EQ(invorio.code, "");
+    EXPECT_EQ(invorio.several.size(), 2);
+    const PlaceOfBirth calvi = findPlaceOfBirth(QStringLiteral("Calvi San Nazzaro"), QStringLiteral("BN"), 19700615);
+    EXPECT_EQ(calvi.code, "");
+    EXPECT_EQ(calvi.missing, PlaceOfBirth::Missing::NotThatDay);
 }
 
 // The postal code and prefix go with the code: the table's wherever its

@@ -159,6 +159,18 @@ public:
     struct Lineage {
         int from = 0, to = 0; // its first day to its last
         QStringList provinces;
+        QStringList codes; // every code it bore, oldest first
+        // The codes of `codes` under which the land stood whole: none
+        // followed on where another municipality of the province began the
+        // day after, nor back where another ended that day.
+        QStringList sameLand;
+        QString lastProvince;
+        // Ended on another day than one its land left Italy, where every
+        // municipality of its last province the day after was abroad later
+        // (by the same rule): the last of those days; else 0.
+        int landLeftOn = 0;
+        // The day after which it was abroad, or 0.
+        int abroadAfter() const { return leftItalyOn(to) ? to : landLeftOn; }
     };
     Lineage lineage(const QString &code) const { return lineage_.value(code); }
 
@@ -219,6 +231,8 @@ public:
         const auto see = [&](const Filed &f) {
             for (const auto &[from, to] : codeDays(f.code))
                 first = std::min(first, from);
+            if (const Lineage l = lineage(f.code); l.from != 0)
+                first = std::min(first, l.from);
         };
         named([&](const Filed &f) {
             if (filedHere(f))
@@ -244,23 +258,27 @@ public:
             };
             Answer a;
             a.day = day;
-            const auto take = [&](int step, const Filed &f) {
-                if (counts(f.code))
-                    a.codes.insert(f.code), a.step = step;
+            const auto take = [&](int step, const QString &code) {
+                if (counts(code))
+                    a.codes.insert(code), a.step = step;
             };
             named([&](const Filed &f) {
                 if (filedHere(f) && onDay(f))
-                    take(1, f);
+                    take(1, f.code);
             });
+            // Under the code, or another code of the same municipality.
             if (a.codes.empty())
                 named([&](const Filed &f) {
-                    if (!onDay(f))
-                        take(2, f);
+                    if (!onDay(f)) {
+                        const QStringList codes = lineage(f.code).sameLand;
+                        for (const QString &code : codes.isEmpty() ? QStringList{f.code} : codes)
+                            take(2, code);
+                    }
                 });
             if (a.codes.empty())
                 continuing([&](const Filed &f) {
                     if (onDay(f))
-                        take(3, f);
+                        take(3, f.code);
                 });
             // A name of a municipality of the province that had ceased is
             // no more of another's in the second language.
@@ -269,7 +287,7 @@ public:
             if (a.codes.empty() && !ceased)
                 secondLanguage([&](const Filed &f) {
                     if (onDay(f))
-                        take(4, f);
+                        take(4, f.code);
                 });
             if (!a.codes.empty())
                 return a;
@@ -389,18 +407,63 @@ private:
                 previous.insert(f, l->code);
             }
         }
+        // A link across a day on which another municipality of its
+        // provinces was made (a part of the land went to it) is not followed
+        // on; across one on which another ended (its land came in), not back.
+        const auto another = [&](const QString &from, const QString &to, bool began) {
+            const QStringList provinces{last.value(from)->province, first.value(to)->province};
+            for (const Row &r : rows_) {
+                const bool ends = began ? first.value(r.code) == &r && !previous.contains(r.code) && r.code != to
+                        && r.from == first.value(to)->from
+                                        : last.value(r.code) == &r && !next.contains(r.code) && r.code != from
+                        && r.to == last.value(from)->to;
+                if (ends && provinces.contains(r.province))
+                    return true;
+            }
+            return false;
+        };
         for (const Row *f : std::as_const(first)) {
             QString code = f->code;
+            QStringList sameLand{code};
+            for (QString c = code; previous.contains(c) && !another(previous.value(c), c, false); c = previous.value(c))
+                sameLand.prepend(previous.value(c));
+            for (QString c = code; next.contains(c) && !another(c, next.value(c), true); c = next.value(c))
+                sameLand << next.value(c);
             while (previous.contains(code))
                 code = previous.value(code);
-            Lineage l{first.value(code)->from, 0, {}};
+            Lineage l{first.value(code)->from, 0, {}, {}, sameLand, {}, 0};
             for (; !code.isEmpty(); code = next.value(code)) {
                 l.to = last.value(code)->to;
+                l.lastProvince = last.value(code)->province;
+                l.codes << code;
                 for (const QString &p : provinces(code))
                     if (!l.provinces.contains(p))
                         l.provinces << p;
             }
             lineage_.insert(f->code, l);
+        }
+        // Judged from the latest end back: those that took the land ended
+        // after the one that gave it.
+        QList<Lineage *> ended;
+        for (Lineage &l : lineage_)
+            if (l.to < kOpenDay && !leftItalyOn(l.to))
+                ended << &l;
+        std::sort(ended.begin(), ended.end(), [](const Lineage *a, const Lineage *b) { return a->to > b->to; });
+        QHash<QString, QList<const Row *>> ofProvince;
+        for (const Row &r : rows_)
+            ofProvince[r.province] << &r;
+        for (Lineage *l : ended) {
+            const int after = dayOf(dateOf(l->to).addDays(1));
+            int left = 0;
+            bool all = true;
+            for (const Row *row : ofProvince.value(l->lastProvince))
+                if (const Row &r = *row; holds(r, after)) {
+                    const int abroad = lineage_.value(r.code).abroadAfter();
+                    all = all && abroad != 0;
+                    left = std::max(left, abroad);
+                }
+            if (all)
+                l->landLeftOn = left;
         }
     }
 

@@ -225,23 +225,56 @@ TaxCodeMessage notThatDay(const PlaceAsked &asked, const PlaceOfBirth &p)
                  "txtComune");
 }
 
-// The place's municipality ended the day its land left Italy: born after,
-// one was born abroad.
+// The place's municipality ended the day its land left Italy, or gave its
+// land to municipalities of its province that all ended so: born after, one
+// was born abroad.
 TaxCodeMessage abroad(const PlaceAsked &asked, const PlaceOfBirth &p)
 {
     const bool one = p.names.size() < 2;
     const QString registers = p.names.isEmpty() ? QStringLiteral(" lo registra come Comune ")
                                                 : QStringLiteral(" registra ") + listed(p.names, kNamesTold)
             + (one ? QStringLiteral(" come Comune ") : QStringLiteral(" come Comuni "));
-    QStringList ends; // "fino al 15 settembre 1947"
-    for (const DaySpan &d : p.days)
-        if (const QString end = dayText("fino a", dateOf(d.to)); !ends.contains(end))
-            ends << end;
+    QStringList ends, land; // "fino al 15 settembre 1947"
+    for (const DaySpan &d : p.days) {
+        const QString end = dayText("fino a", dateOf(d.to));
+        const auto byLand = std::find_if(p.landLeft.begin(), p.landLeft.end(),
+                                         [&d](const PlaceOfBirth::LandLeft &l) { return l.days == d; });
+        if (byLand == p.landLeft.end()) {
+            if (!ends.contains(end))
+                ends << end;
+            continue;
+        }
+        const QString clause = end + QStringLiteral(", quando il suo territorio passò ad altri Comuni della Provincia ")
+            + byLand->province + QStringLiteral(", e registra quei Comuni ") + dayText("fino a", dateOf(byLand->leftOn))
+            + QStringLiteral(", quando il loro territorio passò a un altro Stato");
+        if (!land.contains(clause))
+            land << clause;
+    }
+    // Of the municipalities that left Italy themselves, one or more.
+    const bool oneLeft = land.isEmpty() ? one : p.days.size() - p.landLeft.size() == 1;
+    QStringList told;
+    if (!ends.isEmpty())
+        told << listed(ends)
+                + (oneLeft ? QStringLiteral(", quando il suo territorio")
+                           : QStringLiteral(", quando il loro territorio"))
+                + QStringLiteral(" passò a un altro Stato");
+    told << land;
     return wrong(typed(asked) + QStringLiteral(" alla data di nascita non era in Italia: ") + kArchive + registers
-                     + listed(ends)
-                     + (one ? QStringLiteral(", quando il suo territorio passò a un altro Stato.")
-                            : QStringLiteral(", quando il loro territorio passò a un altro Stato."))
-                     + sameNameElsewhere(asked, p) + (p.sameName.isEmpty() ? kStateOfBirth : kStateOrProvince),
+                     + told.join(QStringLiteral(", e ")) + u'.' + sameNameElsewhere(asked, p)
+                     + (p.sameName.isEmpty() ? kStateOfBirth : kStateOrProvince),
+                 "txtComune");
+}
+
+// A state no more on the birth date: each state with its last day.
+TaxCodeMessage ceased(const PlaceAsked &asked, const PlaceOfBirth &p)
+{
+    QStringList told; // "JUGOSLAVIA esisteva fino al 3 febbraio 2003"
+    for (qsizetype i = 0; i < p.names.size() && i < p.days.size(); ++i)
+        told << p.names[i] + QStringLiteral(" esisteva ") + dayText("fino a", dateOf(p.days[i].to));
+    return wrong(typed(asked) + QStringLiteral(" alla data di nascita non indicava uno Stato esistente: ")
+                     + listed(told, kNamesTold)
+                     + QStringLiteral(".\n\nIndicare lo Stato di cui faceva parte il luogo "
+                                      "di nascita alla data di nascita."),
                  "txtComune");
 }
 
@@ -329,6 +362,8 @@ TaxCodeMessage placeWithoutCode(const PlaceAsked &asked, const PlaceOfBirth &p)
         return placesentence::partOfNames(asked, p);
     case Missing::OnlyLetters:
         return placesentence::onlyLetters(asked, p);
+    case Missing::Ceased:
+        return placesentence::ceased(asked, p);
     }
     return placesentence::notInProvince(asked, p);
 }

@@ -31,6 +31,7 @@ TaxCodeMessage abroad(const PlaceAsked &asked, const PlaceOfBirth &p);          
 TaxCodeMessage severalNames(const PlaceAsked &asked, const PlaceOfBirth &p);      // Missing::SeveralNames
 TaxCodeMessage partOfNames(const PlaceAsked &asked, const PlaceOfBirth &p);       // Missing::PartOfNames
 TaxCodeMessage onlyLetters(const PlaceAsked &asked, const PlaceOfBirth &p);       // Missing::OnlyLetters
+TaxCodeMessage ceased(const PlaceAsked &asked, const PlaceOfBirth &p);            // Missing::Ceased
 
 } // namespace placesentence
 

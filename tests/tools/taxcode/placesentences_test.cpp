@@ -101,7 +101,9 @@ public:
 
     // The last days of the municipalities, through every code each bore,
     // made by `day` that bore the name, by its key, and stood under the
-    // province under any name (any province, where empty).
+    // province under any name (any province, where empty); of one whose
+    // land went to municipalities of its province that all left Italy
+    // later, the day they left.
     std::set<int> lastDays(const std::string &key, int day, const QString &province = {}) const
     {
         std::set<int> days;
@@ -109,8 +111,20 @@ public:
             for (const qsizetype i : it->second)
                 if (const RegisterSteps::Lineage l = steps_.lineage(rows_[i].code);
                     l.from <= day && (province.isEmpty() || l.provinces.contains(province)))
-                    days.insert(l.to);
+                    days.insert(l.landLeftOn != 0 ? l.landLeftOn : l.to);
         return days;
+    }
+
+    // A municipality that bore the name, by its key, ended on `end` and
+    // gave its land to municipalities of `province` that all left Italy by
+    // `left`.
+    bool landLeft(const std::string &key, int end, const QString &province, int left) const
+    {
+        const auto it = byKey_.find(key);
+        return it != byKey_.end() && std::any_of(it->second.begin(), it->second.end(), [&](qsizetype i) {
+                   const RegisterSteps::Lineage l = steps_.lineage(rows_[i].code);
+                   return l.to == end && l.lastProvince == province && l.landLeftOn == left;
+               });
     }
 
     const std::map<std::string, std::vector<qsizetype>> &keys() const { return byKey_; }
@@ -249,6 +263,11 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
         QStringLiteral("^ alla data di nascita non era in Italia: l'archivio dei comuni dell'Anagrafe nazionale "
                        "(?:lo registra come Comune|registra (.+) come Comun[ei]) (fino a.+), quando il (?:suo|loro) "
                        "territorio passò a un altro Stato\\.( L'archivio .*)?$"));
+    // "fino al 30 ottobre 1924, quando il suo territorio passò ad altri
+    // Comuni della Provincia FU, e registra quei Comuni fino al ...".
+    static const QRegularExpression byLand(
+        QStringLiteral("(fino a[^,]+), quando il suo territorio passò ad altri Comuni della Provincia ([A-Z]{2}), e "
+                       "registra quei Comuni (fino a[^,]+?)(?=, quando| e fino|$)"));
     static const QRegularExpression nowhere(
         QStringLiteral("^ non è il nome di un Comune della Provincia: l'archivio dei comuni dell'Anagrafe nazionale "
                        "non lo registra nella Provincia in nessun periodo\\.( L'archivio .*)?$"));
@@ -370,7 +389,22 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
         // their land left Italy, and none bore it that day.
         ++kinds["non era in Italia"];
         EXPECT_FALSE(reg.keyBorne(typedKey, a.day, a.province)) << a.where();
-        const std::set<int> until = daysUntil(inAbroad.captured(2));
+        // A municipality whose land went to others of its province: its
+        // end, and the day those left, as the register has them.
+        QString ends2 = inAbroad.captured(2);
+        for (auto m = byLand.globalMatch(ends2); m.hasNext();) {
+            const QRegularExpressionMatch l = m.next();
+            ++kinds["non era in Italia, per i Comuni della Provincia"];
+            const int end = *daysUntil(l.captured(1)).begin(), left = *daysUntil(l.captured(3)).begin();
+            bool borne = false;
+            for (const QString &name : inAbroad.hasCaptured(1) ? parts(inAbroad.captured(1)) : QStringList{a.typed})
+                borne = borne || reg.landLeft(keyOf(name), end, l.captured(2), left);
+            EXPECT_TRUE(borne) << a.where();
+            ++claims;
+        }
+        ends2.remove(QRegularExpression(QStringLiteral("fino a[^,]+, quando il suo territorio passò ad altri Comuni "
+                                                       "della Provincia [A-Z]{2}, e registra quei Comuni ")));
+        const std::set<int> until = daysUntil(ends2);
         EXPECT_FALSE(until.empty()) << a.where();
         for (const int day : until)
             EXPECT_TRUE(leftItalyOn(day) && day < a.day) << a.where();
@@ -460,10 +494,11 @@ TEST(PlaceSentences, EveryClaimHoldsOnTheDayJudged)
         QList<int> days = {dayOf(first.addDays(-1)), row.from, dayOf(first.addDays(first.daysTo(last) / 2)),
                            dayOf(last), dayOf(last.addDays(1))};
         // A municipality that ended, through every code it bore, the day its
-        // land left Italy: also long after.
+        // land left Italy, or whose land went to others of its province that
+        // all so ended: also long after.
         const RegisterSteps::Lineage lineage = steps.lineage(row.code);
-        if (leftItalyOn(lineage.to)) {
-            const QDate ceded = dateOf(lineage.to);
+        if (lineage.abroadAfter() != 0) {
+            const QDate ceded = dateOf(lineage.abroadAfter());
             days << dayOf(ceded.addDays(21)) << dayOf(ceded.addYears(1)) << dayOf(ceded.addYears(30));
         }
         // That day's, every other the municipality stood in under any code,
@@ -482,7 +517,8 @@ TEST(PlaceSentences, EveryClaimHoldsOnTheDayJudged)
          {"altra Provincia", "non era un Comune", "non era un Comune, e il nome altrove", "si chiamava",
           "nome completo", "nome completo, e il nome altrove", "non erano nomi", "nomi altrove", "prime lettere",
           "prime lettere, e il nome altrove", "più Comuni", "senza codice", "il Comune senza codice",
-          "mai nella Provincia", "mai nella Provincia, e il nome altrove", "non era in Italia"})
+          "mai nella Provincia", "mai nella Provincia, e il nome altrove", "non era in Italia",
+          "non era in Italia, per i Comuni della Provincia"})
         EXPECT_GT(kinds[kind], 0) << kind;
 }
 
@@ -570,7 +606,7 @@ TEST(PlaceSentences, StatesAreListedByTheirWrittenNames)
             << name.toStdString() << ": " << answer.toStdString();
     }
     EXPECT_GT(lists, 500);
-    for (const char *state : {"VIETNAM DEL NORD", "GERMANIA EST", "ISOLA DI PASQUA", "UNIONE SOVIETICA"})
+    for (const char *state : {"CECOSLOVACCHIA", "GERMANIA EST", "ISOLA DI PASQUA", "UNIONE SOVIETICA"})
         EXPECT_TRUE(listed.contains(QString::fromUtf8(state))) << state;
 }
 
@@ -591,7 +627,7 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
                  several = place(Missing::SeveralNames), partOf = place(Missing::PartOfNames),
                  letters = place(Missing::OnlyLetters), made = place(Missing::NotThatDay),
                  ceded = place(Missing::Abroad), cededNames = place(Missing::Abroad),
-                 noProvince = place(Missing::NoProvince);
+                 noProvince = place(Missing::NoProvince), gone = place(Missing::Ceased);
     nowhere.sameName = {alba};
     elsewhere.several = {biscari, alba};
     without.names = {"CARAVINO"};
@@ -606,6 +642,8 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
     cededNames.days = {{19210105, 19770403}, {19230208, 19470915}};
     cededNames.sameName = {alba};
     noProvince.sameName = {{"ROMA", "H501", "", "RM"}};
+    gone.names = {"VIETNAM DEL NORD", "JUGOSLAVIA"};
+    gone.days = {{0, 19760701}, {0, 20030203}};
     const QString archive = QStringLiteral("l'archivio dei comuni dell'Anagrafe nazionale");
     const struct {
         TaxCodeMessage (*say)(const PlaceAsked &, const PlaceOfBirth &);
@@ -699,6 +737,13 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
          letters,
          "Vie (EE) non è il nome di uno Stato: sono solo le prime lettere di VIETNAM e VIETNAM DEL NORD.\n\n"
          "Indicare il nome completo dello Stato di nascita.",
+         "txtComune"},
+        {placesentence::ceased,
+         {"Vi", "EE"},
+         gone,
+         "Vi (EE) alla data di nascita non indicava uno Stato esistente: VIETNAM DEL NORD esisteva fino al 1° luglio "
+         "1976 e JUGOSLAVIA esisteva fino al 3 febbraio 2003.\n\nIndicare lo Stato di cui faceva parte il luogo di "
+         "nascita alla data di nascita.",
          "txtComune"},
     };
     for (const auto &c : cases) {

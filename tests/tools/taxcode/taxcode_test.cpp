@@ -495,6 +495,9 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
     };
     const QString noCode = QStringLiteral(", che l'archivio dei comuni dell'Anagrafe nazionale registra senza "
                                           "codice: il codice fiscale non può indicare il Comune di nascita.");
+    const QString noState = QStringLiteral(" (EE) alla data di nascita non indicava uno Stato esistente: ");
+    const QString stateThen = QStringLiteral("\n\nIndicare lo Stato di cui faceva parte il luogo di nascita alla data "
+                                             "di nascita.");
     const struct {
         const char *place, *province, *day, *month, *year;
         const char *code; // empty: none
@@ -715,6 +718,41 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
          "Prato (BZ) può indicare più Comuni alla data di nascita: PRATO ALLA DRAVA e PRATO DI VENOSTA (senza "
          "codice)."
              + whole},
+        // A town renamed under a new code: a name of either code finds the
+        // code of the day.
+        {"Moschiena", "FU", "15", "06", "1945", "M254", QString()},
+        {"Valsantamarina", "FU", "15", "06", "1930", "F763", QString()},
+        // A municipality that ceased, whose land went to municipalities of
+        // its province: part of one of them until they left Italy, abroad
+        // after.
+        {"Smeria", "FU", "15", "06", "1930", "",
+         "Smeria (FU)" + archive + "dal 5 gennaio 1921 al 30 ottobre 1924." + part},
+        {"Smeria", "FU", "15", "06", "1954", "",
+         "Smeria (FU) alla data di nascita non era in Italia: l'archivio dei comuni dell'Anagrafe nazionale lo "
+         "registra come Comune fino al 30 ottobre 1924, quando il suo territorio passò ad altri Comuni della "
+         "Provincia FU, e registra quei Comuni fino al 15 settembre 1947, quando il loro territorio passò a un altro "
+         "Stato.\n\nIndicare lo Stato estero di nascita e, come Provincia, la sigla EE."},
+        {"Monte", "PL", "15", "06", "1980", "",
+         "Monte (PL) alla data di nascita non era in Italia: l'archivio dei comuni dell'Anagrafe nazionale registra "
+         "MONTE CHILOVI e MONTE DI CAPODISTRIA come Comuni fino al 3 aprile 1977, quando il suo territorio passò a "
+         "un altro Stato, e fino al 30 ottobre 1924, quando il suo territorio passò ad altri Comuni della Provincia "
+         "FU, e registra quei Comuni fino al 15 settembre 1947, quando il loro territorio passò a un altro Stato."
+         "\n\nIndicare lo Stato estero di nascita e, come Provincia, la sigla EE."},
+        // A state no more on the birth date, by a name of it or the first
+        // letters of states no more; a list without the one that ceased.
+        {"Jugoslavia", "EE", "15", "06", "2010", "",
+         "Jugoslavia" + noState + "JUGOSLAVIA esisteva fino al 3 febbraio 2003." + stateThen},
+        {"URSS", "EE", "15", "06", "1980", "Z135", QString()},
+        {"URSS", "EE", "15", "06", "1995", "",
+         "URSS" + noState + "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991." + stateThen},
+        {"Vietnam del", "EE", "15", "06", "1980", "",
+         "Vietnam del" + noState
+             + "VIETNAM DEL NORD esisteva fino al 1° luglio 1976 e VIETNAM DEL SUD esisteva fino al 1° luglio 1976."
+             + stateThen},
+        {"Federazione", "EE", "29", "11", "1967", "",
+         "Federazione (EE) può indicare più Stati alla data di nascita: FEDERAZIONE DELL'ARABIA MERIDIONALE e "
+         "FEDERAZIONE RUSSA.\n\nIndicare il nome completo dello Stato di nascita."},
+        {"Federazione", "EE", "30", "11", "1967", "Z154", QString()},
         // A state of two that share a name, by their names.
         {"Corea", "EE", "15", "06", "1990", "",
          "Corea (EE) può indicare più Stati alla data di nascita: REPUBBLICA DI COREA e REPUBBLICA POPOLARE "
@@ -740,6 +778,61 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         } else {
             EXPECT_EQ(r.sentence, QString());
             EXPECT_EQ(r.messages.isEmpty() ? QString() : r.messages.first().text, c.says);
+        }
+    }
+}
+
+// A state that ended by a dated act is a place of birth up to its last day;
+// the day after, no code, and the calculator says until when it stood.
+TEST(TaxCode, AStateIsAPlaceOfBirthUpToItsLastDay)
+{
+    const struct {
+        const char *typed, *code, *last, *until;
+    } states[] = {
+        {"Cecoslovacchia", "Z105", "1992-12-31", "CECOSLOVACCHIA esisteva fino al 31 dicembre 1992"},
+        {"Germania Est", "Z111", "1990-10-02", "GERMANIA EST esisteva fino al 2 ottobre 1990"},
+        {"Unione Sovietica", "Z135", "1991-12-25", "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991"},
+        {"Jugoslavia", "Z118", "2003-02-03", "JUGOSLAVIA esisteva fino al 3 febbraio 2003"},
+        {"Vietnam del Nord", "Z245", "1976-07-01", "VIETNAM DEL NORD esisteva fino al 1° luglio 1976"},
+        {"Vietnam del Sud", "Z244", "1976-07-01", "VIETNAM DEL SUD esisteva fino al 1° luglio 1976"},
+        {"Tanganica", "Z350", "1964-04-25", "TANGANICA esisteva fino al 25 aprile 1964"},
+        {"Zanzibar", "Z356", "1964-04-25", "ZANZIBAR esisteva fino al 25 aprile 1964"},
+        {"Basutoland", "Z303", "1966-10-03", "BASUTOLAND esisteva fino al 3 ottobre 1966"},
+        {"Beciuania", "Z304", "1966-09-29", "BECIUANIA esisteva fino al 29 settembre 1966"},
+        {"Sikkim", "Z239", "1975-05-15", "SIKKIM esisteva fino al 15 maggio 1975"},
+        {"Ifni", "Z323", "1969-06-29", "IFNI esisteva fino al 29 giugno 1969"},
+        {"Nuove Ebridi", "Z717", "1980-07-29", "NUOVE EBRIDI esisteva fino al 29 luglio 1980"},
+        {"Federazione dell'Arabia Meridionale", "Z201", "1967-11-29",
+         "FEDERAZIONE DELL'ARABIA MERIDIONALE esisteva fino al 29 novembre 1967"},
+        {"Protettorato dell'Arabia Meridionale", "Z202", "1967-11-29",
+         "PROTETTORATO DELL'ARABIA MERIDIONALE esisteva fino al 29 novembre 1967"},
+        {"Canale di Panama", "Z517", "1979-09-30", "CANALE DI PANAMA esisteva fino al 30 settembre 1979"},
+        // By the table's own key, and by a name people use.
+        {"FEDARABIAMERID", "Z201", "1967-11-29",
+         "FEDERAZIONE DELL'ARABIA MERIDIONALE esisteva fino al 29 novembre 1967"},
+        {"URSS", "Z135", "1991-12-25", "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991"},
+    };
+    for (const auto &s : states) {
+        SCOPED_TRACE(s.typed);
+        const QDate last = QDate::fromString(QString::fromLatin1(s.last), Qt::ISODate);
+        for (const QDate day : {last, last.addDays(1)}) {
+            const TaxCodeResult r = computeTaxCode(
+                TaxCodeInput{"Rossi", "Mario", "M", QString::fromUtf8(s.typed), "EE", QString::number(day.day()),
+                             QString::number(day.month()), QString::number(day.year())},
+                kToday);
+            ASSERT_TRUE(r.code.has_value());
+            if (day == last) {
+                EXPECT_EQ(r.code->mid(11, 4), QString::fromLatin1(s.code));
+                EXPECT_TRUE(r.messages.isEmpty());
+            } else {
+                EXPECT_EQ(r.code->mid(11, 4), "####");
+                ASSERT_FALSE(r.messages.isEmpty());
+                EXPECT_EQ(r.messages.first().text,
+                          QString::fromUtf8(s.typed) + " (EE) alla data di nascita non indicava uno Stato esistente: "
+                              + QString::fromUtf8(s.until)
+                              + ".\n\nIndicare lo Stato di cui faceva parte il luogo di nascita alla data di "
+                                "nascita.");
+            }
         }
     }
 }
