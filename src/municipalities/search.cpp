@@ -840,10 +840,22 @@ QList<PlaceOfBirth::Named> elsewhereThatDay(const QList<TypedKey> &keys, std::st
     for (const TypedKey &k : keys)
         for (const RegisterName &n : namesOf(k.key))
             for (const RegisterPeriod &p : periodsOf(n)) {
-                const RegisterCodeDays *on = periodOn(p.code(), day, n.name());
+                // The municipality that day, under this code or another it
+                // bore with the same land (Moschiena, under PL in 1923, was
+                // Valsantamarina, M254, under FU in 1945).
+                std::string_view code = p.code();
+                const RegisterCodeDays *on = periodOn(code, day, n.name());
+                if (!on)
+                    otherCodes(p.code(), [&](std::string_view other) {
+                        if (const RegisterCodeDays *then = on ? nullptr : periodOn(other, day)) {
+                            on = then;
+                            code = other;
+                        }
+                    });
                 if (on && on->province() != province
                     && (n.province() == province
-                        || ((bearing.isEmpty() || holds(p.from, p.to, day)) && stoodUnder(p.code(), province))))
+                        || ((bearing.isEmpty() || holds(p.from, p.to, day))
+                            && (stoodUnder(p.code(), province) || stoodUnder(code, province)))))
                     addNamed(elsewhere, *on);
             }
     return elsewhere;

@@ -75,8 +75,8 @@ public:
                });
     }
 
-    // A municipality of that name under that province that day whose code
-    // bore the key at some time.
+    // A municipality of that name under that province that day whose code,
+    // or another it bore with the same land, bore the key at some time.
     bool namedThenBore(const QString &name, const QString &province, int day, const std::string &key) const
     {
         const auto named = byName_.find(name);
@@ -85,9 +85,12 @@ public:
             return false;
         return std::any_of(named->second.begin(), named->second.end(), [&](qsizetype i) {
             const RegisterSteps::Row &r = rows_[i];
+            // under that code, or another its municipality bore with the
+            // same land
+            const QStringList codes = steps_.lineage(r.code).sameLand;
             return r.from <= day && day <= r.to && r.province == province
                 && std::any_of(keyed->second.begin(), keyed->second.end(),
-                               [&](qsizetype k) { return rows_[k].code == r.code; });
+                               [&](qsizetype k) { return rows_[k].code == r.code || codes.contains(rows_[k].code); });
         });
     }
 
