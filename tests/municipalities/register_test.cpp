@@ -318,6 +318,12 @@ TEST(RegisterNames, ANameOfAnyCodeOfAMunicipalityFindsTheCodeOfTheDay)
     EXPECT_GT(across, 10);
     EXPECT_EQ(codeOf(QStringLiteral("Moschiena"), QStringLiteral("FU"), 19450615), "M254");
     EXPECT_EQ(codeOf(QStringLiteral("Valsantamarina"), QStringLiteral("FU"), 19300615), "F763");
+    // Under a province it stood in by another name: that day's name and province.
+    const PlaceOfBirth moschiena = findPlaceOfBirth(QStringLiteral("Moschiena"), QStringLiteral("PL"), 19450615);
+    EXPECT_EQ(moschiena.missing, PlaceOfBirth::Missing::OtherProvince);
+    ASSERT_EQ(moschiena.several.size(), 1);
+    EXPECT_EQ(moschiena.several[0].code + ' ' + moschiena.several[0].name + ' ' + moschiena.several[0].province,
+              "M254 VALSANTAMARINA FU");
     // Back across a split, on across a merger: the land was in it.
     EXPECT_EQ(codeOf(QStringLiteral("Calvi"), QStringLiteral("BN"), 19500615), "B449");
     EXPECT_EQ(codeOf(QStringLiteral("Porto Maurizio"), QStringLiteral("IM"), 19500615), "E290");
