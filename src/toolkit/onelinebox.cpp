@@ -258,9 +258,7 @@ public:
         });
         // What an edit replaces is what was selected when it began: the
         // state the box's last change or selection left.
-        const auto noteSelection = [this] {
-            selected_ = {box_->selectionStart(), box_->selectionLength()};
-        };
+        const auto noteSelection = [this] { selected_ = {box_->selectionStart(), box_->selectionLength()}; };
         connect(box, &QLineEdit::selectionChanged, this, noteSelection);
         connect(box, &QLineEdit::cursorPositionChanged, this, noteSelection);
         // Qt drops the part of an edit that goes past its own limit before
