@@ -382,7 +382,6 @@ Municipalities readMunicipalities(const QString &path)
 struct Lineage {
     Span days;             // the first day of its first code to the last of its last
     QStringList provinces; // every province it stood under, oldest first
-    QStringList codes;     // every code it bore, oldest first
     // The codes under which its land stood whole, oldest first: a code is
     // followed to the next where no other municipality of the province
     // began that day (a part went to a new one: Calvi San Nazzaro, then
@@ -396,11 +395,12 @@ struct Lineage {
     int landLeftOn = 0;
 };
 
-QString dayAfter(int day)
+int dayAfter(int day)
 {
     return QDate::fromString(QString::number(day), QStringLiteral("yyyyMMdd"))
         .addDays(1)
-        .toString(QStringLiteral("yyyyMMdd"));
+        .toString(QStringLiteral("yyyyMMdd"))
+        .toInt();
 }
 
 // A municipality that ceased gave its land to municipalities of its
@@ -426,7 +426,7 @@ void landLeft(const Municipalities &m, QHash<QString, Lineage> &lineage)
         Lineage &l = lineage[code];
         if (l.days.to >= zp::kOpenEnd || zp::leftItalyOn(l.days.to))
             continue;
-        const int after = dayAfter(l.days.to).toInt();
+        const int after = dayAfter(l.days.to);
         int left = 0;
         bool all = true;
         for (const RegisterRow *row : ofProvince.value(l.lastProvince))
@@ -468,7 +468,7 @@ QHash<QString, Lineage> lineages(const Municipalities &m)
     for (auto it = last.cbegin(); it != last.cend(); ++it) {
         if (zp::isNoCode(it.key().toStdString()) || (*it)->span.to >= zp::kOpenEnd)
             continue;
-        const int after = dayAfter((*it)->span.to).toInt();
+        const int after = dayAfter((*it)->span.to);
         if (const QString other = beginning.value({(*it)->istat, after}); !other.isEmpty() && other != it.key()) {
             next.insert(it.key(), other);
             previous.insert(other, it.key());
@@ -504,11 +504,10 @@ QHash<QString, Lineage> lineages(const Municipalities &m)
             sameLand.append(next.value(c));
         while (previous.contains(code))
             code = previous.value(code);
-        Lineage lineage{{first.value(code)->span.from, 0}, {}, {}, sameLand, {}};
+        Lineage lineage{{first.value(code)->span.from, 0}, {}, sameLand, {}};
         for (; !code.isEmpty(); code = next.value(code)) {
             lineage.days.to = last.value(code)->span.to;
             lineage.lastProvince = last.value(code)->province;
-            lineage.codes << code;
             QList<CodeSpan> spans = m.codeDays.value(code);
             std::sort(spans.begin(), spans.end(),
                       [](const CodeSpan &a, const CodeSpan &b) { return a.span.from < b.span.from; });

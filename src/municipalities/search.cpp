@@ -847,10 +847,8 @@ QList<PlaceOfBirth::Named> elsewhereThatDay(const QList<TypedKey> &keys, std::st
                 const RegisterCodeDays *on = periodOn(code, day, n.name());
                 if (!on)
                     otherCodes(p.code(), [&](std::string_view other) {
-                        if (const RegisterCodeDays *then = on ? nullptr : periodOn(other, day)) {
-                            on = then;
+                        if (!on && (on = periodOn(other, day)))
                             code = other;
-                        }
                     });
                 if (on && on->province() != province
                     && (n.province() == province

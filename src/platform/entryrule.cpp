@@ -63,6 +63,20 @@ bool runsRightToLeft(const QString &text)
     return false;
 }
 
+// The characters of `text` for which `take` holds, in order.
+template <typename Take>
+QString charactersWhere(const QString &text, const Take &take)
+{
+    QString taken;
+    for (qsizetype i = 0; i < text.size();) {
+        const QString c = characterAt(text, i);
+        i += c.size();
+        if (take(c))
+            taken += c;
+    }
+    return taken;
+}
+
 } // namespace
 
 QString uncomposedEntry(const QString &text, bool multiLine, BoxKind kind, const QString &around)
@@ -108,6 +122,7 @@ QString uncarriedCharacters(const QString &text, BoxKind place, const std::funct
         return (c.size() == 1 && isSpace(c.at(0))) || cat == QChar::Other_Control || cat == QChar::Other_Format
             || draws(u);
     };
+    const auto uncarried = [&carried](const QString &c) { return !carried(c); };
     // Judged a cluster at a time as composed, named as given.
     QString out;
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
@@ -118,30 +133,14 @@ QString uncarriedCharacters(const QString &text, BoxKind place, const std::funct
         const QString given = text.mid(from, to - from);
         from = to;
         const QString composed = given.normalized(QString::NormalizationForm_C);
-        QString bad, badGiven;
-        for (qsizetype i = 0; i < composed.size();) {
-            const QString c = characterAt(composed, i);
-            i += c.size();
-            if (!carried(c))
-                bad += c;
-        }
+        const QString bad = charactersWhere(composed, uncarried);
         if (bad.isEmpty())
             continue;
-        for (qsizetype i = 0; i < given.size();) {
-            const QString c = characterAt(given, i);
-            i += c.size();
-            if (!carried(c))
-                badGiven += c;
-        }
+        QString badGiven = charactersWhere(given, uncarried);
         // A character composition writes as another (U+2329 as U+3008) is
         // named as given.
         if (badGiven.isEmpty())
-            for (qsizetype i = 0; i < given.size();) {
-                const QString c = characterAt(given, i);
-                i += c.size();
-                if (!composed.contains(c))
-                    badGiven += c;
-            }
+            badGiven = charactersWhere(given, [&composed](const QString &c) { return !composed.contains(c); });
         const QString named = badGiven.isEmpty() ? bad : badGiven;
         for (qsizetype i = 0; i < named.size();) {
             const QString c = characterAt(named, i);
