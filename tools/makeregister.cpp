@@ -57,10 +57,11 @@ constexpr Span kAlways{0, 99999999};
 struct Period {
     QString code;
     Span span;
-    bool second = false;   // a name in the second language that period (the Italian one too, where alike)
-    quint64 wordEnds = 0;  // bit n: a word of its spelling that period ends after n letters
-    QString shown;         // its spelling that period
-    bool tableKey = false; // a key only the municipality table has, for no name of its code
+    bool second = false;    // a name in the second language that period (the Italian one too, where alike)
+    quint64 wordEnds = 0;   // bit n: a word of its spelling that period ends after n letters
+    QString shown;          // its spelling that period
+    bool tableKey = false;  // a key only the municipality table has, for no name of its code
+    bool shortened = false; // a state's name that another of its names continues by whole words
 };
 
 // A name's period in Italian, or in the second language.
@@ -85,6 +86,7 @@ using Names = QMap<std::pair<QString, QString>, Filed>;
 struct CodeSpan {
     Span span;
     QString province, name;
+    QString followedBy; // a state of before: the codes of the states that continued it, a blank apart
 };
 
 // code -> its periods
@@ -364,7 +366,7 @@ Municipalities readMunicipalities(const QString &path)
         const QString italian = row.names.first().trimmed();
         if (std::none_of(spans.begin(), spans.end(),
                          [&](const CodeSpan &c) { return c.span == row.span && c.name == italian; }))
-            spans.append({row.span, province, italian});
+            spans.append({row.span, province, italian, {}});
         if (known) { // a postal code goes by the ISTAT number only to a code
             m.istatOfCode[code].insert(istat);
             m.codesOfIstat[istat].insert(code);
@@ -475,23 +477,34 @@ QHash<QString, Lineage> lineages(const Municipalities &m)
         }
     }
     // Whether another municipality of the link's provinces began (split)
-    // or ended (merged) on the day the link was made.
+    // or ended (merged) on the day the link was made. Any period counts that
+    // begins that day while its code did not end the day before, or ends
+    // that day while its code does not go on the day after: a code may come
+    // back after years (Marchirolo, again from the day Val Marchirolo was
+    // split), so a code's first and last records alone would miss it. A
+    // code's first record reached by a link of its own begins nothing new.
+    QHash<QString, QSet<int>> begins, ends; // code -> the first and last days of its periods
+    for (const RegisterRow &row : m.rows) {
+        begins[row.code].insert(row.span.from);
+        ends[row.code].insert(row.span.to);
+    }
     const auto provincesOf = [&](const QString &from, const QString &to) {
         return QStringList{last.value(from)->province, first.value(to)->province};
     };
     const auto split = [&](const QString &from, const QString &to) {
-        const int on = first.value(to)->span.from;
+        const int on = first.value(to)->span.from, before = last.value(from)->span.to;
         const QStringList provinces = provincesOf(from, to);
-        return std::any_of(first.cbegin(), first.cend(), [&](const RegisterRow *f) {
-            return f->code != to && f->span.from == on && !previous.contains(f->code)
-                && provinces.contains(f->province);
+        return std::any_of(m.rows.cbegin(), m.rows.cend(), [&](const RegisterRow &r) {
+            return r.code != to && r.span.from == on && !ends.value(r.code).contains(before)
+                && !(first.value(r.code) == &r && previous.contains(r.code)) && provinces.contains(r.province);
         });
     };
     const auto merged = [&](const QString &from, const QString &to) {
-        const int on = last.value(from)->span.to;
+        const int on = last.value(from)->span.to, after = first.value(to)->span.from;
         const QStringList provinces = provincesOf(from, to);
-        return std::any_of(last.cbegin(), last.cend(), [&](const RegisterRow *l) {
-            return l->code != from && l->span.to == on && !next.contains(l->code) && provinces.contains(l->province);
+        return std::any_of(m.rows.cbegin(), m.rows.cend(), [&](const RegisterRow &r) {
+            return r.code != from && r.span.to == on && !begins.value(r.code).contains(after)
+                && !(last.value(r.code) == &r && next.contains(r.code)) && provinces.contains(r.province);
         });
     };
     QHash<QString, Lineage> out;
@@ -564,7 +577,7 @@ std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &n
             continue; // no code: not a place of birth in a tax code
         if (!isCode(code))
             r.refuse(QStringLiteral("not a code: ") + code);
-        days[code] = {CodeSpan{kAlways, QStringLiteral("EE"), name}};
+        days[code] = {CodeSpan{kAlways, QStringLiteral("EE"), name, {}}};
         if (const auto key = keyOf(name))
             own << Named{code, name, *key};
         const QString shortName = istatName.section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0);
@@ -603,7 +616,7 @@ QString wholeNameKey(const Line &line, const QString &name)
 }
 
 // The days a state stands, filed by fileStates or fileFormerStates: every
-// day, or up to its last.
+// day, or from its first day to its last.
 Span stateDays(const CodeDays &days, const QString &code)
 {
     return days.value(code).value(0).span;
@@ -628,12 +641,14 @@ void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QSt
 }
 
 // The states of before that the municipality table holds and the table of
-// states lacks, by their names as written (Vietnam del Nord for the table's
-// VIETNAMDELNORD), so that a message never shows a table's key. Each stands
-// up to its last day, where the data folder gives one with the act that
-// ended it, else on every day, and its name is found whole only: as the
-// table's key was, so that no beginning of a name of today finds a state of
-// before.
+// states lacks, and those of ISTAT's list of ceased states that neither
+// holds (Serbia e Montenegro), by their names as written (Vietnam del Nord
+// for the table's VIETNAMDELNORD), so that a message never shows a table's
+// key, and by ISTAT's name where it is another (Repubblica Democratica
+// Tedesca). Each stands from its first day and up to its last, where the
+// data folder gives them with the acts, else on every day; the states that
+// continued it go with it. Its names are found whole only: as the table's
+// key was, so that no beginning of a name of today finds a state of before.
 QSet<QString> fileFormerStates(const QString &path, const Table &table, const QSet<QString> &stateCodes, Names &names,
                                CodeDays &days)
 {
@@ -641,24 +656,38 @@ QSet<QString> fileFormerStates(const QString &path, const Table &table, const QS
     for (const TableRow &row : table.rows)
         if (row.province == u"EE")
             tableStates.insert(row.code);
-    for (const Line &r : readTable(
-             path,
-             {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("last_day"), QStringLiteral("source")})) {
-        const QString &code = r["code"_L1], &name = r["name"_L1], &last = r["last_day"_L1];
+    const QList<Line> lines = readTable(path,
+                                        {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("istat_name"),
+                                         QStringLiteral("first_day"), QStringLiteral("last_day"),
+                                         QStringLiteral("followed_by"), QStringLiteral("source")});
+    for (const Line &r : lines) {
+        const QString &code = r["code"_L1], &name = r["name"_L1], &istatName = r["istat_name"_L1];
+        const QString &first = r["first_day"_L1], &last = r["last_day"_L1];
         const QString key = wholeNameKey(r, name);
-        if (!tableStates.contains(code) || stateCodes.contains(code) || days.contains(code))
-            r.refuse(QStringLiteral("not a state of the municipality table that the table of states lacks: ") + code);
-        if (last.isEmpty() != r["source"_L1].trimmed().isEmpty())
-            r.refuse(QStringLiteral("a last day without the act that ended the state, or an act without the day"));
-        const Span span = last.isEmpty() ? kAlways : Span{kAlways.from, dayOf(r, last)};
-        days[code] = {CodeSpan{span, QStringLiteral("EE"), name.trimmed()}};
+        if (!isCode(code) || stateCodes.contains(code) || days.contains(code))
+            r.refuse(QStringLiteral("not a state that the table of states lacks: ") + code);
+        if (!tableStates.contains(code) && first.isEmpty())
+            r.refuse(QStringLiteral("a state the municipality table lacks, without its first day: ") + code);
+        if ((first.isEmpty() && last.isEmpty()) != r["source"_L1].trimmed().isEmpty())
+            r.refuse(QStringLiteral("a first or last day without the act, or an act without the day"));
+        const Span span{first.isEmpty() ? kAlways.from : dayOf(r, first), last.isEmpty() ? kAlways.to : dayOf(r, last)};
+        if (span.from > span.to)
+            r.refuse(QStringLiteral("a state that ends before it begins: ") + code);
+        days[code] = {CodeSpan{span, QStringLiteral("EE"), name.trimmed(), r["followed_by"_L1].simplified()}};
         add(names, QStringLiteral("EE"), name, key, periodOf(code, span), false);
+        if (!istatName.isEmpty())
+            add(names, QStringLiteral("EE"), istatName, wholeNameKey(r, istatName), periodOf(code, span), false);
         former.insert(code);
     }
     for (const TableRow &row : table.rows)
         if (row.province == u"EE" && !days.contains(row.code))
             fail(QStringLiteral("the municipality table's state %1 (%2) has no name in %3")
                      .arg(row.code, row.name, path));
+    // The states that continued one are states, of today or of before.
+    for (const Line &r : lines)
+        for (const QString &next : r["followed_by"_L1].split(u' ', Qt::SkipEmptyParts))
+            if (!isCode(next) || (!stateCodes.contains(next) && !former.contains(next)))
+                r.refuse(QStringLiteral("followed by no state: ") + next);
     return former;
 }
 
@@ -765,6 +794,92 @@ Place placeOfCode(const QString &code, const Table &table, const Municipalities 
     return Place{};
 }
 
+// A state's name that another name of the same state continues by whole
+// words is a short one (Isole Vergini, of Isole Vergini Americane): typed,
+// it may mean a state whose name continues it too. A name the table of
+// states gives a state is its name of today, whole (Samoa, Germania).
+void markShortStateNames(Names &names, const QSet<QString> &statesKeys)
+{
+    for (auto it = names.begin(); it != names.end(); ++it) {
+        if (it.key().second != u"EE" || statesKeys.contains(it.key().first))
+            continue;
+        const QString &key = it.key().first;
+        for (Period &p : it->periods)
+            for (auto longer = std::next(it); longer != names.end() && longer.key().first.startsWith(key); ++longer)
+                if (longer.key().second == u"EE" && (wordEndsOf(longer->shown) >> key.size() & 1u)
+                    && std::any_of(longer->periods.begin(), longer->periods.end(),
+                                   [&p](const Period &q) { return q.code == p.code; }))
+                    p.shortened = true;
+    }
+}
+
+// The words that link two words of a municipality's name: the prepositions,
+// simple and joined with an article, elided or in their older forms, and
+// the conjunction. People leave them out (Reggio Emilia for Reggio
+// nell'Emilia).
+bool isLinkingWord(const QString &word)
+{
+    static const QSet<QString> linking = [] {
+        QSet<QString> words{QStringLiteral("e"),   QStringLiteral("ed"),  QStringLiteral("ad"),  QStringLiteral("de"),
+                            QStringLiteral("de'"), QStringLiteral("ne'"), QStringLiteral("co'"), QStringLiteral("pe'"),
+                            QStringLiteral("pel"), QStringLiteral("tra"), QStringLiteral("fra"), QStringLiteral("per")};
+        // di, a, da, in, su, con, each alone and joined with an article.
+        const QStringList articles{QStringLiteral("l"),   QStringLiteral("llo"), QStringLiteral("lla"),
+                                   QStringLiteral("ll'"), QStringLiteral("i"),   QStringLiteral("gli"),
+                                   QStringLiteral("lle")};
+        for (const QString &stem : {QStringLiteral("de"), QStringLiteral("a"), QStringLiteral("da"),
+                                    QStringLiteral("ne"), QStringLiteral("su")})
+            for (const QString &article : articles)
+                words << stem + article;
+        words << QStringLiteral("di") << QStringLiteral("d'") << QStringLiteral("a") << QStringLiteral("da")
+              << QStringLiteral("in") << QStringLiteral("su") << QStringLiteral("con") << QStringLiteral("col")
+              << QStringLiteral("coi");
+        return words;
+    }();
+    return linking.contains(word.toLower());
+}
+
+// The keys of a name with one or more of the words that link two of its
+// words left out ("Trinità d'Agultu e Vignola": TRINITAAGULTUEVIGNOLA,
+// TRINITADAGULTUVIGNOLA, TRINITAAGULTUVIGNOLA); none for a name without.
+// Its words end at a blank or a hyphen, or after an elided one's apostrophe.
+QStringList keysWithoutLinks(const QString &name)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : name) {
+        if (c == u' ' || c == u'-') {
+            if (!word.isEmpty())
+                words << word;
+            word.clear();
+            continue;
+        }
+        word += c;
+        if (c == u'\'' && word.size() > 1) { // an elided word: d', dell', sull'
+            words << word;
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words << word;
+    QList<qsizetype> linking;
+    for (qsizetype i = 1; i + 1 < words.size(); ++i)
+        if (isLinkingWord(words[i]))
+            linking << i;
+    QStringList keys;
+    if (linking.size() > 8)
+        fail(QStringLiteral("more linking words than are left out in a name: ") + name);
+    for (quint32 leftOut = 1; leftOut < (1u << linking.size()); ++leftOut) {
+        QString kept;
+        for (qsizetype i = 0; i < words.size(); ++i)
+            if (const qsizetype at = linking.indexOf(i); at < 0 || !(leftOut >> at & 1u))
+                kept += words[i] + u' ';
+        if (const std::optional<QString> key = keyOf(kept); key && !keys.contains(*key))
+            keys << *key;
+    }
+    return keys;
+}
+
 QString quoted(const QString &s)
 {
     return u'"' + s + u'"';
@@ -793,9 +908,17 @@ private:
     QString source_; // adjacent literals, one a text
 };
 
-// The rows of kNames and kPeriods: each name with its periods, oldest first.
-std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &table, const Municipalities &m,
-                                              const CodeDays &days, TextBlock &text)
+// The rows of kNames, kPeriods and kWithoutLinks.
+struct NameRows {
+    QString names, periods, withoutLinks;
+};
+
+// The rows of kNames and kPeriods: each name with its periods, oldest first;
+// and of kWithoutLinks, the keys of each municipality's name of a period
+// with linking words left out, under the province its name is filed under,
+// by key and province.
+NameRows nameAndPeriodRows(const Names &names, const Table &table, const Municipalities &m, const CodeDays &days,
+                           TextBlock &text)
 {
     // Where each code's periods stand in kCodeDays (codeDayRows): the first
     // and how many, so that a name's period finds them without a search.
@@ -804,6 +927,7 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
     for (auto it = days.cbegin(); it != days.cend(); codeDaysAt += it->size(), ++it)
         codeDays.insert(it.key(), {codeDaysAt, it->size()});
     QString nameRows, periodRows;
+    QMap<std::tuple<QString, QString, qsizetype>, bool> withoutLinks; // (key, province, period)
     qsizetype periods = 0;
     QHash<QString, Place> places;
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
@@ -823,7 +947,10 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
                 places.insert(p.code, placeOfCode(p.code, table, m, days));
             const Place place = places.value(p.code);
             const auto [at, count] = codeDays.value(p.code);
-            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11},\n")
+            if (it.key().second != u"EE" && !p.tableKey)
+                for (const QString &key : keysWithoutLinks(p.shown))
+                    withoutLinks.insert({key, it.key().second, periods}, true);
+            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11, %12},\n")
                               .arg(quoted(p.code), quoted(place.postal), quoted(place.prefix))
                               .arg(p.span.from)
                               .arg(p.span.to)
@@ -832,11 +959,21 @@ std::pair<QString, QString> nameAndPeriodRows(const Names &names, const Table &t
                               .arg(p.second ? QStringLiteral("true") : QStringLiteral("false"))
                               .arg(p.tableKey ? QStringLiteral("true") : QStringLiteral("false"))
                               .arg(at)
-                              .arg(count);
+                              .arg(count)
+                              .arg(p.shortened ? QStringLiteral("true") : QStringLiteral("false"));
             ++periods;
         }
     }
-    return {nameRows, periodRows};
+    QString linkRows;
+    for (auto it = withoutLinks.cbegin(); it != withoutLinks.cend(); ++it) {
+        const auto &[key, province, period] = it.key();
+        linkRows += QStringLiteral("    {%1, %2, %3, %4},\n")
+                        .arg(text.at(key))
+                        .arg(key.size())
+                        .arg(quoted(province))
+                        .arg(period);
+    }
+    return {nameRows, periodRows, linkRows};
 }
 
 // The rows of kCodeDays: each code's periods under any name, oldest first,
@@ -863,7 +1000,7 @@ QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage
         const qsizetype codes = text.at(own.sameLand.size() > 1 ? own.sameLand.join(u' ') : QString());
         const QString landProvince = own.landLeftOn != 0 ? own.lastProvince : QString();
         for (const CodeSpan &s : spans)
-            rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13},\n")
+            rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14},\n")
                         .arg(quoted(it.key()), quoted(s.province))
                         .arg(s.span.from)
                         .arg(s.span.to)
@@ -875,7 +1012,8 @@ QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage
                         .arg(provinces)
                         .arg(codes)
                         .arg(own.landLeftOn)
-                        .arg(quoted(landProvince));
+                        .arg(quoted(landProvince))
+                        .arg(text.at(s.followedBy));
     }
     return rows;
 }
@@ -893,8 +1031,8 @@ QString provinceList(const CodeDays &days, const Table &table)
     return sorted.join(u' ');
 }
 
-void writeSource(const QString &path, const QString &text, const std::pair<QString, QString> &namesAndPeriods,
-                 const QString &days, const QString &provinces)
+void writeSource(const QString &path, const QString &text, const NameRows &nameRows, const QString &days,
+                 const QString &provinces)
 {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
@@ -908,12 +1046,15 @@ void writeSource(const QString &path, const QString &text, const std::pair<QStri
                              "constexpr RegisterName kNames[] = {\n%2};\n\n"
                              "constexpr RegisterPeriod kPeriods[] = {\n%3};\n\n"
                              "constexpr RegisterCodeDays kCodeDays[] = {\n%4};\n\n"
+                             "constexpr RegisterNameWithoutLinks kWithoutLinks[] = {\n%6};\n\n"
                              "} // namespace\n\n"
                              "constinit const std::span<const RegisterName> kRegisterNames{kNames};\n"
                              "constinit const std::span<const RegisterPeriod> kRegisterPeriods{kPeriods};\n"
-                             "constinit const std::span<const RegisterCodeDays> kRegisterCodeDays{kCodeDays};\n\n"
+                             "constinit const std::span<const RegisterCodeDays> kRegisterCodeDays{kCodeDays};\n"
+                             "constinit const std::span<const RegisterNameWithoutLinks> "
+                             "kRegisterNamesWithoutLinks{kWithoutLinks};\n\n"
                              "} // namespace zp\n")
-                  .arg(text, namesAndPeriods.first, namesAndPeriods.second, days, provinces)
+                  .arg(text, nameRows.names, nameRows.periods, days, provinces, nameRows.withoutLinks)
                   .toUtf8());
     if (!out.commit())
         fail(path + QStringLiteral(": cannot be written"));
@@ -938,9 +1079,10 @@ int main(int argc, char **argv)
     fileStateNames(arg(4), states, formerStates, days, names);
     fileStateKeys(arg(6), table, days, names);
     fileTableNames(table, names, days);
+    markShortStateNames(names, states.second);
     TextBlock text;
-    const auto namesAndPeriods = nameAndPeriodRows(names, table, municipalities, days, text);
+    const NameRows nameRows = nameAndPeriodRows(names, table, municipalities, days, text);
     const QString codeDays = codeDayRows(days, lineages(municipalities), table, text);
-    writeSource(arg(7), text.source(), namesAndPeriods, codeDays, provinceList(days, table));
+    writeSource(arg(7), text.source(), nameRows, codeDays, provinceList(days, table));
     return 0;
 }

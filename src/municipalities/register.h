@@ -48,6 +48,9 @@ struct RegisterPeriod {
     // onwards.
     uint32_t codeDaysAt;
     uint32_t codeDaysCount;
+    // A state's name that another of its names continues by whole words
+    // (Isole Vergini, of Isole Vergini Americane).
+    bool shortened;
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view postal() const { return postalText; }
@@ -105,6 +108,9 @@ struct RegisterCodeDays {
     // that province: the land was abroad after it. Else 0.
     int32_t landLeftOn;
     char landProvinceText[3];
+    // A state of before: in kRegisterText, the codes of the states that
+    // continued it, a blank apart ("Z158 Z159"); else empty.
+    uint32_t followedByAt;
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view province() const { return provinceText; }
@@ -117,6 +123,20 @@ struct RegisterCodeDays {
     }
     std::string_view codes() const { return kRegisterText + codesAt; }
     std::string_view landProvince() const { return landProvinceText; }
+    std::string_view followedBy() const { return kRegisterText + followedByAt; }
+};
+
+// A municipality's name of a period with one or more of the words that
+// link two of its words left out (Reggio Emilia, of Reggio nell'Emilia),
+// as a key, under a province its name is filed under, with that period.
+struct RegisterNameWithoutLinks {
+    uint32_t keyAt; // in kRegisterText
+    uint16_t keyLength;
+    char provinceText[3];
+    uint32_t period; // in kRegisterPeriods
+
+    std::string_view key() const { return {kRegisterText + keyAt, keyLength}; }
+    std::string_view province() const { return provinceText; }
 };
 
 // Ordered by name, then province: a name, or the names that begin alike,
@@ -126,6 +146,8 @@ extern const std::span<const RegisterPeriod> kRegisterPeriods;
 // Ordered by code, then first day; a code has one entry a period, or one a
 // municipality where two shared it (D588, Filago and Marne until 1928).
 extern const std::span<const RegisterCodeDays> kRegisterCodeDays;
+// Ordered by key, then province.
+extern const std::span<const RegisterNameWithoutLinks> kRegisterNamesWithoutLinks;
 
 // The last day of a period that has not ended.
 inline constexpr int32_t kOpenEnd = 99991231;

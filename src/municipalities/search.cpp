@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <span>
 #include <string>
 #include <utility>
@@ -444,21 +445,56 @@ void periodsContinuedSecondLanguage(const QList<TypedKey> &keys, std::string_vie
                                 visit(p);
 }
 
-// Step one: those that bore the typed name that day.
-void bearingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+// The periods of the municipalities' names that are the typed one with one
+// or more of their linking words left out (Reggio nell'Emilia for "Reggio
+// Emilia"), filed under `province` (any, where empty).
+template <typename Visit>
+void periodsNamedWithoutLinks(const QList<TypedKey> &keys, std::string_view province, Visit visit)
 {
-    periodsNamed(keys, judge.province(), [&](const RegisterPeriod &p) {
+    const auto all = kRegisterNamesWithoutLinks;
+    for (const TypedKey &k : keys) {
+        const std::string_view key = k.key;
+        for (auto it = std::partition_point(all.begin(), all.end(),
+                                            [key](const RegisterNameWithoutLinks &n) { return n.key() < key; });
+             it != all.end() && it->key() == key; ++it)
+            if (province.empty() || it->province() == province)
+                visit(kRegisterPeriods[it->period]);
+    }
+}
+
+// The periods of the typed name as it is, or of the names it is without
+// their linking words.
+template <typename Visit>
+void periodsNamed(bool withoutLinks, const QList<TypedKey> &keys, std::string_view province, Visit visit)
+{
+    if (withoutLinks)
+        periodsNamedWithoutLinks(keys, province, visit);
+    else
+        periodsNamed(keys, province, visit);
+}
+
+void continuingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &found);
+
+// Step one: those that bore the typed name that day; a state's short name
+// (Isole Vergini, of Isole Vergini Americane) names as well every state
+// whose name continues it by whole words (Isole Vergini Britanniche).
+void bearing(const Judge &judge, const QList<TypedKey> &keys, Found &found, bool withoutLinks)
+{
+    periodsNamed(withoutLinks, keys, judge.province(), [&](const RegisterPeriod &p) {
         if (holds(p.from, p.to, judge.day()))
             found.add(judge, p);
     });
+    if (judge.province() == "EE"
+        && std::any_of(found.all().begin(), found.all().end(), [](const Found::One &o) { return o.period->shortened; }))
+        continuingTheName(judge, keys, found);
 }
 
 // Step two: those whose code, in force that day, bore the typed name at
 // another time, before or after, under any province (renamed since, or
 // renamed later to the name typed today).
-void renamed(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+void renamedFrom(const Judge &judge, const QList<TypedKey> &keys, Found &found, bool withoutLinks)
 {
-    periodsNamed(keys, {}, [&](const RegisterPeriod &p) {
+    periodsNamed(withoutLinks, keys, {}, [&](const RegisterPeriod &p) {
         if (holds(p.from, p.to, judge.day()))
             return;
         found.add(judge, p);
@@ -470,6 +506,28 @@ void renamed(const Judge &judge, const QList<TypedKey> &keys, Found &found)
                 found.add(judge, *then);
         });
     });
+}
+
+void bearingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+{
+    bearing(judge, keys, found, false);
+}
+
+void renamed(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+{
+    renamedFrom(judge, keys, found, false);
+}
+
+// Steps five and six, the first two for a name typed without the linking
+// words of the official one (Reggio Emilia).
+void bearingTheNameWithoutLinks(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+{
+    bearing(judge, keys, found, true);
+}
+
+void renamedWithoutLinks(const Judge &judge, const QList<TypedKey> &keys, Found &found)
+{
+    renamedFrom(judge, keys, found, true);
 }
 
 // Step three: those whose name that day continues the typed one by whole
@@ -594,6 +652,7 @@ int dayJudged(const QList<TypedKey> &keys, std::string_view province, int bornOn
     // says nothing of the days before it (Lodi, recorded from 2 February
     // 1877, not Lodi Vecchio, for one born the day before).
     periodsNamed(keys, province, see);
+    periodsNamedWithoutLinks(keys, province, see);
     if (bornOn < first && recordsNothingBefore(first))
         return first;
     periodsContinuing(keys, province, see);
@@ -716,30 +775,38 @@ bool shorterNameOfTheStates(const RegisterName &n, size_t letters)
 
 // What the names a typed one begins are found to be, as written.
 struct Begun {
-    QStringList continued;     // by whole words, borne by none that day
-    QStringList abroad;        // those of `continued` whose municipality was abroad that day
-    QList<DaySpan> abroadDays; // the days of their municipalities
+    QStringList continued;          // by whole words, borne by none that day
+    QStringList abroad;             // those of `continued` whose municipality was abroad that day
+    QList<DaySpan> abroadDays;      // the days of their municipalities
+    QList<QStringList> namesOfDays; // for each of `abroadDays`, the names of `abroad` its municipality bore
     QList<PlaceOfBirth::LandLeft> abroadLand;
     bool onlyAbroad = true; // every one of `continued` was, or its municipality was not yet made
     QList<PlaceOfBirth::Renamed> renamed;
     QList<PlaceOfBirth::Named> elsewhere;
     QStringList lettered;
     std::vector<std::string_view> letteredCodes; // the codes `lettered` names
-    QStringList ceased;                          // states it begins by letters, no more that day
-    QList<DaySpan> ceasedDays;                   // their days, one each
+    PlaceOfBirth ceased; // states it begins by letters, none that day: `names`, `days`, `followedBy`
 };
 
-// A state no more on the day: its name as written and its days, once.
-void addCeased(std::string_view code, QStringList &names, QList<DaySpan> &days)
+// A state none on the day, no more or not yet: its name as written and its
+// days, once, and, where it was no more, the states that continued it.
+void addCeased(std::string_view code, int day, PlaceOfBirth &to)
 {
     const auto periods = codePeriods(code);
     if (periods.empty())
         return;
     const QString name = text(periods.front().name());
-    if (names.contains(name))
+    if (to.names.contains(name))
         return;
-    names << name;
-    days << DaySpan{periods.front().from, periods.back().to};
+    to.names << name;
+    to.days << DaySpan{periods.front().from, periods.back().to};
+    QStringList followers;
+    if (periods.back().to < day)
+        for (std::string_view list = periods.front().followedBy(); list.size() >= 4;
+             list.remove_prefix(std::min<size_t>(5, list.size())))
+            if (const auto next = codePeriods(list.substr(0, 4)); !next.empty())
+                followers << text(next.front().name());
+    to.followedBy << followers;
 }
 
 // A name the typed one begins, as written: where a word of one of its
@@ -761,12 +828,13 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
     if (std::none_of(periods.begin(), periods.end(), byWords)) {
         if (province == "EE" && shorterNameOfTheStates(n, letters))
             return;
-        // A state no more that day is not offered; it is told only where
-        // the letters begin no other name.
-        if (province == "EE"
-            && std::all_of(periods.begin(), periods.end(), [day](const RegisterPeriod &p) { return p.to < day; })) {
+        // A state none that day, no more or not yet, is not offered; it is
+        // told only where the letters begin no other name.
+        if (province == "EE" && std::none_of(periods.begin(), periods.end(), [day](const RegisterPeriod &p) {
+                return holds(p.from, p.to, day);
+            })) {
             for (const RegisterPeriod &p : periods)
-                addCeased(p.code(), begun.ceased, begun.ceasedDays);
+                addCeased(p.code(), day, begun.ceased);
             return;
         }
         // A place is listed once, by the first of its names in the order of
@@ -818,6 +886,10 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
                 if (!begun.abroad.contains(shown))
                     begun.abroad << shown;
                 addAbroad(p.code(), begun.abroadDays, begun.abroadLand);
+                const qsizetype at = begun.abroadDays.indexOf(wholeSpan(p.code()));
+                begun.namesOfDays.resize(begun.abroadDays.size());
+                if (!begun.namesOfDays[at].contains(shown))
+                    begun.namesOfDays[at] << shown;
             }
         }
     }
@@ -917,13 +989,14 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
         std::sort(days.begin(), days.end(),
                   [](const DaySpan &a, const DaySpan &b) { return std::pair(a.from, a.to) < std::pair(b.from, b.to); });
     };
-    // A state asked for that is no more on the birth date: every state of
-    // the name, as written, with its days.
+    // A state asked for that is none on the birth date, no more or not yet:
+    // every state of the name, as written, with its days.
     if (province == "EE" && !none.days.isEmpty()
-        && std::all_of(none.days.begin(), none.days.end(), [day](const DaySpan &d) { return d.to < day; })) {
+        && std::none_of(none.days.begin(), none.days.end(),
+                        [day](const DaySpan &d) { return holds(d.from, d.to, day); })) {
         none.missing = PlaceOfBirth::Missing::Ceased;
         none.days.clear();
-        periodsNamed(keys, province, [&](const RegisterPeriod &p) { addCeased(p.code(), none.names, none.days); });
+        periodsNamed(keys, province, [&](const RegisterPeriod &p) { addCeased(p.code(), day, none); });
         return none;
     }
     if (!none.days.isEmpty() || abroad) {
@@ -945,9 +1018,18 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
     if (!begun.abroad.isEmpty() && begun.onlyAbroad && begun.renamed.isEmpty() && none.several.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::Abroad;
         none.names = begun.abroad;
-        none.days = begun.abroadDays;
         none.landLeft = begun.abroadLand;
-        sortDays(none.days);
+        // Each municipality's days with its own names, oldest first.
+        QList<qsizetype> order(begun.abroadDays.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            const DaySpan &x = begun.abroadDays[a], &y = begun.abroadDays[b];
+            return std::pair(x.from, x.to) < std::pair(y.from, y.to);
+        });
+        for (const qsizetype i : order) {
+            none.days << begun.abroadDays[i];
+            none.namesOfDays << begun.namesOfDays.value(i);
+        }
     } else if (!begun.continued.isEmpty() || !begun.renamed.isEmpty() || !none.several.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::PartOfNames;
         none.names = begun.continued;
@@ -955,10 +1037,11 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
     } else if (!begun.lettered.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::OnlyLetters;
         none.names = begun.lettered;
-    } else if (!begun.ceased.isEmpty()) {
+    } else if (!begun.ceased.names.isEmpty()) {
         none.missing = PlaceOfBirth::Missing::Ceased;
-        none.names = begun.ceased;
-        none.days = begun.ceasedDays;
+        none.names = begun.ceased.names;
+        none.days = begun.ceased.days;
+        none.followedBy = begun.ceased.followedBy;
     }
     sortNamed(none.several);
     sameNameElsewhere();
@@ -979,7 +1062,8 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
     using Step = void (*)(const Judge &, const QList<TypedKey> &, Found &);
     for (const Judge::Province by : {Judge::Province::ThatDay, Judge::Province::Today, Judge::Province::Table}) {
         const Judge judge(prov, day, by);
-        for (const Step step : {bearingTheName, renamed, continuingTheName, continuedSecondLanguage}) {
+        for (const Step step : {bearingTheName, renamed, continuingTheName, continuedSecondLanguage,
+                                bearingTheNameWithoutLinks, renamedWithoutLinks}) {
             Found found;
             step(judge, keys, found);
             if (!found.empty())

@@ -64,8 +64,9 @@ struct PlaceOfBirth {
                        // `several` the municipalities that bore the others (under another
                        // province, or written that day without the word the typed name ends at)
         OnlyLetters,   // only the first letters of the names in `names`
-        Ceased,        // a state (or the first letters of states) no more on the birth date:
-                       // `names` each state as written, `days` its days, one each
+        Ceased,        // a state (or the first letters of states) none on the birth date, no more
+                       // or not yet: `names` each state as written, `days` its days, one each, and
+                       // `followedBy`
     };
     Missing missing = Missing::Unknown;
     // NotThatDay: the days in which the register knows the place as a
@@ -73,6 +74,9 @@ struct PlaceOfBirth {
     QList<DaySpan> days;
     // The names concerned, as written.
     QStringList names;
+    // Ceased: for each of `names`, where the state was no more on the birth
+    // date, the states that continued it, as written.
+    QList<QStringList> followedBy;
     // Abroad: of the municipalities in `days`, each that ceased on another
     // day than one its land left Italy and gave its land to municipalities
     // of its province that all left Italy later: its days, that province and
@@ -85,6 +89,9 @@ struct PlaceOfBirth {
         bool operator==(const LandLeft &) const = default;
     };
     QList<LandLeft> landLeft;
+    // Abroad, where `names` are names the typed one begins: for each of
+    // `days`, those of `names` its municipality bore.
+    QList<QStringList> namesOfDays;
 
     // SeveralNames, OtherProvince, PartOfNames: each municipality as it
     // stood on the birth date, with what tells it from another of the same
@@ -161,9 +168,14 @@ struct PlaceOfBirth {
 // than ISTAT's form of it ("Cinese", not "Cinese, Repubblica Popolare").
 // Where a state's name continues the typed one by whole words, every state
 // whose name continues it answers, by letters too ("Costa"). A state of
-// before answers up to its last day, where it has one; after, a name of it,
-// or first letters that only such states continue, gives `Ceased`, and the
-// first letters of others never offer it.
+// before answers from its first day up to its last, where it has them; on
+// another day, a name of it, or first letters that only such states
+// continue, gives `Ceased`, and the first letters of others never offer it.
+// A state's short name (Isole Vergini, of Isole Vergini Americane) names
+// every state whose name continues it by whole words. A municipality's
+// name typed without one or more of its linking words (Reggio Emilia) is
+// that name, where no step before finds any: those that bore it that day,
+// else those in force that day that bore it at another time.
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

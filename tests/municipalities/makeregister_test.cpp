@@ -17,7 +17,7 @@ const char kRegisterHeader[] = "cadastral_code\tname\tother_name\tprovince\tvali
 const char kGoodRow[] = "A001\tABANO TERME\t\tPD\t1924-11-14\t9999-12-31\tA\t028001\n";
 const char kStates[] = "denominazione\tdenominazioneistat\tcodat\nSINGAPORE\tSingapore\tZ248\n";
 const char kStateNames[] = "name\tcode\tnote\n";
-const char kFormerStates[] = "code\tname\tlast_day\tsource\n";
+const char kFormerStates[] = "code\tname\tistat_name\tfirst_day\tlast_day\tfollowed_by\tsource\n";
 const char kStateKeys[] = "code\tname\n";
 
 void write(const QString &path, const QByteArray &text)
@@ -107,21 +107,29 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     // of before, one the data folder names as written.
     const QByteArray state = QByteArray(kTable) + "1\t2\tATLANTIDE\tEE\tZ999\t\t\n";
     const BuildRun before =
-        makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\n");
+        makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\t\t\t\n");
     EXPECT_EQ(before.exitCode, 0) << before.error.toStdString();
+    // A state of ISTAT's list that the table lacks, on its days, followed by
+    // a state.
+    const BuildRun listed = makeRegister(kGoodRow, kStateNames, state,
+                                         QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\t\t\t\n"
+                                             + "Z997\tMU\tContinente di Mu\t1900-01-01\t1990-02-28\tZ248\tsunk\n");
+    EXPECT_EQ(listed.exitCode, 0) << listed.error.toStdString();
     const struct {
         const char *former, *says;
     } formers[] = {
         {"", "the municipality table's state Z999 (ATLANTIDE) has no name in"},
-        {"Z999\t\t\t\n", "former.tsv:2: an empty name"},
+        {"Z999\t\t\t\t\t\t\n", "former.tsv:2: an empty name"},
         {"Z999\tATLANTIDE\n", "former.tsv:2: too few cells"},
-        {"Z999\tATLANTIDE\t1990-02-31\tsunk\n", "former.tsv:2: not a date: 1990-02-31"},
-        {"Z999\tATLANTIDE\t1990-02-28\t\n", "former.tsv:2: a last day without the act that ended the state"},
-        {"Z999\tATLANTIDE\t\tsunk\n", "former.tsv:2: a last day without the act that ended the state"},
-        {"Z248\tSINGAPURA\t\t\n",
-         "former.tsv:2: not a state of the municipality table that the table of states lacks: Z248"},
-        {"Z998\tLEMURIA\t\t\n",
-         "former.tsv:2: not a state of the municipality table that the table of states lacks: Z998"},
+        {"Z999\tATLANTIDE\t\t\t1990-02-31\t\tsunk\n", "former.tsv:2: not a date: 1990-02-31"},
+        {"Z999\tATLANTIDE\t\t1990-03-01\t1990-02-28\t\tsunk\n", "former.tsv:2: a state that ends before it begins"},
+        {"Z999\tATLANTIDE\t\t\t1990-02-28\t\t\n", "former.tsv:2: a first or last day without the act"},
+        {"Z999\tATLANTIDE\t\t\t\t\tsunk\n", "former.tsv:2: a first or last day without the act"},
+        {"Z999\tATLANTIDE\t\t\t1990-02-28\tZ996\tsunk\n", "former.tsv:2: followed by no state: Z996"},
+        {"Z248\tSINGAPURA\t\t\t\t\t\n", "former.tsv:2: not a state that the table of states lacks: Z248"},
+        {"Z998\tLEMURIA\t\t\t\t\t\n",
+         "former.tsv:2: a state the municipality table lacks, without its first day: Z998"},
+        {"Z999\tATLANTIDE\t\"Atlantis\t\t\t\t\n", "former.tsv:2: a quote, backslash or control character"},
     };
     for (const auto &f : formers) {
         const BuildRun run = makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + f.former);

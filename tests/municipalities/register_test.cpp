@@ -134,28 +134,37 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
     struct Name {
         std::string key;
         QString code;
-        std::set<size_t> wordEnds; // none for a name found whole only
-        int lastDay = kOpenDay;
+        std::set<size_t> wordEnds; // where its words end
+        bool byWords;              // found by its first words too, not whole only
+        int firstDay = 0, lastDay = kOpenDay;
     };
     std::vector<Name> names;
     std::set<QString> typed;
-    // A state of before that ended by a dated act stands up to its last day.
-    std::map<QString, int> lastDays;
+    // A state of before whose days began or ended by a dated act stands on
+    // those days alone; each is asked on them and on the days either side.
+    std::map<QString, std::pair<int, int>> dated;
     std::set<int> days{19500615, 20200615};
-    for (const QStringList &c : dataLines("former-states.tsv"))
-        if (c.size() == 4 && !c[2].isEmpty()) {
-            const QDate last = QDate::fromString(c[2], Qt::ISODate);
-            lastDays[c[0]] = dayOf(last);
-            days.insert({dayOf(last), dayOf(last.addDays(1))});
-        }
-    ASSERT_EQ(lastDays.size(), 16u);
+    for (const QStringList &c : dataLines("former-states.tsv")) {
+        ASSERT_EQ(c.size(), 7);
+        if (c[3].isEmpty() && c[4].isEmpty())
+            continue;
+        std::pair<int, int> span{0, kOpenDay};
+        for (const int i : {3, 4})
+            if (!c[i].isEmpty()) {
+                const QDate d = QDate::fromString(c[i], Qt::ISODate);
+                (i == 3 ? span.first : span.second) = dayOf(d);
+                days.insert({dayOf(d.addDays(-1)), dayOf(d), dayOf(d.addDays(1))});
+            }
+        dated[c[0]] = span;
+    }
+    ASSERT_EQ(dated.size(), 22u);
     static const QRegularExpression formKey(QStringLiteral("^[A-Z][A-Z,()]*$"));
     const auto file = [&](const QString &written, const QString &code, bool byWords) {
         const std::string key = municipalityNameKey(written).toStdString();
         if (code.isEmpty() || !formKey.match(QString::fromStdString(key)).hasMatch())
             return;
-        names.push_back({key, code, byWords ? wordEndsOf(written) : std::set<size_t>(),
-                         lastDays.contains(code) ? lastDays[code] : kOpenDay});
+        const auto span = dated.contains(code) ? dated[code] : std::pair(0, kOpenDay);
+        names.push_back({key, code, wordEndsOf(written), byWords, span.first, span.second});
         for (qsizetype n = 1; n <= written.size(); ++n)
             if (n == written.size() || written[n] == u' ' || n <= 8)
                 typed.insert(written.left(n));
@@ -172,8 +181,10 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
     }
     for (const QStringList &c : dataLines("foreign-state-names.tsv"))
         file(c[0], c[1], true);
-    for (const QStringList &c : dataLines("former-states.tsv"))
+    for (const QStringList &c : dataLines("former-states.tsv")) {
         file(c[1], c[0], false);
+        file(c[2], c[0], false);
+    }
     for (const QStringList &c : dataLines("state-keys.tsv"))
         file(c[1], c[0], false);
     // A key the table cut (SAINTVINCENTEGRENA) is only the first letters of
@@ -185,34 +196,49 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
             file(c[2], c[4], false);
     ASSERT_GT(names.size(), 500u);
 
-    int several = 0;
+    int several = 0, letters = 0;
     for (const QString &t : typed) {
         const std::string key = municipalityNameKey(t).toStdString();
         if (key.empty() || t.contains(u'.'))
             continue;
         for (const int day : days) {
-            // The states of that day that bear the name, or continue it.
-            std::set<QString> bear, continuing, ceased;
-            bool byWords = false;
+            // The states of that day that bear the name, or continue it;
+            // whether a state bears it as the short form of another of its
+            // names (Isole Vergini, of Isole Vergini Americane).
+            std::set<QString> bear, continuing, none;
+            bool byWords = false, shortened = false;
             for (const Name &n : names)
-                if (n.lastDay < day) {
+                if (day < n.firstDay || n.lastDay < day) {
                     if (n.key == key)
-                        ceased.insert(n.code);
-                } else if (n.key == key)
+                        none.insert(n.code);
+                } else if (n.key == key) {
                     bear.insert(n.code);
-                else if (n.key.size() > key.size() && n.key.starts_with(key)) {
+                } else if (n.key.size() > key.size() && n.key.starts_with(key)) {
                     continuing.insert(n.code);
-                    byWords = byWords || n.wordEnds.contains(key.size());
+                    byWords = byWords || (n.byWords && n.wordEnds.contains(key.size()));
                 }
-            const std::set<QString> &meant = !bear.empty() ? bear : continuing;
+            for (const Name &n : names)
+                shortened = shortened
+                    || (bear.contains(n.code) && n.key.size() > key.size() && n.key.starts_with(key)
+                        && n.wordEnds.contains(key.size()) && n.firstDay <= day && day <= n.lastDay);
+            std::set<QString> meant = !bear.empty() ? bear : continuing;
+            if (shortened && byWords)
+                meant.insert(continuing.begin(), continuing.end());
             const bool answers = !bear.empty() || byWords;
             const PlaceOfBirth p = findPlaceOfBirth(t, QStringLiteral("EE"), day);
             const std::string where = t.toStdString() + " " + std::to_string(day);
             EXPECT_EQ(p.code, answers && meant.size() == 1 ? *meant.begin() : QString()) << where;
-            // A name only states no more that day bear: those are said.
-            if (bear.empty() && !ceased.empty() && !byWords) {
+            // A name only states none that day bear: those are said.
+            if (bear.empty() && !none.empty() && !byWords) {
                 EXPECT_EQ(p.missing, PlaceOfBirth::Missing::Ceased) << where;
-                EXPECT_EQ(p.names.size(), qsizetype(ceased.size())) << where;
+                EXPECT_EQ(p.names.size(), qsizetype(none.size())) << where;
+            }
+            // First letters of states of that day, a state's last day too
+            // (Cecoslov on 31 December 1992): those are offered.
+            if (!answers && none.empty() && !continuing.empty()) {
+                EXPECT_EQ(p.missing, PlaceOfBirth::Missing::OnlyLetters) << where;
+                EXPECT_FALSE(p.names.isEmpty()) << where;
+                ++letters;
             }
             if (answers && meant.size() > 1) {
                 std::set<QString> named;
@@ -224,6 +250,7 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
             }
         }
     }
+    EXPECT_GT(letters, 1000);
     EXPECT_GT(several, 10);
     // Whole names: two states that agree in the first 18 letters.
     EXPECT_EQ(codeOf(QStringLiteral("Repubblica Popolare Cinese"), QStringLiteral("EE"), 19800101), "Z210");
@@ -324,16 +351,30 @@ TEST(RegisterNames, ANameOfAnyCodeOfAMunicipalityFindsTheCodeOfTheDay)
     ASSERT_EQ(moschiena.several.size(), 1);
     EXPECT_EQ(moschiena.several[0].code + ' ' + moschiena.several[0].name + ' ' + moschiena.several[0].province,
               "M254 VALSANTAMARINA FU");
-    // Back across a split, on across a merger: the land was in it.
-    EXPECT_EQ(codeOf(QStringLiteral("Calvi"), QStringLiteral("BN"), 19500615), "B449");
-    EXPECT_EQ(codeOf(QStringLiteral("Porto Maurizio"), QStringLiteral("IM"), 19500615), "E290");
     // The other way, it names what the name may mean.
     const PlaceOfBirth invorio = findPlaceOfBirth(QStringLiteral("Invorio"), QStringLiteral("NO"), 19200615);
     EXPECT_EQ(invorio.code, "");
     EXPECT_EQ(invorio.several.size(), 2);
-    const PlaceOfBirth calvi = findPlaceOfBirth(QStringLiteral("Calvi San Nazzaro"), QStringLiteral("BN"), 19700615);
-    EXPECT_EQ(calvi.code, "");
-    EXPECT_EQ(calvi.missing, PlaceOfBirth::Missing::NotThatDay);
+    // Back across a split, on across a merger: the land was in it. On across
+    // a split, no code, also where the part went to a code that came back
+    // after years (Marchirolo, again from the day Val Marchirolo ended).
+    const struct {
+        const char *typed, *province;
+        int bornOn;
+        const char *code;
+    } cases[] = {
+        {"Calvi", "BN", 19500615, "B449"},          {"Porto Maurizio", "IM", 19500615, "E290"},
+        {"Siamanna", "OR", 19600601, "I719"},       {"Cugliate-Fabiasco", "VA", 19400601, "L637"},
+        {"Calvi San Nazzaro", "BN", 19700615, ""},  {"Val Marchirolo", "VA", 19600601, ""},
+        {"Siamanna-Siapiccia", "OR", 19800601, ""},
+    };
+    for (const auto &c : cases) {
+        const PlaceOfBirth p = findPlaceOfBirth(QString::fromUtf8(c.typed), QString::fromLatin1(c.province), c.bornOn);
+        EXPECT_EQ(p.code, QString::fromLatin1(c.code)) << c.typed;
+        if (p.code.isEmpty()) {
+            EXPECT_EQ(p.missing, PlaceOfBirth::Missing::NotThatDay) << c.typed;
+        }
+    }
 }
 
 // The postal code and prefix go with the code: the table's wherever its
@@ -354,4 +395,123 @@ TEST(RegisterNames, PostalCodeAndPrefixGoWithTheCode)
         EXPECT_EQ(p.postal, QString::fromLatin1(c.postal)) << c.typed;
         EXPECT_EQ(p.prefix, QString::fromLatin1(c.prefix)) << c.typed;
     }
+}
+
+// A name without the linking words of the official one, and the states of
+// ISTAT's list of ceased states on their days.
+TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
+{
+    using Missing = PlaceOfBirth::Missing;
+    const struct {
+        const char *typed, *province;
+        int bornOn;
+        const char *code;
+        Missing missing;
+    } cases[] = {
+        {"Reggio Emilia", "RE", 19800510, "H223", Missing::Unknown},
+        {"Reggio Calabria", "RC", 19800510, "H224", Missing::Unknown},
+        {"Castelnuovo Garfagnana", "LU", 19800510, "C236", Missing::Unknown},
+        {"Reggio Emilia", "RC", 19800510, "", Missing::Unknown},
+        {"Reggio Emilia", "XX", 19800510, "", Missing::NoProvince},
+        // States of ISTAT's list, by their names and ISTAT's forms.
+        {"Serbia e Montenegro", "EE", 20050601, "Z157", Missing::Unknown},
+        {"Unione Statale di Serbia e Montenegro", "EE", 20030204, "Z157", Missing::Unknown},
+        {"Serbia e Montenegro", "EE", 20030203, "", Missing::Ceased},
+        {"Serbia e Montenegro", "EE", 20060604, "", Missing::Ceased},
+        {"Jugoslavia", "EE", 20030203, "Z118", Missing::Unknown},
+        {"Yemen del Sud", "EE", 19800601, "Z250", Missing::Unknown},
+        {"Repubblica Democratica Popolare dello Yemen", "EE", 19900521, "Z250", Missing::Unknown},
+        {"Yemen del Sud", "EE", 19900522, "", Missing::Ceased},
+        {"Repubblica Democratica Tedesca", "EE", 19800601, "Z111", Missing::Unknown},
+        {"Repubblica Socialista Federale di Jugoslavia", "EE", 19800601, "Z118", Missing::Unknown},
+        {"Zona del Canale di Panama", "EE", 19700601, "Z517", Missing::Unknown},
+        {"Bechuanaland", "EE", 19600601, "Z304", Missing::Unknown},
+        {"Tanganika", "EE", 19600601, "Z350", Missing::Unknown},
+        // A short name that another state's name continues names both.
+        {"Isole Vergini", "EE", 19900601, "", Missing::SeveralNames},
+        {"Isole Vergini Americane", "EE", 19900601, "Z520", Missing::Unknown},
+        // Territories up to the independence that ended them.
+        {"Somalia Francese", "EE", 19770626, "Z346", Missing::Unknown},
+        {"Somalia Francese", "EE", 19770627, "", Missing::Ceased},
+        {"Isole Gilbert", "EE", 19790712, "", Missing::Ceased},
+        {"Papuasia", "EE", 19750916, "", Missing::Ceased},
+        {"Nuova Guinea", "EE", 19750915, "Z718", Missing::Unknown},
+        {"Ifni", "EE", 19690629, "Z323", Missing::Unknown},
+        {"Ifni", "EE", 19690630, "", Missing::Ceased},
+        // First letters on a state's last day offer it; the day after, not.
+        {"Cecoslov", "EE", 19921231, "", Missing::OnlyLetters},
+        {"Cecoslov", "EE", 19930101, "", Missing::Ceased},
+    };
+    for (const auto &c : cases) {
+        const PlaceOfBirth p = findPlaceOfBirth(QString::fromUtf8(c.typed), QString::fromLatin1(c.province), c.bornOn);
+        EXPECT_EQ(p.code, QString::fromLatin1(c.code)) << c.typed << " " << c.bornOn;
+        EXPECT_EQ(p.missing, c.missing) << c.typed << " " << c.bornOn;
+    }
+    // A state no more: its days, and the states that continued it.
+    const PlaceOfBirth serbia = findPlaceOfBirth(QStringLiteral("Serbia e Montenegro"), QStringLiteral("EE"), 20100601);
+    ASSERT_EQ(serbia.followedBy.size(), 1);
+    EXPECT_EQ(serbia.days.value(0), (DaySpan{20030204, 20060603}));
+    EXPECT_EQ(serbia.followedBy[0],
+              (QStringList{QStringLiteral("REPUBBLICA DI SERBIA"), QStringLiteral("MONTENEGRO")}));
+    // Several towns abroad of the names begun: each with its own days.
+    const PlaceOfBirth monte = findPlaceOfBirth(QStringLiteral("Monte"), QStringLiteral("PL"), 19800601);
+    ASSERT_EQ(monte.missing, Missing::Abroad);
+    ASSERT_EQ(monte.namesOfDays.size(), monte.days.size());
+    for (qsizetype i = 0; i < monte.days.size(); ++i)
+        EXPECT_EQ(monte.namesOfDays[i].size(), 1);
+}
+
+// Every name of the register with a word that links two of its words (a
+// preposition, alone or with an article, or the conjunction), typed without
+// each such word and without them all, on the middle day of its period
+// under its province: its municipality, alone or among those that answer
+// alike, where no municipality bore the name typed or one it begins that day.
+TEST(RegisterNames, ANameWithoutItsLinkingWordsIsThatName)
+{
+    static const QRegularExpression linking(
+        QStringLiteral("^(e|ed|ad|de|de'|ne'|co'|pe'|pel|tra|fra|per|di|d'|a|da|in|su|con|col|coi|"
+                       "(de|a|da|ne|su)(l|llo|lla|ll'|i|gli|lle))$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression wordEnd(QStringLiteral("[ -]|(?<=')"));
+    const RegisterSteps steps;
+    int asked = 0;
+    for (const RegisterSteps::Row &row : steps.rows()) {
+        const QStringList words = row.name.split(wordEnd, Qt::SkipEmptyParts);
+        QList<qsizetype> links;
+        for (qsizetype i = 1; i + 1 < words.size(); ++i)
+            if (linking.match(words[i]).hasMatch())
+                links << i;
+        if (links.isEmpty() || keyOf(row.name).empty())
+            continue;
+        QStringList typed;
+        for (const qsizetype left : links + QList<qsizetype>{-1}) {
+            QStringList kept;
+            for (qsizetype i = 0; i < words.size(); ++i)
+                if (left >= 0 ? i != left : !links.contains(i))
+                    kept << words[i];
+            typed << kept.join(u' ');
+        }
+        const int day =
+            dayOf(dateOf(row.from).addDays(dateOf(row.from).daysTo(dateOf(std::min(row.to, 20261213))) / 2));
+        for (const QString &t : typed) {
+            if (steps.answer(t, row.province, day).step != 0)
+                continue; // a name borne that day, or begun, comes first
+            const PlaceOfBirth got = findPlaceOfBirth(t, row.province, day);
+            const std::string where = t.toStdString() + " (" + row.province.toStdString() + ") " + std::to_string(day);
+            ++asked;
+            if (RegisterSteps::withoutCode(row.code)) {
+                EXPECT_TRUE(got.missing == PlaceOfBirth::Missing::NoCode
+                            || got.missing == PlaceOfBirth::Missing::SeveralNames)
+                    << where;
+                continue;
+            }
+            if (got.code == row.code)
+                continue;
+            EXPECT_EQ(got.missing, PlaceOfBirth::Missing::SeveralNames) << where;
+            EXPECT_TRUE(std::any_of(got.several.begin(), got.several.end(), [&](const PlaceOfBirth::Named &n) {
+                return n.code == row.code;
+            })) << where;
+        }
+    }
+    EXPECT_GT(asked, 2000);
 }

@@ -410,13 +410,23 @@ private:
         // A link across a day on which another municipality of its
         // provinces was made (a part of the land went to it) is not followed
         // on; across one on which another ended (its land came in), not back.
+        // Any period begins or ends one whose code did not go on across the
+        // day (Marchirolo came back the day Val Marchirolo was split), but
+        // for the link's own codes and the other ends of other links.
         const auto another = [&](const QString &from, const QString &to, bool began) {
             const QStringList provinces{last.value(from)->province, first.value(to)->province};
+            const int lastDay = last.value(from)->to, firstDay = first.value(to)->from;
+            const auto goesOn = [&](const QString &code, int endsOn, int beginsOn) {
+                const QList<qsizetype> periods = periods_.value(code);
+                return std::any_of(periods.begin(), periods.end(), [&](qsizetype i) { return rows_[i].to == endsOn; })
+                    && std::any_of(periods.begin(), periods.end(),
+                                   [&](qsizetype i) { return rows_[i].from == beginsOn; });
+            };
             for (const Row &r : rows_) {
-                const bool ends = began ? first.value(r.code) == &r && !previous.contains(r.code) && r.code != to
-                        && r.from == first.value(to)->from
-                                        : last.value(r.code) == &r && !next.contains(r.code) && r.code != from
-                        && r.to == last.value(from)->to;
+                const bool ends = began ? r.code != to && r.from == firstDay && !goesOn(r.code, lastDay, firstDay)
+                        && !(first.value(r.code) == &r && previous.contains(r.code))
+                                        : r.code != from && r.to == lastDay && !goesOn(r.code, lastDay, firstDay)
+                        && !(last.value(r.code) == &r && next.contains(r.code));
                 if (ends && provinces.contains(r.province))
                     return true;
             }

@@ -108,6 +108,12 @@ TEST_F(CalculatorPlacesTest, TodaysNamesAndProvincesFindTheCodeInForceOnTheBirth
         {"Ricco' del Golfo di Spezia", "GE", "1920", "RSSMRA20H15H275W", sentence("19020", "0187")},
         {"Sankt Ulrich", "BZ", "1980", "RSSMRA80H15G140P", sentence("39046", "0471")},
         {"St. Ulrich in Gröden", "BZ", "1980", "RSSMRA80H15G140P", sentence("39046", "0471")},
+        // The names everyone writes, without the official name's linking words.
+        {"Reggio Emilia", "RE", "1980", "RSSMRA80H15H223Z", sentence("42100", "0522")},
+        {"Reggio Calabria", "RC", "1980", "RSSMRA80H15H224B", sentence("89100", "0965")},
+        // States of ISTAT's list of ceased states, on their days.
+        {"Serbia e Montenegro", "EE", "2005", "RSSMRA05H15Z157M", QString()},
+        {"Yemen del Sud", "EE", "1980", "RSSMRA80H15Z250O", QString()},
         // A name continued by whole words by the one in force that day.
         {"Pratovecchio", "AR", "1931", "RSSMRA31H15H009W", QString()},
         {"Guardia Piemontese", "CS", "1936", "RSSMRA36H15E247C", QString()},
@@ -170,6 +176,11 @@ TEST_F(CalculatorPlacesTest, NoCodeFromAPlaceThatWasNoMunicipalityThatDay)
          "txtProv"},
         {"San Martino", "TN", "1990", "San Martino (TN) alla data di nascita erano Comuni di un'altra Provincia",
          "txtProv"},
+        // A name borne before a split: no code, whichever code the parts took.
+        {"Val Marchirolo", "VA", "1960",
+         "Val Marchirolo (VA) non era un Comune alla data di nascita: l'archivio dei comuni dell'Anagrafe nazionale "
+         "lo registra come Comune dal 7 ottobre 1928 al 18 agosto 1955.",
+         "txtComune"},
         {"Bellagio", "CO", "20",
          "L'anno di nascita \"20\" può indicare il 1920 o il 2020, e il codice del Comune di nascita non è lo stesso "
          "nei due casi.",

@@ -231,46 +231,72 @@ TaxCodeMessage notThatDay(const PlaceAsked &asked, const PlaceOfBirth &p)
 TaxCodeMessage abroad(const PlaceAsked &asked, const PlaceOfBirth &p)
 {
     const bool one = p.names.size() < 2;
-    const QString registers = p.names.isEmpty() ? QStringLiteral(" lo registra come Comune ")
-                                                : QStringLiteral(" registra ") + listed(p.names, kNamesTold)
-            + (one ? QStringLiteral(" come Comune ") : QStringLiteral(" come Comuni "));
-    QStringList ends, land; // "fino al 15 settembre 1947"
-    for (const DaySpan &d : p.days) {
-        const QString end = dayText("fino a", dateOf(d.to));
-        const auto byLand = std::find_if(p.landLeft.begin(), p.landLeft.end(),
-                                         [&d](const PlaceOfBirth::LandLeft &l) { return l.days == d; });
-        if (byLand == p.landLeft.end()) {
-            if (!ends.contains(end))
-                ends << end;
-            continue;
-        }
-        const QString clause = end + QStringLiteral(", quando il suo territorio passò ad altri Comuni della Provincia ")
-            + byLand->province + QStringLiteral(", e registra quei Comuni ") + dayText("fino a", dateOf(byLand->leftOn))
+    const auto byLand = [&p](const DaySpan &d) {
+        return std::find_if(p.landLeft.begin(), p.landLeft.end(),
+                            [&d](const PlaceOfBirth::LandLeft &l) { return l.days == d; });
+    };
+    // "fino al 30 ottobre 1924, quando il suo territorio passò ad altri
+    // Comuni della Provincia PL, e registra quei Comuni fino al ...".
+    const auto landClause = [](const QString &end, const PlaceOfBirth::LandLeft &l) {
+        return end + QStringLiteral(", quando il suo territorio passò ad altri Comuni della Provincia ") + l.province
+            + QStringLiteral(", e registra quei Comuni ") + dayText("fino a", dateOf(l.leftOn))
             + QStringLiteral(", quando il loro territorio passò a un altro Stato");
-        if (!land.contains(clause))
-            land << clause;
-    }
-    // Of the municipalities that left Italy themselves, one or more.
-    const bool oneLeft = land.isEmpty() ? one : p.days.size() - p.landLeft.size() == 1;
+    };
+    const QString leftItaly = QStringLiteral(" passò a un altro Stato");
     QStringList told;
-    if (!ends.isEmpty())
-        told << listed(ends)
-                + (oneLeft ? QStringLiteral(", quando il suo territorio")
-                           : QStringLiteral(", quando il loro territorio"))
-                + QStringLiteral(" passò a un altro Stato");
-    told << land;
+    QString registers;
+    if (!one && p.namesOfDays.size() == p.days.size() && p.days.size() > 1) {
+        // Several municipalities of the names begun: each with its own days.
+        registers = QStringLiteral(" registra ");
+        for (qsizetype i = 0; i < p.days.size(); ++i) {
+            const QString end = dayText("fino a", dateOf(p.days[i].to));
+            const auto land = byLand(p.days[i]);
+            told << listed(p.namesOfDays[i]) + (i == 0 ? QStringLiteral(" come Comune ") : QStringLiteral(" "))
+                    + (land == p.landLeft.end() ? end + QStringLiteral(", quando il suo territorio") + leftItaly
+                                                : landClause(end, *land));
+        }
+    } else {
+        registers = p.names.isEmpty() ? QStringLiteral(" lo registra come Comune ")
+                                      : QStringLiteral(" registra ") + listed(p.names, kNamesTold)
+                + (one ? QStringLiteral(" come Comune ") : QStringLiteral(" come Comuni "));
+        QStringList ends, land; // "fino al 15 settembre 1947"
+        for (const DaySpan &d : p.days) {
+            const QString end = dayText("fino a", dateOf(d.to));
+            if (const auto l = byLand(d); l != p.landLeft.end()) {
+                if (const QString clause = landClause(end, *l); !land.contains(clause))
+                    land << clause;
+            } else if (!ends.contains(end)) {
+                ends << end;
+            }
+        }
+        // Of the municipalities that left Italy themselves, one or more.
+        const bool oneLeft = land.isEmpty() ? one : p.days.size() - p.landLeft.size() == 1;
+        if (!ends.isEmpty())
+            told << listed(ends)
+                    + (oneLeft ? QStringLiteral(", quando il suo territorio")
+                               : QStringLiteral(", quando il loro territorio"))
+                    + leftItaly;
+        told << land;
+    }
     return wrong(typed(asked) + QStringLiteral(" alla data di nascita non era in Italia: ") + kArchive + registers
                      + told.join(QStringLiteral(", e ")) + u'.' + sameNameElsewhere(asked, p)
                      + (p.sameName.isEmpty() ? kStateOfBirth : kStateOrProvince),
                  "txtComune");
 }
 
-// A state no more on the birth date: each state with its last day.
+// A state none on the birth date: each state with its days, and the states
+// that continued one no more.
 TaxCodeMessage ceased(const PlaceAsked &asked, const PlaceOfBirth &p)
 {
-    QStringList told; // "JUGOSLAVIA esisteva fino al 3 febbraio 2003"
-    for (qsizetype i = 0; i < p.names.size() && i < p.days.size(); ++i)
-        told << p.names[i] + QStringLiteral(" esisteva ") + dayText("fino a", dateOf(p.days[i].to));
+    QStringList told; // "JUGOSLAVIA esisteva fino al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)"
+    for (qsizetype i = 0; i < p.names.size() && i < p.days.size(); ++i) {
+        const DaySpan &d = p.days[i];
+        const QStringList followers = p.followedBy.value(i);
+        told << p.names[i] + QStringLiteral(" esisteva ")
+                + (d.from > 0 ? dayText("da", dateOf(d.from)) + u' ' + dayText("a", dateOf(d.to))
+                              : dayText("fino a", dateOf(d.to)))
+                + (followers.isEmpty() ? QString() : QStringLiteral(" (poi ") + listed(followers, kNamesTold) + u')');
+    }
     return wrong(typed(asked) + QStringLiteral(" alla data di nascita non indicava uno Stato esistente: ")
                      + listed(told, kNamesTold)
                      + QStringLiteral(".\n\nIndicare lo Stato di cui faceva parte il luogo "

@@ -76,7 +76,10 @@ public:
     }
 
     // A municipality of that name under that province that day whose code,
-    // or another it bore with the same land, bore the key at some time.
+    // or another it bore with the same land, bore the key at some time; or
+    // whose code is one with the same land of a code that bore the key
+    // (Siamanna, I718, made in 1974 of Siamanna-Siapiccia, I719, whose land
+    // it was: not on from I719, which gave Siapiccia its part).
     bool namedThenBore(const QString &name, const QString &province, int day, const std::string &key) const
     {
         const auto named = byName_.find(name);
@@ -89,8 +92,10 @@ public:
             // same land
             const QStringList codes = steps_.lineage(r.code).sameLand;
             return r.from <= day && day <= r.to && r.province == province
-                && std::any_of(keyed->second.begin(), keyed->second.end(),
-                               [&](qsizetype k) { return rows_[k].code == r.code || codes.contains(rows_[k].code); });
+                && std::any_of(keyed->second.begin(), keyed->second.end(), [&](qsizetype k) {
+                       return rows_[k].code == r.code || codes.contains(rows_[k].code)
+                           || steps_.lineage(rows_[k].code).sameLand.contains(r.code);
+                   });
         });
     }
 
@@ -546,8 +551,11 @@ TEST(PlaceSentences, StatesAreListedByTheirWrittenNames)
         }
     for (const QStringList &c : dataLines("foreign-state-names.tsv"))
         written.insert(c[0]);
-    for (const QStringList &c : dataLines("former-states.tsv"))
+    for (const QStringList &c : dataLines("former-states.tsv")) {
         written.insert(c[1]);
+        if (!c[2].isEmpty())
+            written.insert(c[2]); // ISTAT's name
+    }
     for (const QStringList &c : dataLines("state-keys.tsv"))
         written.insert(c[1]);
     std::set<QString> typed;

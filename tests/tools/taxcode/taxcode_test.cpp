@@ -734,20 +734,39 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
          "Stato.\n\nIndicare lo Stato estero di nascita e, come Provincia, la sigla EE."},
         {"Monte", "PL", "15", "06", "1980", "",
          "Monte (PL) alla data di nascita non era in Italia: l'archivio dei comuni dell'Anagrafe nazionale registra "
-         "MONTE CHILOVI e MONTE DI CAPODISTRIA come Comuni fino al 3 aprile 1977, quando il suo territorio passò a "
-         "un altro Stato, e fino al 30 ottobre 1924, quando il suo territorio passò ad altri Comuni della Provincia "
-         "FU, e registra quei Comuni fino al 15 settembre 1947, quando il loro territorio passò a un altro Stato."
+         "MONTE CHILOVI come Comune fino al 30 ottobre 1924, quando il suo territorio passò ad altri Comuni della "
+         "Provincia FU, e registra quei Comuni fino al 15 settembre 1947, quando il loro territorio passò a un altro "
+         "Stato, e MONTE DI CAPODISTRIA fino al 3 aprile 1977, quando il suo territorio passò a un altro Stato."
          "\n\nIndicare lo Stato estero di nascita e, come Provincia, la sigla EE."},
         // A state no more on the birth date, by a name of it or the first
         // letters of states no more; a list without the one that ceased.
         {"Jugoslavia", "EE", "15", "06", "2010", "",
-         "Jugoslavia" + noState + "JUGOSLAVIA esisteva fino al 3 febbraio 2003." + stateThen},
+         "Jugoslavia" + noState + "JUGOSLAVIA esisteva fino al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)." + stateThen},
+        {"Jugoslavia", "EE", "01", "06", "2005", "",
+         "Jugoslavia" + noState + "JUGOSLAVIA esisteva fino al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)." + stateThen},
+        {"Serbia e Montenegro", "EE", "01", "06", "2005", "Z157", QString()},
+        {"Serbia e Montenegro", "EE", "15", "06", "2010", "",
+         "Serbia e Montenegro" + noState
+             + "SERBIA E MONTENEGRO esisteva dal 4 febbraio 2003 al 3 giugno 2006 (poi REPUBBLICA DI SERBIA e "
+               "MONTENEGRO)."
+             + stateThen},
+        {"Serbia e Montenegro", "EE", "15", "06", "2000", "",
+         "Serbia e Montenegro" + noState + "SERBIA E MONTENEGRO esisteva dal 4 febbraio 2003 al 3 giugno 2006."
+             + stateThen},
+        {"Yemen del Sud", "EE", "01", "06", "1980", "Z250", QString()},
+        {"Yemen del Sud", "EE", "15", "06", "1995", "",
+         "Yemen del Sud" + noState + "YEMEN DEL SUD esisteva dal 30 novembre 1967 al 21 maggio 1990 (poi YEMEN)."
+             + stateThen},
         {"URSS", "EE", "15", "06", "1980", "Z135", QString()},
         {"URSS", "EE", "15", "06", "1995", "",
-         "URSS" + noState + "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991." + stateThen},
+         "URSS" + noState
+             + "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, BIELORUSSIA, "
+               "MOLDOVA, GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3)."
+             + stateThen},
         {"Vietnam del", "EE", "15", "06", "1980", "",
          "Vietnam del" + noState
-             + "VIETNAM DEL NORD esisteva fino al 1° luglio 1976 e VIETNAM DEL SUD esisteva fino al 1° luglio 1976."
+             + "VIETNAM DEL NORD esisteva fino al 1° luglio 1976 (poi VIETNAM) e VIETNAM DEL SUD esisteva fino al 1° "
+               "luglio 1976 (poi VIETNAM)."
              + stateThen},
         {"Federazione", "EE", "29", "11", "1967", "",
          "Federazione (EE) può indicare più Stati alla data di nascita: FEDERAZIONE DELL'ARABIA MERIDIONALE e "
@@ -783,34 +802,51 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
 }
 
 // A state that ended by a dated act is a place of birth up to its last day;
-// the day after, no code, and the calculator says until when it stood.
+// the day after, no code, and the calculator says until when it stood and
+// which states continued it.
 TEST(TaxCode, AStateIsAPlaceOfBirthUpToItsLastDay)
 {
     const struct {
         const char *typed, *code, *last, *until;
     } states[] = {
-        {"Cecoslovacchia", "Z105", "1992-12-31", "CECOSLOVACCHIA esisteva fino al 31 dicembre 1992"},
-        {"Germania Est", "Z111", "1990-10-02", "GERMANIA EST esisteva fino al 2 ottobre 1990"},
-        {"Unione Sovietica", "Z135", "1991-12-25", "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991"},
-        {"Jugoslavia", "Z118", "2003-02-03", "JUGOSLAVIA esisteva fino al 3 febbraio 2003"},
-        {"Vietnam del Nord", "Z245", "1976-07-01", "VIETNAM DEL NORD esisteva fino al 1° luglio 1976"},
-        {"Vietnam del Sud", "Z244", "1976-07-01", "VIETNAM DEL SUD esisteva fino al 1° luglio 1976"},
-        {"Tanganica", "Z350", "1964-04-25", "TANGANICA esisteva fino al 25 aprile 1964"},
-        {"Zanzibar", "Z356", "1964-04-25", "ZANZIBAR esisteva fino al 25 aprile 1964"},
-        {"Basutoland", "Z303", "1966-10-03", "BASUTOLAND esisteva fino al 3 ottobre 1966"},
-        {"Beciuania", "Z304", "1966-09-29", "BECIUANIA esisteva fino al 29 settembre 1966"},
-        {"Sikkim", "Z239", "1975-05-15", "SIKKIM esisteva fino al 15 maggio 1975"},
-        {"Ifni", "Z323", "1969-06-29", "IFNI esisteva fino al 29 giugno 1969"},
-        {"Nuove Ebridi", "Z717", "1980-07-29", "NUOVE EBRIDI esisteva fino al 29 luglio 1980"},
+        {"Cecoslovacchia", "Z105", "1992-12-31",
+         "CECOSLOVACCHIA esisteva fino al 31 dicembre 1992 (poi REPUBBLICA CECA e SLOVACCHIA)"},
+        {"Germania Est", "Z111", "1990-10-02", "GERMANIA EST esisteva fino al 2 ottobre 1990 (poi GERMANIA)"},
+        {"Unione Sovietica", "Z135", "1991-12-25",
+         "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, BIELORUSSIA, MOLDOVA, "
+         "GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3)"},
+        {"Jugoslavia", "Z118", "2003-02-03", "JUGOSLAVIA esisteva fino al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)"},
+        {"Vietnam del Nord", "Z245", "1976-07-01", "VIETNAM DEL NORD esisteva fino al 1° luglio 1976 (poi VIETNAM)"},
+        {"Vietnam del Sud", "Z244", "1976-07-01", "VIETNAM DEL SUD esisteva fino al 1° luglio 1976 (poi VIETNAM)"},
+        {"Tanganica", "Z350", "1964-04-25", "TANGANICA esisteva fino al 25 aprile 1964 (poi TANZANIA)"},
+        {"Zanzibar", "Z356", "1964-04-25", "ZANZIBAR esisteva fino al 25 aprile 1964 (poi TANZANIA)"},
+        {"Basutoland", "Z303", "1966-10-03", "BASUTOLAND esisteva fino al 3 ottobre 1966 (poi LESOTHO)"},
+        {"Beciuania", "Z304", "1966-09-29", "BECIUANIA esisteva fino al 29 settembre 1966 (poi BOTSWANA)"},
+        {"Sikkim", "Z239", "1975-05-15", "SIKKIM esisteva fino al 15 maggio 1975 (poi INDIA)"},
+        {"Ifni", "Z323", "1969-06-29", "IFNI esisteva fino al 29 giugno 1969 (poi MAROCCO)"},
+        {"Nuove Ebridi", "Z717", "1980-07-29", "NUOVE EBRIDI esisteva fino al 29 luglio 1980 (poi VANUATU)"},
         {"Federazione dell'Arabia Meridionale", "Z201", "1967-11-29",
-         "FEDERAZIONE DELL'ARABIA MERIDIONALE esisteva fino al 29 novembre 1967"},
+         "FEDERAZIONE DELL'ARABIA MERIDIONALE esisteva fino al 29 novembre 1967 (poi YEMEN DEL SUD)"},
         {"Protettorato dell'Arabia Meridionale", "Z202", "1967-11-29",
-         "PROTETTORATO DELL'ARABIA MERIDIONALE esisteva fino al 29 novembre 1967"},
-        {"Canale di Panama", "Z517", "1979-09-30", "CANALE DI PANAMA esisteva fino al 30 settembre 1979"},
-        // By the table's own key, and by a name people use.
+         "PROTETTORATO DELL'ARABIA MERIDIONALE esisteva fino al 29 novembre 1967 (poi YEMEN DEL SUD)"},
+        {"Canale di Panama", "Z517", "1979-09-30", "CANALE DI PANAMA esisteva fino al 30 settembre 1979 (poi PANAMA)"},
+        {"Somalia Francese", "Z346", "1977-06-26", "SOMALIA FRANCESE esisteva fino al 26 giugno 1977 (poi GIBUTI)"},
+        {"Isole Gilbert", "Z705", "1979-07-11", "ISOLE GILBERT esisteva fino all'11 luglio 1979 (poi KIRIBATI)"},
+        {"Papuasia", "Z720", "1975-09-15", "PAPUASIA esisteva fino al 15 settembre 1975 (poi PAPUA NUOVA GUINEA)"},
+        {"Nuova Guinea", "Z718", "1975-09-15",
+         "NUOVA GUINEA esisteva fino al 15 settembre 1975 (poi PAPUA NUOVA GUINEA)"},
+        {"Serbia e Montenegro", "Z157", "2006-06-03",
+         "SERBIA E MONTENEGRO esisteva dal 4 febbraio 2003 al 3 giugno 2006 (poi REPUBBLICA DI SERBIA e MONTENEGRO)"},
+        {"Yemen del Sud", "Z250", "1990-05-21",
+         "YEMEN DEL SUD esisteva dal 30 novembre 1967 al 21 maggio 1990 (poi YEMEN)"},
+        // By ISTAT's name, by the table's own key, and by a name people use.
+        {"Repubblica Democratica Tedesca", "Z111", "1990-10-02",
+         "GERMANIA EST esisteva fino al 2 ottobre 1990 (poi GERMANIA)"},
         {"FEDARABIAMERID", "Z201", "1967-11-29",
-         "FEDERAZIONE DELL'ARABIA MERIDIONALE esisteva fino al 29 novembre 1967"},
-        {"URSS", "Z135", "1991-12-25", "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991"},
+         "FEDERAZIONE DELL'ARABIA MERIDIONALE esisteva fino al 29 novembre 1967 (poi YEMEN DEL SUD)"},
+        {"URSS", "Z135", "1991-12-25",
+         "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, BIELORUSSIA, MOLDOVA, "
+         "GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3)"},
     };
     for (const auto &s : states) {
         SCOPED_TRACE(s.typed);
