@@ -251,6 +251,14 @@ const RegisterPeriod *namePeriodOn(std::string_view code, int day)
     return nullptr;
 }
 
+// Calls `visit` with each code of a list of codes a blank apart ("F763 M254").
+template <typename Visit>
+void eachCode(std::string_view list, Visit visit)
+{
+    for (; list.size() >= 4; list.remove_prefix(std::min<size_t>(5, list.size())))
+        visit(list.substr(0, 4));
+}
+
 // Calls `visit` with every other code the code's municipality bore, before
 // or after it, with the same land.
 template <typename Visit>
@@ -259,10 +267,10 @@ void otherCodes(std::string_view code, Visit visit)
     const auto periods = codePeriods(code);
     if (periods.empty())
         return;
-    for (std::string_view list = periods.front().codes(); list.size() >= 4;
-         list.remove_prefix(std::min<size_t>(5, list.size())))
-        if (list.substr(0, 4) != code)
-            visit(list.substr(0, 4));
+    eachCode(periods.front().codes(), [&](std::string_view other) {
+        if (other != code)
+            visit(other);
+    });
 }
 
 // Whether the code's municipality, through every code it bore, had ended
@@ -802,10 +810,10 @@ void addCeased(std::string_view code, int day, PlaceOfBirth &to)
     to.days << DaySpan{periods.front().from, periods.back().to};
     QStringList followers;
     if (periods.back().to < day)
-        for (std::string_view list = periods.front().followedBy(); list.size() >= 4;
-             list.remove_prefix(std::min<size_t>(5, list.size())))
-            if (const auto next = codePeriods(list.substr(0, 4)); !next.empty())
-                followers << text(next.front().name());
+        eachCode(periods.front().followedBy(), [&followers](std::string_view next) {
+            if (const auto continued = codePeriods(next); !continued.empty())
+                followers << text(continued.front().name());
+        });
     to.followedBy << followers;
 }
 
