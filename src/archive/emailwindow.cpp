@@ -1,6 +1,7 @@
 #include "archive/emailwindow.h"
 
 #include "archive/weblinks.h"
+#include "platform/entryrule.h"
 #include "platform/services.h"
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"

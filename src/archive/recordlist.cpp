@@ -3,6 +3,7 @@
 #include "archive/archivelistbox.h"
 #include "archive/archivewindow.h"
 #include "archive/journalnotice.h"
+#include "platform/entryrule.h"
 #include "platform/services.h"
 #include "toolkit/captions.h"
 #include "toolkit/clickables.h"

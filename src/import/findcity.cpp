@@ -4,6 +4,7 @@
 #include "archive/journalnotice.h"
 #include "archive/model/archivefile.h"
 #include "archive/model/archivelist.h"
+#include "platform/entryrule.h"
 #include "platform/services.h"
 #include "toolkit/captions.h"
 #include "toolkit/clickables.h"

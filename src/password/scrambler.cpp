@@ -1,6 +1,6 @@
 #include "password/scrambler.h"
 
-#include "platform/text.h"
+#include "platform/codepage.h"
 
 #include <random>
 

@@ -1,23 +1,12 @@
 #include "platform/characternames.h"
 
+#include "platform/characterwalk.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 
 #include <QStringList>
 
 namespace zp {
-
-QString characterAt(const QString &text, qsizetype i)
-{
-    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        return text.mid(i, 2);
-    return text.mid(i, 1);
-}
-
-char32_t codeOf(const QString &c)
-{
-    return c.size() == 2 ? QChar::surrogateToUcs4(c.at(0), c.at(1)) : c.at(0).unicode();
-}
 
 namespace {
 
@@ -108,12 +97,9 @@ QString listedCharacters(const QString &text, int few)
 {
     QStringList each;
     qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++count) {
-        const QString c = characterAt(text, i);
-        i += c.size();
-        if (count < few)
+    for (const QString &c : Characters(text))
+        if (count++ < few)
             each << characterName(codeOf(c));
-    }
     if (count > few)
         each << QStringLiteral("e altri %1").arg(count - few);
     return each.join(QLatin1Char(' '));

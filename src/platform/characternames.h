@@ -1,13 +1,8 @@
 #pragma once
-// Characters one at a time, and their names in a message.
+// Characters by their names in a message.
 #include <QString>
 
 namespace zp {
-
-// The character at `i`, a surrogate pair taken whole.
-QString characterAt(const QString &text, qsizetype i);
-// The code point of one character as characterAt gives it.
-char32_t codeOf(const QString &c);
 
 // One character as a message names it, readable on a screen whose fonts
 // lack it: a character of Windows-1252 as itself, any other that shows as

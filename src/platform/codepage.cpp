@@ -1,6 +1,6 @@
 #include "platform/codepage.h"
 
-#include "platform/characternames.h"
+#include "platform/characterwalk.h"
 
 #include <array>
 
@@ -67,12 +67,9 @@ QByteArray toCp1252(const QString &text, bool *ok)
 QString nonCp1252Characters(const QString &text)
 {
     QString out;
-    for (qsizetype i = 0; i < text.size();) {
-        const QString c = characterAt(text, i);
+    for (const QString &c : Characters(text))
         if (cp1252Byte(c.at(0)) < 0 && !out.contains(c))
             out += c;
-        i += c.size();
-    }
     return out;
 }
 

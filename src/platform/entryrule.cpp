@@ -1,6 +1,6 @@
 #include "platform/entryrule.h"
 
-#include "platform/characternames.h"
+#include "platform/characterwalk.h"
 #include "platform/codepage.h"
 #include "platform/formatroles.h"
 #include "platform/text.h"
@@ -53,9 +53,7 @@ namespace {
 
 bool runsRightToLeft(const QString &text)
 {
-    for (qsizetype i = 0; i < text.size();) {
-        const QString c = characterAt(text, i);
-        i += c.size();
+    for (const QString &c : Characters(text)) {
         const auto dir = QChar::direction(codeOf(c));
         if ((dir == QChar::DirR || dir == QChar::DirAL) && QChar::category(codeOf(c)) != QChar::Other_Format)
             return true;
@@ -68,12 +66,9 @@ template <typename Take>
 QString charactersWhere(const QString &text, const Take &take)
 {
     QString taken;
-    for (qsizetype i = 0; i < text.size();) {
-        const QString c = characterAt(text, i);
-        i += c.size();
+    for (const QString &c : Characters(text))
         if (take(c))
             taken += c;
-    }
     return taken;
 }
 
@@ -87,9 +82,7 @@ QString uncomposedEntry(const QString &text, bool multiLine, BoxKind kind, const
     const bool twoWays = shaped && (runsRightToLeft(text) || runsRightToLeft(around));
     QString letters;
     letters.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const QString c = characterAt(text, i);
-        i += c.size();
+    for (const QString &c : Characters(text)) {
         const char32_t u = codeOf(c);
         if (QChar::category(u) != QChar::Other_Format) {
             letters += c;
@@ -142,12 +135,9 @@ QString uncarriedCharacters(const QString &text, BoxKind place, const std::funct
         if (badGiven.isEmpty())
             badGiven = charactersWhere(given, [&composed](const QString &c) { return !composed.contains(c); });
         const QString named = badGiven.isEmpty() ? bad : badGiven;
-        for (qsizetype i = 0; i < named.size();) {
-            const QString c = characterAt(named, i);
-            i += c.size();
+        for (const QString &c : Characters(named))
             if (!out.contains(c))
                 out += c;
-        }
     }
     return out;
 }

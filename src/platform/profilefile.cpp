@@ -1,6 +1,7 @@
 #include "platform/profilefile.h"
 
 #include "platform/atomicwrite.h"
+#include "platform/codepage.h"
 #include "platform/filelock.h"
 #include "platform/fileproblem.h"
 #include "platform/folderfile.h"

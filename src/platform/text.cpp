@@ -1,5 +1,8 @@
 #include "platform/text.h"
 
+#include "platform/characterwalk.h"
+#include "platform/codepage.h"
+
 #include <algorithm>
 
 namespace zp {
@@ -132,9 +135,7 @@ QString upperPrinted(const QString &s)
     const QString ansi = upperAnsi(s);
     QString out;
     out.reserve(ansi.size());
-    for (qsizetype i = 0; i < ansi.size();) {
-        const QString c = characterAt(ansi, i);
-        i += c.size();
+    for (const QString &c : Characters(ansi)) {
         const char32_t u = codeOf(c);
         if (c.size() == 1 && (cp1252Byte(c.at(0)) >= 0 || c.at(0).isSurrogate())) {
             out += c;

@@ -1,10 +1,5 @@
 #pragma once
 // Blanks, comparison and case of the program's text.
-#include "platform/characternames.h"
-#include "platform/codepage.h"
-#include "platform/entryrule.h"
-#include "platform/formatroles.h"
-
 #include <QString>
 
 namespace zp {

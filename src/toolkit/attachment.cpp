@@ -1,7 +1,9 @@
 #include "toolkit/attachment.h"
 
+#include "platform/characternames.h"
+#include "platform/codepage.h"
+#include "platform/entryrule.h"
 #include "platform/services.h"
-#include "platform/text.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,6 +1,10 @@
 #include "toolkit/onelinebox.h"
 
+#include "platform/characternames.h"
+#include "platform/codepage.h"
+#include "platform/entryrule.h"
 #include "platform/services.h"
+#include "platform/text.h"
 #include "toolkit/fonts.h"
 #include "toolkit/provinces.h"
 

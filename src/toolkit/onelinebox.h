@@ -4,7 +4,7 @@
 // what the places its text goes to cannot carry (BoxKind: stored, printed,
 // handed on, digits, or several), saying which characters and why. Every window of the program gets this for its line edits, editable
 // combo boxes and multi-line boxes when it is made (see WindowRegistry).
-#include "platform/text.h"
+#include "platform/entryrule.h"
 
 class QLineEdit;
 class QObject;

@@ -1,5 +1,6 @@
 #include "tools/agewindow.h"
 
+#include "platform/entryrule.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "toolkit/focus.h"

@@ -1,6 +1,8 @@
 #include "tools/calculator.h"
 
 #include "import/findcity.h"
+#include "platform/codepage.h"
+#include "platform/entryrule.h"
 #include "platform/paragraph.h"
 #include "platform/printer.h"
 #include "platform/services.h"

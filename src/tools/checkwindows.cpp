@@ -1,5 +1,6 @@
 #include "tools/checkwindows.h"
 
+#include "platform/entryrule.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "toolkit/focus.h"

@@ -1,7 +1,7 @@
 #include "tools/eurowindow.h"
 
+#include "platform/entryrule.h"
 #include "platform/services.h"
-#include "platform/text.h"
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"

@@ -215,6 +215,29 @@ TEST(BrokenToWidth, NoRoomGivesAWordALineAndNeverHangs)
     EXPECT_EQ(rec.last().lines(), (QStringList{"uno", "due"}));
 }
 
+// A paragraph's last line of one word takes the last word of the line
+// before only where that line keeps two words and the two fit the room.
+TEST(NoLoneLastWord, TheLineBeforeSparesAWordWhereItKeepsTwoAndTheyFit)
+{
+    PrintRecorder rec;
+    Printer p(rec.makeSink());
+    p.setFontSize(10); // 100 twips a character: a room of 12
+    struct Case {
+        const char *what;
+        QStringList lines, kept;
+    };
+    const Case cases[] = {
+        {"the two fill the room", {"uno due tre", "ventidue"}, {"uno due", "tre ventidue"}},
+        {"a line of two words keeps them", {"uno ventidue", "tre"}, {"uno ventidue", "tre"}},
+        {"a word too long to join stays alone", {"uno due tre", "trentadue"}, {"uno due tre", "trentadue"}},
+    };
+    for (const Case &c : cases) {
+        QStringList lines = c.lines;
+        noLoneLastWord(p, lines, 1200);
+        EXPECT_EQ(lines, c.kept) << c.what;
+    }
+}
+
 TEST(FittingLength, TheLongestHeadThatFitsAndNeverNothing)
 {
     PrintRecorder rec;

@@ -1,6 +1,5 @@
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
-#include "platform/text.h"
 #include "support/testenv.h"
 
 #include <QFile>

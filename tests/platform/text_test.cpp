@@ -1,3 +1,7 @@
+#include "platform/characternames.h"
+#include "platform/codepage.h"
+#include "platform/entryrule.h"
+#include "platform/formatroles.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,10 @@
 // the world writes it by what the box is for: each class of characters is
 // put into each box, and the box keeps it or refuses it by its kind's rule,
 // saying which characters and why.
+#include "platform/characternames.h"
+#include "platform/codepage.h"
+#include "platform/entryrule.h"
+#include "platform/text.h"
 #include "support/defaultstore.h"
 #include "support/testenv.h"
 #include "toolkit/onelinebox.h"

@@ -1,5 +1,6 @@
 #include "archive/model/archivelist.h"
 
+#include "platform/codepage.h"
 #include "platform/text.h"
 
 #include <QStringView>

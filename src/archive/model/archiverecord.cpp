@@ -1,5 +1,7 @@
 #include "archive/model/archiverecord.h"
 
+#include "platform/codepage.h"
+#include "platform/entryrule.h"
 #include "platform/text.h"
 
 namespace zp {

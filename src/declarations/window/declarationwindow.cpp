@@ -1,6 +1,7 @@
 #include "declarations/window/declarationwindow.h"
 
 #include "import/findcity.h"
+#include "platform/entryrule.h"
 #include "platform/profilefile.h"
 #include "platform/services.h"
 #include "platform/text.h"

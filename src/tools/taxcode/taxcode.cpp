@@ -1,6 +1,7 @@
 #include "tools/taxcode/taxcode.h"
 
 #include "municipalities/search.h"
+#include "platform/characternames.h"
 #include "platform/text.h"
 #include "tools/characters.h"
 #include "tools/taxcode/checkcharacter.h"

@@ -3,7 +3,6 @@
 #include "archive/model/archivefile.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
-#include "platform/text.h"
 #include "support/people.h"
 #include "support/testenv.h"
 

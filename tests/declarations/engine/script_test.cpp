@@ -370,6 +370,9 @@ TEST_F(ScriptTest, ATypedParagraphLeavesNoWordAloneWhereTheBordersBreakIt)
     EXPECT_EQ(run({Line(ctl("txtLungo"))}), kept);
     EXPECT_EQ(run({ScalePlain(), Wrap(ctl("txtLungo"))}), kept);
     EXPECT_EQ(run({ScalePlain(), Wrap(ctl("txtLungo"), true)}), (QStringList{kept[0], kept[1] + wrapTail()}));
+    // Centred, it keeps to the page's margins: 95 characters.
+    src.texts = {{"txtLungo", words("abcd", 18) + " efghi zz"}};
+    EXPECT_EQ(run({Centre(ctl("txtLungo"))}), (QStringList{words("abcd", 18), "efghi zz"}));
 }
 
 // Every run of the page's own lines is a paragraph in the same way, lines
@@ -393,6 +396,7 @@ TEST_F(ScriptTest, OwnLinesFlowAsOneParagraphAndRulesEndAtTheEdge)
     EXPECT_EQ(t[1].pos.x(), 600 + 21 * 100);
     EXPECT_EQ(run(centred), (QStringList{words("abcd", 22), "abcd efgh fine"}));
     EXPECT_EQ(rec.last().pages.at(0).texts.at(1).pos.x(), (11000 - 14 * 100) / 2);
+    EXPECT_EQ(run({ScalePlain(), Centre(words("abcd", 22) + " fine")}), (QStringList{words("abcd", 21), "abcd fine"}));
 
     // A rule, of underscores or of dots, is no paragraph's: it gives up
     // length at the edge and flows with no words; nor does a list's

@@ -1,7 +1,7 @@
 // The tax-code computation: validation, the parts of the code, the check
 // character and the place sentence.
 #include "municipalities/key/namekey.h"
-#include "platform/text.h"
+#include "platform/characternames.h"
 #include "support/qtprint.h"
 #include "support/registersteps.h"
 #include "tools/taxcode/checkcharacter.h"
