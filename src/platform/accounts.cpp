@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <pwd.h>
+#include <set>
 #include <unistd.h>
 #include <vector>
 
@@ -49,11 +50,19 @@ std::optional<std::map<gid_t, std::vector<uid_t>>> &givenGroups()
     return groups;
 }
 
+// Those of them whose members cannot be listed.
+std::set<gid_t> &givenUnlisted()
+{
+    static std::set<gid_t> unlisted;
+    return unlisted;
+}
+
 } // namespace
 
-void setGroupsForTesting(std::optional<std::map<gid_t, std::vector<uid_t>>> groups)
+void setGroupsForTesting(std::optional<std::map<gid_t, std::vector<uid_t>>> groups, std::set<gid_t> unlisted)
 {
     givenGroups() = std::move(groups);
+    givenUnlisted() = std::move(unlisted);
 }
 
 Acting actingUser()
@@ -123,6 +132,8 @@ std::optional<std::vector<uid_t>> membersOf(gid_t gid)
 {
     if (const auto &given = givenGroups()) {
         const auto group = given->find(gid);
+        if (givenUnlisted().count(gid))
+            return std::nullopt;
         return group != given->end() ? group->second : std::vector<uid_t>{};
     }
     std::vector<uid_t> members;

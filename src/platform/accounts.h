@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <sys/types.h>
 #include <vector>
 
@@ -38,6 +39,7 @@ std::optional<std::vector<uid_t>> membersOf(gid_t gid);
 
 // Test seam: every group with its members, as memberOf() and membersOf()
 // then tell them in place of the system's; none to go back to the system's.
-void setGroupsForTesting(std::optional<std::map<gid_t, std::vector<uid_t>>> groups);
+// The groups `unlisted` are those whose members membersOf() cannot list.
+void setGroupsForTesting(std::optional<std::map<gid_t, std::vector<uid_t>>> groups, std::set<gid_t> unlisted = {});
 
 } // namespace zp

@@ -510,6 +510,14 @@ bool ownersOnlyFor(const WholeChange &change, uid_t by)
         && change.folder->owner != by;
 }
 
+// Whether anyone but `me` is in the group `gid`, as the system lists its
+// members; members that cannot be listed may be anyone.
+bool holdsOthers(gid_t gid, uid_t me)
+{
+    const auto members = membersOf(gid);
+    return !members || std::any_of(members->begin(), members->end(), [me](uid_t m) { return m != me; });
+}
+
 // A user the list of `before` names, or a member of a group it names (the
 // file's own too), other than `me` and the owner, who may read or write
 // with `after` other than with `before`; a group whose members cannot be
@@ -620,8 +628,18 @@ GrantAdvice adviseGrant(const WholeChange &change, uid_t me, gid_t myGroup)
 bool othersMayMakeFiles(const FileRights &folder, uid_t me)
 {
     const unsigned makes = S_IWOTH | S_IXOTH;
-    return !folder.known() || folder.owner != me || (folder.mode & makes) == makes
-        || (ownGroupGrant(folder) & makes) == makes || namesAnyoneGiven(folder.accessList, makes);
+    if (!folder.known() || folder.owner != me || (folder.mode & makes) == makes)
+        return true;
+    if ((ownGroupGrant(folder) & makes) == makes && holdsOthers(folder.group, me))
+        return true;
+    // Each user or group the list names by an entry of their own: this
+    // user's own entry, or a group of this user's alone, lets no one else.
+    const std::vector<ListEntry> entries = judgedEntries(folder);
+    for (const ListEntry &e : entries)
+        if (gives(e.perm & maskOf(entries), makes)
+            && ((e.tag == kListUser && e.id != me) || (e.tag == kListGroup && holdsOthers(gid_t(e.id), me))))
+            return true;
+    return false;
 }
 
 std::optional<uid_t> whoElseMakesIt(const WholeChange &change, uid_t me)

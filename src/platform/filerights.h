@@ -52,9 +52,12 @@ bool userMayWrite(uid_t uid, const FileRights &file);
 bool namesAnyoneGiven(const QByteArray &list, unsigned want);
 
 // Whether anyone but `me` may make files in the folder of `folder`'s
-// rights: any but its owner, `me`, who may write and enter it (its group,
-// every user, a user or group its access list names). Rights not read, or
-// another's folder: anyone may.
+// rights: any but its owner, `me`, who may write and enter it (every user,
+// a user its access list names, a member of its group or of a group the
+// list names, as the system lists their members: a group of `me` alone,
+// as a private group of umask 002, lets no one else; one whose members
+// cannot be listed may let anyone). Rights not read, or another's folder:
+// anyone may.
 bool othersMayMakeFiles(const FileRights &folder, uid_t me);
 
 // Some who may write a file: one user, the members of a group, every user

@@ -1,6 +1,7 @@
 #include "backup/backupfiles.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
+#include "platform/ownfiles.h"
 #include "support/accesslist.h"
 #include "support/iotrace.h"
 #include "support/otheruser.h"
@@ -456,6 +457,11 @@ TEST_F(BackupFilesTest, TemporaryOfACopyKilledHalfwayGoesWithTheNextCopy)
     // One this user's run still writes.
     const int held = ::open(QFile::encodeName(path("copie/.Archivio.bkp.zp-tmp.inUso1")).constData(), O_RDONLY);
     ASSERT_TRUE(held >= 0 && ::flock(held, LOCK_EX) == 0);
+    // One a live copy is writing, as the program makes it.
+    QByteArray live;
+    const int writing = makeTemporaryOf(path("copie/Archivio.bkp"), &live);
+    ASSERT_GE(writing, 0);
+    others << QFileInfo(QFile::decodeName(live)).fileName();
     std::unique_ptr<OtherUsersLock> othersInUse;
     if (::geteuid() == 0) {
         ASSERT_TRUE(AsOtherUser::openFolder(dir.path()) && AsOtherUser::openFolder(path("copie")));
@@ -471,6 +477,7 @@ TEST_F(BackupFilesTest, TemporaryOfACopyKilledHalfwayGoesWithTheNextCopy)
     }
     ASSERT_TRUE(BackupFiles::copy(path("Archivio.zlv"), path("copie/Archivio.bkp")).ok());
     ::close(held);
+    ::close(writing);
     QStringList expected = others + QStringList{"Archivio.bkp"};
     expected.sort();
     EXPECT_EQ(entries("copie"), expected);

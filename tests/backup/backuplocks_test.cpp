@@ -11,6 +11,7 @@
 #include "support/otheruser.h"
 #include "support/people.h"
 #include "support/testenv.h"
+#include "support/tornsave.h"
 
 #include <QDir>
 #include <QFile>
@@ -530,27 +531,7 @@ TEST_F(BackupLocksTest, RecordKeptAsideBeforeACopyIsToldFirst)
 TEST_F(BackupLocksTest, JournalTheDiskCannotReadStopsTheArchiveCopiesAndStays)
 {
     const QByteArray before = person(QStringLiteral("A")).bytes() + person(QStringLiteral("B")).bytes();
-    writeProgramFile(QStringLiteral("Archivio.zlv"), before);
-    int recordWrite = 0;
-    {
-        ArchiveFile a;
-        ASSERT_TRUE(a.openForChange());
-        io::startTrace();
-        ASSERT_TRUE(a.write(2, person(QStringLiteral("PROVA"))));
-        io::stopTrace();
-        recordWrite = lastTracedCall(io::Call::Pwrite);
-    }
-    writeProgramFile(QStringLiteral("Archivio.zlv"), before);
-    {
-        ArchiveFile a;
-        ASSERT_TRUE(a.openForChange());
-        io::armFault(recordWrite, io::Fault::TornCrash);
-        // Both halves differ from B's: the torn record is neither.
-        EXPECT_FALSE(a.write(2,
-                             record({{ArchiveField::Surname, QStringLiteral("NUOVO")},
-                                     {ArchiveField::AttachedFile, QStringLiteral("/allegato")}})));
-        io::disarm();
-    }
+    tearSaveOfRecord2([&] { writeProgramFile(QStringLiteral("Archivio.zlv"), before); });
     const QByteArray torn = readProgramFile(QStringLiteral("Archivio.zlv"));
     ASSERT_NE(torn, before);
     const QString journal = ArchiveFile::journalPath();

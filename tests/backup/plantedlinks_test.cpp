@@ -7,11 +7,13 @@
 #include "archive/model/archiverecord.h"
 #include "backup/backupoperation.h"
 #include "password/passwordstore.h"
+#include "platform/accounts.h"
 #include "platform/fileio.h"
 #include "platform/fileproblem.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "support/archivefiles.h"
+#include "support/tornsave.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,7 +23,9 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,13 +63,16 @@ std::optional<QString> copied(const LockedCopy &made)
     return made.result.ok() ? std::nullopt : std::optional(QStringLiteral("copia non fatta"));
 }
 
-// Each change as the program makes it, and what it said where it stopped.
+// Each change as the program makes it, and what it said where it stopped;
+// the names it writes in place, in the order it meets them (each refused
+// where others may have given it another name).
 struct Change {
     const char *what;
     std::function<std::optional<QString>()> run;
+    QStringList inPlace = {};
 };
 const Change kChanges[] = {
-    {"save", saveRecord2},
+    {"save", saveRecord2, {"Archivio.zlv"}},
     {"setting",
      [] {
          return writeSetting("Prove", "chiave", "valore") ? std::nullopt
@@ -176,15 +183,77 @@ QMap<QString, QByteArray> statesUnder(const QString &folder)
 }
 
 // The program folder and its backup folder snapshotted with `cp -al` (every
-// file given a second name): in a folder only this user may make files in,
-// every change goes through and the snapshot keeps every byte; where others
-// may make files, a change made in place is refused, saying so, and the
-// copy the refusal advises lets it through, the snapshot kept all the same.
+// file given a second name): in a folder only this user may make files in
+// (its own 0755, or 0775 of a group no other user is in), every change goes
+// through, a journal and a record a recovery kept are used as any, and the
+// snapshot keeps every byte; where others may make files (every user, or
+// the folder's owner), a change made in place is refused, saying so, and
+// the copy the refusal advises lets it through, the snapshot kept all the
+// same.
 TEST_F(PlantedLinksTest, ASnapshotMadeWithHardLinksKeepsWhatItHeld)
 {
-    for (const mode_t folderMode : {mode_t(0755), mode_t(01777)})
-        for (const Change &change : kChanges) {
-            const std::string where = std::to_string(folderMode) + ", " + change.what;
+    // This user's private group, as umask 002 gives each user one: a
+    // folder open to it is open to nobody else.
+    const bool privateGroup = membersOf(::getegid()) == std::optional(std::vector<uid_t>{::geteuid()});
+    const passwd *nobody = ::getpwnam("nobody");
+    // The program folder, its backups' and its restores', each so.
+    const struct {
+        const char *what;
+        mode_t mode;
+        bool othersMakeFiles;
+        bool anothers = false;       // the user nobody's
+        const char *needs = nullptr; // what the row needs that is not here
+    } folders[] = {
+        {"this user's alone", 0755, false},
+        {"of this user's private group", 0775, false, false,
+         privateGroup ? nullptr : "this user's group to hold no other user"},
+        {"open to every user, only owners replacing", 01777, true},
+        {"another user's, closed to others", 0755, true, true,
+         ::geteuid() == 0 && nobody ? nullptr : "root and the user nobody"},
+    };
+    const QString kept = "Archivio.zlv.record-2.sostituito";
+    std::optional<QString> keptTold;
+    // A save of record 2 torn by a crash, its journal older than the
+    // archive's last change by more than a save takes: the opening that
+    // puts the record back keeps what it held aside, and its journal stays
+    // until that is told.
+    const auto keptUntold = [this, &kept] {
+        tearSaveOfRecord2([this] { writeArchive({"A", "B", "C"}); });
+        struct stat st { };
+        ASSERT_EQ(::stat(QFile::encodeName(ArchiveFile::path()).constData(), &st), 0);
+        const timespec times[2] = {st.st_ctim, {st.st_ctim.tv_sec - 121, st.st_ctim.tv_nsec}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ArchiveFile::journalPath()).constData(), times, 0), 0);
+        ArchiveFile opened;
+        ASSERT_TRUE(opened.open());
+        ASSERT_TRUE(opened.notices().journalLeft && QFile::exists(programFile(kept)));
+    };
+    // The next opening: told again where only this user makes files.
+    const Change opening{"opening with a journal and a record kept",
+                         [&] {
+                             ArchiveFile a;
+                             a.open();
+                             a.close();
+                             keptTold.reset();
+                             for (const RecordReplaced &r : a.notices().replaced)
+                                 keptTold = r.kept;
+                             // What the opening met, what it kept unused, what stays untold.
+                             QStringList said;
+                             if (a.failure())
+                                 said << describe(*a.failure());
+                             for (const FileProblem &unused : a.notices().kept)
+                                 said << describe(unused);
+                             if (const auto stuck = ArchiveFile::noticesTold(a.notices()))
+                                 said << describe(*stuck);
+                             return said.isEmpty() ? std::nullopt : std::optional(said.join(' '));
+                         },
+                         {"Archivio.zlv-journal", "Archivio.zlv"}};
+    std::vector<Change> changes(std::begin(kChanges), std::end(kChanges));
+    changes.push_back(opening);
+    for (const auto &f : folders)
+        for (const Change &change : changes) {
+            const std::string where = std::string(f.what) + ", " + change.what;
+            if (f.needs)
+                continue;
             QDir(dir.path()).removeRecursively();
             ASSERT_TRUE(QDir().mkpath(dir.filePath("copie")) && QDir().mkpath(dir.filePath("ripristino")));
             writeArchive({"A", "B", "C"});
@@ -192,37 +261,50 @@ TEST_F(PlantedLinksTest, ASnapshotMadeWithHardLinksKeepsWhatItHeld)
             ASSERT_TRUE(writeStoredPassword(storedFormOf("vecchia")));
             writeProgramFile("copie/Archivio.bkp", person("K").bytes());
             writeProgramFile("ripristino/Archivio.zlv", person("R").bytes());
+            if (&change == &changes.back())
+                keptUntold();
             const QString snapshot = dir.path() + ".istantanea";
             QDir(snapshot).removeRecursively();
             ASSERT_EQ(QProcess::execute("cp", {"-al", dir.path(), snapshot}), 0) << where;
             const auto removeSnapshot = qScopeGuard([&] { QDir(snapshot).removeRecursively(); });
             for (const QString &folder : {dir.path(), dir.filePath("copie"), dir.filePath("ripristino")})
-                ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), folderMode), 0);
+                ASSERT_TRUE(
+                    ::chown(QFile::encodeName(folder).constData(), f.anothers ? nobody->pw_uid : uid_t(-1), ::getegid())
+                        == 0
+                    && ::chmod(QFile::encodeName(folder).constData(), f.mode) == 0);
             const QMap<QString, QByteArray> before = statesUnder(snapshot);
             std::optional<QString> said = change.run();
             // Only a change made in place is refused, and only where others
-            // may have given the other name.
-            const bool inPlace = change.what == std::string("save");
-            if (folderMode == 0755 || !inPlace) {
-                EXPECT_EQ(said, std::nullopt) << where;
-            } else {
+            // may have given the other name: each name in turn, saying so,
+            // and the copy each refusal advises lets it through.
+            for (const QString &inPlace : f.othersMakeFiles ? change.inPlace : QStringList()) {
+                const QString name = programFile(inPlace);
                 ASSERT_TRUE(said) << where;
-                EXPECT_TRUE(said->contains("ha anche altri nomi") && said->contains("che appartiene a questo utente")
+                EXPECT_TRUE(said->contains(QDir::toNativeSeparators(name) + " non ")
+                            && said->contains("ha anche altri nomi") && said->contains("che appartiene a questo utente")
                             && !said->contains("non ha creato"))
                     << where << ": " << said->toStdString();
-                // The advice followed: a copy given the archive's name.
-                ASSERT_TRUE(QFile::copy(ArchiveFile::path(), programFile("copia.zlv")));
-                ASSERT_EQ(std::rename(QFile::encodeName(programFile("copia.zlv")).constData(),
-                                      QFile::encodeName(ArchiveFile::path()).constData()),
+                ASSERT_TRUE(QFile::copy(name, programFile("copia")));
+                ASSERT_EQ(std::rename(QFile::encodeName(programFile("copia")).constData(),
+                                      QFile::encodeName(name).constData()),
                           0);
                 said = change.run();
-                EXPECT_EQ(said, std::nullopt) << where;
             }
-            if (inPlace) {
+            EXPECT_EQ(said, std::nullopt) << where << ": " << said.value_or(QString()).toStdString();
+            if (change.what == std::string("save")) {
                 EXPECT_EQ(surnames(), (QStringList{"A", "NUOVO", "C"})) << where;
+            }
+            // The record kept, whatever other names it has, is told again
+            // where they are this user's own doing; the journal goes.
+            if (&change == &changes.back()) {
+                EXPECT_EQ(keptTold, f.othersMakeFiles ? std::nullopt : std::optional(programFile(kept))) << where;
+                EXPECT_FALSE(QFile::exists(ArchiveFile::journalPath())) << where;
             }
             EXPECT_EQ(statesUnder(snapshot), before) << where;
         }
+    for (const auto &f : folders)
+        if (f.needs)
+            GTEST_SKIP() << "the rows of a folder " << f.what << " need " << f.needs;
 }
 
 // The copy that gives the archive a file of its own, each of its calls and

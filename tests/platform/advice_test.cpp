@@ -30,6 +30,8 @@ namespace {
 // Other users and groups, by ids no system gives anyone.
 constexpr uid_t X = 70001, Y = 70002, Z = 70003;
 constexpr gid_t G = 70100, H = 70101, MG = 70102, G2 = 70103, K = 70104;
+// A group whose members cannot be listed.
+constexpr gid_t U = 70105;
 
 FileRights rights(uid_t owner, gid_t group, mode_t mode)
 {
@@ -140,7 +142,7 @@ protected:
         me_ = ::geteuid();
         myGroup_ = ::getegid();
         groups_ = {{G, {X, Y}}, {H, {X, Y, me_}}, {MG, {me_}}, {G2, {Y, me_}}, {K, {Z}}, {myGroup_, {me_}}};
-        setGroupsForTesting(groups_);
+        setGroupsForTesting(groups_, {U});
     }
     void TearDown() override
     {
@@ -333,6 +335,10 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
          listed(X, G, 0604, 0, {{kUser, 0, Z}}), false, notWidening},
         {"written in place, every user reading, a group's entry giving nothing, the mask nothing", Change::InPlace,
          listed(X, G, 0604, 0, {{kGroup, 0, K}}), false, notWidening},
+        // Whom a group holds that cannot be listed may be anyone: a grant
+        // that remakes the mask over its entry is asked of nobody.
+        {"written in place, a group's entry whose members cannot be listed, the mask nothing", Change::InPlace,
+         listed(X, G, 0600, 0, {{kGroup, 6, U}}), false, whoCan},
         {"read, masked entries that a grant of reading leaves as they are", Change::Read,
          listed(X, G, 0640, 4, {{kUser, 4, Z}}), false, grantRead},
         {"replaced, a user's entry masked to reading", Change::Replace, listed(X, G, 0644, 4, {{kUser, 6, Z}}), false,
@@ -461,12 +467,12 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
         }
         ASSERT_FALSE(followed.empty()) << "no remedy found in: " << said.toStdString();
         for (const Followed &f : followed) {
-            setGroupsForTesting(f.groups);
+            setGroupsForTesting(f.groups, {U});
             EXPECT_TRUE(passes(c.change, f.file, f.sticky, me_, myGroup_, c.closed))
                 << "followed, refused again: " << said.toStdString();
             if (const auto who = changedFor(c.file, f.file))
                 ADD_FAILURE() << "user " << *who << " gains or loses a right: " << said.toStdString();
-            setGroupsForTesting(groups_);
+            setGroupsForTesting(groups_, {U});
         }
     }
 }
@@ -508,6 +514,18 @@ TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt
     marked.immutable = marked.change.immutable = true;
     FileSeen markedByRoot = marked;
     markedByRoot.me = 0;
+    // Who is named of three people: this user, the file's owner and the
+    // folder's, where only owners replace their files and either could.
+    const FileSeen threeOwners = seen(Y, true, X, true, true, Z);
+    // The folder's owner, who may open it to itself however closed.
+    FileSeen closedToItsOwner = seen(Y, false, 0, false, false, X);
+    closedToItsOwner.change.folder->mode = S_IFDIR | 0055;
+    // A read under a lock another holds, in a third user's folder that
+    // the file's owner may not enter.
+    FileSeen unentered = seen(Y, true, X, false, false, Z);
+    unentered.change.use = FileUse::Read;
+    unentered.change.folder->mode = S_IFDIR | 0700;
+    unentered.change.lock = FileRights{Z, 0, S_IFREG | 0644, {}, 0};
     const struct {
         const char *what;
         QString said;
@@ -541,6 +559,28 @@ TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt
              LockFailure{LockFailure::Unusable, lock, EACCES, std::nullopt, {}, seen(Y, false, 0, false, false, Y)}),
          QStringLiteral("Il file di blocco ") + lock
              + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente la scrittura.")},
+        {"another user's file in a third user's folder where only owners replace their files",
+         describeReplaceProblem(QStringLiteral("file di archivio"), path, EPERM, threeOwners, FileUse::Replace),
+         QStringLiteral("Il file di archivio ") + path
+             + QStringLiteral(" non può essere sostituito né eliminato: "
+                              "appartiene all'utente ")
+             + x
+             + QStringLiteral(" e la cartella di Zelvano Pro consente a ogni utente di sostituire soltanto i propri "
+                              "file. Chiedere all'utente ")
+             + x + QStringLiteral(", a cui appartiene, di eseguire questa modifica con Zelvano Pro.")},
+        {"a lock file in another user's folder closed to its owner too",
+         describe(LockFailure{LockFailure::Unusable, lock, EACCES, std::nullopt, {}, closedToItsOwner}),
+         QStringLiteral("Il file di blocco ") + lock
+             + QStringLiteral(" non può essere creato: la cartella di Zelvano Pro non consente a questo utente di "
+                              "crearvi file. Chiedere all'utente ")
+             + x + whoCan},
+        {"a read under a lock, in a third user's folder the file's owner may not enter",
+         describeOpenProblem(QStringLiteral("file di archivio"), path, EACCES, unentered, FileUse::Read),
+         QStringLiteral("Il file di archivio ") + path + QStringLiteral(" non può essere letto: appartiene all'utente ")
+             + x
+             + QStringLiteral(", e la cartella di Zelvano Pro non consente a questo utente di crearvi i file che la "
+                              "modifica richiede. Chiedere all'utente ")
+             + userCalled(Z) + whoCan},
         {"this user's own file, replaced in another user's folder",
          describeReplaceProblem(QStringLiteral("file di archivio"), path, EACCES, seen(Y, true, Y, false, false, X)),
          QStringLiteral("Il file di archivio ") + path
@@ -549,7 +589,7 @@ TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt
              + x + whoCan},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(c.said, c.expected) << c.what;
+        EXPECT_EQ(c.said, c.expected) << c.what << ": " << c.said.toStdString();
 }
 
 } // namespace

@@ -403,3 +403,60 @@ TEST(FileRights, AReplacementKeepsAGroupWithRightsOfItsOwn)
         EXPECT_EQ(judgeReplacement(c.old, me, mine, me).reason, c.reason) << c.what;
     setGroupsForTesting(std::nullopt);
 }
+
+namespace {
+constexpr uid_t self = 72000, other = 72001;
+constexpr gid_t own = 72100, shared = 72101, unlisted = 72102, empty = 72103;
+} // namespace
+
+// Whether anyone but this user may make files in a folder (and so may have
+// given a file there another name): whoever may write and enter it, each
+// group judged by the members the system lists, one whose members cannot
+// be listed by anyone it may hold.
+TEST(FileRights, OthersMayMakeFilesWhereAnyoneButThisUserMayWriteAndEnter)
+{
+    setGroupsForTesting(std::map<gid_t, std::vector<uid_t>>{{own, {self}}, {shared, {self, other}}, {empty, {}}},
+                        {unlisted});
+    // A folder of this user's, its group `group`; with a list, the mode's
+    // group bits its mask and `extra` beside the mode's own entries.
+    const auto folder = [](mode_t mode, gid_t group, std::vector<Entry> extra = {}) {
+        QByteArray list;
+        if (!extra.empty()) {
+            extra.insert(extra.begin(), {{0x01, quint16((mode >> 6) & 7), 0}, {0x04, 5, 0}});
+            extra.push_back({0x10, quint16((mode >> 3) & 7), 0});
+            extra.push_back({0x20, quint16(mode & 7), 0});
+            list = listOf(extra);
+        }
+        return FileRights{self, group, mode_t(S_IFDIR | mode), list, 0};
+    };
+    FileRights unread = folder(0755, own);
+    unread.error = EACCES;
+    FileRights anothers = folder(0700, own);
+    anothers.owner = other;
+    const struct {
+        const char *what;
+        FileRights folder;
+        bool others;
+    } cases[] = {
+        {"rights not read", unread, true},
+        {"another user's, closed to all others", anothers, true},
+        {"0755", folder(0755, shared), false},
+        {"0777", folder(0777, own), true},
+        {"0773, every user writing and entering, not listing", folder(0773, own), true},
+        {"0706, every user writing, not entering", folder(0706, shared), false},
+        {"0775 of this user's private group", folder(0775, own), false},
+        {"0775 of a group with another member", folder(0775, shared), true},
+        {"0775 of a group whose members cannot be listed", folder(0775, unlisted), true},
+        {"0775 of a group the system lists nobody in", folder(0775, empty), false},
+        {"0765 of a group with another member, writing, not entering", folder(0765, shared), false},
+        {"a list naming another user writing", folder(0775, own, {{0x02, 7, other}}), true},
+        {"a list naming another user writing, masked", folder(0755, own, {{0x02, 7, other}}), false},
+        {"a list naming this user writing", folder(0775, own, {{0x02, 7, self}}), false},
+        {"a list naming this user's private group writing", folder(0775, shared, {{0x08, 7, own}}), false},
+        {"a list naming a group with another member writing", folder(0775, own, {{0x08, 7, shared}}), true},
+        {"a list naming a group whose members cannot be listed", folder(0775, own, {{0x08, 7, unlisted}}), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(othersMayMakeFiles(c.folder, self), c.others) << c.what;
+    setGroupsForTesting(std::nullopt);
+}

@@ -11,6 +11,7 @@
 #include "support/otheruser.h"
 #include "support/people.h"
 #include "support/testenv.h"
+#include "support/tornsave.h"
 
 #include <QDir>
 #include <QFile>
@@ -293,25 +294,7 @@ TEST_F(ArchiveDurabilityTest, SavesAreSyncedBeforeTheyAreReportedAndDeletionsSyn
 // archive's bytes, and the journal's.
 std::pair<QByteArray, QByteArray> tornThenCopied(const std::function<void()> &writeABC)
 {
-    const ArchiveRecord nuovo = record({{ArchiveField::Surname, "NUOVO"}, {ArchiveField::AttachedFile, "/allegato"}});
-    writeABC();
-    int write = 0;
-    {
-        ArchiveFile a;
-        EXPECT_TRUE(a.openForChange());
-        io::startTrace();
-        EXPECT_TRUE(a.write(2, nuovo));
-        io::stopTrace();
-        write = lastTracedCall(io::Call::Pwrite);
-    }
-    writeABC();
-    {
-        ArchiveFile a;
-        EXPECT_TRUE(a.openForChange());
-        io::armFault(write, io::Fault::TornCrash);
-        EXPECT_FALSE(a.write(2, nuovo));
-        io::disarm();
-    }
+    tearSaveOfRecord2(writeABC);
     QFile archive(ArchiveFile::path()), journal(ArchiveFile::journalPath());
     EXPECT_TRUE(archive.open(QIODevice::ReadOnly) && journal.open(QIODevice::ReadOnly));
     return {archive.readAll(), journal.readAll()};
