@@ -75,18 +75,6 @@ protected:
                       const std::function<void(const DeclarationType &, bool, const QList<PdfWord> &,
                                                const QList<QList<PdfWord>> &)> &check)
     {
-        const QString pdf = programFile(QStringLiteral("tutte.pdf"));
-        PrintRecorder laidOut;
-        const auto onPdfPrinter = [&] {
-            return std::make_unique<MeasuredRecordingSink>(openPdfPrinter(pdf), &laidOut);
-        };
-        // Each print in its place in laidOut, an empty one where it failed.
-        const auto print = [&](DeclarationWindow *w, bool filled) {
-            const qsizetype before = laidOut.documents.size();
-            EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
-            if (laidOut.documents.size() == before)
-                laidOut.documents.append(PrintedDocument());
-        };
         const QList<DeclarationType> types = allDeclarationTypes();
         for (const DeclarationType &type : types) {
             SCOPED_TRACE(type.windowName.toStdString());
@@ -94,17 +82,13 @@ protected:
             ASSERT_TRUE(w);
             fillAll(w);
             for (const bool filled : {true, false}) {
-                fake.printerFactory = onPdfPrinter;
-                print(w, filled);
-                for (const QMarginsF &extra : borders) {
-                    fake.printerFactory = [&] { return std::make_unique<WideBorderSink>(onPdfPrinter(), extra); };
-                    print(w, filled);
-                }
+                layOut(w, filled);
+                for (const QMarginsF &extra : borders)
+                    layOut(w, filled, extra);
             }
-            fake.printerFactory = printer.factory();
             closeWindow(w);
         }
-        const QList<QList<PdfWord>> words = wordsOfEach(laidOut.documents, pdf);
+        const QList<QList<PdfWord>> words = wordsOfEachLaidOut();
         qsizetype next = 0;
         for (const DeclarationType &type : types) {
             SCOPED_TRACE(type.windowName.toStdString());
@@ -117,26 +101,49 @@ protected:
         }
     }
 
-    // The documents printed one after the other to the PDF printer as one
-    // PDF at `pdf`, read back: the words of each, its pages counted from 1.
-    static QList<QList<PdfWord>> wordsOfEach(const QList<PrintedDocument> &documents, const QString &pdf)
+    // Lays out the filled page or the blank model for the PDF printer, with
+    // borders that take `extra` twips more of each side, into toPrint (an
+    // empty document where printing failed), printing nothing yet.
+    void layOut(DeclarationWindow *w, bool filled, const QMarginsF &extra = {})
+    {
+        const QString pdf = programFile(QStringLiteral("tutte.pdf"));
+        fake.printerFactory = [&] {
+            return std::make_unique<WideBorderSink>(
+                std::make_unique<MeasuredRecordingSink>(openPdfPrinter(pdf), &toPrint), extra);
+        };
+        const qsizetype before = toPrint.documents.size();
+        EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
+        if (toPrint.documents.size() == before)
+            toPrint.documents.append(PrintedDocument());
+        fake.printerFactory = printer.factory();
+    }
+
+    // The documents laid out so far printed one after the other on the PDF
+    // printer, as one PDF, and read back: the words of each, its pages
+    // counted from 1. One reading for them all: starting the reader is
+    // most of its time.
+    QList<QList<PdfWord>> wordsOfEachLaidOut()
     {
         PrintedDocument all;
         QList<int> firstPage; // of each document, from 0
-        for (const PrintedDocument &d : documents) {
+        for (const PrintedDocument &d : toPrint.documents) {
             firstPage << int(all.pages.size());
             all.pages += d.pages;
         }
+        const QString pdf = programFile(QStringLiteral("tutte.pdf"));
         openPdfPrinter(pdf)->print(all);
-        QList<QList<PdfWord>> words(documents.size());
+        QList<QList<PdfWord>> words(toPrint.documents.size());
         for (PdfWord word : pdfWords(pdf)) {
             // The last document starting at or before the word's page.
             const auto i = std::upper_bound(firstPage.begin(), firstPage.end(), word.page - 1) - firstPage.begin() - 1;
             word.page -= firstPage.at(i);
             words[i].append(word);
         }
+        toPrint.documents.clear();
         return words;
     }
+
+    PrintRecorder toPrint;
 };
 
 TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignatureOnOnePage)
@@ -148,15 +155,35 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
     for (const auto &[name, value] : kLongValues)
         longValue.insert(name, value);
 
-    for (const DeclarationType &type : allDeclarationTypes()) {
+    // Each type laid out with a marker in every box, then with the long
+    // values, each cut to what its box takes.
+    const QList<DeclarationType> types = allDeclarationTypes();
+    QList<QHash<QString, QString>> given;
+    for (const DeclarationType &type : types) {
         SCOPED_TRACE(type.windowName.toStdString());
         DeclarationWindow *w = open(type.windowName);
         ASSERT_TRUE(w);
-
-        // Which boxes the filled page prints, and the words it prints of
-        // its own: a marker in every box first.
         fill(w, [](const FieldSpec &f) { return marker(f.name); });
-        const QList<PdfWord> plain = pdfWords(printPdf(w, QStringLiteral("segni.pdf")));
+        layOut(w, true);
+        QHash<QString, QString> values;
+        fill(w, [&](const FieldSpec &f) {
+            QString v = longValue.value(f.name, longWords());
+            if (f.typedLimit > 0)
+                v = v.left(f.typedLimit);
+            values.insert(f.name, v);
+            return v;
+        });
+        given << values;
+        layOut(w, true);
+        closeWindow(w);
+    }
+    const QList<QList<PdfWord>> printed = wordsOfEachLaidOut();
+
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        SCOPED_TRACE(types.at(i).windowName.toStdString());
+        // Which boxes the filled page prints, and the words it prints of
+        // its own: by the markers.
+        const QList<PdfWord> &plain = printed.at(2 * i);
         ASSERT_FALSE(plain.isEmpty());
         QSet<QString> pageOwn;
         QString markers;
@@ -164,18 +191,11 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
             pageOwn.insert(word.text.toLower());
             markers += word.text;
         }
-
-        // The long values, each cut to what its box takes.
         QHash<QString, QString> typed; // of the boxes the page prints
-        fill(w, [&](const FieldSpec &f) {
-            QString v = longValue.value(f.name, longWords());
-            if (f.typedLimit > 0)
-                v = v.left(f.typedLimit);
-            if (markers.contains(marker(f.name)))
-                typed.insert(f.name, v);
-            return v;
-        });
-        const QList<PdfWord> words = pdfWords(printPdf(w, QStringLiteral("lunga.pdf")));
+        for (auto it = given.at(i).cbegin(); it != given.at(i).cend(); ++it)
+            if (markers.contains(marker(it.key())))
+                typed.insert(it.key(), it.value());
+        const QList<PdfWord> &words = printed.at(2 * i + 1);
         ASSERT_FALSE(words.isEmpty());
 
         for (const PdfWord &word : words)
@@ -211,7 +231,6 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
                 EXPECT_EQ(pageOf(typed.value(QStringLiteral("txtOggi")) + QLatin1Char('.')), sign);
             }
         }
-        closeWindow(w);
     }
 }
 
