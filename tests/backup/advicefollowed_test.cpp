@@ -291,7 +291,7 @@ TEST_F(AdviceFollowedTest, EveryFirstAdviceFollowedLetsTheWholeChangeThroughAndC
                     // The owner's files, as the state says, and the copy.
                     const QByteArray folderName = QFile::encodeName(program);
                     ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
-                    aclTool(QStringLiteral("setfacl"), {QStringLiteral("-b"), program});
+                    removeAccessLists(program);
                     for (const QString &name : QDir(program).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
                         markImmutable(file(name), false);
                         QFile::remove(file(name));
@@ -314,16 +314,19 @@ TEST_F(AdviceFollowedTest, EveryFirstAdviceFollowedLetsTheWholeChangeThroughAndC
                         ASSERT_TRUE(addAccessList(copy, k.entries)) << where;
                     }
                     const uid_t fileOwner = s.mine ? me : owner;
-                    for (const QString &name : {file("Archivio.zlv"), file("ZelvanoPro.ini")}) {
+                    const QStringList owners = {file("Archivio.zlv"), file("ZelvanoPro.ini")};
+                    for (const QString &name : owners) {
                         ASSERT_TRUE(owns(name, fileOwner, 0600));
                         if (s.group != gid_t(-1)) {
                             ASSERT_EQ(::chown(QFile::encodeName(name).constData(), uid_t(-1), s.group), 0);
                         }
-                        if (!s.entries.isEmpty()) {
-                            ASSERT_TRUE(addAccessList(name, s.entries)) << where;
-                        }
-                        ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), s.mode), 0);
                     }
+                    // Both files' entries at one go.
+                    if (!s.entries.isEmpty()) {
+                        ASSERT_TRUE(addAccessList(owners, s.entries)) << where;
+                    }
+                    for (const QString &name : owners)
+                        ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), s.mode), 0);
                     if (s.immutable && !markImmutable(target, true))
                         GTEST_SKIP() << "the immutable mark cannot be set here";
                     if (f.lockThere) {

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace zp {
 namespace {
 
@@ -63,32 +65,85 @@ protected:
     }
     static QString marker(const QString &box) { return QStringLiteral("Q") + box + QStringLiteral("Q"); }
 
-    // Every type with a value in each box, printed filled and blank on the
-    // PDF printer: `check` has the window, which page and its words.
-    void forEveryPage(const std::function<void(DeclarationWindow *, bool, const QList<PdfWord> &)> &check)
+    // Every type with a value in each box, laid out filled and blank for the
+    // PDF printer and for that printer with borders that take `borders`
+    // twips more of each side; all of it printed at the end to one PDF and
+    // read back at once. `check` has the type, which page, its words as the
+    // PDF printer prints it and, in the order of `borders`, as each of the
+    // others does.
+    void forEveryPage(const QList<QMarginsF> &borders,
+                      const std::function<void(const DeclarationType &, bool, const QList<PdfWord> &,
+                                               const QList<QList<PdfWord>> &)> &check)
     {
-        for (const DeclarationType &type : allDeclarationTypes()) {
+        const QList<DeclarationType> types = allDeclarationTypes();
+        for (const DeclarationType &type : types) {
             SCOPED_TRACE(type.windowName.toStdString());
             DeclarationWindow *w = open(type.windowName);
             ASSERT_TRUE(w);
             fillAll(w);
             for (const bool filled : {true, false}) {
-                SCOPED_TRACE(filled ? "filled" : "blank");
-                check(w, filled, pdfWords(printPdf(w, QStringLiteral("stretta.pdf"), filled)));
+                layOut(w, filled);
+                for (const QMarginsF &extra : borders)
+                    layOut(w, filled, extra);
             }
             closeWindow(w);
         }
+        const QList<QList<PdfWord>> words = wordsOfEachLaidOut();
+        qsizetype next = 0;
+        for (const DeclarationType &type : types) {
+            SCOPED_TRACE(type.windowName.toStdString());
+            for (const bool filled : {true, false}) {
+                SCOPED_TRACE(filled ? "filled" : "blank");
+                const QList<PdfWord> &small = words.at(next++);
+                check(type, filled, small, words.mid(next, borders.size()));
+                next += borders.size();
+            }
+        }
     }
-    // The words of the page printed by the PDF printer with borders that
-    // take `extra` twips more of each side.
-    QList<PdfWord> printedWithWiderBorders(DeclarationWindow *w, bool filled, const QMarginsF &extra)
+
+    // Lays out the filled page or the blank model for the PDF printer, with
+    // borders that take `extra` twips more of each side, into toPrint (an
+    // empty document where printing failed), printing nothing yet.
+    void layOut(DeclarationWindow *w, bool filled, const QMarginsF &extra = {})
     {
-        const QString pdf = programFile(QStringLiteral("larga.pdf"));
-        fake.printerFactory = [&] { return std::make_unique<WideBorderSink>(openPdfPrinter(pdf), extra); };
+        const QString pdf = programFile(QStringLiteral("tutte.pdf"));
+        fake.printerFactory = [&] {
+            return std::make_unique<WideBorderSink>(
+                std::make_unique<MeasuredRecordingSink>(openPdfPrinter(pdf), &toPrint), extra);
+        };
+        const qsizetype before = toPrint.documents.size();
         EXPECT_TRUE(filled ? w->printFilled() : w->printBlank());
+        if (toPrint.documents.size() == before)
+            toPrint.documents.append(PrintedDocument());
         fake.printerFactory = printer.factory();
-        return pdfWords(pdf);
     }
+
+    // The documents laid out so far printed one after the other on the PDF
+    // printer, as one PDF, and read back: the words of each, its pages
+    // counted from 1. One reading for them all: starting the reader is
+    // most of its time.
+    QList<QList<PdfWord>> wordsOfEachLaidOut()
+    {
+        PrintedDocument all;
+        QList<int> firstPage; // of each document, from 0
+        for (const PrintedDocument &d : toPrint.documents) {
+            firstPage << int(all.pages.size());
+            all.pages += d.pages;
+        }
+        const QString pdf = programFile(QStringLiteral("tutte.pdf"));
+        openPdfPrinter(pdf)->print(all);
+        QList<QList<PdfWord>> words(toPrint.documents.size());
+        for (PdfWord word : pdfWords(pdf)) {
+            // The last document starting at or before the word's page.
+            const auto i = std::upper_bound(firstPage.begin(), firstPage.end(), word.page - 1) - firstPage.begin() - 1;
+            word.page -= firstPage.at(i);
+            words[i].append(word);
+        }
+        toPrint.documents.clear();
+        return words;
+    }
+
+    PrintRecorder toPrint;
 };
 
 TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignatureOnOnePage)
@@ -100,15 +155,35 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
     for (const auto &[name, value] : kLongValues)
         longValue.insert(name, value);
 
-    for (const DeclarationType &type : allDeclarationTypes()) {
+    // Each type laid out with a marker in every box, then with the long
+    // values, each cut to what its box takes.
+    const QList<DeclarationType> types = allDeclarationTypes();
+    QList<QHash<QString, QString>> given;
+    for (const DeclarationType &type : types) {
         SCOPED_TRACE(type.windowName.toStdString());
         DeclarationWindow *w = open(type.windowName);
         ASSERT_TRUE(w);
-
-        // Which boxes the filled page prints, and the words it prints of
-        // its own: a marker in every box first.
         fill(w, [](const FieldSpec &f) { return marker(f.name); });
-        const QList<PdfWord> plain = pdfWords(printPdf(w, QStringLiteral("segni.pdf")));
+        layOut(w, true);
+        QHash<QString, QString> values;
+        fill(w, [&](const FieldSpec &f) {
+            QString v = longValue.value(f.name, longWords());
+            if (f.typedLimit > 0)
+                v = v.left(f.typedLimit);
+            values.insert(f.name, v);
+            return v;
+        });
+        given << values;
+        layOut(w, true);
+        closeWindow(w);
+    }
+    const QList<QList<PdfWord>> printed = wordsOfEachLaidOut();
+
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        SCOPED_TRACE(types.at(i).windowName.toStdString());
+        // Which boxes the filled page prints, and the words it prints of
+        // its own: by the markers.
+        const QList<PdfWord> &plain = printed.at(2 * i);
         ASSERT_FALSE(plain.isEmpty());
         QSet<QString> pageOwn;
         QString markers;
@@ -116,18 +191,11 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
             pageOwn.insert(word.text.toLower());
             markers += word.text;
         }
-
-        // The long values, each cut to what its box takes.
         QHash<QString, QString> typed; // of the boxes the page prints
-        fill(w, [&](const FieldSpec &f) {
-            QString v = longValue.value(f.name, longWords());
-            if (f.typedLimit > 0)
-                v = v.left(f.typedLimit);
-            if (markers.contains(marker(f.name)))
-                typed.insert(f.name, v);
-            return v;
-        });
-        const QList<PdfWord> words = pdfWords(printPdf(w, QStringLiteral("lunga.pdf")));
+        for (auto it = given.at(i).cbegin(); it != given.at(i).cend(); ++it)
+            if (markers.contains(marker(it.key())))
+                typed.insert(it.key(), it.value());
+        const QList<PdfWord> &words = printed.at(2 * i + 1);
         ASSERT_FALSE(words.isEmpty());
 
         for (const PdfWord &word : words)
@@ -163,7 +231,6 @@ TEST_F(LongValuesTest, EveryTypePrintsEveryTypedWordWithinTheMarginsAndItsSignat
                 EXPECT_EQ(pageOf(typed.value(QStringLiteral("txtOggi")) + QLatin1Char('.')), sign);
             }
         }
-        closeWindow(w);
     }
 }
 
@@ -208,19 +275,20 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
         l.sort();
         return l;
     };
-    forEveryPage([&](DeclarationWindow *w, bool filled, const QList<PdfWord> &small) {
-        const QList<PdfWord> wide = printedWithWiderBorders(w, filled, extra);
-        ASSERT_FALSE(wide.isEmpty());
-        EXPECT_EQ(sorted(wide), sorted(small));
-        for (const PdfWord &p : wide) {
-            EXPECT_GE(p.xMin, area.left() - kSlack) << p.text.toStdString();
-            EXPECT_LE(p.xMax, area.right() + kSlack) << p.text.toStdString();
-            EXPECT_LE(p.yMax, area.bottom() + kSlack) << p.text.toStdString();
-        }
-        const QStringList laidOut = loneWordsBelowTheRule(small);
-        for (const QString &word : loneWordsBelowTheRule(wide))
-            EXPECT_TRUE(laidOut.contains(word)) << word.toStdString();
-    });
+    forEveryPage({extra},
+                 [&](const DeclarationType &, bool, const QList<PdfWord> &small, const QList<QList<PdfWord>> &printed) {
+                     const QList<PdfWord> &wide = printed.first();
+                     ASSERT_FALSE(wide.isEmpty());
+                     EXPECT_EQ(sorted(wide), sorted(small));
+                     for (const PdfWord &p : wide) {
+                         EXPECT_GE(p.xMin, area.left() - kSlack) << p.text.toStdString();
+                         EXPECT_LE(p.xMax, area.right() + kSlack) << p.text.toStdString();
+                         EXPECT_LE(p.yMax, area.bottom() + kSlack) << p.text.toStdString();
+                     }
+                     const QStringList laidOut = loneWordsBelowTheRule(small);
+                     for (const QString &word : loneWordsBelowTheRule(wide))
+                         EXPECT_TRUE(laidOut.contains(word)) << word.toStdString();
+                 });
 }
 
 // The rows of a PDF's words, top to bottom on each page: the words whose
@@ -364,40 +432,46 @@ TEST_F(LongValuesTest, WideBordersLeaveNoRowShortWhereTheNextWordFits)
     }
     constexpr double kPdfBorder = 10;
     const std::pair<double, double> borders[] = {{12, 12}, {30, 30}, {50, 50}, {65, 65}, {80, 80}, {28, 10}, {10, 50}};
-    forEveryPage([&](DeclarationWindow *w, bool filled, const QList<PdfWord> &small) {
-        QStringList values; // as fillAll fills the boxes
-        for (const FieldSpec &f : w->type().fields)
-            values << QStringLiteral("V") + f.name;
-        const auto typed = [&](const PdfWord &p) {
-            return std::any_of(values.begin(), values.end(),
-                               [&](const QString &v) { return p.text.contains(v, Qt::CaseInsensitive); });
-        };
-        for (const auto &[left, right] : borders) {
-            SCOPED_TRACE(QStringLiteral("%1 %2").arg(left).arg(right).toStdString());
-            const QMarginsF extra((left - kPdfBorder) * 20, (left - kPdfBorder) * 20, (right - kPdfBorder) * 20,
-                                  (left - kPdfBorder) * 20);
-            const double edge = 595 - right, typedEdge = std::min(kRightMargin, edge);
-            // A row kept as it stands moves right by the extra left border.
-            const double shift = extra.left() / 20;
-            const RowEnds laidOut = rowEnds(small, edge - shift, typedEdge - shift, typed);
-            const QList<PdfWord> wide = printedWithWiderBorders(w, filled, extra);
-            // A frame's text ends at its inside, left of the area's edge.
-            double rightmost = 0;
-            for (const PdfWord &p : wide) {
-                rightmost = std::max(rightmost, p.xMax);
-                if (typed(p)) {
-                    EXPECT_LE(p.xMax, typedEdge + kSlack) << p.text.toStdString();
+    QList<QMarginsF> extras;
+    for (const auto &[left, right] : borders)
+        extras << QMarginsF((left - kPdfBorder) * 20, (left - kPdfBorder) * 20, (right - kPdfBorder) * 20,
+                            (left - kPdfBorder) * 20);
+    forEveryPage(
+        extras,
+        [&](const DeclarationType &type, bool, const QList<PdfWord> &small, const QList<QList<PdfWord>> &printed) {
+            QStringList values; // as fillAll fills the boxes
+            for (const FieldSpec &f : type.fields)
+                values << QStringLiteral("V") + f.name;
+            const auto typed = [&](const PdfWord &p) {
+                return std::any_of(values.begin(), values.end(),
+                                   [&](const QString &v) { return p.text.contains(v, Qt::CaseInsensitive); });
+            };
+            for (qsizetype i = 0; i < extras.size(); ++i) {
+                const auto &[left, right] = borders[i];
+                SCOPED_TRACE(QStringLiteral("%1 %2").arg(left).arg(right).toStdString());
+                const QMarginsF &extra = extras.at(i);
+                const double edge = 595 - right, typedEdge = std::min(kRightMargin, edge);
+                // A row kept as it stands moves right by the extra left border.
+                const double shift = extra.left() / 20;
+                const RowEnds laidOut = rowEnds(small, edge - shift, typedEdge - shift, typed);
+                const QList<PdfWord> &wide = printed.at(i);
+                // A frame's text ends at its inside, left of the area's edge.
+                double rightmost = 0;
+                for (const PdfWord &p : wide) {
+                    rightmost = std::max(rightmost, p.xMax);
+                    if (typed(p)) {
+                        EXPECT_LE(p.xMax, typedEdge + kSlack) << p.text.toStdString();
+                    }
                 }
+                const RowEnds ends = rowEnds(wide, std::min(edge, rightmost), std::min(typedEdge, rightmost), typed);
+                for (const QString &end : ends.shortRows)
+                    EXPECT_TRUE(laidOut.shortRows.contains(end)) << "short: " << end.toStdString();
+                for (const QString &end : ends.loneWords)
+                    EXPECT_TRUE(laidOut.loneWords.contains(end)) << "alone: " << end.toStdString();
+                EXPECT_EQ(rules(wide), rules(small));
+                EXPECT_EQ(numberedRows(wide), numberedRows(small));
             }
-            const RowEnds ends = rowEnds(wide, std::min(edge, rightmost), std::min(typedEdge, rightmost), typed);
-            for (const QString &end : ends.shortRows)
-                EXPECT_TRUE(laidOut.shortRows.contains(end)) << "short: " << end.toStdString();
-            for (const QString &end : ends.loneWords)
-                EXPECT_TRUE(laidOut.loneWords.contains(end)) << "alone: " << end.toStdString();
-            EXPECT_EQ(rules(wide), rules(small));
-            EXPECT_EQ(numberedRows(wide), numberedRows(small));
-        }
-    });
+        });
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 namespace zp {
 
@@ -20,11 +22,39 @@ inline std::optional<QString> aclTool(const QString &tool, const QStringList &ar
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
+// Takes away every entry of the access lists of `path` but the owner's,
+// the group's and the others', which stay as its mode, as setfacl -b does;
+// with no tool started, for the tests that set up many files.
+inline void removeAccessLists(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray list(4096, Qt::Uninitialized);
+    const ssize_t size = ::lgetxattr(name.constData(), "system.posix_acl_access", list.data(), size_t(list.size()));
+    struct stat st { };
+    if (size > 4 && ::lstat(name.constData(), &st) == 0) {
+        // After its version, entries of a tag and a permission (16 bits
+        // each) and an id (32 bits), little-endian.
+        mode_t mode = st.st_mode & ~mode_t(0777);
+        for (ssize_t at = 4; at + 8 <= size; at += 8) {
+            const auto tag = uchar(list.at(at)) | uchar(list.at(at + 1)) << 8;
+            const mode_t perm = uchar(list.at(at + 2)) & 07;
+            mode |= tag == 0x01 ? perm << 6 : tag == 0x04 ? perm << 3 : tag == 0x20 ? perm : 0;
+        }
+        ::lremovexattr(name.constData(), "system.posix_acl_access");
+        ::chmod(name.constData(), mode & 07777);
+    }
+    ::lremovexattr(name.constData(), "system.posix_acl_default");
+}
+
 // Adds `entries` ("u:nobody:rw,m::r", as setfacl takes them) to the access
-// list of `path`; false when the tool or the disk cannot.
+// list of each of `paths`; false when the tool or the disk cannot.
+inline bool addAccessList(const QStringList &paths, const QString &entries)
+{
+    return aclTool(QStringLiteral("setfacl"), QStringList{QStringLiteral("-m"), entries} + paths).has_value();
+}
 inline bool addAccessList(const QString &path, const QString &entries)
 {
-    return aclTool(QStringLiteral("setfacl"), {QStringLiteral("-m"), entries, path}).has_value();
+    return addAccessList(QStringList{path}, entries);
 }
 
 // The default list a folder gives the files made in it.
