@@ -29,6 +29,7 @@ namespace {
 
 const char *const kBoxKind = "zpBoxKind";
 const char *const kSigla = "zpSigla";
+const char *const kCutWords = "zpCutWords";
 
 // A province's sigla: two letters.
 constexpr int kSiglaLength = 2;
@@ -92,10 +93,35 @@ bool isSigla(const QString &text)
     return provinceCodes().contains(text);
 }
 
+// Whether `text` is a province's sigla or the beginning of one.
+bool beginsSigla(const QString &text)
+{
+    const QStringList codes = provinceCodes();
+    return std::any_of(codes.cbegin(), codes.cend(), [&text](const QString &code) { return code.startsWith(text); });
+}
+
 // Whether `c` may be typed into a sigla: a capital of the Latin alphabet.
 bool siglaLetter(QChar c)
 {
     return c >= u'A' && c <= u'Z';
+}
+
+// Whether `c` ends a line: a paste's last line break is no part of its value.
+bool endsLine(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator)
+        || c == QChar(char16_t(0x85));
+}
+
+// A paste without the line breaks it ends with, as a spreadsheet's cell or a
+// line of a text is copied with one: they are no characters of the value. A
+// paste of line breaks alone is kept, to be made a blank.
+QString withoutEndLineBreaks(const QString &given)
+{
+    qsizetype n = given.size();
+    while (n > 0 && endsLine(given.at(n - 1)))
+        --n;
+    return n > 0 ? given.left(n) : given;
 }
 
 // What a box is: where its text goes, how it is cut, and whether it holds
@@ -118,6 +144,8 @@ struct GuardedEdit {
     BoxKind refusedBy = BoxKind::Stored;
     bool tooLong = false; // longer than the sigla the box holds
     QString noSigla;      // what the box would hold, where that is no sigla
+    bool begun = false;   // noSigla was typed, a key at a time, and no sigla begins so
+    QString notLetter;    // a key typed into a sigla that is no letter
     bool cut = false;     // cut to the box's limit
     bool silent = false;  // one key more than a full box takes: dropped unsaid
 };
@@ -162,17 +190,20 @@ QString withoutUnstoredEndBlanks(QString t, bool atStart, bool atEnd)
 
 // A sigla box's edit, judged by the whole text it leaves, `edited`, with a
 // key's character at `at`: the box holds a sigla, its blanks around
-// trimmed, or nothing, or a key typed a letter that may begin one.
+// trimmed, or nothing, or a key typed a letter with which a sigla begins;
+// a key that is no letter, a blank too, is refused saying so.
 GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key)
 {
     const QString sigla = upperAnsi(trimBlanks(edited));
-    const bool letter = key && siglaLetter(upperAnsi(edited).at(at));
-    if (sigla.size() > kSiglaLength) {
+    if (key && !siglaLetter(upperAnsi(edited).at(at))) {
+        e.notLetter = edited.at(at);
+    } else if (sigla.size() > kSiglaLength) {
         // A key typed into a full box is refused as Qt refuses it, silently.
         e.silent = key;
         e.tooLong = !key;
-    } else if (!letter && !sigla.isEmpty() && !isSigla(sigla)) {
+    } else if (!sigla.isEmpty() && !(key ? beginsSigla(sigla) : isSigla(sigla))) {
         e.noSigla = key ? upperAnsi(edited) : sigla;
+        e.begun = key && sigla.size() < kSiglaLength;
     } else {
         e.kept = sigla;
         e.caret = key ? std::min(at + 1, sigla.size()) : sigla.size();
@@ -198,7 +229,9 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
     // An accent given after its letter composes with it: the letter is taken in.
     if (head > 0 && head < now.size() - tail && now.at(head).isMark())
         head -= head > 1 && now.at(head - 1).isLowSurrogate() ? 2 : 1;
-    const QString given = now.mid(head, now.size() - head - tail);
+    QString given = now.mid(head, now.size() - head - tail);
+    if (!rule.multiLine)
+        given = withoutEndLineBreaks(given);
     QString plain = uncomposedEntry(given, rule.multiLine, rule.kind, now);
     if (goesTo(rule.kind, BoxKind::Stored))
         plain = withoutUnstoredEndBlanks(plain, head == 0, tail == 0);
@@ -239,6 +272,103 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
     return e;
 }
 
+// Reads the fonts a printed page may draw with (pageFontDraws), once.
+void loadPageFonts();
+
+const QString kKeptBefore = QStringLiteral("\r\n\r\nLa casella mantiene il testo che aveva prima.");
+
+// Says, once the event at hand is over, that the key `key` typed into a
+// sigla is no letter.
+void tellNotLetter(QObject *context, const QString &key)
+{
+    const QString what =
+        isSpace(key.at(0)) ? QStringLiteral("lo spazio") : u'"' + listedCharacters(key) + QStringLiteral("\"");
+    QTimer::singleShot(0, context, [what] {
+        info(QStringLiteral("Zelvano Pro - Testo non valido"),
+             QStringLiteral("La sigla di una provincia è fatta di due lettere, come RM per Roma: %1 non è una "
+                            "lettera e non è stato tenuto.")
+                     .arg(what)
+                 + kKeptBefore);
+    });
+}
+
+// Says, likewise, that no province's sigla begins with the letter `text`
+// typed.
+void tellNoSiglaBegins(QObject *context, const QString &text)
+{
+    QTimer::singleShot(0, context, [text] {
+        info(QStringLiteral("Zelvano Pro - Testo non valido"),
+             QStringLiteral("Nessuna sigla di provincia comincia con \"%1\": la sigla è fatta di due lettere, "
+                            "come RM per Roma.")
+                     .arg(text)
+                 + kKeptBefore);
+    });
+}
+
+// Says, likewise, that a box left holding `text` holds no province's sigla.
+void tellLeftNoSigla(QObject *context, const QString &text)
+{
+    QTimer::singleShot(0, context, [text] {
+        info(QStringLiteral("Zelvano Pro - Testo non valido"),
+             QStringLiteral("\"%1\" non è la sigla di una provincia: la sigla è fatta di due lettere, come RM per "
+                            "Roma.\r\n\r\nLa casella tiene \"%1\" finché non lo si corregge.")
+                 .arg(text));
+    });
+}
+
+// Says, likewise, that an edit the guard mended could not be made, for the
+// box had changed before it could be.
+void tellUnmade(QObject *context)
+{
+    QTimer::singleShot(0, context, [] {
+        info(QStringLiteral("Zelvano Pro - Testo non inserito"),
+             QStringLiteral("Il testo inserito non è stato tenuto: la casella è cambiata prima che vi potesse "
+                            "entrare.\r\n\r\nLa casella mantiene il testo che ha ora."));
+    });
+}
+
+// What a box says when an edit of it is cut to its limit, if the box declared
+// its own words (sayCutAs); empty otherwise.
+struct CutWords {
+    QString title, text;
+};
+CutWords cutWordsOf(const QWidget *box)
+{
+    for (const QWidget *w = box; w; w = qobject_cast<const QComboBox *>(w->parentWidget()))
+        if (const QVariant v = w->property(kCutWords); v.isValid())
+            return {v.toStringList().value(0), v.toStringList().value(1)};
+    return {};
+}
+
+// Whether a key pressed in a box is a command rather than typing: a letter
+// with Alt (or the Meta key) down. Qt's line edit would type it; Ctrl with a
+// letter it types nothing.
+bool commandKey(const QKeyEvent *k)
+{
+    return (k->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !k->text().isEmpty() && k->text().at(0).isPrint();
+}
+
+// Whether `e` is one of the ways the user acts on a box: a key, the mouse, an
+// input method, a drop, the focus leaving it.
+bool userEvent(const QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+    case QEvent::FocusOut:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class OneLineValidator : public QValidator
 {
 public:
@@ -248,18 +378,21 @@ public:
         , inner_(inner)
         , kept_(box->text())
         , rule_{boxKind(box), false, box->maxLength() < kNoLimit ? box->maxLength() : 0, false, holdsSigla(box)}
+        , cutWords_(cutWordsOf(box))
     {
+        // What a printed box's first character needs is read now, before
+        // its window shows: nothing typed waits on it (see pageFontDraws).
+        if (goesTo(rule_.kind, BoxKind::Printed))
+            loadPageFonts();
         // Qt would cut a paste without a word: the guard cuts it, and says so.
         if (rule_.limit > 0)
             box->setMaxLength(kNoLimit);
-        // The box reports a change only once it was validated: this is the
-        // text before the edit being validated. A text the program writes
-        // in is not validated, and is held to the limit as Qt held it.
-        connect(box, &QLineEdit::textChanged, this, [this](const QString &t) {
-            kept_ = t;
-            if (rule_.limit > 0 && t.size() > rule_.limit)
-                box_->setText(headOf(t, rule_.limit));
-        });
+        // The box reports a change only once it was validated: the text the
+        // box holds then is the text before the next edit, whoever changed
+        // it, the box's own rule putting back its text inside this very
+        // signal too. A text the program writes in is not validated, and is
+        // held to the limit as Qt held it.
+        connect(box, &QLineEdit::textChanged, this, [this] { changed(); });
         // What an edit replaces is what was selected when it began: the
         // state the box's last change or selection left.
         const auto noteSelection = [this] { selected_ = {box_->selectionStart(), box_->selectionLength()}; };
@@ -276,13 +409,24 @@ public:
 
     // The key being pressed, which an edit may be: any other way in (a
     // drop, the mouse's selection, an input method, a menu) is a paste.
+    // A mended edit not yet made is made before the box sees anything more
+    // of the user.
     bool eventFilter(QObject *, QEvent *e) override
     {
+        if (userEvent(e))
+            mendNow();
         capped_.clear();
         if (e->type() == QEvent::KeyPress) {
             // The paste key's text, whatever it is, is not what it brings in.
             const auto *k = static_cast<QKeyEvent *>(e);
             typed_ = k->matches(QKeySequence::Paste) ? QString() : k->text();
+            // A sigla is typed, letter by letter: Alt with a letter types
+            // nothing in it.
+            if (rule_.sigla && commandKey(k))
+                return true;
+        } else if (e->type() == QEvent::FocusOut) {
+            typed_.clear();
+            left(static_cast<QFocusEvent *>(e)->reason());
         } else if (e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
             typed_.clear();
         return false;
@@ -293,6 +437,7 @@ public:
         // A text the program writes in (setText, which starts the box's
         // history afresh) is only made one line, a record's soft hyphens
         // and all kept; the guard's own mended edit is taken as it is.
+        refused_ = QString();
         if (!box_->isUndoAvailable() || mending_) {
             if (const QString line = oneLineText(input); line != input) {
                 input = line;
@@ -305,24 +450,42 @@ public:
         const bool edit = input != kept_ && !box_->isReadOnly();
         GuardedEdit e = guardEdit(kept_, input, pos, rule_, typed_, selected_);
         e.cut = e.cut || (!capped_.isNull() && input == capped_);
-        if (!e.refused.isEmpty() || e.tooLong || e.silent || !e.noSigla.isEmpty()) {
-            if (edit && !e.refused.isEmpty())
-                tell([this, e] { tellRefused(box_, e.refused, e.refusedBy, box_->echoMode() != QLineEdit::Normal); });
-            else if (edit && e.tooLong)
-                tell([this] { tellTooLong(box_, kSiglaLength); });
-            else if (edit && !e.noSigla.isEmpty())
-                tell([this, e] { tellNoSigla(box_, e.noSigla); });
+        // A key one more than the box takes is dropped as Qt drops it,
+        // unless the box has words for its limit.
+        const bool full = e.silent && e.refused.isEmpty() && !cutWords_.text.isEmpty();
+        if (!e.refused.isEmpty() || e.tooLong || e.silent || !e.noSigla.isEmpty() || !e.notLetter.isEmpty()) {
+            if (edit) {
+                refusing(input);
+                if (!e.refused.isEmpty())
+                    tell(
+                        [this, e] { tellRefused(box_, e.refused, e.refusedBy, box_->echoMode() != QLineEdit::Normal); },
+                        true);
+                else if (e.tooLong)
+                    tell([this] { tellTooLong(box_, kSiglaLength); }, true);
+                else if (!e.notLetter.isEmpty())
+                    tell([this, e] { tellNotLetter(box_, e.notLetter); }, true);
+                else if (!e.noSigla.isEmpty() && e.begun)
+                    tell([this, e] { tellNoSiglaBegins(box_, e.noSigla); }, true);
+                else if (!e.noSigla.isEmpty())
+                    tell([this, e] { tellNoSigla(box_, e.noSigla); }, true);
+                else if (full)
+                    tell([this] { sayCut(); }, true);
+            }
             return Invalid;
         }
         if (edit && e.kept != input) {
             // A box takes back the edit it would change and the guard makes
             // it again as mended, as the user's own edit: one step that
-            // Ctrl+Z undoes, and a text that the box's own rule judges.
-            QTimer::singleShot(0, this, [this, before = kept_, e] { mend(before, e); });
+            // Ctrl+Z undoes, and a text that the box's own rule judges. It
+            // is made once this edit is over, before anything more of the
+            // user reaches the box.
+            refusing(input);
+            mends_.append({kept_, input, e});
+            QTimer::singleShot(0, this, [this] { mendNow(); });
             return Invalid;
         }
         if (edit && e.cut)
-            tell([this] { tellCut(box_, limit()); });
+            tell([this] { sayCut(); });
         input = e.kept;
         pos = int(e.caret);
         return inner_ ? inner_->validate(input, pos) : Acceptable;
@@ -335,8 +498,53 @@ public:
     }
 
 private:
+    // A mended edit to be made on `before`, for the edit that made `input`.
+    struct Mend {
+        QString before, input;
+        GuardedEdit e;
+    };
+
     // The limit a cut is said with: the box's own, else Qt's.
     int limit() const { return rule_.limit > 0 ? rule_.limit : box_->maxLength(); }
+
+    // Says that an edit was cut to the box's limit, in the box's own words
+    // where it has them.
+    void sayCut() const
+    {
+        if (cutWords_.text.isEmpty()) {
+            tellCut(box_, limit());
+            return;
+        }
+        QTimer::singleShot(0, box_, [words = cutWords_] { info(words.title, words.text); });
+    }
+
+    // The box's text changed: it is the text the next edit starts from.
+    void changed()
+    {
+        const QString now = box_->text();
+        // Qt keeps a text the guard refused where it does not validate to
+        // a stop (Ctrl+Z, redo): that text is the box's, and nothing of the
+        // refusal is said or made.
+        if (!refused_.isNull() && now == refused_) {
+            voided_ = refusals_;
+            mends_.removeIf([&now](const Mend &m) { return m.input == now; });
+        }
+        refused_ = QString();
+        kept_ = now;
+        // Only the user's edits are judged when the box is left, each text
+        // once.
+        edited_ = box_->isUndoAvailable();
+        judged_.clear();
+        if (rule_.limit > 0 && now.size() > rule_.limit)
+            box_->setText(headOf(now, rule_.limit));
+    }
+
+    // The edit that made `input` is refused, or mended later.
+    void refusing(const QString &input) const
+    {
+        refused_ = input;
+        ++refusals_;
+    }
 
     // Qt dropped what went past its limit: the box holds its limit's worth,
     // the text the edit then comes to the guard with. Where nothing of the
@@ -356,45 +564,77 @@ private:
             tell([this] { tellCut(box_, limit()); });
     }
 
-    // Once for an edit, however often the box asks about it.
+    // Once for an edit, however often the box asks about it, and only where
+    // the refusal it is for held.
     template <typename Say>
-    void tell(Say say) const
+    void tell(Say say, bool refusal = false) const
     {
         if (telling_)
             return;
         telling_ = true;
-        QTimer::singleShot(0, this, [this] { telling_ = false; });
-        say();
+        QTimer::singleShot(0, this, [this, say, which = refusal ? refusals_ : -2] {
+            telling_ = false;
+            if (voided_ != which)
+                say();
+        });
     }
 
-    // The mended edit, made where the box still holds the text it was made
-    // to; the cut is said once the box's own rule has kept it.
-    void mend(const QString &before, const GuardedEdit &e) const
+    // The mended edits not yet made, each made where the box still holds
+    // the text it was made to; one that can no longer be made is said. The
+    // cut is said once the box's own rule has kept it.
+    void mendNow() const
     {
-        if (box_->text() != before)
+        while (!mends_.isEmpty()) {
+            const Mend m = mends_.takeFirst();
+            if (box_->text() != m.before) {
+                tellUnmade(box_);
+                continue;
+            }
+            const auto [head, tail] = unchangedEnds(m.before, m.e.kept);
+            mending_ = true;
+            if (const qsizetype replaced = m.before.size() - head - tail; replaced > 0)
+                box_->setSelection(int(head), int(replaced));
+            else
+                box_->setCursorPosition(int(head));
+            box_->insert(m.e.kept.mid(head, m.e.kept.size() - head - tail));
+            mending_ = false;
+            if (box_->text() != m.e.kept)
+                continue;
+            box_->setCursorPosition(int(m.e.caret));
+            if (m.e.cut)
+                sayCut();
+        }
+    }
+
+    // A sigla box left holding what is no sigla says so, once for a text
+    // the user typed or pasted; not when the window or a menu takes the
+    // focus only for a while.
+    void left(Qt::FocusReason reason)
+    {
+        if (!rule_.sigla || !edited_ || box_->isReadOnly() || reason == Qt::PopupFocusReason
+            || reason == Qt::MenuBarFocusReason)
             return;
-        const auto [head, tail] = unchangedEnds(before, e.kept);
-        mending_ = true;
-        if (const qsizetype replaced = before.size() - head - tail; replaced > 0)
-            box_->setSelection(int(head), int(replaced));
-        else
-            box_->setCursorPosition(int(head));
-        box_->insert(e.kept.mid(head, e.kept.size() - head - tail));
-        mending_ = false;
-        if (box_->text() != e.kept)
+        const QString text = upperAnsi(trimBlanks(box_->text()));
+        if (text.isEmpty() || isSigla(text) || text == judged_)
             return;
-        box_->setCursorPosition(int(e.caret));
-        if (e.cut)
-            tellCut(box_, limit());
+        judged_ = text;
+        tellLeftNoSigla(box_, text);
     }
 
     QLineEdit *box_;
     QPointer<QValidator> inner_;
     QString kept_;
     BoxRule rule_;
+    CutWords cutWords_;
     QString typed_;
     Selection selected_;
     QString capped_; // the text Qt cut the edit at hand to
+    bool edited_ = false;
+    QString judged_; // the text last said to be no sigla on leaving
+    mutable QList<Mend> mends_;
+    mutable QString refused_; // the text of the edit last refused
+    mutable int refusals_ = 0;
+    mutable int voided_ = -1; // the refusal Qt did not hold
     mutable bool telling_ = false;
     mutable bool mending_ = false;
 };
@@ -412,6 +652,8 @@ public:
         , rule_{boxKind(box), !oneLine, std::max(maxBytes, 0), true, 0}
         , kept_(text())
     {
+        if (goesTo(rule_.kind, BoxKind::Printed))
+            loadPageFonts();
         connect(box, &QPlainTextEdit::textChanged, this, &GuardedLines::check);
     }
 
@@ -508,6 +750,11 @@ void holdSigla(QWidget *box)
     box->setProperty(kSigla, true);
 }
 
+void sayCutAs(QWidget *box, const QString &title, const QString &text)
+{
+    box->setProperty(kCutWords, QStringList{title, text});
+}
+
 BoxKind boxKind(const QWidget *box)
 {
     for (const QWidget *w = box; w; w = qobject_cast<const QComboBox *>(w->parentWidget())) {
@@ -521,7 +768,10 @@ namespace {
 
 // The fonts a printed page may draw a character with, upright in the two
 // weights a typed value prints in: the page's own and every one on the
-// machine, for Qt falls back on any font that has the character.
+// machine, for Qt falls back on any font that has the character. Read when
+// the first printed box is guarded, before its window shows: read on a
+// first key instead, the wait let a key typed next be read after the
+// keyboard's map changed back (a letter sent through a borrowed key).
 struct PageFonts {
     QList<QRawFont> regular, bold;
 };
@@ -546,6 +796,11 @@ const PageFonts &pageFonts()
     return fonts;
 }
 
+void loadPageFonts()
+{
+    pageFonts();
+}
+
 bool covered(const QList<QRawFont> &fonts, char32_t c)
 {
     return std::any_of(fonts.cbegin(), fonts.cend(), [c](const QRawFont &f) { return f.supportsCharacter(c); });
@@ -553,7 +808,7 @@ bool covered(const QList<QRawFont> &fonts, char32_t c)
 
 } // namespace
 
-bool pageFontDraws(char32_t c)
+bool fontsDraw(const QList<QRawFont> &regular, const QList<QRawFont> &bold, char32_t c)
 {
     // The text engine keeps U+FFFC for an object it places itself and draws
     // nothing there, whatever the font has.
@@ -563,13 +818,18 @@ bool pageFontDraws(char32_t c)
     // draws nothing of its own.
     if (u_hasBinaryProperty(UChar32(c), UCHAR_VARIATION_SELECTOR))
         return true;
+    // Judged by the fonts' own tables: where none has the character, the
+    // text engine still hands out a glyph of a box of its own.
+    return covered(regular, c) && covered(bold, c);
+}
+
+bool pageFontDraws(char32_t c)
+{
     static QHash<char32_t, bool> known;
     if (const auto it = known.constFind(c); it != known.constEnd())
         return *it;
-    // Judged by the fonts' own tables: where none has the character, the
-    // text engine still hands out a glyph of a box of its own.
     const PageFonts &fonts = pageFonts();
-    const bool draws = covered(fonts.regular, c) && covered(fonts.bold, c);
+    const bool draws = fontsDraw(fonts.regular, fonts.bold, c);
     known.insert(c, draws);
     return draws;
 }

@@ -6,9 +6,12 @@
 // combo boxes and multi-line boxes when it is made (see WindowRegistry).
 #include "platform/entryrule.h"
 
+#include <QList>
+
 class QLineEdit;
 class QObject;
 class QPlainTextEdit;
+class QRawFont;
 class QString;
 class QWidget;
 
@@ -23,26 +26,46 @@ BoxKind boxKind(const QWidget *box);
 
 // Declares that `box` holds a province's sigla: what a paste leaves in it
 // is a sigla of the provinces' table, its small letters made capitals and
-// the blanks of any kind around it trimmed, and a key types a letter, or
-// the edit is refused saying why, never cut. Declare before the guard is
-// put on.
+// the blanks of any kind around it trimmed, and a key types a letter with
+// which a sigla of the table begins, or the edit is refused saying why,
+// never cut; a key that is no letter (a blank too) is refused saying so, and
+// a letter with Alt types nothing. A box the user leaves holding what is no
+// sigla says so. Declare before the guard is put on.
 void holdSigla(QWidget *box);
 
+// Declares the words, `title` and `text`, that `box` says when an edit is
+// cut to its length limit, in place of the guard's own: a paste cut, and a
+// key typed into the full box, which is then refused saying them. Declare
+// before the guard is put on.
+void sayCutAs(QWidget *box, const QString &title, const QString &text);
+
 // Whether the printed page's font, or one the page falls back on, has `c`
-// in its table of characters, in regular and in bold type.
+// in its table of characters, in regular and in bold type: fontsDraw with
+// every font of the machine.
 bool pageFontDraws(char32_t c);
+// Whether a page that draws with one of `regular` in regular type and one
+// of `bold` in bold draws `c` in both: U+FFFC, which the text engine keeps
+// for an object, never; a variation selector, which picks the glyph of the
+// character before it, always.
+bool fontsDraw(const QList<QRawFont> &regular, const QList<QRawFont> &bold, char32_t c);
 
 // Guards the entry of text into `box` whatever way it comes (typing, a
 // paste, a drop, Ctrl+Z): what an edit brings in is entered as one line
-// (enteredText), and the rest of the box is left as it was; an edit that
+// (enteredText; the line breaks a paste ends with are dropped), and the
+// rest of the box is left as it was; an edit that
 // brings in a character a place of the box's kind cannot carry is refused,
 // the box keeps its text, and a message says which characters and why (not
 // which ones, for a password). The box's length limit (maxLength) is the
 // guard's from then on: a paste cut to it says so, and so does one cut to
 // Qt's own limit in a box given none. An edit over a selection is judged
 // by what replaced the selection. A text the program writes in is held to
-// the limit only. The box's own validator, if any, still has its say
-// after. Guarding twice does nothing.
+// the limit only. An edit the guard mends is made as mended once the edit
+// is over, before anything more of the user reaches the box, from the text
+// the box then holds, whoever changed it last (the box's own rule putting
+// back its text included); one that can no longer be made is said. What a
+// printed box needs to judge a character is read when the guard is put on,
+// so that no key waits on it. The box's own validator, if any, still has
+// its say after. Guarding twice does nothing.
 void guardTextEntry(QLineEdit *box);
 
 // Says, once the event at hand is over, that the characters `bad` cannot be

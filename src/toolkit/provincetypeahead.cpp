@@ -4,11 +4,11 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QPointer>
-#include <QSet>
 
 namespace zp {
 
@@ -61,6 +61,16 @@ bool standardShortcut(const QKeyEvent *k)
     return false;
 }
 
+// Whether `k` types a letter: its text is one letter of the Latin alphabet,
+// and neither Ctrl, nor Alt, nor the Meta key is down.
+bool typesLetter(const QKeyEvent *k)
+{
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || k->text().size() != 1)
+        return false;
+    const QChar c = k->text().at(0);
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
 class TypeAheadFilter : public QObject
 {
 public:
@@ -69,31 +79,40 @@ public:
         , box_(box)
     { }
     // A letter completes when it goes up, judged by what its press did: it
-    // came to the box as a key, not as a standard shortcut the box answers
-    // (paste, undo...), and not taken by a shortcut of the window before the
-    // box saw it. Ctrl or Alt down by then changes nothing: a letter typed
-    // and let go once Ctrl is down (a slow finger) completes.
+    // came to the box as a key that types a letter, not as a standard
+    // shortcut the box answers (paste, undo...) nor with Ctrl or Alt, not
+    // taken by a shortcut of the window before the box saw it, and the box
+    // took the letter in (the box's guard may refuse it). Ctrl or Alt down
+    // by then changes nothing: a letter typed and let go once Ctrl is down
+    // (a slow finger) completes.
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->isAutoRepeat())
+        if (k->isAutoRepeat() || !box_ || !box_->lineEdit())
             return false;
+        const QString now = box_->lineEdit()->text();
         if (e->type() == QEvent::KeyPress) {
-            if (standardShortcut(k))
-                pressed_.remove(k->key());
+            if (typesLetter(k) && !standardShortcut(k))
+                pressed_.insert(k->key(), now);
             else
-                pressed_.insert(k->key());
-        } else if (pressed_.remove(k->key()) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z && box_) {
-            complete(box_);
+                pressed_.remove(k->key());
+            return false;
         }
+        const auto it = pressed_.constFind(k->key());
+        if (it == pressed_.constEnd())
+            return false;
+        const bool typed = *it != now;
+        pressed_.erase(it);
+        if (typed && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z)
+            complete(box_);
         return false;
     }
 
 private:
     QPointer<QComboBox> box_;
-    QSet<int> pressed_; // keys down that came to the box as keys
+    QHash<int, QString> pressed_; // letter keys down that came to the box, with its text before them
 };
 
 class KeyRuleFilter : public QObject

@@ -25,9 +25,11 @@ struct ProvinceCompletion {
 std::optional<ProvinceCompletion> completeProvince(const QString &typed, const QStringList &codes);
 
 // Runs the completion on `box` whenever a letter key (A to Z, whatever the
-// Shift, Ctrl or Alt state) is released in it after its press came to the
-// box as a key: not as a standard shortcut (paste, copy, undo, select
-// all...), nor taken by one of the window's. Repaints once, at the end.
+// Shift, Ctrl or Alt state then) is released in it after its press typed a
+// letter into the box: a key that came to the box as typing, not as a
+// standard shortcut (paste, copy, undo, select all...) nor with Ctrl or Alt
+// down, nor taken by one of the window's, and whose letter the box took.
+// Repaints once, at the end.
 void attachProvinceTypeAhead(QComboBox *box);
 
 // The archive's province key rule: Backspace goes through; Enter moves the

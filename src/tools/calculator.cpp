@@ -174,6 +174,12 @@ void TaxCodeCalculator::buildBoxes(QWidget *pic)
     monthBox_ = combo(pic, QStringLiteral("txtMese"), true, 3240, 2925, 660, 330);
     yearBox_ = lineEdit(pic, QStringLiteral("txtAnno"), 3960, 2925, 705, 315);
     yearBox_->setMaxLength(4);
+    // Two digits at most, said in the card's words: a paste is cut as an
+    // edit (Ctrl+Z takes it back), a third key refused.
+    dayBox_->lineEdit()->setMaxLength(2);
+    sayCutAs(dayBox_, kBadData, QStringLiteral("Utilizzare non più di due cifre per indicare il giorno di nascita."));
+    monthBox_->lineEdit()->setMaxLength(2);
+    sayCutAs(monthBox_, kBadData, QStringLiteral("Utilizzare non più di due cifre per indicare il mese di nascita."));
     // Their own filters answer for what is not a digit or a province's letter.
     for (QWidget *box : std::initializer_list<QWidget *>{provinceBox_, dayBox_, monthBox_, yearBox_})
         setBoxKind(box, BoxKind::Digits);
@@ -290,15 +296,11 @@ void TaxCodeCalculator::setUpTypingRules()
     });
     attachProvinceTypeAhead(provinceBox_);
 
-    fieldEdited(dayBox_->lineEdit(), 2,
-                QStringLiteral("Utilizzare non più di due cifre per indicare il giorno di nascita."), isDigit,
-                kTwoDigits);
-    fieldEdited(monthBox_->lineEdit(), 2,
-                QStringLiteral("Utilizzare non più di due cifre per indicare il mese di nascita."), isDigit,
-                kTwoDigits);
+    fieldEdited(dayBox_->lineEdit(), isDigit, kTwoDigits);
+    fieldEdited(monthBox_->lineEdit(), isDigit, kTwoDigits);
     // A pasted sigla is taken whole or refused as in every province box.
     connect(provinceBox_, &QComboBox::editTextChanged, this, &TaxCodeCalculator::resetCode);
-    fieldEdited(yearBox_, 0, QString(), isDigit, kYearDigits);
+    fieldEdited(yearBox_, isDigit, kYearDigits);
     for (QLineEdit *e : {surnameBox_, givenNameBox_, placeBox_})
         connect(e, &QLineEdit::textChanged, this, &TaxCodeCalculator::resetCode);
     connect(sexBox_, &QComboBox::currentIndexChanged, this, &TaxCodeCalculator::resetCode);
@@ -315,8 +317,7 @@ void TaxCodeCalculator::connectCommands()
     connect(helpButton_, &PictureButton::released, this, [] { showHelpTopic(taxCodeHelpTopic()); });
 }
 
-void TaxCodeCalculator::fieldEdited(QLineEdit *edit, int limit, const QString &cutMessage,
-                                    const std::function<bool(QChar)> &typedOk, const QString &refusal)
+void TaxCodeCalculator::fieldEdited(QLineEdit *edit, const std::function<bool(QChar)> &typedOk, const QString &refusal)
 {
     auto last = std::make_shared<QString>(edit->text());
     auto busy = std::make_shared<bool>(false);
@@ -336,18 +337,6 @@ void TaxCodeCalculator::fieldEdited(QLineEdit *edit, int limit, const QString &c
                 information(kBadData, refusal);
                 return;
             }
-            const QString upper = upperAnsi(t);
-            if (edit == provinceBox_->lineEdit() && upper != t) {
-                *busy = true;
-                edit->setText(upper);
-                *busy = false;
-            }
-        }
-        if (limit > 0 && edit->text().size() > limit) {
-            information(kBadData, cutMessage);
-            *busy = true;
-            edit->setText(edit->text().left(limit));
-            *busy = false;
         }
         *last = edit->text();
         resetCode();

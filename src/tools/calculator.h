@@ -47,8 +47,7 @@ private:
 
     void resetCode();
     void showCode(const QString &code); // empty: no code
-    void fieldEdited(QLineEdit *edit, int limit, const QString &cutMessage, const std::function<bool(QChar)> &typedOk,
-                     const QString &refusal);
+    void fieldEdited(QLineEdit *edit, const std::function<bool(QChar)> &typedOk, const QString &refusal);
 
     QLineEdit *surnameBox_ = nullptr, *givenNameBox_ = nullptr, *placeBox_ = nullptr, *yearBox_ = nullptr;
     QComboBox *sexBox_ = nullptr, *provinceBox_ = nullptr, *dayBox_ = nullptr, *monthBox_ = nullptr;

@@ -439,7 +439,7 @@ TEST_F(ArchiveWindowTest, ProvinceRuleOnKeysTypedAtTheKeyboard)
         {"m", "MB", "B"},
         {"mi", "MI", ""},
         {"mix", "MI", ""},
-        {"d", "D", ""},
+        {"d", "", ""}, // no sigla begins with D: refused, saying so
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);
@@ -479,7 +479,7 @@ TEST_F(ArchiveWindowTest, ProvinceTypeAheadAndKeyRule)
     };
     const Case cases[] = {
         {"m", "MB", "B"}, {"mi", "MI", ""},  {"p", "PA", "A"},
-        {"d", "D", ""},   {"mix", "MI", ""}, {"4x", "X", ""} /* no digit in a sigla */,
+        {"d", "", ""},    {"mix", "MI", ""}, {"4x", "", ""} /* no digit, nor X, begins a sigla */,
         {"ee", "EE", ""},
     };
     for (const auto &c : cases) {
@@ -494,8 +494,8 @@ TEST_F(ArchiveWindowTest, ProvinceTypeAheadAndKeyRule)
     QTest::keyClick(e, Qt::Key_Backspace);
     EXPECT_EQ(e->text(), "M");
     // A letter let go once Ctrl is down completes as typed (a slow finger on
-    // its way to a shortcut), and so does a Ctrl+letter that is no shortcut:
-    // on an empty box, to the first code.
+    // its way to a shortcut); a Ctrl+letter that is no shortcut types
+    // nothing and completes nothing.
     prov->setEditText("");
     QTest::keyPress(e, Qt::Key_M);
     QTest::keyPress(e, Qt::Key_Control, Qt::ControlModifier);
@@ -505,8 +505,7 @@ TEST_F(ArchiveWindowTest, ProvinceTypeAheadAndKeyRule)
     EXPECT_EQ(e->selectedText(), "B");
     prov->setEditText("");
     QTest::keyClick(e, Qt::Key_J, Qt::ControlModifier);
-    EXPECT_EQ(e->text(), "AG");
-    EXPECT_EQ(e->selectedText(), "AG");
+    EXPECT_EQ(e->text(), "");
     // A shortcut's letter completes nothing, the box's (paste) or the
     // window's (first record), whichever key goes up first.
     QApplication::clipboard()->clear();

@@ -26,10 +26,10 @@ TEST_F(OneLineBoxTest, PastedAndTypedTextStaysOnOneLine)
         {"CR LF", "Rossi\r\nBianchi", "Rossi Bianchi"},
         {"LF", "Rossi\nBianchi", "Rossi Bianchi"},
         {"CR", "Rossi\rBianchi", "Rossi Bianchi"},
-        {"two line breaks", "Rossi\r\n\r\nBianchi\r\n", "Rossi  Bianchi "},
+        {"two line breaks, one at the end", "Rossi\r\n\r\nBianchi\r\n", "Rossi  Bianchi"},
         {"tab", "Rossi\tBianchi", "Rossi Bianchi"},
         {"other control characters", QString::fromLatin1("Ro\x01ss\x1Fi\x7F\x81"), "Rossi"},
-        {"line and paragraph separators", u"Rossi\u2028Bianchi\u2029"_qs, "Rossi Bianchi "},
+        {"line and paragraph separators", u"Rossi\u2028Bianchi\u2029"_qs, "Rossi Bianchi"},
         {"Windows-1252 text as it is", u"D'Amico Niccolò € – “x”"_qs, u"D'Amico Niccolò € – “x”"_qs},
     };
     for (const auto &c : cases) {
@@ -324,6 +324,36 @@ TEST_F(OneLineBoxTest, AFieldNobodyChangedKeepsTheBytesItsBoxCannotShow)
     trigger(w, "mnuSalva");
     stored.replace(fieldInfo(F::GivenName).offset, 5, "Rita ");
     EXPECT_EQ(readProgramFile("Archivio.zlv"), stored);
+}
+
+// "Nuovo" after a record holding bytes its boxes cannot show: the new record
+// saved carries none of them, only what was typed.
+TEST_F(OneLineBoxTest, ANewRecordCarriesNoneOfTheBytesOfTheRecordBefore)
+{
+    QByteArray stored = person(u"Rossi"_qs, u"Anna"_qs).bytes();
+    const struct {
+        ArchiveField field;
+        QByteArray bytes;
+    } hidden[] = {
+        {F::Company, "Ditta\tS.p.A."}, {F::Street, "Via Roma\r1"}, {F::Province, "\tR"},
+        {F::HouseNumber, "  12"},      {F::Notes, "uno\rdue\x01"}, {F::Country, "It\x81\x8D"},
+    };
+    for (const auto &h : hidden)
+        stored.replace(fieldInfo(h.field).offset, h.bytes.size(), h.bytes);
+    writeProgramFile("Archivio.zlv", stored);
+    ArchiveWindow *w = open();
+    trigger(w, "mnuPrimo");
+    trigger(w, "mnuNuovo");
+    auto *surname = qobject_cast<QLineEdit *>(w->box(F::Surname));
+    surname->setFocus();
+    QTest::keyClicks(surname, "Verdi");
+    trigger(w, "mnuSalva");
+    const QByteArray saved = readProgramFile("Archivio.zlv");
+    ASSERT_EQ(saved.size(), 2 * kArchiveRecordLength);
+    EXPECT_EQ(saved.left(kArchiveRecordLength), stored);
+    ArchiveRecord typed;
+    typed.setField(F::Surname, u"Verdi"_qs);
+    EXPECT_EQ(saved.mid(kArchiveRecordLength), typed.bytes());
 }
 
 TEST_F(OneLineBoxTest, SavedRecordHoldsOneLineAndTheTitleToo)

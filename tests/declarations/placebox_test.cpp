@@ -31,7 +31,7 @@ TEST_F(PlaceBoxTest, PastedPlaceIsKeptOnOneLineOrRefused)
     QApplication::clipboard()->setText(QStringLiteral("Roma\r\n"));
     QTest::keyClick(place, Qt::Key_V, Qt::ControlModifier);
     settle();
-    EXPECT_EQ(place->text(), QStringLiteral("Roma "));
+    EXPECT_EQ(place->text(), QStringLiteral("Roma"));
     closeWindow(w);
     EXPECT_EQ(readSetting(QStringLiteral("Autocertificazioni"), QStringLiteral("Luogo Stesura")),
               QStringLiteral("Roma"));

@@ -118,6 +118,7 @@ TEST_F(CalculatorTest, DateBoxesTakeDigitsOnly)
     typeText(child<QComboBox>(w, "txtGiorno"), "1");
     EXPECT_TRUE(fake.messages.isEmpty());
     typeText(child<QComboBox>(w, "txtGiorno"), "7");
+    settle();
     EXPECT_EQ(child<QComboBox>(w, "txtGiorno")->currentText(), "51");
     EXPECT_EQ(fake.lastText(), QString::fromUtf8("Utilizzare non più di due cifre per indicare il giorno di nascita."));
     EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Dati non validi");

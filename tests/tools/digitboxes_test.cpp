@@ -168,4 +168,66 @@ TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextC
     EXPECT_GE(emptied, int(boxes.size() * pastePaths().size()));
 }
 
+// A paste refused by the box's own rule, then a paste the guard mends (a
+// line break it ends with dropped, an invisible sign left out), each
+// brought in after the box's text by every path: the second is taken as
+// mended, or refused saying why; nothing is taken in silence.
+TEST_F(DigitBoxesTest, APasteTheGuardMendsIsTakenAfterARefusedOne)
+{
+    const struct {
+        QString window;
+        const char *name;
+        QString first, refused, mended, kept;
+        const char *said; // a refusal of the mended paste, if any
+    } rows[] = {
+        {windowname::euro(), "Text1", u"100"_qs, u"1a"_qs, u"250\n"_qs, u"100250"_qs, nullptr},
+        {windowname::euro(), "Text2", u"100"_qs, u"1a"_qs, u"250\r\n"_qs, u"100250"_qs, nullptr},
+        {windowname::vatCheck(), "txtIva", u"123"_qs, u"1x"_qs, u"45\u200B678\n"_qs, u"12345678"_qs, nullptr},
+        {windowname::cardCheck(), "txtCarta", u"4111"_qs, u"x"_qs, u"1111\n"_qs, u"41111111"_qs, nullptr},
+        {windowname::cardCheck(), "txtCarta", u"4111"_qs, u"x"_qs, u"1111 1111\n"_qs, u"4111"_qs, "senza spazi"},
+        {windowname::taxCodeCalculator(), "txtGiorno", u"0"_qs, u"a"_qs, u"\u200B5"_qs, u"05"_qs, nullptr},
+        {windowname::taxCodeCalculator(), "txtMese", u"1"_qs, u"x"_qs, u"2\n"_qs, u"12"_qs, nullptr},
+        {windowname::taxCodeCalculator(), "txtAnno", u"19"_qs, u"a"_qs, u"9\u200B0\n"_qs, u"1990"_qs, nullptr},
+    };
+    for (const auto &r : rows) {
+        QWidget *w = WindowRegistry::instance(r.window);
+        ASSERT_TRUE(w);
+        w->show();
+        settle();
+        QWidget *named = child<QWidget>(w, r.name);
+        auto *box = qobject_cast<QComboBox *>(named) ? static_cast<QComboBox *>(named)->lineEdit()
+                                                     : qobject_cast<QLineEdit *>(named);
+        ASSERT_TRUE(box) << r.name;
+        box->setFocus();
+        settle();
+        for (const PastePath &path : pastePaths()) {
+            // A second drop sent without a drag before it reaches no box.
+            if (path.what == std::string("a drop"))
+                continue;
+            SCOPED_TRACE(r.window.toStdString() + "/" + r.name + ", " + path.what + ": \"" + r.mended.toStdString()
+                         + "\"");
+            box->clear();
+            QTest::keyClicks(box, r.first);
+            settle();
+            const QString steps[] = {r.first, r.refused, r.mended};
+            for (int step = 1; step < 3; ++step) {
+                fake.messages.clear();
+                box->setCursorPosition(int(box->text().size()));
+                path.paste(box, steps[step]);
+                settle();
+                // The refused one leaves the typed digits, saying so.
+                if (step < 2)
+                    EXPECT_EQ(box->text(), r.first) << step;
+                EXPECT_EQ(fake.messages.size(), step == 1 || r.said ? 1 : 0)
+                    << step << " " << fake.lastText().toStdString();
+            }
+            EXPECT_EQ(box->text(), r.kept);
+            if (r.said)
+                EXPECT_TRUE(fake.lastText().contains(QString::fromUtf8(r.said))) << fake.lastText().toStdString();
+        }
+        w->close();
+        settle();
+    }
+}
+
 } // namespace

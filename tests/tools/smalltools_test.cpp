@@ -315,7 +315,8 @@ TEST_F(PostItTest, PasteTheSettingsCannotHoldIsRefused)
     EXPECT_TRUE(fake.lastText().contains(u": 😀 (U+1F600)\r\n"_qs));
     QApplication::clipboard()->setText(QString::fromLatin1(" e\tlatte\x01\r\n"));
     QTest::keyClick(txtTesto, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(txtTesto->toPlainText(), "pane e latte ");
+    // The line break the paste ends with is no part of the note.
+    EXPECT_EQ(txtTesto->toPlainText(), "pane e latte");
     w->close();
     settle();
     EXPECT_EQ(readSetting("Post-It", "Appunto"), "pane e latte");
