@@ -216,14 +216,16 @@ TEST_F(DigitBoxesTest, APasteTheGuardMendsIsTakenAfterARefusedOne)
                 path.paste(box, steps[step]);
                 settle();
                 // The refused one leaves the typed digits, saying so.
-                if (step < 2)
+                if (step < 2) {
                     EXPECT_EQ(box->text(), r.first) << step;
+                }
                 EXPECT_EQ(fake.messages.size(), step == 1 || r.said ? 1 : 0)
                     << step << " " << fake.lastText().toStdString();
             }
             EXPECT_EQ(box->text(), r.kept);
-            if (r.said)
+            if (r.said) {
                 EXPECT_TRUE(fake.lastText().contains(QString::fromUtf8(r.said))) << fake.lastText().toStdString();
+            }
         }
         w->close();
         settle();
