@@ -4,7 +4,8 @@
 # xwininfo for a test to see the first window come up, xdotool for a test
 # to type as a remote desktop types a letter the keyboard's map lacks,
 # Node.js for the tax-code anchor, setfacl for the tests of access lists,
-# the X library the program tries a display with, ICU for the names of
+# the X library the program tries a display with and the keyboard library
+# it reads a lent key's letter with, ICU for the names of
 # letters, an exFAT disk through FUSE for the tests of a disk that keeps no
 # owners);
 # does nothing when all are present.
@@ -12,7 +13,7 @@ set -euo pipefail
 pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev
       fonts-liberation fonts-dejavu-core poppler-utils qt6-translations-l10n clang
       xdg-utils clang-format libcups2-dev cups-daemon cups-client ninja-build strace
-      xvfb x11-utils xdotool openbox nodejs acl libxcb1-dev libicu-dev exfatprogs exfat-fuse)
+      xvfb x11-utils xdotool openbox nodejs acl libxcb1-dev libxkbcommon-dev libicu-dev exfatprogs exfat-fuse)
 # One query for all: every build command runs this.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${pkgs[@]}" 2> /dev/null | sed -n 's/ install ok installed$//p' || true)
 declare -A have

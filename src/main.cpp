@@ -19,6 +19,10 @@ int main(int argc, char **argv)
         std::fputs(why.c_str(), stderr);
         return zp::kNoScreenStatus;
     }
+    // A display -display names is the one every connection of the program
+    // makes, the keyboard's watch (borrowedkeys.h) and programs it starts.
+    if (const zp::ScreenRequest asked = zp::screenRequest(argc, argv); asked.xDisplayFromOption)
+        qputenv("DISPLAY", asked.xDisplay);
     zp::useQtsOwnPluginsOnly();
     // A screen lost from here until the first window shows is said so too.
     zp::ScreenStartWatch watch(argc, argv, screen);

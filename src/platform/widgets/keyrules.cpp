@@ -1,6 +1,7 @@
 #include "platform/widgets/keyrules.h"
 
 #include "platform/keydowns.h"
+#include "platform/widgets/borrowedkeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -176,6 +177,8 @@ private:
 void installKeyRules()
 {
     qApp->installEventFilter(new KeyRules(qApp));
+    // Installed after, so seen first: a key the rules judge has its letter.
+    watchBorrowedKeys();
 }
 
 void enterAnswersIn(QWidget *box)

@@ -19,7 +19,8 @@ class QWidget;
 
 namespace zp {
 
-// Installs the three on the application; called once the application
+// Installs the three on the application, and the watch of the keys a
+// sender lends a letter (borrowedkeys.h); called once the application
 // object is made.
 void installKeyRules();
 

@@ -1,0 +1,28 @@
+#pragma once
+// A letter the keyboard's map has no key for is typed by lending a spare
+// key that letter for one press and giving the map back right after: so
+// remote desktops, on-screen keyboards, password managers' auto-type and
+// xdotool type it. Qt reads the lent map with some thirty round trips to
+// the X server only once it handles the change, and a map given back
+// meanwhile leaves the press without its letter, in silence, the more so
+// the busier the program. Every change of the map is read here at once, on
+// a connection and a thread of their own, and a press Qt left without text
+// is given the letter its key stood for when it was pressed; a change read
+// only after a later one stays unread, so no press gets another's letter.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zp {
+
+// Watches the keyboard map of the X server the application runs on;
+// nothing where it runs on another platform. Called once the application
+// object is made.
+void watchBorrowedKeys();
+
+// The text a key symbol types, as X defines it: empty for a symbol that
+// types nothing (a function key, a modifier, none at all).
+QString textOfKeySymbol(std::uint32_t keysym);
+
+} // namespace zp
