@@ -277,54 +277,52 @@ void loadPageFonts();
 
 const QString kKeptBefore = QStringLiteral("\r\n\r\nLa casella mantiene il testo che aveva prima.");
 
+// Says `text` under `title` once the event at hand is over.
+void sayLater(QObject *context, const QString &title, const QString &text)
+{
+    QTimer::singleShot(0, context, [title, text] { info(title, text); });
+}
+
 // Says, once the event at hand is over, that the key `key` typed into a
 // sigla is no letter.
 void tellNotLetter(QObject *context, const QString &key)
 {
     const QString what =
         isSpace(key.at(0)) ? QStringLiteral("lo spazio") : u'"' + listedCharacters(key) + QStringLiteral("\"");
-    QTimer::singleShot(0, context, [what] {
-        info(QStringLiteral("Zelvano Pro - Testo non valido"),
+    sayLater(context, QStringLiteral("Zelvano Pro - Testo non valido"),
              QStringLiteral("La sigla di una provincia è fatta di due lettere, come RM per Roma: %1 non è una "
                             "lettera e non è stato tenuto.")
                      .arg(what)
                  + kKeptBefore);
-    });
 }
 
 // Says, likewise, that no province's sigla begins with the letter `text`
 // typed.
 void tellNoSiglaBegins(QObject *context, const QString &text)
 {
-    QTimer::singleShot(0, context, [text] {
-        info(QStringLiteral("Zelvano Pro - Testo non valido"),
+    sayLater(context, QStringLiteral("Zelvano Pro - Testo non valido"),
              QStringLiteral("Nessuna sigla di provincia comincia con \"%1\": la sigla è fatta di due lettere, "
                             "come RM per Roma.")
                      .arg(text)
                  + kKeptBefore);
-    });
 }
 
 // Says, likewise, that a box left holding `text` holds no province's sigla.
 void tellLeftNoSigla(QObject *context, const QString &text)
 {
-    QTimer::singleShot(0, context, [text] {
-        info(QStringLiteral("Zelvano Pro - Testo non valido"),
+    sayLater(context, QStringLiteral("Zelvano Pro - Testo non valido"),
              QStringLiteral("\"%1\" non è la sigla di una provincia: la sigla è fatta di due lettere, come RM per "
                             "Roma.\r\n\r\nLa casella tiene \"%1\" finché non lo si corregge.")
                  .arg(text));
-    });
 }
 
 // Says, likewise, that an edit the guard mended could not be made, for the
 // box had changed before it could be.
 void tellUnmade(QObject *context)
 {
-    QTimer::singleShot(0, context, [] {
-        info(QStringLiteral("Zelvano Pro - Testo non inserito"),
+    sayLater(context, QStringLiteral("Zelvano Pro - Testo non inserito"),
              QStringLiteral("Il testo inserito non è stato tenuto: la casella è cambiata prima che vi potesse "
                             "entrare.\r\n\r\nLa casella mantiene il testo che ha ora."));
-    });
 }
 
 // What a box says when an edit of it is cut to its limit, if the box declared
@@ -515,7 +513,7 @@ private:
             tellCut(box_, limit());
             return;
         }
-        QTimer::singleShot(0, box_, [words = cutWords_] { info(words.title, words.text); });
+        sayLater(box_, cutWords_.title, cutWords_.text);
     }
 
     // The box's text changed: it is the text the next edit starts from.
