@@ -165,9 +165,11 @@ public:
             return false;
         const QString text = press->text;
         presses_.erase(presses_.begin(), press + 1);
-        // Only a press Qt read through a map already given back, and only
-        // typing: a shortcut's key keeps what Qt made of it.
-        if (!k->text().isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        // Only a press Qt read through another map than its own (one given
+        // back, or lent again for the next letter), and only typing: a
+        // shortcut's key keeps what Qt made of it, and so does its case.
+        if ((!k->text().isEmpty() && k->text().toCaseFolded() == text.toCaseFolded())
+            || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
         QKeyEvent typed(QEvent::KeyPress, int(QChar::toUpper(text.toUcs4().value(0))), k->modifiers(),
                         k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), text, k->isAutoRepeat(), 1,

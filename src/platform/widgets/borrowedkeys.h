@@ -6,9 +6,10 @@
 // the X server only once it handles the change, and a map given back
 // meanwhile leaves the press without its letter, in silence, the more so
 // the busier the program. Every change of the map is read here at once, on
-// a connection and a thread of their own, and a press Qt left without text
-// is given the letter its key stood for when it was pressed; a change read
-// only after a later one stays unread, so no press gets another's letter.
+// a connection and a thread of their own, and a press Qt left without text,
+// or read through a map lent again for the next letter, is given the
+// letter its key stood for when it was pressed; a change read only after a
+// later one stays unread, so no press gets another's letter.
 
 #include <QString>
 
