@@ -22,6 +22,24 @@ namespace {
 
 using Symbols = std::array<std::uint32_t, 2>;
 
+// The event, where it is a change of the keyboard's symbols.
+const xcb_mapping_notify_event_t *keyboardChange(const xcb_generic_event_t *event)
+{
+    const auto *m = reinterpret_cast<const xcb_mapping_notify_event_t *>(event);
+    return (event->response_type & 0x7f) == XCB_MAPPING_NOTIFY && m->request == XCB_MAPPING_KEYBOARD ? m : nullptr;
+}
+
+// The text a key symbol types: empty for one that types nothing (a
+// function key, a modifier, none at all).
+QString textOfKeySymbol(std::uint32_t keysym)
+{
+    const char32_t c = keysym == XCB_NO_SYMBOL ? 0 : xkb_keysym_to_utf32(keysym);
+    // Control characters are keys that do (Enter, Tab, Backspace), not text.
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0))
+        return QString();
+    return QString::fromUcs4(&c, 1);
+}
+
 // A change of the keyboard map and the symbols of the keys it reached, as
 // read right after it.
 struct Change {
@@ -102,12 +120,6 @@ private:
         read_.notify_all();
     }
 
-    static const xcb_mapping_notify_event_t *keyboardChange(const xcb_generic_event_t *event)
-    {
-        const auto *m = reinterpret_cast<const xcb_mapping_notify_event_t *>(event);
-        return (event->response_type & 0x7f) == XCB_MAPPING_NOTIFY && m->request == XCB_MAPPING_KEYBOARD ? m : nullptr;
-    }
-
     xcb_connection_t *c_;
     std::mutex m_;
     std::condition_variable read_;
@@ -128,15 +140,11 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        const std::uint8_t kind = event->response_type & 0x7f;
-        if (kind == XCB_MAPPING_NOTIFY) {
-            const auto *m = static_cast<const xcb_mapping_notify_event_t *>(message);
-            if (m->request == XCB_MAPPING_KEYBOARD) {
-                heard_.push_back({m->first_keycode, m->count, 0});
-                for (int i = 0; i < m->count && m->first_keycode + i < int(changedBy_.size()); ++i)
-                    changedBy_[m->first_keycode + i] = heard_.size();
-            }
-        } else if (kind == XCB_KEY_PRESS) {
+        if (const auto *m = keyboardChange(event)) {
+            heard_.push_back({m->first_keycode, m->count, 0});
+            for (int i = 0; i < m->count && m->first_keycode + i < int(changedBy_.size()); ++i)
+                changedBy_[m->first_keycode + i] = heard_.size();
+        } else if ((event->response_type & 0x7f) == XCB_KEY_PRESS) {
             const auto *k = static_cast<const xcb_key_press_event_t *>(message);
             const std::optional<Change> c = readFor(changedBy_[k->detail]);
             if (!c || k->detail - c->first >= int(c->symbols.size()))
@@ -224,17 +232,6 @@ private:
 };
 
 } // namespace
-
-QString textOfKeySymbol(std::uint32_t keysym)
-{
-    if (keysym == XCB_NO_SYMBOL)
-        return QString();
-    const char32_t c = xkb_keysym_to_utf32(keysym);
-    // Control characters are keys that do (Enter, Tab, Backspace), not text.
-    if (c == 0 || c < 0x20 || (c >= 0x7f && c < 0xa0))
-        return QString();
-    return QString::fromUcs4(&c, 1);
-}
 
 void watchBorrowedKeys()
 {

@@ -11,19 +11,11 @@
 // letter its key stood for when it was pressed; a change read only after a
 // later one stays unread, so no press gets another's letter.
 
-#include <QString>
-
-#include <cstdint>
-
 namespace zp {
 
 // Watches the keyboard map of the X server the application runs on;
 // nothing where it runs on another platform. Called once the application
 // object is made.
 void watchBorrowedKeys();
-
-// The text a key symbol types, as X defines it: empty for a symbol that
-// types nothing (a function key, a modifier, none at all).
-QString textOfKeySymbol(std::uint32_t keysym);
 
 } // namespace zp
