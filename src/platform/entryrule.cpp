@@ -9,7 +9,7 @@
 
 namespace zp {
 
-static bool isLineBreak(QChar c)
+bool isLineBreak(QChar c)
 {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(QChar::LineSeparator)
         || c == QChar(QChar::ParagraphSeparator) || c == QChar(char16_t(0x85));

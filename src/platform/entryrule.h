@@ -10,6 +10,9 @@ namespace zp {
 // Unicode line or paragraph separator) and each tab becomes one blank; any
 // other control character is dropped.
 QString oneLineText(const QString &text);
+// Whether `c` breaks a line: CR, LF, NEL, or Unicode's line or paragraph
+// separator.
+bool isLineBreak(QChar c);
 // What a multi-line text keeps of `text`: each line break (as above) becomes
 // one LF and tabs stay; any other control character is dropped.
 QString multiLineText(const QString &text);

@@ -106,20 +106,13 @@ bool siglaLetter(QChar c)
     return c >= u'A' && c <= u'Z';
 }
 
-// Whether `c` ends a line: a paste's last line break is no part of its value.
-bool endsLine(QChar c)
-{
-    return c == u'\r' || c == u'\n' || c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator)
-        || c == QChar(char16_t(0x85));
-}
-
 // A paste without the line breaks it ends with, as a spreadsheet's cell or a
 // line of a text is copied with one: they are no characters of the value. A
 // paste of line breaks alone is kept, to be made a blank.
 QString withoutEndLineBreaks(const QString &given)
 {
     qsizetype n = given.size();
-    while (n > 0 && endsLine(given.at(n - 1)))
+    while (n > 0 && isLineBreak(given.at(n - 1)))
         --n;
     return n > 0 ? given.left(n) : given;
 }
