@@ -14,15 +14,19 @@
 #include "support/accesslist.h"
 #include "support/immutable.h"
 #include "support/people.h"
+#include "support/rightswatch.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <map>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -444,6 +448,161 @@ TEST_F(AdviceFollowedTest, EveryFirstAdviceFollowedLetsTheWholeChangeThroughAndC
     markImmutable(open + QStringLiteral("/Archivio.zlv"), false);
     markImmutable(closed + QStringLiteral("/Archivio.zlv"), false);
     ::chmod(QFile::encodeName(open).constData(), 0700);
+}
+
+// A file with another name (a snapshot made with `cp -al` beside it) in a
+// folder others may make files in, saved by one of a group it shares with
+// another user: the copy the refusal asks for is made as written, by the
+// one it names, with a umask that gives or keeps group writing, and the
+// save goes through; every user can then do with the archive what they could
+// before, its owner and group are the same, and the snapshot keeps its bytes.
+TEST_F(AdviceFollowedTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRights)
+{
+    // Saver and other member of the shared group: this user and the owner;
+    // the third user outside it.
+    constexpr gid_t shared = 72400;
+    const gid_t myGroup = groupOf(me), ownerGroup = groupOf(owner), thirdGroup = groupOf(third);
+    const Identity saver{me, myGroup, {myGroup, shared}, "saver"};
+    const Identity member{owner, ownerGroup, {ownerGroup, shared}, "member"};
+    const Identity outsider{third, thirdGroup, {thirdGroup}, "outsider"};
+    const Identity root{0, 0, {0}, "root"};
+    setGroupsForTesting(std::map<gid_t, std::vector<uid_t>>{
+        {shared, {me, owner}}, {myGroup, {me}}, {ownerGroup, {owner}}, {thirdGroup, {third}}});
+    const auto restoreGroups = qScopeGuard([] { setGroupsForTesting(std::nullopt); });
+    const struct {
+        const char *what;
+        mode_t mode;
+        gid_t group;
+        uid_t by = 0; // its owner
+    } folders[] = {
+        {"0775 of the shared group", 0775, shared},
+        {"0770 of the shared group", 0770, shared},
+        {"1777, root's", 01777, 0},
+    };
+    const struct {
+        const char *what;
+        const Identity *by; // its owner
+        gid_t group;
+        mode_t mode;
+        QString entries = {};
+    } states[] = {
+        {"the saver's, the group writing", &saver, shared, 0660},
+        {"the saver's, the group reading, the third user's entry reading", &saver, shared, 0640, "u:bin:r"},
+        {"the saver's, every user reading", &saver, shared, 0664},
+        {"the other member's, the group writing", &member, shared, 0660},
+        {"the saver's, of the third user's group", &saver, thirdGroup, 0660},
+        {"the saver's alone", &saver, myGroup, 0600},
+    };
+    const Identity *const everyone[] = {&saver, &member, &outsider};
+    // What each user may do with the file at `path`, as the system decides.
+    const auto mayDo = [&](const QString &path) {
+        QStringList may;
+        for (const Identity *who : everyone) {
+            const AsIdentity as(*who);
+            for (const int flags : {O_RDONLY, O_WRONLY}) {
+                const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW);
+                if (fd >= 0)
+                    may << QString::fromStdString(who->name) + (flags == O_WRONLY ? " writes" : " reads");
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+        struct stat st { };
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return may << QStringLiteral("owner %1, group %2").arg(st.st_uid).arg(st.st_gid);
+    };
+    // A command run as `who` with `umask`, in `folder`.
+    const auto runAsWith = [](const Identity &who, mode_t umask, const QString &folder, const QStringList &command) {
+        QProcess p;
+        p.setWorkingDirectory(folder);
+        const Identity as = who;
+        p.setChildProcessModifier([as, umask] {
+            if (::setgroups(as.groups.size(), as.groups.data()) != 0 || ::setgid(as.gid) != 0 || ::setuid(as.uid) != 0)
+                ::_exit(126);
+            ::umask(umask);
+        });
+        p.start(command.first(), command.mid(1));
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    const auto save = [] {
+        ArchiveFile a;
+        const bool opened = a.openForChange();
+        const SaveOutcome saved = opened ? a.write(1, person("NUOVO")) : SaveOutcome();
+        const auto &why = opened ? saved.WriteOutcome::failure() : a.failure();
+        return Ran{bool(saved), why ? describe(*why) : QString()};
+    };
+    const QString program = dir.filePath(QStringLiteral("condivisa"));
+    const QString snapshot = dir.filePath(QStringLiteral("istantanea"));
+    ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(snapshot));
+    ProgramFolder::set(program);
+    const QString archive = program + QStringLiteral("/Archivio.zlv");
+    const QByteArray archiveName = QFile::encodeName(archive);
+    for (const auto &f : folders)
+        for (const auto &s : states)
+            for (const mode_t umask : {mode_t(022), mode_t(002)}) {
+                const std::string where =
+                    std::string(f.what) + ", " + s.what + ", umask 0" + std::to_string(umask == 022 ? 22 : 2);
+                SCOPED_TRACE(where);
+                ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+                for (const QString &name : QDir(program).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                    QFile::remove(program + QLatin1Char('/') + name);
+                QFile::remove(snapshot + QStringLiteral("/Archivio.zlv"));
+                writeProgramFile(QStringLiteral("Archivio.zlv"), person("A").bytes() + person("B").bytes());
+                ASSERT_EQ(::chown(archiveName.constData(), s.by->uid, s.group), 0);
+                ASSERT_EQ(::chmod(archiveName.constData(), s.mode), 0);
+                if (!s.entries.isEmpty()) {
+                    ASSERT_TRUE(addAccessList(archive, s.entries));
+                }
+                const QByteArray held = readProgramFile(QStringLiteral("Archivio.zlv"));
+                ASSERT_EQ(::link(archiveName.constData(),
+                                 QFile::encodeName(snapshot + QStringLiteral("/Archivio.zlv")).constData()),
+                          0);
+                ASSERT_EQ(::chown(QFile::encodeName(program).constData(), f.mode == 01777 ? 0 : me, f.group), 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), f.mode), 0);
+                const QStringList before = mayDo(archive);
+
+                Ran refused;
+                {
+                    const AsIdentity as(saver);
+                    refused = save();
+                }
+                ASSERT_FALSE(refused.ok);
+                const QString &said = refused.said;
+                SCOPED_TRACE(said.toStdString());
+                ASSERT_TRUE(said.contains(QStringLiteral("ha anche altri nomi")));
+                // Whom it asks to make the copy: this user, where it asks no one.
+                const QString advice = said.mid(said.indexOf(QStringLiteral("È un file con più nomi")));
+                const qsizetype asks = advice.indexOf(QStringLiteral("Chiedere "));
+                const Identity *copier = &saver;
+                if (asks >= 0) {
+                    const QRegularExpressionMatch user =
+                        QRegularExpression(QStringLiteral("^Chiedere all'utente ([^ ,]+)")).match(advice.mid(asks));
+                    copier = !user.hasMatch()                                        ? &root
+                        : uidOf(user.captured(1).toLocal8Bit().constData()) == owner ? &member
+                                                                                     : nullptr;
+                    ASSERT_NE(copier, nullptr) << "asks a user outside the table";
+                }
+                // The copy as written: with the options it names.
+                const QStringList copy = advice.contains(QStringLiteral("\"cp -p\""))
+                    ? QStringList{QStringLiteral("cp"), QStringLiteral("-p")}
+                    : QStringList{QStringLiteral("cp")};
+                ASSERT_TRUE(runAsWith(*copier, umask, program,
+                                      copy + QStringList{QStringLiteral("Archivio.zlv"), QStringLiteral("copia")}));
+                ASSERT_TRUE(runAsWith(*copier, umask, program,
+                                      {QStringLiteral("mv"), QStringLiteral("copia"), QStringLiteral("Archivio.zlv")}));
+                Ran followed;
+                {
+                    const AsIdentity as(saver);
+                    followed = save();
+                }
+                EXPECT_TRUE(followed.ok) << "followed, refused again: " << followed.said.toStdString();
+                EXPECT_EQ(mayDo(archive).join(QStringLiteral("; ")).toStdString(),
+                          before.join(QStringLiteral("; ")).toStdString())
+                    << "copied by " << copier->name;
+                QFile kept(snapshot + QStringLiteral("/Archivio.zlv"));
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                EXPECT_EQ(kept.readAll(), held);
+            }
 }
 
 } // namespace
