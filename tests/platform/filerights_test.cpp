@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <grp.h>
 #include <map>
 #include <optional>
+#include <pwd.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -459,4 +463,72 @@ TEST(FileRights, OthersMayMakeFilesWhereAnyoneButThisUserMayWriteAndEnter)
     for (const auto &c : cases)
         EXPECT_EQ(othersMayMakeFiles(c.folder, self), c.others) << c.what;
     setGroupsForTesting(std::nullopt);
+}
+
+namespace {
+
+// Groups the system's database answers for in the test's place: one whose
+// entry it cannot look up (a directory server down), one that names the
+// user daemon though it is not daemon's main group (a further group of
+// daemon's, listed in the group file), one it knows nothing of.
+constexpr gid_t broken = 72600, further = 72601, unknown = 72602;
+
+int groupEntry(gid_t gid, group *entry, char *buffer, size_t size, group **found)
+{
+    static char name[] = "ulteriore", password[] = "x", daemonName[] = "daemon";
+    static char *members[] = {daemonName, nullptr};
+    *found = nullptr;
+    if (gid == broken)
+        return EIO;
+    if (gid == unknown)
+        return 0;
+    if (gid != further)
+        return ::getgrgid_r(gid, entry, buffer, size, found);
+    *entry = group{name, password, gid, members};
+    *found = entry;
+    return 0;
+}
+
+int groupsOf(const char *user, gid_t main, gid_t *groups, int *count)
+{
+    if (std::string_view(user) != "daemon")
+        return ::getgrouplist(user, main, groups, count);
+    const int room = *count;
+    if (::getgrouplist(user, main, groups, count) < 0 || *count >= room) {
+        ++*count;
+        return -1;
+    }
+    groups[(*count)++] = further;
+    return *count;
+}
+
+} // namespace
+
+// The group database read as the system answers it: a group it lists a
+// user in by name counts that user as a member, beside those whose main
+// group it is; a group whose entry cannot be looked up is no list, and a
+// folder of it may let anyone make files there, as one whose members
+// cannot be listed; a group the system knows nothing of holds those whose
+// main group it is, and no one else.
+TEST(FileRights, GroupsAreJudgedByTheMembersTheSystemListsAndALookupThatFailsListsNoOne)
+{
+    const passwd *daemonUser = ::getpwnam("daemon");
+    if (!daemonUser)
+        GTEST_SKIP() << "needs the user daemon";
+    const uid_t daemon = daemonUser->pw_uid;
+    const uid_t me = ::geteuid() == daemon ? AsOtherUser::uid() : ::geteuid();
+    setGroupLookupsForTesting(GroupLookups{groupEntry, groupsOf});
+    const auto folder = [me](gid_t group) { return FileRights{me, group, mode_t(S_IFDIR | 0775), {}, 0}; };
+    EXPECT_EQ(membersOf(broken), std::nullopt);
+    EXPECT_TRUE(othersMayMakeFiles(folder(broken), me));
+    EXPECT_EQ(membersOf(unknown), std::optional(std::vector<uid_t>{}));
+    EXPECT_FALSE(othersMayMakeFiles(folder(unknown), me));
+    // A member by the group file alone.
+    const std::vector<uid_t> listed = membersOf(further).value_or(std::vector<uid_t>{});
+    EXPECT_NE(std::find(listed.begin(), listed.end(), daemon), listed.end());
+    EXPECT_TRUE(memberOf(daemon, further));
+    EXPECT_TRUE(othersMayMakeFiles(folder(further), me));
+    EXPECT_TRUE(userMayWrite(daemon, rights(me, further, 0660)));
+    EXPECT_FALSE(userMayWrite(daemon, rights(me, unknown, 0660)));
+    setGroupLookupsForTesting(std::nullopt);
 }
