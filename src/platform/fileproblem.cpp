@@ -339,13 +339,13 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
         if (seen.copier != me) {
             const std::optional<FileRights> &file = seen.change.file, &folder = seen.change.folder;
             const QString why = !file || file->owner != me
-                ? QStringLiteral("una copia fatta da questo utente apparterrebbe a questo utente")
+                ? QStringLiteral(": una copia fatta da questo utente apparterrebbe a questo utente")
                 : !folder || !userMay(me, *folder, S_IWOTH | S_IXOTH)
-                ? QStringLiteral("la cartella di Zelvano Pro non consente a questo utente di crearvi file")
-                : QStringLiteral("il file appartiene al gruppo ") + seen.groupName
-                    + QStringLiteral(", di cui questo utente non fa parte, e una copia fatta da questo utente non "
+                ? QStringLiteral(": la cartella di Zelvano Pro non consente a questo utente di crearvi file")
+                : QStringLiteral(" e al gruppo ") + seen.groupName
+                    + QStringLiteral(", di cui questo utente non fa parte: una copia fatta da questo utente non "
                                      "apparterrebbe a quel gruppo");
-            asked = QStringLiteral(": ") + why + QStringLiteral(". Chiedere ") + userAsked(seen.copier, seen.copierName)
+            asked = why + QStringLiteral(". Chiedere ") + userAsked(seen.copier, seen.copierName)
                 + QStringLiteral(" di ") + copy;
         }
         return it

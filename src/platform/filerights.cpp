@@ -645,7 +645,7 @@ bool othersMayMakeFiles(const FileRights &folder, uid_t me)
 uid_t whoCopiesKeepingAll(const WholeChange &change, uid_t me)
 {
     const std::optional<FileRights> &file = change.file, &folder = change.folder;
-    if (!file || !file->known() || !folder || !folder->known())
+    if (me == 0 || !file || !file->known() || !folder || !folder->known())
         return 0;
     const auto keeps = [&](uid_t by) {
         const bool folderGives = (folder->mode & S_ISGID) && folder->group == file->group;

@@ -16,9 +16,11 @@
 #include "support/people.h"
 #include "support/rightswatch.h"
 #include "support/testenv.h"
+#include "support/tornsave.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -450,12 +452,14 @@ TEST_F(AdviceFollowedTest, EveryFirstAdviceFollowedLetsTheWholeChangeThroughAndC
     ::chmod(QFile::encodeName(open).constData(), 0700);
 }
 
-// A file with another name (a snapshot made with `cp -al` beside it) in a
-// folder others may make files in, saved by one of a group it shares with
-// another user: the copy the refusal asks for is made as written, by the
-// one it names, with a umask that gives or keeps group writing, and the
-// save goes through; every user can then do with the archive what they could
-// before, its owner and group are the same, and the snapshot keeps its bytes.
+// Files with another name (a snapshot made with `cp -al` beside them) in a
+// folder others may make files in, changed by one of a group it shares
+// with another user: a save, and the opening after a save cut short (the
+// journal, then the archive). Each copy a refusal asks for is made as
+// written, by the one it names, with a umask that gives or keeps group
+// writing, until the change goes through; every user can then do with each
+// file copied what they could before (its owner and group the same), and the
+// snapshot keeps its bytes.
 TEST_F(AdviceFollowedTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRights)
 {
     // Saver and other member of the shared group: this user and the owner;
@@ -473,7 +477,6 @@ TEST_F(AdviceFollowedTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRig
         const char *what;
         mode_t mode;
         gid_t group;
-        uid_t by = 0; // its owner
     } folders[] = {
         {"0775 of the shared group", 0775, shared},
         {"0770 of the shared group", 0770, shared},
@@ -509,7 +512,9 @@ TEST_F(AdviceFollowedTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRig
         }
         struct stat st { };
         ::stat(QFile::encodeName(path).constData(), &st);
-        return may << QStringLiteral("owner %1, group %2").arg(st.st_uid).arg(st.st_gid);
+        return (may << QStringLiteral("owner %1, group %2").arg(st.st_uid).arg(st.st_gid))
+            .join(QStringLiteral("; "))
+            .toStdString();
     };
     // A command run as `who` with `umask`, in `folder`.
     const auto runAsWith = [](const Identity &who, mode_t umask, const QString &folder, const QStringList &command) {
@@ -531,78 +536,120 @@ TEST_F(AdviceFollowedTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRig
         const auto &why = opened ? saved.WriteOutcome::failure() : a.failure();
         return Ran{bool(saved), why ? describe(*why) : QString()};
     };
+    // The opening after a save cut short: whatever stops it or keeps a
+    // file unused.
+    const auto opening = [] {
+        ArchiveFile a;
+        a.open();
+        a.close();
+        QStringList said;
+        if (a.failure())
+            said << describe(*a.failure());
+        for (const FileProblem &unused : a.notices().kept)
+            said << describe(unused);
+        if (const auto stuck = ArchiveFile::noticesTold(a.notices()))
+            said << describe(*stuck);
+        return Ran{said.isEmpty(), said.join(QLatin1Char(' '))};
+    };
     const QString program = dir.filePath(QStringLiteral("condivisa"));
     const QString snapshot = dir.filePath(QStringLiteral("istantanea"));
     ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(snapshot));
     ProgramFolder::set(program);
     const QString archive = program + QStringLiteral("/Archivio.zlv");
     const QByteArray archiveName = QFile::encodeName(archive);
+    const struct {
+        const char *what;
+        std::function<Ran()> run;
+        bool torn;
+    } changes[] = {{"save", save, false}, {"opening after a save cut short", opening, true}};
     for (const auto &f : folders)
         for (const auto &s : states)
-            for (const mode_t umask : {mode_t(022), mode_t(002)}) {
-                const std::string where =
-                    std::string(f.what) + ", " + s.what + ", umask 0" + std::to_string(umask == 022 ? 22 : 2);
-                SCOPED_TRACE(where);
-                ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
-                for (const QString &name : QDir(program).entryList(QDir::Files | QDir::Hidden | QDir::System))
-                    QFile::remove(program + QLatin1Char('/') + name);
-                QFile::remove(snapshot + QStringLiteral("/Archivio.zlv"));
-                writeProgramFile(QStringLiteral("Archivio.zlv"), person("A").bytes() + person("B").bytes());
-                ASSERT_EQ(::chown(archiveName.constData(), s.by->uid, s.group), 0);
-                ASSERT_EQ(::chmod(archiveName.constData(), s.mode), 0);
-                if (!s.entries.isEmpty()) {
-                    ASSERT_TRUE(addAccessList(archive, s.entries));
+            for (const auto &c : changes)
+                for (const mode_t umask : {mode_t(022), mode_t(002)}) {
+                    SCOPED_TRACE(std::string(f.what) + ", " + s.what + ", " + c.what + ", umask 0"
+                                 + (umask == 022 ? "22" : "2"));
+                    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+                    for (const QString &folder : {program, snapshot})
+                        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                            QFile::remove(folder + QLatin1Char('/') + name);
+                    const QByteArray records = person("A").bytes() + person("B").bytes() + person("C").bytes();
+                    writeProgramFile(QStringLiteral("Archivio.zlv"), records);
+                    ASSERT_EQ(::chown(archiveName.constData(), s.by->uid, s.group), 0);
+                    ASSERT_EQ(::chmod(archiveName.constData(), s.mode), 0);
+                    if (!s.entries.isEmpty()) {
+                        ASSERT_TRUE(addAccessList(archive, s.entries));
+                    }
+                    ASSERT_EQ(::chown(QFile::encodeName(program).constData(), f.mode == 01777 ? 0 : me, f.group), 0);
+                    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), f.mode), 0);
+                    if (c.torn) {
+                        const AsIdentity as(saver);
+                        tearSaveOfRecord2([&] { writeProgramFile(QStringLiteral("Archivio.zlv"), records); });
+                    }
+                    // The snapshot, and what every user may do with each file.
+                    std::map<QString, std::pair<std::string, QByteArray>> before;
+                    for (const QString &name : QDir(program).entryList(QDir::Files | QDir::Hidden)) {
+                        const QString path = program + QLatin1Char('/') + name;
+                        ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                                         QFile::encodeName(snapshot + QLatin1Char('/') + name).constData()),
+                                  0);
+                        before[path] = {mayDo(path), readProgramFile(name)};
+                    }
+                    Ran ran;
+                    for (int followed = 0;; ++followed) {
+                        {
+                            const AsIdentity as(saver);
+                            ran = c.run();
+                        }
+                        if (ran.ok || followed == 3)
+                            break;
+                        const QString &said = ran.said;
+                        SCOPED_TRACE(said.toStdString());
+                        // The file it is about, and whom it asks to make the
+                        // copy: this user, where it asks no one.
+                        const QRegularExpressionMatch about =
+                            QRegularExpression(QStringLiteral("^Il file di \\S+ (\\S+) non (viene|può)")).match(said);
+                        if (!about.hasMatch() || !said.contains(QStringLiteral("ha anche altri nomi"))) {
+                            ADD_FAILURE() << "refused otherwise";
+                            break;
+                        }
+                        const QString path = about.captured(1);
+                        const QString advice = said.mid(said.indexOf(QStringLiteral("È un file con più nomi")));
+                        const qsizetype asks = advice.indexOf(QStringLiteral("Chiedere "));
+                        const Identity *copier = &saver;
+                        if (asks >= 0) {
+                            const QRegularExpressionMatch user =
+                                QRegularExpression(QStringLiteral("^Chiedere all'utente ([^ ,]+)"))
+                                    .match(advice.mid(asks));
+                            copier = !user.hasMatch()                                        ? &root
+                                : uidOf(user.captured(1).toLocal8Bit().constData()) == owner ? &member
+                                                                                             : nullptr;
+                            if (!copier) {
+                                ADD_FAILURE() << "asks a user outside the table";
+                                break;
+                            }
+                        }
+                        // The copy as written: with the options it names.
+                        const QStringList copy = advice.contains(QStringLiteral("\"cp -p\""))
+                            ? QStringList{QStringLiteral("cp"), QStringLiteral("-p")}
+                            : QStringList{QStringLiteral("cp")};
+                        const QString name = QFileInfo(path).fileName();
+                        if (!runAsWith(*copier, umask, program, copy + QStringList{name, QStringLiteral("copia")})
+                            || !runAsWith(*copier, umask, program,
+                                          {QStringLiteral("mv"), QStringLiteral("copia"), name})) {
+                            ADD_FAILURE() << "cannot be followed as written by " << copier->name;
+                            break;
+                        }
+                        ASSERT_TRUE(before.count(path));
+                        EXPECT_EQ(mayDo(path), before[path].first) << "copied by " << copier->name;
+                    }
+                    EXPECT_TRUE(ran.ok) << "followed, refused again: " << ran.said.toStdString();
+                    EXPECT_EQ(mayDo(archive), before[archive].first);
+                    for (const auto &[path, was] : before) {
+                        QFile kept(snapshot + QLatin1Char('/') + QFileInfo(path).fileName());
+                        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                        EXPECT_EQ(kept.readAll(), was.second);
+                    }
                 }
-                const QByteArray held = readProgramFile(QStringLiteral("Archivio.zlv"));
-                ASSERT_EQ(::link(archiveName.constData(),
-                                 QFile::encodeName(snapshot + QStringLiteral("/Archivio.zlv")).constData()),
-                          0);
-                ASSERT_EQ(::chown(QFile::encodeName(program).constData(), f.mode == 01777 ? 0 : me, f.group), 0);
-                ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), f.mode), 0);
-                const QStringList before = mayDo(archive);
-
-                Ran refused;
-                {
-                    const AsIdentity as(saver);
-                    refused = save();
-                }
-                ASSERT_FALSE(refused.ok);
-                const QString &said = refused.said;
-                SCOPED_TRACE(said.toStdString());
-                ASSERT_TRUE(said.contains(QStringLiteral("ha anche altri nomi")));
-                // Whom it asks to make the copy: this user, where it asks no one.
-                const QString advice = said.mid(said.indexOf(QStringLiteral("È un file con più nomi")));
-                const qsizetype asks = advice.indexOf(QStringLiteral("Chiedere "));
-                const Identity *copier = &saver;
-                if (asks >= 0) {
-                    const QRegularExpressionMatch user =
-                        QRegularExpression(QStringLiteral("^Chiedere all'utente ([^ ,]+)")).match(advice.mid(asks));
-                    copier = !user.hasMatch()                                        ? &root
-                        : uidOf(user.captured(1).toLocal8Bit().constData()) == owner ? &member
-                                                                                     : nullptr;
-                    ASSERT_NE(copier, nullptr) << "asks a user outside the table";
-                }
-                // The copy as written: with the options it names.
-                const QStringList copy = advice.contains(QStringLiteral("\"cp -p\""))
-                    ? QStringList{QStringLiteral("cp"), QStringLiteral("-p")}
-                    : QStringList{QStringLiteral("cp")};
-                ASSERT_TRUE(runAsWith(*copier, umask, program,
-                                      copy + QStringList{QStringLiteral("Archivio.zlv"), QStringLiteral("copia")}));
-                ASSERT_TRUE(runAsWith(*copier, umask, program,
-                                      {QStringLiteral("mv"), QStringLiteral("copia"), QStringLiteral("Archivio.zlv")}));
-                Ran followed;
-                {
-                    const AsIdentity as(saver);
-                    followed = save();
-                }
-                EXPECT_TRUE(followed.ok) << "followed, refused again: " << followed.said.toStdString();
-                EXPECT_EQ(mayDo(archive).join(QStringLiteral("; ")).toStdString(),
-                          before.join(QStringLiteral("; ")).toStdString())
-                    << "copied by " << copier->name;
-                QFile kept(snapshot + QStringLiteral("/Archivio.zlv"));
-                ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-                EXPECT_EQ(kept.readAll(), held);
-            }
 }
 
 } // namespace

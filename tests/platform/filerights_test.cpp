@@ -532,3 +532,58 @@ TEST(FileRights, GroupsAreJudgedByTheMembersTheSystemListsAndALookupThatFailsLis
     EXPECT_FALSE(userMayWrite(daemon, rights(me, unknown, 0660)));
     setGroupLookupsForTesting(std::nullopt);
 }
+
+// Who is asked to give a file with other names a copy of its own at its
+// name: this user, its owner or root, the first whose copy (`cp -p`, then
+// `mv`) keeps its owner, group, mode and access list: root's always; a
+// user's only as the file's owner who may read it, make files in its
+// folder and give the copy its group.
+namespace {
+constexpr uid_t saver = 73000, keeper = 73001;
+constexpr gid_t saverOwn = 73100, both = 73101, keeperOwn = 73102;
+} // namespace
+
+TEST(FileRights, TheCopyOfAFileWithOtherNamesIsAskedOfOneWhoseCopyKeepsEveryRight)
+{
+    setGroupsForTesting(
+        std::map<gid_t, std::vector<uid_t>>{{saverOwn, {saver}}, {both, {saver, keeper}}, {keeperOwn, {keeper}}});
+    const auto folder = [](mode_t mode, gid_t group, uid_t by = saver) {
+        return FileRights{by, group, mode_t(S_IFDIR | mode), {}, 0};
+    };
+    FileRights unread = rights(saver, both, 0660);
+    unread.error = EIO;
+    const struct {
+        const char *what;
+        FileRights file;
+        FileRights folder;
+        uid_t asking;
+        uid_t asked;
+    } cases[] = {
+        {"this user's, of a group of its", rights(saver, both, 0660), folder(0775, both), saver, saver},
+        {"this user's own, in 1777", rights(saver, saverOwn, 0600), folder(01777, 0, 0), saver, saver},
+        {"this user's, its list naming another",
+         rights(saver, both, 0640, listOf({{0x01, 6, 0}, {0x02, 4, keeper}, {0x04, 4, 0}, {0x10, 4, 0}, {0x20, 0, 0}})),
+         folder(0770, both), saver, saver},
+        {"this user's, of a group it is not in", rights(saver, keeperOwn, 0660), folder(0775, both), saver, 0},
+        {"the same, in a folder that gives its new files that group", rights(saver, keeperOwn, 0660),
+         folder(02777, keeperOwn, 0), saver, saver},
+        {"this user's, in a folder it may not make files in", rights(saver, both, 0660), folder(0755, both, keeper),
+         saver, 0},
+        {"another member's", rights(keeper, both, 0660), folder(0775, both), saver, keeper},
+        {"another member's, in 1777", rights(keeper, both, 0660), folder(01777, 0, 0), saver, keeper},
+        {"another member's, who may not make files in the folder", rights(keeper, both, 0660), folder(0755, both),
+         saver, 0},
+        {"another's, of a group its owner is not in", rights(keeper, saverOwn, 0660), folder(0777, saverOwn), saver, 0},
+        {"another's its owner may not read", rights(keeper, both, 0260), folder(0775, both), saver, 0},
+        {"root's", rights(0, both, 0660), folder(0775, both), saver, 0},
+        {"asked by root", rights(keeper, both, 0660), folder(0775, both), 0, 0},
+        {"rights not read", unread, folder(0775, both), saver, 0},
+    };
+    for (const auto &c : cases) {
+        WholeChange change;
+        change.folder = c.folder;
+        change.file = c.file;
+        EXPECT_EQ(whoCopiesKeepingAll(change, c.asking), c.asked) << c.what;
+    }
+    setGroupsForTesting(std::nullopt);
+}
