@@ -12,6 +12,7 @@
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "support/accesslist.h"
+#include "support/archivefiles.h"
 #include "support/immutable.h"
 #include "support/people.h"
 #include "support/rightswatch.h"
@@ -542,13 +543,7 @@ TEST_F(AdviceFollowedTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRig
         ArchiveFile a;
         a.open();
         a.close();
-        QStringList said;
-        if (a.failure())
-            said << describe(*a.failure());
-        for (const FileProblem &unused : a.notices().kept)
-            said << describe(unused);
-        if (const auto stuck = ArchiveFile::noticesTold(a.notices()))
-            said << describe(*stuck);
+        const QStringList said = openingSaid(a);
         return Ran{said.isEmpty(), said.join(QLatin1Char(' '))};
     };
     const QString program = dir.filePath(QStringLiteral("condivisa"));

@@ -235,14 +235,7 @@ TEST_F(PlantedLinksTest, ASnapshotMadeWithHardLinksKeepsWhatItHeld)
                              keptTold.reset();
                              for (const RecordReplaced &r : a.notices().replaced)
                                  keptTold = r.kept;
-                             // What the opening met, what it kept unused, what stays untold.
-                             QStringList said;
-                             if (a.failure())
-                                 said << describe(*a.failure());
-                             for (const FileProblem &unused : a.notices().kept)
-                                 said << describe(unused);
-                             if (const auto stuck = ArchiveFile::noticesTold(a.notices()))
-                                 said << describe(*stuck);
+                             const QStringList said = openingSaid(a);
                              return said.isEmpty() ? std::nullopt : std::optional(said.join(' '));
                          },
                          {"Archivio.zlv-journal", "Archivio.zlv"}};
