@@ -453,6 +453,77 @@ TEST_F(AdviceFollowedTest, EveryFirstAdviceFollowedLetsTheWholeChangeThroughAndC
     ::chmod(QFile::encodeName(open).constData(), 0700);
 }
 
+// The users of a folder shared by a group: this user (the saver) and
+// the owner its members, the third user outside it, each with the groups the
+// system gives them as a process and as the program reads them; what each may
+// do with a file, and commands run as any of them.
+class SharedGroupTest : public AdviceFollowedTest
+{
+protected:
+    static constexpr gid_t shared = 72400;
+
+    void SetUp() override
+    {
+        AdviceFollowedTest::SetUp();
+        if (IsSkipped())
+            return;
+        myGroup = groupOf(me);
+        ownerGroup = groupOf(owner);
+        thirdGroup = groupOf(third);
+        saver = {me, myGroup, {myGroup, shared}, "saver"};
+        member = {owner, ownerGroup, {ownerGroup, shared}, "member"};
+        outsider = {third, thirdGroup, {thirdGroup}, "outsider"};
+        setGroupsForTesting(std::map<gid_t, std::vector<uid_t>>{
+            {shared, {me, owner}}, {myGroup, {me}}, {ownerGroup, {owner}}, {thirdGroup, {third}}});
+    }
+    void TearDown() override
+    {
+        setGroupsForTesting(std::nullopt);
+        AdviceFollowedTest::TearDown();
+    }
+
+    // What each user may do with the file at `path`, as the system decides,
+    // and its owner and group.
+    std::string mayDo(const QString &path) const
+    {
+        QStringList may;
+        for (const Identity *who : {&saver, &member, &outsider}) {
+            const AsIdentity as(*who);
+            for (const int flags : {O_RDONLY, O_WRONLY}) {
+                const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW);
+                if (fd >= 0)
+                    may << QString::fromStdString(who->name) + (flags == O_WRONLY ? " writes" : " reads");
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+        struct stat st { };
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return (may << QStringLiteral("owner %1, group %2").arg(st.st_uid).arg(st.st_gid))
+            .join(QStringLiteral("; "))
+            .toStdString();
+    }
+
+    // A command run as `who` with `umask`, in `folder`; whether it did its work.
+    static bool runCommandAs(const Identity &who, mode_t umask, const QString &folder, const QStringList &command)
+    {
+        QProcess p;
+        p.setWorkingDirectory(folder);
+        p.setChildProcessModifier([who, umask] {
+            if (::setgroups(who.groups.size(), who.groups.data()) != 0 || ::setgid(who.gid) != 0
+                || ::setuid(who.uid) != 0)
+                ::_exit(126);
+            ::umask(umask);
+        });
+        p.start(command.first(), command.mid(1));
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    gid_t myGroup = 0, ownerGroup = 0, thirdGroup = 0;
+    Identity saver, member, outsider;
+    const Identity root{0, 0, {0}, "root"};
+};
+
 // Files with another name (a snapshot made with `cp -al` beside them) in a
 // folder others may make files in, changed by one of a group it shares
 // with another user: a save, and the opening after a save cut short (the
@@ -461,19 +532,8 @@ TEST_F(AdviceFollowedTest, EveryFirstAdviceFollowedLetsTheWholeChangeThroughAndC
 // writing, until the change goes through; every user can then do with each
 // file copied what they could before (its owner and group the same), and the
 // snapshot keeps its bytes.
-TEST_F(AdviceFollowedTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRights)
+TEST_F(SharedGroupTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRights)
 {
-    // Saver and other member of the shared group: this user and the owner;
-    // the third user outside it.
-    constexpr gid_t shared = 72400;
-    const gid_t myGroup = groupOf(me), ownerGroup = groupOf(owner), thirdGroup = groupOf(third);
-    const Identity saver{me, myGroup, {myGroup, shared}, "saver"};
-    const Identity member{owner, ownerGroup, {ownerGroup, shared}, "member"};
-    const Identity outsider{third, thirdGroup, {thirdGroup}, "outsider"};
-    const Identity root{0, 0, {0}, "root"};
-    setGroupsForTesting(std::map<gid_t, std::vector<uid_t>>{
-        {shared, {me, owner}}, {myGroup, {me}}, {ownerGroup, {owner}}, {thirdGroup, {third}}});
-    const auto restoreGroups = qScopeGuard([] { setGroupsForTesting(std::nullopt); });
     const struct {
         const char *what;
         mode_t mode;
@@ -496,39 +556,6 @@ TEST_F(AdviceFollowedTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRig
         {"the other member's, the group writing", &member, shared, 0660},
         {"the saver's, of the third user's group", &saver, thirdGroup, 0660},
         {"the saver's alone", &saver, myGroup, 0600},
-    };
-    const Identity *const everyone[] = {&saver, &member, &outsider};
-    // What each user may do with the file at `path`, as the system decides.
-    const auto mayDo = [&](const QString &path) {
-        QStringList may;
-        for (const Identity *who : everyone) {
-            const AsIdentity as(*who);
-            for (const int flags : {O_RDONLY, O_WRONLY}) {
-                const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW);
-                if (fd >= 0)
-                    may << QString::fromStdString(who->name) + (flags == O_WRONLY ? " writes" : " reads");
-                if (fd >= 0)
-                    ::close(fd);
-            }
-        }
-        struct stat st { };
-        ::stat(QFile::encodeName(path).constData(), &st);
-        return (may << QStringLiteral("owner %1, group %2").arg(st.st_uid).arg(st.st_gid))
-            .join(QStringLiteral("; "))
-            .toStdString();
-    };
-    // A command run as `who` with `umask`, in `folder`.
-    const auto runAsWith = [](const Identity &who, mode_t umask, const QString &folder, const QStringList &command) {
-        QProcess p;
-        p.setWorkingDirectory(folder);
-        const Identity as = who;
-        p.setChildProcessModifier([as, umask] {
-            if (::setgroups(as.groups.size(), as.groups.data()) != 0 || ::setgid(as.gid) != 0 || ::setuid(as.uid) != 0)
-                ::_exit(126);
-            ::umask(umask);
-        });
-        p.start(command.first(), command.mid(1));
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     };
     const auto save = [] {
         ArchiveFile a;
@@ -628,9 +655,9 @@ TEST_F(AdviceFollowedTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRig
                             ? QStringList{QStringLiteral("cp"), QStringLiteral("-p")}
                             : QStringList{QStringLiteral("cp")};
                         const QString name = QFileInfo(path).fileName();
-                        if (!runAsWith(*copier, umask, program, copy + QStringList{name, QStringLiteral("copia")})
-                            || !runAsWith(*copier, umask, program,
-                                          {QStringLiteral("mv"), QStringLiteral("copia"), name})) {
+                        if (!runCommandAs(*copier, umask, program, copy + QStringList{name, QStringLiteral("copia")})
+                            || !runCommandAs(*copier, umask, program,
+                                             {QStringLiteral("mv"), QStringLiteral("copia"), name})) {
                             ADD_FAILURE() << "cannot be followed as written by " << copier->name;
                             break;
                         }
@@ -645,6 +672,74 @@ TEST_F(AdviceFollowedTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRig
                         EXPECT_EQ(kept.readAll(), was.second);
                     }
                 }
+}
+
+// What `cp -p` and `mv` keep, made by each user of a folder: the copy keeps
+// what every user may do with the file, its owner and its group exactly
+// where the copy would be asked of that user (root always), whatever the
+// folder gives its new files and whatever access list the file has.
+TEST_F(SharedGroupTest, ACopyMadeWithCpKeepsEveryRightExactlyWhereItIsAskedOfItsMaker)
+{
+    const struct {
+        const char *what;
+        mode_t mode;
+        gid_t group;
+        uid_t by;
+    } folders[] = {
+        {"0775 of the shared group", 0775, shared, me},
+        {"2775 of the third user's group", 02775, thirdGroup, me},
+        {"1777, root's", 01777, 0, 0},
+        {"0755, the saver's", 0755, myGroup, me},
+    };
+    const struct {
+        const char *what;
+        const Identity *by;
+        gid_t group;
+        mode_t mode;
+        QString entries = {};
+    } files[] = {
+        {"the saver's, of the shared group", &saver, shared, 0660},
+        {"the saver's, its list naming the third user", &saver, shared, 0640, "u:bin:r"},
+        {"the saver's, of the third user's group", &saver, thirdGroup, 0660},
+        {"the member's, of the shared group", &member, shared, 0664},
+    };
+    const QString folder = dir.filePath(QStringLiteral("cartella"));
+    const QString file = folder + QStringLiteral("/file");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray folderName = QFile::encodeName(folder), fileName = QFile::encodeName(file);
+    int kept = 0;
+    for (const auto &f : folders)
+        for (const auto &k : files)
+            for (const Identity *copier : std::initializer_list<const Identity *>{&saver, &member, &outsider, &root}) {
+                SCOPED_TRACE(std::string(f.what) + ", " + k.what + ", copied by " + copier->name);
+                ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
+                for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                    QFile::remove(folder + QLatin1Char('/') + name);
+                {
+                    QFile made(file);
+                    ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.write("dati") == 4);
+                }
+                ASSERT_EQ(::chown(fileName.constData(), k.by->uid, k.group), 0);
+                ASSERT_EQ(::chmod(fileName.constData(), k.mode), 0);
+                if (!k.entries.isEmpty()) {
+                    ASSERT_TRUE(addAccessList(file, k.entries));
+                }
+                ASSERT_EQ(::chown(folderName.constData(), f.by, f.group), 0);
+                ASSERT_EQ(::chmod(folderName.constData(), f.mode), 0);
+                WholeChange change;
+                change.folder = rightsAt(folder);
+                change.file = rightsAt(file);
+                const bool asked = copier->uid == 0 || whoCopiesKeepingAll(change, copier->uid) == copier->uid;
+                const std::string before = mayDo(file);
+                const bool copied =
+                    runCommandAs(*copier, 022, folder,
+                                 {QStringLiteral("cp"), QStringLiteral("-p"), file, QStringLiteral("copia")})
+                    && runCommandAs(*copier, 022, folder, {QStringLiteral("mv"), QStringLiteral("copia"), file});
+                EXPECT_EQ(copied && mayDo(file) == before, asked) << before << " -> " << mayDo(file);
+                kept += asked;
+            }
+    // Each side of the rule is met.
+    EXPECT_GT(kept, 0);
 }
 
 } // namespace
