@@ -519,6 +519,22 @@ protected:
         return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
+    // A file's owner, group, mode and entries added to its access list.
+    struct FileState {
+        const char *what;
+        const Identity *by;
+        gid_t group;
+        mode_t mode;
+        QString entries = {};
+    };
+    // Gives the file at `path` the state `state`.
+    static bool give(const QString &path, const FileState &state)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        return ::chown(name.constData(), state.by->uid, state.group) == 0 && ::chmod(name.constData(), state.mode) == 0
+            && (state.entries.isEmpty() || addAccessList(path, state.entries));
+    }
+
     gid_t myGroup = 0, ownerGroup = 0, thirdGroup = 0;
     Identity saver, member, outsider;
     const Identity root{0, 0, {0}, "root"};
@@ -543,13 +559,7 @@ TEST_F(SharedGroupTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRights
         {"0770 of the shared group", 0770, shared},
         {"1777, root's", 01777, 0},
     };
-    const struct {
-        const char *what;
-        const Identity *by; // its owner
-        gid_t group;
-        mode_t mode;
-        QString entries = {};
-    } states[] = {
+    const FileState states[] = {
         {"the saver's, the group writing", &saver, shared, 0660},
         {"the saver's, the group reading, the third user's entry reading", &saver, shared, 0640, "u:bin:r"},
         {"the saver's, every user reading", &saver, shared, 0664},
@@ -596,11 +606,7 @@ TEST_F(SharedGroupTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRights
                             QFile::remove(folder + QLatin1Char('/') + name);
                     const QByteArray records = person("A").bytes() + person("B").bytes() + person("C").bytes();
                     writeProgramFile(QStringLiteral("Archivio.zlv"), records);
-                    ASSERT_EQ(::chown(archiveName.constData(), s.by->uid, s.group), 0);
-                    ASSERT_EQ(::chmod(archiveName.constData(), s.mode), 0);
-                    if (!s.entries.isEmpty()) {
-                        ASSERT_TRUE(addAccessList(archive, s.entries));
-                    }
+                    ASSERT_TRUE(give(archive, s));
                     ASSERT_EQ(::chown(QFile::encodeName(program).constData(), f.mode == 01777 ? 0 : me, f.group), 0);
                     ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), f.mode), 0);
                     if (c.torn) {
@@ -691,13 +697,7 @@ TEST_F(SharedGroupTest, ACopyMadeWithCpKeepsEveryRightExactlyWhereItIsAskedOfIts
         {"1777, root's", 01777, 0, 0},
         {"0755, the saver's", 0755, myGroup, me},
     };
-    const struct {
-        const char *what;
-        const Identity *by;
-        gid_t group;
-        mode_t mode;
-        QString entries = {};
-    } files[] = {
+    const FileState files[] = {
         {"the saver's, of the shared group", &saver, shared, 0660},
         {"the saver's, its list naming the third user", &saver, shared, 0640, "u:bin:r"},
         {"the saver's, of the third user's group", &saver, thirdGroup, 0660},
@@ -719,11 +719,7 @@ TEST_F(SharedGroupTest, ACopyMadeWithCpKeepsEveryRightExactlyWhereItIsAskedOfIts
                     QFile made(file);
                     ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.write("dati") == 4);
                 }
-                ASSERT_EQ(::chown(fileName.constData(), k.by->uid, k.group), 0);
-                ASSERT_EQ(::chmod(fileName.constData(), k.mode), 0);
-                if (!k.entries.isEmpty()) {
-                    ASSERT_TRUE(addAccessList(file, k.entries));
-                }
+                ASSERT_TRUE(give(file, k));
                 ASSERT_EQ(::chown(folderName.constData(), f.by, f.group), 0);
                 ASSERT_EQ(::chmod(folderName.constData(), f.mode), 0);
                 WholeChange change;
