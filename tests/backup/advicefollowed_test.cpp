@@ -588,7 +588,6 @@ TEST_F(SharedGroupTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRights
     ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(snapshot));
     ProgramFolder::set(program);
     const QString archive = program + QStringLiteral("/Archivio.zlv");
-    const QByteArray archiveName = QFile::encodeName(archive);
     const struct {
         const char *what;
         std::function<Ran()> run;
@@ -706,7 +705,7 @@ TEST_F(SharedGroupTest, ACopyMadeWithCpKeepsEveryRightExactlyWhereItIsAskedOfIts
     const QString folder = dir.filePath(QStringLiteral("cartella"));
     const QString file = folder + QStringLiteral("/file");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QByteArray folderName = QFile::encodeName(folder), fileName = QFile::encodeName(file);
+    const QByteArray folderName = QFile::encodeName(folder);
     int kept = 0;
     for (const auto &f : folders)
         for (const auto &k : files)
