@@ -516,20 +516,20 @@ TEST(FileRights, GroupsAreJudgedByTheMembersTheSystemListsAndALookupThatFailsLis
     if (!daemonUser)
         GTEST_SKIP() << "needs the user daemon";
     const uid_t daemon = daemonUser->pw_uid;
-    const uid_t me = ::geteuid() == daemon ? AsOtherUser::uid() : ::geteuid();
     setGroupLookupsForTesting(GroupLookups{groupEntry, groupsOf});
-    const auto folder = [me](gid_t group) { return FileRights{me, group, mode_t(S_IFDIR | 0775), {}, 0}; };
+    // A folder of the user `self`'s.
+    const auto folder = [](gid_t group) { return FileRights{self, group, mode_t(S_IFDIR | 0775), {}, 0}; };
     EXPECT_EQ(membersOf(broken), std::nullopt);
-    EXPECT_TRUE(othersMayMakeFiles(folder(broken), me));
+    EXPECT_TRUE(othersMayMakeFiles(folder(broken), self));
     EXPECT_EQ(membersOf(unknown), std::optional(std::vector<uid_t>{}));
-    EXPECT_FALSE(othersMayMakeFiles(folder(unknown), me));
+    EXPECT_FALSE(othersMayMakeFiles(folder(unknown), self));
     // A member by the group file alone.
     const std::vector<uid_t> listed = membersOf(further).value_or(std::vector<uid_t>{});
     EXPECT_NE(std::find(listed.begin(), listed.end(), daemon), listed.end());
     EXPECT_TRUE(memberOf(daemon, further));
-    EXPECT_TRUE(othersMayMakeFiles(folder(further), me));
-    EXPECT_TRUE(userMayWrite(daemon, rights(me, further, 0660)));
-    EXPECT_FALSE(userMayWrite(daemon, rights(me, unknown, 0660)));
+    EXPECT_TRUE(othersMayMakeFiles(folder(further), self));
+    EXPECT_TRUE(userMayWrite(daemon, rights(self, further, 0660)));
+    EXPECT_FALSE(userMayWrite(daemon, rights(self, unknown, 0660)));
     setGroupLookupsForTesting(std::nullopt);
 }
 
