@@ -17,17 +17,21 @@
 namespace zp {
 namespace {
 
-// The entry `id` of the system's users or groups (`get`), in `buffer`;
-// null when the system knows none.
-template <typename Entry, typename Id>
-Entry *lookUp(int (*get)(Id, Entry *, char *, size_t, Entry **), Id id, int sizeName, Entry *entry, QByteArray &buffer)
+// The entry `id` of the system's users or groups (`get`), in `buffer`, at
+// `*found` (null where the system knows none); the errno of a lookup the
+// system could not answer (a directory server down), else 0.
+template <typename Entry, typename Id, typename Get>
+int lookUp(Get get, Id id, int sizeName, Entry *entry, QByteArray &buffer, Entry **found)
 {
     const long size = ::sysconf(sizeName);
     buffer = QByteArray(int(size > 0 ? size : 4096), Qt::Uninitialized);
-    Entry *found = nullptr;
-    while (get(id, entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE && buffer.size() < (1 << 20))
+    *found = nullptr;
+    int error = 0;
+    while ((error = get(id, entry, buffer.data(), size_t(buffer.size()), found)) == ERANGE && buffer.size() < (1 << 20))
         buffer.resize(buffer.size() * 2);
-    return found;
+    if (error)
+        *found = nullptr;
+    return error;
 }
 
 // The login name and main group of `uid`; false when the system knows none.
@@ -35,7 +39,8 @@ bool account(uid_t uid, QByteArray *name, gid_t *group)
 {
     QByteArray buffer;
     passwd entry{};
-    const passwd *found = lookUp(::getpwuid_r, uid, _SC_GETPW_R_SIZE_MAX, &entry, buffer);
+    passwd *found = nullptr;
+    lookUp(::getpwuid_r, uid, _SC_GETPW_R_SIZE_MAX, &entry, buffer, &found);
     if (!found)
         return false;
     *name = QByteArray(found->pw_name);
@@ -57,7 +62,19 @@ std::set<gid_t> &givenUnlisted()
     return unlisted;
 }
 
+// The system's own lookups, or a test's in their place.
+GroupLookups &lookups()
+{
+    static GroupLookups used{::getgrgid_r, ::getgrouplist};
+    return used;
+}
+
 } // namespace
+
+void setGroupLookupsForTesting(std::optional<GroupLookups> given)
+{
+    lookups() = given.value_or(GroupLookups{::getgrgid_r, ::getgrouplist});
+}
 
 void setGroupsForTesting(std::optional<std::map<gid_t, std::vector<uid_t>>> groups, std::set<gid_t> unlisted)
 {
@@ -103,7 +120,7 @@ bool memberOf(uid_t uid, gid_t gid)
         return true;
     std::vector<gid_t> groups(64);
     int count = int(groups.size());
-    while (::getgrouplist(name.constData(), main, groups.data(), &count) < 0 && count > int(groups.size()))
+    while (lookups().groupsOf(name.constData(), main, groups.data(), &count) < 0 && count > int(groups.size()))
         groups.resize(size_t(count));
     groups.resize(size_t(std::max(count, 0)));
     return std::find(groups.begin(), groups.end(), gid) != groups.end();
@@ -122,7 +139,8 @@ QString groupCalled(gid_t gid)
 {
     QByteArray buffer;
     group entry{};
-    const group *found = lookUp(::getgrgid_r, gid, _SC_GETGR_R_SIZE_MAX, &entry, buffer);
+    group *found = nullptr;
+    lookUp(lookups().entry, gid, _SC_GETGR_R_SIZE_MAX, &entry, buffer, &found);
     if (found && found->gr_name[0])
         return QString::fromLocal8Bit(found->gr_name);
     return QStringLiteral("con identificativo %1").arg(gid);
@@ -162,17 +180,22 @@ std::optional<std::vector<uid_t>> membersOf(gid_t gid)
         if (error != ENOENT)
             return std::nullopt;
     }
-    // Those the group names.
+    // Those the group names. A group or a user the system could not look
+    // up (a directory server down) may hold anyone: that is no list.
     QByteArray buffer;
     group entry{};
-    const group *found = lookUp(::getgrgid_r, gid, _SC_GETGR_R_SIZE_MAX, &entry, buffer);
+    group *found = nullptr;
+    if (lookUp(lookups().entry, gid, _SC_GETGR_R_SIZE_MAX, &entry, buffer, &found) != 0)
+        return std::nullopt;
     for (char *const *name = found ? found->gr_mem : nullptr; name && *name; ++name) {
         QByteArray userBuffer;
         passwd user{};
-        if (const passwd *named =
-                lookUp(::getpwnam_r, static_cast<const char *>(*name), _SC_GETPW_R_SIZE_MAX, &user, userBuffer))
-            if (std::find(members.begin(), members.end(), named->pw_uid) == members.end())
-                members.push_back(named->pw_uid);
+        passwd *named = nullptr;
+        if (lookUp(::getpwnam_r, static_cast<const char *>(*name), _SC_GETPW_R_SIZE_MAX, &user, userBuffer, &named)
+            != 0)
+            return std::nullopt;
+        if (named && std::find(members.begin(), members.end(), named->pw_uid) == members.end())
+            members.push_back(named->pw_uid);
     }
     return members;
 }

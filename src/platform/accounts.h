@@ -2,6 +2,7 @@
 // The system's users and groups, looked up by number.
 #include <QString>
 
+#include <grp.h>
 #include <map>
 #include <optional>
 #include <set>
@@ -34,12 +35,23 @@ std::optional<gid_t> mainGroupOf(uid_t uid);
 // another the system lists it in).
 bool memberOf(uid_t uid, gid_t gid);
 // The users the system lists in the group `gid`: those whose main group it
-// is and those it names; none when the list of users could not be read.
+// is and those its entry names; none when the list of users, the group's
+// entry or a user it names could not be looked up (the system answered
+// with an error): such a group may hold anyone.
 std::optional<std::vector<uid_t>> membersOf(gid_t gid);
 
 // Test seam: every group with its members, as memberOf() and membersOf()
 // then tell them in place of the system's; none to go back to the system's.
 // The groups `unlisted` are those whose members membersOf() cannot list.
 void setGroupsForTesting(std::optional<std::map<gid_t, std::vector<uid_t>>> groups, std::set<gid_t> unlisted = {});
+
+// Test seam: the lookups memberOf(), membersOf() and groupCalled() ask the
+// system's group database with, as getgrgid_r() and getgrouplist() do; none
+// to go back to the system's.
+struct GroupLookups {
+    int (*entry)(gid_t, struct group *, char *, size_t, struct group **);
+    int (*groupsOf)(const char *, gid_t, gid_t *, int *);
+};
+void setGroupLookupsForTesting(std::optional<GroupLookups> given);
 
 } // namespace zp

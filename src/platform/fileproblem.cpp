@@ -324,24 +324,36 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
     case EMLINK: {
         // Anyone who may make files in the folder may have given it the
         // other names: nothing tells who made the file. A copy of its own
-        // at this name keeps all it holds, and the other names the file.
+        // at this name keeps all it holds, and the other names the file;
+        // asked only of one whose copy keeps every user's rights.
         const uid_t me = seen.me;
         const QString whose = seen.nameOwner == me ? QStringLiteral(", che appartiene a questo utente")
-            : me != 0                              ? QString()
             : seen.nameOwner == 0                  ? QStringLiteral(", che appartiene all'amministratore del sistema")
                                   : QStringLiteral(", che appartiene all'utente ") + seen.nameOwnerName;
+        const QString copy =
+            QStringLiteral("sostituire questo nome con una copia del file (copiarlo con \"cp -p\" nella stessa "
+                           "cartella con un altro nome, poi dare alla copia questo nome con \"mv\") e riprovare: la "
+                           "copia conserva il contenuto, il proprietario, il gruppo e i permessi del file, e gli altri "
+                           "nomi restano al file com'è.");
+        QString asked = QStringLiteral(": ") + copy;
+        if (seen.copier != me) {
+            const std::optional<FileRights> &file = seen.change.file, &folder = seen.change.folder;
+            const QString why = !file || file->owner != me
+                ? QStringLiteral(": una copia fatta da questo utente apparterrebbe a questo utente")
+                : !folder || !userMay(me, *folder, S_IWOTH | S_IXOTH)
+                ? QStringLiteral(": la cartella di Zelvano Pro non consente a questo utente di crearvi file")
+                : QStringLiteral(" e al gruppo ") + seen.groupName
+                    + QStringLiteral(", di cui questo utente non fa parte: una copia fatta da questo utente non "
+                                     "apparterrebbe a quel gruppo");
+            asked = why + QStringLiteral(". Chiedere ") + userAsked(seen.copier, seen.copierName)
+                + QStringLiteral(" di ") + copy;
+        }
         return it
             + (use == FileUse::Read ? QStringLiteral(" non viene usato: ha anche altri nomi, che chi può creare file "
                                                      "nella sua cartella può avergli dato.")
                                     : QStringLiteral(" non viene modificato: ha anche altri nomi, e la modifica lo "
                                                      "cambierebbe anche sotto quelli."))
-            + QStringLiteral(" È un file con più nomi") + whose
-            + removedBy(seen,
-                        QStringLiteral("sostituire questo nome con una copia del file (copiarlo nella stessa cartella "
-                                       "con un altro nome, poi dare alla copia questo nome) e riprovare: la copia "
-                                       "conserva tutto ciò che il file contiene, e gli altri nomi restano al file "
-                                       "com'è."),
-                        QStringLiteral("sostituire questo nome con una copia del file"));
+            + QStringLiteral(" È un file con più nomi") + whose + asked;
     }
     case EROFS:
         return it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");

@@ -66,6 +66,12 @@ struct FileSeen {
     // owner.
     WholeChange change = {};
     QString changedOwnerName = {};
+    // A file with other names: who is to give it a copy of its own at its
+    // name that keeps its owner, group and rights (whoCopiesKeepingAll()),
+    // that user's name, and the file's group's.
+    uid_t copier = 0;
+    QString copierName = {};
+    QString groupName = {};
 };
 
 // What a name leads to (`seen`) when it is no file, in words ("una

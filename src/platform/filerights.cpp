@@ -642,6 +642,19 @@ bool othersMayMakeFiles(const FileRights &folder, uid_t me)
     return false;
 }
 
+uid_t whoCopiesKeepingAll(const WholeChange &change, uid_t me)
+{
+    const std::optional<FileRights> &file = change.file, &folder = change.folder;
+    if (me == 0 || !file || !file->known() || !folder || !folder->known())
+        return 0;
+    const auto keeps = [&](uid_t by) {
+        const bool folderGives = (folder->mode & S_ISGID) && folder->group == file->group;
+        return by != 0 && by == file->owner && userMay(by, *file, S_IROTH) && userMay(by, *folder, S_IWOTH | S_IXOTH)
+            && (folderGives || memberOf(by, file->group));
+    };
+    return keeps(me) ? me : keeps(file->owner) ? file->owner : 0;
+}
+
 std::optional<uid_t> whoElseMakesIt(const WholeChange &change, uid_t me)
 {
     // The file's owner, the folder's owner: each as they would make it,

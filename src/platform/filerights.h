@@ -152,6 +152,17 @@ bool changePasses(const WholeChange &change, uid_t by, gid_t byGroup);
 // named makes.
 WholeChange withMarksLifted(const WholeChange &change, uid_t by);
 
+// Who is to give the file of the whole change `change`, found with other
+// names, a copy of its own at its name that keeps its owner, group, mode
+// and access list, as `cp -p` copies them and `mv` puts the copy in place:
+// `me` where that user may, else the file's owner, else root (0), who
+// always may. Anyone else keeps them only as the file's owner who may read
+// it and make files in its folder, the copy taking the file's group (a
+// group of that user's, or the one the folder gives its new files): made
+// by another, the copy would be theirs; outside the group, of a group of
+// theirs, which would get the group's rights.
+uid_t whoCopiesKeepingAll(const WholeChange &change, uid_t me);
+
 // What another user's file needs of its owner for a change of the user
 // `me`, as values: its read-only mark taken away (its owner's write bit
 // given back, no other), `grant` (S_IROTH, S_IWOTH) given to `me` by an

@@ -244,6 +244,12 @@ FileFailure failedAt(const QString &kind, const QString &path, FileStep step, in
         // another user's file's rights, read by its name, tell what its
         // owner is to be asked.
         seeChange(&failure.seen, changed.isEmpty() ? path : changed, use, use != FileUse::Read);
+        FileSeen &seen = failure.seen;
+        if (error == EMLINK && seen.change.file) {
+            seen.copier = whoCopiesKeepingAll(seen.change, seen.me);
+            seen.copierName = userCalled(seen.copier);
+            seen.groupName = groupCalled(seen.change.file->group);
+        }
     }
     return failure;
 }

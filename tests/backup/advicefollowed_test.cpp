@@ -12,17 +12,24 @@
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "support/accesslist.h"
+#include "support/archivefiles.h"
 #include "support/immutable.h"
 #include "support/people.h"
+#include "support/rightswatch.h"
 #include "support/testenv.h"
+#include "support/tornsave.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <map>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -444,6 +451,290 @@ TEST_F(AdviceFollowedTest, EveryFirstAdviceFollowedLetsTheWholeChangeThroughAndC
     markImmutable(open + QStringLiteral("/Archivio.zlv"), false);
     markImmutable(closed + QStringLiteral("/Archivio.zlv"), false);
     ::chmod(QFile::encodeName(open).constData(), 0700);
+}
+
+// The users of a folder shared by a group: this user (the saver) and
+// the owner its members, the third user outside it, each with the groups the
+// system gives them as a process and as the program reads them; what each may
+// do with a file, and commands run as any of them.
+class SharedGroupTest : public AdviceFollowedTest
+{
+protected:
+    static constexpr gid_t shared = 72400;
+
+    void SetUp() override
+    {
+        AdviceFollowedTest::SetUp();
+        if (IsSkipped())
+            return;
+        myGroup = groupOf(me);
+        ownerGroup = groupOf(owner);
+        thirdGroup = groupOf(third);
+        saver = {me, myGroup, {myGroup, shared}, "saver"};
+        member = {owner, ownerGroup, {ownerGroup, shared}, "member"};
+        outsider = {third, thirdGroup, {thirdGroup}, "outsider"};
+        setGroupsForTesting(std::map<gid_t, std::vector<uid_t>>{
+            {shared, {me, owner}}, {myGroup, {me}}, {ownerGroup, {owner}}, {thirdGroup, {third}}});
+    }
+    void TearDown() override
+    {
+        setGroupsForTesting(std::nullopt);
+        AdviceFollowedTest::TearDown();
+    }
+
+    // What each user may do with the file at `path`, as the system decides,
+    // and its owner and group.
+    std::string mayDo(const QString &path) const
+    {
+        QStringList may;
+        for (const Identity *who : {&saver, &member, &outsider}) {
+            const AsIdentity as(*who);
+            for (const int flags : {O_RDONLY, O_WRONLY}) {
+                const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW);
+                if (fd >= 0)
+                    may << QString::fromStdString(who->name) + (flags == O_WRONLY ? " writes" : " reads");
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+        struct stat st { };
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return (may << QStringLiteral("owner %1, group %2").arg(st.st_uid).arg(st.st_gid))
+            .join(QStringLiteral("; "))
+            .toStdString();
+    }
+
+    // A command run as `who` with `umask`, in `folder`; whether it did its work.
+    static bool runCommandAs(const Identity &who, mode_t umask, const QString &folder, const QStringList &command)
+    {
+        QProcess p;
+        p.setWorkingDirectory(folder);
+        p.setChildProcessModifier([who, umask] {
+            if (::setgroups(who.groups.size(), who.groups.data()) != 0 || ::setgid(who.gid) != 0
+                || ::setuid(who.uid) != 0)
+                ::_exit(126);
+            ::umask(umask);
+        });
+        p.start(command.first(), command.mid(1));
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    // A file's owner, group, mode and entries added to its access list.
+    struct FileState {
+        const char *what;
+        const Identity *by;
+        gid_t group;
+        mode_t mode;
+        QString entries = {};
+    };
+    // Gives the file at `path` the state `state`.
+    static bool give(const QString &path, const FileState &state)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        return ::chown(name.constData(), state.by->uid, state.group) == 0 && ::chmod(name.constData(), state.mode) == 0
+            && (state.entries.isEmpty() || addAccessList(path, state.entries));
+    }
+
+    gid_t myGroup = 0, ownerGroup = 0, thirdGroup = 0;
+    Identity saver, member, outsider;
+    const Identity root{0, 0, {0}, "root"};
+};
+
+// Files with another name (a snapshot made with `cp -al` beside them) in a
+// folder others may make files in, changed by one of a group it shares
+// with another user: a save, and the opening after a save cut short (the
+// journal, then the archive). Each copy a refusal asks for is made as
+// written, by the one it names, with a umask that gives or keeps group
+// writing, until the change goes through; every user can then do with each
+// file copied what they could before (its owner and group the same), and the
+// snapshot keeps its bytes.
+TEST_F(SharedGroupTest, TheCopyAskedForAFileWithAnotherNameKeepsEveryUsersRights)
+{
+    const struct {
+        const char *what;
+        mode_t mode;
+        gid_t group;
+    } folders[] = {
+        {"0775 of the shared group", 0775, shared},
+        {"0770 of the shared group", 0770, shared},
+        {"1777, root's", 01777, 0},
+    };
+    const FileState states[] = {
+        {"the saver's, the group writing", &saver, shared, 0660},
+        {"the saver's, the group reading, the third user's entry reading", &saver, shared, 0640, "u:bin:r"},
+        {"the saver's, every user reading", &saver, shared, 0664},
+        {"the other member's, the group writing", &member, shared, 0660},
+        {"the saver's, of the third user's group", &saver, thirdGroup, 0660},
+        {"the saver's alone", &saver, myGroup, 0600},
+    };
+    const auto save = [] {
+        ArchiveFile a;
+        const bool opened = a.openForChange();
+        const SaveOutcome saved = opened ? a.write(1, person("NUOVO")) : SaveOutcome();
+        const auto &why = opened ? saved.WriteOutcome::failure() : a.failure();
+        return Ran{bool(saved), why ? describe(*why) : QString()};
+    };
+    // The opening after a save cut short: whatever stops it or keeps a
+    // file unused.
+    const auto opening = [] {
+        ArchiveFile a;
+        a.open();
+        a.close();
+        const QStringList said = openingSaid(a);
+        return Ran{said.isEmpty(), said.join(QLatin1Char(' '))};
+    };
+    const QString program = dir.filePath(QStringLiteral("condivisa"));
+    const QString snapshot = dir.filePath(QStringLiteral("istantanea"));
+    ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(snapshot));
+    ProgramFolder::set(program);
+    const QString archive = program + QStringLiteral("/Archivio.zlv");
+    const struct {
+        const char *what;
+        std::function<Ran()> run;
+        bool torn;
+    } changes[] = {{"save", save, false}, {"opening after a save cut short", opening, true}};
+    for (const auto &f : folders)
+        for (const auto &s : states)
+            for (const auto &c : changes)
+                for (const mode_t umask : {mode_t(022), mode_t(002)}) {
+                    SCOPED_TRACE(std::string(f.what) + ", " + s.what + ", " + c.what + ", umask 0"
+                                 + (umask == 022 ? "22" : "2"));
+                    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+                    for (const QString &folder : {program, snapshot})
+                        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                            QFile::remove(folder + QLatin1Char('/') + name);
+                    const QByteArray records = person("A").bytes() + person("B").bytes() + person("C").bytes();
+                    writeProgramFile(QStringLiteral("Archivio.zlv"), records);
+                    ASSERT_TRUE(give(archive, s));
+                    ASSERT_EQ(::chown(QFile::encodeName(program).constData(), f.mode == 01777 ? 0 : me, f.group), 0);
+                    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), f.mode), 0);
+                    if (c.torn) {
+                        const AsIdentity as(saver);
+                        tearSaveOfRecord2([&] { writeProgramFile(QStringLiteral("Archivio.zlv"), records); });
+                    }
+                    // The snapshot, and what every user may do with each file.
+                    std::map<QString, std::pair<std::string, QByteArray>> before;
+                    for (const QString &name : QDir(program).entryList(QDir::Files | QDir::Hidden)) {
+                        const QString path = program + QLatin1Char('/') + name;
+                        ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                                         QFile::encodeName(snapshot + QLatin1Char('/') + name).constData()),
+                                  0);
+                        before[path] = {mayDo(path), readProgramFile(name)};
+                    }
+                    Ran ran;
+                    for (int followed = 0;; ++followed) {
+                        {
+                            const AsIdentity as(saver);
+                            ran = c.run();
+                        }
+                        if (ran.ok || followed == 3)
+                            break;
+                        const QString &said = ran.said;
+                        SCOPED_TRACE(said.toStdString());
+                        // The file it is about, and whom it asks to make the
+                        // copy: this user, where it asks no one.
+                        const QRegularExpressionMatch about =
+                            QRegularExpression(QStringLiteral("^Il file di \\S+ (\\S+) non (viene|può)")).match(said);
+                        if (!about.hasMatch() || !said.contains(QStringLiteral("ha anche altri nomi"))) {
+                            ADD_FAILURE() << "refused otherwise";
+                            break;
+                        }
+                        const QString path = about.captured(1);
+                        const QString advice = said.mid(said.indexOf(QStringLiteral("È un file con più nomi")));
+                        const qsizetype asks = advice.indexOf(QStringLiteral("Chiedere "));
+                        const Identity *copier = &saver;
+                        if (asks >= 0) {
+                            const QRegularExpressionMatch user =
+                                QRegularExpression(QStringLiteral("^Chiedere all'utente ([^ ,]+)"))
+                                    .match(advice.mid(asks));
+                            copier = !user.hasMatch()                                        ? &root
+                                : uidOf(user.captured(1).toLocal8Bit().constData()) == owner ? &member
+                                                                                             : nullptr;
+                            if (!copier) {
+                                ADD_FAILURE() << "asks a user outside the table";
+                                break;
+                            }
+                        }
+                        // The copy as written: with the options it names.
+                        const QStringList copy = advice.contains(QStringLiteral("\"cp -p\""))
+                            ? QStringList{QStringLiteral("cp"), QStringLiteral("-p")}
+                            : QStringList{QStringLiteral("cp")};
+                        const QString name = QFileInfo(path).fileName();
+                        if (!runCommandAs(*copier, umask, program, copy + QStringList{name, QStringLiteral("copia")})
+                            || !runCommandAs(*copier, umask, program,
+                                             {QStringLiteral("mv"), QStringLiteral("copia"), name})) {
+                            ADD_FAILURE() << "cannot be followed as written by " << copier->name;
+                            break;
+                        }
+                        ASSERT_TRUE(before.count(path));
+                        EXPECT_EQ(mayDo(path), before[path].first) << "copied by " << copier->name;
+                    }
+                    EXPECT_TRUE(ran.ok) << "followed, refused again: " << ran.said.toStdString();
+                    EXPECT_EQ(mayDo(archive), before[archive].first);
+                    for (const auto &[path, was] : before) {
+                        QFile kept(snapshot + QLatin1Char('/') + QFileInfo(path).fileName());
+                        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                        EXPECT_EQ(kept.readAll(), was.second);
+                    }
+                }
+}
+
+// What `cp -p` and `mv` keep, made by each user of a folder: the copy keeps
+// what every user may do with the file, its owner and its group exactly
+// where the copy would be asked of that user (root always), whatever the
+// folder gives its new files and whatever access list the file has.
+TEST_F(SharedGroupTest, ACopyMadeWithCpKeepsEveryRightExactlyWhereItIsAskedOfItsMaker)
+{
+    const struct {
+        const char *what;
+        mode_t mode;
+        gid_t group;
+        uid_t by;
+    } folders[] = {
+        {"0775 of the shared group", 0775, shared, me},
+        {"2775 of the third user's group", 02775, thirdGroup, me},
+        {"1777, root's", 01777, 0, 0},
+        {"0755, the saver's", 0755, myGroup, me},
+    };
+    const FileState files[] = {
+        {"the saver's, of the shared group", &saver, shared, 0660},
+        {"the saver's, its list naming the third user", &saver, shared, 0640, "u:bin:r"},
+        {"the saver's, of the third user's group", &saver, thirdGroup, 0660},
+        {"the member's, of the shared group", &member, shared, 0664},
+    };
+    const QString folder = dir.filePath(QStringLiteral("cartella"));
+    const QString file = folder + QStringLiteral("/file");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray folderName = QFile::encodeName(folder);
+    int kept = 0;
+    for (const auto &f : folders)
+        for (const auto &k : files)
+            for (const Identity *copier : std::initializer_list<const Identity *>{&saver, &member, &outsider, &root}) {
+                SCOPED_TRACE(std::string(f.what) + ", " + k.what + ", copied by " + copier->name);
+                ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
+                for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                    QFile::remove(folder + QLatin1Char('/') + name);
+                {
+                    QFile made(file);
+                    ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.write("dati") == 4);
+                }
+                ASSERT_TRUE(give(file, k));
+                ASSERT_EQ(::chown(folderName.constData(), f.by, f.group), 0);
+                ASSERT_EQ(::chmod(folderName.constData(), f.mode), 0);
+                WholeChange change;
+                change.folder = rightsAt(folder);
+                change.file = rightsAt(file);
+                const bool asked = copier->uid == 0 || whoCopiesKeepingAll(change, copier->uid) == copier->uid;
+                const std::string before = mayDo(file);
+                const bool copied =
+                    runCommandAs(*copier, 022, folder,
+                                 {QStringLiteral("cp"), QStringLiteral("-p"), file, QStringLiteral("copia")})
+                    && runCommandAs(*copier, 022, folder, {QStringLiteral("mv"), QStringLiteral("copia"), file});
+                EXPECT_EQ(copied && mayDo(file) == before, asked) << before << " -> " << mayDo(file);
+                kept += asked;
+            }
+    // Each side of the rule is met.
+    EXPECT_GT(kept, 0);
 }
 
 } // namespace

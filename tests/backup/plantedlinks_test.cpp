@@ -22,7 +22,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 
-#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <pwd.h>
@@ -188,8 +187,8 @@ QMap<QString, QByteArray> statesUnder(const QString &folder)
 // through, a journal and a record a recovery kept are used as any, and the
 // snapshot keeps every byte; where others may make files (every user, or
 // the folder's owner), a change made in place is refused, saying so, and
-// the copy the refusal advises lets it through, the snapshot kept all the
-// same.
+// the copy the refusal advises, made as written, lets it through, the
+// snapshot kept all the same.
 TEST_F(PlantedLinksTest, ASnapshotMadeWithHardLinksKeepsWhatItHeld)
 {
     // This user's private group, as umask 002 gives each user one: a
@@ -236,14 +235,7 @@ TEST_F(PlantedLinksTest, ASnapshotMadeWithHardLinksKeepsWhatItHeld)
                              keptTold.reset();
                              for (const RecordReplaced &r : a.notices().replaced)
                                  keptTold = r.kept;
-                             // What the opening met, what it kept unused, what stays untold.
-                             QStringList said;
-                             if (a.failure())
-                                 said << describe(*a.failure());
-                             for (const FileProblem &unused : a.notices().kept)
-                                 said << describe(unused);
-                             if (const auto stuck = ArchiveFile::noticesTold(a.notices()))
-                                 said << describe(*stuck);
+                             const QStringList said = openingSaid(a);
                              return said.isEmpty() ? std::nullopt : std::optional(said.join(' '));
                          },
                          {"Archivio.zlv-journal", "Archivio.zlv"}};
@@ -284,10 +276,10 @@ TEST_F(PlantedLinksTest, ASnapshotMadeWithHardLinksKeepsWhatItHeld)
                             && said->contains("ha anche altri nomi") && said->contains("che appartiene a questo utente")
                             && !said->contains("non ha creato"))
                     << where << ": " << said->toStdString();
-                ASSERT_TRUE(QFile::copy(name, programFile("copia")));
-                ASSERT_EQ(std::rename(QFile::encodeName(programFile("copia")).constData(),
-                                      QFile::encodeName(name).constData()),
-                          0);
+                // As it is written.
+                ASSERT_TRUE(said->contains("copiarlo con \"cp -p\"") && said->contains("con \"mv\"")) << where;
+                ASSERT_EQ(QProcess::execute("cp", {"-p", name, programFile("copia")}), 0) << where;
+                ASSERT_EQ(QProcess::execute("mv", {programFile("copia"), name}), 0) << where;
                 said = change.run();
             }
             EXPECT_EQ(said, std::nullopt) << where << ": " << said.value_or(QString()).toStdString();

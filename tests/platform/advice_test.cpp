@@ -592,4 +592,61 @@ TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt
         EXPECT_EQ(c.said, c.expected) << c.what << ": " << c.said.toStdString();
 }
 
+// A file with other names: the copy that gives its name a file of its own
+// is asked of this user where this user's copy keeps every right, else of
+// whom the rule names, saying why this user's would not.
+TEST(AdviceWords, AFileWithOtherNamesAsksTheCopyOfOneWhoseCopyKeepsEveryRight)
+{
+    const QString path = QStringLiteral("/p/Archivio.zlv");
+    const auto seen = [](uid_t owner, uid_t copier, mode_t folderMode) {
+        FileSeen s;
+        s.me = Y;
+        s.there = s.reached = s.regular = true;
+        s.owner = s.nameOwner = owner;
+        s.ownerName = s.nameOwnerName = userCalled(owner);
+        s.mode = S_IFREG | 0660;
+        s.change = {FileUse::Change, FileRights{0, 0, mode_t(S_IFDIR | folderMode), {}, 0},
+                    FileRights{owner, G, s.mode, {}, 0}, false, true};
+        s.copier = copier;
+        s.copierName = userCalled(copier);
+        s.groupName = QStringLiteral("condivisi");
+        return s;
+    };
+    const QString refused = QStringLiteral("Il file di archivio ") + path
+        + QStringLiteral(" non viene modificato: ha anche altri nomi, e la modifica lo cambierebbe anche sotto "
+                         "quelli. È un file con più nomi, che appartiene ");
+    const QString copy =
+        QStringLiteral("sostituire questo nome con una copia del file (copiarlo con \"cp -p\" nella stessa cartella "
+                       "con un altro nome, poi dare alla copia questo nome con \"mv\") e riprovare: la copia conserva "
+                       "il contenuto, il proprietario, il gruppo e i permessi del file, e gli altri nomi restano al "
+                       "file com'è.");
+    const QString root = QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di ");
+    const struct {
+        const char *what;
+        FileSeen seen;
+        QString expected;
+    } cases[] = {
+        {"this user's, copied by this user", seen(Y, Y, 01777), QStringLiteral("a questo utente: ") + copy},
+        {"another user's, copied by its owner", seen(X, X, 01777),
+         QStringLiteral("all'utente ") + userCalled(X)
+             + QStringLiteral(": una copia fatta da questo utente apparterrebbe a questo utente. Chiedere all'utente ")
+             + userCalled(X) + QStringLiteral(" di ") + copy},
+        {"root's", seen(0, 0, 01777),
+         QStringLiteral("all'amministratore del sistema: una copia fatta da questo utente apparterrebbe a questo "
+                        "utente. ")
+             + root + copy},
+        {"this user's, of a group it is not in", seen(Y, 0, 01777),
+         QStringLiteral("a questo utente e al gruppo condivisi, di cui questo utente non fa parte: una copia fatta da "
+                        "questo utente non apparterrebbe a quel gruppo. ")
+             + root + copy},
+        {"this user's, in a folder it may not make files in", seen(Y, 0, 0755),
+         QStringLiteral("a questo utente: la cartella di Zelvano Pro non consente a questo utente di crearvi file. ")
+             + root + copy},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(describeOpenProblem(QStringLiteral("file di archivio"), path, EMLINK, c.seen, FileUse::Change),
+                  refused + c.expected)
+            << c.what;
+}
+
 } // namespace

@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <grp.h>
 #include <map>
 #include <optional>
+#include <pwd.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -458,5 +462,128 @@ TEST(FileRights, OthersMayMakeFilesWhereAnyoneButThisUserMayWriteAndEnter)
     };
     for (const auto &c : cases)
         EXPECT_EQ(othersMayMakeFiles(c.folder, self), c.others) << c.what;
+    setGroupsForTesting(std::nullopt);
+}
+
+namespace {
+
+// Groups the system's database answers for in the test's place: one whose
+// entry it cannot look up (a directory server down), one that names the
+// user daemon though it is not daemon's main group (a further group of
+// daemon's, listed in the group file), one it knows nothing of.
+constexpr gid_t broken = 72600, further = 72601, unknown = 72602;
+
+int groupEntry(gid_t gid, group *entry, char *buffer, size_t size, group **found)
+{
+    static char name[] = "ulteriore", password[] = "x", daemonName[] = "daemon";
+    static char *members[] = {daemonName, nullptr};
+    *found = nullptr;
+    if (gid == broken)
+        return EIO;
+    if (gid == unknown)
+        return 0;
+    if (gid != further)
+        return ::getgrgid_r(gid, entry, buffer, size, found);
+    *entry = group{name, password, gid, members};
+    *found = entry;
+    return 0;
+}
+
+int groupsOf(const char *user, gid_t main, gid_t *groups, int *count)
+{
+    if (std::string_view(user) != "daemon")
+        return ::getgrouplist(user, main, groups, count);
+    const int room = *count;
+    if (::getgrouplist(user, main, groups, count) < 0 || *count >= room) {
+        ++*count;
+        return -1;
+    }
+    groups[(*count)++] = further;
+    return *count;
+}
+
+} // namespace
+
+// The group database read as the system answers it: a group it lists a
+// user in by name counts that user as a member, beside those whose main
+// group it is; a group whose entry cannot be looked up is no list, and a
+// folder of it may let anyone make files there, as one whose members
+// cannot be listed; a group the system knows nothing of holds those whose
+// main group it is, and no one else.
+TEST(FileRights, GroupsAreJudgedByTheMembersTheSystemListsAndALookupThatFailsListsNoOne)
+{
+    const passwd *daemonUser = ::getpwnam("daemon");
+    if (!daemonUser)
+        GTEST_SKIP() << "needs the user daemon";
+    const uid_t daemon = daemonUser->pw_uid;
+    setGroupLookupsForTesting(GroupLookups{groupEntry, groupsOf});
+    // A folder of the user `self`'s.
+    const auto folder = [](gid_t group) { return FileRights{self, group, mode_t(S_IFDIR | 0775), {}, 0}; };
+    EXPECT_EQ(membersOf(broken), std::nullopt);
+    EXPECT_TRUE(othersMayMakeFiles(folder(broken), self));
+    EXPECT_EQ(membersOf(unknown), std::optional(std::vector<uid_t>{}));
+    EXPECT_FALSE(othersMayMakeFiles(folder(unknown), self));
+    // A member by the group file alone.
+    const std::vector<uid_t> listed = membersOf(further).value_or(std::vector<uid_t>{});
+    EXPECT_NE(std::find(listed.begin(), listed.end(), daemon), listed.end());
+    EXPECT_TRUE(memberOf(daemon, further));
+    EXPECT_TRUE(othersMayMakeFiles(folder(further), self));
+    EXPECT_TRUE(userMayWrite(daemon, rights(self, further, 0660)));
+    EXPECT_FALSE(userMayWrite(daemon, rights(self, unknown, 0660)));
+    setGroupLookupsForTesting(std::nullopt);
+}
+
+// Who is asked to give a file with other names a copy of its own at its
+// name: this user, its owner or root, the first whose copy (`cp -p`, then
+// `mv`) keeps its owner, group, mode and access list: root's always; a
+// user's only as the file's owner who may read it, make files in its
+// folder and give the copy its group.
+namespace {
+constexpr uid_t saver = 73000, keeper = 73001;
+constexpr gid_t saverOwn = 73100, both = 73101, keeperOwn = 73102;
+} // namespace
+
+TEST(FileRights, TheCopyOfAFileWithOtherNamesIsAskedOfOneWhoseCopyKeepsEveryRight)
+{
+    setGroupsForTesting(
+        std::map<gid_t, std::vector<uid_t>>{{saverOwn, {saver}}, {both, {saver, keeper}}, {keeperOwn, {keeper}}});
+    const auto folder = [](mode_t mode, gid_t group, uid_t by = saver) {
+        return FileRights{by, group, mode_t(S_IFDIR | mode), {}, 0};
+    };
+    FileRights unread = rights(saver, both, 0660);
+    unread.error = EIO;
+    const struct {
+        const char *what;
+        FileRights file;
+        FileRights folder;
+        uid_t asking;
+        uid_t asked;
+    } cases[] = {
+        {"this user's, of a group of its", rights(saver, both, 0660), folder(0775, both), saver, saver},
+        {"this user's own, in 1777", rights(saver, saverOwn, 0600), folder(01777, 0, 0), saver, saver},
+        {"this user's, its list naming another",
+         rights(saver, both, 0640, listOf({{0x01, 6, 0}, {0x02, 4, keeper}, {0x04, 4, 0}, {0x10, 4, 0}, {0x20, 0, 0}})),
+         folder(0770, both), saver, saver},
+        {"this user's, of a group it is not in", rights(saver, keeperOwn, 0660), folder(0775, both), saver, 0},
+        {"the same, in a folder that gives its new files that group", rights(saver, keeperOwn, 0660),
+         folder(02777, keeperOwn, 0), saver, saver},
+        {"this user's, in a folder it may not make files in", rights(saver, both, 0660), folder(0755, both, keeper),
+         saver, 0},
+        {"another member's", rights(keeper, both, 0660), folder(0775, both), saver, keeper},
+        {"another member's, in 1777", rights(keeper, both, 0660), folder(01777, 0, 0), saver, keeper},
+        {"another member's, who may not make files in the folder", rights(keeper, both, 0660), folder(0755, both),
+         saver, 0},
+        {"another's, of a group its owner is not in", rights(keeper, saverOwn, 0660), folder(0777, saverOwn), saver, 0},
+        {"another's its owner may not read", rights(keeper, both, 0260), folder(0775, both), saver, 0},
+        {"root's", rights(0, both, 0660), folder(0775, both), saver, 0},
+        {"asked by root", rights(keeper, both, 0660), folder(0775, both), 0, 0},
+        {"rights not read", unread, folder(0775, both), saver, 0},
+    };
+    for (const auto &c : cases) {
+        WholeChange change;
+        change.folder = c.folder;
+        change.file = c.file;
+        EXPECT_EQ(whoCopiesKeepingAll(change, c.asking), c.asked) << c.what;
+    }
     setGroupsForTesting(std::nullopt);
 }

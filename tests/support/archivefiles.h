@@ -4,6 +4,7 @@
 #include "archive/model/archivefile.h"
 #include "archive/model/archiverecord.h"
 #include "archive/model/recovery.h"
+#include "platform/fileproblem.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -11,6 +12,20 @@
 #include <QStringList>
 
 namespace zp {
+
+// What an opening of the archive `a`, done, met (its failure), kept unused
+// and leaves untold, as the user is told it; empty for nothing.
+inline QStringList openingSaid(const ArchiveFile &a)
+{
+    QStringList said;
+    if (a.failure())
+        said << describe(*a.failure());
+    for (const FileProblem &unused : a.notices().kept)
+        said << describe(unused);
+    if (const auto stuck = ArchiveFile::noticesTold(a.notices()))
+        said << describe(*stuck);
+    return said;
+}
 
 class ArchiveFilesTest : public ZpTest
 {
