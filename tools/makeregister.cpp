@@ -636,7 +636,9 @@ void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QSt
             r.refuse(QStringLiteral("not a code of the table of states nor a state of before: ") + code);
         if (keys.contains(key))
             r.refuse(QStringLiteral("already a name of the table of states: ") + name);
-        add(names, QStringLiteral("EE"), name, key, periodOf(code, stateDays(days, code)));
+        // A state of before is found by its whole names only.
+        add(names, QStringLiteral("EE"), name, key, periodOf(code, stateDays(days, code)),
+            !formerStates.contains(code));
     }
 }
 
@@ -947,7 +949,7 @@ NameRows nameAndPeriodRows(const Names &names, const Table &table, const Municip
                 places.insert(p.code, placeOfCode(p.code, table, m, days));
             const Place place = places.value(p.code);
             const auto [at, count] = codeDays.value(p.code);
-            if (it.key().second != u"EE" && !p.tableKey)
+            if (!p.tableKey)
                 for (const QString &key : keysWithoutLinks(p.shown))
                     withoutLinks.insert({key, it.key().second, periods}, true);
             periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11, %12},\n")

@@ -126,7 +126,7 @@ struct RegisterCodeDays {
     std::string_view followedBy() const { return kRegisterText + followedByAt; }
 };
 
-// A municipality's name of a period with one or more of the words that
+// A municipality's (or a state's) name of a period with one or more of the words that
 // link two of its words left out (Reggio Emilia, of Reggio nell'Emilia),
 // as a key, under a province its name is filed under, with that period.
 struct RegisterNameWithoutLinks {

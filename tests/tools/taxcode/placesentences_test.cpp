@@ -292,8 +292,13 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
         const QRegularExpressionMatch m = sameName.match(tail);
         EXPECT_TRUE(m.hasMatch()) << a.where();
         claims += expectMunicipalities(reg, a, m.captured(1), m.captured(2));
-        for (const QString &n : parts(m.captured(1)))
-            EXPECT_TRUE(reg.keyBorne(typedKey, a.day, n.right(3).left(2))) << a.where(); // "NAME (PP)"
+        // "NAME (PP)": that name, or one it is without its linking words.
+        for (const QString &n : parts(m.captured(1))) {
+            const QStringList without = namesWithoutLinks(n.chopped(5));
+            const bool named =
+                std::any_of(without.begin(), without.end(), [&](const QString &w) { return keyOf(w) == typedKey; });
+            EXPECT_TRUE(reg.keyBorne(named ? keyOf(n.chopped(5)) : typedKey, a.day, n.right(3).left(2))) << a.where();
+        }
     };
 
     // What is said of the typed name itself: no municipality bore it that
