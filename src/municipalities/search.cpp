@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -1106,19 +1107,31 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
     if (!toAscii(province, prov) || prov.size() != 2)
         return {};
     const QList<TypedKey> keys = typedKeys(typed);
-    const QList<TypedKey> withLinks = namesWithTheirLinks(keys);
     const int day = dayJudged(keys, prov, bornOn);
+    // Most names are found at the first step: what the later ones need is
+    // read only when they are reached.
+    std::optional<QList<TypedKey>> withLinks;
+    const auto namesWithLinks = [&]() -> const QList<TypedKey> & {
+        if (!withLinks)
+            withLinks = namesWithTheirLinks(keys);
+        return *withLinks;
+    };
     // A name that is, as typed or with its linking words, a municipality's
     // elsewhere that day is not begun by another's name, nor by its second
     // language's.
-    const bool elsewhere = bornElsewhereThatDay(keys, prov, day) || bornElsewhereThatDay(withLinks, prov, day);
+    std::optional<bool> elsewhere;
     using Step = void (*)(const Judge &, const QList<TypedKey> &, Found &);
     for (const Judge::Province by : {Judge::Province::ThatDay, Judge::Province::Today, Judge::Province::Table}) {
         const Judge judge(prov, day, by);
         for (const Step step : {bearingTheName, bearingTheNameWithoutLinks, renamed, renamedWithoutLinks,
                                 continuingTheName, continuedSecondLanguage}) {
-            if (elsewhere && (step == continuingTheName || step == continuedSecondLanguage))
-                continue;
+            if (step == continuingTheName || step == continuedSecondLanguage) {
+                if (!elsewhere)
+                    elsewhere =
+                        bornElsewhereThatDay(keys, prov, day) || bornElsewhereThatDay(namesWithLinks(), prov, day);
+                if (*elsewhere)
+                    continue;
+            }
             Found found;
             step(judge, keys, found);
             if (!found.empty())
@@ -1132,9 +1145,9 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
     };
     PlaceOfBirth none = noCode(keys, prov, day);
     const bool aName = std::any_of(keys.begin(), keys.end(), [](const TypedKey &k) { return !namesOf(k.key).empty(); });
-    if (withLinks.isEmpty() || (aName && saysSomething(none)))
+    if (namesWithLinks().isEmpty() || (aName && saysSomething(none)))
         return none;
-    PlaceOfBirth full = noCode(withLinks, prov, day);
+    PlaceOfBirth full = noCode(namesWithLinks(), prov, day);
     return saysSomething(full) ? full : none;
 }
 

@@ -3,6 +3,7 @@
 // municipality table, read from the data folder's own copies: every name
 // on every kind of day answers as the steps taken the plain way do, and
 // every foreign state of today's table answers by its names.
+#include "municipalities/register.h"
 #include "municipalities/search.h"
 #include "support/qtprint.h"
 #include "support/registersteps.h"
@@ -268,6 +269,33 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
               "Z214");
     EXPECT_EQ(codeOf(QStringLiteral("IRIANOCC"), QStringLiteral("EE"), 19800101), "Z707");
     EXPECT_EQ(codeOf(QStringLiteral("Irian Occ."), QStringLiteral("EE"), 19800101), "Z707");
+}
+
+// A state's name is a short one (Isole Vergini, of Isole Vergini
+// Americane) only where another name of the same state continues it by
+// whole words, never by letters alone (Irian Occ., of Irian Occidentale);
+// and the short ones of the data folder are so marked.
+TEST(RegisterNames, AShortStateNameIsContinuedByWholeWords)
+{
+    int shortened = 0;
+    for (const RegisterName &n : kRegisterNames) {
+        if (n.province() != "EE")
+            continue;
+        for (const RegisterPeriod &p : kRegisterPeriods.subspan(n.first, n.count)) {
+            if (!p.shortened)
+                continue;
+            ++shortened;
+            bool continued = false;
+            for (const RegisterName &o : kRegisterNames)
+                if (o.province() == "EE" && o.name().size() > n.name().size() && o.name().starts_with(n.name())
+                    && wordEndsOf(QString::fromUtf8(o.shown().data(), qsizetype(o.shown().size())))
+                           .contains(n.name().size()))
+                    for (const RegisterPeriod &q : kRegisterPeriods.subspan(o.first, o.count))
+                        continued = continued || q.code() == p.code();
+            EXPECT_TRUE(continued) << n.name() << " " << p.code();
+        }
+    }
+    EXPECT_GT(shortened, 0);
 }
 
 // Every municipality whose first record begins the day its land joined
