@@ -1138,6 +1138,22 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
                 return placeOf(found);
         }
     }
+    // A place the table of states lists without a code: which code stands
+    // for it.
+    if (prov == "EE")
+        for (const TypedKey &k : keys) {
+            const auto all = kRegisterStatesWithoutCode;
+            const auto it = std::partition_point(all.begin(), all.end(),
+                                                 [&k](const RegisterStateWithoutCode &w) { return w.key() < k.key; });
+            if (it == all.end() || it->key() != k.key)
+                continue;
+            PlaceOfBirth p;
+            p.missing = PlaceOfBirth::Missing::NoCode;
+            p.names << text(it->shown());
+            if (const auto periods = codePeriods(it->code()); !periods.empty())
+                p.several << named(periods.front());
+            return p;
+        }
     // A name found without its linking words says what its full name says,
     // where the name as typed is none of the register's or says nothing.
     const auto saysSomething = [](const PlaceOfBirth &p) {

@@ -56,7 +56,9 @@ struct PlaceOfBirth {
                        // `days` (each of those municipalities, first to last day), and `sameName`
         NoProvince,    // no municipality ever stood under the province: `sameName`
         OtherProvince, // a municipality on the birth date, under another province: `several`
-        NoCode,        // the one municipality is one the register lists without a code: `names`
+        NoCode,        // the one municipality is one the register lists without a code: `names`; or
+                       // the place is one the table of states lists without a code: `names`, and
+                       // `several` the state whose code stands for it, where there is one
         SeveralNames,  // two or more municipalities (or states) answer alike: `several`
         PartOfNames,   // the beginning, by whole words, of names none of which was in force that
                        // day under the province: `names` those no municipality bore that day,

@@ -271,6 +271,33 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
     EXPECT_EQ(codeOf(QStringLiteral("Irian Occ."), QStringLiteral("EE"), 19800101), "Z707");
 }
 
+// Every place the table of states lists without a code (a territory, or
+// Gerusalemme), by its name and without each set of its linking words:
+// where no state bears the name, no code, the place named and the code that
+// the data folder says stands for it.
+TEST(RegisterNames, APlaceListedWithoutACodeSaysWhichCodeStandsForIt)
+{
+    std::map<QString, QString> standsFor;
+    for (const QStringList &c : dataLines("states-without-code.tsv"))
+        standsFor[c[0]] = c.value(1);
+    int asked = 0;
+    for (const QStringList &c : dataLines("foreign-states.tsv")) {
+        if (c.size() < 7 || !c[2].isEmpty() || (c[6] != u"TERRITORIO" && c[6] != u"ALTRO"))
+            continue;
+        for (const QString &typed : QStringList{c[0]} + namesWithoutLinks(c[0])) {
+            const PlaceOfBirth p = findPlaceOfBirth(typed, QStringLiteral("EE"), 20000101);
+            if (!p.code.isEmpty())
+                continue; // a state's name with a code (Isola di Man)
+            ASSERT_TRUE(standsFor.contains(c[0])) << c[0].toStdString();
+            ++asked;
+            EXPECT_EQ(p.missing, PlaceOfBirth::Missing::NoCode) << typed.toStdString();
+            EXPECT_EQ(p.names, QStringList{c[0]}) << typed.toStdString();
+            EXPECT_EQ(p.several.value(0).code, standsFor[c[0]]) << typed.toStdString();
+        }
+    }
+    EXPECT_GT(asked, 20);
+}
+
 // A state's name is a short one (Isole Vergini, of Isole Vergini
 // Americane) only where another name of the same state continues it by
 // whole words, never by letters alone (Irian Occ., of Irian Occidentale);
@@ -483,6 +510,14 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         {"Sao Tome Principe", "EE", 20000101, "Z341", Missing::Unknown},
         {"Isola Man", "EE", 20000101, "Z122", Missing::Unknown},
         {"Citta Vaticano", "EE", 20000101, "Z106", Missing::Unknown},
+        // A place the table of states lists without a code.
+        {"Curacao", "EE", 20000101, "", Missing::NoCode},
+        {"Isola di Guadalupa", "EE", 20000101, "", Missing::NoCode},
+        {"Isola Guadalupa", "EE", 20000101, "", Missing::NoCode},
+        {"Sint Maarten", "EE", 20000101, "", Missing::NoCode},
+        {"Gerusalemme", "EE", 20000101, "", Missing::NoCode},
+        {"Isola di Man", "EE", 20000101, "Z122", Missing::Unknown},
+        {"Guadalupa", "EE", 20000101, "Z508", Missing::Unknown},
         // States of ISTAT's list, by their names and ISTAT's forms.
         {"Serbia e Montenegro", "EE", 20050601, "Z157", Missing::Unknown},
         {"Unione Statale di Serbia e Montenegro", "EE", 20030204, "Z157", Missing::Unknown},
