@@ -636,7 +636,9 @@ void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QSt
             r.refuse(QStringLiteral("not a code of the table of states nor a state of before: ") + code);
         if (keys.contains(key))
             r.refuse(QStringLiteral("already a name of the table of states: ") + name);
-        add(names, QStringLiteral("EE"), name, key, periodOf(code, stateDays(days, code)));
+        // A state of before is found by its whole names only.
+        add(names, QStringLiteral("EE"), name, key, periodOf(code, stateDays(days, code)),
+            !formerStates.contains(code));
     }
 }
 
@@ -726,6 +728,58 @@ void fileStateKeys(const QString &path, const Table &table, const CodeDays &days
     for (const auto &[key, code] : std::as_const(keys))
         if (!namesCode(names, key, code))
             fail(QStringLiteral("the municipality table's state %1 (%2) has no name in %3").arg(code, key, path));
+}
+
+QStringList keysWithoutLinks(const QString &name);
+
+// A place the register's table of states lists without a code (Curaçao),
+// by its name and by that name without its linking words, with the code
+// that stands for it in a tax code that the data folder gives (empty where
+// none does): (key, name as written, code). Every such place of the table
+// (a row with a type: "NON ATTRIBUIBILE" has none) is listed in the data
+// folder, but for one whose name is already a state's with a code (Isola di
+// Man), and every place listed is such a place: a territory, or another
+// place (Gerusalemme), not Italy.
+using WithoutCode = QList<std::tuple<QString, QString, QString>>;
+WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, const Names &names, const CodeDays &days)
+{
+    QHash<QString, const Line *> listed;
+    const QList<Line> lines = readTable(path, {QStringLiteral("name"), QStringLiteral("code")});
+    for (const Line &r : lines) {
+        checkName(r, r["name"_L1], true);
+        const QString &code = r["code"_L1];
+        if (!code.isEmpty() && (!isCode(code) || !days.contains(code)))
+            r.refuse(QStringLiteral("not a state's code: ") + code);
+        listed.insert(r["name"_L1].trimmed(), &r);
+    }
+    QMap<QString, std::pair<QString, QString>> filed; // key -> (name, code)
+    for (const Line &r :
+         readTable(statesPath, {QStringLiteral("denominazione"), QStringLiteral("codat"), QStringLiteral("tipo")})) {
+        const QString name = r["denominazione"_L1].trimmed();
+        // The one state without a code is Italy, whose places are its
+        // municipalities; a row without a type is no place.
+        if (!r["codat"_L1].isEmpty() || r["tipo"_L1].trimmed().isEmpty() || r["tipo"_L1].trimmed() == u"STATO")
+            continue;
+        checkName(r, name, true);
+        const std::optional<QString> key = keyOf(name, true);
+        if (!key)
+            r.refuse(QStringLiteral("a name with letters that no key holds: ") + name);
+        const auto already = names.constFind({*key, QStringLiteral("EE")});
+        const Line *row = listed.take(name);
+        if (already != names.cend())
+            continue;
+        if (!row)
+            r.refuse(QStringLiteral("a place without a code that ") + path + QStringLiteral(" does not list: ") + name);
+        for (const QString &k : QStringList{*key} + keysWithoutLinks(name))
+            if (!names.contains({k, QStringLiteral("EE")}) && !filed.contains(k))
+                filed.insert(k, {name, (*row)["code"_L1]});
+    }
+    if (!listed.isEmpty())
+        listed.begin().value()->refuse(QStringLiteral("not a place the table of states lists without a code"));
+    WithoutCode out;
+    for (auto it = filed.cbegin(); it != filed.cend(); ++it)
+        out << std::tuple(it.key(), it->first, it->second);
+    return out;
 }
 
 // The names of the municipality table that are no name of their code, nor
@@ -947,7 +1001,7 @@ NameRows nameAndPeriodRows(const Names &names, const Table &table, const Municip
                 places.insert(p.code, placeOfCode(p.code, table, m, days));
             const Place place = places.value(p.code);
             const auto [at, count] = codeDays.value(p.code);
-            if (it.key().second != u"EE" && !p.tableKey)
+            if (!p.tableKey)
                 for (const QString &key : keysWithoutLinks(p.shown))
                     withoutLinks.insert({key, it.key().second, periods}, true);
             periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11, %12},\n")
@@ -1018,6 +1072,19 @@ QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage
     return rows;
 }
 
+// The rows of kWithoutCode.
+QString withoutCodeRows(const WithoutCode &places, TextBlock &text)
+{
+    QString rows;
+    for (const auto &[key, name, code] : places)
+        rows += QStringLiteral("    {%1, %2, %3, %4},\n")
+                    .arg(text.at(key))
+                    .arg(key.size())
+                    .arg(text.at(name))
+                    .arg(quoted(code));
+    return rows;
+}
+
 // Every province a municipality (or a state) stood under, by the register
 // or by the municipality table, in order: "AG AL AN ...".
 QString provinceList(const CodeDays &days, const Table &table)
@@ -1032,7 +1099,7 @@ QString provinceList(const CodeDays &days, const Table &table)
 }
 
 void writeSource(const QString &path, const QString &text, const NameRows &nameRows, const QString &days,
-                 const QString &provinces)
+                 const QString &provinces, const QString &withoutCode)
 {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
@@ -1047,14 +1114,17 @@ void writeSource(const QString &path, const QString &text, const NameRows &nameR
                              "constexpr RegisterPeriod kPeriods[] = {\n%3};\n\n"
                              "constexpr RegisterCodeDays kCodeDays[] = {\n%4};\n\n"
                              "constexpr RegisterNameWithoutLinks kWithoutLinks[] = {\n%6};\n\n"
+                             "constexpr RegisterStateWithoutCode kWithoutCode[] = {\n%7};\n\n"
                              "} // namespace\n\n"
                              "constinit const std::span<const RegisterName> kRegisterNames{kNames};\n"
                              "constinit const std::span<const RegisterPeriod> kRegisterPeriods{kPeriods};\n"
                              "constinit const std::span<const RegisterCodeDays> kRegisterCodeDays{kCodeDays};\n"
                              "constinit const std::span<const RegisterNameWithoutLinks> "
-                             "kRegisterNamesWithoutLinks{kWithoutLinks};\n\n"
+                             "kRegisterNamesWithoutLinks{kWithoutLinks};\n"
+                             "constinit const std::span<const RegisterStateWithoutCode> "
+                             "kRegisterStatesWithoutCode{kWithoutCode};\n\n"
                              "} // namespace zp\n")
-                  .arg(text, nameRows.names, nameRows.periods, days, provinces, nameRows.withoutLinks)
+                  .arg(text, nameRows.names, nameRows.periods, days, provinces, nameRows.withoutLinks, withoutCode)
                   .toUtf8());
     if (!out.commit())
         fail(path + QStringLiteral(": cannot be written"));
@@ -1064,8 +1134,10 @@ void writeSource(const QString &path, const QString &text, const NameRows &nameR
 
 int main(int argc, char **argv)
 {
-    if (argc != 8) {
-        std::fprintf(stderr, "usage: zp_makeregister TABLE REGISTER STATES STATENAMES FORMERSTATES STATEKEYS OUT\n");
+    if (argc != 9) {
+        std::fprintf(stderr,
+                     "usage: zp_makeregister TABLE REGISTER STATES STATENAMES FORMERSTATES STATEKEYS "
+                     "WITHOUTCODE OUT\n");
         return 2;
     }
     const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
@@ -1080,9 +1152,11 @@ int main(int argc, char **argv)
     fileStateKeys(arg(6), table, days, names);
     fileTableNames(table, names, days);
     markShortStateNames(names, states.second);
+    const WithoutCode withoutCode = statesWithoutCode(arg(3), arg(7), names, days);
     TextBlock text;
     const NameRows nameRows = nameAndPeriodRows(names, table, municipalities, days, text);
     const QString codeDays = codeDayRows(days, lineages(municipalities), table, text);
-    writeSource(arg(7), text.source(), nameRows, codeDays, provinceList(days, table));
+    writeSource(arg(8), text.source(), nameRows, codeDays, provinceList(days, table),
+                withoutCodeRows(withoutCode, text));
     return 0;
 }

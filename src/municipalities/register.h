@@ -126,7 +126,7 @@ struct RegisterCodeDays {
     std::string_view followedBy() const { return kRegisterText + followedByAt; }
 };
 
-// A municipality's name of a period with one or more of the words that
+// A municipality's (or a state's) name of a period with one or more of the words that
 // link two of its words left out (Reggio Emilia, of Reggio nell'Emilia),
 // as a key, under a province its name is filed under, with that period.
 struct RegisterNameWithoutLinks {
@@ -139,6 +139,21 @@ struct RegisterNameWithoutLinks {
     std::string_view province() const { return provinceText; }
 };
 
+// A place the table of states lists without a code (Curaçao), by its name
+// as a key, whole or without its linking words, with its name as written and
+// the code that stands for it in a tax code (a state's, or a territory's the
+// municipality table holds); empty where none does.
+struct RegisterStateWithoutCode {
+    uint32_t keyAt; // in kRegisterText
+    uint16_t keyLength;
+    uint32_t shownAt; // in kRegisterText
+    char codeText[5];
+
+    std::string_view key() const { return {kRegisterText + keyAt, keyLength}; }
+    std::string_view shown() const { return kRegisterText + shownAt; }
+    std::string_view code() const { return codeText; }
+};
+
 // Ordered by name, then province: a name, or the names that begin alike,
 // are found by halving.
 extern const std::span<const RegisterName> kRegisterNames;
@@ -148,6 +163,8 @@ extern const std::span<const RegisterPeriod> kRegisterPeriods;
 extern const std::span<const RegisterCodeDays> kRegisterCodeDays;
 // Ordered by key, then province.
 extern const std::span<const RegisterNameWithoutLinks> kRegisterNamesWithoutLinks;
+// Ordered by key.
+extern const std::span<const RegisterStateWithoutCode> kRegisterStatesWithoutCode;
 
 // The last day of a period that has not ended.
 inline constexpr int32_t kOpenEnd = 99991231;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -335,18 +336,25 @@ QStringList otherSpellings(const QString &typed)
 }
 
 // A key with a character no name holds finds nothing, and is left out.
+// "Name/name" is either name: the register and ISTAT write a bilingual
+// municipality so (Bolzano/Bozen).
 QList<TypedKey> typedKeys(QString typed)
 {
     // "S.’" reads as "S.'", and a pasted blank or dash ends a word as a
     // blank or a hyphen does.
     typed = plainSeparators(typed);
+    QStringList names = typed.split(u'/');
+    if (names.size() < 2
+        || std::any_of(names.begin(), names.end(), [](const QString &n) { return n.trimmed().isEmpty(); }))
+        names = {typed};
     QList<TypedKey> keys;
-    for (const QString &spelling : QStringList{typed} + otherSpellings(typed)) {
-        TypedKey k;
-        if (keyWithWordEnds(spelling, k) && !k.key.empty()
-            && std::none_of(keys.begin(), keys.end(), [&k](const TypedKey &o) { return o.key == k.key; }))
-            keys << k;
-    }
+    for (const QString &name : std::as_const(names))
+        for (const QString &spelling : QStringList{name.trimmed()} + otherSpellings(name.trimmed())) {
+            TypedKey k;
+            if (keyWithWordEnds(spelling, k) && !k.key.empty()
+                && std::none_of(keys.begin(), keys.end(), [&k](const TypedKey &o) { return o.key == k.key; }))
+                keys << k;
+        }
     return keys;
 }
 
@@ -560,14 +568,16 @@ void continuingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &f
 
 // Step four: those whose name in the second language that day the typed
 // one continues by whole words. A typed name of a municipality of the
-// province that had ceased by that day is that one's, never more of
-// another's ("Corvara in Passiria", to 1928, is not Corvara in Badia,
-// "Corvara" in German).
+// province that had ceased by that day, or that name without its linking
+// words, is that one's, never more of another's ("Corvara in Passiria" and
+// "Corvara Passiria", to 1928, are not Corvara in Badia, "Corvara" in
+// German).
 void continuedSecondLanguage(const Judge &judge, const QList<TypedKey> &keys, Found &found)
 {
     bool ceased = false;
-    periodsNamed(keys, judge.province(),
-                 [&](const RegisterPeriod &p) { ceased = ceased || endedBefore(p.code(), judge.day()); });
+    for (const bool withoutLinks : {false, true})
+        periodsNamed(withoutLinks, keys, judge.province(),
+                     [&](const RegisterPeriod &p) { ceased = ceased || endedBefore(p.code(), judge.day()); });
     if (ceased)
         return;
     periodsContinuedSecondLanguage(keys, judge.province(), [&](const RegisterPeriod &p) {
@@ -749,6 +759,37 @@ bool addBearing(QList<PlaceOfBirth::Named> &to, std::string_view key, int day)
                     any = true;
                 }
     return any;
+}
+
+// The names of municipalities and states that the typed one is with one
+// or more of their linking words left out (Poggio a Caiano for "Poggio
+// Caiano"), under any province, as keys.
+QList<TypedKey> namesWithTheirLinks(const QList<TypedKey> &keys)
+{
+    QList<TypedKey> full;
+    periodsNamedWithoutLinks(keys, {}, [&full](const RegisterPeriod &p) {
+        TypedKey k;
+        if (keyWithWordEnds(text(p.shown()), k)
+            && std::none_of(full.begin(), full.end(), [&k](const TypedKey &o) { return o.key == k.key; }))
+            full << k;
+    });
+    return full;
+}
+
+// Whether a municipality bore one of the names that day under another
+// province, where it once stood under this one or the name is filed under
+// it: the name is that municipality's (Varallo, under NO until 1927, then
+// under VC), never more of one whose name continues it (Varallo Pombia).
+bool bornElsewhereThatDay(const QList<TypedKey> &keys, std::string_view province, int day)
+{
+    for (const TypedKey &k : keys)
+        for (const RegisterName &n : namesOf(k.key))
+            for (const RegisterPeriod &p : periodsOf(n))
+                if (holds(p.from, p.to, day))
+                    if (const RegisterCodeDays *on = periodOn(p.code(), day, n.name()); on && on->province() != province
+                        && on->province() != "EE" && (n.province() == province || stoodUnder(p.code(), province)))
+                        return true;
+    return false;
 }
 
 // Whether a name is one only the municipality table has (GAVOL, Gavoi's
@@ -1067,18 +1108,63 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
         return {};
     const QList<TypedKey> keys = typedKeys(typed);
     const int day = dayJudged(keys, prov, bornOn);
+    // Most names are found at the first step: what the later ones need is
+    // read only when they are reached.
+    std::optional<QList<TypedKey>> withLinks;
+    const auto namesWithLinks = [&]() -> const QList<TypedKey> & {
+        if (!withLinks)
+            withLinks = namesWithTheirLinks(keys);
+        return *withLinks;
+    };
+    // A name that is, as typed or with its linking words, a municipality's
+    // elsewhere that day is not begun by another's name, nor by its second
+    // language's.
+    std::optional<bool> elsewhere;
     using Step = void (*)(const Judge &, const QList<TypedKey> &, Found &);
     for (const Judge::Province by : {Judge::Province::ThatDay, Judge::Province::Today, Judge::Province::Table}) {
         const Judge judge(prov, day, by);
-        for (const Step step : {bearingTheName, renamed, continuingTheName, continuedSecondLanguage,
-                                bearingTheNameWithoutLinks, renamedWithoutLinks}) {
+        for (const Step step : {bearingTheName, bearingTheNameWithoutLinks, renamed, renamedWithoutLinks,
+                                continuingTheName, continuedSecondLanguage}) {
+            if (step == continuingTheName || step == continuedSecondLanguage) {
+                if (!elsewhere)
+                    elsewhere =
+                        bornElsewhereThatDay(keys, prov, day) || bornElsewhereThatDay(namesWithLinks(), prov, day);
+                if (*elsewhere)
+                    continue;
+            }
             Found found;
             step(judge, keys, found);
             if (!found.empty())
                 return placeOf(found);
         }
     }
-    return noCode(keys, prov, day);
+    // A place the table of states lists without a code: which code stands
+    // for it.
+    if (prov == "EE")
+        for (const TypedKey &k : keys) {
+            const auto all = kRegisterStatesWithoutCode;
+            const auto it = std::partition_point(all.begin(), all.end(),
+                                                 [&k](const RegisterStateWithoutCode &w) { return w.key() < k.key; });
+            if (it == all.end() || it->key() != k.key)
+                continue;
+            PlaceOfBirth p;
+            p.missing = PlaceOfBirth::Missing::NoCode;
+            p.names << text(it->shown());
+            if (const auto periods = codePeriods(it->code()); !periods.empty())
+                p.several << named(periods.front());
+            return p;
+        }
+    // A name found without its linking words says what its full name says,
+    // where the name as typed is none of the register's or says nothing.
+    const auto saysSomething = [](const PlaceOfBirth &p) {
+        return p.missing != PlaceOfBirth::Missing::Unknown || !p.sameName.isEmpty();
+    };
+    PlaceOfBirth none = noCode(keys, prov, day);
+    const bool aName = std::any_of(keys.begin(), keys.end(), [](const TypedKey &k) { return !namesOf(k.key).empty(); });
+    if (namesWithLinks().isEmpty() || (aName && saysSomething(none)))
+        return none;
+    PlaceOfBirth full = noCode(namesWithLinks(), prov, day);
+    return saysSomething(full) ? full : none;
 }
 
 } // namespace zp

@@ -56,7 +56,9 @@ struct PlaceOfBirth {
                        // `days` (each of those municipalities, first to last day), and `sameName`
         NoProvince,    // no municipality ever stood under the province: `sameName`
         OtherProvince, // a municipality on the birth date, under another province: `several`
-        NoCode,        // the one municipality is one the register lists without a code: `names`
+        NoCode,        // the one municipality is one the register lists without a code: `names`; or
+                       // the place is one the table of states lists without a code: `names`, and
+                       // `several` the state whose code stands for it, where there is one
         SeveralNames,  // two or more municipalities (or states) answer alike: `several`
         PartOfNames,   // the beginning, by whole words, of names none of which was in force that
                        // day under the province: `names` those no municipality bore that day,
@@ -134,7 +136,10 @@ struct PlaceOfBirth {
 // day. At the first step that finds any:
 // - those that bore the typed name that day (in Italian or the second
 //   language);
-// - those in force that day that bore it at another time, before or after,
+// - those whose name that day is the typed one with one or more of its
+//   linking words left out (Reggio Emilia, Corvara Passiria);
+// - those in force that day that bore it, as typed or so, at another time,
+//   before or after,
 //   under the same code (renamed since, or renamed later to it), or under
 //   another code of the same municipality (Moschiena, F763, for one born in
 //   1945: Valsantamarina, M254);
@@ -144,7 +149,13 @@ struct PlaceOfBirth {
 // - those whose name in the second language that day (the Italian one
 //   too, where they are alike) the typed one continues by whole words (the
 //   register writes "St. Ulrich" for St. Ulrich in Gröden), unless the
-//   typed name is that of a municipality of the province that had ceased.
+//   typed name, or that name without its linking words, is that of a
+//   municipality of the province that had ceased.
+// The last two are not taken where the typed name, as typed or with its
+// linking words, was that day a municipality's under another province that
+// once stood under this one, or whose name is filed under it (Varallo under
+// NO in 1930, not Varallo Pombia): it is said to be there. "Name/name" is
+// either name (Bolzano/Bozen).
 // One gives its code, postal code and prefix; two or more give `several`.
 // None gives the reason: the municipalities that day under another province
 // that the name stood for under the typed one, or that bore the name (that
@@ -172,10 +183,12 @@ struct PlaceOfBirth {
 // another day, a name of it, or first letters that only such states
 // continue, gives `Ceased`, and the first letters of others never offer it.
 // A state's short name (Isole Vergini, of Isole Vergini Americane) names
-// every state whose name continues it by whole words. A municipality's
-// name typed without one or more of its linking words (Reggio Emilia) is
-// that name, where no step before finds any: those that bore it that day,
-// else those in force that day that bore it at another time.
+// every state whose name continues it by whole words; a state's name is
+// found without its linking words too (Costa Avorio). A name found without
+// its linking words gets, where none answers, every reason its full name
+// gets (Poggio Caiano under FI in 1961: not yet a municipality), where the
+// name as typed is none of the register's or tells nothing. A place the
+// table of states lists without a code (Curaçao) gives `NoCode`.
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

@@ -15,10 +15,11 @@ const char kTable[] = "block\trow\tname\tprovince\tcadastral_code\tpostal_code\t
                       "1\t1\tABANOTERME\tPD\tA001\t35031\t049\n";
 const char kRegisterHeader[] = "cadastral_code\tname\tother_name\tprovince\tvalid_from\tvalid_to\tstatus\tistat_code\n";
 const char kGoodRow[] = "A001\tABANO TERME\t\tPD\t1924-11-14\t9999-12-31\tA\t028001\n";
-const char kStates[] = "denominazione\tdenominazioneistat\tcodat\nSINGAPORE\tSingapore\tZ248\n";
+const char kStates[] = "denominazione\tdenominazioneistat\tcodat\ttipo\nSINGAPORE\tSingapore\tZ248\tSTATO\n";
 const char kStateNames[] = "name\tcode\tnote\n";
 const char kFormerStates[] = "code\tname\tistat_name\tfirst_day\tlast_day\tfollowed_by\tsource\n";
 const char kStateKeys[] = "code\tname\n";
+const char kWithoutCode[] = "name\tcode\tnote\n";
 
 void write(const QString &path, const QByteArray &text)
 {
@@ -35,22 +36,25 @@ struct BuildRun {
 
 BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNames = kStateNames,
                       const QByteArray &tableRows = kTable, const QByteArray &formerStates = kFormerStates,
-                      const QByteArray &stateKeys = kStateKeys)
+                      const QByteArray &stateKeys = kStateKeys, const QByteArray &stateRows = kStates,
+                      const QByteArray &withoutCode = kWithoutCode)
 {
     QTemporaryDir dir;
     const QString table = dir.filePath(QStringLiteral("table.tsv")), reg = dir.filePath(QStringLiteral("reg.tsv")),
                   states = dir.filePath(QStringLiteral("states.tsv")),
                   names = dir.filePath(QStringLiteral("names.tsv")),
                   former = dir.filePath(QStringLiteral("former.tsv")), keys = dir.filePath(QStringLiteral("keys.tsv")),
+                  without = dir.filePath(QStringLiteral("without.tsv")),
                   out = dir.filePath(QStringLiteral("register.cpp"));
     write(table, tableRows);
     write(reg, QByteArray(kRegisterHeader) + registerRows);
-    write(states, kStates);
+    write(states, stateRows);
     write(names, stateNames);
     write(former, formerStates);
     write(keys, stateKeys);
+    write(without, withoutCode);
     QProcess p;
-    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, former, keys, out});
+    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, former, keys, without, out});
     p.waitForFinished();
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()), QFile::exists(out)};
 }
@@ -102,6 +106,27 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     EXPECT_EQ(emptyAlias.exitCode, 1);
     EXPECT_TRUE(emptyAlias.error.contains(QLatin1StringView("names.tsv:2: an empty name")))
         << emptyAlias.error.toStdString();
+
+    // A place the table of states lists without a code is listed with the
+    // code that stands for it, and a place listed is one such.
+    const QByteArray curacao = QByteArray(kStates) + "CURACAO\t\t\tTERRITORIO\n";
+    const BuildRun unlisted = makeRegister(kGoodRow, kStateNames, kTable, kFormerStates, kStateKeys, curacao);
+    EXPECT_EQ(unlisted.exitCode, 1);
+    EXPECT_TRUE(unlisted.error.contains(QLatin1StringView("states.tsv:3: a place without a code that")))
+        << unlisted.error.toStdString();
+    const BuildRun listedPlace = makeRegister(kGoodRow, kStateNames, kTable, kFormerStates, kStateKeys, curacao,
+                                              QByteArray(kWithoutCode) + "CURACAO\tZ248\t\n");
+    EXPECT_EQ(listedPlace.exitCode, 0) << listedPlace.error.toStdString();
+    const BuildRun noPlace = makeRegister(kGoodRow, kStateNames, kTable, kFormerStates, kStateKeys, kStates,
+                                          QByteArray(kWithoutCode) + "ATLANTIDE\tZ248\t\n");
+    EXPECT_EQ(noPlace.exitCode, 1);
+    EXPECT_TRUE(noPlace.error.contains(QLatin1StringView("without.tsv:2: not a place the table of states lists")))
+        << noPlace.error.toStdString();
+    const BuildRun noCode = makeRegister(kGoodRow, kStateNames, kTable, kFormerStates, kStateKeys, curacao,
+                                         QByteArray(kWithoutCode) + "CURACAO\tZ999\t\n");
+    EXPECT_EQ(noCode.exitCode, 1);
+    EXPECT_TRUE(noCode.error.contains(QLatin1StringView("without.tsv:2: not a state's code: Z999")))
+        << noCode.error.toStdString();
 
     // A municipality of the table must be one the register knows; a state
     // of before, one the data folder names as written.

@@ -3,6 +3,7 @@
 // municipality table, read from the data folder's own copies: every name
 // on every kind of day answers as the steps taken the plain way do, and
 // every foreign state of today's table answers by its names.
+#include "municipalities/register.h"
 #include "municipalities/search.h"
 #include "support/qtprint.h"
 #include "support/registersteps.h"
@@ -125,9 +126,10 @@ TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
 // ISTAT's form whole, up to a comma or bracket, and the name of before it
 // gives in brackets; the common names; the states of before; the table's
 // keys written out and as stored), whole, at each word's end and at each
-// letter, under EE: a code only where one state can be meant, the one that
-// bears the name or, where none does, the only one whose names continue it,
-// by whole words; where two or more bear it or continue it so, no code and
+// letter, and whole without each set of its linking words, under EE: a code
+// only where one state can be meant, the one that bears the name, else the
+// one whose name it is without its linking words, else the only one whose
+// names continue it, by whole words; where two or more bear it or continue it so, no code and
 // every one of them named.
 TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
 {
@@ -137,6 +139,7 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
         std::set<size_t> wordEnds; // where its words end
         bool byWords;              // found by its first words too, not whole only
         int firstDay = 0, lastDay = kOpenDay;
+        bool withoutLinks = false; // a name written without its linking words, found whole only
     };
     std::vector<Name> names;
     std::set<QString> typed;
@@ -144,8 +147,10 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
     // those days alone; each is asked on them and on the days either side.
     std::map<QString, std::pair<int, int>> dated;
     std::set<int> days{19500615, 20200615};
+    std::set<QString> former;
     for (const QStringList &c : dataLines("former-states.tsv")) {
         ASSERT_EQ(c.size(), 7);
+        former.insert(c[0]);
         if (c[3].isEmpty() && c[4].isEmpty())
             continue;
         std::pair<int, int> span{0, kOpenDay};
@@ -168,6 +173,11 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
         for (qsizetype n = 1; n <= written.size(); ++n)
             if (n == written.size() || written[n] == u' ' || n <= 8)
                 typed.insert(written.left(n));
+        for (const QString &without : namesWithoutLinks(written))
+            if (!keyOf(without).empty()) { // not ISTAT's form, with a comma or a bracket
+                names.push_back({keyOf(without), code, {}, false, span.first, span.second, true});
+                typed.insert(without);
+            }
     };
     static const QRegularExpression shortForm(QStringLiteral(",| \\("));
     static const QRegularExpression before(QStringLiteral("\\(ex ([^)]+)\\)"));
@@ -179,8 +189,9 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
         if (const auto ex = before.match(c[1]); ex.hasMatch())
             file(ex.captured(1), c[2], false);
     }
+    // A state of before is found by its whole names only.
     for (const QStringList &c : dataLines("foreign-state-names.tsv"))
-        file(c[0], c[1], true);
+        file(c[0], c[1], !former.contains(c[1]));
     for (const QStringList &c : dataLines("former-states.tsv")) {
         file(c[1], c[0], false);
         file(c[2], c[0], false);
@@ -205,15 +216,15 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
             // The states of that day that bear the name, or continue it;
             // whether a state bears it as the short form of another of its
             // names (Isole Vergini, of Isole Vergini Americane).
-            std::set<QString> bear, continuing, none;
+            std::set<QString> bear, bearWithoutLinks, continuing, none;
             bool byWords = false, shortened = false;
             for (const Name &n : names)
                 if (day < n.firstDay || n.lastDay < day) {
                     if (n.key == key)
                         none.insert(n.code);
                 } else if (n.key == key) {
-                    bear.insert(n.code);
-                } else if (n.key.size() > key.size() && n.key.starts_with(key)) {
+                    (n.withoutLinks ? bearWithoutLinks : bear).insert(n.code);
+                } else if (n.key.size() > key.size() && n.key.starts_with(key) && !n.withoutLinks) {
                     continuing.insert(n.code);
                     byWords = byWords || (n.byWords && n.wordEnds.contains(key.size()));
                 }
@@ -221,10 +232,10 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
                 shortened = shortened
                     || (bear.contains(n.code) && n.key.size() > key.size() && n.key.starts_with(key)
                         && n.wordEnds.contains(key.size()) && n.firstDay <= day && day <= n.lastDay);
-            std::set<QString> meant = !bear.empty() ? bear : continuing;
+            std::set<QString> meant = !bear.empty() ? bear : !bearWithoutLinks.empty() ? bearWithoutLinks : continuing;
             if (shortened && byWords)
                 meant.insert(continuing.begin(), continuing.end());
-            const bool answers = !bear.empty() || byWords;
+            const bool answers = !bear.empty() || !bearWithoutLinks.empty() || byWords;
             const PlaceOfBirth p = findPlaceOfBirth(t, QStringLiteral("EE"), day);
             const std::string where = t.toStdString() + " " + std::to_string(day);
             EXPECT_EQ(p.code, answers && meant.size() == 1 ? *meant.begin() : QString()) << where;
@@ -258,6 +269,60 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
               "Z214");
     EXPECT_EQ(codeOf(QStringLiteral("IRIANOCC"), QStringLiteral("EE"), 19800101), "Z707");
     EXPECT_EQ(codeOf(QStringLiteral("Irian Occ."), QStringLiteral("EE"), 19800101), "Z707");
+}
+
+// Every place the table of states lists without a code (a territory, or
+// Gerusalemme), by its name and without each set of its linking words:
+// where no state bears the name, no code, the place named and the code that
+// the data folder says stands for it.
+TEST(RegisterNames, APlaceListedWithoutACodeSaysWhichCodeStandsForIt)
+{
+    std::map<QString, QString> standsFor;
+    for (const QStringList &c : dataLines("states-without-code.tsv"))
+        standsFor[c[0]] = c.value(1);
+    int asked = 0;
+    for (const QStringList &c : dataLines("foreign-states.tsv")) {
+        if (c.size() < 7 || !c[2].isEmpty() || (c[6] != u"TERRITORIO" && c[6] != u"ALTRO"))
+            continue;
+        for (const QString &typed : QStringList{c[0]} + namesWithoutLinks(c[0])) {
+            const PlaceOfBirth p = findPlaceOfBirth(typed, QStringLiteral("EE"), 20000101);
+            if (!p.code.isEmpty())
+                continue; // a state's name with a code (Isola di Man)
+            ASSERT_TRUE(standsFor.contains(c[0])) << c[0].toStdString();
+            ++asked;
+            EXPECT_EQ(p.missing, PlaceOfBirth::Missing::NoCode) << typed.toStdString();
+            EXPECT_EQ(p.names, QStringList{c[0]}) << typed.toStdString();
+            EXPECT_EQ(p.several.value(0).code, standsFor[c[0]]) << typed.toStdString();
+        }
+    }
+    EXPECT_GT(asked, 20);
+}
+
+// A state's name is a short one (Isole Vergini, of Isole Vergini
+// Americane) only where another name of the same state continues it by
+// whole words, never by letters alone (Irian Occ., of Irian Occidentale);
+// and the short ones of the data folder are so marked.
+TEST(RegisterNames, AShortStateNameIsContinuedByWholeWords)
+{
+    int shortened = 0;
+    for (const RegisterName &n : kRegisterNames) {
+        if (n.province() != "EE")
+            continue;
+        for (const RegisterPeriod &p : kRegisterPeriods.subspan(n.first, n.count)) {
+            if (!p.shortened)
+                continue;
+            ++shortened;
+            bool continued = false;
+            for (const RegisterName &o : kRegisterNames)
+                if (o.province() == "EE" && o.name().size() > n.name().size() && o.name().starts_with(n.name())
+                    && wordEndsOf(QString::fromUtf8(o.shown().data(), qsizetype(o.shown().size())))
+                           .contains(n.name().size()))
+                    for (const RegisterPeriod &q : kRegisterPeriods.subspan(o.first, o.count))
+                        continued = continued || q.code() == p.code();
+            EXPECT_TRUE(continued) << n.name() << " " << p.code();
+        }
+    }
+    EXPECT_GT(shortened, 0);
 }
 
 // Every municipality whose first record begins the day its land joined
@@ -397,8 +462,9 @@ TEST(RegisterNames, PostalCodeAndPrefixGoWithTheCode)
     }
 }
 
-// A name without the linking words of the official one, and the states of
-// ISTAT's list of ceased states on their days.
+// A name without the linking words of the official one, a town's name under
+// the province it left, the bilingual form, and the states of ISTAT's list of
+// ceased states on their days and by the forms people write.
 TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
 {
     using Missing = PlaceOfBirth::Missing;
@@ -411,8 +477,47 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         {"Reggio Emilia", "RE", 19800510, "H223", Missing::Unknown},
         {"Reggio Calabria", "RC", 19800510, "H224", Missing::Unknown},
         {"Castelnuovo Garfagnana", "LU", 19800510, "C236", Missing::Unknown},
-        {"Reggio Emilia", "RC", 19800510, "", Missing::Unknown},
         {"Reggio Emilia", "XX", 19800510, "", Missing::NoProvince},
+        // Without its linking words, never another town's code, and the
+        // full name's sentence where there is none.
+        {"Corvara Passiria", "BZ", 19250101, "D080", Missing::Unknown},
+        {"Corvara Passiria", "BZ", 19300101, "", Missing::NotThatDay},
+        {"St Martin Gsies", "BZ", 19250101, "I010", Missing::Unknown},
+        {"Poggio Caiano", "FI", 19610101, "", Missing::NotThatDay},
+        {"Barbana Istria", "PL", 19500101, "", Missing::Abroad},
+        {"Prato Venosta", "BZ", 19290514, "", Missing::NoCode},
+        // A town's own name under the province it left is that town's; a
+        // town's own merger continues it.
+        {"Varallo", "NO", 19300101, "", Missing::OtherProvince},
+        {"Graglia", "NO", 19270601, "", Missing::OtherProvince},
+        {"San Pietro", "UD", 19230207, "", Missing::OtherProvince},
+        {"Gazzada", "VA", 19800101, "D951", Missing::Unknown},
+        // Either name of the official bilingual form.
+        {"Bolzano/Bozen", "BZ", 20000101, "A952", Missing::Unknown},
+        {"Merano / Meran", "BZ", 20000101, "F132", Missing::Unknown},
+        {"Aosta/Aoste", "AO", 20000101, "A326", Missing::Unknown},
+        // States by the forms people write.
+        {"Serbia-Montenegro", "EE", 20050101, "Z157", Missing::Unknown},
+        {"Serbia Montenegro", "EE", 20050101, "Z157", Missing::Unknown},
+        {"Yemen Sud", "EE", 19800101, "Z250", Missing::Unknown},
+        {"Yemen Sud", "EE", 20000101, "", Missing::Ceased},
+        {"DDR", "EE", 19800101, "Z111", Missing::Unknown},
+        {"Iugoslavia", "EE", 19800101, "Z118", Missing::Unknown},
+        {"Unione delle Repubbliche Socialiste Sovietiche", "EE", 19800101, "Z135", Missing::Unknown},
+        {"Costa Avorio", "EE", 20000101, "Z313", Missing::Unknown},
+        {"Trinidad Tobago", "EE", 20000101, "Z612", Missing::Unknown},
+        {"Stati Uniti America", "EE", 20000101, "Z404", Missing::Unknown},
+        {"Sao Tome Principe", "EE", 20000101, "Z341", Missing::Unknown},
+        {"Isola Man", "EE", 20000101, "Z122", Missing::Unknown},
+        {"Citta Vaticano", "EE", 20000101, "Z106", Missing::Unknown},
+        // A place the table of states lists without a code.
+        {"Curacao", "EE", 20000101, "", Missing::NoCode},
+        {"Isola di Guadalupa", "EE", 20000101, "", Missing::NoCode},
+        {"Isola Guadalupa", "EE", 20000101, "", Missing::NoCode},
+        {"Sint Maarten", "EE", 20000101, "", Missing::NoCode},
+        {"Gerusalemme", "EE", 20000101, "", Missing::NoCode},
+        {"Isola di Man", "EE", 20000101, "Z122", Missing::Unknown},
+        {"Guadalupa", "EE", 20000101, "Z508", Missing::Unknown},
         // States of ISTAT's list, by their names and ISTAT's forms.
         {"Serbia e Montenegro", "EE", 20050601, "Z157", Missing::Unknown},
         {"Unione Statale di Serbia e Montenegro", "EE", 20030204, "Z157", Missing::Unknown},
@@ -447,6 +552,15 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         EXPECT_EQ(p.code, QString::fromLatin1(c.code)) << c.typed << " " << c.bornOn;
         EXPECT_EQ(p.missing, c.missing) << c.typed << " " << c.bornOn;
     }
+    // The full name's hint of where the town is, and its days.
+    const PlaceOfBirth reggio = findPlaceOfBirth(QStringLiteral("Reggio Emilia"), QStringLiteral("RC"), 19900101);
+    ASSERT_EQ(reggio.sameName.size(), 1);
+    EXPECT_EQ(reggio.sameName[0].code + ' ' + reggio.sameName[0].province, "H223 RE");
+    EXPECT_EQ(findPlaceOfBirth(QStringLiteral("Poggio Caiano"), QStringLiteral("FI"), 19610101).days.value(0),
+              (DaySpan{19620923, 19920415}));
+    const PlaceOfBirth varallo = findPlaceOfBirth(QStringLiteral("Varallo"), QStringLiteral("NO"), 19300101);
+    ASSERT_EQ(varallo.several.size(), 1);
+    EXPECT_EQ(varallo.several[0].code + ' ' + varallo.several[0].province, "L669 VC");
     // A state no more: its days, and the states that continued it.
     const PlaceOfBirth serbia = findPlaceOfBirth(QStringLiteral("Serbia e Montenegro"), QStringLiteral("EE"), 20100601);
     ASSERT_EQ(serbia.followedBy.size(), 1);
@@ -462,56 +576,51 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
 }
 
 // Every name of the register with a word that links two of its words (a
-// preposition, alone or with an article, or the conjunction), typed without
-// each such word and without them all, on the middle day of its period
-// under its province: its municipality, alone or among those that answer
-// alike, where no municipality bore the name typed or one it begins that day.
+// preposition, alone or with an article, or the conjunction), Italian and
+// second language, typed without each set of such words, under every
+// province its municipality stood in, on the days around its period: at
+// every step, what the steps find, a name borne that day without its
+// linking words before one borne at another time, and both before a name
+// that continues it. Where none answers and the name typed is none of the
+// register's, it says what its one full name says.
 TEST(RegisterNames, ANameWithoutItsLinkingWordsIsThatName)
 {
-    static const QRegularExpression linking(
-        QStringLiteral("^(e|ed|ad|de|de'|ne'|co'|pe'|pel|tra|fra|per|di|d'|a|da|in|su|con|col|coi|"
-                       "(de|a|da|ne|su)(l|llo|lla|ll'|i|gli|lle))$"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression wordEnd(QStringLiteral("[ -]|(?<=')"));
     const RegisterSteps steps;
-    int asked = 0;
-    for (const RegisterSteps::Row &row : steps.rows()) {
-        const QStringList words = row.name.split(wordEnd, Qt::SkipEmptyParts);
-        QList<qsizetype> links;
-        for (qsizetype i = 1; i + 1 < words.size(); ++i)
-            if (linking.match(words[i]).hasMatch())
-                links << i;
-        if (links.isEmpty() || keyOf(row.name).empty())
-            continue;
-        QStringList typed;
-        for (const qsizetype left : links + QList<qsizetype>{-1}) {
-            QStringList kept;
-            for (qsizetype i = 0; i < words.size(); ++i)
-                if (left >= 0 ? i != left : !links.contains(i))
-                    kept << words[i];
-            typed << kept.join(u' ');
-        }
-        const int day =
-            dayOf(dateOf(row.from).addDays(dateOf(row.from).daysTo(dateOf(std::min(row.to, 20261213))) / 2));
-        for (const QString &t : typed) {
-            if (steps.answer(t, row.province, day).step != 0)
-                continue; // a name borne that day, or begun, comes first
-            const PlaceOfBirth got = findPlaceOfBirth(t, row.province, day);
-            const std::string where = t.toStdString() + " (" + row.province.toStdString() + ") " + std::to_string(day);
-            ++asked;
-            if (RegisterSteps::withoutCode(row.code)) {
-                EXPECT_TRUE(got.missing == PlaceOfBirth::Missing::NoCode
-                            || got.missing == PlaceOfBirth::Missing::SeveralNames)
-                    << where;
+    int asked = 0, own = 0, told = 0;
+    for (const RegisterSteps::Row &row : steps.rows())
+        for (const QString &name : {row.name, row.other}) {
+            if (name.isEmpty() || keyOf(name).empty())
                 continue;
-            }
-            if (got.code == row.code)
+            const QStringList typed = namesWithoutLinks(name);
+            if (typed.isEmpty())
                 continue;
-            EXPECT_EQ(got.missing, PlaceOfBirth::Missing::SeveralNames) << where;
-            EXPECT_TRUE(std::any_of(got.several.begin(), got.several.end(), [&](const PlaceOfBirth::Named &n) {
-                return n.code == row.code;
-            })) << where;
+            QStringList provinces = steps.provinces(row.code);
+            if (!provinces.contains(steps.lastProvince(row.code)))
+                provinces << steps.lastProvince(row.code);
+            for (const QString &t : typed)
+                for (const QString &province : provinces)
+                    for (const int day : daysAround(row.from, row.to)) {
+                        ++asked;
+                        ASSERT_NO_FATAL_FAILURE(expectTheSteps(steps, t, province, day));
+                        const RegisterSteps::Answer want = steps.answer(t, province, day);
+                        own += want.codes.size() == 1 && *want.codes.begin() == row.code;
+                        if (want.step != 0 || steps.isName(keyOf(t)) || steps.withLinks(keyOf(t)).size() != 1)
+                            continue;
+                        const PlaceOfBirth got = findPlaceOfBirth(t, province, day),
+                                           full = findPlaceOfBirth(name, province, day);
+                        if (!full.code.isEmpty()
+                            || (full.missing == PlaceOfBirth::Missing::Unknown && full.sameName.isEmpty()))
+                            continue;
+                        const std::string where =
+                            t.toStdString() + " (" + province.toStdString() + ") " + std::to_string(day);
+                        ASSERT_EQ(got.missing, full.missing) << where;
+                        ASSERT_EQ(got.days, full.days) << where;
+                        ASSERT_EQ(got.several.size(), full.several.size()) << where;
+                        ASSERT_EQ(got.sameName.size(), full.sameName.size()) << where;
+                        ++told;
+                    }
         }
-    }
-    EXPECT_GT(asked, 2000);
+    EXPECT_GT(asked, 15000);
+    EXPECT_GT(own, 12000);
+    EXPECT_GT(told, 2500);
 }

@@ -87,6 +87,34 @@ inline std::set<size_t> wordEndsOf(const QString &name)
     return ends;
 }
 
+// A name with one or more of the words that link two of its words left
+// out, in every way: the prepositions di, a, da, in, con, su, per, tra, fra,
+// alone, joined with an article, elided or in their older forms, and the
+// conjunction e or ed. Its words end at a blank or a hyphen, or after an
+// elided word's apostrophe; the first and last words link nothing.
+inline QStringList namesWithoutLinks(const QString &name)
+{
+    static const QRegularExpression linking(
+        QStringLiteral("^(e|ed|ad|de|de'|ne'|co'|pe'|pel|tra|fra|per|di|d'|a|da|in|su|con|col|coi|"
+                       "(de|a|da|ne|su)(l|llo|lla|ll'|i|gli|lle))$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression wordEnd(QStringLiteral("[ -]|(?<=')"));
+    const QStringList words = name.split(wordEnd, Qt::SkipEmptyParts);
+    QList<qsizetype> links;
+    for (qsizetype i = 1; i + 1 < words.size(); ++i)
+        if (linking.match(words[i]).hasMatch())
+            links << i;
+    QStringList out;
+    for (quint32 leftOut = 1; leftOut < (1u << links.size()); ++leftOut) {
+        QStringList kept;
+        for (qsizetype i = 0; i < words.size(); ++i)
+            if (const qsizetype at = links.indexOf(i); at < 0 || !(leftOut >> at & 1u))
+                kept << words[i];
+        out << kept.join(u' ');
+    }
+    return out;
+}
+
 class RegisterSteps
 {
 public:
@@ -96,7 +124,7 @@ public:
         int from = 0, to = 0;
     };
 
-    // What a typed name finds: the step (1 to 4, 0 for none) and the codes,
+    // What a typed name finds: the step (1 to 6, 0 for none) and the codes,
     // on the day judged.
     struct Answer {
         int step = 0;
@@ -135,11 +163,18 @@ public:
             periods_[row.code].append(rows_.size());
             rows_ << row;
         }
-        for (qsizetype i = 0; i < rows_.size(); ++i) {
-            file(rows_[i].name, i, false);
-            if (!rows_[i].other.isEmpty())
-                file(rows_[i].other, i, true);
-        }
+        for (qsizetype i = 0; i < rows_.size(); ++i)
+            for (const QString &name : {rows_[i].name, rows_[i].other}) {
+                if (name.isEmpty())
+                    continue;
+                file(name, i, name == rows_[i].other);
+                for (const QString &without : namesWithoutLinks(name))
+                    if (const std::string key = keyOf(without), full = keyOf(name); !key.empty() && !full.empty()) {
+                        withoutLinks_[key].push_back(
+                            {rows_[i].code, rows_[i].province, rows_[i].from, rows_[i].to, false, wordEndsOf(without)});
+                        withLinks_[key].insert(full);
+                    }
+            }
         for (const QStringList &c : dataLines("municipalities.tsv")) {
             if (c.size() < 7 || c[3] == u"EE")
                 continue;
@@ -175,6 +210,14 @@ public:
     Lineage lineage(const QString &code) const { return lineage_.value(code); }
 
     const QList<Row> &rows() const { return rows_; }
+    // Whether a key is a name of the register's, of any period.
+    bool isName(const std::string &key) const { return byKey_.contains(key); }
+    // The keys of the names that a key is without their linking words.
+    std::set<std::string> withLinks(const std::string &key) const
+    {
+        const auto it = withLinks_.find(key);
+        return it == withLinks_.end() ? std::set<std::string>() : it->second;
+    }
     // The municipality table's rows: name key, province, code.
     const QList<QStringList> &tableRows() const { return table_; }
     QString lastProvince(const QString &code) const { return lastProvince_.value(code); }
@@ -215,6 +258,11 @@ public:
             for (const Filed &f : filedAs(key))
                 visit(f);
         };
+        const auto namedWithoutLinks = [&](const auto &visit) {
+            if (const auto it = withoutLinks_.find(key); it != withoutLinks_.end())
+                for (const Filed &f : it->second)
+                    visit(f);
+        };
         const auto continuing = [&](const auto &visit) {
             for (auto it = byKey_.lower_bound(key); it != byKey_.end() && it->first.starts_with(key); ++it)
                 for (const Filed &f : it->second)
@@ -234,10 +282,12 @@ public:
             if (const Lineage l = lineage(f.code); l.from != 0)
                 first = std::min(first, l.from);
         };
-        named([&](const Filed &f) {
+        const auto seeHere = [&](const Filed &f) {
             if (filedHere(f))
                 see(f);
-        });
+        };
+        named(seeHere);
+        namedWithoutLinks(seeHere);
         if (day < first && saysNothingBefore(first)) { // the name's own first
             day = first;
         } else {
@@ -247,6 +297,21 @@ public:
                 day = first;
         }
         const auto onDay = [day](const Filed &f) { return f.from <= day && day <= f.to; };
+        // A name that is, as typed or with its linking words, a
+        // municipality's that day under another province, where it once
+        // stood under this one or the name is filed under it, is that one's:
+        // no other's name continues it.
+        std::set<std::string> asWritten{key};
+        if (const auto it = withLinks_.find(key); it != withLinks_.end())
+            asWritten.insert(it->second.begin(), it->second.end());
+        bool elsewhere = false;
+        for (const std::string &k : asWritten)
+            for (const Filed &f : filedAs(k))
+                if (onDay(f))
+                    for (const qsizetype i : periods_.value(f.code))
+                        if (holds(rows_[i], day) && rows_[i].province != province
+                            && (filedHere(f) || provinces(f.code).contains(province)))
+                            elsewhere = true;
         for (const int by : {0, 1, 2}) {
             const auto counts = [&](const QString &code) {
                 if ((by == 1 && lastProvince(code) != province) || (by == 2 && tableProvince_.value(code) != province))
@@ -262,28 +327,43 @@ public:
                 if (counts(code))
                     a.codes.insert(code), a.step = step;
             };
-            named([&](const Filed &f) {
-                if (filedHere(f) && onDay(f))
-                    take(1, f.code);
-            });
-            // Under the code, or another code of the same municipality.
-            if (a.codes.empty())
-                named([&](const Filed &f) {
+            // Those that bore the name that day, as typed, then without its
+            // linking words; then those that bore it at another time, under
+            // the code or another code of the same municipality.
+            const auto bore = [&](int step) {
+                return [&, step](const Filed &f) {
+                    if (filedHere(f) && onDay(f))
+                        take(step, f.code);
+                };
+            };
+            const auto boreThen = [&](int step) {
+                return [&, step](const Filed &f) {
                     if (!onDay(f)) {
                         const QStringList codes = lineage(f.code).sameLand;
                         for (const QString &code : codes.isEmpty() ? QStringList{f.code} : codes)
-                            take(2, code);
+                            take(step, code);
                     }
-                });
+                };
+            };
+            named(bore(1));
             if (a.codes.empty())
+                namedWithoutLinks(bore(5));
+            if (a.codes.empty())
+                named(boreThen(2));
+            if (a.codes.empty())
+                namedWithoutLinks(boreThen(6));
+            if (a.codes.empty() && !elsewhere)
                 continuing([&](const Filed &f) {
                     if (onDay(f))
                         take(3, f.code);
                 });
-            // A name of a municipality of the province that had ceased is
-            // no more of another's in the second language.
-            bool ceased = false;
-            named([&](const Filed &f) { ceased = ceased || (filedHere(f) && lineage(f.code).to < day); });
+            // A name of a municipality of the province that had ceased, or
+            // that name without its linking words, is no more of another's
+            // in the second language.
+            bool ceased = elsewhere;
+            const auto ended = [&](const Filed &f) { ceased = ceased || (filedHere(f) && lineage(f.code).to < day); };
+            named(ended);
+            namedWithoutLinks(ended);
             if (a.codes.empty() && !ceased)
                 secondLanguage([&](const Filed &f) {
                     if (onDay(f))
@@ -501,6 +581,9 @@ private:
     QHash<QString, QString> tableProvince_;
     QHash<QString, Lineage> lineage_;
     std::map<std::string, std::vector<Filed>> byKey_;
+    // A name's keys without its linking words, and the names they are of.
+    std::map<std::string, std::vector<Filed>> withoutLinks_;
+    std::map<std::string, std::set<std::string>> withLinks_;
     QList<QStringList> table_;
     QHash<QString, std::pair<QString, QString>> places_;
 };

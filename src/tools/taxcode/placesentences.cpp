@@ -209,6 +209,19 @@ TaxCodeMessage otherProvince(const PlaceAsked &asked, const PlaceOfBirth &p)
 
 TaxCodeMessage listedWithoutCode(const PlaceAsked &asked, const PlaceOfBirth &p)
 {
+    // A place the table of states lists without a code: the state or
+    // territory whose code stands for it, where there is one.
+    if (isState(asked)) {
+        const QString stands = p.several.isEmpty()
+            ? QStringLiteral("\n\nIndicare lo Stato di cui faceva parte il luogo di nascita alla data di nascita.")
+            : QStringLiteral(": nel codice fiscale lo indica il codice di ") + p.several[0].name + QStringLiteral(" (")
+                + p.several[0].code + QStringLiteral(").\n\nIndicare ") + p.several[0].name
+                + QStringLiteral(" e, come Provincia, la sigla EE.");
+        return wrong(typed(asked) + QStringLiteral(": la tabella degli Stati esteri dell'Anagrafe nazionale registra ")
+                         + p.names.value(0) + QStringLiteral(" senza un codice proprio")
+                         + (p.several.isEmpty() ? u'.' + stands : stands),
+                     "txtComune");
+    }
     return wrong(typed(asked) + QStringLiteral(" alla data di nascita era il Comune di ") + p.names.value(0)
                      + QStringLiteral(", che ") + kArchive
                      + QStringLiteral(" registra senza codice: il codice fiscale non può indicare il Comune "

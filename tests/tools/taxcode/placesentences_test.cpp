@@ -292,8 +292,13 @@ int expectClaimsHold(const RegisterOnADay &reg, const Asked &a, std::map<std::st
         const QRegularExpressionMatch m = sameName.match(tail);
         EXPECT_TRUE(m.hasMatch()) << a.where();
         claims += expectMunicipalities(reg, a, m.captured(1), m.captured(2));
-        for (const QString &n : parts(m.captured(1)))
-            EXPECT_TRUE(reg.keyBorne(typedKey, a.day, n.right(3).left(2))) << a.where(); // "NAME (PP)"
+        // "NAME (PP)": that name, or one it is without its linking words.
+        for (const QString &n : parts(m.captured(1))) {
+            const QStringList without = namesWithoutLinks(n.chopped(5));
+            const bool named =
+                std::any_of(without.begin(), without.end(), [&](const QString &w) { return keyOf(w) == typedKey; });
+            EXPECT_TRUE(reg.keyBorne(named ? keyOf(n.chopped(5)) : typedKey, a.day, n.right(3).left(2))) << a.where();
+        }
     };
 
     // What is said of the typed name itself: no municipality bore it that
@@ -638,10 +643,14 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
                  several = place(Missing::SeveralNames), partOf = place(Missing::PartOfNames),
                  letters = place(Missing::OnlyLetters), made = place(Missing::NotThatDay),
                  ceded = place(Missing::Abroad), cededNames = place(Missing::Abroad),
-                 noProvince = place(Missing::NoProvince), gone = place(Missing::Ceased);
+                 noProvince = place(Missing::NoProvince), gone = place(Missing::Ceased),
+                 territory = place(Missing::NoCode), disputed = place(Missing::NoCode);
     nowhere.sameName = {alba};
     elsewhere.several = {biscari, alba};
     without.names = {"CARAVINO"};
+    territory.names = {"CURACAO"};
+    territory.several = {{"PAESI BASSI", "Z126", "", "EE"}};
+    disputed.names = {"GERUSALEMME"};
     notThen.days = {{18610317, 19290311}, {19290312, 19300101}, {19340927, 99991231}};
     several.several = {castello, other};
     partOf.names = {"TIARNO DI SOPRA"};
@@ -689,6 +698,19 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
          without,
          "Caravino (TO) alla data di nascita era il Comune di CARAVINO, che " + archive
              + " registra senza codice: il codice fiscale non può indicare il Comune di nascita.",
+         "txtComune"},
+        {placesentence::listedWithoutCode,
+         {"Curacao", "EE"},
+         territory,
+         "Curacao (EE): la tabella degli Stati esteri dell'Anagrafe nazionale registra CURACAO senza un codice "
+         "proprio: nel codice fiscale lo indica il codice di PAESI BASSI (Z126).\n\nIndicare PAESI BASSI e, come "
+         "Provincia, la sigla EE.",
+         "txtComune"},
+        {placesentence::listedWithoutCode,
+         {"Gerusalemme", "EE"},
+         disputed,
+         "Gerusalemme (EE): la tabella degli Stati esteri dell'Anagrafe nazionale registra GERUSALEMME senza un "
+         "codice proprio.\n\nIndicare lo Stato di cui faceva parte il luogo di nascita alla data di nascita.",
          "txtComune"},
         {placesentence::notThatDay,
          {"Stia", "AR"},
