@@ -2,16 +2,22 @@
 // Every text box takes text as the world writes it (entered: composed,
 // without the format characters its use has no need of) and refuses only
 // what the places its text goes to cannot carry (BoxKind: stored, printed,
-// handed on, digits, or several), saying which characters and why. Every window of the program gets this for its line edits, editable
-// combo boxes and multi-line boxes when it is made (see WindowRegistry).
+// handed on, digits, or several), saying which characters and why. Every
+// window of the program gets this for its line edits, editable combo boxes
+// and multi-line boxes when it is made (see WindowRegistry). The guards
+// here ask the edit judge (editjudge.h), which asks the sigla box's rule
+// (siglabox.h) and the page's fonts (pagefonts.h); what a box says is in
+// boxsentences.h.
 #include "platform/entryrule.h"
+#include "toolkit/boxsentences.h"
+#include "toolkit/pagefonts.h"
+#include "toolkit/siglabox.h"
 
 #include <QList>
 
 class QLineEdit;
 class QObject;
 class QPlainTextEdit;
-class QRawFont;
 class QString;
 class QWidget;
 
@@ -24,30 +30,11 @@ void setBoxKind(QWidget *box, BoxKind kind);
 // The kind `box` declared, or its combo box's for a combo box's editor.
 BoxKind boxKind(const QWidget *box);
 
-// Declares that `box` holds a province's sigla: what a paste leaves in it
-// is a sigla of the provinces' table, its small letters made capitals and
-// the blanks of any kind around it trimmed, and a key types a letter with
-// which a sigla of the table begins, or the edit is refused saying why,
-// never cut; a key that is no letter (a blank too) is refused saying so, and
-// a letter with Alt types nothing. A box the user leaves holding what is no
-// sigla says so. Declare before the guard is put on.
-void holdSigla(QWidget *box);
-
 // Declares the words, `title` and `text`, that `box` says when an edit is
 // cut to its length limit, in place of the guard's own: a paste cut, and a
 // key typed into the full box, which is then refused saying them. Declare
 // before the guard is put on.
 void sayCutAs(QWidget *box, const QString &title, const QString &text);
-
-// Whether the printed page's font, or one the page falls back on, has `c`
-// in its table of characters, in regular and in bold type: fontsDraw with
-// every font of the machine.
-bool pageFontDraws(char32_t c);
-// Whether a page that draws with one of `regular` in regular type and one
-// of `bold` in bold draws `c` in both: U+FFFC, which the text engine keeps
-// for an object, never; a variation selector, which picks the glyph of the
-// character before it, always.
-bool fontsDraw(const QList<QRawFont> &regular, const QList<QRawFont> &bold, char32_t c);
 
 // Guards the entry of text into `box` whatever way it comes (typing, a
 // paste, a drop, Ctrl+Z): what an edit brings in is entered as one line
@@ -67,20 +54,6 @@ bool fontsDraw(const QList<QRawFont> &regular, const QList<QRawFont> &bold, char
 // so that no key waits on it. The box's own validator, if any, still has
 // its say after. Guarding twice does nothing.
 void guardTextEntry(QLineEdit *box);
-
-// Says, once the event at hand is over, that the characters `bad` cannot be
-// carried by a box of `kind` and the box keeps its earlier text; with
-// `hidden` (a password) it does not name them. Nothing is said when
-// `context` is gone by then.
-void tellRefused(QObject *context, const QString &bad, BoxKind kind, bool hidden = false);
-// Says, likewise, that a text was cut to the `limit` characters of its box;
-// with `lineBreakTwo` a line break counts as two.
-void tellCut(QObject *context, int limit, bool lineBreakTwo = false);
-// Says, likewise, that a paste was longer than the sigla of `length`
-// letters its box holds, and was not taken.
-void tellTooLong(QObject *context, int length);
-// Says, likewise, that `text` is no province's sigla and was not taken.
-void tellNoSigla(QObject *context, const QString &text);
 
 // The same guard for a multi-line box, which keeps its line breaks and tabs
 // (or, with `oneLine`, makes them blanks). With `maxBytes` above 0 the text
