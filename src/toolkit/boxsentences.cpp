@@ -90,10 +90,12 @@ void tellNotLetter(QObject *context, const QString &key)
             + kKeptBefore);
 }
 
-void tellLeftNoSigla(QObject *context, const QString &text)
+void sayHeldNoSigla(const QString &text, bool action)
 {
-    sayLater(context, kNotValid,
-             noSigla(text) + QStringLiteral("\r\n\r\nLa casella tiene \"%1\" finché non lo si corregge.").arg(text));
+    info(kNotValid,
+         noSigla(text)
+             + (action ? QStringLiteral("\r\n\r\nCorreggere la sigla, o vuotare la casella, prima di proseguire.")
+                       : QStringLiteral("\r\n\r\nLa casella tiene \"%1\" finché non lo si corregge.").arg(text)));
 }
 
 } // namespace zp

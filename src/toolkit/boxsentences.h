@@ -34,7 +34,9 @@ void tellNoSigla(QObject *context, const QString &text);
 void tellNoSiglaBegins(QObject *context, const QString &text);
 // Says that the key `key` typed into a sigla is no letter.
 void tellNotLetter(QObject *context, const QString &key);
-// Says that a box left holding `text` holds no province's sigla.
-void tellLeftNoSigla(QObject *context, const QString &text);
+// Says now that a box holds `text`, the user's, which is no province's
+// sigla: left so, it keeps it until corrected; with `action`, the action
+// asked waits until it is corrected or emptied.
+void sayHeldNoSigla(const QString &text, bool action);
 
 } // namespace zp

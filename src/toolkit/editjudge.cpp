@@ -40,13 +40,13 @@ std::pair<qsizetype, qsizetype> editedEnds(const QString &before, const QString 
     return unchangedEnds(before, after);
 }
 
-// A paste without the line breaks it ends with, as a spreadsheet's cell or a
-// line of a text is copied with one: they are no characters of the value. A
-// paste of line breaks alone is kept, to be made a blank.
-QString withoutEndLineBreaks(const QString &given)
+// A paste without the line breaks and tabs it ends with, as a spreadsheet's
+// cell or a line of a text is copied with one: they end the value and are
+// no characters of it. A paste of them alone is kept, to be made a blank.
+QString withoutEndBreaks(const QString &given)
 {
     qsizetype n = given.size();
-    while (n > 0 && isLineBreak(given.at(n - 1)))
+    while (n > 0 && (isLineBreak(given.at(n - 1)) || given.at(n - 1) == u'\t'))
         --n;
     return n > 0 ? given.left(n) : given;
 }
@@ -113,11 +113,11 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
         head -= head > 1 && now.at(head - 1).isLowSurrogate() ? 2 : 1;
     QString given = now.mid(head, now.size() - head - tail);
     if (!rule.multiLine)
-        given = withoutEndLineBreaks(given);
+        given = withoutEndBreaks(given);
     QString plain = uncomposedEntry(given, rule.multiLine, rule.kind, now);
     if (goesTo(rule.kind, BoxKind::Stored))
         plain = withoutUnstoredEndBlanks(plain, head == 0, tail == 0);
-    if (rule.sigla && plain.size() > 1)
+    if (!rule.sigle.isEmpty() && plain.size() > 1)
         plain = trimBlanks(plain);
     for (BoxKind place : {BoxKind::Stored, BoxKind::Printed}) {
         if (!goesTo(rule.kind, place))
@@ -133,10 +133,11 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
     // A paste is judged by the text it leaves, however little of it is
     // entered; a key by the letter it types. An edit that brings nothing in
     // deletes, and the user goes on typing.
-    if (rule.sigla) {
+    if (!rule.sigle.isEmpty()) {
         const bool key = given.size() == 1 && upperAnsi(given) == upperAnsi(typed);
         if (!entered.isEmpty() || (!given.isEmpty() && !key))
-            return siglaEdit(e, now.left(head) + entered + now.right(tail), head, key && !entered.isEmpty());
+            return siglaEdit(e, now.left(head) + entered + now.right(tail), head, key && !entered.isEmpty(),
+                             rule.sigle);
     }
     const qsizetype used = unitsOf(now.left(head), rule.lineBreakTwo) + unitsOf(now.right(tail), rule.lineBreakTwo);
     if (rule.limit > 0 && used + unitsOf(entered, rule.lineBreakTwo) > rule.limit

@@ -6,6 +6,7 @@
 #include "platform/entryrule.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -18,7 +19,7 @@ struct BoxRule {
     bool multiLine;
     int limit;         // 0: none
     bool lineBreakTwo; // a line break counts two towards the limit
-    bool sigla;        // a province's sigla, taken whole or refused
+    QStringList sigle; // a province's sigla, one of these, taken whole or refused; none: any text
 };
 
 // The box's selection before an edit: where it starts and how long it is.

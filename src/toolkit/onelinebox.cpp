@@ -7,6 +7,7 @@
 #include "toolkit/siglabox.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace zp {
 namespace {
@@ -71,7 +73,7 @@ public:
         , box_(box)
         , inner_(inner)
         , kept_(box->text())
-        , rule_{boxKind(box), false, box->maxLength() < kNoLimit ? box->maxLength() : 0, false, holdsSigla(box)}
+        , rule_{boxKind(box), false, box->maxLength() < kNoLimit ? box->maxLength() : 0, false, sigleOf(box)}
         , cutWords_(cutWordsOf(box))
     {
         // What a printed box's first character needs is read now, before
@@ -116,11 +118,12 @@ public:
             typed_ = k->matches(QKeySequence::Paste) ? QString() : k->text();
             // A sigla is typed, letter by letter: Alt with a letter types
             // nothing in it.
-            if (rule_.sigla && commandKey(k))
+            if (!rule_.sigle.isEmpty() && commandKey(k))
                 return true;
         } else if (e->type() == QEvent::FocusOut) {
             typed_.clear();
-            left(static_cast<QFocusEvent *>(e)->reason());
+            if (leftByUser(static_cast<QFocusEvent *>(e)->reason()))
+                left();
         } else if (e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
             typed_.clear();
         return false;
@@ -316,21 +319,62 @@ private:
         }
     }
 
-    // A sigla box left holding what is no sigla says so, once for a text
-    // the user typed or pasted; not when the window or a menu takes the
-    // focus only for a while.
-    void left(Qt::FocusReason reason)
+    // Whether the focus left for another control of the box's window, as
+    // the user moves it (Tab, a click, a shortcut, Enter to the next box):
+    // not for a while to another window, a message of the box's own or
+    // another program's, a menu or a popup.
+    bool leftByUser(Qt::FocusReason reason) const
     {
-        if (!rule_.sigla || !edited_ || box_->isReadOnly() || reason == Qt::PopupFocusReason
-            || reason == Qt::MenuBarFocusReason)
-            return;
-        const QString text = upperAnsi(trimBlanks(box_->text()));
-        if (text.isEmpty() || isSigla(text) || text == judged_)
-            return;
-        judged_ = text;
-        tellLeftNoSigla(box_, text);
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+            return false;
+        const QWidget *now = QApplication::focusWidget();
+        return now && now->window() == box_->window();
     }
 
+    // What the box holds where the user typed or pasted it and it is no
+    // sigla; empty otherwise.
+    QString heldNoSigla() const
+    {
+        if (rule_.sigle.isEmpty() || !edited_ || box_->isReadOnly())
+            return QString();
+        const QString text = upperAnsi(trimBlanks(box_->text()));
+        return text.isEmpty() || isSigla(text, rule_.sigle) ? QString() : text;
+    }
+
+    // A sigla box left holding what is no sigla says so, once for a text,
+    // once the event at hand is over: not where an action asked of the
+    // window by that very event said it first, nor where the window closed.
+    void left()
+    {
+        const QString text = heldNoSigla();
+        if (text.isEmpty() || text == judged_)
+            return;
+        judged_ = text;
+        leaving_ = text;
+        QTimer::singleShot(0, this, [this] {
+            const QString held = std::exchange(leaving_, QString());
+            if (held.isEmpty() || held != judged_ || !box_->window()->isVisible())
+                return;
+            sayHeldNoSigla(held, false);
+        });
+    }
+
+public:
+    // Before an action of the window: where the box holds what is no sigla
+    // it says so, with the focus back in it, and the action waits.
+    bool ready()
+    {
+        const QString text = heldNoSigla();
+        if (text.isEmpty())
+            return true;
+        judged_ = text;
+        leaving_.clear();
+        box_->setFocus(Qt::OtherFocusReason);
+        sayHeldNoSigla(text, true);
+        return false;
+    }
+
+private:
     QLineEdit *box_;
     QPointer<QValidator> inner_;
     QString kept_;
@@ -340,7 +384,8 @@ private:
     Selection selected_;
     QString capped_; // the text Qt cut the edit at hand to
     bool edited_ = false;
-    QString judged_; // the text last said to be no sigla on leaving
+    QString judged_;  // the text last said to be no sigla
+    QString leaving_; // said once the focus left, unless an action says it first
     mutable QList<Mend> mends_;
     mutable QString refused_; // the text of the edit last refused
     mutable int refusals_ = 0;
@@ -359,7 +404,7 @@ public:
     GuardedLines(QPlainTextEdit *box, int maxBytes, bool oneLine)
         : QObject(box)
         , box_(box)
-        , rule_{boxKind(box), !oneLine, std::max(maxBytes, 0), true, 0}
+        , rule_{boxKind(box), !oneLine, std::max(maxBytes, 0), true, {}}
         , kept_(text())
     {
         if (goesTo(rule_.kind, BoxKind::Printed))
@@ -475,6 +520,17 @@ void guardTextEntry(QPlainTextEdit *box, int maxBytes, bool oneLine)
         if (dynamic_cast<GuardedLines *>(o))
             return;
     new GuardedLines(box, maxBytes, oneLine);
+}
+
+bool siglaBoxesReady(QWidget *window)
+{
+    if (!window)
+        return true;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        if (auto *guard = dynamic_cast<OneLineValidator *>(const_cast<QValidator *>(e->validator())))
+            if (!guard->ready())
+                return false;
+    return true;
 }
 
 void guardTextEntries(QWidget *window)

@@ -14,10 +14,9 @@ namespace {
 const char *const kSigla = "zpSigla";
 
 // Whether `text` is a province's sigla or the beginning of one.
-bool beginsSigla(const QString &text)
+bool beginsSigla(const QString &text, const QStringList &sigle)
 {
-    const QStringList codes = provinceCodes();
-    return std::any_of(codes.cbegin(), codes.cend(), [&text](const QString &code) { return code.startsWith(text); });
+    return std::any_of(sigle.cbegin(), sigle.cend(), [&text](const QString &code) { return code.startsWith(text); });
 }
 
 // Whether `c` may be typed into a sigla: a capital of the Latin alphabet.
@@ -28,26 +27,25 @@ bool siglaLetter(QChar c)
 
 } // namespace
 
-void holdSigla(QWidget *box)
+void holdSigla(QWidget *box, Sigle which)
 {
-    box->setProperty(kSigla, true);
+    box->setProperty(kSigla, int(which));
 }
 
-bool holdsSigla(const QWidget *box)
+QStringList sigleOf(const QWidget *box)
 {
     for (const QWidget *w = box; w; w = qobject_cast<const QComboBox *>(w->parentWidget()))
-        if (w->property(kSigla).toBool())
-            return true;
-    return false;
+        if (const QVariant v = w->property(kSigla); v.isValid())
+            return Sigle(v.toInt()) == Sigle::Birth ? birthProvinceCodes() : provinceCodes();
+    return {};
 }
 
-// Whether `text` is a province's sigla.
-bool isSigla(const QString &text)
+bool isSigla(const QString &text, const QStringList &sigle)
 {
-    return provinceCodes().contains(text);
+    return sigle.contains(text);
 }
 
-GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key)
+GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key, const QStringList &sigle)
 {
     const QString sigla = upperAnsi(trimBlanks(edited));
     if (key && !siglaLetter(upperAnsi(edited).at(at))) {
@@ -56,7 +54,7 @@ GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool k
     } else if (sigla.size() > kSiglaLength) {
         // A key typed into a full box is refused as Qt refuses it, silently.
         e.verdict = key ? Verdict::Dropped : Verdict::TooLong;
-    } else if (!sigla.isEmpty() && !(key ? beginsSigla(sigla) : isSigla(sigla))) {
+    } else if (!sigla.isEmpty() && !(key ? beginsSigla(sigla, sigle) : isSigla(sigla, sigle))) {
         e.verdict = key && sigla.size() < kSiglaLength ? Verdict::NoSiglaBegins : Verdict::NoSigla;
         e.what = key ? upperAnsi(edited) : sigla;
     } else {
