@@ -112,6 +112,8 @@ public:
         if (userEvent(e))
             mendNow();
         capped_.clear();
+        if (e->type() == QEvent::Drop)
+            newStep();
         if (e->type() == QEvent::KeyPress) {
             // The paste key's text, whatever it is, is not what it brings in.
             const auto *k = static_cast<QKeyEvent *>(e);
@@ -185,6 +187,15 @@ private:
         QString before, input;
         GuardedEdit e;
     };
+
+    // What comes next is a step of the box's history of its own, as a paste
+    // is, so that Ctrl+Z takes back a drop, or a mended edit, and not the
+    // keys typed before with it: Qt starts a new step where the caret moves.
+    void newStep() const
+    {
+        if (const int away = box_->cursorPosition() == 0 ? int(box_->text().size()) : 0; away != box_->cursorPosition())
+            box_->setCursorPosition(away);
+    }
 
     // The limit a cut is said with: the box's own, else Qt's.
     int limit() const { return rule_.limit > 0 ? rule_.limit : box_->maxLength(); }
@@ -305,6 +316,7 @@ private:
             }
             const auto [head, tail] = unchangedEnds(m.before, m.e.kept);
             mending_ = true;
+            newStep();
             if (const qsizetype replaced = m.before.size() - head - tail; replaced > 0)
                 box_->setSelection(int(head), int(replaced));
             else

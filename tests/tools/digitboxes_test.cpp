@@ -80,7 +80,13 @@ QList<PastePath> pastePaths()
          [](QLineEdit *box, const QString &t) {
              QMimeData data;
              data.setText(t);
-             QDropEvent drop(QPointF(box->width() - 2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             const QPoint at(box->width() - 2, 2);
+             // Qt delivers a drop only to a widget the drag entered.
+             QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(box, &enter);
+             QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(box, &move);
+             QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
              QApplication::sendEvent(box, &drop);
          }},
     };
@@ -226,6 +232,66 @@ TEST_F(DigitBoxesTest, APasteTheGuardMendsIsTakenAfterARefusedOne)
             if (r.said) {
                 EXPECT_TRUE(fake.lastText().contains(QString::fromUtf8(r.said))) << fake.lastText().toStdString();
             }
+        }
+        w->close();
+        settle();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A spreadsheet's cell is copied with a closing tab, as a line with a
+// closing line break: a digit box takes the digits by every path and says
+// nothing. Ctrl with a key that types no character is no typing either.
+TEST_F(DigitBoxesTest, ACellsClosingTabIsDroppedAndACommandKeyIsNoTyping)
+{
+    const struct {
+        QString window;
+        const char *name;
+    } boxes[] = {
+        {windowname::vatCheck(), "txtIva"},
+        {windowname::cardCheck(), "txtCarta"},
+        {windowname::euro(), "Text1"},
+        {windowname::euro(), "Text2"},
+        {windowname::taxCodeCalculator(), "txtGiorno"},
+        {windowname::taxCodeCalculator(), "txtMese"},
+        {windowname::taxCodeCalculator(), "txtAnno"},
+    };
+    for (const auto &b : boxes) {
+        QWidget *w = WindowRegistry::instance(b.window);
+        ASSERT_TRUE(w);
+        w->show();
+        settle();
+        QWidget *named = child<QWidget>(w, b.name);
+        auto *box = qobject_cast<QComboBox *>(named) ? static_cast<QComboBox *>(named)->lineEdit()
+                                                     : qobject_cast<QLineEdit *>(named);
+        ASSERT_TRUE(box) << b.name;
+        box->setFocus();
+        settle();
+        for (const PastePath &path : pastePaths()) {
+            for (const QString &cell : {u"2"_qs, u"2\t"_qs, u"2\t\r\n"_qs}) {
+                SCOPED_TRACE(b.window.toStdString() + "/" + b.name + ", " + path.what);
+                box->clear();
+                QTest::keyClicks(box, "1");
+                settle();
+                fake.messages.clear();
+                path.paste(box, cell);
+                settle();
+                EXPECT_EQ(box->text(), u"12"_qs);
+                EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
+            }
+        }
+        for (const auto &[key, control] : {std::pair{Qt::Key_Y, 0x19}, {Qt::Key_R, 0x12}}) {
+            SCOPED_TRACE(b.window.toStdString() + "/" + b.name + ", Ctrl+" + char('A' + (key - Qt::Key_A)));
+            box->clear();
+            QTest::keyClicks(box, "1");
+            fake.messages.clear();
+            QTest::sendKeyEvent(QTest::Click, box, key, QString(QChar(control)), Qt::ControlModifier);
+            settle();
+            EXPECT_EQ(box->text(), u"1"_qs);
+            EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
         }
         w->close();
         settle();
