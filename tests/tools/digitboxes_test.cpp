@@ -99,9 +99,10 @@ QList<PastePath> pastePaths()
     return out;
 }
 
-TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextComes)
+// Every box for digits of the program.
+QList<DigitBox> digitBoxes()
 {
-    const QList<DigitBox> boxes = {
+    return {
         {windowname::vatCheck(), "txtIva", onlyDigits},
         {windowname::cardCheck(), "txtCarta", onlyDigits},
         {windowname::euro(), "Text1", anAmount},
@@ -110,6 +111,28 @@ TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextC
         {windowname::taxCodeCalculator(), "txtMese", onlyDigits, true},
         {windowname::taxCodeCalculator(), "txtAnno", onlyDigits},
     };
+}
+
+// The box `b` with the focus, its window shown; null where it is missing.
+QLineEdit *shownBox(const DigitBox &b)
+{
+    QWidget *w = WindowRegistry::instance(b.window);
+    if (!w)
+        return nullptr;
+    w->show();
+    settle();
+    QWidget *named = child<QWidget>(w, b.name);
+    auto *box = qobject_cast<QComboBox *>(named) ? static_cast<QComboBox *>(named)->lineEdit()
+                                                 : qobject_cast<QLineEdit *>(named);
+    if (box)
+        box->setFocus();
+    settle();
+    return box;
+}
+
+TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextComes)
+{
+    const QList<DigitBox> boxes = digitBoxes();
     // Digits as cells, cards and phones hand them over: with blanks of any
     // kind, line breaks, invisible signs, accents, digits of other scripts
     // and widths, more than the box holds.
@@ -135,16 +158,8 @@ TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextC
     };
     int emptied = 0;
     for (const DigitBox &b : boxes) {
-        QWidget *w = WindowRegistry::instance(b.window);
-        ASSERT_TRUE(w);
-        w->show();
-        settle();
-        QWidget *named = child<QWidget>(w, b.name);
-        auto *box = qobject_cast<QComboBox *>(named) ? static_cast<QComboBox *>(named)->lineEdit()
-                                                     : qobject_cast<QLineEdit *>(named);
+        QLineEdit *box = shownBox(b);
         ASSERT_TRUE(box) << b.name;
-        box->setFocus();
-        settle();
         for (const PastePath &path : pastePaths()) {
             for (const QString &text : pasted) {
                 SCOPED_TRACE(b.window.toStdString() + "/" + b.name + ", " + path.what + ": \"" + text.toStdString()
@@ -167,7 +182,7 @@ TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextC
                 ++emptied;
             }
         }
-        w->close();
+        box->window()->close();
         settle();
     }
     // Digits pasted are taken in every box, by every path.
@@ -247,29 +262,9 @@ namespace {
 // nothing. Ctrl with a key that types no character is no typing either.
 TEST_F(DigitBoxesTest, ACellsClosingTabIsDroppedAndACommandKeyIsNoTyping)
 {
-    const struct {
-        QString window;
-        const char *name;
-    } boxes[] = {
-        {windowname::vatCheck(), "txtIva"},
-        {windowname::cardCheck(), "txtCarta"},
-        {windowname::euro(), "Text1"},
-        {windowname::euro(), "Text2"},
-        {windowname::taxCodeCalculator(), "txtGiorno"},
-        {windowname::taxCodeCalculator(), "txtMese"},
-        {windowname::taxCodeCalculator(), "txtAnno"},
-    };
-    for (const auto &b : boxes) {
-        QWidget *w = WindowRegistry::instance(b.window);
-        ASSERT_TRUE(w);
-        w->show();
-        settle();
-        QWidget *named = child<QWidget>(w, b.name);
-        auto *box = qobject_cast<QComboBox *>(named) ? static_cast<QComboBox *>(named)->lineEdit()
-                                                     : qobject_cast<QLineEdit *>(named);
+    for (const DigitBox &b : digitBoxes()) {
+        QLineEdit *box = shownBox(b);
         ASSERT_TRUE(box) << b.name;
-        box->setFocus();
-        settle();
         for (const PastePath &path : pastePaths()) {
             for (const QString &cell : {u"2"_qs, u"2\t"_qs, u"2\t\r\n"_qs}) {
                 SCOPED_TRACE(b.window.toStdString() + "/" + b.name + ", " + path.what);
@@ -293,7 +288,7 @@ TEST_F(DigitBoxesTest, ACellsClosingTabIsDroppedAndACommandKeyIsNoTyping)
             EXPECT_EQ(box->text(), u"1"_qs);
             EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
         }
-        w->close();
+        box->window()->close();
         settle();
     }
 }
