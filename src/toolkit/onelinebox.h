@@ -38,21 +38,22 @@ void sayCutAs(QWidget *box, const QString &title, const QString &text);
 
 // Guards the entry of text into `box` whatever way it comes (typing, a
 // paste, a drop, Ctrl+Z): what an edit brings in is entered as one line
-// (enteredText; the line breaks a paste ends with are dropped), and the
-// rest of the box is left as it was; an edit that
-// brings in a character a place of the box's kind cannot carry is refused,
-// the box keeps its text, and a message says which characters and why (not
-// which ones, for a password). The box's length limit (maxLength) is the
-// guard's from then on: a paste cut to it says so, and so does one cut to
-// Qt's own limit in a box given none. An edit over a selection is judged
-// by what replaced the selection. A text the program writes in is held to
-// the limit only. An edit the guard mends is made as mended once the edit
-// is over, before anything more of the user reaches the box, from the text
-// the box then holds, whoever changed it last (the box's own rule putting
-// back its text included); one that can no longer be made is said. What a
-// printed box needs to judge a character is read when the guard is put on,
-// so that no key waits on it. The box's own validator, if any, still has
-// its say after. Guarding twice does nothing.
+// (enteredText; the line breaks and tabs a paste ends with, a line's or a
+// cell's end, are dropped), and the rest of the box is left as it was; an
+// edit that brings in a character a place of the box's kind cannot carry is
+// refused, the box keeps its text, and a message says which characters and
+// why (not which ones, for a password). The box's length limit (maxLength)
+// is the guard's from then on: a paste cut to it says so, and so does one
+// cut to Qt's own limit in a box given none. An edit over a selection is
+// judged by what replaced the selection. A text the program writes in is
+// held to the limit only. A drop, and an edit the guard mends, is a step of
+// the box's history of its own. An edit the guard mends is made as mended
+// once the edit is over, before anything more of the user reaches the box,
+// from the text the box then holds, whoever changed it last (the box's own
+// rule putting back its text included); one that can no longer be made is
+// said. What a printed box needs to judge a character is read when the guard
+// is put on, so that no key waits on it. The box's own validator, if any,
+// still has its say after. Guarding twice does nothing.
 void guardTextEntry(QLineEdit *box);
 
 // The same guard for a multi-line box, which keeps its line breaks and tabs
