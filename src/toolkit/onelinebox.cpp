@@ -6,6 +6,7 @@
 #include "toolkit/pagefonts.h"
 #include "toolkit/siglabox.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +27,10 @@ namespace {
 
 const char *const kBoxKind = "zpBoxKind";
 const char *const kCutWords = "zpCutWords";
+
+// How often a sentence waiting for a button to be let go looks again, in
+// milliseconds.
+constexpr int kWhileHeld = 20;
 
 // Qt's own limit, a line edit's unless it is given one: what goes past it
 // Qt drops without a word.
@@ -355,7 +360,7 @@ private:
 
     // A sigla box left holding what is no sigla says so, once for a text,
     // once the event at hand is over: not where an action asked of the
-    // window by that very event said it first, nor where the window closed.
+    // window by that very click said it first, nor where the window closed.
     void left()
     {
         const QString text = heldNoSigla();
@@ -363,12 +368,26 @@ private:
             return;
         judged_ = text;
         leaving_ = text;
-        QTimer::singleShot(0, this, [this] {
-            const QString held = std::exchange(leaving_, QString());
-            if (held.isEmpty() || held != judged_ || !box_->window()->isVisible())
-                return;
-            sayHeldNoSigla(held, false);
-        });
+        QTimer::singleShot(0, this, [this] { sayLeaving(); });
+    }
+
+    // A press on a button takes the focus before the click is made, on its
+    // release: while the button the focus went to is held down the sentence
+    // waits, so that the click's action (Calcola) says it first, or closes
+    // the window.
+    void sayLeaving()
+    {
+        if (leaving_.isEmpty())
+            return;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(QApplication::focusWidget());
+            button && button->isDown()) {
+            QTimer::singleShot(kWhileHeld, this, [this] { sayLeaving(); });
+            return;
+        }
+        const QString held = std::exchange(leaving_, QString());
+        if (held != judged_ || !box_->window()->isVisible())
+            return;
+        sayHeldNoSigla(held, false);
     }
 
 public:

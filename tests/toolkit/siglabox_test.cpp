@@ -115,6 +115,14 @@ TEST_F(SiglaBoxTest, ABoxHoldingNoSiglaIsSaidOnceWhenTheUserMovesToAnotherContro
          [](Form &f) { QTest::mouseClick(f.close, Qt::LeftButton); }, 0},
         {"a click on a button whose action waits for a sigla", true,
          [](Form &f) { QTest::mouseClick(f.save, Qt::LeftButton); }, 1, "prima di proseguire"},
+        {"a button pressed, held while events go on, then let go", true,
+         [this](Form &f) {
+             QTest::mousePress(f.save, Qt::LeftButton);
+             settle();
+             EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
+             QTest::mouseRelease(f.save, Qt::LeftButton);
+         },
+         1, "prima di proseguire"},
         {"a text the program wrote, left by Tab", false, [](Form &f) { QTest::keyClick(f.sigla, Qt::Key_Tab); }, 0},
     };
     for (const auto &r : rows) {
