@@ -117,7 +117,9 @@ public:
         if (userEvent(e))
             mendNow();
         capped_.clear();
-        if (e->type() == QEvent::Drop)
+        // A text dragged within the box keeps its selection, which the drop
+        // moves.
+        if (e->type() == QEvent::Drop && !box_->hasSelectedText())
             newStep();
         if (e->type() == QEvent::KeyPress) {
             // The paste key's text, whatever it is, is not what it brings in.
