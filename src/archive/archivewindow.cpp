@@ -738,6 +738,10 @@ void ArchiveWindow::newRecord()
 
 void ArchiveWindow::saveRecord()
 {
+    // A province the user left half typed is said before the record is
+    // written, and the record waits for it.
+    if (!siglaBoxesReady(this))
+        return;
     if (!holdsText(boxText(F::Surname)) && !holdsText(boxText(F::GivenName))) {
         info(QStringLiteral("Zelvano Pro - Salvataggio non applicabile"),
              QStringLiteral("Per procedere al salvataggio della scheda corrente è necessario inserire "

@@ -2,16 +2,22 @@
 // Every text box takes text as the world writes it (entered: composed,
 // without the format characters its use has no need of) and refuses only
 // what the places its text goes to cannot carry (BoxKind: stored, printed,
-// handed on, digits, or several), saying which characters and why. Every window of the program gets this for its line edits, editable
-// combo boxes and multi-line boxes when it is made (see WindowRegistry).
+// handed on, digits, or several), saying which characters and why. Every
+// window of the program gets this for its line edits, editable combo boxes
+// and multi-line boxes when it is made (see WindowRegistry). The guards
+// here ask the edit judge (editjudge.h), which asks the sigla box's rule
+// (siglabox.h) and the page's fonts (pagefonts.h); what a box says is in
+// boxsentences.h.
 #include "platform/entryrule.h"
+#include "toolkit/boxsentences.h"
+#include "toolkit/pagefonts.h"
+#include "toolkit/siglabox.h"
 
 #include <QList>
 
 class QLineEdit;
 class QObject;
 class QPlainTextEdit;
-class QRawFont;
 class QString;
 class QWidget;
 
@@ -24,63 +30,31 @@ void setBoxKind(QWidget *box, BoxKind kind);
 // The kind `box` declared, or its combo box's for a combo box's editor.
 BoxKind boxKind(const QWidget *box);
 
-// Declares that `box` holds a province's sigla: what a paste leaves in it
-// is a sigla of the provinces' table, its small letters made capitals and
-// the blanks of any kind around it trimmed, and a key types a letter with
-// which a sigla of the table begins, or the edit is refused saying why,
-// never cut; a key that is no letter (a blank too) is refused saying so, and
-// a letter with Alt types nothing. A box the user leaves holding what is no
-// sigla says so. Declare before the guard is put on.
-void holdSigla(QWidget *box);
-
 // Declares the words, `title` and `text`, that `box` says when an edit is
 // cut to its length limit, in place of the guard's own: a paste cut, and a
 // key typed into the full box, which is then refused saying them. Declare
 // before the guard is put on.
 void sayCutAs(QWidget *box, const QString &title, const QString &text);
 
-// Whether the printed page's font, or one the page falls back on, has `c`
-// in its table of characters, in regular and in bold type: fontsDraw with
-// every font of the machine.
-bool pageFontDraws(char32_t c);
-// Whether a page that draws with one of `regular` in regular type and one
-// of `bold` in bold draws `c` in both: U+FFFC, which the text engine keeps
-// for an object, never; a variation selector, which picks the glyph of the
-// character before it, always.
-bool fontsDraw(const QList<QRawFont> &regular, const QList<QRawFont> &bold, char32_t c);
-
 // Guards the entry of text into `box` whatever way it comes (typing, a
 // paste, a drop, Ctrl+Z): what an edit brings in is entered as one line
-// (enteredText; the line breaks a paste ends with are dropped), and the
-// rest of the box is left as it was; an edit that
-// brings in a character a place of the box's kind cannot carry is refused,
-// the box keeps its text, and a message says which characters and why (not
-// which ones, for a password). The box's length limit (maxLength) is the
-// guard's from then on: a paste cut to it says so, and so does one cut to
-// Qt's own limit in a box given none. An edit over a selection is judged
-// by what replaced the selection. A text the program writes in is held to
-// the limit only. An edit the guard mends is made as mended once the edit
-// is over, before anything more of the user reaches the box, from the text
-// the box then holds, whoever changed it last (the box's own rule putting
-// back its text included); one that can no longer be made is said. What a
-// printed box needs to judge a character is read when the guard is put on,
-// so that no key waits on it. The box's own validator, if any, still has
-// its say after. Guarding twice does nothing.
+// (enteredText; the line breaks and tabs a paste ends with, a line's or a
+// cell's end, are dropped), and the rest of the box is left as it was; an
+// edit that brings in a character a place of the box's kind cannot carry is
+// refused, the box keeps its text, and a message says which characters and
+// why (not which ones, for a password). The box's length limit (maxLength)
+// is the guard's from then on: a paste cut to it says so, and so does one
+// cut to Qt's own limit in a box given none. An edit over a selection is
+// judged by what replaced the selection. A text the program writes in is
+// held to the limit only. A drop, and an edit the guard mends, is a step of
+// the box's history of its own. An edit the guard mends is made as mended
+// once the edit is over, before anything more of the user reaches the box,
+// from the text the box then holds, whoever changed it last (the box's own
+// rule putting back its text included); one that can no longer be made is
+// said. What a printed box needs to judge a character is read when the guard
+// is put on, so that no key waits on it. The box's own validator, if any,
+// still has its say after. Guarding twice does nothing.
 void guardTextEntry(QLineEdit *box);
-
-// Says, once the event at hand is over, that the characters `bad` cannot be
-// carried by a box of `kind` and the box keeps its earlier text; with
-// `hidden` (a password) it does not name them. Nothing is said when
-// `context` is gone by then.
-void tellRefused(QObject *context, const QString &bad, BoxKind kind, bool hidden = false);
-// Says, likewise, that a text was cut to the `limit` characters of its box;
-// with `lineBreakTwo` a line break counts as two.
-void tellCut(QObject *context, int limit, bool lineBreakTwo = false);
-// Says, likewise, that a paste was longer than the sigla of `length`
-// letters its box holds, and was not taken.
-void tellTooLong(QObject *context, int length);
-// Says, likewise, that `text` is no province's sigla and was not taken.
-void tellNoSigla(QObject *context, const QString &text);
 
 // The same guard for a multi-line box, which keeps its line breaks and tabs
 // (or, with `oneLine`, makes them blanks). With `maxBytes` above 0 the text
@@ -88,6 +62,13 @@ void tellNoSigla(QObject *context, const QString &text);
 // CR LF, two bytes. A mended or refused edit stays one step of the box's
 // history: Ctrl+Z undoes the user's edits as they were kept.
 void guardTextEntry(QPlainTextEdit *box, int maxBytes = 0, bool oneLine = false);
+
+// Judges, before an action the user asked of `window` (a save, a print, a
+// calculation), every sigla box in it that holds what the user typed or
+// pasted: the first holding what is no sigla says so, with the focus back
+// in it, and the action waits (false). What the program wrote in a box (an
+// opened record) is not judged.
+bool siglaBoxesReady(QWidget *window);
 
 // The guards for every line edit inside `window`, the editors of editable
 // combo boxes included (a spin box's editor is left to the spin box), and

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QTimer>
 
 namespace zp {
 
@@ -71,6 +72,14 @@ bool typesLetter(const QKeyEvent *k)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
+// Whether `k` types a character: a printable text with neither Ctrl, nor
+// Alt, nor the Meta key down.
+bool typesCharacter(const QKeyEvent *k)
+{
+    return !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !k->text().isEmpty()
+        && k->text().at(0).isPrint();
+}
+
 class TypeAheadFilter : public QObject
 {
 public:
@@ -98,6 +107,8 @@ public:
                 pressed_.insert(k->key(), now);
             else
                 pressed_.remove(k->key());
+            if (typesCharacter(k))
+                dropRefusedCompletion(now);
             return false;
         }
         const auto it = pressed_.constFind(k->key());
@@ -111,6 +122,24 @@ public:
     }
 
 private:
+    // A character typed over a completion replaces its completed tail; where
+    // the box refused it, the tail is not left as if chosen: once the key is
+    // over (and before the box says why it refused it), the box holds what
+    // the user typed, as a deletion of the tail.
+    void dropRefusedCompletion(const QString &before)
+    {
+        QLineEdit *edit = box_->lineEdit();
+        if (!edit->hasSelectedText() || edit->selectionEnd() != before.size() || edit->selectionStart() == 0)
+            return;
+        QTimer::singleShot(0, this, [this, before, start = edit->selectionStart()] {
+            QLineEdit *line = box_ ? box_->lineEdit() : nullptr;
+            if (!line || line->text() != before || !line->hasSelectedText() || line->selectionStart() != start
+                || line->selectionEnd() != before.size())
+                return;
+            line->del();
+        });
+    }
+
     QPointer<QComboBox> box_;
     QHash<int, QString> pressed_; // letter keys down that came to the box, with its text before them
 };

@@ -29,7 +29,9 @@ std::optional<ProvinceCompletion> completeProvince(const QString &typed, const Q
 // letter into the box: a key that came to the box as typing, not as a
 // standard shortcut (paste, copy, undo, select all...) nor with Ctrl or Alt
 // down, nor taken by one of the window's, and whose letter the box took.
-// Repaints once, at the end.
+// Repaints once, at the end. A character typed over the completed tail that
+// the box refuses leaves the box holding what was typed, the tail deleted:
+// a completion is never kept as if chosen.
 void attachProvinceTypeAhead(QComboBox *box);
 
 // The archive's province key rule: Backspace goes through; Enter moves the

@@ -183,7 +183,9 @@ void TaxCodeCalculator::buildBoxes(QWidget *pic)
     // Their own filters answer for what is not a digit or a province's letter.
     for (QWidget *box : std::initializer_list<QWidget *>{provinceBox_, dayBox_, monthBox_, yearBox_})
         setBoxKind(box, BoxKind::Digits);
-    holdSigla(provinceBox_);
+    // The province of birth: any a place was ever filed under (OT for Olbia
+    // in 2010), not only today's.
+    holdSigla(provinceBox_, Sigle::Birth);
 }
 
 // "Nuovo" and "Copia" on the card, the three buttons under it.
@@ -373,6 +375,8 @@ void TaxCodeCalculator::resetCode()
 
 void TaxCodeCalculator::calculate()
 {
+    if (!siglaBoxesReady(this))
+        return;
     TaxCodeInput in;
     in.surname = surnameBox_->text();
     in.givenName = givenNameBox_->text();

@@ -78,6 +78,14 @@ bool editsTheBox(const QKeyEvent *k)
                        [k](QKeySequence::StandardKey c) { return k->matches(c); });
 }
 
+// Whether `k` is Ctrl (or the Meta key) with a key whose text is a control
+// character: a command the box has no use for, not a character.
+bool commandControl(const QKeyEvent *k)
+{
+    return (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        && k->text().at(0).category() == QChar::Other_Control;
+}
+
 class TypedFilter : public QObject
 {
 public:
@@ -101,8 +109,12 @@ public:
         default:
             break;
         }
-        if (k->text().isEmpty() || editsTheBox(k))
-            return false; // arrows, Home, End, Ctrl+V: no character typed
+        // Arrows, Home, End, Ctrl+V, and Ctrl with a key whose text is a
+        // control character (Ctrl+Y, Ctrl+R), which the box types nothing
+        // of: no character typed, nothing to judge. Escape alone is judged
+        // as a key typed.
+        if (k->text().isEmpty() || editsTheBox(k) || commandControl(k))
+            return false;
         const QChar typed = k->text().at(0);
         const std::optional<QChar> out = rule_(typed);
         if (!out)

@@ -106,6 +106,34 @@ TEST_F(ArchiveWindowTest, CaptionWithBlankNames)
     EXPECT_EQ(w->windowTitle(), "Zelvano Pro - Scheda corrente:  ");
 }
 
+// A province left half typed is said before the record is written, with
+// the focus back in its box, and the record waits for a sigla.
+TEST_F(ArchiveWindowTest, SaveWaitsForAHalfTypedProvince)
+{
+    ArchiveWindow *w = open();
+    QTest::keyClicks(w->box(F::Surname), "Rossi");
+    auto *prov = child<QComboBox>(w, "txtProv");
+    prov->setFocus();
+    QTest::keyClick(prov, Qt::Key_R);
+    QTest::keyClick(prov, Qt::Key_Delete); // the completed "A" goes
+    ASSERT_EQ(prov->currentText(), "R");
+    settle();
+    fake.messages.clear();
+    QTest::mouseClick(child<QWidget>(w, "imgSalva"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(fake.messages.size(), 1) << fake.lastText().toStdString();
+    EXPECT_TRUE(fake.lastText().contains("\"R\" non è la sigla di una provincia")) << fake.lastText().toStdString();
+    EXPECT_TRUE(fake.lastText().contains("prima di proseguire"));
+    EXPECT_TRUE(prov->hasFocus());
+    EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv")));
+
+    QTest::keyClick(prov, Qt::Key_M);
+    QTest::mouseClick(child<QWidget>(w, "imgSalva"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.lastText(), "La scheda n.  1 è stata inserita in archivio.");
+}
+
 TEST_F(ArchiveWindowTest, SaveNewThenShownRecord)
 {
     ArchiveWindow *w = open();

@@ -126,6 +126,31 @@ TEST_F(WindowTest, EnterFollowsTheChainAndLeadsBackToTheFirstBox)
     EXPECT_EQ(w->text(QStringLiteral("txtCognome")), QString()); // Enter types nothing
 }
 
+// A province left half typed is said before Stampa does anything, with the
+// focus back in its box; a window closed says nothing of its boxes.
+TEST_F(WindowTest, PrintWaitsForAHalfTypedProvinceAndClosingSaysNothing)
+{
+    for (const bool print : {true, false}) {
+        SCOPED_TRACE(print ? "Stampa" : "Chiudi");
+        DeclarationWindow *w = open(QStringLiteral("frmNascita"));
+        QLineEdit *prov = edit(w, QStringLiteral("txtProv"));
+        prov->setFocus();
+        QTest::keyClick(prov, Qt::Key_R);
+        settle();
+        fake.messages.clear();
+        QTest::mouseClick(w->control(print ? QStringLiteral("picStampa") : QStringLiteral("lblClose")), Qt::LeftButton);
+        settle();
+        if (!print) {
+            EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
+            continue;
+        }
+        ASSERT_EQ(fake.messages.size(), 1) << fake.lastText().toStdString();
+        EXPECT_TRUE(fake.lastText().contains(QStringLiteral("\"R\" non è la sigla di una provincia")));
+        EXPECT_TRUE(prov->hasFocus());
+        closeWindow(w);
+    }
+}
+
 TEST_F(WindowTest, ProvinceTakesTwoTypedCharactersInCapitals)
 {
     DeclarationWindow *w = open(QStringLiteral("frmNascita"));

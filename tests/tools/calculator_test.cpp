@@ -10,10 +10,12 @@
 #include "support/sinks.h"
 #include "support/windows.h"
 #include "toolkit/picturebutton.h"
+#include "toolkit/provinces.h"
 #include "toolkit/windownames.h"
 #include "tools/calculator.h"
 #include "toolstest.h"
 
+#include <QClipboard>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -109,6 +111,78 @@ TEST_F(CalculatorTest, ComputesTheCodeOfOneBornInItalyAndOfOneBornAbroad)
         QTest::mouseClick(child<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
         EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), c.code);
     }
+}
+
+// The province of birth takes every sigla the register filed a place under,
+// typed and pasted, the former ones too (OT for Olbia in 2010, whose tax
+// code is G015); a letter refused after a completion leaves what was typed.
+TEST_F(CalculatorTest, TheBirthProvinceTakesEveryFormerSigla)
+{
+    auto *prov = child<QComboBox>(w, "txtProv");
+    const QStringList today = provinceCodes();
+    int former = 0;
+    for (const QString &code : birthProvinceCodes()) {
+        if (today.contains(code))
+            continue;
+        ++former;
+        SCOPED_TRACE(code.toStdString());
+        prov->setEditText(QString());
+        prov->setFocus();
+        fake.messages.clear();
+        typeText(prov, code.toLower());
+        settle();
+        EXPECT_EQ(prov->currentText(), code);
+        prov->lineEdit()->selectAll();
+        QApplication::clipboard()->setText(code.toLower() + u'\t');
+        QTest::keyClick(prov, Qt::Key_V, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(prov->currentText(), code);
+        EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
+    }
+    for (const char *code : {"OT", "CI", "OG", "VS", "FU", "PL", "ZA"})
+        EXPECT_TRUE(birthProvinceCodes().contains(QLatin1String(code)) && !today.contains(QLatin1String(code))) << code;
+    EXPECT_GE(former, 7);
+
+    fillRossi();
+    child<QLineEdit>(w, "txtComune")->setText("Olbia");
+    child<QLineEdit>(w, "txtAnno")->setText("2010");
+    prov->setEditText(QString());
+    typeText(prov, "ot");
+    QTest::mouseClick(child<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
+    EXPECT_TRUE(child<QLabel>(w, "lblCodice")->text().contains("G015"))
+        << child<QLabel>(w, "lblCodice")->text().toStdString();
+
+    // "O" completes to "OR"; a "Z" no sigla goes on with is refused, and
+    // the box holds the "O" typed, not a province nobody chose.
+    prov->setEditText(QString());
+    fake.messages.clear();
+    typeText(prov, "oz");
+    settle();
+    EXPECT_EQ(prov->currentText(), "O");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.lastText().contains("\"OZ\" non è la sigla")) << fake.lastText().toStdString();
+}
+
+// Calcola with a province left half typed says so first, with the focus
+// back in the box, and works out nothing.
+TEST_F(CalculatorTest, CalculateWaitsForAHalfTypedProvince)
+{
+    fillRossi();
+    auto *prov = child<QComboBox>(w, "txtProv");
+    prov->setEditText(QString());
+    prov->setFocus();
+    typeText(prov, "r");
+    QTest::keyClick(prov, Qt::Key_Delete);
+    ASSERT_EQ(prov->currentText(), "R");
+    const QString code = child<QLabel>(w, "lblCodice")->text();
+    settle();
+    fake.messages.clear();
+    QTest::mouseClick(child<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(fake.messages.size(), 1) << fake.lastText().toStdString();
+    EXPECT_TRUE(fake.lastText().contains("\"R\" non è la sigla di una provincia")) << fake.lastText().toStdString();
+    EXPECT_TRUE(prov->hasFocus());
+    EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), code);
 }
 
 TEST_F(CalculatorTest, DateBoxesTakeDigitsOnly)

@@ -80,7 +80,13 @@ QList<PastePath> pastePaths()
          [](QLineEdit *box, const QString &t) {
              QMimeData data;
              data.setText(t);
-             QDropEvent drop(QPointF(box->width() - 2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             const QPoint at(box->width() - 2, 2);
+             // Qt delivers a drop only to a widget the drag entered.
+             QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(box, &enter);
+             QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(box, &move);
+             QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
              QApplication::sendEvent(box, &drop);
          }},
     };
@@ -93,9 +99,10 @@ QList<PastePath> pastePaths()
     return out;
 }
 
-TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextComes)
+// Every box for digits of the program.
+QList<DigitBox> digitBoxes()
 {
-    const QList<DigitBox> boxes = {
+    return {
         {windowname::vatCheck(), "txtIva", onlyDigits},
         {windowname::cardCheck(), "txtCarta", onlyDigits},
         {windowname::euro(), "Text1", anAmount},
@@ -104,6 +111,28 @@ TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextC
         {windowname::taxCodeCalculator(), "txtMese", onlyDigits, true},
         {windowname::taxCodeCalculator(), "txtAnno", onlyDigits},
     };
+}
+
+// The box `b` with the focus, its window shown; null where it is missing.
+QLineEdit *shownBox(const DigitBox &b)
+{
+    QWidget *w = WindowRegistry::instance(b.window);
+    if (!w)
+        return nullptr;
+    w->show();
+    settle();
+    QWidget *named = child<QWidget>(w, b.name);
+    auto *box = qobject_cast<QComboBox *>(named) ? static_cast<QComboBox *>(named)->lineEdit()
+                                                 : qobject_cast<QLineEdit *>(named);
+    if (box)
+        box->setFocus();
+    settle();
+    return box;
+}
+
+TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextComes)
+{
+    const QList<DigitBox> boxes = digitBoxes();
     // Digits as cells, cards and phones hand them over: with blanks of any
     // kind, line breaks, invisible signs, accents, digits of other scripts
     // and widths, more than the box holds.
@@ -129,16 +158,8 @@ TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextC
     };
     int emptied = 0;
     for (const DigitBox &b : boxes) {
-        QWidget *w = WindowRegistry::instance(b.window);
-        ASSERT_TRUE(w);
-        w->show();
-        settle();
-        QWidget *named = child<QWidget>(w, b.name);
-        auto *box = qobject_cast<QComboBox *>(named) ? static_cast<QComboBox *>(named)->lineEdit()
-                                                     : qobject_cast<QLineEdit *>(named);
+        QLineEdit *box = shownBox(b);
         ASSERT_TRUE(box) << b.name;
-        box->setFocus();
-        settle();
         for (const PastePath &path : pastePaths()) {
             for (const QString &text : pasted) {
                 SCOPED_TRACE(b.window.toStdString() + "/" + b.name + ", " + path.what + ": \"" + text.toStdString()
@@ -161,7 +182,7 @@ TEST_F(DigitBoxesTest, ABoxForDigitsHoldsOnlyWhatItsRuleTakesWhateverWayTheTextC
                 ++emptied;
             }
         }
-        w->close();
+        box->window()->close();
         settle();
     }
     // Digits pasted are taken in every box, by every path.
@@ -228,6 +249,46 @@ TEST_F(DigitBoxesTest, APasteTheGuardMendsIsTakenAfterARefusedOne)
             }
         }
         w->close();
+        settle();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A spreadsheet's cell is copied with a closing tab, as a line with a
+// closing line break: a digit box takes the digits by every path and says
+// nothing. Ctrl with a key that types no character is no typing either.
+TEST_F(DigitBoxesTest, ACellsClosingTabIsDroppedAndACommandKeyIsNoTyping)
+{
+    for (const DigitBox &b : digitBoxes()) {
+        QLineEdit *box = shownBox(b);
+        ASSERT_TRUE(box) << b.name;
+        for (const PastePath &path : pastePaths()) {
+            for (const QString &cell : {u"2"_qs, u"2\t"_qs, u"2\t\r\n"_qs}) {
+                SCOPED_TRACE(b.window.toStdString() + "/" + b.name + ", " + path.what);
+                box->clear();
+                QTest::keyClicks(box, "1");
+                settle();
+                fake.messages.clear();
+                path.paste(box, cell);
+                settle();
+                EXPECT_EQ(box->text(), u"12"_qs);
+                EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
+            }
+        }
+        for (const auto &[key, control] : {std::pair{Qt::Key_Y, 0x19}, {Qt::Key_R, 0x12}}) {
+            SCOPED_TRACE(b.window.toStdString() + "/" + b.name + ", Ctrl+" + char('A' + (key - Qt::Key_A)));
+            box->clear();
+            QTest::keyClicks(box, "1");
+            fake.messages.clear();
+            QTest::sendKeyEvent(QTest::Click, box, key, QString(QChar(control)), Qt::ControlModifier);
+            settle();
+            EXPECT_EQ(box->text(), u"1"_qs);
+            EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
+        }
+        box->window()->close();
         settle();
     }
 }

@@ -1003,6 +1003,8 @@ PrintOutcome DeclarationWindow::printBlank()
 
 void DeclarationWindow::printCommand()
 {
+    if (!siglaBoxesReady(this))
+        return;
     const Wording &w = type_.wording;
     auto printed = [&](const PrintOutcome &outcome) {
         if (outcome)

@@ -1,0 +1,101 @@
+#include "toolkit/boxsentences.h"
+
+#include "platform/characternames.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+#include <QString>
+#include <QTimer>
+
+namespace zp {
+namespace {
+
+const QString kNotValid = QStringLiteral("Zelvano Pro - Testo non valido");
+const QString kKeptBefore = QStringLiteral("\r\n\r\nLa casella mantiene il testo che aveva prima.");
+// What a sigla is, said wherever a box refuses or questions one.
+const QString kSiglaIs = QStringLiteral("è fatta di due lettere, come RM per Roma");
+
+// A refusal names a few characters and counts the rest, so that its box
+// stays on the screen.
+QString refusal(const QString &bad, BoxKind kind, bool hidden)
+{
+    const QString why = kind == BoxKind::Printed
+        ? QStringLiteral("Il testo inserito contiene caratteri che il carattere di stampa non può riprodurre")
+        : QStringLiteral("Il testo inserito contiene caratteri che non possono essere memorizzati");
+    return (hidden ? why + QLatin1Char('.') : why + QStringLiteral(": ") + listedCharacters(bad)) + kKeptBefore;
+}
+
+// "Text" is no province's sigla: what a sigla is.
+QString noSigla(const QString &text)
+{
+    return QStringLiteral("\"%1\" non è la sigla di una provincia: la sigla %2.").arg(text, kSiglaIs);
+}
+
+} // namespace
+
+void sayLater(QObject *context, const QString &title, const QString &text)
+{
+    QTimer::singleShot(0, context, [title, text] { info(title, text); });
+}
+
+void tellRefused(QObject *context, const QString &bad, BoxKind kind, bool hidden)
+{
+    sayLater(context, kNotValid, refusal(bad, kind, hidden));
+}
+
+void tellCut(QObject *context, int limit, bool lineBreakTwo)
+{
+    sayLater(context, QStringLiteral("Zelvano Pro - Testo troncato"),
+             QStringLiteral("Il testo inserito è più lungo di quanto la casella possa contenere: ne sono stati "
+                            "tenuti i primi %1 caratteri%2.")
+                 .arg(limit)
+                 .arg(lineBreakTwo ? QStringLiteral(" (un a capo conta per due)") : QString()));
+}
+
+void tellUnmade(QObject *context)
+{
+    sayLater(context, QStringLiteral("Zelvano Pro - Testo non inserito"),
+             QStringLiteral("Il testo inserito non è stato tenuto: la casella è cambiata prima che vi potesse "
+                            "entrare.\r\n\r\nLa casella mantiene il testo che ha ora."));
+}
+
+void tellTooLong(QObject *context, int length)
+{
+    sayLater(context, kNotValid,
+             QStringLiteral("Il testo inserito è più lungo della sigla di %1 lettere che la casella contiene: "
+                            "non è stato tenuto.")
+                     .arg(length)
+                 + kKeptBefore);
+}
+
+void tellNoSigla(QObject *context, const QString &text)
+{
+    sayLater(context, kNotValid, noSigla(text) + kKeptBefore);
+}
+
+void tellNoSiglaBegins(QObject *context, const QString &text)
+{
+    sayLater(context, kNotValid,
+             QStringLiteral("Nessuna sigla di provincia comincia con \"%1\": la sigla %2.").arg(text, kSiglaIs)
+                 + kKeptBefore);
+}
+
+void tellNotLetter(QObject *context, const QString &key)
+{
+    const QString what =
+        isSpace(key.at(0)) ? QStringLiteral("lo spazio") : u'"' + listedCharacters(key) + QStringLiteral("\"");
+    sayLater(
+        context, kNotValid,
+        QStringLiteral("La sigla di una provincia %1: %2 non è una lettera e non è stato tenuto.").arg(kSiglaIs, what)
+            + kKeptBefore);
+}
+
+void sayHeldNoSigla(const QString &text, bool action)
+{
+    info(kNotValid,
+         noSigla(text)
+             + (action ? QStringLiteral("\r\n\r\nCorreggere la sigla, o vuotare la casella, prima di proseguire.")
+                       : QStringLiteral("\r\n\r\nLa casella tiene \"%1\" finché non lo si corregge.").arg(text)));
+}
+
+} // namespace zp

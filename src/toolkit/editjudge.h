@@ -1,0 +1,70 @@
+#pragma once
+// What an edit of a text box may bring in: the judge the box guards ask
+// before an edit stands (onelinebox.h), apart from any widget. Only what an
+// edit brings in is entered, and the rest of the box stays as it was,
+// character for character (a soft hyphen of an opened record stays).
+#include "platform/entryrule.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+namespace zp {
+
+// What a box is: where its text goes, how it is cut, and whether it holds
+// a province's sigla.
+struct BoxRule {
+    BoxKind kind;
+    bool multiLine;
+    int limit;         // 0: none
+    bool lineBreakTwo; // a line break counts two towards the limit
+    QStringList sigle; // a province's sigla, one of these, taken whole or refused; none: any text
+};
+
+// The box's selection before an edit: where it starts and how long it is.
+struct Selection {
+    qsizetype start = -1;
+    qsizetype length = 0;
+};
+
+// What becomes of an edit.
+enum class Verdict {
+    Taken,         // as `kept`
+    Cut,           // as `kept`, cut to the box's limit
+    Dropped,       // one key more than a full box takes: `kept` is the box without it, unsaid
+    Uncarried,     // `what`: characters the box cannot carry (`refusedBy`), as they were given
+    TooLong,       // a paste longer than the sigla the box holds
+    NotLetter,     // `what`: a key typed into a sigla that is no letter
+    NoSiglaBegins, // `what`: the letters typed, a key at a time, with which no sigla begins
+    NoSigla,       // `what`: what the box would hold, which is no sigla
+};
+
+// What the guard makes of an edit that turned `before` into `now`.
+struct GuardedEdit {
+    QString kept;    // the box's text after the guard
+    qsizetype caret; // where the caret goes in it
+    Verdict verdict = Verdict::Taken;
+    QString what;
+    BoxKind refusedBy = BoxKind::Stored;
+
+    // Whether the box keeps its text before the edit.
+    bool refused() const { return verdict != Verdict::Taken && verdict != Verdict::Cut; }
+};
+
+// The edit that turned `before` into `now`, the caret at `caret`. `typed`:
+// the text of the key being pressed in the box, if any; `selected`: what
+// the edit found selected.
+GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret, const BoxRule &rule,
+                      const QString &typed = QString(), Selection selected = {});
+
+// The length of the common head and tail of `before` and `after`, the tail
+// not reaching into the head: what an edit left as it was.
+std::pair<qsizetype, qsizetype> unchangedEnds(const QString &before, const QString &after);
+// `text` cut to `n` units without splitting a character in two.
+QString headOf(const QString &text, qsizetype n);
+// `t` cut to what fits in `room` units; with `lineBreakTwo` a line break
+// takes two.
+QString fitted(const QString &t, qsizetype room, bool lineBreakTwo);
+
+} // namespace zp

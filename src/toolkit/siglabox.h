@@ -1,0 +1,46 @@
+#pragma once
+// A box that holds a province's sigla: what is taken into it, typed or
+// pasted, and how it is told.
+#include "toolkit/editjudge.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace zp {
+
+// Declares that `box` holds a province's sigla: what a paste leaves in it
+// is a sigla of the provinces' table, its small letters made capitals and
+// the blanks of any kind around it trimmed, and a key types a letter with
+// which a sigla of the table begins, or the edit is refused saying why,
+// never cut; a key that is no letter (a blank too) is refused saying so, and
+// a letter with Alt types nothing. A box the user leaves holding what is no
+// sigla says so, and so does an action asked of its window before it is
+// made (siglaBoxesReady). Declare before the guard is put on.
+//
+// A province of today is one of provinceCodes(); a province of birth, one
+// of birthProvinceCodes(), every one a place was ever filed under.
+enum class Sigle { Today, Birth };
+void holdSigla(QWidget *box, Sigle which = Sigle::Today);
+// The sigle a box, or the combo box it edits for, takes; none for a box
+// that holds no sigla.
+QStringList sigleOf(const QWidget *box);
+
+// A province's sigla: two letters.
+inline constexpr int kSiglaLength = 2;
+
+// Whether `text` is one of `sigle`.
+bool isSigla(const QString &text, const QStringList &sigle);
+
+// A sigla box's edit, judged by the whole text it leaves, `edited`, with a
+// key's character at `at`: the box holds a sigla, its blanks around
+// trimmed, or nothing, or a key typed a letter with which a sigla begins;
+// a key that is no letter, a blank too, is refused saying so. `sigle`: those
+// the box takes.
+GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key, const QStringList &sigle);
+
+// Whether a key pressed in a box is a command rather than typing: a letter
+// with Alt (or the Meta key) down. Qt's line edit would type it; Ctrl with a
+// letter it types nothing.
+bool commandKey(const QKeyEvent *k);
+
+} // namespace zp
