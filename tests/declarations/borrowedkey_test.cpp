@@ -12,29 +12,69 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <thread>
+#include <xcb/xcb.h>
 
 namespace zp {
 namespace {
 
-// A change of the map as a desktop makes it (a shell command), or keys
-// xdotool presses or types.
+// A change of the map as a desktop makes it (a shell command), keys
+// xdotool presses or types, or a key lent twice unseen (below).
 struct Step {
-    bool shell;
+    enum { Shell, Xdotool, LentTwiceUnseen } kind;
     QStringList what;
 };
 
 Step shell(const QString &command)
 {
-    return {true, {QStringLiteral("-c"), command}};
+    return {Step::Shell, {QStringLiteral("-c"), command}};
 }
 
 Step xdotool(const QStringList &arguments)
 {
-    return {false, arguments};
+    return {Step::Xdotool, arguments};
+}
+
+// With the server held, so that no one else reads the map meanwhile, a
+// spare key lent "ù" is pressed, then lent "ò" and pressed again, on
+// `window`; the key is given back after. Whoever reads the map later reads
+// the second loan: the first press's text is then known to no one.
+bool lendTwiceUnseen(xcb_window_t window)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    const xcb_keycode_t spare = 8;
+    const auto lend = [&](xcb_keysym_t letter) {
+        const xcb_keysym_t both[] = {letter, letter};
+        xcb_change_keyboard_mapping(c, 1, spare, 2, both);
+    };
+    const auto press = [&](xcb_timestamp_t time) {
+        xcb_key_press_event_t k{};
+        k.response_type = XCB_KEY_PRESS;
+        k.detail = spare;
+        k.time = time;
+        k.root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        k.event = window;
+        k.same_screen = 1;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_KEY_PRESS, reinterpret_cast<const char *>(&k));
+    };
+    xcb_grab_server(c);
+    lend(0xf9); // ù
+    press(1000);
+    lend(0xf2); // ò
+    press(1001);
+    xcb_ungrab_server(c);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QTest::qWait(500);
+    lend(XCB_NO_SYMBOL);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    const bool done = !xcb_connection_has_error(c);
+    xcb_disconnect(c);
+    return done;
 }
 
 struct Row {
@@ -80,6 +120,9 @@ const std::vector<Row> rows = {
       keys(QStringLiteral("egrave egrave shift+egrave")), shell(us), keys(QStringLiteral("bracketleft")),
       type(u" Zùccò ășț"_qs)},
      u"èèé[ Zùccò ășț"_qs},
+    // Qt reads the second loan for the first press: that press types
+    // nothing rather than "ò".
+    {"LentTwiceUnseen", {{Step::LentTwiceUnseen, {}}}, u"ò"_qs},
     {"LentLettersOnABusyMachine",
      {type(u"Zùccò zoë Łódź Nguyễn ășț Forlì Nicolò"_qs, QStringLiteral("20"))},
      u"Zùccò zoë Łódź Nguyễn ășț Forlì Nicolò"_qs,
@@ -130,7 +173,12 @@ TEST_P(BorrowedKeyTest, Types)
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
     for (const Step &step : row.steps) {
-        const QString tool = step.shell ? QStringLiteral("/bin/sh") : QStandardPaths::findExecutable("xdotool");
+        if (step.kind == Step::LentTwiceUnseen) {
+            ASSERT_TRUE(lendTwiceUnseen(xcb_window_t(w->windowHandle()->winId())));
+            continue;
+        }
+        const QString tool =
+            step.kind == Step::Shell ? QStringLiteral("/bin/sh") : QStandardPaths::findExecutable("xdotool");
         QProcess run;
         run.setProcessEnvironment(env);
         run.start(tool, step.what);

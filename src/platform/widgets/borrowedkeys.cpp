@@ -28,32 +28,54 @@ namespace {
 
 using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
 
-// What an event says of the keyboard's map: nothing, a change Qt reads the
-// whole map again for, or one it does not (a new keyboard of the same keys,
-// a core change, which an XKB client is not sent).
-enum class MapChange { None, Read, Unread };
+// What an event of the core keyboard says of its map: nothing, a change Qt
+// reads the whole map again for, or one it does not (another device's map
+// taken on, a core change, which an XKB client is not sent); and the keys
+// the change reached.
+struct MapChange {
+    enum Kind { None, Read, Unread } kind = None;
+    std::uint8_t first = 0, last = 255;
 
-MapChange mapChange(const xcb_generic_event_t *event, std::uint8_t xkbEvent)
+    bool reaches(std::uint8_t key) const { return key >= first && key <= last; }
+};
+
+MapChange mapChange(const xcb_generic_event_t *event, std::uint8_t xkbEvent, std::uint8_t device)
 {
     const std::uint8_t type = event->response_type & 0x7f;
-    if (type == xkbEvent) {
-        // Every XKB event's second byte is its kind.
-        switch (reinterpret_cast<const xcb_xkb_map_notify_event_t *>(event)->xkbType) {
-        case XCB_XKB_MAP_NOTIFY:
-            return MapChange::Read;
-        case XCB_XKB_NEW_KEYBOARD_NOTIFY:
-            return reinterpret_cast<const xcb_xkb_new_keyboard_notify_event_t *>(event)->changed
-                    & XCB_XKB_NKN_DETAIL_KEYCODES
-                ? MapChange::Read
-                : MapChange::Unread;
-        default:
-            return MapChange::None;
-        }
+    if (type == XCB_MAPPING_NOTIFY) {
+        const auto *m = reinterpret_cast<const xcb_mapping_notify_event_t *>(event);
+        if (m->request == XCB_MAPPING_KEYBOARD)
+            return {MapChange::Unread, m->first_keycode, std::uint8_t(std::min(255, m->first_keycode + m->count - 1))};
+        return {m->request == XCB_MAPPING_MODIFIER ? MapChange::Unread : MapChange::None};
     }
-    if (type == XCB_MAPPING_NOTIFY
-        && reinterpret_cast<const xcb_mapping_notify_event_t *>(event)->request != XCB_MAPPING_POINTER)
-        return MapChange::Unread;
-    return MapChange::None;
+    const auto *any = reinterpret_cast<const xcb_xkb_map_notify_event_t *>(event);
+    // Every XKB event's second byte is its kind; Qt heeds the core
+    // keyboard's only.
+    if (type != xkbEvent || any->deviceID != device)
+        return {};
+    if (any->xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY) {
+        const auto changed = reinterpret_cast<const xcb_xkb_new_keyboard_notify_event_t *>(event)->changed;
+        if (changed & XCB_XKB_NKN_DETAIL_KEYCODES)
+            return {MapChange::Read};
+        // A new geometry alone types nothing else.
+        return {changed & XCB_XKB_NKN_DETAIL_DEVICE_ID ? MapChange::Unread : MapChange::None};
+    }
+    if (any->xkbType != XCB_XKB_MAP_NOTIFY)
+        return {};
+    // A key type or a virtual modifier reaches every key; else the keys
+    // whose symbols, actions, behaviour, explicit parts or modifiers changed.
+    if (any->nTypes > 0 || any->virtualMods != 0)
+        return {MapChange::Read};
+    MapChange c{MapChange::Read, 255, 0};
+    for (const auto &[first, count] :
+         {std::pair{any->firstKeySym, any->nKeySyms}, std::pair{any->firstKeyAct, any->nKeyActs},
+          std::pair{any->firstKeyBehavior, any->nKeyBehavior}, std::pair{any->firstKeyExplicit, any->nKeyExplicit},
+          std::pair{any->firstModMapKey, any->nModMapKeys}, std::pair{any->firstVModMapKey, any->nVModMapKeys}})
+        if (count > 0) {
+            c.first = std::min(c.first, first);
+            c.last = std::uint8_t(std::max(int(c.last), std::min(255, first + count - 1)));
+        }
+    return c;
 }
 
 // The parts of the map and the events Qt's connection selects: the watch
@@ -63,23 +85,13 @@ constexpr std::uint16_t kMapParts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PAR
     | XCB_XKB_MAP_PART_KEY_BEHAVIORS | XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
 constexpr std::uint16_t kMapEvents = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
 
-// A press as the watch saw it: its key, its time, the changes of the map
-// seen before it, and its text by the map then in force, where that map
-// was read whole before any later change.
-struct SeenPress {
-    xcb_keycode_t keycode = 0;
-    xcb_timestamp_t time = 0;
-    std::size_t changes = 0;
+// The watch's answer about a press Qt read: whether the map of its key
+// changed between the press and Qt's reading, in whichever order they
+// came, and the press's own text where the watch knows it. None where the
+// watch did not see the press.
+struct Verdict {
+    bool changed = false;
     std::optional<std::string> text;
-    bool claimed = false;
-};
-
-// The watch's answer about a press: the changes seen at the marks around
-// Qt's last reading of the map, and the press, where it came before the
-// mark asked for.
-struct Reading {
-    std::size_t atBefore = 0, atAfter = 0;
-    std::optional<SeenPress> press;
 };
 
 // The program's key presses and the keyboard map's changes in the server's
@@ -90,7 +102,7 @@ struct Reading {
 class KeyWatch
 {
 public:
-    KeyWatch(xcb_connection_t *connection, std::uint8_t xkbEvent, std::int32_t device)
+    KeyWatch(xcb_connection_t *connection, std::uint8_t xkbEvent, std::uint8_t device)
         : c_(connection)
         , xkbEvent_(xkbEvent)
         , device_(device)
@@ -116,64 +128,64 @@ public:
         xcb_flush(c_);
     }
 
-    // Once the mark `upTo` is read (none after `patience`): the changes at
-    // the marks `before` and `after` (0: the watch's start), and the press
-    // of `keycode` at `time` where it came before `upTo`, taken so that
-    // it is not given again.
-    std::optional<Reading> reading(std::uint32_t before, std::uint32_t after, std::uint32_t upTo, xcb_keycode_t keycode,
-                                   xcb_timestamp_t time, std::chrono::milliseconds patience)
+    // Once the mark `upTo` is read (nothing after `patience`, or where the
+    // marks are no longer kept): the verdict on the press of `keycode` at
+    // `time`, Qt's reading of the map lying between the marks `before` and
+    // `after` (0: the watch's start), where the press came before `upTo`.
+    // A press is judged once.
+    std::optional<std::optional<Verdict>> verdict(std::uint32_t before, std::uint32_t after, std::uint32_t upTo,
+                                                  xcb_keycode_t keycode, xcb_timestamp_t time,
+                                                  std::chrono::milliseconds patience)
     {
         std::unique_lock<std::mutex> lock(m_);
         if (!read_.wait_for(lock, patience, [&] { return marked_ >= upTo || ended_; }) || marked_ < upTo)
             return std::nullopt;
-        const auto at = [this](std::uint32_t mark) -> std::optional<std::size_t> {
-            if (mark == 0)
-                return 0;
-            const auto m = std::find_if(marks_.begin(), marks_.end(), [mark](const Mark &k) { return k.id == mark; });
-            return m == marks_.end() ? std::nullopt : std::optional<std::size_t>(m->changes);
-        };
-        const std::optional<std::size_t> a = at(before), b = at(after), u = at(upTo);
-        if (!a || !b || !u)
+        const std::optional<std::size_t> a = changesAt(before), b = changesAt(after);
+        if (!a || !b)
             return std::nullopt;
-        Reading r{*a, *b, std::nullopt};
         const auto p = std::find_if(presses_.begin(), presses_.end(), [&](const Seen &s) {
-            return s.mark < upTo && !s.press.claimed && s.press.keycode == keycode && s.press.time == time;
+            return s.mark < upTo && !s.claimed && s.keycode == keycode && s.time == time;
         });
-        if (p != presses_.end()) {
-            p->press.claimed = true;
-            r.press = p->press;
-        }
-        return r;
+        if (p == presses_.end())
+            return std::optional<Verdict>();
+        p->claimed = true;
+        return Verdict{reached(std::min(p->changes, *a), std::max(p->changes, *b), keycode), p->text};
     }
 
 private:
     struct Seen {
-        SeenPress press;
+        xcb_keycode_t keycode;
+        xcb_timestamp_t time;
+        std::size_t changes; // seen before it
+        std::optional<std::string> text;
         std::uint32_t mark; // the last mark before it
+        bool claimed = false;
     };
     struct Mark {
         std::uint32_t id;
         std::size_t changes;
     };
-    static constexpr std::size_t kKept = 256;
+    static constexpr std::size_t kKept = 1024;
 
     void run()
     {
         readMap();
         while (const Event event = next()) {
             const std::uint8_t type = event->response_type & 0x7f;
-            if (mapChange(event.get(), xkbEvent_) != MapChange::None) {
+            if (const MapChange c = mapChange(event.get(), xkbEvent_, device_); c.kind != MapChange::None) {
                 {
                     const std::lock_guard<std::mutex> lock(m_);
-                    ++changes_;
+                    changes_.push_back(c);
+                    if (changes_.size() > kKept) {
+                        changes_.pop_front();
+                        ++forgotten_;
+                    }
                 }
                 readMap();
             } else if (type == XCB_KEY_PRESS) {
                 const auto *k = reinterpret_cast<const xcb_key_press_event_t *>(event.get());
-                SeenPress press{k->detail, k->time, 0, textOf(*k), false};
                 const std::lock_guard<std::mutex> lock(m_);
-                press.changes = changes_;
-                presses_.push_back({std::move(press), marked_});
+                presses_.push_back({k->detail, k->time, seen(), textOf(*k), marked_});
                 if (presses_.size() > kKept)
                     presses_.pop_front();
             } else if (type == XCB_CLIENT_MESSAGE) {
@@ -182,7 +194,7 @@ private:
                     continue;
                 const std::lock_guard<std::mutex> lock(m_);
                 marked_ = m->data.data32[0];
-                marks_.push_back({marked_, changes_});
+                marks_.push_back({marked_, seen()});
                 if (marks_.size() > kKept)
                     marks_.pop_front();
                 read_.notify_all();
@@ -202,14 +214,38 @@ private:
         return e;
     }
 
+    // The changes seen so far.
+    std::size_t seen() const { return forgotten_ + changes_.size(); }
+
+    // Whether a change from the `from`th up to the `to`th seen reached
+    // `key` (so taken where those changes are no longer kept).
+    bool reached(std::size_t from, std::size_t to, xcb_keycode_t key) const
+    {
+        if (from < forgotten_)
+            return from < to;
+        return std::any_of(changes_.begin() + std::ptrdiff_t(from - forgotten_),
+                           changes_.begin() + std::ptrdiff_t(to - forgotten_),
+                           [key](const MapChange &c) { return c.reaches(key); });
+    }
+
+    std::optional<std::size_t> changesAt(std::uint32_t mark) const
+    {
+        if (mark == 0)
+            return 0;
+        const auto m = std::find_if(marks_.begin(), marks_.end(), [mark](const Mark &k) { return k.id == mark; });
+        return m == marks_.end() ? std::nullopt : std::optional<std::size_t>(m->changes);
+    }
+
     // Takes the events the connection has read so far, and says whether a
     // change of the map is among them.
     bool changedSince()
     {
-        bool changed = std::any_of(queued_.begin(), queued_.end(),
-                                   [this](const Event &e) { return mapChange(e.get(), xkbEvent_) != MapChange::None; });
+        const auto isChange = [this](const xcb_generic_event_t *e) {
+            return mapChange(e, xkbEvent_, device_).kind != MapChange::None;
+        };
+        bool changed = std::any_of(queued_.begin(), queued_.end(), [&](const Event &e) { return isChange(e.get()); });
         while (xcb_generic_event_t *e = xcb_poll_for_queued_event(c_)) {
-            changed = changed || mapChange(e, xkbEvent_) != MapChange::None;
+            changed = changed || isChange(e);
             queued_.emplace_back(e, &std::free);
         }
         return changed;
@@ -217,11 +253,11 @@ private:
 
     // The map of the change just seen, read whole. The server sends a change
     // it makes before it answers a request: one that came before the last
-    // answer may be in what was read, so the map of this change is then not
-    // known (nor is it when a later change is already waiting).
+    // answer may be in what was read, so the map is then not taken (nor is
+    // it when a later change is already waiting), and the map read before
+    // stays known for the keys no change since reached.
     void readMap()
     {
-        state_.reset();
         if (changedSince())
             return;
         std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
@@ -230,13 +266,15 @@ private:
         if (!keymap || changedSince())
             return;
         state_.reset(xkb_state_new(keymap.get()));
+        const std::lock_guard<std::mutex> lock(m_);
+        known_ = seen();
     }
 
     // The text of a press by XKB's rules, from the modifiers and the group
-    // the server gives with it: none where the map is not known.
+    // the server gives with it: none where the map of its key is not known.
     std::optional<std::string> textOf(const xcb_key_press_event_t &k) const
     {
-        if (!state_)
+        if (!state_ || reached(known_, seen(), k.detail))
             return std::nullopt;
         xkb_state_update_mask(state_.get(), k.state & 0xff, 0, 0, 0, 0, (k.state >> 13) & 0x3);
         char text[64];
@@ -246,16 +284,19 @@ private:
 
     xcb_connection_t *c_;
     const std::uint8_t xkbEvent_;
-    const std::int32_t device_;
+    const std::uint8_t device_;
     const xcb_window_t window_;
     std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context_;
-    // The run's own: the map in force and the events read ahead.
+    // The run's own: the map last read whole and the events read ahead.
     std::unique_ptr<xkb_state, decltype(&xkb_state_unref)> state_{nullptr, &xkb_state_unref};
     std::deque<Event> queued_;
 
     std::mutex m_;
     std::condition_variable read_;
-    std::size_t changes_ = 0;
+    // The changes seen, the oldest forgotten; the count when the map was
+    // last read whole.
+    std::deque<MapChange> changes_;
+    std::size_t forgotten_ = 0, known_ = 0;
     std::uint32_t marked_ = 0;
     std::deque<Seen> presses_;
     std::deque<Mark> marks_;
@@ -267,10 +308,11 @@ private:
 class BorrowedKeys : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    BorrowedKeys(xcb_connection_t *qt, std::uint8_t xkbEvent, KeyWatch *watch, QObject *parent)
+    BorrowedKeys(xcb_connection_t *qt, std::uint8_t xkbEvent, std::uint8_t device, KeyWatch *watch, QObject *parent)
         : QObject(parent)
         , qt_(qt)
         , xkbEvent_(xkbEvent)
+        , device_(device)
         , watch_(watch)
     { }
 
@@ -285,7 +327,7 @@ public:
             read_.after = mark();
             afterPending_ = false;
         }
-        switch (mapChange(event, xkbEvent_)) {
+        switch (mapChange(event, xkbEvent_, device_).kind) {
         case MapChange::Read:
             read_ = {mark(), 0};
             afterPending_ = true;
@@ -391,23 +433,21 @@ private:
         // After a change Qt heard but read nothing for, the press is asked
         // for up to a mark made now.
         const std::uint32_t upTo = p.unreadSince ? mark() : p.read.after;
-        const std::optional<Reading> r =
-            watch_->reading(p.read.before, p.read.after, upTo, xcb_keycode_t(p.keycode), p.time, kPatience);
-        if (!r)
+        const std::optional<std::optional<Verdict>> v =
+            watch_->verdict(p.read.before, p.read.after, upTo, xcb_keycode_t(p.keycode), p.time, kPatience);
+        if (!v)
             return std::optional<QString>();
-        // The map did not change between the press and Qt's reading, in
-        // whichever order they came.
-        if (!p.unreadSince && r->atBefore == r->atAfter && (!r->press || r->press->changes == r->atAfter))
+        // A press after Qt's reading with no change Qt did not read, or one
+        // whose key no change reached between it and Qt's reading.
+        if (!*v || !(*v)->changed)
             return std::nullopt;
-        if (!r->press)
-            return std::nullopt;
-        if (!r->press->text)
+        if (!(*v)->text)
             return std::optional<QString>();
-        return std::optional<QString>(QString::fromStdString(*r->press->text));
+        return std::optional<QString>(QString::fromStdString(*(*v)->text));
     }
 
     xcb_connection_t *qt_;
-    const std::uint8_t xkbEvent_;
+    const std::uint8_t xkbEvent_, device_;
     KeyWatch *watch_;
     std::uint32_t marks_ = 0;
     Read read_;
@@ -436,8 +476,8 @@ void watchBorrowedKeys()
         xcb_disconnect(own);
         return;
     }
-    auto *watch = new KeyWatch(own, xkbEvent, device);
-    auto *keys = new BorrowedKeys(x11->connection(), xkbEvent, watch, qApp);
+    auto *watch = new KeyWatch(own, xkbEvent, std::uint8_t(device));
+    auto *keys = new BorrowedKeys(x11->connection(), xkbEvent, std::uint8_t(device), watch, qApp);
     for (QWindow *w : QGuiApplication::allWindows())
         if (w->handle())
             watch->watch(xcb_window_t(w->winId()));
