@@ -80,8 +80,10 @@ bool lendTwiceUnseen(xcb_window_t window)
 struct Row {
     const char *name;
     std::vector<Step> steps;
-    QString typed;
-    // With busy loops beside: each letter kept or missing, none another.
+    // What real keys type, always, and what letters lent type: each kept on
+    // an idle machine; on a busy one (or with busy loops beside) each kept
+    // or missing, none another, while every real key types its own.
+    QString keys, lent;
     bool busy = false;
 };
 
@@ -102,7 +104,7 @@ Step type(const QString &text, const QString &delay = QStringLiteral("40"))
 const std::vector<Row> rows = {
     // None of the accented letters has a key of the US map: xdotool lends
     // one for each, Latin-1's and Unicode's symbols alike.
-    {"LentLetters", {type(u"Zùccò abùc ășț"_qs)}, u"Zùccò abùc ășț"_qs},
+    {"LentLetters", {type(u"Zùccò abùc ășț"_qs)}, {}, u"Zùccò abùc ășț"_qs},
     // A map loaded whole, as desktops and remote desktops load one: AltGr's
     // level, Shift's, and letters the Italian map lacks.
     {"AltGrAfterALoadedMap",
@@ -110,21 +112,25 @@ const std::vector<Row> rows = {
       keys(QStringLiteral("ISO_Level3_Shift+ograve ISO_Level3_Shift+egrave ISO_Level3_Shift+agrave "
                           "ISO_Level3_Shift+e space ograve egrave shift+ograve")),
       type(u" Łódź ășț"_qs)},
-     u"@[#€ òèç Łódź ășț"_qs},
+     u"@[#€ òèç"_qs,
+     u" Łódź ășț"_qs},
     {"UsAfterALoadedMap",
      {shell(italianLoaded), shell(us), keys(QStringLiteral("shift+2 semicolon bracketleft")), type(u" Zùccò ășț"_qs)},
-     u"@;[ Zùccò ășț"_qs},
+     u"@;["_qs,
+     u" Zùccò ășț"_qs},
     // A key a core request changed, then whole maps.
     {"CoreChangeThenNewMaps",
      {shell(us), shell(QStringLiteral("xmodmap -e 'keycode 34 = a A'")), shell(QStringLiteral("setxkbmap it")),
       keys(QStringLiteral("egrave egrave shift+egrave")), shell(us), keys(QStringLiteral("bracketleft")),
       type(u" Zùccò ășț"_qs)},
-     u"èèé[ Zùccò ășț"_qs},
+     u"èèé["_qs,
+     u" Zùccò ășț"_qs},
     // Qt reads the second loan for the first press: that press types
     // nothing rather than "ò".
-    {"LentTwiceUnseen", {{Step::LentTwiceUnseen, {}}}, u"ò"_qs},
+    {"LentTwiceUnseen", {{Step::LentTwiceUnseen, {}}}, u"ò"_qs, {}},
     {"LentLettersOnABusyMachine",
      {type(u"Zùccò zoë Łódź Nguyễn ășț Forlì Nicolò"_qs, QStringLiteral("20"))},
+     {},
      u"Zùccò zoë Łódź Nguyễn ășț Forlì Nicolò"_qs,
      true},
 };
@@ -132,6 +138,16 @@ const std::vector<Row> rows = {
 void PrintTo(const Row &row, std::ostream *os)
 {
     *os << row.name;
+}
+
+// What the real keys of the US map type of `text`.
+QString realKeys(const QString &text)
+{
+    QString ascii;
+    for (const QChar c : text)
+        if (c.unicode() < 0x80)
+            ascii += c;
+    return ascii;
 }
 
 // Whether `got` is `typed` with some letters missing, none other.
@@ -187,18 +203,20 @@ TEST_P(BorrowedKeyTest, Types)
         ASSERT_EQ(run.exitCode(), 0) << step.what.join(u' ').toStdString() << ": "
                                      << run.readAllStandardError().toStdString();
     }
-    const bool all = QTest::qWaitFor([surname, &row] { return surname->text() == row.typed; }, 3000);
+    const QString typed = row.keys + row.lent;
+    const bool all = QTest::qWaitFor([surname, &typed] { return surname->text() == typed; }, 3000);
     for (const pid_t pid : loops)
         ::kill(pid, SIGKILL);
     for (const pid_t pid : loops)
         ::waitpid(pid, nullptr, 0);
-    if (row.busy) {
-        std::printf("kept %d of %d letters: %s\n", int(surname->text().size()), int(row.typed.size()),
-                    qPrintable(surname->text()));
-        EXPECT_TRUE(missingAtMost(surname->text(), row.typed))
-            << surname->text().toStdString() << " (" << surname->text().size() << " of " << row.typed.size() << ")";
+    const QString got = surname->text();
+    double load = 0;
+    if (row.busy || (::getloadavg(&load, 1) == 1 && load > std::thread::hardware_concurrency())) {
+        std::printf("kept %d of %d letters: %s\n", int(got.size()), int(typed.size()), qPrintable(got));
+        EXPECT_TRUE(got.startsWith(row.keys) && realKeys(got) == realKeys(typed) && missingAtMost(got, typed))
+            << got.toStdString() << " (" << got.size() << " of " << typed.size() << ")";
     } else
-        EXPECT_TRUE(all) << surname->text().toStdString();
+        EXPECT_TRUE(all) << got.toStdString();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
 }
 

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 #include <xcb/xcb.h>
 // The header names a field "explicit".
 #define explicit xkb_explicit
@@ -135,7 +137,7 @@ public:
     // A press is judged once.
     std::optional<std::optional<Verdict>> verdict(std::uint32_t before, std::uint32_t after, std::uint32_t upTo,
                                                   xcb_keycode_t keycode, xcb_timestamp_t time,
-                                                  std::chrono::milliseconds patience)
+                                                  const std::string &qtText, std::chrono::milliseconds patience)
     {
         std::unique_lock<std::mutex> lock(m_);
         if (!read_.wait_for(lock, patience, [&] { return marked_ >= upTo || ended_; }) || marked_ < upTo)
@@ -149,23 +151,30 @@ public:
         if (p == presses_.end())
             return std::optional<Verdict>();
         p->claimed = true;
-        return Verdict{reached(std::min(p->changes, *a), std::max(p->changes, *b), keycode), p->text};
+        const std::size_t from = std::min(p->changes, *a), to = std::max(p->changes, *b);
+        return Verdict{reached(from, to, keycode) && !onlyItsOwn(*p, from, to, qtText), p->text};
     }
 
 private:
     struct Seen {
         xcb_keycode_t keycode;
+        std::uint16_t state;
         xcb_timestamp_t time;
         std::size_t changes; // seen before it
         std::optional<std::string> text;
         std::uint32_t mark; // the last mark before it
         bool claimed = false;
+        // Its text by each later map that changed its key, by the count of
+        // changes with that one.
+        std::vector<std::pair<std::size_t, std::optional<std::string>>> later = {};
     };
     struct Mark {
         std::uint32_t id;
         std::size_t changes;
     };
     static constexpr std::size_t kKept = 1024;
+    // The presses, the latest, given their text by a later map.
+    static constexpr std::ptrdiff_t kLater = 64;
 
     void run()
     {
@@ -182,10 +191,14 @@ private:
                     }
                 }
                 readMap();
+                const std::lock_guard<std::mutex> lock(m_);
+                for (auto p = presses_.rbegin(); p != presses_.rend() && p - presses_.rbegin() < kLater; ++p)
+                    if (!p->claimed && c.reaches(p->keycode))
+                        p->later.emplace_back(seen(), textOf(p->keycode, p->state));
             } else if (type == XCB_KEY_PRESS) {
                 const auto *k = reinterpret_cast<const xcb_key_press_event_t *>(event.get());
                 const std::lock_guard<std::mutex> lock(m_);
-                presses_.push_back({k->detail, k->time, seen(), textOf(*k), marked_});
+                presses_.push_back({k->detail, k->state, k->time, seen(), textOf(k->detail, k->state), marked_});
                 if (presses_.size() > kKept)
                     presses_.pop_front();
             } else if (type == XCB_CLIENT_MESSAGE) {
@@ -226,6 +239,24 @@ private:
         return std::any_of(changes_.begin() + std::ptrdiff_t(from - forgotten_),
                            changes_.begin() + std::ptrdiff_t(to - forgotten_),
                            [key](const MapChange &c) { return c.reaches(key); });
+    }
+
+    // Whether Qt's text `qtText` for the press `p` can only be by its own
+    // map, Qt's reading lying between the `from`th and the `to`th change:
+    // the reading came after the press, and every later map that changed
+    // the key is known to give it another text.
+    bool onlyItsOwn(const Seen &p, std::size_t from, std::size_t to, const std::string &qtText) const
+    {
+        if (from < p.changes || from < forgotten_)
+            return false;
+        for (std::size_t n = p.changes + 1; n <= to; ++n) {
+            if (!changes_[n - 1 - forgotten_].reaches(p.keycode))
+                continue;
+            const auto t = std::find_if(p.later.begin(), p.later.end(), [n](const auto &l) { return l.first == n; });
+            if (t == p.later.end() || !t->second || *t->second == qtText)
+                return false;
+        }
+        return true;
     }
 
     std::optional<std::size_t> changesAt(std::uint32_t mark) const
@@ -272,13 +303,13 @@ private:
 
     // The text of a press by XKB's rules, from the modifiers and the group
     // the server gives with it: none where the map of its key is not known.
-    std::optional<std::string> textOf(const xcb_key_press_event_t &k) const
+    std::optional<std::string> textOf(xcb_keycode_t key, std::uint16_t modifiers) const
     {
-        if (!state_ || reached(known_, seen(), k.detail))
+        if (!state_ || reached(known_, seen(), key))
             return std::nullopt;
-        xkb_state_update_mask(state_.get(), k.state & 0xff, 0, 0, 0, 0, (k.state >> 13) & 0x3);
+        xkb_state_update_mask(state_.get(), modifiers & 0xff, 0, 0, 0, 0, (modifiers >> 13) & 0x3);
         char text[64];
-        const int length = xkb_state_key_get_utf8(state_.get(), k.detail, text, sizeof text);
+        const int length = xkb_state_key_get_utf8(state_.get(), key, text, sizeof text);
         return std::string(text, std::size_t(std::clamp(length, 0, int(sizeof text) - 1)));
     }
 
@@ -374,7 +405,7 @@ public:
         if ((p.read.before == 0 && !p.unreadSince)
             || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
-        const std::optional<std::optional<QString>> text = textOf(p);
+        const std::optional<std::optional<QString>> text = textOf(p, k->text().toStdString());
         if (!text || (*text && **text == k->text()))
             return false;
         // No letter rather than another key's: a press whose own text is
@@ -428,13 +459,13 @@ private:
     // The text a press had by the map in force at it, where Qt's may be
     // another's: none where Qt's is right or the watch did not see the
     // press; an empty one where the map is not known.
-    std::optional<std::optional<QString>> textOf(const QtPress &p)
+    std::optional<std::optional<QString>> textOf(const QtPress &p, const std::string &qtText)
     {
         // After a change Qt heard but read nothing for, the press is asked
         // for up to a mark made now.
         const std::uint32_t upTo = p.unreadSince ? mark() : p.read.after;
         const std::optional<std::optional<Verdict>> v =
-            watch_->verdict(p.read.before, p.read.after, upTo, xcb_keycode_t(p.keycode), p.time, kPatience);
+            watch_->verdict(p.read.before, p.read.after, upTo, xcb_keycode_t(p.keycode), p.time, qtText, kPatience);
         if (!v)
             return std::optional<QString>();
         // A press after Qt's reading with no change Qt did not read, or one
