@@ -175,6 +175,9 @@ private:
     static constexpr std::size_t kKept = 1024;
     // The presses, the latest, given their text by a later map.
     static constexpr std::ptrdiff_t kLater = 64;
+    // and by so many maps at most (a press Qt never asks about, as at a
+    // key lent over and over, stays so small).
+    static constexpr std::size_t kLaterMaps = 16;
 
     void run()
     {
@@ -193,7 +196,7 @@ private:
                 readMap();
                 const std::lock_guard<std::mutex> lock(m_);
                 for (auto p = presses_.rbegin(); p != presses_.rend() && p - presses_.rbegin() < kLater; ++p)
-                    if (!p->claimed && c.reaches(p->keycode))
+                    if (!p->claimed && c.reaches(p->keycode) && p->later.size() < kLaterMaps)
                         p->later.emplace_back(seen(), textOf(p->keycode, p->state));
             } else if (type == XCB_KEY_PRESS) {
                 const auto *k = reinterpret_cast<const xcb_key_press_event_t *>(event.get());
