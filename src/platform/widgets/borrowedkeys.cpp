@@ -7,9 +7,11 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -64,15 +66,15 @@ MapChange mapChange(const xcb_generic_event_t *event, std::uint8_t xkbEvent, std
     }
     if (any->xkbType != XCB_XKB_MAP_NOTIFY)
         return {};
-    // A key type or a virtual modifier reaches every key; else the keys
-    // whose symbols, actions, behaviour, explicit parts or modifiers changed.
-    if (any->nTypes > 0 || any->virtualMods != 0)
+    // A key type or a modifier (a key's, or a virtual one's) reaches every
+    // key; else the keys whose symbols, actions, behaviour or explicit parts
+    // changed.
+    if (any->nTypes > 0 || any->virtualMods != 0 || any->nModMapKeys > 0 || any->nVModMapKeys > 0)
         return {MapChange::Read};
     MapChange c{MapChange::Read, 255, 0};
     for (const auto &[first, count] :
          {std::pair{any->firstKeySym, any->nKeySyms}, std::pair{any->firstKeyAct, any->nKeyActs},
-          std::pair{any->firstKeyBehavior, any->nKeyBehavior}, std::pair{any->firstKeyExplicit, any->nKeyExplicit},
-          std::pair{any->firstModMapKey, any->nModMapKeys}, std::pair{any->firstVModMapKey, any->nVModMapKeys}})
+          std::pair{any->firstKeyBehavior, any->nKeyBehavior}, std::pair{any->firstKeyExplicit, any->nKeyExplicit}})
         if (count > 0) {
             c.first = std::min(c.first, first);
             c.last = std::uint8_t(std::max(int(c.last), std::min(255, first + count - 1)));
@@ -86,6 +88,60 @@ constexpr std::uint16_t kMapParts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PAR
     | XCB_XKB_MAP_PART_MODIFIER_MAP | XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS
     | XCB_XKB_MAP_PART_KEY_BEHAVIORS | XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
 constexpr std::uint16_t kMapEvents = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+
+// A key's map as read with one request, after a change that reached only
+// some keys: for each group its type's levels, and its symbols.
+struct KeyMap {
+    struct Type {
+        std::uint8_t mask = 0;
+        std::vector<std::pair<std::uint8_t, std::uint8_t>> levels; // modifiers, level
+    };
+    std::uint8_t groupInfo = 0, width = 0;
+    std::array<Type, 4> types;
+    std::vector<xcb_keysym_t> symbols;
+
+    // The text by XKB's rules of a press with the modifiers and group
+    // `state`, as xkbcommon gives it.
+    std::string text(std::uint16_t state) const
+    {
+        const int groups = groupInfo & 0x0f;
+        if (groups == 0)
+            return {};
+        int group = (state >> 13) & 0x3;
+        if (group >= groups) {
+            // A group out of the key's range is wrapped, clamped or sent to one.
+            switch (groupInfo & 0xc0) {
+            case 0x40:
+                group = groups - 1;
+                break;
+            case 0x80:
+                group = (groupInfo >> 4) & 0x3;
+                group = group < groups ? group : 0;
+                break;
+            default:
+                group %= groups;
+            }
+        }
+        const Type &type = types[std::size_t(group)];
+        const std::uint8_t mods = state & type.mask;
+        std::uint8_t level = 0;
+        for (const auto &[m, l] : type.levels)
+            if (m == mods) {
+                level = l;
+                break;
+            }
+        const std::size_t at = std::size_t(group) * width + level;
+        if (level >= width || at >= symbols.size())
+            return {};
+        xcb_keysym_t symbol = symbols[at];
+        // Caps Lock capitalises where the key's type leaves it unused.
+        if ((state & XCB_MOD_MASK_LOCK) && !(type.mask & XCB_MOD_MASK_LOCK))
+            symbol = xkb_keysym_to_upper(symbol);
+        char text[16];
+        const int length = xkb_keysym_to_utf8(symbol, text, sizeof text);
+        return length > 1 ? std::string(text, std::size_t(length - 1)) : std::string();
+    }
+};
 
 // The watch's answer about a press Qt read: whether the map of its key
 // changed between the press and Qt's reading, in whichever order they
@@ -193,7 +249,8 @@ private:
                         ++forgotten_;
                     }
                 }
-                readMap();
+                // A change of some keys alone where the whole map is known.
+                (c.first == 0 && c.last == 255) || !mapKnown_ ? readMap() : readKeys(c);
                 const std::lock_guard<std::mutex> lock(m_);
                 for (auto p = presses_.rbegin(); p != presses_.rend() && p - presses_.rbegin() < kLater; ++p)
                     if (!p->claimed && c.reaches(p->keycode) && p->later.size() < kLaterMaps)
@@ -292,6 +349,7 @@ private:
     // stays known for the keys no change since reached.
     void readMap()
     {
+        mapKnown_ = false;
         if (changedSince())
             return;
         std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
@@ -300,14 +358,68 @@ private:
         if (!keymap || changedSince())
             return;
         state_.reset(xkb_state_new(keymap.get()));
+        mapKnown_ = true;
+        keys_.clear();
         const std::lock_guard<std::mutex> lock(m_);
         known_ = seen();
+    }
+
+    // The maps of the keys a change reached, with one request: however busy
+    // this thread, the server answers at once, before the key's next change
+    // unless that came first.
+    void readKeys(const MapChange &c)
+    {
+        if (changedSince() || c.first > c.last)
+            return;
+        const std::uint8_t count = std::uint8_t(c.last - c.first + 1);
+        const std::unique_ptr<xcb_xkb_get_map_reply_t, decltype(&std::free)> reply(
+            xcb_xkb_get_map_reply(c_,
+                                  xcb_xkb_get_map(c_, device_, XCB_XKB_MAP_PART_KEY_TYPES, XCB_XKB_MAP_PART_KEY_SYMS, 0,
+                                                  0, c.first, count, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                  nullptr),
+            &std::free);
+        if (!reply || changedSince() || reply->firstKeySym != c.first || reply->nKeySyms != count)
+            return;
+        xcb_xkb_get_map_map_t map;
+        xcb_xkb_get_map_map_unpack(xcb_xkb_get_map_map(reply.get()), reply->nTypes, reply->nKeySyms, reply->nKeyActions,
+                                   reply->totalActions, reply->totalKeyBehaviors, reply->virtualMods,
+                                   reply->totalKeyExplicit, reply->totalModMapKeys, reply->totalVModMapKeys,
+                                   reply->present, &map);
+        std::vector<KeyMap::Type> types;
+        for (auto t = xcb_xkb_get_map_map_types_rtrn_iterator(reply.get(), &map); t.rem; xcb_xkb_key_type_next(&t)) {
+            KeyMap::Type type{t.data->mods_mask, {}};
+            const xcb_xkb_kt_map_entry_t *entries = xcb_xkb_key_type_map(t.data);
+            for (int i = 0; i < xcb_xkb_key_type_map_length(t.data); ++i)
+                if (entries[i].active)
+                    type.levels.emplace_back(entries[i].mods_mask, entries[i].level);
+            types.push_back(std::move(type));
+        }
+        std::uint8_t key = c.first;
+        for (auto k = xcb_xkb_get_map_map_syms_rtrn_iterator(reply.get(), &map); k.rem;
+             xcb_xkb_key_sym_map_next(&k), ++key) {
+            KeyMap m;
+            m.groupInfo = k.data->groupInfo;
+            m.width = k.data->width;
+            for (std::size_t g = 0; g < 4; ++g) {
+                if (k.data->kt_index[g] >= types.size())
+                    return;
+                m.types[g] = types[k.data->kt_index[g]];
+            }
+            const xcb_keysym_t *symbols = xcb_xkb_key_sym_map_syms(k.data);
+            m.symbols.assign(symbols, symbols + xcb_xkb_key_sym_map_syms_length(k.data));
+            keys_[key] = std::move(m);
+        }
+        const std::lock_guard<std::mutex> lock(m_);
+        for (int k = c.first; k <= c.last; ++k)
+            keysKnown_[std::size_t(k)] = seen();
     }
 
     // The text of a press by XKB's rules, from the modifiers and the group
     // the server gives with it: none where the map of its key is not known.
     std::optional<std::string> textOf(xcb_keycode_t key, std::uint16_t modifiers) const
     {
+        if (const auto k = keys_.find(key); k != keys_.end() && !reached(keysKnown_[key], seen(), key))
+            return k->second.text(modifiers);
         if (!state_ || reached(known_, seen(), key))
             return std::nullopt;
         xkb_state_update_mask(state_.get(), modifiers & 0xff, 0, 0, 0, 0, (modifiers >> 13) & 0x3);
@@ -324,6 +436,10 @@ private:
     // The run's own: the map last read whole and the events read ahead.
     std::unique_ptr<xkb_state, decltype(&xkb_state_unref)> state_{nullptr, &xkb_state_unref};
     std::deque<Event> queued_;
+    // The keys read alone since, by their code.
+    std::map<xcb_keycode_t, KeyMap> keys_;
+    // Whether the map read last was read whole before any later change.
+    bool mapKnown_ = false;
 
     std::mutex m_;
     std::condition_variable read_;
@@ -331,6 +447,7 @@ private:
     // last read whole.
     std::deque<MapChange> changes_;
     std::size_t forgotten_ = 0, known_ = 0;
+    std::array<std::size_t, 256> keysKnown_{};
     std::uint32_t marked_ = 0;
     std::deque<Seen> presses_;
     std::deque<Mark> marks_;
