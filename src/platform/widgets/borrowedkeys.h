@@ -8,14 +8,17 @@
 //
 // A watch of its own, on a connection and a thread of their own, hears the
 // program's key presses and the map's changes in the server's own order and
-// reads the whole map at each change at once; marks sent from Qt's
-// connection place Qt's own readings in that order. A press keeps Qt's text
-// where the map did not change between the press and Qt's reading; else it
-// gets the text the map in force at the press gives by XKB's rules, where
-// the watch read that map before any later change; else it types no
-// letter. A press the watch did not see (one a grab kept from it) keeps
-// Qt's text. The program's thread waits for the watch only for a press Qt
-// may have read through another map, at most half a second.
+// reads at each change at once what it reached (the whole map, or with one
+// request the keys a core change reached); marks sent from Qt's connection
+// place Qt's own readings in that order. A press keeps Qt's text where no
+// change reached its key between the press and Qt's reading, or where every
+// later map of the key is known to give another text; else it gets the text
+// the map in force at the press gives by XKB's rules, where the watch read
+// that map before any later change; else it types no letter. A press the
+// watch did not see (one a grab kept from it) keeps Qt's text. The
+// program's thread waits for the watch only after a change of the map,
+// until the watch has caught up with Qt's reading of it: at most half a
+// second, past which the press types no letter.
 
 namespace zp {
 
