@@ -249,8 +249,14 @@ private:
                         ++forgotten_;
                     }
                 }
-                // A change of some keys alone where the whole map is known.
-                (c.first == 0 && c.last == 255) || !mapKnown_ ? readMap() : readKeys(c);
+                // The keys of a change of some keys first, the one request
+                // answered at once; the whole map where the change reached
+                // every key or it is not known.
+                const bool someKeys = c.first != 0 || c.last != 255;
+                if (someKeys)
+                    readKeys(c);
+                if (!someKeys || !mapKnown_)
+                    readMap();
                 const std::lock_guard<std::mutex> lock(m_);
                 for (auto p = presses_.rbegin(); p != presses_.rend() && p - presses_.rbegin() < kLater; ++p)
                     if (!p->claimed && c.reaches(p->keycode) && p->later.size() < kLaterMaps)
