@@ -153,8 +153,8 @@ struct Verdict {
 };
 
 // The program's key presses and the keyboard map's changes in the server's
-// own order, on a connection and a thread of their own: the whole map is
-// read at each change, at once however busy the program's own thread is.
+// own order, on a connection and a thread of their own: what a change
+// reached is read at once, however busy the program's own thread is.
 // The program's thread places marks in this order by sending an event to
 // the watch's window from its own connection.
 class KeyWatch
@@ -229,10 +229,10 @@ private:
         std::size_t changes;
     };
     static constexpr std::size_t kKept = 1024;
-    // The presses, the latest, given their text by a later map.
+    // The latest presses are given their text by a later map, by so many
+    // maps at most: a press Qt never asks about (as at a key lent over and
+    // over) stays small.
     static constexpr std::ptrdiff_t kLater = 64;
-    // and by so many maps at most (a press Qt never asks about, as at a
-    // key lent over and over, stays so small).
     static constexpr std::size_t kLaterMaps = 16;
 
     void run()
