@@ -34,8 +34,7 @@ using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
 
 // What an event of the core keyboard says of its map: nothing, a change Qt
 // reads the whole map again for, or one it does not (another device's map
-// taken on, a core change, which an XKB client is not sent); and the keys
-// the change reached.
+// taken on); and the keys the change reached.
 struct MapChange {
     enum Kind { None, Read, Unread } kind = None;
     std::uint8_t first = 0, last = 255;
@@ -45,13 +44,9 @@ struct MapChange {
 
 MapChange mapChange(const xcb_generic_event_t *event, std::uint8_t xkbEvent, std::uint8_t device)
 {
+    // A core change of the map comes as XKB's too, before the core event:
+    // that one is the same change again.
     const std::uint8_t type = event->response_type & 0x7f;
-    if (type == XCB_MAPPING_NOTIFY) {
-        const auto *m = reinterpret_cast<const xcb_mapping_notify_event_t *>(event);
-        if (m->request == XCB_MAPPING_KEYBOARD)
-            return {MapChange::Unread, m->first_keycode, std::uint8_t(std::min(255, m->first_keycode + m->count - 1))};
-        return {m->request == XCB_MAPPING_MODIFIER ? MapChange::Unread : MapChange::None};
-    }
     const auto *any = reinterpret_cast<const xcb_xkb_map_notify_event_t *>(event);
     // Every XKB event's second byte is its kind; Qt heeds the core
     // keyboard's only.
