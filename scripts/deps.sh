@@ -5,7 +5,8 @@
 # to type as a remote desktop types a letter the keyboard's map lacks,
 # Node.js for the tax-code anchor, setfacl for the tests of access lists,
 # the X library the program tries a display with and the keyboard library
-# it reads a lent key's letter with, ICU for the names of
+# and its X part it reads the keyboard's map with, the tools a test changes
+# the map with as desktops do (setxkbmap, xkbcomp, xmodmap), ICU for the names of
 # letters, an exFAT disk through FUSE for the tests of a disk that keeps no
 # owners);
 # does nothing when all are present.
@@ -13,7 +14,8 @@ set -euo pipefail
 pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev
       fonts-liberation fonts-dejavu-core poppler-utils qt6-translations-l10n clang
       xdg-utils clang-format libcups2-dev cups-daemon cups-client ninja-build strace
-      xvfb x11-utils xdotool openbox nodejs acl libxcb1-dev libxkbcommon-dev libicu-dev exfatprogs exfat-fuse)
+      xvfb x11-utils xdotool openbox nodejs acl libxcb1-dev libxkbcommon-dev libxkbcommon-x11-dev
+      x11-xkb-utils x11-xserver-utils libicu-dev exfatprogs exfat-fuse)
 # One query for all: every build command runs this.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${pkgs[@]}" 2> /dev/null | sed -n 's/ install ok installed$//p' || true)
 declare -A have
