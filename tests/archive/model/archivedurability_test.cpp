@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <utility>
 
@@ -52,6 +53,55 @@ protected:
         ASSERT_TRUE(QFile::rename(programFile("altro"), ArchiveFile::path()));
         writeProgramFile("Archivio.zlv-journal", journal);
     }
+};
+
+// One worker for a whole table of changes, each run by a child it forks
+// before it has touched a file: as a fresh worker would run it, without the
+// cost of starting one for each.
+class ChangeWorker
+{
+public:
+    explicit ChangeWorker(const QString &folder, const std::function<void()> &asWho = {})
+    {
+        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (asWho)
+            worker.setChildProcessModifier(asWho);
+        worker.start(QStringLiteral(ZP_FILEWORKER), {folder, "changes"});
+    }
+    ~ChangeWorker()
+    {
+        worker.closeWriteChannel();
+        worker.waitForFinished(120000);
+    }
+
+    struct Ran {
+        QList<QByteArray> lines;     // what the change printed
+        std::optional<int> exitCode; // none: killed
+        bool ended = false;          // false: its end never came
+    };
+    // `args` as after "change" on the worker's command line.
+    Ran run(const QStringList &args)
+    {
+        Ran ran;
+        worker.write(args.join(' ').toUtf8() + '\n');
+        for (;;) {
+            while (!worker.canReadLine())
+                if (!worker.waitForReadyRead(120000))
+                    return ran;
+            const QByteArray line = worker.readLine().chopped(1);
+            if (!line.startsWith("#end ")) {
+                ran.lines << line;
+                continue;
+            }
+            ran.ended = true;
+            if (line != "#end killed")
+                ran.exitCode = line.mid(5).toInt();
+            return ran;
+        }
+    }
+
+private:
+    QProcess worker;
 };
 
 struct Operation {
@@ -391,6 +441,7 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
                 EXPECT_EQ(readProgramFile("copie/Archivio.zlv"), readProgramFile("Archivio.zlv")) << where;
             }
         };
+        ChangeWorker worker(dir.path());
         // On a disk that can neither rename without replacing nor link too
         // (some shared folders of virtual machines, some FUSE mounts),
         // where nothing it cannot do is said as permissions; and on one
@@ -405,14 +456,11 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
                             + fault.toStdString() + " at call " + std::to_string(n) + " " + disk.toStdString();
                         ASSERT_LT(n, 100) << where;
                         plant();
-                        QProcess worker;
-                        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                        worker.start(QStringLiteral(ZP_FILEWORKER),
-                                     {dir.path(), "change", change.what, fault, QString::number(n), disk});
-                        ASSERT_TRUE(worker.waitForFinished(120000)) << where;
+                        const ChangeWorker::Ran ran = worker.run({change.what, fault, QString::number(n), disk});
+                        ASSERT_TRUE(ran.ended) << where;
                         QStringList told;
-                        bool hit = worker.exitStatus() != QProcess::NormalExit;
-                        for (const QByteArray &line : worker.readAllStandardOutput().split('\n'))
+                        bool hit = !ran.exitCode;
+                        for (const QByteArray &line : ran.lines)
                             if (line == "#hit")
                                 hit = true;
                             else if (line.startsWith("#said "))
