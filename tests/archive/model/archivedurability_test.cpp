@@ -849,19 +849,17 @@ TEST_F(ArchiveDurabilityTest, OnARealExfatDiskWhatARecoveryKeepsIsToldOnce)
     const QString keptAs = "Archivio.zlv.record-2.sostituito";
     auto file = [&](const QString &name) { return disk + '/' + name; };
     // A worker of the other user's on the disk; the files it told of.
+    ChangeWorker changes(disk, [] {
+        if (::setgid(AsOtherUser::gid()) != 0 || ::setuid(AsOtherUser::uid()) != 0)
+            ::_exit(99);
+    });
     auto worker = [&](const QStringList &args, bool *reached) {
-        QProcess p;
-        p.setChildProcessModifier([] {
-            if (::setgid(AsOtherUser::gid()) != 0 || ::setuid(AsOtherUser::uid()) != 0)
-                ::_exit(99);
-        });
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QStringLiteral(ZP_FILEWORKER), QStringList{disk, "change"} + args);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        EXPECT_NE(p.exitCode(), 99);
+        const ChangeWorker::Ran ran = changes.run(args);
+        // Told its end: the worker runs as the other user.
+        EXPECT_TRUE(ran.ended);
         QStringList named;
-        *reached = p.exitStatus() != QProcess::NormalExit;
-        for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
+        *reached = ran.ended && !ran.exitCode;
+        for (const QByteArray &line : ran.lines)
             if (line == "#hit")
                 *reached = true;
             else if (line.startsWith("#said "))
