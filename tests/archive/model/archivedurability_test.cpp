@@ -6,6 +6,7 @@
 #include "archive/model/recovery.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
+#include "platform/programfolder.h"
 #include "support/archivefiles.h"
 #include "support/iotrace.h"
 #include "support/otheruser.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -359,6 +361,15 @@ std::pair<QByteArray, QByteArray> tornThenCopied(const std::function<void()> &wr
 // nothing kept untold.
 TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeAnythingElse)
 {
+    // Processes that fail or die, never a power cut: what the disk has
+    // flushed changes no verdict here, and the ten thousand flushes the
+    // table asks of a busy disk took most of its time. A folder in memory,
+    // where there is one.
+    const QTemporaryDir memory(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                   ? QStringLiteral("/dev/shm/zp-XXXXXX")
+                                   : QDir::tempPath() + QStringLiteral("/zp-XXXXXX"));
+    ASSERT_TRUE(memory.isValid());
+    ProgramFolder::set(memory.path());
     const qint64 L = kArchiveRecordLength;
     const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
     const QByteArray torn = left.first, journal = left.second;
@@ -367,7 +378,7 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
     const QByteArray restored = readProgramFile("Archivio.zlv");
     writeArchive({"D"});
     const QByteArray fourth = readProgramFile("Archivio.zlv");
-    ASSERT_TRUE(QDir(dir.path()).mkpath("copie") && QDir(dir.path()).mkpath("ripristino"));
+    ASSERT_TRUE(QDir(memory.path()).mkpath("copie") && QDir(memory.path()).mkpath("ripristino"));
     const QString copy = programFile("copie/Archivio.zlv");
     const struct {
         const char *what;
@@ -441,7 +452,7 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
                 EXPECT_EQ(readProgramFile("copie/Archivio.zlv"), readProgramFile("Archivio.zlv")) << where;
             }
         };
-        ChangeWorker worker(dir.path());
+        ChangeWorker worker(memory.path());
         // On a disk that can neither rename without replacing nor link too
         // (some shared folders of virtual machines, some FUSE mounts),
         // where nothing it cannot do is said as permissions; and on one
