@@ -5,6 +5,7 @@
 #include "archive/model/archiverecord.h"
 #include "archive/model/recovery.h"
 #include "platform/fileproblem.h"
+#include "platform/programfolder.h"
 #include "support/people.h"
 #include "support/testenv.h"
 
@@ -62,7 +63,7 @@ protected:
     // The files of the program folder, sorted.
     QStringList folder() const
     {
-        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QStringList names = QDir(ProgramFolder::path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         names.sort();
         return names;
     }

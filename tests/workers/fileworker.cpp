@@ -26,6 +26,12 @@
 //                                                      one that keeps no owners or modes either (every
 //                                                      file shown as another user's, open to all, a
 //                                                      change of mode refused)
+//   zp_fileworker <folder> changes                     the same for each line "<what> <fault> <n> [<disk>]"
+//                                                      read from the standard input, each run by a child
+//                                                      forked before this process has touched a file, so
+//                                                      that it starts as a fresh worker would, without
+//                                                      the cost of starting one; what it printed is
+//                                                      followed by "#end <exit code>" or "#end killed"
 //
 // A failure for want of the lock is printed on the error channel.
 #include "archive/model/archivefile.h"
@@ -42,7 +48,12 @@
 #include <QFile>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zp;
 
@@ -134,13 +145,50 @@ int change(const QString &what, const QString &fault, int n, const QString &disk
     return done ? 0 : 1;
 }
 
+// Forks a child for each change asked on the standard input and tells how
+// it ended; gives that change's arguments in the child, nothing in this
+// process once the input ends.
+std::optional<QStringList> serveChanges()
+{
+    std::string pending;
+    for (;;) {
+        const std::size_t newline = pending.find('\n');
+        if (newline == std::string::npos) {
+            char buffer[256];
+            const ssize_t got = ::read(0, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return std::nullopt;
+            pending.append(buffer, std::size_t(got));
+            continue;
+        }
+        const QStringList args = QString::fromUtf8(pending.substr(0, newline)).split(u' ', Qt::SkipEmptyParts);
+        pending.erase(0, newline + 1);
+        // Nothing of this process's left in the buffer for the child to print again.
+        std::fflush(stdout);
+        const pid_t child = args.size() == 3 || args.size() == 4 ? ::fork() : -1;
+        if (child == 0)
+            return args;
+        int status = 0;
+        while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+        if (child > 0 && WIFEXITED(status))
+            std::printf("#end %d\n", WEXITSTATUS(status));
+        else if (child > 0)
+            std::printf("#end killed\n");
+        else
+            std::printf("#end 100\n");
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 4)
+    if (args.size() < 4 && !(args.size() == 3 && args[2] == QLatin1String("changes")))
         return 100;
     ProgramFolder::set(args[1]);
     const QString command = args[2];
@@ -159,6 +207,10 @@ int main(int argc, char **argv)
     }
     if (command == QLatin1String("change") && (args.size() == 6 || args.size() == 7))
         return change(args[3], args[4], args[5].toInt(), args.size() == 7 ? args[6] : QString());
+    if (command == QLatin1String("changes")) {
+        const std::optional<QStringList> one = serveChanges();
+        return one ? change(one->at(0), one->at(1), one->at(2).toInt(), one->value(3)) : 0;
+    }
     if (command == QLatin1String("kill-delete")) {
         io::armFault(count, io::Fault::Kill);
         return ArchiveFile::removeRecord(2) ? 0 : 1;

@@ -6,6 +6,7 @@
 #include "archive/model/recovery.h"
 #include "platform/fileio.h"
 #include "platform/filelock.h"
+#include "platform/programfolder.h"
 #include "support/archivefiles.h"
 #include "support/iotrace.h"
 #include "support/otheruser.h"
@@ -19,10 +20,12 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <utility>
 
@@ -52,6 +55,55 @@ protected:
         ASSERT_TRUE(QFile::rename(programFile("altro"), ArchiveFile::path()));
         writeProgramFile("Archivio.zlv-journal", journal);
     }
+};
+
+// One worker for a whole table of changes, each run by a child it forks
+// before it has touched a file: as a fresh worker would run it, without the
+// cost of starting one for each.
+class ChangeWorker
+{
+public:
+    explicit ChangeWorker(const QString &folder, const std::function<void()> &asWho = {})
+    {
+        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (asWho)
+            worker.setChildProcessModifier(asWho);
+        worker.start(QStringLiteral(ZP_FILEWORKER), {folder, "changes"});
+    }
+    ~ChangeWorker()
+    {
+        worker.closeWriteChannel();
+        worker.waitForFinished(120000);
+    }
+
+    struct Ran {
+        QList<QByteArray> lines;     // what the change printed
+        std::optional<int> exitCode; // none: killed
+        bool ended = false;          // false: its end never came
+    };
+    // `args` as after "change" on the worker's command line.
+    Ran run(const QStringList &args)
+    {
+        Ran ran;
+        worker.write(args.join(' ').toUtf8() + '\n');
+        for (;;) {
+            while (!worker.canReadLine())
+                if (!worker.waitForReadyRead(120000))
+                    return ran;
+            const QByteArray line = worker.readLine().chopped(1);
+            if (!line.startsWith("#end ")) {
+                ran.lines << line;
+                continue;
+            }
+            ran.ended = true;
+            if (line != "#end killed")
+                ran.exitCode = line.mid(5).toInt();
+            return ran;
+        }
+    }
+
+private:
+    QProcess worker;
 };
 
 struct Operation {
@@ -309,6 +361,15 @@ std::pair<QByteArray, QByteArray> tornThenCopied(const std::function<void()> &wr
 // nothing kept untold.
 TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeAnythingElse)
 {
+    // Processes that fail or die, never a power cut: what the disk has
+    // flushed changes no verdict here, and the ten thousand flushes the
+    // table asks of a busy disk took most of its time. A folder in memory,
+    // where there is one.
+    const QTemporaryDir memory(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                   ? QStringLiteral("/dev/shm/zp-XXXXXX")
+                                   : QDir::tempPath() + QStringLiteral("/zp-XXXXXX"));
+    ASSERT_TRUE(memory.isValid());
+    ProgramFolder::set(memory.path());
     const qint64 L = kArchiveRecordLength;
     const std::pair<QByteArray, QByteArray> left = tornThenCopied([this] { writeArchive({"A", "B", "C"}); });
     const QByteArray torn = left.first, journal = left.second;
@@ -317,7 +378,7 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
     const QByteArray restored = readProgramFile("Archivio.zlv");
     writeArchive({"D"});
     const QByteArray fourth = readProgramFile("Archivio.zlv");
-    ASSERT_TRUE(QDir(dir.path()).mkpath("copie") && QDir(dir.path()).mkpath("ripristino"));
+    ASSERT_TRUE(QDir(memory.path()).mkpath("copie") && QDir(memory.path()).mkpath("ripristino"));
     const QString copy = programFile("copie/Archivio.zlv");
     const struct {
         const char *what;
@@ -391,6 +452,7 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
                 EXPECT_EQ(readProgramFile("copie/Archivio.zlv"), readProgramFile("Archivio.zlv")) << where;
             }
         };
+        ChangeWorker worker(memory.path());
         // On a disk that can neither rename without replacing nor link too
         // (some shared folders of virtual machines, some FUSE mounts),
         // where nothing it cannot do is said as permissions; and on one
@@ -405,14 +467,11 @@ TEST_F(ArchiveDurabilityTest, WhatARecoveryKeepsIsToldWhateverFailsOrDiesBeforeA
                             + fault.toStdString() + " at call " + std::to_string(n) + " " + disk.toStdString();
                         ASSERT_LT(n, 100) << where;
                         plant();
-                        QProcess worker;
-                        worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                        worker.start(QStringLiteral(ZP_FILEWORKER),
-                                     {dir.path(), "change", change.what, fault, QString::number(n), disk});
-                        ASSERT_TRUE(worker.waitForFinished(120000)) << where;
+                        const ChangeWorker::Ran ran = worker.run({change.what, fault, QString::number(n), disk});
+                        ASSERT_TRUE(ran.ended) << where;
                         QStringList told;
-                        bool hit = worker.exitStatus() != QProcess::NormalExit;
-                        for (const QByteArray &line : worker.readAllStandardOutput().split('\n'))
+                        bool hit = !ran.exitCode;
+                        for (const QByteArray &line : ran.lines)
                             if (line == "#hit")
                                 hit = true;
                             else if (line.startsWith("#said "))
@@ -801,19 +860,17 @@ TEST_F(ArchiveDurabilityTest, OnARealExfatDiskWhatARecoveryKeepsIsToldOnce)
     const QString keptAs = "Archivio.zlv.record-2.sostituito";
     auto file = [&](const QString &name) { return disk + '/' + name; };
     // A worker of the other user's on the disk; the files it told of.
+    ChangeWorker changes(disk, [] {
+        if (::setgid(AsOtherUser::gid()) != 0 || ::setuid(AsOtherUser::uid()) != 0)
+            ::_exit(99);
+    });
     auto worker = [&](const QStringList &args, bool *reached) {
-        QProcess p;
-        p.setChildProcessModifier([] {
-            if (::setgid(AsOtherUser::gid()) != 0 || ::setuid(AsOtherUser::uid()) != 0)
-                ::_exit(99);
-        });
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QStringLiteral(ZP_FILEWORKER), QStringList{disk, "change"} + args);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        EXPECT_NE(p.exitCode(), 99);
+        const ChangeWorker::Ran ran = changes.run(args);
+        // Told its end: the worker runs as the other user.
+        EXPECT_TRUE(ran.ended);
         QStringList named;
-        *reached = p.exitStatus() != QProcess::NormalExit;
-        for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
+        *reached = ran.ended && !ran.exitCode;
+        for (const QByteArray &line : ran.lines)
             if (line == "#hit")
                 *reached = true;
             else if (line.startsWith("#said "))
