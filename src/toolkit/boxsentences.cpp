@@ -25,6 +25,15 @@ QString refusal(const QString &bad, BoxKind kind, bool hidden)
     return (hidden ? why + QLatin1Char('.') : why + QStringLiteral(": ") + listedCharacters(bad)) + kKeptBefore;
 }
 
+// What a sigla box holds once a key or paste was refused: a completion the
+// refused letter replaced is gone, so "its earlier text" could name a
+// province nobody chose.
+QString keptSigla(const QString &kept)
+{
+    return kept.isEmpty() ? QStringLiteral("\r\n\r\nLa casella resta vuota.")
+                          : QStringLiteral("\r\n\r\nLa casella tiene \"%1\".").arg(kept);
+}
+
 // "Text" is no province's sigla: what a sigla is.
 QString noSigla(const QString &text)
 {
@@ -68,26 +77,26 @@ void tellTooLong(QObject *context, int length)
                  + kKeptBefore);
 }
 
-void tellNoSigla(QObject *context, const QString &text)
+void tellNoSigla(QObject *context, const QString &text, const QString &kept)
 {
-    sayLater(context, kNotValid, noSigla(text) + kKeptBefore);
+    sayLater(context, kNotValid, noSigla(text) + keptSigla(kept));
 }
 
-void tellNoSiglaBegins(QObject *context, const QString &text)
+void tellNoSiglaBegins(QObject *context, const QString &text, const QString &kept)
 {
     sayLater(context, kNotValid,
              QStringLiteral("Nessuna sigla di provincia comincia con \"%1\": la sigla %2.").arg(text, kSiglaIs)
-                 + kKeptBefore);
+                 + keptSigla(kept));
 }
 
-void tellNotLetter(QObject *context, const QString &key)
+void tellNotLetter(QObject *context, const QString &key, const QString &kept)
 {
     const QString what =
         isSpace(key.at(0)) ? QStringLiteral("lo spazio") : u'"' + listedCharacters(key) + QStringLiteral("\"");
     sayLater(
         context, kNotValid,
         QStringLiteral("La sigla di una provincia %1: %2 non è una lettera e non è stato tenuto.").arg(kSiglaIs, what)
-            + kKeptBefore);
+            + keptSigla(kept));
 }
 
 void sayHeldNoSigla(const QString &text, bool action)

@@ -28,12 +28,15 @@ void tellUnmade(QObject *context);
 // Says that a paste was longer than the sigla of `length` letters its box
 // holds, and was not taken.
 void tellTooLong(QObject *context, int length);
-// Says that `text` is no province's sigla and was not taken.
-void tellNoSigla(QObject *context, const QString &text);
-// Says that no province's sigla begins with the letters `text` typed.
-void tellNoSiglaBegins(QObject *context, const QString &text);
-// Says that the key `key` typed into a sigla is no letter.
-void tellNotLetter(QObject *context, const QString &key);
+// Says that `text` is no province's sigla and was not taken, and that the
+// box holds `kept`.
+void tellNoSigla(QObject *context, const QString &text, const QString &kept);
+// Says that no province's sigla begins with the letters `text` typed, and
+// that the box holds `kept`.
+void tellNoSiglaBegins(QObject *context, const QString &text, const QString &kept);
+// Says that the key `key` typed into a sigla is no letter, and that the box
+// holds `kept`.
+void tellNotLetter(QObject *context, const QString &key, const QString &kept);
 // Says now that a box holds `text`, the user's, which is no province's
 // sigla: left so, it keeps it until corrected; with `action`, the action
 // asked waits until it is corrected or emptied.

@@ -220,13 +220,13 @@ private:
             tell([this] { tellTooLong(box_, kSiglaLength); }, true);
             break;
         case Verdict::NotLetter:
-            tell([this, e] { tellNotLetter(box_, e.what); }, true);
+            tell([this, e] { tellNotLetter(box_, e.what, box_->text()); }, true);
             break;
         case Verdict::NoSiglaBegins:
-            tell([this, e] { tellNoSiglaBegins(box_, e.what); }, true);
+            tell([this, e] { tellNoSiglaBegins(box_, e.what, box_->text()); }, true);
             break;
         case Verdict::NoSigla:
-            tell([this, e] { tellNoSigla(box_, e.what); }, true);
+            tell([this, e] { tellNoSigla(box_, e.what, box_->text()); }, true);
             break;
         case Verdict::Dropped:
             if (!cutWords_.text.isEmpty())

@@ -202,6 +202,10 @@ TEST_F(SiglaBoxTest, EachKeyTypedIntoASiglaSaysWhyItIsRefused)
         }
         ASSERT_EQ(fake.messages.size(), 1);
         EXPECT_TRUE(fake.lastText().contains(QString::fromUtf8(r.said))) << fake.lastText().toStdString();
+        // It names what the box holds, as it holds it.
+        const QString holds =
+            r.kept.isEmpty() ? u"La casella resta vuota."_qs : u"La casella tiene \""_qs + r.kept + u"\"."_qs;
+        EXPECT_TRUE(fake.lastText().endsWith(holds)) << fake.lastText().toStdString();
     }
     // Alt with a letter is a command: it types nothing in a sigla.
     Form f;

@@ -161,6 +161,8 @@ TEST_F(CalculatorTest, TheBirthProvinceTakesEveryFormerSigla)
     EXPECT_EQ(prov->currentText(), "O");
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.lastText().contains("\"OZ\" non è la sigla")) << fake.lastText().toStdString();
+    // ...and says it holds the "O", not the completion it had a moment before.
+    EXPECT_TRUE(fake.lastText().endsWith("La casella tiene \"O\".")) << fake.lastText().toStdString();
 }
 
 // Calcola with a province left half typed says so first, with the focus
