@@ -85,6 +85,9 @@ struct Row {
     // or missing, none another, while every real key types its own.
     QString keys, lent;
     bool busy = false;
+    // Letters the program knows it left out, and says so once the keys are
+    // still.
+    int leftOut = 0;
 };
 
 const QString us = QStringLiteral("setxkbmap us");
@@ -127,7 +130,7 @@ const std::vector<Row> rows = {
      u" Zùccò ășț"_qs},
     // Qt reads the second loan for the first press: that press types
     // nothing rather than "ò".
-    {"LentTwiceUnseen", {{Step::LentTwiceUnseen, {}}}, u"ò"_qs, {}},
+    {"LentTwiceUnseen", {{Step::LentTwiceUnseen, {}}}, u"ò"_qs, {}, false, 1},
     {"LentLettersOnABusyMachine",
      {type(u"Zùccò zoë Łódź Nguyễn ășț Forlì Nicolò"_qs, QStringLiteral("20"))},
      {},
@@ -217,7 +220,22 @@ TEST_P(BorrowedKeyTest, Types)
             << got.toStdString() << " (" << got.size() << " of " << typed.size() << ")";
     } else
         EXPECT_TRUE(all) << got.toStdString();
-    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
+    // A letter left out is said, once; nothing is said where none was.
+    const QString leftOut = u"Una lettera digitata non è stata inserita"_qs;
+    if (row.leftOut > 0) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !fake.messages.isEmpty(); }, 3000));
+        EXPECT_EQ(fake.messages.size(), 1);
+        EXPECT_TRUE(fake.lastText().startsWith(leftOut)) << fake.lastText().toStdString();
+    } else if (got.size() == typed.size())
+        EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
+    else {
+        // On a busy machine the watch may have left some out, and says how
+        // many; Qt alone leaves a press without text in silence.
+        QTest::qWait(1500);
+        EXPECT_LE(fake.messages.size(), 1);
+        for (const RecordedMessage &said : fake.messages)
+            EXPECT_EQ(said.title, u"Zelvano Pro - Lettera non inserita"_qs) << said.text.toStdString();
+    }
 }
 
 class BorrowedKeys : public ::testing::TestWithParam<Row>

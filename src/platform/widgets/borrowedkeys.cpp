@@ -1,9 +1,12 @@
 #include "platform/widgets/borrowedkeys.h"
 
+#include "platform/services.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlatformSurfaceEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -466,7 +469,11 @@ public:
         , xkbEvent_(xkbEvent)
         , device_(device)
         , watch_(watch)
-    { }
+    {
+        quiet_.setSingleShot(true);
+        quiet_.setInterval(kQuiet);
+        connect(&quiet_, &QTimer::timeout, this, &BorrowedKeys::tellDropped);
+    }
 
     // Qt's connection: its events, each before Qt handles it.
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
@@ -508,6 +515,9 @@ public:
         if (e->type() != QEvent::KeyPress)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
+        // A letter left out is said once the typing stops, not into it.
+        if (dropped_ > 0)
+            quiet_.start();
         const auto keycode = xcb_keycode_t(k->nativeScanCode());
         const auto time = xcb_timestamp_t(k->timestamp());
         // Seen again as it passes to the box, or the one sent below.
@@ -531,8 +541,13 @@ public:
             return false;
         // No letter rather than another key's: a press whose own text is
         // not known, or is none or a key that does (Enter, Tab).
-        if (!*text || !typing(**text))
-            return typing(k->text());
+        if (!*text || !typing(**text)) {
+            if (!typing(k->text()))
+                return false;
+            ++dropped_;
+            quiet_.start();
+            return true;
+        }
         const QString &typed = **text;
         QKeyEvent own(QEvent::KeyPress, int(QChar::toUpper(typed.toUcs4().value(0))), k->modifiers(),
                       k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), typed, k->isAutoRepeat(), 1,
@@ -558,6 +573,25 @@ private:
     // How long the program's thread waits for the watch, once a change of
     // the map is read: past it a press of doubtful text types nothing.
     static constexpr std::chrono::milliseconds kPatience{500};
+
+    // How long the keys are still before a letter left out is said.
+    static constexpr std::chrono::milliseconds kQuiet{1000};
+
+    // Says how many letters were left out since it last said so.
+    void tellDropped()
+    {
+        const int n = std::exchange(dropped_, 0);
+        if (n == 0)
+            return;
+        info(QStringLiteral("Zelvano Pro - Lettera non inserita"),
+             (n == 1 ? QStringLiteral("Una lettera digitata non è stata inserita: il tasto che la portava ha cambiato "
+                                      "significato prima che il programma potesse leggerlo")
+                     : QStringLiteral("%1 lettere digitate non sono state inserite: i tasti che le portavano hanno "
+                                      "cambiato significato prima che il programma potesse leggerli")
+                           .arg(n))
+                 + QStringLiteral(", e il programma non inserisce una lettera di cui non è certo.\r\n\r\n"
+                                  "Controllare il testo digitato e inserire di nuovo ciò che manca."));
+    }
 
     // Whether `text` is one that types (a letter, a sign, a space).
     static bool typing(const QString &text) { return !text.isEmpty() && text.at(0).category() != QChar::Other_Control; }
@@ -606,6 +640,8 @@ private:
     bool afterPending_ = false, unreadSince_ = false;
     std::deque<QtPress> presses_;
     std::optional<std::pair<xcb_keycode_t, xcb_timestamp_t>> decided_;
+    QTimer quiet_;
+    int dropped_ = 0; // letters left out, not yet said
 };
 
 } // namespace
