@@ -477,6 +477,18 @@ TEST_F(AdviceTest, EachRemedyFollowedLetsTheChangeThroughAndOpensTheFileToNobody
     }
 }
 
+// What `me` saw of a plain file of `owner`'s with `mode`, there or not.
+FileSeen fileSeen(uid_t me, bool there, uid_t owner, mode_t mode)
+{
+    FileSeen s;
+    s.me = me;
+    s.there = s.reached = s.regular = there;
+    s.owner = s.nameOwner = owner;
+    s.ownerName = s.nameOwnerName = userCalled(owner);
+    s.mode = S_IFREG | mode;
+    return s;
+}
+
 // What no grant on the file lets through is said with who can do it, as
 // any user: the user is a value of what was seen, not this process.
 TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt)
@@ -485,12 +497,7 @@ TEST(AdviceWords, TheSystemsMarkAndAFolderClosedToThisUserNameWhoCanLiftOrMakeIt
     const QString x = userCalled(X);
     // Another user's file there, or nothing yet, in a folder of `folderOwner`'s.
     const auto seen = [](uid_t me, bool there, uid_t owner, bool sticky, bool writable, uid_t folderOwner) {
-        FileSeen s;
-        s.me = me;
-        s.there = s.reached = s.regular = there;
-        s.owner = s.nameOwner = owner;
-        s.ownerName = s.nameOwnerName = userCalled(owner);
-        s.mode = S_IFREG | 0666;
+        FileSeen s = fileSeen(me, there, owner, 0666);
         s.ownersOnly = sticky && there && owner != me && me != 0;
         s.folderWritable = writable;
         s.folderOwner = folderOwner;
@@ -599,12 +606,7 @@ TEST(AdviceWords, AFileWithOtherNamesAsksTheCopyOfOneWhoseCopyKeepsEveryRight)
 {
     const QString path = QStringLiteral("/p/Archivio.zlv");
     const auto seen = [](uid_t owner, uid_t copier, mode_t folderMode) {
-        FileSeen s;
-        s.me = Y;
-        s.there = s.reached = s.regular = true;
-        s.owner = s.nameOwner = owner;
-        s.ownerName = s.nameOwnerName = userCalled(owner);
-        s.mode = S_IFREG | 0660;
+        FileSeen s = fileSeen(Y, true, owner, 0660);
         s.change = {FileUse::Change, FileRights{0, 0, mode_t(S_IFDIR | folderMode), {}, 0},
                     FileRights{owner, G, s.mode, {}, 0}, false, true};
         s.copier = copier;
