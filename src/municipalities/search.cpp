@@ -335,6 +335,16 @@ QStringList otherSpellings(const QString &typed)
     return out;
 }
 
+// Adds the key of `name` to `keys` unless it is there already or finds
+// nothing (a character no name holds).
+void addKey(QList<TypedKey> &keys, const QString &name)
+{
+    TypedKey k;
+    if (keyWithWordEnds(name, k) && !k.key.empty()
+        && std::none_of(keys.begin(), keys.end(), [&k](const TypedKey &o) { return o.key == k.key; }))
+        keys << k;
+}
+
 // A key with a character no name holds finds nothing, and is left out.
 // "Name/name" is either name: the register and ISTAT write a bilingual
 // municipality so (Bolzano/Bozen).
@@ -349,12 +359,8 @@ QList<TypedKey> typedKeys(QString typed)
         names = {typed};
     QList<TypedKey> keys;
     for (const QString &name : std::as_const(names))
-        for (const QString &spelling : QStringList{name.trimmed()} + otherSpellings(name.trimmed())) {
-            TypedKey k;
-            if (keyWithWordEnds(spelling, k) && !k.key.empty()
-                && std::none_of(keys.begin(), keys.end(), [&k](const TypedKey &o) { return o.key == k.key; }))
-                keys << k;
-        }
+        for (const QString &spelling : QStringList{name.trimmed()} + otherSpellings(name.trimmed()))
+            addKey(keys, spelling);
     return keys;
 }
 
@@ -767,12 +773,7 @@ bool addBearing(QList<PlaceOfBirth::Named> &to, std::string_view key, int day)
 QList<TypedKey> namesWithTheirLinks(const QList<TypedKey> &keys)
 {
     QList<TypedKey> full;
-    periodsNamedWithoutLinks(keys, {}, [&full](const RegisterPeriod &p) {
-        TypedKey k;
-        if (keyWithWordEnds(text(p.shown()), k)
-            && std::none_of(full.begin(), full.end(), [&k](const TypedKey &o) { return o.key == k.key; }))
-            full << k;
-    });
+    periodsNamedWithoutLinks(keys, {}, [&full](const RegisterPeriod &p) { addKey(full, text(p.shown())); });
     return full;
 }
 
@@ -790,6 +791,26 @@ bool bornElsewhereThatDay(const QList<TypedKey> &keys, std::string_view province
                         && on->province() != "EE" && (n.province() == province || stoodUnder(p.code(), province)))
                         return true;
     return false;
+}
+
+// A place the table of states lists without a code, named by one of
+// `keys`: which code stands for it, where one does.
+std::optional<PlaceOfBirth> stateWithoutCode(const QList<TypedKey> &keys)
+{
+    const auto all = kRegisterStatesWithoutCode;
+    for (const TypedKey &k : keys) {
+        const auto it = std::partition_point(all.begin(), all.end(),
+                                             [&k](const RegisterStateWithoutCode &w) { return w.key() < k.key; });
+        if (it == all.end() || it->key() != k.key)
+            continue;
+        PlaceOfBirth p;
+        p.missing = PlaceOfBirth::Missing::NoCode;
+        p.names << text(it->shown());
+        if (const auto periods = codePeriods(it->code()); !periods.empty())
+            p.several << named(periods.front());
+        return p;
+    }
+    return std::nullopt;
 }
 
 // Whether a name is one only the municipality table has (GAVOL, Gavoi's
@@ -1138,22 +1159,9 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
                 return placeOf(found);
         }
     }
-    // A place the table of states lists without a code: which code stands
-    // for it.
     if (prov == "EE")
-        for (const TypedKey &k : keys) {
-            const auto all = kRegisterStatesWithoutCode;
-            const auto it = std::partition_point(all.begin(), all.end(),
-                                                 [&k](const RegisterStateWithoutCode &w) { return w.key() < k.key; });
-            if (it == all.end() || it->key() != k.key)
-                continue;
-            PlaceOfBirth p;
-            p.missing = PlaceOfBirth::Missing::NoCode;
-            p.names << text(it->shown());
-            if (const auto periods = codePeriods(it->code()); !periods.empty())
-                p.several << named(periods.front());
-            return p;
-        }
+        if (std::optional<PlaceOfBirth> p = stateWithoutCode(keys))
+            return *p;
     // A name found without its linking words says what its full name says,
     // where the name as typed is none of the register's or says nothing.
     const auto saysSomething = [](const PlaceOfBirth &p) {
