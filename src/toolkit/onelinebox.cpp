@@ -6,7 +6,6 @@
 #include "toolkit/pagefonts.h"
 #include "toolkit/siglabox.h"
 
-#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -27,10 +26,6 @@ namespace {
 
 const char *const kBoxKind = "zpBoxKind";
 const char *const kCutWords = "zpCutWords";
-
-// How often a sentence waiting for a button to be let go looks again, in
-// milliseconds.
-constexpr int kWhileHeld = 20;
 
 // Qt's own limit, a line edit's unless it is given one: what goes past it
 // Qt drops without a word.
@@ -81,6 +76,8 @@ public:
         , rule_{boxKind(box), false, box->maxLength() < kNoLimit ? box->maxLength() : 0, false, sigleOf(box)}
         , cutWords_(cutWordsOf(box))
     {
+        if (!rule_.sigle.isEmpty())
+            sigla_ = new HeldSigla(box, rule_.sigle);
         // What a printed box's first character needs is read now, before
         // its window shows: nothing typed waits on it (see pageFontDraws).
         if (goesTo(rule_.kind, BoxKind::Printed))
@@ -131,8 +128,8 @@ public:
                 return true;
         } else if (e->type() == QEvent::FocusOut) {
             typed_.clear();
-            if (leftByUser(static_cast<QFocusEvent *>(e)->reason()))
-                left();
+            if (sigla_)
+                sigla_->focusLeft(static_cast<QFocusEvent *>(e)->reason());
         } else if (e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
             typed_.clear();
         return false;
@@ -264,8 +261,8 @@ private:
         kept_ = now;
         // Only the user's edits are judged when the box is left, each text
         // once.
-        edited_ = box_->isUndoAvailable();
-        judged_.clear();
+        if (sigla_)
+            sigla_->changed(box_->isUndoAvailable());
         if (rule_.limit > 0 && now.size() > rule_.limit)
             box_->setText(headOf(now, rule_.limit));
     }
@@ -338,75 +335,6 @@ private:
         }
     }
 
-    // Whether the focus left for another control of the box's window, as
-    // the user moves it (Tab, a click, a shortcut, Enter to the next box):
-    // not for a while to another window, a message of the box's own or
-    // another program's, a menu or a popup.
-    bool leftByUser(Qt::FocusReason reason) const
-    {
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
-            return false;
-        const QWidget *now = QApplication::focusWidget();
-        return now && now->window() == box_->window();
-    }
-
-    // What the box holds where the user typed or pasted it and it is no
-    // sigla; empty otherwise.
-    QString heldNoSigla() const
-    {
-        if (rule_.sigle.isEmpty() || !edited_ || box_->isReadOnly())
-            return QString();
-        const QString text = upperAnsi(trimBlanks(box_->text()));
-        return text.isEmpty() || isSigla(text, rule_.sigle) ? QString() : text;
-    }
-
-    // A sigla box left holding what is no sigla says so, once for a text,
-    // once the event at hand is over: not where an action asked of the
-    // window by that very click said it first, nor where the window closed.
-    void left()
-    {
-        const QString text = heldNoSigla();
-        if (text.isEmpty() || text == judged_)
-            return;
-        judged_ = text;
-        leaving_ = text;
-        QTimer::singleShot(0, this, [this] { sayLeaving(); });
-    }
-
-    // A press on a button takes the focus before the click is made, on its
-    // release: while the button the focus went to is held down the sentence
-    // waits, so that the click's action (Calcola) says it first, or closes
-    // the window.
-    void sayLeaving()
-    {
-        if (leaving_.isEmpty())
-            return;
-        if (const auto *button = qobject_cast<const QAbstractButton *>(QApplication::focusWidget());
-            button && button->isDown()) {
-            QTimer::singleShot(kWhileHeld, this, [this] { sayLeaving(); });
-            return;
-        }
-        const QString held = std::exchange(leaving_, QString());
-        if (held != judged_ || !box_->window()->isVisible())
-            return;
-        sayHeldNoSigla(held, false);
-    }
-
-public:
-    // Before an action of the window: where the box holds what is no sigla
-    // it says so, with the focus back in it, and the action waits.
-    bool ready()
-    {
-        const QString text = heldNoSigla();
-        if (text.isEmpty())
-            return true;
-        judged_ = text;
-        leaving_.clear();
-        box_->setFocus(Qt::OtherFocusReason);
-        sayHeldNoSigla(text, true);
-        return false;
-    }
-
 private:
     QLineEdit *box_;
     QPointer<QValidator> inner_;
@@ -415,10 +343,8 @@ private:
     CutWords cutWords_;
     QString typed_;
     Selection selected_;
-    QString capped_; // the text Qt cut the edit at hand to
-    bool edited_ = false;
-    QString judged_;  // the text last said to be no sigla
-    QString leaving_; // said once the focus left, unless an action says it first
+    QString capped_;             // the text Qt cut the edit at hand to
+    HeldSigla *sigla_ = nullptr; // what a sigla box says of the text it is left holding
     mutable QList<Mend> mends_;
     mutable QString refused_; // the text of the edit last refused
     mutable int refusals_ = 0;
@@ -553,17 +479,6 @@ void guardTextEntry(QPlainTextEdit *box, int maxBytes, bool oneLine)
         if (dynamic_cast<GuardedLines *>(o))
             return;
     new GuardedLines(box, maxBytes, oneLine);
-}
-
-bool siglaBoxesReady(QWidget *window)
-{
-    if (!window)
-        return true;
-    for (QLineEdit *e : window->findChildren<QLineEdit *>())
-        if (auto *guard = dynamic_cast<OneLineValidator *>(const_cast<QValidator *>(e->validator())))
-            if (!guard->ready())
-                return false;
-    return true;
 }
 
 void guardTextEntries(QWidget *window)

@@ -63,13 +63,6 @@ void guardTextEntry(QLineEdit *box);
 // history: Ctrl+Z undoes the user's edits as they were kept.
 void guardTextEntry(QPlainTextEdit *box, int maxBytes = 0, bool oneLine = false);
 
-// Judges, before an action the user asked of `window` (a save, a print, a
-// calculation), every sigla box in it that holds what the user typed or
-// pasted: the first holding what is no sigla says so, with the focus back
-// in it, and the action waits (false). What the program wrote in a box (an
-// opened record) is not judged.
-bool siglaBoxesReady(QWidget *window);
-
 // The guards for every line edit inside `window`, the editors of editable
 // combo boxes included (a spin box's editor is left to the spin box), and
 // for every multi-line box that can be edited.

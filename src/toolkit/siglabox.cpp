@@ -1,17 +1,27 @@
 #include "toolkit/siglabox.h"
 
 #include "platform/text.h"
+#include "toolkit/boxsentences.h"
 #include "toolkit/provinces.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace zp {
 namespace {
 
 const char *const kSigla = "zpSigla";
+
+// How often a sentence waiting for a button to be let go looks again, in
+// milliseconds.
+constexpr int kWhileHeld = 20;
 
 // Whether `text` is a province's sigla or the beginning of one.
 bool beginsSigla(const QString &text, const QStringList &sigle)
@@ -62,6 +72,97 @@ GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool k
         e.caret = key ? std::min(at + 1, sigla.size()) : sigla.size();
     }
     return e;
+}
+
+HeldSigla::HeldSigla(QLineEdit *box, const QStringList &sigle)
+    : QObject(box)
+    , box_(box)
+    , sigle_(sigle)
+{ }
+
+void HeldSigla::changed(bool byUser)
+{
+    // Only the user's edits are judged, each text once.
+    edited_ = byUser;
+    judged_.clear();
+}
+
+// Whether the focus left for another control of the box's window, as the
+// user moves it (Tab, a click, a shortcut, Enter to the next box): not for
+// a while to another window, a message of the box's own or another
+// program's, a menu or a popup.
+bool HeldSigla::leftByUser(Qt::FocusReason reason) const
+{
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+        return false;
+    const QWidget *now = QApplication::focusWidget();
+    return now && now->window() == box_->window();
+}
+
+// What the box holds where the user typed or pasted it and it is no sigla;
+// empty otherwise.
+QString HeldSigla::heldNoSigla() const
+{
+    if (!edited_ || box_->isReadOnly())
+        return QString();
+    const QString text = upperAnsi(trimBlanks(box_->text()));
+    return text.isEmpty() || isSigla(text, sigle_) ? QString() : text;
+}
+
+// Said once the event at hand is over: not where an action asked of the
+// window by that very click said it first, nor where the window closed.
+void HeldSigla::focusLeft(Qt::FocusReason reason)
+{
+    if (!leftByUser(reason))
+        return;
+    const QString text = heldNoSigla();
+    if (text.isEmpty() || text == judged_)
+        return;
+    judged_ = text;
+    leaving_ = text;
+    QTimer::singleShot(0, this, [this] { sayLeaving(); });
+}
+
+// A press on a button takes the focus before the click is made, on its
+// release: while the button the focus went to is held down the sentence
+// waits, so that the click's action (Calcola) says it first, or closes the
+// window.
+void HeldSigla::sayLeaving()
+{
+    if (leaving_.isEmpty())
+        return;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(QApplication::focusWidget());
+        button && button->isDown()) {
+        QTimer::singleShot(kWhileHeld, this, [this] { sayLeaving(); });
+        return;
+    }
+    const QString held = std::exchange(leaving_, QString());
+    if (held != judged_ || !box_->window()->isVisible())
+        return;
+    sayHeldNoSigla(held, false);
+}
+
+bool HeldSigla::ready()
+{
+    const QString text = heldNoSigla();
+    if (text.isEmpty())
+        return true;
+    judged_ = text;
+    leaving_.clear();
+    box_->setFocus(Qt::OtherFocusReason);
+    sayHeldNoSigla(text, true);
+    return false;
+}
+
+bool siglaBoxesReady(QWidget *window)
+{
+    if (!window)
+        return true;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        for (QObject *o : e->children())
+            if (auto *held = dynamic_cast<HeldSigla *>(o); held && !held->ready())
+                return false;
+    return true;
 }
 
 bool commandKey(const QKeyEvent *k)

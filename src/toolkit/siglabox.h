@@ -3,7 +3,10 @@
 // pasted, and how it is told.
 #include "toolkit/editjudge.h"
 
+#include <QObject>
+
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace zp {
@@ -37,6 +40,42 @@ bool isSigla(const QString &text, const QStringList &sigle);
 // a key that is no letter, a blank too, is refused saying so. `sigle`: those
 // the box takes.
 GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key, const QStringList &sigle);
+
+// What a guarded sigla box says of the text it holds: where the user typed
+// or pasted it and it is no sigla, once for that text, when the user moves
+// to another control of its window (not when another window, a message or
+// another program takes the focus for a while, nor once the window is
+// closed), or before an action asked of its window.
+class HeldSigla : public QObject
+{
+public:
+    HeldSigla(QLineEdit *box, const QStringList &sigle);
+    // The box's text changed, `byUser` where the user edited it.
+    void changed(bool byUser);
+    // The focus left the box for `reason`.
+    void focusLeft(Qt::FocusReason reason);
+    // Before an action of the window: where the box holds what is no sigla
+    // it says so, with the focus back in it, and the action waits (false).
+    bool ready();
+
+private:
+    bool leftByUser(Qt::FocusReason reason) const;
+    QString heldNoSigla() const;
+    void sayLeaving();
+
+    QLineEdit *box_;
+    QStringList sigle_;
+    bool edited_ = false;
+    QString judged_;  // the text last said to be no sigla
+    QString leaving_; // said once the focus left, unless an action says it first
+};
+
+// Judges, before an action the user asked of `window` (a save, a print, a
+// calculation), every sigla box in it that holds what the user typed or
+// pasted: the first holding what is no sigla says so, with the focus back
+// in it, and the action waits (false). What the program wrote in a box (an
+// opened record) is not judged.
+bool siglaBoxesReady(QWidget *window);
 
 // Whether a key pressed in a box is a command rather than typing: a letter
 // with Alt (or the Meta key) down. Qt's line edit would type it; Ctrl with a
