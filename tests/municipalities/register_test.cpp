@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 using namespace zp;
@@ -538,6 +539,9 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         {"San Pietro", "UD", 19000101, "I092", Missing::Unknown},
         {"San Pietro", "UD", 19210104, "I092", Missing::Unknown},
         {"Gazzada", "VA", 19800101, "D951", Missing::Unknown},
+        // A name that two towns' names continue is neither, before a town
+        // whose second-language name it continues is taken.
+        {"Corvara in", "TN", 19220101, "", Missing::SeveralNames},
         // Either name of the official bilingual form.
         {"Bolzano/Bozen", "BZ", 20000101, "A952", Missing::Unknown},
         {"Merano / Meran", "BZ", 20000101, "F132", Missing::Unknown},
@@ -676,6 +680,29 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
     const PlaceOfBirth varallo = findPlaceOfBirth(QStringLiteral("Varallo"), QStringLiteral("NO"), 19300101);
     ASSERT_EQ(varallo.several.size(), 1);
     EXPECT_EQ(varallo.several[0].code + ' ' + varallo.several[0].province, "L669 VC");
+    // A name without its linking words says all its full name says.
+    const auto reasons = [](const PlaceOfBirth &p) {
+        QStringList all{QString::number(int(p.missing)), p.names.join(u',')};
+        for (const DaySpan &d : p.days)
+            all << QString::number(d.from) + u'-' + QString::number(d.to);
+        for (const QList<PlaceOfBirth::Named> &named : {p.several, p.sameName})
+            for (const PlaceOfBirth::Named &n : named)
+                all << n.name + u' ' + n.code + u' ' + n.province;
+        return all;
+    };
+    for (const auto &[without, full, province, day] :
+         {std::tuple("Acquarica Capo", "Acquarica del Capo", "LE", 20190515),
+          std::tuple("Poggio Caiano", "Poggio a Caiano", "FI", 19610101),
+          std::tuple("Reggio Emilia", "Reggio nell'Emilia", "RC", 19900101)}) {
+        const QStringList said =
+            reasons(findPlaceOfBirth(QString::fromUtf8(without), QString::fromLatin1(province), day));
+        EXPECT_EQ(said, reasons(findPlaceOfBirth(QString::fromUtf8(full), QString::fromLatin1(province), day)))
+            << without;
+        EXPECT_GT(said.size(), 2) << without;
+    }
+    // A state of the same name is no town elsewhere (Palau, a town under SS
+    // from 1959, and a state).
+    EXPECT_EQ(findPlaceOfBirth(QStringLiteral("Palau"), QStringLiteral("SS"), 19590407).sameName.size(), 0);
     // A state no more: its days, and the states that continued it.
     const PlaceOfBirth serbia = findPlaceOfBirth(QStringLiteral("Serbia e Montenegro"), QStringLiteral("EE"), 20100601);
     ASSERT_EQ(serbia.followedBy.size(), 1);
@@ -694,6 +721,44 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
     ASSERT_EQ(monte.namesOfDays.size(), monte.days.size());
     for (qsizetype i = 0; i < monte.days.size(); ++i)
         EXPECT_EQ(monte.namesOfDays[i].size(), 1);
+}
+
+// Every bilingual name of the register written "name/name", on the first and
+// last day of each period, under that period's province: where one
+// municipality bore both names that day, that one, though another bore one
+// of them (Mühlbach, Rio di Pusteria's and Riomolino's).
+TEST(RegisterNames, ABilingualNameIsTheTownBearingBoth)
+{
+    const RegisterSteps steps;
+    int asked = 0, shared = 0;
+    for (const RegisterSteps::Row &row : steps.rows()) {
+        if (row.other.isEmpty() || keyOf(row.name).empty() || keyOf(row.other).empty())
+            continue;
+        for (const int day : {row.from, std::min(row.to, 20261213)}) {
+            std::set<QString> both, either;
+            for (const RegisterSteps::Row &r : steps.rows())
+                if (r.province == row.province && r.from <= day && day <= r.to) {
+                    const std::set<std::string> names{keyOf(r.name), keyOf(r.other)};
+                    if (names.contains(keyOf(row.name)) && names.contains(keyOf(row.other)))
+                        both.insert(r.code);
+                    else if (names.contains(keyOf(row.name)) || names.contains(keyOf(row.other)))
+                        either.insert(r.code);
+                }
+            if (both.size() != 1)
+                continue;
+            ++asked;
+            shared += !either.empty();
+            const PlaceOfBirth p = findPlaceOfBirth(row.name + u'/' + row.other, row.province, day);
+            const QString code = *both.begin();
+            const std::string where = (row.name + u'/' + row.other).toStdString() + " " + std::to_string(day);
+            if (RegisterSteps::withoutCode(code))
+                EXPECT_EQ(p.missing, PlaceOfBirth::Missing::NoCode) << where;
+            else
+                EXPECT_EQ(p.code, code) << where;
+        }
+    }
+    EXPECT_GT(asked, 1000);
+    EXPECT_GT(shared, 20);
 }
 
 // Every name of the register with a word that links two of its words (a
