@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -87,6 +88,7 @@ struct CodeSpan {
     Span span;
     QString province, name;
     QString followedBy; // a state of before: the codes of the states that continued it, a blank apart
+    QString precededBy; // and of those that stood on its land before it began
 };
 
 // code -> its periods
@@ -366,7 +368,7 @@ Municipalities readMunicipalities(const QString &path)
         const QString italian = row.names.first().trimmed();
         if (std::none_of(spans.begin(), spans.end(),
                          [&](const CodeSpan &c) { return c.span == row.span && c.name == italian; }))
-            spans.append({row.span, province, italian, {}});
+            spans.append({row.span, province, italian, {}, {}});
         if (known) { // a postal code goes by the ISTAT number only to a code
             m.istatOfCode[code].insert(istat);
             m.codesOfIstat[istat].insert(code);
@@ -577,7 +579,7 @@ std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &n
             continue; // no code: not a place of birth in a tax code
         if (!isCode(code))
             r.refuse(QStringLiteral("not a code: ") + code);
-        days[code] = {CodeSpan{kAlways, QStringLiteral("EE"), name, {}}};
+        days[code] = {CodeSpan{kAlways, QStringLiteral("EE"), name, {}, {}}};
         if (const auto key = keyOf(name))
             own << Named{code, name, *key};
         const QString shortName = istatName.section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0);
@@ -624,22 +626,71 @@ Span stateDays(const CodeDays &days, const QString &code)
 
 // The names people use for some states, beside the register's: names
 // only, each for a code the table of states has or a state of before, on
-// that state's days.
+// that state's days. A name marked `whole` (an abbreviation, a part of a
+// state, a name of before) is found whole only, as is every name of a state
+// of before.
 void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QString>> &states,
                     const QSet<QString> &formerStates, const CodeDays &days, Names &names)
 {
     const auto &[codes, keys] = states;
-    for (const Line &r : readTable(path, {QStringLiteral("name"), QStringLiteral("code")})) {
-        const QString &name = r["name"_L1], &code = r["code"_L1];
+    for (const Line &r : readTable(path, {QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("whole")})) {
+        const QString &name = r["name"_L1], &code = r["code"_L1], &whole = r["whole"_L1];
         const QString key = wholeNameKey(r, name);
         if (!codes.contains(code) && !formerStates.contains(code))
             r.refuse(QStringLiteral("not a code of the table of states nor a state of before: ") + code);
         if (keys.contains(key))
             r.refuse(QStringLiteral("already a name of the table of states: ") + name);
-        // A state of before is found by its whole names only.
+        if (!whole.isEmpty() && whole != u"yes")
+            r.refuse(QStringLiteral("whole is \"yes\" or empty: ") + whole);
         add(names, QStringLiteral("EE"), name, key, periodOf(code, stateDays(days, code)),
-            !formerStates.contains(code));
+            whole.isEmpty() && !formerStates.contains(code));
     }
+}
+
+// A state's name with an elided linking word is also written with the word
+// whole ("Stati Uniti d'America", "Stati Uniti di America"): d' is di, and
+// dell', all', dall', nell', sull' are dello or della and so on. The form so
+// written is found whole, and shown as the name is written.
+void fileWrittenOutLinks(Names &names)
+{
+    static const QRegularExpression elided(QStringLiteral("(^|[ -])(d|dell|all|dall|nell|sull)'"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QList<std::tuple<QString, QString, Period>> more; // (name, key, period)
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (it.key().second != u"EE")
+            continue;
+        for (const Period &p : it->periods) {
+            if (!p.shown.contains(elided))
+                continue;
+            // Each elided word in turn, with every whole form of those before.
+            QStringList forms{QString()};
+            qsizetype done = 0;
+            for (auto m = elided.globalMatch(p.shown); m.hasNext();) {
+                const QRegularExpressionMatch one = m.next();
+                const QString word = one.captured(2);
+                const bool capitals = word.back().isUpper();
+                const auto letter = [capitals](char16_t c) { return capitals ? QChar(c).toUpper() : QChar(c); };
+                const QStringList whole = word.compare(u"d", Qt::CaseInsensitive) == 0
+                    ? QStringList{word + letter(u'i')}
+                    : QStringList{word + letter(u'o'), word + letter(u'a')};
+                const QString before = p.shown.mid(done, one.capturedStart(2) - done);
+                QStringList next;
+                for (const QString &f : std::as_const(forms))
+                    for (const QString &w : whole)
+                        next << f + before + w + u' ';
+                forms = next;
+                done = one.capturedEnd(0);
+            }
+            for (QString &f : forms)
+                f += p.shown.mid(done);
+            for (const QString &f : std::as_const(forms))
+                if (const std::optional<QString> key = keyOf(f))
+                    more.append({p.shown, *key, p});
+        }
+    }
+    // Shown as the name is written, and found whole.
+    for (const auto &[name, key, period] : std::as_const(more))
+        add(names, QStringLiteral("EE"), name, key, period, false);
 }
 
 // The states of before that the municipality table holds and the table of
@@ -658,10 +709,11 @@ QSet<QString> fileFormerStates(const QString &path, const Table &table, const QS
     for (const TableRow &row : table.rows)
         if (row.province == u"EE")
             tableStates.insert(row.code);
-    const QList<Line> lines = readTable(path,
-                                        {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("istat_name"),
-                                         QStringLiteral("first_day"), QStringLiteral("last_day"),
-                                         QStringLiteral("followed_by"), QStringLiteral("source")});
+    const QList<Line> lines =
+        readTable(path,
+                  {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("istat_name"),
+                   QStringLiteral("first_day"), QStringLiteral("last_day"), QStringLiteral("followed_by"),
+                   QStringLiteral("preceded_by"), QStringLiteral("source")});
     for (const Line &r : lines) {
         const QString &code = r["code"_L1], &name = r["name"_L1], &istatName = r["istat_name"_L1];
         const QString &first = r["first_day"_L1], &last = r["last_day"_L1];
@@ -675,7 +727,10 @@ QSet<QString> fileFormerStates(const QString &path, const Table &table, const QS
         const Span span{first.isEmpty() ? kAlways.from : dayOf(r, first), last.isEmpty() ? kAlways.to : dayOf(r, last)};
         if (span.from > span.to)
             r.refuse(QStringLiteral("a state that ends before it begins: ") + code);
-        days[code] = {CodeSpan{span, QStringLiteral("EE"), name.trimmed(), r["followed_by"_L1].simplified()}};
+        if (first.isEmpty() != r["preceded_by"_L1].trimmed().isEmpty())
+            r.refuse(QStringLiteral("a first day without the states before it, or states before it without the day"));
+        days[code] = {CodeSpan{span, QStringLiteral("EE"), name.trimmed(), r["followed_by"_L1].simplified(),
+                               r["preceded_by"_L1].simplified()}};
         add(names, QStringLiteral("EE"), name, key, periodOf(code, span), false);
         if (!istatName.isEmpty())
             add(names, QStringLiteral("EE"), istatName, wholeNameKey(r, istatName), periodOf(code, span), false);
@@ -687,9 +742,10 @@ QSet<QString> fileFormerStates(const QString &path, const Table &table, const QS
                      .arg(row.code, row.name, path));
     // The states that continued one are states, of today or of before.
     for (const Line &r : lines)
-        for (const QString &next : r["followed_by"_L1].split(u' ', Qt::SkipEmptyParts))
-            if (!isCode(next) || (!stateCodes.contains(next) && !former.contains(next)))
-                r.refuse(QStringLiteral("followed by no state: ") + next);
+        for (const QLatin1StringView column : {"followed_by"_L1, "preceded_by"_L1})
+            for (const QString &other : r[column].split(u' ', Qt::SkipEmptyParts))
+                if (!isCode(other) || (!stateCodes.contains(other) && !former.contains(other)))
+                    r.refuse(column + QStringLiteral(" no state: ") + other);
     return former;
 }
 
@@ -731,6 +787,56 @@ void fileStateKeys(const QString &path, const Table &table, const CodeDays &days
 }
 
 QStringList keysWithoutLinks(const QString &name);
+bool isLinkingWord(const QString &word);
+
+// A place's name without the words that link and those that say what kind
+// of place it is (Isola, Atollo, Dominio), as a key: "Isola della Riunione"
+// is RIUNIONE, "Isole Reunion" REUNION.
+QString spellingCore(const QString &name)
+{
+    static const QSet<QString> kinds{QStringLiteral("ISOLA"),      QStringLiteral("ISOLE"),
+                                     QStringLiteral("ATOLLO"),     QStringLiteral("DOMINIO"),
+                                     QStringLiteral("ARCIPELAGO"), QStringLiteral("TERRITORIO"),
+                                     QStringLiteral("TERRITORI")};
+    static const QRegularExpression wordEnd(QStringLiteral("[ ,-]+|(?<=')"));
+    QString core;
+    for (const QString &word : name.split(wordEnd, Qt::SkipEmptyParts)) {
+        const QString key = zp::municipalityNameKey(word);
+        if (!isLinkingWord(word) && !kinds.contains(key))
+            core += key;
+    }
+    return core;
+}
+
+// Whether two such names are spellings of one: the same consonants in the
+// same order, and at most two letters apart, vowels written otherwise or
+// left out (Riunione and Reunion; Guyana and Guayana), not Anguilla and
+// Angola.
+bool sameSpelling(const QString &a, const QString &b)
+{
+    const auto consonants = [](const QString &key) {
+        QString out;
+        for (const QChar c : key)
+            if (!QStringLiteral("AEIOUY").contains(c) && (out.isEmpty() || out.back() != c))
+                out += c;
+        return out;
+    };
+    if (a.isEmpty() || consonants(a) != consonants(b))
+        return false;
+    // Letters apart: the edit distance.
+    QList<qsizetype> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()] <= 2;
+}
 
 // A place the register's table of states lists without a code (Curaçao),
 // by its name and by that name without its linking words, with the code
@@ -766,8 +872,11 @@ WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, co
             r.refuse(QStringLiteral("a name with letters that no key holds: ") + name);
         const auto already = names.constFind({*key, QStringLiteral("EE")});
         const Line *row = listed.take(name);
-        if (already != names.cend())
+        if (already != names.cend()) {
+            if (row)
+                row->refuse(QStringLiteral("a place whose name is a state's with a code: ") + name);
             continue;
+        }
         if (!row)
             r.refuse(QStringLiteral("a place without a code that ") + path + QStringLiteral(" does not list: ") + name);
         for (const QString &k : QStringList{*key} + keysWithoutLinks(name))
@@ -776,6 +885,19 @@ WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, co
     }
     if (!listed.isEmpty())
         listed.begin().value()->refuse(QStringLiteral("not a place the table of states lists without a code"));
+    // A place that any spelling of a state's name with a code names has
+    // that code: it is no place without one.
+    QHash<QString, QString> coded; // spelling core -> a name of a state with a code
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.key().second == u"EE")
+            for (const Period &p : it->periods)
+                coded.insert(spellingCore(p.shown), p.shown);
+    for (const Line &r : lines) {
+        const QString core = spellingCore(r["name"_L1]);
+        for (auto it = coded.cbegin(); it != coded.cend(); ++it)
+            if (sameSpelling(core, it.key()))
+                r.refuse(QStringLiteral("a place the table codes as ") + *it + QStringLiteral(": ") + r["name"_L1]);
+    }
     WithoutCode out;
     for (auto it = filed.cbegin(); it != filed.cend(); ++it)
         out << std::tuple(it.key(), it->first, it->second);
@@ -1054,7 +1176,7 @@ QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage
         const qsizetype codes = text.at(own.sameLand.size() > 1 ? own.sameLand.join(u' ') : QString());
         const QString landProvince = own.landLeftOn != 0 ? own.lastProvince : QString();
         for (const CodeSpan &s : spans)
-            rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14},\n")
+            rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15},\n")
                         .arg(quoted(it.key()), quoted(s.province))
                         .arg(s.span.from)
                         .arg(s.span.to)
@@ -1067,7 +1189,8 @@ QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage
                         .arg(codes)
                         .arg(own.landLeftOn)
                         .arg(quoted(landProvince))
-                        .arg(text.at(s.followedBy));
+                        .arg(text.at(s.followedBy))
+                        .arg(text.at(s.precededBy));
     }
     return rows;
 }
@@ -1151,6 +1274,7 @@ int main(int argc, char **argv)
     fileStateNames(arg(4), states, formerStates, days, names);
     fileStateKeys(arg(6), table, days, names);
     fileTableNames(table, names, days);
+    fileWrittenOutLinks(names);
     markShortStateNames(names, states.second);
     const WithoutCode withoutCode = statesWithoutCode(arg(3), arg(7), names, days);
     TextBlock text;

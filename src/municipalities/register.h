@@ -111,6 +111,9 @@ struct RegisterCodeDays {
     // A state of before: in kRegisterText, the codes of the states that
     // continued it, a blank apart ("Z158 Z159"); else empty.
     uint32_t followedByAt;
+    // A state of before with a first day: likewise, the states that stood
+    // on its land before it began ("Z112" for Germania Est).
+    uint32_t precededByAt;
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view province() const { return provinceText; }
@@ -124,6 +127,7 @@ struct RegisterCodeDays {
     std::string_view codes() const { return kRegisterText + codesAt; }
     std::string_view landProvince() const { return landProvinceText; }
     std::string_view followedBy() const { return kRegisterText + followedByAt; }
+    std::string_view precededBy() const { return kRegisterText + precededByAt; }
 };
 
 // A municipality's (or a state's) name of a period with one or more of the words that

@@ -292,6 +292,7 @@ QString text(std::string_view v)
 struct TypedKey {
     std::string key;
     QList<size_t> wordEnds; // lengths of the key before each blank or hyphen
+    int part = 0;           // of "name/name", which name it spells
 };
 
 // A typed name's key and where its words end, as lengths of the key before
@@ -337,9 +338,10 @@ QStringList otherSpellings(const QString &typed)
 
 // Adds the key of `name` to `keys` unless it is there already or finds
 // nothing (a character no name holds).
-void addKey(QList<TypedKey> &keys, const QString &name)
+void addKey(QList<TypedKey> &keys, const QString &name, int part = 0)
 {
     TypedKey k;
+    k.part = part;
     if (keyWithWordEnds(name, k) && !k.key.empty()
         && std::none_of(keys.begin(), keys.end(), [&k](const TypedKey &o) { return o.key == k.key; }))
         keys << k;
@@ -358,9 +360,9 @@ QList<TypedKey> typedKeys(QString typed)
         || std::any_of(names.begin(), names.end(), [](const QString &n) { return n.trimmed().isEmpty(); }))
         names = {typed};
     QList<TypedKey> keys;
-    for (const QString &name : std::as_const(names))
-        for (const QString &spelling : QStringList{name.trimmed()} + otherSpellings(name.trimmed()))
-            addKey(keys, spelling);
+    for (qsizetype part = 0; part < names.size(); ++part)
+        for (const QString &spelling : QStringList{names[part].trimmed()} + otherSpellings(names[part].trimmed()))
+            addKey(keys, spelling, int(part));
     return keys;
 }
 
@@ -424,6 +426,21 @@ public:
     }
     bool empty() const { return found_.empty(); }
     const std::vector<One> &all() const { return found_; }
+    bool holdsCode(std::string_view code) const
+    {
+        return std::any_of(found_.begin(), found_.end(), [code](const One &o) { return o.period->code() == code; });
+    }
+    // Keeps those every one of `others` found too, where there are any.
+    void keepThoseOfAll(const std::vector<Found> &others)
+    {
+        std::vector<One> all;
+        std::copy_if(found_.begin(), found_.end(), std::back_inserter(all), [&others](const One &o) {
+            return std::all_of(others.begin(), others.end(),
+                               [&o](const Found &f) { return f.holdsCode(o.period->code()); });
+        });
+        if (!all.empty())
+            found_ = std::move(all);
+    }
 
 private:
     std::vector<One> found_;
@@ -780,13 +797,14 @@ QList<TypedKey> namesWithTheirLinks(const QList<TypedKey> &keys)
 // Whether a municipality bore one of the names that day under another
 // province, where it once stood under this one or the name is filed under
 // it: the name is that municipality's (Varallo, under NO until 1927, then
-// under VC), never more of one whose name continues it (Varallo Pombia).
-bool bornElsewhereThatDay(const QList<TypedKey> &keys, std::string_view province, int day)
+// under VC), never more of one whose name continues it (Varallo Pombia). Only
+// a municipality already made on the birth date counts.
+bool bornElsewhereThatDay(const QList<TypedKey> &keys, std::string_view province, int day, int bornOn)
 {
     for (const TypedKey &k : keys)
         for (const RegisterName &n : namesOf(k.key))
             for (const RegisterPeriod &p : periodsOf(n))
-                if (holds(p.from, p.to, day))
+                if (holds(p.from, p.to, day) && !notYetOn(p.code(), bornOn))
                     if (const RegisterCodeDays *on = periodOn(p.code(), day, n.name()); on && on->province() != province
                         && on->province() != "EE" && (n.province() == province || stoodUnder(p.code(), province)))
                         return true;
@@ -855,7 +873,7 @@ struct Begun {
     QList<PlaceOfBirth::Named> elsewhere;
     QStringList lettered;
     std::vector<std::string_view> letteredCodes; // the codes `lettered` names
-    PlaceOfBirth ceased; // states it begins by letters, none that day: `names`, `days`, `followedBy`
+    PlaceOfBirth ceased; // states it begins by letters, none that day: `names`, `days`, `followedBy`, `precededBy`
 };
 
 // A state none on the day, no more or not yet: its name as written and its
@@ -870,13 +888,16 @@ void addCeased(std::string_view code, int day, PlaceOfBirth &to)
         return;
     to.names << name;
     to.days << DaySpan{periods.front().from, periods.back().to};
-    QStringList followers;
-    if (periods.back().to < day)
-        eachCode(periods.front().followedBy(), [&followers](std::string_view next) {
-            if (const auto continued = codePeriods(next); !continued.empty())
-                followers << text(continued.front().name());
+    const auto statesOf = [](std::string_view codes) {
+        QStringList states;
+        eachCode(codes, [&states](std::string_view other) {
+            if (const auto its = codePeriods(other); !its.empty())
+                states << text(its.front().name());
         });
-    to.followedBy << followers;
+        return states;
+    };
+    to.followedBy << (periods.back().to < day ? statesOf(periods.front().followedBy()) : QStringList());
+    to.precededBy << (day < periods.front().from ? statesOf(periods.front().precededBy()) : QStringList());
 }
 
 // A name the typed one begins, as written: where a word of one of its
@@ -1112,12 +1133,45 @@ PlaceOfBirth noCode(const QList<TypedKey> &keys, std::string_view province, int 
         none.names = begun.ceased.names;
         none.days = begun.ceased.days;
         none.followedBy = begun.ceased.followedBy;
+        none.precededBy = begun.ceased.precededBy;
     }
     sortNamed(none.several);
     sameNameElsewhere();
     if (none.missing == PlaceOfBirth::Missing::Unknown && !aProvince(province))
         none.missing = PlaceOfBirth::Missing::NoProvince;
     return none;
+}
+
+// One step's answer, where it finds any. Of "name/name", where the step
+// finds municipalities by every name, those are the ones: a name in the
+// second language that two shared (Mühlbach, of Rio di Pusteria and of
+// Riomolino) is the one that bears the other name too.
+std::optional<PlaceOfBirth> takeStep(void (*step)(const Judge &, const QList<TypedKey> &, Found &), const Judge &judge,
+                                     const QList<TypedKey> &keys)
+{
+    Found found;
+    step(judge, keys, found);
+    if (found.empty())
+        return std::nullopt;
+    const int parts = keys.isEmpty()
+        ? 0
+        : std::max_element(
+              keys.begin(), keys.end(),
+              [](const TypedKey &a, const TypedKey &b) {
+                  return a.part < b.part;
+              })->part
+            + 1;
+    if (parts > 1 && found.all().size() > 1) {
+        std::vector<Found> byPart(static_cast<size_t>(parts));
+        for (int part = 0; part < parts; ++part) {
+            QList<TypedKey> own;
+            std::copy_if(keys.begin(), keys.end(), std::back_inserter(own),
+                         [part](const TypedKey &k) { return k.part == part; });
+            step(judge, own, byPart[size_t(part)]);
+        }
+        found.keepThoseOfAll(byPart);
+    }
+    return placeOf(found);
 }
 
 } // namespace
@@ -1137,27 +1191,34 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
             withLinks = namesWithTheirLinks(keys);
         return *withLinks;
     };
+    // The steps that find the typed name itself, as typed or without its
+    // linking words, on the day or at another time; then those that find a
+    // name continuing it, which a name borne elsewhere that day keeps out.
+    using Step = void (*)(const Judge &, const QList<TypedKey> &, Found &);
+    static constexpr Step kNameSteps[] = {bearingTheName, bearingTheNameWithoutLinks, renamed, renamedWithoutLinks};
+    static constexpr Step kContinuingSteps[] = {continuingTheName, continuedSecondLanguage};
     // A name that is, as typed or with its linking words, a municipality's
     // elsewhere that day is not begun by another's name, nor by its second
-    // language's.
+    // language's; a town the register begins after the birth date is none
+    // (San Pietro, under GO from 1921, says nothing of San Pietro al
+    // Natisone for one born in 1900).
     std::optional<bool> elsewhere;
-    using Step = void (*)(const Judge &, const QList<TypedKey> &, Found &);
+    const auto bornElsewhere = [&] {
+        if (!elsewhere)
+            elsewhere = bornElsewhereThatDay(keys, prov, day, bornOn)
+                || bornElsewhereThatDay(namesWithLinks(), prov, day, bornOn);
+        return *elsewhere;
+    };
     for (const Judge::Province by : {Judge::Province::ThatDay, Judge::Province::Today, Judge::Province::Table}) {
         const Judge judge(prov, day, by);
-        for (const Step step : {bearingTheName, bearingTheNameWithoutLinks, renamed, renamedWithoutLinks,
-                                continuingTheName, continuedSecondLanguage}) {
-            if (step == continuingTheName || step == continuedSecondLanguage) {
-                if (!elsewhere)
-                    elsewhere =
-                        bornElsewhereThatDay(keys, prov, day) || bornElsewhereThatDay(namesWithLinks(), prov, day);
-                if (*elsewhere)
-                    continue;
-            }
-            Found found;
-            step(judge, keys, found);
-            if (!found.empty())
-                return placeOf(found);
-        }
+        for (const Step step : kNameSteps)
+            if (std::optional<PlaceOfBirth> p = takeStep(step, judge, keys))
+                return *p;
+        if (bornElsewhere())
+            continue;
+        for (const Step step : kContinuingSteps)
+            if (std::optional<PlaceOfBirth> p = takeStep(step, judge, keys))
+                return *p;
     }
     if (prov == "EE")
         if (std::optional<PlaceOfBirth> p = stateWithoutCode(keys))

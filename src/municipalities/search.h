@@ -67,8 +67,8 @@ struct PlaceOfBirth {
                        // province, or written that day without the word the typed name ends at)
         OnlyLetters,   // only the first letters of the names in `names`
         Ceased,        // a state (or the first letters of states) none on the birth date, no more
-                       // or not yet: `names` each state as written, `days` its days, one each, and
-                       // `followedBy`
+                       // or not yet: `names` each state as written, `days` its days, one each,
+                       // `followedBy` and `precededBy`
     };
     Missing missing = Missing::Unknown;
     // NotThatDay: the days in which the register knows the place as a
@@ -79,6 +79,9 @@ struct PlaceOfBirth {
     // Ceased: for each of `names`, where the state was no more on the birth
     // date, the states that continued it, as written.
     QList<QStringList> followedBy;
+    // Ceased: for each of `names`, where the state was not yet on the birth
+    // date, the states whose code stood for its land then, as written.
+    QList<QStringList> precededBy;
     // Abroad: of the municipalities in `days`, each that ceased on another
     // day than one its land left Italy and gave its land to municipalities
     // of its province that all left Italy later: its days, that province and
@@ -154,8 +157,9 @@ struct PlaceOfBirth {
 // The last two are not taken where the typed name, as typed or with its
 // linking words, was that day a municipality's under another province that
 // once stood under this one, or whose name is filed under it (Varallo under
-// NO in 1930, not Varallo Pombia): it is said to be there. "Name/name" is
-// either name (Bolzano/Bozen).
+// NO in 1930, not Varallo Pombia): it is said to be there; only a
+// municipality made by the birth date counts. "Name/name" is either name
+// (Bolzano/Bozen); where a step finds some that bore both, those.
 // One gives its code, postal code and prefix; two or more give `several`.
 // None gives the reason: the municipalities that day under another province
 // that the name stood for under the typed one, or that bore the name (that

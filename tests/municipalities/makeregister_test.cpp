@@ -16,8 +16,8 @@ const char kTable[] = "block\trow\tname\tprovince\tcadastral_code\tpostal_code\t
 const char kRegisterHeader[] = "cadastral_code\tname\tother_name\tprovince\tvalid_from\tvalid_to\tstatus\tistat_code\n";
 const char kGoodRow[] = "A001\tABANO TERME\t\tPD\t1924-11-14\t9999-12-31\tA\t028001\n";
 const char kStates[] = "denominazione\tdenominazioneistat\tcodat\ttipo\nSINGAPORE\tSingapore\tZ248\tSTATO\n";
-const char kStateNames[] = "name\tcode\tnote\n";
-const char kFormerStates[] = "code\tname\tistat_name\tfirst_day\tlast_day\tfollowed_by\tsource\n";
+const char kStateNames[] = "name\tcode\tnote\twhole\n";
+const char kFormerStates[] = "code\tname\tistat_name\tfirst_day\tlast_day\tfollowed_by\tpreceded_by\tsource\n";
 const char kStateKeys[] = "code\tname\n";
 const char kWithoutCode[] = "name\tcode\tnote\n";
 
@@ -96,13 +96,13 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
         EXPECT_FALSE(run.wrote) << c.row;
     }
     // A common name of a state must name a code of the table of states.
-    const BuildRun alias = makeRegister(kGoodRow, QByteArray(kStateNames) + "Atlantide\tZ999\t\n");
+    const BuildRun alias = makeRegister(kGoodRow, QByteArray(kStateNames) + "Atlantide\tZ999\t\t\n");
     EXPECT_EQ(alias.exitCode, 1);
     EXPECT_TRUE(alias.error.contains(
         QLatin1StringView("names.tsv:2: not a code of the table of states nor a state of before: Z999")))
         << alias.error.toStdString();
 
-    const BuildRun emptyAlias = makeRegister(kGoodRow, QByteArray(kStateNames) + "\tZ248\t\n");
+    const BuildRun emptyAlias = makeRegister(kGoodRow, QByteArray(kStateNames) + "\tZ248\t\t\n");
     EXPECT_EQ(emptyAlias.exitCode, 1);
     EXPECT_TRUE(emptyAlias.error.contains(QLatin1StringView("names.tsv:2: an empty name")))
         << emptyAlias.error.toStdString();
@@ -127,34 +127,60 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     EXPECT_EQ(noCode.exitCode, 1);
     EXPECT_TRUE(noCode.error.contains(QLatin1StringView("without.tsv:2: not a state's code: Z999")))
         << noCode.error.toStdString();
+    // A place that a spelling of a state's name with a code names is no
+    // place without a code: the build stops at it, listed by the register's
+    // name or by another spelling, and at a name "whole" cannot be.
+    const QByteArray spelt = QByteArray(kStates) + "ISOLA DI SINGAPUR\t\t\tTERRITORIO\n";
+    const struct {
+        QByteArray states, names, without;
+        const char *says;
+    } clashes[] = {
+        {spelt, kStateNames, QByteArray(kWithoutCode) + "ISOLA DI SINGAPUR\tZ248\t\n",
+         "without.tsv:2: a place the table codes as Singapore: ISOLA DI SINGAPUR"},
+        {curacao, QByteArray(kStateNames) + "Curacao\tZ248\t\tyes\n", QByteArray(kWithoutCode) + "CURACAO\tZ248\t\n",
+         "without.tsv:2: a place whose name is a state's with a code: CURACAO"},
+        {kStates, QByteArray(kStateNames) + "Singapura\tZ248\t\tno\n", kWithoutCode, "names.tsv:2: whole is"},
+    };
+    for (const auto &c : clashes) {
+        const BuildRun run = makeRegister(kGoodRow, c.names, kTable, kFormerStates, kStateKeys, c.states, c.without);
+        EXPECT_EQ(run.exitCode, 1) << c.says;
+        EXPECT_TRUE(run.error.contains(QLatin1StringView(c.says))) << run.error.toStdString();
+        EXPECT_FALSE(run.wrote) << c.says;
+    }
 
     // A municipality of the table must be one the register knows; a state
     // of before, one the data folder names as written.
     const QByteArray state = QByteArray(kTable) + "1\t2\tATLANTIDE\tEE\tZ999\t\t\n";
     const BuildRun before =
-        makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\t\t\t\n");
+        makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\t\t\t\t\n");
     EXPECT_EQ(before.exitCode, 0) << before.error.toStdString();
     // A state of ISTAT's list that the table lacks, on its days, followed by
     // a state.
-    const BuildRun listed = makeRegister(kGoodRow, kStateNames, state,
-                                         QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\t\t\t\n"
-                                             + "Z997\tMU\tContinente di Mu\t1900-01-01\t1990-02-28\tZ248\tsunk\n");
+    const BuildRun listed =
+        makeRegister(kGoodRow, kStateNames, state,
+                     QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\t\t\t\t\n"
+                         + "Z997\tMU\tContinente di Mu\t1900-01-01\t1990-02-28\tZ248\tZ248\tsunk\n");
     EXPECT_EQ(listed.exitCode, 0) << listed.error.toStdString();
     const struct {
         const char *former, *says;
     } formers[] = {
         {"", "the municipality table's state Z999 (ATLANTIDE) has no name in"},
-        {"Z999\t\t\t\t\t\t\n", "former.tsv:2: an empty name"},
+        {"Z999\t\t\t\t\t\t\t\n", "former.tsv:2: an empty name"},
         {"Z999\tATLANTIDE\n", "former.tsv:2: too few cells"},
-        {"Z999\tATLANTIDE\t\t\t1990-02-31\t\tsunk\n", "former.tsv:2: not a date: 1990-02-31"},
-        {"Z999\tATLANTIDE\t\t1990-03-01\t1990-02-28\t\tsunk\n", "former.tsv:2: a state that ends before it begins"},
-        {"Z999\tATLANTIDE\t\t\t1990-02-28\t\t\n", "former.tsv:2: a first or last day without the act"},
-        {"Z999\tATLANTIDE\t\t\t\t\tsunk\n", "former.tsv:2: a first or last day without the act"},
-        {"Z999\tATLANTIDE\t\t\t1990-02-28\tZ996\tsunk\n", "former.tsv:2: followed by no state: Z996"},
-        {"Z248\tSINGAPURA\t\t\t\t\t\n", "former.tsv:2: not a state that the table of states lacks: Z248"},
-        {"Z998\tLEMURIA\t\t\t\t\t\n",
+        {"Z999\tATLANTIDE\t\t\t1990-02-31\t\t\tsunk\n", "former.tsv:2: not a date: 1990-02-31"},
+        {"Z999\tATLANTIDE\t\t1990-03-01\t1990-02-28\t\tZ248\tsunk\n",
+         "former.tsv:2: a state that ends before it begins"},
+        {"Z999\tATLANTIDE\t\t\t1990-02-28\t\t\t\n", "former.tsv:2: a first or last day without the act"},
+        {"Z999\tATLANTIDE\t\t\t\t\t\tsunk\n", "former.tsv:2: a first or last day without the act"},
+        {"Z999\tATLANTIDE\t\t\t1990-02-28\tZ996\t\tsunk\n", "former.tsv:2: followed_by no state: Z996"},
+        // A state that began says which stood on its land before, and only it.
+        {"Z999\tATLANTIDE\t\t1980-01-01\t\t\t\trisen\n", "former.tsv:2: a first day without the states before it"},
+        {"Z999\tATLANTIDE\t\t\t1990-02-28\t\tZ248\tsunk\n", "former.tsv:2: a first day without the states before it"},
+        {"Z999\tATLANTIDE\t\t1980-01-01\t\t\tZ996\trisen\n", "former.tsv:2: preceded_by no state: Z996"},
+        {"Z248\tSINGAPURA\t\t\t\t\t\t\n", "former.tsv:2: not a state that the table of states lacks: Z248"},
+        {"Z998\tLEMURIA\t\t\t\t\t\t\n",
          "former.tsv:2: a state the municipality table lacks, without its first day: Z998"},
-        {"Z999\tATLANTIDE\t\"Atlantis\t\t\t\t\n", "former.tsv:2: a quote, backslash or control character"},
+        {"Z999\tATLANTIDE\t\"Atlantis\t\t\t\t\t\n", "former.tsv:2: a quote, backslash or control character"},
     };
     for (const auto &f : formers) {
         const BuildRun run = makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + f.former);
@@ -195,7 +221,7 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     // are taken.
     const BuildRun good = makeRegister(QByteArray(kGoodRow) + "A001\tABANO\t\tPD\t1866-11-19\t1924-02-29\tC\t028001\r\n"
                                            + "ND\tCARAVINO\t\tTO\t1861-03-17\t1927-01-11\tC\t001815\n",
-                                       QByteArray(kStateNames) + "Singapura\tZ248\t\r\n");
+                                       QByteArray(kStateNames) + "Singapura\tZ248\t\t\r\n");
     EXPECT_EQ(good.exitCode, 0) << good.error.toStdString();
     EXPECT_TRUE(good.wrote);
 }

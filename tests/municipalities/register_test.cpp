@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 using namespace zp;
@@ -27,6 +28,28 @@ namespace {
 QString codeOf(const QString &typed, const QString &province, int bornOn)
 {
     return findPlaceOfBirth(typed, province, bornOn).code;
+}
+
+// A name with each elided linking word written whole (d' as di, dell' as
+// dello or della, ...), every one of them at once; none for a name without.
+QStringList linksWrittenOut(const QString &name)
+{
+    static const QRegularExpression elided(QStringLiteral("\\b(d|dell|all|dall|nell|sull)'"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = elided.match(name);
+    if (!m.hasMatch())
+        return {};
+    const QString word = m.captured(1);
+    const auto letter = [&word](char c) { return word.back().isUpper() ? QChar(c).toUpper() : QChar(c); };
+    const QStringList whole =
+        word.size() == 1 ? QStringList{word + letter('i')} : QStringList{word + letter('o'), word + letter('a')};
+    QStringList out;
+    for (const QString &w : whole) {
+        const QString form = name.left(m.capturedStart(0)) + w + u' ' + name.mid(m.capturedEnd(0));
+        const QStringList further = linksWrittenOut(form);
+        out << (further.isEmpty() ? QStringList{form} : further);
+    }
+    return out;
 }
 
 // The days a period is asked on: its first and last, the middle, and the
@@ -148,9 +171,13 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
     std::map<QString, std::pair<int, int>> dated;
     std::set<int> days{19500615, 20200615};
     std::set<QString> former;
+    // A state of before by its name as written: how many states stood on its
+    // land before its first day.
+    std::map<QString, qsizetype> before;
     for (const QStringList &c : dataLines("former-states.tsv")) {
-        ASSERT_EQ(c.size(), 7);
+        ASSERT_EQ(c.size(), 8);
         former.insert(c[0]);
+        before[c[1]] = c[6].split(u' ', Qt::SkipEmptyParts).size();
         if (c[3].isEmpty() && c[4].isEmpty())
             continue;
         std::pair<int, int> span{0, kOpenDay};
@@ -179,25 +206,33 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
                 typed.insert(without);
             }
     };
+    // A name with an elided linking word is also the name with it whole,
+    // found whole.
+    const auto fileWritten = [&](const QString &written, const QString &code, bool byWords) {
+        file(written, code, byWords);
+        for (const QString &form : linksWrittenOut(written))
+            file(form, code, false);
+    };
     static const QRegularExpression shortForm(QStringLiteral(",| \\("));
-    static const QRegularExpression before(QStringLiteral("\\(ex ([^)]+)\\)"));
+    static const QRegularExpression exName(QStringLiteral("\\(ex ([^)]+)\\)"));
     for (const QStringList &c : dataLines("foreign-states.tsv")) {
         ASSERT_GE(c.size(), 3);
-        file(c[0], c[2], true);
-        file(c[1], c[2], true);
-        file(c[1].section(shortForm, 0, 0), c[2], true);
-        if (const auto ex = before.match(c[1]); ex.hasMatch())
-            file(ex.captured(1), c[2], false);
+        fileWritten(c[0], c[2], true);
+        fileWritten(c[1], c[2], true);
+        fileWritten(c[1].section(shortForm, 0, 0), c[2], true);
+        if (const auto ex = exName.match(c[1]); ex.hasMatch())
+            fileWritten(ex.captured(1), c[2], false);
     }
-    // A state of before is found by its whole names only.
+    // A state of before, and a name marked whole, are found by their whole
+    // names only.
     for (const QStringList &c : dataLines("foreign-state-names.tsv"))
-        file(c[0], c[1], !former.contains(c[1]));
+        fileWritten(c[0], c[1], !former.contains(c[1]) && c.value(3) != u"yes");
     for (const QStringList &c : dataLines("former-states.tsv")) {
-        file(c[1], c[0], false);
-        file(c[2], c[0], false);
+        fileWritten(c[1], c[0], false);
+        fileWritten(c[2], c[0], false);
     }
     for (const QStringList &c : dataLines("state-keys.tsv"))
-        file(c[1], c[0], false);
+        fileWritten(c[1], c[0], false);
     // A key the table cut (SAINTVINCENTEGRENA) is only the first letters of
     // its state's name.
     for (const QStringList &c : dataLines("municipalities.tsv"))
@@ -240,9 +275,18 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
             const std::string where = t.toStdString() + " " + std::to_string(day);
             EXPECT_EQ(p.code, answers && meant.size() == 1 ? *meant.begin() : QString()) << where;
             // A name only states none that day bear: those are said.
+            // Before its first day, the states that stood on its land.
             if (bear.empty() && !none.empty() && !byWords) {
                 EXPECT_EQ(p.missing, PlaceOfBirth::Missing::Ceased) << where;
                 EXPECT_EQ(p.names.size(), qsizetype(none.size())) << where;
+                ASSERT_EQ(p.precededBy.size(), p.names.size()) << where;
+                for (qsizetype i = 0; i < p.names.size(); ++i) {
+                    const auto dates = std::find_if(names.begin(), names.end(), [&](const Name &n) {
+                        return n.key == municipalityNameKey(p.names[i]).toStdString();
+                    });
+                    ASSERT_NE(dates, names.end()) << where;
+                    EXPECT_EQ(p.precededBy[i].size(), day < dates->firstDay ? before[p.names[i]] : 0) << where;
+                }
             }
             // First letters of states of that day, a state's last day too
             // (Cecoslov on 31 December 1992): those are offered.
@@ -491,11 +535,26 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         {"Varallo", "NO", 19300101, "", Missing::OtherProvince},
         {"Graglia", "NO", 19270601, "", Missing::OtherProvince},
         {"San Pietro", "UD", 19230207, "", Missing::OtherProvince},
+        // Only a town of the birth date: San Pietro (GO) is one from 1921.
+        {"San Pietro", "UD", 19000101, "I092", Missing::Unknown},
+        {"San Pietro", "UD", 19210104, "I092", Missing::Unknown},
         {"Gazzada", "VA", 19800101, "D951", Missing::Unknown},
+        // A name that two towns' names continue is neither, before a town
+        // whose second-language name it continues is taken.
+        {"Corvara in", "TN", 19220101, "", Missing::SeveralNames},
         // Either name of the official bilingual form.
         {"Bolzano/Bozen", "BZ", 20000101, "A952", Missing::Unknown},
         {"Merano / Meran", "BZ", 20000101, "F132", Missing::Unknown},
         {"Aosta/Aoste", "AO", 20000101, "A326", Missing::Unknown},
+        // The one that bears both names, where another shares one of them.
+        {"Rio di Pusteria/Mühlbach", "BZ", 19250101, "H299", Missing::Unknown},
+        {"Riomolino/Mühlbach", "BZ", 19250101, "H306", Missing::Unknown},
+        {"Mühlbach", "BZ", 19250101, "", Missing::SeveralNames},
+        {"San Giacomo/St. Jakob in Ahrn", "TN", 19250101, "H866", Missing::Unknown},
+        {"Vezzano/Vezzan", "BZ", 19270601, "L818", Missing::Unknown},
+        {"Val di Vizze/Pfitsch", "BZ", 19311206, "L564", Missing::Unknown},
+        {"Mallas/Mals", "BZ", 19280126, "E861", Missing::Unknown},
+        {"Malles Venosta/Mals", "BZ", 19280126, "E862", Missing::Unknown},
         // States by the forms people write.
         {"Serbia-Montenegro", "EE", 20050101, "Z157", Missing::Unknown},
         {"Serbia Montenegro", "EE", 20050101, "Z157", Missing::Unknown},
@@ -510,10 +569,53 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         {"Sao Tome Principe", "EE", 20000101, "Z341", Missing::Unknown},
         {"Isola Man", "EE", 20000101, "Z122", Missing::Unknown},
         {"Citta Vaticano", "EE", 20000101, "Z106", Missing::Unknown},
+        // Abbreviations with or without their dots, parts given as the
+        // country, short, long and former names, linking words whole.
+        {"USA", "EE", 20000101, "Z404", Missing::Unknown},
+        {"U.S.A.", "EE", 20000101, "Z404", Missing::Unknown},
+        {"u. s. a.", "EE", 20000101, "Z404", Missing::Unknown},
+        {"Stati Uniti di America", "EE", 20000101, "Z404", Missing::Unknown},
+        {"Stati Uniti d'America", "EE", 20000101, "Z404", Missing::Unknown},
+        {"Stati Uniti", "EE", 20000101, "Z404", Missing::Unknown},
+        {"Costa di Avorio", "EE", 20000101, "Z313", Missing::Unknown},
+        {"UK", "EE", 20000101, "Z114", Missing::Unknown},
+        {"U.K.", "EE", 20000101, "Z114", Missing::Unknown},
+        {"Inghilterra", "EE", 20000101, "Z114", Missing::Unknown},
+        {"England", "EE", 20000101, "Z114", Missing::Unknown},
+        {"Scozia", "EE", 20000101, "Z114", Missing::Unknown},
+        {"Scotland", "EE", 20000101, "Z114", Missing::Unknown},
+        {"Galles", "EE", 20000101, "Z114", Missing::Unknown},
+        {"Wales", "EE", 20000101, "Z114", Missing::Unknown},
+        {"Irlanda del Nord", "EE", 20000101, "Z114", Missing::Unknown},
+        {"Northern Ireland", "EE", 20000101, "Z114", Missing::Unknown},
+        {"Regno Unito di Gran Bretagna e Irlanda del Nord", "EE", 20000101, "Z114", Missing::Unknown},
+        {"Vaticano", "EE", 20000101, "Z106", Missing::Unknown},
+        {"Santa Sede", "EE", 20000101, "Z106", Missing::Unknown},
+        {"Città del Vaticano", "EE", 20000101, "Z106", Missing::Unknown},
+        {"Germania Federale", "EE", 19700101, "Z112", Missing::Unknown},
+        {"Repubblica Federale Tedesca", "EE", 19700101, "Z112", Missing::Unknown},
+        {"R.F.T.", "EE", 19700101, "Z112", Missing::Unknown},
+        {"RFT", "EE", 20000101, "Z112", Missing::Unknown},
+        {"Repubblica Sudafricana", "EE", 19700101, "Z347", Missing::Unknown},
+        {"U.R.S.S.", "EE", 19700101, "Z135", Missing::Unknown},
+        {"URSS", "EE", 19950101, "", Missing::Ceased},
+        // A territory the table codes has its code under every spelling.
+        {"Guyana Francese", "EE", 20000101, "Z607", Missing::Unknown},
+        {"Guayana Francese", "EE", 20000101, "Z607", Missing::Unknown},
+        {"Riunione", "EE", 20000101, "Z324", Missing::Unknown},
+        {"Isola della Riunione", "EE", 20000101, "Z324", Missing::Unknown},
+        {"Isola Riunione", "EE", 20000101, "Z324", Missing::Unknown},
+        {"Isole Reunion", "EE", 20000101, "Z324", Missing::Unknown},
+        {"Réunion", "EE", 20000101, "Z324", Missing::Unknown},
+        {"Dominio di Gibilterra", "EE", 20000101, "Z113", Missing::Unknown},
+        {"Polinesia Francese", "EE", 20000101, "Z723", Missing::Unknown},
+        {"Isole della Nuova Caledonia", "EE", 20000101, "Z716", Missing::Unknown},
+        {"Isola di Pitcairn", "EE", 20000101, "Z722", Missing::Unknown},
         // A place the table of states lists without a code.
         {"Curacao", "EE", 20000101, "", Missing::NoCode},
-        {"Isola di Guadalupa", "EE", 20000101, "", Missing::NoCode},
-        {"Isola Guadalupa", "EE", 20000101, "", Missing::NoCode},
+        {"Isola di Guadalupa", "EE", 20000101, "Z508", Missing::Unknown},
+        {"Isola Guadalupa", "EE", 20000101, "Z508", Missing::Unknown},
+        {"Jersey", "EE", 20000101, "", Missing::NoCode},
         {"Sint Maarten", "EE", 20000101, "", Missing::NoCode},
         {"Gerusalemme", "EE", 20000101, "", Missing::NoCode},
         {"Isola di Man", "EE", 20000101, "Z122", Missing::Unknown},
@@ -546,6 +648,23 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         // First letters on a state's last day offer it; the day after, not.
         {"Cecoslov", "EE", 19921231, "", Missing::OnlyLetters},
         {"Cecoslov", "EE", 19930101, "", Missing::Ceased},
+        // States of before on the days of their founding acts, and today's
+        // state for a birth before it.
+        {"DDR", "EE", 19491006, "", Missing::Ceased},
+        {"DDR", "EE", 19491007, "Z111", Missing::Unknown},
+        {"Germania Est", "EE", 19300101, "", Missing::Ceased},
+        {"URSS", "EE", 19221229, "", Missing::Ceased},
+        {"URSS", "EE", 19221230, "Z135", Missing::Unknown},
+        {"Jugoslavia", "EE", 19181130, "", Missing::Ceased},
+        {"Jugoslavia", "EE", 19181201, "Z118", Missing::Unknown},
+        {"Cecoslovacchia", "EE", 19181027, "", Missing::Ceased},
+        {"Cecoslovacchia", "EE", 19181028, "Z105", Missing::Unknown},
+        {"Vietnam del Nord", "EE", 19450901, "", Missing::Ceased},
+        {"Vietnam del Nord", "EE", 19450902, "Z245", Missing::Unknown},
+        {"Vietnam del Sud", "EE", 19490307, "", Missing::Ceased},
+        {"Vietnam del Sud", "EE", 19490308, "Z244", Missing::Unknown},
+        {"Croazia", "EE", 19750101, "Z149", Missing::Unknown},
+        {"Germania", "EE", 19300101, "Z112", Missing::Unknown},
     };
     for (const auto &c : cases) {
         const PlaceOfBirth p = findPlaceOfBirth(QString::fromUtf8(c.typed), QString::fromLatin1(c.province), c.bornOn);
@@ -561,18 +680,85 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
     const PlaceOfBirth varallo = findPlaceOfBirth(QStringLiteral("Varallo"), QStringLiteral("NO"), 19300101);
     ASSERT_EQ(varallo.several.size(), 1);
     EXPECT_EQ(varallo.several[0].code + ' ' + varallo.several[0].province, "L669 VC");
+    // A name without its linking words says all its full name says.
+    const auto reasons = [](const PlaceOfBirth &p) {
+        QStringList all{QString::number(int(p.missing)), p.names.join(u',')};
+        for (const DaySpan &d : p.days)
+            all << QString::number(d.from) + u'-' + QString::number(d.to);
+        for (const QList<PlaceOfBirth::Named> &named : {p.several, p.sameName})
+            for (const PlaceOfBirth::Named &n : named)
+                all << n.name + u' ' + n.code + u' ' + n.province;
+        return all;
+    };
+    for (const auto &[without, full, province, day] :
+         {std::tuple("Acquarica Capo", "Acquarica del Capo", "LE", 20190515),
+          std::tuple("Poggio Caiano", "Poggio a Caiano", "FI", 19610101),
+          std::tuple("Reggio Emilia", "Reggio nell'Emilia", "RC", 19900101)}) {
+        const QStringList said =
+            reasons(findPlaceOfBirth(QString::fromUtf8(without), QString::fromLatin1(province), day));
+        EXPECT_EQ(said, reasons(findPlaceOfBirth(QString::fromUtf8(full), QString::fromLatin1(province), day)))
+            << without;
+        EXPECT_GT(said.size(), 2) << without;
+    }
+    // A state of the same name is no town elsewhere (Palau, a town under SS
+    // from 1959, and a state).
+    EXPECT_EQ(findPlaceOfBirth(QStringLiteral("Palau"), QStringLiteral("SS"), 19590407).sameName.size(), 0);
     // A state no more: its days, and the states that continued it.
     const PlaceOfBirth serbia = findPlaceOfBirth(QStringLiteral("Serbia e Montenegro"), QStringLiteral("EE"), 20100601);
     ASSERT_EQ(serbia.followedBy.size(), 1);
     EXPECT_EQ(serbia.days.value(0), (DaySpan{20030204, 20060603}));
     EXPECT_EQ(serbia.followedBy[0],
               (QStringList{QStringLiteral("REPUBBLICA DI SERBIA"), QStringLiteral("MONTENEGRO")}));
+    EXPECT_EQ(serbia.precededBy, (QList<QStringList>{{}}));
+    // A state not yet: the state that stood on its land before.
+    const PlaceOfBirth east = findPlaceOfBirth(QStringLiteral("DDR"), QStringLiteral("EE"), 19300101);
+    EXPECT_EQ(east.days, (QList<DaySpan>{{19491007, 19901002}}));
+    EXPECT_EQ(east.precededBy, (QList<QStringList>{{QStringLiteral("GERMANIA")}}));
+    EXPECT_EQ(east.followedBy, (QList<QStringList>{{}}));
     // Several towns abroad of the names begun: each with its own days.
     const PlaceOfBirth monte = findPlaceOfBirth(QStringLiteral("Monte"), QStringLiteral("PL"), 19800601);
     ASSERT_EQ(monte.missing, Missing::Abroad);
     ASSERT_EQ(monte.namesOfDays.size(), monte.days.size());
     for (qsizetype i = 0; i < monte.days.size(); ++i)
         EXPECT_EQ(monte.namesOfDays[i].size(), 1);
+}
+
+// Every bilingual name of the register written "name/name", on the first and
+// last day of each period, under that period's province: where one
+// municipality bore both names that day, that one, though another bore one
+// of them (Mühlbach, Rio di Pusteria's and Riomolino's).
+TEST(RegisterNames, ABilingualNameIsTheTownBearingBoth)
+{
+    const RegisterSteps steps;
+    int asked = 0, shared = 0;
+    for (const RegisterSteps::Row &row : steps.rows()) {
+        if (row.other.isEmpty() || keyOf(row.name).empty() || keyOf(row.other).empty())
+            continue;
+        for (const int day : {row.from, std::min(row.to, 20261213)}) {
+            std::set<QString> both, either;
+            for (const RegisterSteps::Row &r : steps.rows())
+                if (r.province == row.province && r.from <= day && day <= r.to) {
+                    const std::set<std::string> names{keyOf(r.name), keyOf(r.other)};
+                    if (names.contains(keyOf(row.name)) && names.contains(keyOf(row.other)))
+                        both.insert(r.code);
+                    else if (names.contains(keyOf(row.name)) || names.contains(keyOf(row.other)))
+                        either.insert(r.code);
+                }
+            if (both.size() != 1)
+                continue;
+            ++asked;
+            shared += !either.empty();
+            const PlaceOfBirth p = findPlaceOfBirth(row.name + u'/' + row.other, row.province, day);
+            const QString code = *both.begin();
+            const std::string where = (row.name + u'/' + row.other).toStdString() + " " + std::to_string(day);
+            if (RegisterSteps::withoutCode(code))
+                EXPECT_EQ(p.missing, PlaceOfBirth::Missing::NoCode) << where;
+            else
+                EXPECT_EQ(p.code, code) << where;
+        }
+    }
+    EXPECT_GT(asked, 1000);
+    EXPECT_GT(shared, 20);
 }
 
 // Every name of the register with a word that links two of its words (a

@@ -251,6 +251,7 @@ public:
     Answer answer(const QString &typed, const QString &province, int day) const
     {
         const std::string key = keyOf(typed);
+        const int bornOn = day;
         const std::set<size_t> typedEnds = wordEndsOf(typed);
         const auto filedHere = [&](const Filed &f) { return filedUnder(f, province); };
         // The names each step looks at, whatever the day.
@@ -300,14 +301,15 @@ public:
         // A name that is, as typed or with its linking words, a
         // municipality's that day under another province, where it once
         // stood under this one or the name is filed under it, is that one's:
-        // no other's name continues it.
+        // no other's name continues it. A municipality made after the birth
+        // date is none.
         std::set<std::string> asWritten{key};
         if (const auto it = withLinks_.find(key); it != withLinks_.end())
             asWritten.insert(it->second.begin(), it->second.end());
         bool elsewhere = false;
         for (const std::string &k : asWritten)
             for (const Filed &f : filedAs(k))
-                if (onDay(f))
+                if (onDay(f) && lineage(f.code).from <= bornOn)
                     for (const qsizetype i : periods_.value(f.code))
                         if (holds(rows_[i], day) && rows_[i].province != province
                             && (filedHere(f) || provinces(f.code).contains(province)))

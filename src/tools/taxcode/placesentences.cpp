@@ -298,16 +298,17 @@ TaxCodeMessage abroad(const PlaceAsked &asked, const PlaceOfBirth &p)
 }
 
 // A state none on the birth date: each state with its days, and the states
-// that continued one no more.
+// that stood on its land before it began, or continued one no more.
 TaxCodeMessage ceased(const PlaceAsked &asked, const PlaceOfBirth &p)
 {
     QStringList told; // "JUGOSLAVIA esisteva fino al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)"
     for (qsizetype i = 0; i < p.names.size() && i < p.days.size(); ++i) {
         const DaySpan &d = p.days[i];
-        const QStringList followers = p.followedBy.value(i);
+        const QStringList followers = p.followedBy.value(i), before = p.precededBy.value(i);
         told << p.names[i] + QStringLiteral(" esisteva ")
                 + (d.from > 0 ? dayText("da", dateOf(d.from)) + u' ' + dayText("a", dateOf(d.to))
                               : dayText("fino a", dateOf(d.to)))
+                + (before.isEmpty() ? QString() : QStringLiteral(" (prima ") + listed(before, kNamesTold) + u')')
                 + (followers.isEmpty() ? QString() : QStringLiteral(" (poi ") + listed(followers, kNamesTold) + u')');
     }
     return wrong(typed(asked) + QStringLiteral(" alla data di nascita non indicava uno Stato esistente: ")

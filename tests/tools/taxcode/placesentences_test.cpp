@@ -644,7 +644,7 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
                  letters = place(Missing::OnlyLetters), made = place(Missing::NotThatDay),
                  ceded = place(Missing::Abroad), cededNames = place(Missing::Abroad),
                  noProvince = place(Missing::NoProvince), gone = place(Missing::Ceased),
-                 territory = place(Missing::NoCode), disputed = place(Missing::NoCode);
+                 territory = place(Missing::NoCode), disputed = place(Missing::NoCode), notYet = place(Missing::Ceased);
     nowhere.sameName = {alba};
     elsewhere.several = {biscari, alba};
     without.names = {"CARAVINO"};
@@ -664,6 +664,10 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
     noProvince.sameName = {{"ROMA", "H501", "", "RM"}};
     gone.names = {"VIETNAM DEL NORD", "JUGOSLAVIA"};
     gone.days = {{0, 19760701}, {0, 20030203}};
+    notYet.names = {"GERMANIA EST"};
+    notYet.days = {{19491007, 19901002}};
+    notYet.followedBy = {{}};
+    notYet.precededBy = {{"GERMANIA"}};
     const QString archive = QStringLiteral("l'archivio dei comuni dell'Anagrafe nazionale");
     const struct {
         TaxCodeMessage (*say)(const PlaceAsked &, const PlaceOfBirth &);
@@ -777,6 +781,13 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
          "Vi (EE) alla data di nascita non indicava uno Stato esistente: VIETNAM DEL NORD esisteva fino al 1° luglio "
          "1976 e JUGOSLAVIA esisteva fino al 3 febbraio 2003.\n\nIndicare lo Stato di cui faceva parte il luogo di "
          "nascita alla data di nascita.",
+         "txtComune"},
+        {placesentence::ceased,
+         {"DDR", "EE"},
+         notYet,
+         "DDR (EE) alla data di nascita non indicava uno Stato esistente: GERMANIA EST esisteva dal 7 ottobre 1949 al "
+         "2 ottobre 1990 (prima GERMANIA).\n\nIndicare lo Stato di cui faceva parte il luogo di nascita alla data di "
+         "nascita.",
          "txtComune"},
     };
     for (const auto &c : cases) {

@@ -741,9 +741,11 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         // A state no more on the birth date, by a name of it or the first
         // letters of states no more; a list without the one that ceased.
         {"Jugoslavia", "EE", "15", "06", "2010", "",
-         "Jugoslavia" + noState + "JUGOSLAVIA esisteva fino al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)." + stateThen},
+         "Jugoslavia" + noState
+             + "JUGOSLAVIA esisteva dal 1° dicembre 1918 al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)." + stateThen},
         {"Jugoslavia", "EE", "01", "06", "2005", "",
-         "Jugoslavia" + noState + "JUGOSLAVIA esisteva fino al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)." + stateThen},
+         "Jugoslavia" + noState
+             + "JUGOSLAVIA esisteva dal 1° dicembre 1918 al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)." + stateThen},
         {"Serbia e Montenegro", "EE", "01", "06", "2005", "Z157", QString()},
         {"Serbia e Montenegro", "EE", "15", "06", "2010", "",
          "Serbia e Montenegro" + noState
@@ -751,8 +753,8 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
                "MONTENEGRO)."
              + stateThen},
         {"Serbia e Montenegro", "EE", "15", "06", "2000", "",
-         "Serbia e Montenegro" + noState + "SERBIA E MONTENEGRO esisteva dal 4 febbraio 2003 al 3 giugno 2006."
-             + stateThen},
+         "Serbia e Montenegro" + noState
+             + "SERBIA E MONTENEGRO esisteva dal 4 febbraio 2003 al 3 giugno 2006 (prima JUGOSLAVIA)." + stateThen},
         {"Yemen del Sud", "EE", "01", "06", "1980", "Z250", QString()},
         {"Yemen del Sud", "EE", "15", "06", "1995", "",
          "Yemen del Sud" + noState + "YEMEN DEL SUD esisteva dal 30 novembre 1967 al 21 maggio 1990 (poi YEMEN)."
@@ -760,12 +762,14 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"URSS", "EE", "15", "06", "1980", "Z135", QString()},
         {"URSS", "EE", "15", "06", "1995", "",
          "URSS" + noState
-             + "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, BIELORUSSIA, "
+             + "UNIONE SOVIETICA esisteva dal 30 dicembre 1922 al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, "
+               "BIELORUSSIA, "
                "MOLDOVA, GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3)."
              + stateThen},
         {"Vietnam del", "EE", "15", "06", "1980", "",
          "Vietnam del" + noState
-             + "VIETNAM DEL NORD esisteva fino al 1° luglio 1976 (poi VIETNAM) e VIETNAM DEL SUD esisteva fino al 1° "
+             + "VIETNAM DEL NORD esisteva dal 2 settembre 1945 al 1° luglio 1976 (poi VIETNAM) e VIETNAM DEL SUD "
+               "esisteva dall'8 marzo 1949 al 1° "
                "luglio 1976 (poi VIETNAM)."
              + stateThen},
         {"Federazione", "EE", "29", "11", "1967", "",
@@ -810,14 +814,19 @@ TEST(TaxCode, AStateIsAPlaceOfBirthUpToItsLastDay)
         const char *typed, *code, *last, *until;
     } states[] = {
         {"Cecoslovacchia", "Z105", "1992-12-31",
-         "CECOSLOVACCHIA esisteva fino al 31 dicembre 1992 (poi REPUBBLICA CECA e SLOVACCHIA)"},
-        {"Germania Est", "Z111", "1990-10-02", "GERMANIA EST esisteva fino al 2 ottobre 1990 (poi GERMANIA)"},
+         "CECOSLOVACCHIA esisteva dal 28 ottobre 1918 al 31 dicembre 1992 (poi REPUBBLICA CECA e SLOVACCHIA)"},
+        {"Germania Est", "Z111", "1990-10-02",
+         "GERMANIA EST esisteva dal 7 ottobre 1949 al 2 ottobre 1990 (poi GERMANIA)"},
         {"Unione Sovietica", "Z135", "1991-12-25",
-         "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, BIELORUSSIA, MOLDOVA, "
+         "UNIONE SOVIETICA esisteva dal 30 dicembre 1922 al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, "
+         "BIELORUSSIA, MOLDOVA, "
          "GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3)"},
-        {"Jugoslavia", "Z118", "2003-02-03", "JUGOSLAVIA esisteva fino al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)"},
-        {"Vietnam del Nord", "Z245", "1976-07-01", "VIETNAM DEL NORD esisteva fino al 1° luglio 1976 (poi VIETNAM)"},
-        {"Vietnam del Sud", "Z244", "1976-07-01", "VIETNAM DEL SUD esisteva fino al 1° luglio 1976 (poi VIETNAM)"},
+        {"Jugoslavia", "Z118", "2003-02-03",
+         "JUGOSLAVIA esisteva dal 1° dicembre 1918 al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)"},
+        {"Vietnam del Nord", "Z245", "1976-07-01",
+         "VIETNAM DEL NORD esisteva dal 2 settembre 1945 al 1° luglio 1976 (poi VIETNAM)"},
+        {"Vietnam del Sud", "Z244", "1976-07-01",
+         "VIETNAM DEL SUD esisteva dall'8 marzo 1949 al 1° luglio 1976 (poi VIETNAM)"},
         {"Tanganica", "Z350", "1964-04-25", "TANGANICA esisteva fino al 25 aprile 1964 (poi TANZANIA)"},
         {"Zanzibar", "Z356", "1964-04-25", "ZANZIBAR esisteva fino al 25 aprile 1964 (poi TANZANIA)"},
         {"Basutoland", "Z303", "1966-10-03", "BASUTOLAND esisteva fino al 3 ottobre 1966 (poi LESOTHO)"},
@@ -841,11 +850,12 @@ TEST(TaxCode, AStateIsAPlaceOfBirthUpToItsLastDay)
          "YEMEN DEL SUD esisteva dal 30 novembre 1967 al 21 maggio 1990 (poi YEMEN)"},
         // By ISTAT's name, by the table's own key, and by a name people use.
         {"Repubblica Democratica Tedesca", "Z111", "1990-10-02",
-         "GERMANIA EST esisteva fino al 2 ottobre 1990 (poi GERMANIA)"},
+         "GERMANIA EST esisteva dal 7 ottobre 1949 al 2 ottobre 1990 (poi GERMANIA)"},
         {"FEDARABIAMERID", "Z201", "1967-11-29",
          "FEDERAZIONE DELL'ARABIA MERIDIONALE esisteva fino al 29 novembre 1967 (poi YEMEN DEL SUD)"},
         {"URSS", "Z135", "1991-12-25",
-         "UNIONE SOVIETICA esisteva fino al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, BIELORUSSIA, MOLDOVA, "
+         "UNIONE SOVIETICA esisteva dal 30 dicembre 1922 al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, "
+         "BIELORUSSIA, MOLDOVA, "
          "GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3)"},
     };
     for (const auto &s : states) {
