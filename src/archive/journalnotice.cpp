@@ -23,6 +23,8 @@ void showArchiveNotices(const ArchiveNotices &notices)
     if (!interrupted.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - Salvataggio interrotto"),
                     interrupted.join(QStringLiteral("\r\n\r\n")));
+    if (const QString notice = describeEach(notices.partRecord); !notice.isEmpty())
+        exclamation(QStringLiteral("Zelvano Pro - Archivio incompleto"), notice);
     if (const QString notice = describeEach(notices.notShared); !notice.isEmpty())
         exclamation(QStringLiteral("Zelvano Pro - File di archivio"), notice);
 }

@@ -10,8 +10,9 @@ struct FileProblem;
 
 // Shows the notice of every journal an opening set aside (`notices`, each
 // by the name it was kept under), of every record it put back whose bytes
-// were kept aside, of a journal kept for a later opening, then that of an
-// archive or lock file made unshared; nothing when there was none.
+// were kept aside, of a journal kept for a later opening, of an archive cut
+// mid-record and where its bytes were kept, then that of an archive or
+// lock file made unshared; nothing when there was none.
 void showArchiveNotices(const ArchiveNotices &notices);
 // The same, then lets go the journal of a record kept aside that they told
 // (ArchiveFile::noticesTold()); where it cannot go, the next opening tells

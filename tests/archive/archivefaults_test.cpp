@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -544,6 +545,56 @@ TEST_F(ArchiveFaultsTest, LinkOrPipePlantedByAnotherUserSaysWhoseItIsAndWhoCanRe
             EXPECT_EQ(readProgramFile("Archivio.zlv"), before) << where;
             ::unlink(at.constData());
         }
+}
+
+// An archive cut mid-record by another tool: the window says so at its
+// first opening, once, and a save never writes over the part record
+// before the file is kept whole beside it. Where it cannot be kept, the
+// save is refused saying why, and the archive stays as it was.
+TEST_F(ArchiveFaultsTest, ArchiveCutMidRecordIsSaidOnceAndKeptBeforeASave)
+{
+    const QByteArray whole = writeArchive({"A", "B", "C"});
+    for (const bool room : {false, true}) {
+        SCOPED_TRACE(room ? "room for the copy" : "no room for the copy");
+        const QByteArray cut = whole.left(2 * kArchiveRecordLength + 1963);
+        writeProgramFile("Archivio.zlv", cut);
+        ToldInThisRun::instance().forgetKept();
+        ArchiveWindow *w = open();
+        fake.messages.clear();
+        {
+            // Room for the archive as it is, not for a copy of it too.
+            std::optional<FileSizeLimit> limit;
+            if (!room)
+                limit.emplace(cut.size() - 1);
+            trigger(w, "mnuPrimo");
+            trigger(w, "mnuSuccessivo");
+            w->setBoxText(F::Surname, "Rossi");
+            trigger(w, "mnuNuovo");
+            w->setBoxText(F::Surname, "Rossi");
+            trigger(w, "mnuSalva");
+        }
+        QStringList titles;
+        for (const auto &m : fake.messages)
+            titles << m.title;
+        if (!room) {
+            EXPECT_EQ(titles, (QStringList{"Zelvano Pro - Archivio incompleto", "Zelvano Pro - Messaggio di Errore"}));
+            EXPECT_TRUE(fake.messages.first().text.contains(reasonOf(EFBIG)))
+                << fake.messages.first().text.toStdString();
+            EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati.\r\n\r\nIl file di "
+                                                   "archivio"));
+            EXPECT_TRUE(fake.lastText().contains("restano 1963 byte di un record incompleto"));
+            EXPECT_EQ(readProgramFile("Archivio.zlv"), cut);
+            EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
+        } else {
+            EXPECT_EQ(titles,
+                      (QStringList{"Zelvano Pro - Archivio incompleto", "Zelvano Pro - Salvataggio terminato"}));
+            EXPECT_TRUE(
+                fake.messages.first().text.contains(QDir::toNativeSeparators(ArchiveFile::path() + ".troncato")));
+            EXPECT_EQ(readProgramFile("Archivio.zlv.troncato"), cut);
+            EXPECT_EQ(surnames(), (QStringList{"A", "B", "Rossi"}));
+        }
+        w->close();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "archive/model/archiveio.h"
 #include "archive/model/archivepaths.h"
 #include "archive/model/journalformat.h"
+#include "archive/model/partrecord.h"
 #include "archive/model/recovery.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileio.h"
@@ -157,7 +158,32 @@ bool ArchiveFile::open()
     }
     // What the recovery kept aside is told with this opening: its journal
     // stays until it is (noticesTold()).
-    return openFile(readOnly);
+    if (!openFile(readOnly))
+        return false;
+    // An archive cut mid-record is said, and its bytes kept, as it is
+    // opened: under the lock, since another instance's append in progress
+    // shows such a length too. One this user may not write stays as it is.
+    FileFailure unmeasured;
+    const std::optional<struct stat> measured = measureArchive(file_.handle(), &unmeasured);
+    if (!file_.isWritable() || !measured || measured->st_size % L == 0) {
+        ToldInThisRun::instance().partGone();
+        return true;
+    }
+    if (!lock) {
+        lock.emplace(path());
+        noteNotShared(lock->notSharedNotice(), &notices_);
+    }
+    if (!lock->isLocked())
+        return true;
+    if (std::optional<PartRecord> part = keepPartRecord(file_.handle(), true)) {
+        // One that could not be kept is said once for as long as the same
+        // failure keeps it: every step through the records opens the archive.
+        if (!part->why || ToldInThisRun::instance().partIsNews(keptFacts(*part->why, {})))
+            notices_.partRecord.append(*part);
+        if (!part->why)
+            ToldInThisRun::instance().partGone();
+    }
+    return true;
 }
 
 bool ArchiveFile::openForChange(const ShowNotices &showFirst)
@@ -192,9 +218,20 @@ bool ArchiveFile::openOnceForChange()
         Recovery recovery = recoverJournal();
         noteRecovered(recovery, &notices_);
         failure_ = std::move(recovery.stop);
-        // What the recovery kept aside is told before anything is saved.
-        if (!failure_ && !notices_.journalLeft && openFile(false, true))
-            return true;
+        // What the recovery kept aside is told before anything is saved,
+        // and the part record at the end of an archive cut mid-record is
+        // kept before a save can write over it.
+        if (!failure_ && !notices_.journalLeft && openFile(false, true)) {
+            const std::optional<PartRecord> part =
+                file_.isWritable() ? keepPartRecord(file_.handle(), true) : std::nullopt;
+            if (!part)
+                return true;
+            if (!part->why) {
+                notices_.partRecord.append(*part);
+                return true;
+            }
+            failure_ = FileProblem{SaidProblem{describe(*part)}};
+        }
     }
     close();
     return false;
@@ -513,6 +550,13 @@ WriteOutcome ArchiveFile::removeRecordOnce(int k, const QByteArray &expected, Ar
     const qint64 c = qint64(measured->st_size) / L;
     if (k < 1 || k > c)
         return WriteOutcome::Failed;
+    // The new archive holds whole records only: the part record at the
+    // end of one cut mid-record is kept first.
+    if (const std::optional<PartRecord> part = keepPartRecord(sfd, false)) {
+        if (part->why)
+            return FileProblem{SaidProblem{describe(*part)}};
+        told->partRecord.append(*part);
+    }
     if (!expected.isEmpty()) {
         QByteArray now(L, Qt::Uninitialized);
         const qint64 got = io::preadAll(sfd, now.data(), L, (k - 1) * L);

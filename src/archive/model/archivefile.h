@@ -1,9 +1,11 @@
 #pragma once
 // The archive file Archivio.zlv in the program folder: ArchiveRecords back
 // to back, numbered from 1, no header. The record count is the number of
-// whole records; a trailing part shorter than a record (a damaged file) is
-// never read and is written over by the next append. Every command opens the
-// file, works and closes it again: nothing is cached between commands.
+// whole records; a trailing part shorter than a record (a file cut by
+// another tool) is never read, and is kept in a copy of the file beside it
+// before the archive is cut back to its whole records (see keepPartRecord()).
+// Every command opens the file, works and closes it again: nothing is
+// cached between commands.
 #include "archive/model/archiverecord.h"
 #include "archive/model/journalformat.h"
 #include "archive/model/journalnotices.h"
@@ -72,7 +74,9 @@ public:
     // the folder); a save that died halfway over a record is undone first.
     // An existing file that may only be read is opened for reading
     // (browsing works, writes fail), and so is the archive while its journal
-    // cannot be read or applied. False when it cannot be opened at all,
+    // cannot be read or applied. An archive this user may write that ends
+    // in part of a record is kept beside it and cut back to its whole
+    // records, which notices() tells. False when it cannot be opened at all,
     // never without a reason in failure(). What stands in the way (a pipe
     // or folder in its place, another user's file, the journal) is kept by
     // failure().
@@ -81,7 +85,9 @@ public:
     // archive's lock until close(), so another instance of the program can
     // neither append nor delete in between. False when the lock stays busy.
     // What a recovery kept is shown first (see changeArchive(): without
-    // `showFirst` the opening stops there, false without a failure()).
+    // `showFirst` the opening stops there, false without a failure()). An
+    // archive ending in part of a record whose bytes could not be kept
+    // beside it is not opened: failure() says so.
     bool openForChange(const ShowNotices &showFirst = {});
     bool isOpen() const { return file_.isOpen(); }
     // Why the last opening, read() or pass over the records failed, or what

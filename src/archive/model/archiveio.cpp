@@ -101,4 +101,35 @@ std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind
     return FileFailure{kind, path, rightsUnread ? FileStep::Read : FileStep::Write, error ? error : EIO};
 }
 
+std::optional<FileFailure> writeAsideFile(const QString &path, const QString &kind, const QByteArray &bytes,
+                                          const FileRights &archive)
+{
+    QByteArray temporary;
+    const int fd = makeTemporaryOf(archivePath(), &temporary);
+    if (fd < 0)
+        return failedAt(kind, path, FileStep::Open, errno);
+    bool rightsUnread = false;
+    if (const int error = fillNewFile(fd, bytes, archive, &rightsUnread)) {
+        io::unlink(temporary);
+        return FileFailure{kind, path, rightsUnread ? FileStep::Read : FileStep::Write, error};
+    }
+    const QByteArray name = QFile::encodeName(path);
+    if (!io::renameNoReplace(temporary, name)) {
+        const int refused = errno;
+        io::unlink(temporary);
+        // A disk that can only rename over a name: made new at its own
+        // name, as every disk can, and written there.
+        if (refused == ENOTSUP)
+            return writeNewFile(path, kind, bytes, archive);
+        // Something took its name meanwhile: said as what is in the way.
+        return failedAt(kind, path, refused == EEXIST ? FileStep::Open : FileStep::Write, refused);
+    }
+    if (!io::syncFolder(archiveFolder())) {
+        const int unsynced = errno ? errno : EIO;
+        io::unlink(name);
+        return FileFailure{kind, path, FileStep::Write, unsynced};
+    }
+    return std::nullopt;
+}
+
 } // namespace zp

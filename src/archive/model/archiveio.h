@@ -61,4 +61,15 @@ int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool
 std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind, const QByteArray &bytes,
                                         const FileRights &archive);
 
+// `bytes` kept in the new file `path` (`kind`) beside the archive, written
+// whole under a temporary name of the archive's (cleared with the
+// archive's lock when a kill leaves it) and given its name only once it is
+// on the disk, never over anything there, so that a file at that name
+// always holds the whole of it. On a disk that can only rename over a name
+// it is made at its own name as writeNewFile() makes it, and one cut short
+// there is shorter than `bytes`. Its rights as for writeNewFile(); why it
+// could not be kept (nothing is left at its name), else nothing.
+std::optional<FileFailure> writeAsideFile(const QString &path, const QString &kind, const QByteArray &bytes,
+                                          const FileRights &archive);
+
 } // namespace zp

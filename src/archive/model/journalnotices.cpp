@@ -234,4 +234,35 @@ QString describeDistrusted(const SetAside &notice, const QString &state)
         + keptAs(notice, QStringLiteral("Il ") + notice.kind);
 }
 
+QString describePartRecordFound(const PartRecord &notice)
+{
+    const qint64 part = notice.length - notice.records * kArchiveRecordLength;
+    const QString lead = QStringLiteral("Il file di archivio ") + QDir::toNativeSeparators(notice.archive)
+        + QStringLiteral(" misura %1 byte, ").arg(notice.length);
+    const QString cause =
+        QStringLiteral(", forse perché un altro programma lo ha troncato o ne ha copiato solo una parte.");
+    if (notice.records == 0)
+        return lead + QStringLiteral("meno di un record: sono parte di un record incompleto") + cause;
+    const QString whole = notice.records == 1 ? QStringLiteral("il suo unico record intero")
+                                              : QStringLiteral("i suoi %1 record interi").arg(notice.records);
+    return lead
+        + QStringLiteral("che non sono un numero intero di record: dopo %1 restano %2 byte di un record incompleto")
+              .arg(whole)
+              .arg(part)
+        + cause;
+}
+
+QString describe(const PartRecord &notice)
+{
+    const QString found = describePartRecordFound(notice);
+    if (notice.why)
+        return found + QLatin1Char(' ') + describe(*notice.why);
+    const QString kept = QStringLiteral(" Una copia del file com'era, con quei byte, è stata conservata in ")
+        + QDir::toNativeSeparators(notice.kept);
+    return found + kept
+        + (notice.cut ? QStringLiteral(": l'archivio è stato ridotto ai suoi record interi, e il prossimo record "
+                                       "salvato non scriverà su quei byte.")
+                      : QStringLiteral(": l'archivio riscritto ne conterrà i soli record interi."));
+}
+
 } // namespace zp

@@ -121,6 +121,25 @@ QString describe(const SetAside &notice);
 // notice that distrusts nothing.
 QString describeDistrusted(const SetAside &notice, const QString &state);
 
+// An archive `archive` of `length` bytes, not a whole number of records
+// (cut mid-record by another tool, say): `records` whole ones, then part
+// of one. A copy of it as it was is kept as `kept`, and the archive was
+// then cut back to its whole records (`cut`), or is to be replaced by one
+// without the part (a delete). Where the copy, or the cut, failed, `why`
+// says why: the archive may then be browsed, not changed.
+struct PartRecord {
+    QString archive;
+    qint64 length = 0;
+    int records = 0;
+    QString kept = QString();
+    bool cut = true;
+    std::optional<FileProblem> why = std::nullopt;
+};
+QString describe(const PartRecord &notice);
+// What the archive of such a notice holds: its length, its whole records
+// and the part after them, with the likely cause.
+QString describePartRecordFound(const PartRecord &notice);
+
 // What an opening of the archive (or a change of it) met beside its work,
 // for the user to be told once: the journals it set aside (each by the name
 // it was kept under), the records it put back where the archive may not be
@@ -129,7 +148,8 @@ QString describeDistrusted(const SetAside &notice, const QString &state);
 // record it names may be partly written (why it cannot be applied yet, once
 // for as long as the same reason keeps it), and the files this user made
 // (the archive, its lock file) that the system refused to make writable
-// (readable) by every user of the folder, each once in a run. The journal
+// (readable) by every user of the folder, each once in a run; an archive
+// found cut mid-record, and where its copy is. The journal
 // of a recovery that kept a record aside, or that goes aside itself, stays
 // until that is told (`journalLeft`, ArchiveFile::noticesTold()): a change
 // stops before it is made while one is left (see changeArchive()).
@@ -138,6 +158,7 @@ struct ArchiveNotices {
     QList<RecordReplaced> replaced;
     QList<FileProblem> kept;
     QList<NotShared> notShared;
+    QList<PartRecord> partRecord;
     std::optional<JournalLeft> journalLeft;
 };
 

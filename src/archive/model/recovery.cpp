@@ -372,44 +372,6 @@ QString keptFileOf(int k, const std::function<bool(const QByteArray &)> &fits, s
     }
 }
 
-// What a record held, kept in the new file `path` before the old record
-// goes back over it: written whole under a temporary name of the archive's
-// (cleared with the archive's lock when a kill leaves it) and given its
-// name only once it is on the disk, never over anything there, so that a
-// file at that name always holds the whole record. Its rights as for
-// writeNewFile(); why it could not be kept (nothing is left at its name),
-// else nothing.
-std::optional<FileFailure> writeKeptFile(const QString &path, const QByteArray &bytes, const FileRights &archive)
-{
-    QByteArray temporary;
-    const int fd = makeTemporaryOf(archivePath(), &temporary);
-    if (fd < 0)
-        return failedAt(kReplacedKind, path, FileStep::Open, errno);
-    bool rightsUnread = false;
-    if (const int error = fillNewFile(fd, bytes, archive, &rightsUnread)) {
-        io::unlink(temporary);
-        return FileFailure{kReplacedKind, path, rightsUnread ? FileStep::Read : FileStep::Write, error};
-    }
-    const QByteArray name = QFile::encodeName(path);
-    if (!io::renameNoReplace(temporary, name)) {
-        const int refused = errno;
-        io::unlink(temporary);
-        // A disk that can only rename over a name: made new at its own
-        // name, as every disk can, and written there; one cut short is
-        // shorter than a record, never taken for one kept (keptFileOf()).
-        if (refused == ENOTSUP)
-            return writeNewFile(path, kReplacedKind, bytes, archive);
-        // Something took its name meanwhile: said as what is in the way.
-        return failedAt(kReplacedKind, path, refused == EEXIST ? FileStep::Open : FileStep::Write, refused);
-    }
-    if (!io::syncFolder(archiveFolder())) {
-        const int unsynced = errno ? errno : EIO;
-        io::unlink(name);
-        return FileFailure{kReplacedKind, path, FileStep::Write, unsynced};
-    }
-    return std::nullopt;
-}
-
 // Puts the old record back over a torn one and removes the journal. Where
 // the archive may not be the file the journal was written for (`known`
 // false), what the record holds (`now`) may be a save made since: it is
@@ -437,7 +399,7 @@ Recovery putBack(ArchiveFound &archive, const Journal &r, const QByteArray &now,
             clearCutShort(archivePath() + QLatin1Char('.') + word,
                           [](const struct stat &st) { return st.st_size < L; });
             keptAs = asideName(archivePath(), word);
-            if (const auto unwritten = writeKeptFile(keptAs, now, archive.rights))
+            if (const auto unwritten = writeAsideFile(keptAs, kReplacedKind, now, archive.rights))
                 return {.stop = FileProblem{*unwritten, describeJournalKeptUntilRecordKept(r.k, journalPath())},
                         .toldAtOpening = true,
                         .torn = TornRecord::named(r.k)};
@@ -800,6 +762,14 @@ bool ToldInThisRun::keptIsNews(const KeptFacts &why)
     if (keptLast_ == why)
         return false;
     keptLast_ = why;
+    return true;
+}
+
+bool ToldInThisRun::partIsNews(const KeptFacts &why)
+{
+    if (partLast_ == why)
+        return false;
+    partLast_ = why;
     return true;
 }
 

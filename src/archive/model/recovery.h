@@ -154,7 +154,8 @@ KeptFacts keptFacts(const FileProblem &why, TornRecord torn);
 
 // What the archive module told the user once in this run of the program
 // and keeps from telling again: the journal kept for a later opening (for
-// as long as the same reason keeps it), and each file this user made that
+// as long as the same reason keeps it), an archive cut mid-record that
+// could not be kept (likewise), and each file this user made that
 // the others cannot use (though the lock file is made anew by every change).
 class ToldInThisRun
 {
@@ -168,11 +169,20 @@ public:
     void journalGone() { keptLast_.reset(); }
     // Whether `notice` is news; it is remembered as told.
     bool notSharedIsNews(const NotShared &notice);
+    // Whether the archive cut mid-record that could not be kept for `why`
+    // is news; remembered as told until it is kept or whole (partGone()).
+    bool partIsNews(const KeptFacts &why);
+    void partGone() { partLast_.reset(); }
     // Forgets every journal told (a test that starts afresh).
-    void forgetKept() { keptLast_.reset(); }
+    void forgetKept()
+    {
+        keptLast_.reset();
+        partLast_.reset();
+    }
 
 private:
     std::optional<KeptFacts> keptLast_;
+    std::optional<KeptFacts> partLast_;
     QList<NotShared> notShared_;
 };
 

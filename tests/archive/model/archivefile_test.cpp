@@ -154,7 +154,7 @@ TEST_F(ArchiveFileTest, AppendOverwriteAndPositions)
     EXPECT_EQ(b.mid(10966, 4), "Roma"); // its Town at 10966
 }
 
-TEST_F(ArchiveFileTest, TrailingPartialRecordIsIgnoredAndReplacedByAppend)
+TEST_F(ArchiveFileTest, TrailingPartialRecordIsNeverReadAndIsKeptBeforeAnAppendTakesItsPlace)
 {
     writeArchive({person("A"), person("B")}, QByteArray(100, 'z'));
     ArchiveFile f;
@@ -163,6 +163,9 @@ TEST_F(ArchiveFileTest, TrailingPartialRecordIsIgnoredAndReplacedByAppend)
     EXPECT_FALSE(f.read(3));
     EXPECT_EQ(f.append(person("C")), 3);
     f.close();
+    const QByteArray kept = readProgramFile("Archivio.zlv.troncato");
+    EXPECT_EQ(kept.size(), 2 * 5342 + 100);
+    EXPECT_EQ(kept.right(100), QByteArray(100, 'z'));
     EXPECT_EQ(readProgramFile("Archivio.zlv").size(), 3 * 5342);
     EXPECT_EQ(surnames(), QStringList({"A", "B", "C"}));
 }
