@@ -1,14 +1,14 @@
 #include "platform/widgets/borrowedkeys.h"
 
-#include "platform/services.h"
 #include "platform/widgets/keywatch.h"
+#include "platform/widgets/lostletters.h"
 #include "platform/widgets/xkbevents.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlatformSurfaceEvent>
-#include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -35,11 +35,7 @@ public:
         , xkbEvent_(xkbEvent)
         , device_(device)
         , watch_(watch)
-    {
-        quiet_.setSingleShot(true);
-        quiet_.setInterval(kQuiet);
-        connect(&quiet_, &QTimer::timeout, this, &BorrowedKeys::tellDropped);
-    }
+    { }
 
     // Qt's connection: its events, each before Qt handles it.
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
@@ -81,9 +77,6 @@ public:
         if (e->type() != QEvent::KeyPress)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
-        // A letter left out is said once the typing stops, not into it.
-        if (dropped_ > 0)
-            quiet_.start();
         const auto keycode = xcb_keycode_t(k->nativeScanCode());
         const auto time = xcb_timestamp_t(k->timestamp());
         // Seen again as it passes to the box, or the one sent below.
@@ -108,10 +101,16 @@ public:
         // No letter rather than another key's: a press whose own text is
         // not known, or is none or a key that does (Enter, Tab).
         if (text.kind == OwnText::Unknown || !typing(text.text)) {
-            if (!typing(k->text()))
+            // Qt's none is a letter left out too where the key has no
+            // symbol by Qt's map and a loan may have reached it: a letter
+            // lent and given back before anyone read it. A key that types
+            // nothing by every map (a modifier, an unmapped key) is passed
+            // on.
+            const bool givenBack =
+                text.kind == OwnText::Unknown && text.lent && (k->key() == 0 || k->key() == Qt::Key_unknown);
+            if (!typing(k->text()) && !givenBack)
                 return false;
-            ++dropped_;
-            quiet_.start();
+            tellLetterLeftOut(typedInto(receiver));
             return true;
         }
         const QString &typed = text.text;
@@ -134,29 +133,22 @@ private:
     struct OwnText {
         enum Kind { QtsStands, Unknown, Known } kind;
         QString text = {};
+        // Unknown: whether a change of some keys reached the press's key
+        // around it, or the watch could not say.
+        bool lent = false;
     };
     static constexpr std::size_t kPressesKept = 64;
     // How long the program's thread waits for the watch, once a change of
     // the map is read: past it a press of doubtful text types nothing.
     static constexpr std::chrono::milliseconds kPatience{500};
 
-    // How long the keys are still before a letter left out is said.
-    static constexpr std::chrono::milliseconds kQuiet{1000};
-
-    // Says how many letters were left out since it last said so.
-    void tellDropped()
+    // The control a key sent to `receiver` goes to: the focused one of a
+    // window.
+    static QWidget *typedInto(QObject *receiver)
     {
-        const int n = std::exchange(dropped_, 0);
-        if (n == 0)
-            return;
-        info(QStringLiteral("Zelvano Pro - Lettera non inserita"),
-             (n == 1 ? QStringLiteral("Una lettera digitata non è stata inserita: il tasto che la portava ha cambiato "
-                                      "significato prima che il programma potesse leggerlo")
-                     : QStringLiteral("%1 lettere digitate non sono state inserite: i tasti che le portavano hanno "
-                                      "cambiato significato prima che il programma potesse leggerli")
-                           .arg(n))
-                 + QStringLiteral(", e il programma non inserisce una lettera di cui non è certo.\r\n\r\n"
-                                  "Controllare il testo digitato e inserire di nuovo ciò che manca."));
+        if (receiver->isWindowType())
+            return qobject_cast<QWidget *>(static_cast<QWindow *>(receiver)->focusObject());
+        return qobject_cast<QWidget *>(receiver);
     }
 
     // Whether `text` is one that types (a letter, a sign, a space).
@@ -187,13 +179,13 @@ private:
         const std::uint32_t upTo = p.unreadSince ? mark() : p.after;
         const PressVerdict v = watch_->verdict(p, upTo, qtText, kPatience);
         if (v.kind == PressVerdict::Kind::Late)
-            return {OwnText::Unknown};
+            return {OwnText::Unknown, {}, true};
         // A press after Qt's reading with no change Qt did not read, or one
         // whose key no change reached between it and Qt's reading.
         if (v.kind == PressVerdict::Kind::Unseen || !v.changed)
             return {OwnText::QtsStands};
         if (!v.text)
-            return {OwnText::Unknown};
+            return {OwnText::Unknown, {}, v.singledOut};
         return {OwnText::Known, QString::fromStdString(*v.text)};
     }
 
@@ -205,8 +197,6 @@ private:
     bool afterPending_ = false, unreadSince_ = false;
     std::deque<QtPress> presses_;
     std::optional<std::pair<xcb_keycode_t, xcb_timestamp_t>> decided_;
-    QTimer quiet_;
-    int dropped_ = 0; // letters left out, not yet said
 };
 
 } // namespace

@@ -52,7 +52,8 @@ PressVerdict KeyWatch::verdict(const QtPress &press, std::uint32_t upTo, const s
         return {PressVerdict::Kind::Unseen};
     p->claimed = true;
     const std::size_t from = std::min(p->changes, *a), to = std::max(p->changes, *b);
-    return {PressVerdict::Kind::Judged, reached(from, to, keycode) && !onlyItsOwn(*p, from, to, qtText), p->text};
+    return {PressVerdict::Kind::Judged, reached(from, to, keycode) && !onlyItsOwn(*p, from, to, qtText), p->text,
+            reached(from, to, keycode, true)};
 }
 
 void KeyWatch::run()
@@ -112,15 +113,16 @@ KeyWatch::Event KeyWatch::next()
     return e;
 }
 
-// Whether a change from the `from`th up to the `to`th seen reached `key`
-// (so taken where those changes are no longer kept).
-bool KeyWatch::reached(std::size_t from, std::size_t to, xcb_keycode_t key) const
+// Whether a change from the `from`th up to the `to`th seen reached `key`,
+// with `someKeysOnly` one that reached some keys only (so taken where those
+// changes are no longer kept).
+bool KeyWatch::reached(std::size_t from, std::size_t to, xcb_keycode_t key, bool someKeysOnly) const
 {
     if (from < forgotten_)
         return from < to;
     return std::any_of(changes_.begin() + std::ptrdiff_t(from - forgotten_),
                        changes_.begin() + std::ptrdiff_t(to - forgotten_),
-                       [key](const MapChange &c) { return c.reaches(key); });
+                       [=](const MapChange &c) { return c.reaches(key) && (!someKeysOnly || c.someKeys()); });
 }
 
 // Whether Qt's text `qtText` for the press `p` can only be by its own map,

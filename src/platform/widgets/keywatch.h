@@ -49,6 +49,9 @@ struct PressVerdict {
     // the watch knows it.
     bool changed = false;
     std::optional<std::string> text = {};
+    // Whether one of those changes reached some keys only, as a key lent a
+    // letter or given back does (or is no longer kept).
+    bool singledOut = false;
 };
 
 class KeyWatch
@@ -96,7 +99,7 @@ private:
     Event next();
     // The changes seen so far.
     std::size_t seen() const { return forgotten_ + changes_.size(); }
-    bool reached(std::size_t from, std::size_t to, xcb_keycode_t key) const;
+    bool reached(std::size_t from, std::size_t to, xcb_keycode_t key, bool someKeysOnly = false) const;
     bool onlyItsOwn(const Seen &p, std::size_t from, std::size_t to, const std::string &qtText) const;
     std::optional<std::size_t> changesAt(std::uint32_t mark) const;
     bool changedSince();
