@@ -127,19 +127,21 @@ bool lendTwiceUnseen(xcb_window_t window)
     return x.sync();
 }
 
-// Three times, with the server held: a spare key lent "ł" is pressed and
-// given back, then the real key "a" pressed; the next round once the
-// program has dealt with both. No one could read the loan, so each "ł" is
-// left out and said, whatever the load; each "a" follows a change of the
-// map Qt has just read, so it is kept only by a watch that waits for its
-// word on it.
+// Round after round, with the server held: a spare key lent "ł" is
+// pressed and given back, then the real key "a" pressed; the next round
+// once the program has dealt with both. No one could read the loan, so each
+// "ł" is left out and said, whatever the load; each "a" follows a change of
+// the map Qt has just read, so it is kept only by a watch that waits for
+// its word on it (one that does not drops one "a" or another, most rounds).
+constexpr int kRounds = 20;
+
 bool lendUnread(xcb_window_t window, const std::function<int()> &decided)
 {
     Sender x(window);
     const xcb_keycode_t a = x.keyOf('a');
     if (a == 0)
         return false;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         x.hold();
         x.lend(0x1b3); // ł
         x.press(Sender::kSpare, xcb_timestamp_t(2000 + 10 * round));
@@ -205,7 +207,12 @@ const std::vector<Row> rows = {
     // Qt reads the second loan for the first press: that press types
     // nothing rather than "ò", and is said.
     {"LentTwiceUnseen", {{Step::LentTwiceUnseen, {}}}, {}, u"ùò"_qs, false, u"ò"_qs},
-    {"LoansNoOneCouldRead", {{Step::LoansUnread, {}}}, {}, u"łałała"_qs, false, u"aaa"_qs},
+    {"LoansNoOneCouldRead",
+     {{Step::LoansUnread, {}}},
+     {},
+     u"ła"_qs.repeated(kRounds),
+     false,
+     u"a"_qs.repeated(kRounds)},
     // The keys typed once a loss is said land in the box, none taken by
     // the saying.
     {"TypesOnAfterALoss",
