@@ -76,12 +76,12 @@ public:
             watch_->watch(xcb_window_t(static_cast<QWindow *>(receiver)->winId()));
         if (e->type() != QEvent::KeyPress)
             return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        const auto keycode = xcb_keycode_t(k->nativeScanCode());
-        const auto time = xcb_timestamp_t(k->timestamp());
-        // Seen again as it passes to the box, or the one sent below.
-        if (decided_ && decided_->first == keycode && decided_->second == time)
+        // A press is judged as it reaches its window: not again as it
+        // passes to the box, nor the one sent below. Presses of one key at
+        // one time come in a row from a fast sender, each its own.
+        if (!receiver->isWindowType() || sending_)
             return false;
+        auto *k = static_cast<QKeyEvent *>(e);
         const auto press = std::find_if(presses_.begin(), presses_.end(), [&](const QtPress &p) {
             return p.keycode == k->nativeScanCode() && p.time == k->timestamp();
         });
@@ -89,7 +89,6 @@ public:
             return false;
         const QtPress p = *press;
         presses_.erase(presses_.begin(), press + 1);
-        decided_ = {keycode, time};
         // Qt's text, where Qt read the map in force at the press, and a
         // shortcut's key whatever Qt made of it.
         if ((p.before == 0 && !p.unreadSince)
@@ -118,7 +117,9 @@ public:
                       k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), typed, k->isAutoRepeat(), 1,
                       k->device());
         own.setTimestamp(k->timestamp());
+        sending_ = true;
         QCoreApplication::sendEvent(receiver, &own);
+        sending_ = false;
         return true;
     }
 
@@ -196,7 +197,7 @@ private:
     Read read_;
     bool afterPending_ = false, unreadSince_ = false;
     std::deque<QtPress> presses_;
-    std::optional<std::pair<xcb_keycode_t, xcb_timestamp_t>> decided_;
+    bool sending_ = false;
 };
 
 } // namespace
