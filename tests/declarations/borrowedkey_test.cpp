@@ -3,9 +3,11 @@
 // map has no key for is typed as remote desktops, on-screen keyboards and
 // xdotool type it: the sender lends a spare key the letter for the one
 // press and gives the map back right after. The box keeps every letter
-// typed so however late Qt reads the lent map, or on a busy machine at
-// worst misses one: never another letter.
+// typed so however late Qt reads the lent map, or on a busy machine leaves
+// some out: never another letter, and never in silence. The window says
+// how many, beside the box, without taking a key.
 #include "declfixture.h"
+#include "platform/widgets/lostletters.h"
 #include "support/realdisplay.h"
 #include "toolkit/declarationnames.h"
 
@@ -16,6 +18,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <thread>
 #include <xcb/xcb.h>
@@ -24,9 +29,10 @@ namespace zp {
 namespace {
 
 // A change of the map as a desktop makes it (a shell command), keys
-// xdotool presses or types, or a key lent twice unseen (below).
+// xdotool presses or types, loans made with the server held (below), or a
+// wait until the window says a loss.
 struct Step {
-    enum { Shell, Xdotool, LentTwiceUnseen } kind;
+    enum { Shell, Xdotool, LentTwiceUnseen, LoansUnread, UntilSaid } kind;
     QStringList what;
 };
 
@@ -40,54 +46,124 @@ Step xdotool(const QStringList &arguments)
     return {Step::Xdotool, arguments};
 }
 
+// The test's own connection to the program's server, sending key presses
+// to `window` as the server would and lending a spare key letters.
+class Sender
+{
+public:
+    explicit Sender(xcb_window_t window)
+        : c_(xcb_connect(nullptr, nullptr))
+        , window_(window)
+    { }
+    ~Sender() { xcb_disconnect(c_); }
+    Sender(const Sender &) = delete;
+    Sender &operator=(const Sender &) = delete;
+
+    static constexpr xcb_keycode_t kSpare = 8;
+
+    void lend(xcb_keysym_t letter)
+    {
+        const xcb_keysym_t both[] = {letter, letter};
+        xcb_change_keyboard_mapping(c_, 1, kSpare, 2, both);
+    }
+    void press(xcb_keycode_t key, xcb_timestamp_t time)
+    {
+        xcb_key_press_event_t k{};
+        k.response_type = XCB_KEY_PRESS;
+        k.detail = key;
+        k.time = time;
+        k.root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        k.event = window_;
+        k.same_screen = 1;
+        xcb_send_event(c_, 0, window_, XCB_EVENT_MASK_KEY_PRESS, reinterpret_cast<const char *>(&k));
+    }
+    void hold() { xcb_grab_server(c_); }
+    void letGo() { xcb_ungrab_server(c_); }
+    // Once the server has done all asked so far.
+    bool sync()
+    {
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        return !xcb_connection_has_error(c_);
+    }
+    // The key whose first symbol is `symbol`; 0 for none.
+    xcb_keycode_t keyOf(xcb_keysym_t symbol)
+    {
+        const xcb_setup_t *setup = xcb_get_setup(c_);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
+            xcb_get_keyboard_mapping_reply(c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, std::uint8_t(count)),
+                                           nullptr),
+            &std::free);
+        if (!map)
+            return 0;
+        const xcb_keysym_t *symbols = xcb_get_keyboard_mapping_keysyms(map.get());
+        for (int k = 0; k < count; ++k)
+            if (symbols[k * map->keysyms_per_keycode] == symbol)
+                return xcb_keycode_t(setup->min_keycode + k);
+        return 0;
+    }
+
+private:
+    xcb_connection_t *c_;
+    xcb_window_t window_;
+};
+
 // With the server held, so that no one else reads the map meanwhile, a
 // spare key lent "ù" is pressed, then lent "ò" and pressed again, on
 // `window`; the key is given back after. Whoever reads the map later reads
 // the second loan: the first press's text is then known to no one.
 bool lendTwiceUnseen(xcb_window_t window)
 {
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    const xcb_keycode_t spare = 8;
-    const auto lend = [&](xcb_keysym_t letter) {
-        const xcb_keysym_t both[] = {letter, letter};
-        xcb_change_keyboard_mapping(c, 1, spare, 2, both);
-    };
-    const auto press = [&](xcb_timestamp_t time) {
-        xcb_key_press_event_t k{};
-        k.response_type = XCB_KEY_PRESS;
-        k.detail = spare;
-        k.time = time;
-        k.root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        k.event = window;
-        k.same_screen = 1;
-        xcb_send_event(c, 0, window, XCB_EVENT_MASK_KEY_PRESS, reinterpret_cast<const char *>(&k));
-    };
-    xcb_grab_server(c);
-    lend(0xf9); // ù
-    press(1000);
-    lend(0xf2); // ò
-    press(1001);
-    xcb_ungrab_server(c);
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    Sender x(window);
+    x.hold();
+    x.lend(0xf9); // ù
+    x.press(Sender::kSpare, 1000);
+    x.lend(0xf2); // ò
+    x.press(Sender::kSpare, 1001);
+    x.letGo();
+    x.sync();
     QTest::qWait(500);
-    lend(XCB_NO_SYMBOL);
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    const bool done = !xcb_connection_has_error(c);
-    xcb_disconnect(c);
-    return done;
+    x.lend(XCB_NO_SYMBOL);
+    return x.sync();
+}
+
+// Round after round, with the server held: a spare key lent "ł" is
+// pressed and given back, then the real key "a" pressed; the next round
+// once the program has dealt with both. No one could read the loan, so each
+// "ł" is left out and said, whatever the load; each "a" follows a change of
+// the map Qt has just read, so it is kept only by a watch that waits for
+// its word on it (one that does not drops one "a" or another, most rounds).
+constexpr int kRounds = 20;
+
+bool lendUnread(xcb_window_t window, const std::function<int()> &decided)
+{
+    Sender x(window);
+    const xcb_keycode_t a = x.keyOf('a');
+    if (a == 0)
+        return false;
+    for (int round = 0; round < kRounds; ++round) {
+        x.hold();
+        x.lend(0x1b3); // ł
+        x.press(Sender::kSpare, xcb_timestamp_t(2000 + 10 * round));
+        x.lend(XCB_NO_SYMBOL);
+        x.press(a, xcb_timestamp_t(2001 + 10 * round));
+        x.letGo();
+        if (!x.sync() || !QTest::qWaitFor([&] { return decided() >= 2 * (round + 1); }, 10000))
+            return false;
+    }
+    return true;
 }
 
 struct Row {
     const char *name;
     std::vector<Step> steps;
-    // What real keys type, always, and what letters lent type: each kept on
-    // an idle machine; on a busy one (or with busy loops beside) each kept
-    // or missing, none another, while every real key types its own.
+    // What real keys type first, always kept; then what is typed through
+    // loans too, each letter lent kept on an idle machine, and on a busy
+    // one (or with busy loops beside) kept or said, never another.
     QString keys, lent;
     bool busy = false;
-    // Letters the program knows it left out, and says so once the keys are
-    // still.
-    int leftOut = 0;
+    // What the box holds whatever the load, where that is known.
+    std::optional<QString> held = {};
 };
 
 const QString us = QStringLiteral("setxkbmap us");
@@ -129,8 +205,22 @@ const std::vector<Row> rows = {
      u"èèé["_qs,
      u" Zùccò ășț"_qs},
     // Qt reads the second loan for the first press: that press types
-    // nothing rather than "ò".
-    {"LentTwiceUnseen", {{Step::LentTwiceUnseen, {}}}, u"ò"_qs, {}, false, 1},
+    // nothing rather than "ò", and is said.
+    {"LentTwiceUnseen", {{Step::LentTwiceUnseen, {}}}, {}, u"ùò"_qs, false, u"ò"_qs},
+    {"LoansNoOneCouldRead",
+     {{Step::LoansUnread, {}}},
+     {},
+     u"ła"_qs.repeated(kRounds),
+     false,
+     u"a"_qs.repeated(kRounds)},
+    // The keys typed once a loss is said land in the box, none taken by
+    // the saying.
+    {"TypesOnAfterALoss",
+     {{Step::LentTwiceUnseen, {}}, {Step::UntilSaid, {}}, type(QStringLiteral(" mario rossi"))},
+     {},
+     u"ùò mario rossi"_qs,
+     false,
+     u"ò mario rossi"_qs},
     {"LentLettersOnABusyMachine",
      {type(u"Zùccò zoë Łódź Nguyễn ășț Forlì Nicolò"_qs, QStringLiteral("20"))},
      {},
@@ -166,6 +256,18 @@ bool missingAtMost(const QString &got, const QString &typed)
     return true;
 }
 
+// How many letters `window` says it left out of `box`.
+int said(QWidget *window, QWidget *box)
+{
+    const LostLettersNotice *notice = window->findChild<LostLettersNotice *>();
+    if (!notice)
+        return 0;
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->box(), box);
+    EXPECT_EQ(notice->text(), lostLettersSentence(notice->count()));
+    return notice->count();
+}
+
 class BorrowedKeyTest : public DeclarationTest, public ::testing::WithParamInterface<Row>
 { };
 
@@ -191,9 +293,20 @@ TEST_P(BorrowedKeyTest, Types)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
+    const auto decided = [w, surname] { return int(surname->text().size()) + said(w, surname); };
     for (const Step &step : row.steps) {
+        const auto window = xcb_window_t(w->windowHandle()->winId());
         if (step.kind == Step::LentTwiceUnseen) {
-            ASSERT_TRUE(lendTwiceUnseen(xcb_window_t(w->windowHandle()->winId())));
+            ASSERT_TRUE(lendTwiceUnseen(window));
+            continue;
+        }
+        if (step.kind == Step::LoansUnread) {
+            ASSERT_TRUE(lendUnread(window, decided)) << surname->text().toStdString();
+            continue;
+        }
+        if (step.kind == Step::UntilSaid) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return said(w, surname) > 0; }, 5000));
+            EXPECT_TRUE(surname->hasFocus());
             continue;
         }
         const QString tool =
@@ -206,36 +319,28 @@ TEST_P(BorrowedKeyTest, Types)
         ASSERT_EQ(run.exitCode(), 0) << step.what.join(u' ').toStdString() << ": "
                                      << run.readAllStandardError().toStdString();
     }
+    // Every press decided: kept, or left out and said.
     const QString typed = row.keys + row.lent;
-    const bool all = QTest::qWaitFor([surname, &typed] { return surname->text() == typed; }, 3000);
+    const bool all = QTest::qWaitFor([&] { return decided() >= typed.size(); }, 5000);
     for (const pid_t pid : loops)
         ::kill(pid, SIGKILL);
     for (const pid_t pid : loops)
         ::waitpid(pid, nullptr, 0);
     const QString got = surname->text();
+    EXPECT_TRUE(all) << got.toStdString() << " and " << said(w, surname) << " said, of " << typed.size();
     double load = 0;
-    if (row.busy || (::getloadavg(&load, 1) == 1 && load > std::thread::hardware_concurrency())) {
+    if (row.held)
+        EXPECT_EQ(got, *row.held);
+    else if (row.busy || (::getloadavg(&load, 1) == 1 && load > std::thread::hardware_concurrency())) {
         std::printf("kept %d of %d letters: %s\n", int(got.size()), int(typed.size()), qPrintable(got));
         EXPECT_TRUE(got.startsWith(row.keys) && realKeys(got) == realKeys(typed) && missingAtMost(got, typed))
             << got.toStdString() << " (" << got.size() << " of " << typed.size() << ")";
     } else
-        EXPECT_TRUE(all) << got.toStdString();
-    // A letter left out is said, once; nothing is said where none was.
-    const QString leftOut = u"Una lettera digitata non è stata inserita"_qs;
-    if (row.leftOut > 0) {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !fake.messages.isEmpty(); }, 3000));
-        EXPECT_EQ(fake.messages.size(), 1);
-        EXPECT_TRUE(fake.lastText().startsWith(leftOut)) << fake.lastText().toStdString();
-    } else if (got.size() == typed.size())
-        EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
-    else {
-        // On a busy machine the watch may have left some out, and says how
-        // many; Qt alone leaves a press without text in silence.
-        QTest::qWait(1500);
-        EXPECT_LE(fake.messages.size(), 1);
-        for (const RecordedMessage &said : fake.messages)
-            EXPECT_EQ(said.title, u"Zelvano Pro - Lettera non inserita"_qs) << said.text.toStdString();
-    }
+        EXPECT_EQ(got, typed);
+    // What is missing is said, with its count, in the window; and by no
+    // box that would take a key.
+    EXPECT_EQ(said(w, surname), typed.size() - got.size()) << got.toStdString();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastText().toStdString();
 }
 
 class BorrowedKeys : public ::testing::TestWithParam<Row>

@@ -14,9 +14,11 @@
 // change reached its key between the press and Qt's reading, or where every
 // later map of the key is known to give another text; else it gets the text
 // the map in force at the press gives by XKB's rules, where the watch read
-// that map before any later change; else it types no letter, and the
-// letters so left out are said once the keys are still for a second. A press the
-// watch did not see (one a grab kept from it) keeps Qt's text. The
+// that map before any later change; else it types no letter. A press of a
+// key a loan reached around it that Qt finds no symbol for (the letter given
+// back before anyone read it) types none either. The letters so left out are
+// said at once beside the box, by a line that takes no key (lostletters.h).
+// A press the watch did not see (one a grab kept from it) keeps Qt's text. The
 // program's thread waits for the watch only after a change of the map,
 // until the watch has caught up with Qt's reading of it: at most half a
 // second, past which the press types no letter.
