@@ -611,6 +611,9 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         {"Polinesia Francese", "EE", 20000101, "Z723", Missing::Unknown},
         {"Isole della Nuova Caledonia", "EE", 20000101, "Z716", Missing::Unknown},
         {"Isola di Pitcairn", "EE", 20000101, "Z722", Missing::Unknown},
+        {"Atollo di Niue", "EE", 20000101, "Z714", Missing::Unknown},
+        {"Niue", "EE", 20000101, "Z714", Missing::Unknown},
+        {"Isole Savage", "EE", 20000101, "Z714", Missing::Unknown},
         // A place the table of states lists without a code.
         {"Curacao", "EE", 20000101, "", Missing::NoCode},
         {"Isola di Guadalupa", "EE", 20000101, "Z508", Missing::Unknown},
