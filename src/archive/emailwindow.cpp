@@ -30,6 +30,7 @@ EmailWindow::EmailWindow(QWidget *parent)
     fillBackground(this, bgr(0xC0C0C0));
 
     auto *box = new QWidget(this);
+    box_ = box;
     box->setObjectName(QStringLiteral("picContainer"));
     placeTw(box, 60, 60, 6480, 4650);
 
@@ -86,16 +87,41 @@ EmailWindow::EmailWindow(QWidget *parent)
 
 void EmailWindow::send()
 {
+    if (sending_)
+        return;
     const QString link =
         mailtoLink(controlText(this, QStringLiteral("txtIndirizzo")), controlText(this, QStringLiteral("txtOggetto")),
                    // Line breaks go to the mail program as CR LF.
                    plainTextOf(findChild<QPlainTextEdit *>(QStringLiteral("txtCorpo")))
                        .replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
                    controlText(this, QStringLiteral("txtCC")), controlText(this, QStringLiteral("txtCCN")));
-    if (services().openUrl(link)) {
+    sending_ = true;
+    focusBefore_ = focusWidget();
+    setTakingInput(false);
+    services().handOverLink(link, this, [this](bool taken) { sent(taken); });
+}
+
+void EmailWindow::setTakingInput(bool on)
+{
+    // The boxes and the button only: the labels keep their looks.
+    for (const char *name : {"txtIndirizzo", "txtCC", "txtCCN", "txtOggetto", "txtCorpo", "cmdInvia"})
+        if (QWidget *w = box_->findChild<QWidget *>(QLatin1String(name)))
+            w->setEnabled(on);
+}
+
+void EmailWindow::sent(bool taken)
+{
+    sending_ = false;
+    setTakingInput(true);
+    // A window closed meanwhile has nothing more to say.
+    if (!isVisible())
+        return;
+    if (taken) {
         close();
         return;
     }
+    if (focusBefore_)
+        focusBefore_->setFocus(Qt::OtherFocusReason);
     critical(QStringLiteral("Invio e-mail fallito"), noMailClientSentence());
 }
 

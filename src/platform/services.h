@@ -8,8 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QObject;
 
 namespace zp {
 
@@ -42,6 +45,12 @@ public:
     virtual bool openFile(const QString &path) = 0;
     // Hands a link (http, mailto:, tel:) to the desktop; false on failure.
     virtual bool openUrl(const QString &url) = 0;
+    // The same with the desktop's own answer: `done` hears, later and from
+    // the event loop, whether a program took the file or the link (a missing
+    // file is never taken). The caller is not kept waiting meanwhile; `done`
+    // is not called once `context` is gone.
+    virtual void handOverFile(const QString &path, QObject *context, std::function<void(bool taken)> done) = 0;
+    virtual void handOverLink(const QString &url, QObject *context, std::function<void(bool taken)> done) = 0;
 
     virtual void setClipboardText(const QString &text) = 0;
     virtual QString clipboardText() = 0;

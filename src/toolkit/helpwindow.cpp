@@ -54,6 +54,14 @@ HelpWindow::HelpWindow(QWidget *parent)
     centreOnScreen(this);
 }
 
+HelpWindow::~HelpWindow()
+{
+    // Gone before the desktop answered about the guide: the answer will not
+    // come here, and the hourglass must not stay.
+    if (openingGuide_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
 // The banner and the topic's title under it.
 void HelpWindow::buildBanner()
 {
@@ -190,14 +198,18 @@ void HelpWindow::printTopic()
 void HelpWindow::openGuide()
 {
     setTextColour(pdfLink_, kLinkNormal);
+    if (openingGuide_)
+        return;
+    openingGuide_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    // The desktop's launcher reports success even for a missing file: the
-    // seam checks that the file is there before handing it over.
-    const bool opened = services().openFile(ProgramFolder::file(QStringLiteral("Guida.pdf")));
-    QGuiApplication::restoreOverrideCursor();
-    if (!opened)
-        exclamation(QStringLiteral("Attenzione: impossibile aprire il file"),
-                    QStringLiteral("File della guida non trovato."));
+    services().handOverFile(ProgramFolder::file(QStringLiteral("Guida.pdf")), this, [this](bool taken) {
+        openingGuide_ = false;
+        QGuiApplication::restoreOverrideCursor();
+        // A window closed meanwhile has nothing more to say.
+        if (!taken && isVisible())
+            exclamation(QStringLiteral("Attenzione: impossibile aprire il file"),
+                        QStringLiteral("File della guida non trovato."));
+    });
 }
 
 bool HelpWindow::eventFilter(QObject *o, QEvent *e)

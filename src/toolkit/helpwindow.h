@@ -16,6 +16,7 @@ class HelpWindow : public QWidget
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
+    ~HelpWindow() override;
 
     // Replaces the whole topic: title as given, text with CR LF line breaks.
     void setTopic(const QString &title, const QString &text);
@@ -25,8 +26,11 @@ public:
 
     // cmdStampa: asks, then prints the shown topic.
     void printTopic();
-    // imgPDF / lblPDF released: hands Guida.pdf to the desktop.
+    // imgPDF / lblPDF released: hands Guida.pdf to the desktop, the pointer
+    // an hourglass until the desktop answers; says so when no program takes
+    // it. A press while the answer is awaited does nothing.
     void openGuide();
+    bool openingGuide() const { return openingGuide_; }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -48,6 +52,7 @@ private:
     QLabel *pdfLink_ = nullptr;
     PictureButton *print_ = nullptr;
     PictureButton *close_ = nullptr;
+    bool openingGuide_ = false; // the hourglass is shown until the desktop answers
 };
 
 } // namespace zp

@@ -4,6 +4,7 @@
 #include "archive/archivewindow.h"
 #include "archive/emailwindow.h"
 #include "archive/weblinks.h"
+#include "support/standinlauncher.h"
 #include "support/testenv.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
@@ -170,6 +171,7 @@ TEST_F(ContactsTest, EmailWindowGetsTheTrimmedAddressAndSends)
     setControlText(mail, "txtOggetto", "A&B");
     fake.desktopSucceeds = false;
     QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
+    settle();
     EXPECT_EQ(fake.lastTitle(), "Invio e-mail fallito");
     EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
     EXPECT_TRUE(WindowRegistry::existing(windowname::email()));
@@ -180,6 +182,81 @@ TEST_F(ContactsTest, EmailWindowGetsTheTrimmedAddressAndSends)
     settle();
     EXPECT_EQ(fake.openedUrls.last(), "mailto:a@b.it?Subject=A%26B&Body=ciao");
     EXPECT_FALSE(WindowRegistry::existing(windowname::email()));
+}
+
+// Invia waits for the desktop's answer: a mail program that takes the link
+// closes the window; none (xdg-open answers 3) keeps it with its five texts
+// and says so. Until the answer the window takes no input.
+TEST_F(ContactsTest, InviaGoesByTheDesktopsAnswer)
+{
+    const struct {
+        int answer;
+        bool taken;
+    } cases[] = {{0, true}, {3, false}, {StandInLauncher::kKeepsRunning, true}};
+    const char *boxes[] = {"txtIndirizzo", "txtCC", "txtCCN", "txtOggetto", "txtCorpo"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        StandInLauncher launcher(c.answer);
+        fake.realDesktop = true;
+        fake.messages.clear();
+        w->setBoxText(F::Email, "a@b.it");
+        click("cmdEmail");
+        QWidget *mail = WindowRegistry::existing(windowname::email());
+        ASSERT_TRUE(mail);
+        QWidget *subject = mail->findChild<QWidget *>("txtOggetto");
+        subject->setFocus();
+        QTest::keyClicks(subject, "Saluti");
+        QTest::keyClicks(mail->findChild<QWidget *>("txtCorpo"), "ciao");
+        QTest::keyClicks(mail->findChild<QWidget *>("txtCC"), "c@d.it");
+        QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
+        EXPECT_TRUE(mail->isVisible());
+        QTest::keyClicks(subject, "!"); // not while the desktop has the link
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !static_cast<EmailWindow *>(mail)->sending(); }, 5000));
+        settle();
+        EXPECT_EQ(launcher.given(), QStringList{"mailto:a@b.it?Subject=Saluti&Body=ciao&CC=c@d.it"});
+        if (c.taken) {
+            EXPECT_TRUE(fake.messages.isEmpty());
+            EXPECT_FALSE(WindowRegistry::existing(windowname::email()));
+            continue;
+        }
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.lastTitle(), "Invio e-mail fallito");
+        EXPECT_EQ(fake.lastText(),
+                  "Non è stato possibile individuare il software predefinito per la gestione della posta elettronica.");
+        EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
+        ASSERT_EQ(WindowRegistry::existing(windowname::email()), mail);
+        EXPECT_TRUE(mail->isVisible());
+        QStringList texts;
+        for (const char *box : boxes)
+            texts << controlText(mail, box);
+        EXPECT_EQ(texts, QStringList({"a@b.it", "c@d.it", "", "Saluti", "ciao"}));
+        QTest::keyClicks(subject, "!");
+        EXPECT_EQ(controlText(mail, "txtOggetto"), "Saluti!");
+        mail->close();
+        settle();
+    }
+}
+
+// A second Invia before the answer sends nothing more; a window closed
+// before the answer stays silent.
+TEST_F(ContactsTest, InviaPendingSendsOnceAndAWindowClosedMeanwhileSaysNothing)
+{
+    fake.holdHandOffs = true;
+    w->setBoxText(F::Email, "a@b.it");
+    click("cmdEmail");
+    QWidget *mail = WindowRegistry::existing(windowname::email());
+    ASSERT_TRUE(mail);
+    QWidget *send = mail->findChild<QWidget *>("cmdInvia");
+    QTest::mouseClick(send, Qt::LeftButton);
+    static_cast<EmailWindow *>(mail)->send();
+    EXPECT_EQ(fake.openedUrls, QStringList{"mailto:a@b.it"});
+    EXPECT_EQ(fake.heldHandOffs(), 1);
+    mail->close();
+    settle();
+    EXPECT_FALSE(WindowRegistry::existing(windowname::email()));
+    EXPECT_TRUE(fake.answerHandOff(false));
+    settle();
+    EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 TEST_F(ContactsTest, Attachment)

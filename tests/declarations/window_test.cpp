@@ -3,6 +3,7 @@
 #include "import/findcity.h"
 #include "import/module.h"
 #include "platform/profilefile.h"
+#include "support/standinlauncher.h"
 #include "toolkit/captions.h"
 #include "toolkit/helpwindow.h"
 #include "toolkit/twips.h"
@@ -76,24 +77,42 @@ TEST_F(WindowTest, CancellingTheFileChooserKeepsTheAttachment)
               QStringLiteral("Selezionare un file da allegare alla presente autocertificazione :"));
 }
 
+// Avvia reports a path that no program opens: one that names nothing, and a
+// file the desktop has no program for (xdg-open answers 3).
 TEST_F(WindowTest, OpeningTheAttachmentReportsAPathThatCannotBeOpened)
 {
     DeclarationWindow *w = open(QStringLiteral("frmNascita"));
     const QString existing = programFile(QStringLiteral("nota.txt"));
     writeProgramFile(QStringLiteral("nota.txt"), "x");
-    for (const QString &path : {QString(), programFile(QStringLiteral("manca.txt")), existing}) {
+    const struct {
+        QString path;
+        int answer;
+        bool reported;
+    } cases[] = {
+        {QString(), 0, true},
+        {programFile(QStringLiteral("manca.txt")), 0, true},
+        {existing, 0, false},
+        {existing, 3, true},
+    };
+    fake.realDesktop = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + " " + std::to_string(c.answer));
+        StandInLauncher launcher(c.answer);
         fake.messages.clear();
-        w->setText(QStringLiteral("txtAllegato"), path);
+        w->setText(QStringLiteral("txtAllegato"), c.path);
         QTest::mouseClick(w->control(QStringLiteral("cmdAvvia")), Qt::LeftButton);
-        EXPECT_EQ(fake.openedFiles.last(), path);
-        if (path == existing) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->openingAttachment(); }, 5000));
+        EXPECT_EQ(fake.openedFiles.last(), c.path);
+        EXPECT_EQ(launcher.given().size(), c.path == existing ? 1 : 0);
+        if (!c.reported) {
             EXPECT_TRUE(fake.messages.isEmpty());
-        } else {
-            ASSERT_EQ(fake.messages.size(), 1) << path.toStdString();
-            EXPECT_EQ(fake.lastTitle(), QStringLiteral("Attenzione :"));
-            EXPECT_EQ(fake.lastText(), QStringLiteral("Percorso del file allegato non valido."));
-            EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
+            continue;
         }
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Attenzione :"));
+        EXPECT_EQ(fake.lastText(), QStringLiteral("Percorso del file allegato non valido."));
+        EXPECT_EQ(fake.messages.last().icon, MsgIcon::Exclamation);
+        EXPECT_EQ(w->text(QStringLiteral("txtAllegato")), c.path);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/services.h"
+#include "platform/serviceshandoff.h"
 #include "platform/widgets/qtservices.h"
 #include "support/fakeservices.h"
 #include "support/realdisplay.h"
+#include "support/standinlauncher.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,12 +20,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <functional>
+#include <memory>
+#include <optional>
 
 using namespace zp;
 
@@ -66,6 +71,71 @@ TEST(ServicesSeam, TodayIsTheDayOfTheSystemsTimeZone)
     else
         qunsetenv("TZ");
     tzset();
+}
+
+// A file or a link handed to the desktop is taken when xdg-open ends with 0
+// or is still running after the wait (a handler in a terminal), refused
+// otherwise; the answer always comes later, from the event loop, never
+// inside the call. Nothing missing is launched.
+TEST(ServicesSeam, HandOffTellsWhetherTheDesktopTookIt)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a b.pdf"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString mailto = QStringLiteral("mailto:a@b.it?Subject=Sì&Body=x%26y");
+    const QString missing = dir.filePath(QStringLiteral("nessuno.pdf"));
+    const struct {
+        int answer; // or no launcher at all
+        bool isFile;
+        QString target;
+        bool taken;
+        QString given; // what xdg-open is handed; "" when it is not run
+    } cases[] = {
+        {0, false, mailto, true, QStringLiteral("mailto:a@b.it?Subject=S%C3%AC&Body=x%26y")},
+        {3, false, mailto, false, QStringLiteral("mailto:a@b.it?Subject=S%C3%AC&Body=x%26y")},
+        {StandInLauncher::kKeepsRunning, false, mailto, true,
+         QStringLiteral("mailto:a@b.it?Subject=S%C3%AC&Body=x%26y")},
+        {0, true, file, true, QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)},
+        {4, true, file, false, QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)},
+        {0, true, missing, false, QString()},
+        {0, true, QString(), false, QString()},
+        {-2, false, mailto, false, QString()},
+    };
+    for (const auto &c : cases) {
+        StandInLauncher launcher(c.answer == -2 ? 0 : c.answer);
+        if (c.answer == -2)
+            launcher.remove();
+        QObject context;
+        std::optional<bool> taken;
+        QElapsedTimer clock;
+        clock.start();
+        handToDesktop(
+            c.target, c.isFile, &context, [&](bool t) { taken = t; }, std::chrono::milliseconds(300));
+        EXPECT_FALSE(taken) << c.answer << " " << c.target.toStdString(); // not inside the call
+        EXPECT_TRUE(QTest::qWaitFor([&] { return taken.has_value(); }, 5000));
+        EXPECT_EQ(taken, c.taken) << c.answer << " " << c.target.toStdString();
+        EXPECT_EQ(launcher.given(), c.given.isEmpty() ? QStringList() : QStringList{c.given}) << c.answer;
+        // A handler still running is not waited for much longer than the wait.
+        EXPECT_LT(clock.elapsed(), 3000) << c.answer;
+    }
+}
+
+// Once the caller is gone it hears nothing, however the desktop answers.
+TEST(ServicesSeam, HandOffSaysNothingToACallerGone)
+{
+    StandInLauncher launcher(3);
+    int answers = 0;
+    auto context = std::make_unique<QObject>();
+    QtServices own;
+    own.handOverLink(QStringLiteral("mailto:a@b.it"), context.get(), [&](bool) { ++answers; });
+    own.handOverFile(QString(), context.get(), [&](bool) { ++answers; });
+    context.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !launcher.given().isEmpty(); }, 5000));
+    QTest::qWait(300); // its end heard
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(launcher.given(), QStringList{QStringLiteral("mailto:a@b.it")});
 }
 
 // "*.*" lists every file, also one without a dot; the rest of a filter, and

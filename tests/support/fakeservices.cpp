@@ -1,6 +1,7 @@
 #include "support/fakeservices.h"
 
 #include "platform/printsink.h"
+#include "platform/serviceshandoff.h"
 
 #include <QFileInfo>
 
@@ -51,6 +52,43 @@ bool FakeServices::openUrl(const QString &url)
 {
     openedUrls.append(url);
     return desktopSucceeds;
+}
+
+void FakeServices::handOverFile(const QString &path, QObject *context, std::function<void(bool taken)> done)
+{
+    openedFiles.append(path);
+    handOver(path, true, context, std::move(done));
+}
+
+void FakeServices::handOverLink(const QString &url, QObject *context, std::function<void(bool taken)> done)
+{
+    openedUrls.append(url);
+    handOver(url, false, context, std::move(done));
+}
+
+void FakeServices::handOver(const QString &target, bool isFile, QObject *context, std::function<void(bool)> done)
+{
+    if (realDesktop) {
+        handToDesktop(target, isFile, context, std::move(done), desktopPatience);
+        return;
+    }
+    if (holdHandOffs) {
+        held_.append({context, std::move(done)});
+        return;
+    }
+    const bool taken = desktopSucceeds && !target.isEmpty() && (!isFile || QFileInfo::exists(target));
+    QMetaObject::invokeMethod(
+        context, [done = std::move(done), taken] { done(taken); }, Qt::QueuedConnection);
+}
+
+bool FakeServices::answerHandOff(bool taken)
+{
+    if (held_.isEmpty())
+        return false;
+    Held h = held_.takeFirst();
+    if (h.context)
+        h.done(taken);
+    return true;
 }
 
 std::unique_ptr<PrintSink> FakeServices::openPrinter()

@@ -4,8 +4,10 @@
 #include "platform/services.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 namespace zp {
@@ -32,9 +34,20 @@ public:
     QStringList folderAnswers;   // consumed by chooseFolder; "" when empty
     QStringList chooserTitles;
 
-    QStringList openedFiles;     // every path handed to openFile
-    QStringList openedUrls;      // every link handed to openUrl
+    QStringList openedFiles;     // every path handed to openFile or handOverFile
+    QStringList openedUrls;      // every link handed to openUrl or handOverLink
     bool desktopSucceeds = true; // openFile also fails for a missing file
+
+    // How a hand-off that waits for the desktop's answer is answered: by
+    // desktopSucceeds, from the event loop; with holdHandOffs, only when the
+    // test calls answerHandOff; with realDesktop, by running the xdg-open
+    // found on PATH, waiting `desktopPatience` for one that keeps running.
+    bool holdHandOffs = false;
+    bool realDesktop = false;
+    std::chrono::milliseconds desktopPatience{400};
+    // Answers the oldest hand-off held; false when none is held.
+    bool answerHandOff(bool taken);
+    int heldHandOffs() const { return int(held_.size()); }
 
     QString clipboard;
     QDateTime clock{QDate(2026, 12, 12), QTime(10, 30, 0)};
@@ -52,6 +65,8 @@ public:
     QString chooseFolder(const QString &title, const QString &folder) override;
     bool openFile(const QString &path) override;
     bool openUrl(const QString &url) override;
+    void handOverFile(const QString &path, QObject *context, std::function<void(bool taken)> done) override;
+    void handOverLink(const QString &url, QObject *context, std::function<void(bool taken)> done) override;
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     QDateTime now() override { return clock; }
@@ -62,6 +77,14 @@ public:
     // The last message's text, or "" when none.
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
     QString lastTitle() const { return messages.isEmpty() ? QString() : messages.last().title; }
+
+private:
+    struct Held {
+        QPointer<QObject> context;
+        std::function<void(bool)> done;
+    };
+    void handOver(const QString &target, bool isFile, QObject *context, std::function<void(bool)> done);
+    QList<Held> held_;
 };
 
 } // namespace zp

@@ -1,4 +1,5 @@
 #include "support/child.h"
+#include "support/standinlauncher.h"
 #include "support/testenv.h"
 #include "toolkit/captions.h"
 #include "toolkit/helphandoff.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
 
 using namespace zp;
 
@@ -117,6 +119,11 @@ TEST_F(HelpWindowTest, MissingGuideGivesItsMessageAndTheWindowStays)
         QTest::mousePress(link, Qt::RightButton); // any button
         EXPECT_EQ(textColour(child(h, "lblPDF")), kLinkHighlight);
         QTest::mouseRelease(link, Qt::RightButton);
+        // The hourglass until the desktop answers, which the window does not wait for.
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        EXPECT_TRUE(fake.messages.isEmpty());
+        settle();
         ASSERT_EQ(fake.messages.size(), 1);
         EXPECT_EQ(fake.lastTitle(), QStringLiteral("Attenzione: impossibile aprire il file"));
         EXPECT_EQ(fake.lastText(), QStringLiteral("File della guida non trovato."));
@@ -127,15 +134,55 @@ TEST_F(HelpWindowTest, MissingGuideGivesItsMessageAndTheWindowStays)
     }
 }
 
+// A guide that no program opens (xdg-open answers 3) is said as a missing
+// one; one that a program takes says nothing.
 TEST_F(HelpWindowTest, PresentGuideGoesToTheDesktop)
 {
     writeProgramFile(QStringLiteral("Guida.pdf"), "%PDF-1.4\n");
     showHelp(QStringLiteral("A"), {QStringLiteral("a")});
     settle();
+    HelpWindow *h = help();
+    ASSERT_TRUE(h);
+    fake.realDesktop = true;
+    for (const int answer : {0, 3}) {
+        SCOPED_TRACE(answer);
+        StandInLauncher launcher(answer);
+        fake.messages.clear();
+        QTest::mouseClick(child(h, "lblPDF"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !h->openingGuide(); }, 5000));
+        EXPECT_EQ(
+            launcher.given(),
+            QStringList{QUrl::fromLocalFile(programFile(QStringLiteral("Guida.pdf"))).toString(QUrl::FullyEncoded)});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(h->isVisible());
+        if (answer == 0) {
+            EXPECT_TRUE(fake.messages.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.lastTitle(), QStringLiteral("Attenzione: impossibile aprire il file"));
+        EXPECT_EQ(fake.lastText(), QStringLiteral("File della guida non trovato."));
+    }
+    EXPECT_EQ(fake.openedFiles, QStringList(2, programFile(QStringLiteral("Guida.pdf"))));
+}
+
+// Closed before the desktop answers, the window says nothing and takes the
+// hourglass away.
+TEST_F(HelpWindowTest, ClosedBeforeTheGuidesAnswerSaysNothing)
+{
+    fake.holdHandOffs = true;
+    showHelp(QStringLiteral("A"), {QStringLiteral("a")});
+    settle();
     QTest::mouseClick(child(help(), "lblPDF"), Qt::LeftButton);
+    QTest::mouseClick(child(help(), "lblPDF"), Qt::LeftButton);
+    EXPECT_EQ(fake.heldHandOffs(), 1);
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    QTest::mouseClick(child(help(), "cmdChiudi"), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(help());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(fake.answerHandOff(false));
     EXPECT_TRUE(fake.messages.isEmpty());
-    ASSERT_EQ(fake.openedFiles.size(), 1);
-    EXPECT_EQ(fake.openedFiles.first(), programFile(QStringLiteral("Guida.pdf")));
 }
 
 // The guide link is reached by Tab after the text, framed while it has the
@@ -153,6 +200,7 @@ TEST_F(HelpWindowTest, TheGuideLinkOpensFromTheKeyboard)
     auto *link = child<QLabel>(h, "lblPDF");
     box->setFocus();
     QTest::mouseClick(link, Qt::LeftButton);
+    settle();
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(link->frameShape(), QFrame::NoFrame);
     ASSERT_EQ(fake.openedFiles.size(), 1);
@@ -160,9 +208,12 @@ TEST_F(HelpWindowTest, TheGuideLinkOpensFromTheKeyboard)
     QTest::keyClick(box, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), link);
     EXPECT_EQ(link->frameShape(), QFrame::Box);
-    QTest::keyClick(link, Qt::Key_Return);
-    QTest::keyClick(link, Qt::Key_Space);
-    QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
+    for (const auto &[key, modifier] :
+         {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Space, Qt::NoModifier},
+          std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        QTest::keyClick(link, key, modifier);
+        settle(); // the desktop's answer
+    }
     EXPECT_EQ(fake.openedFiles.size(), 4);
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_TRUE(h->isVisible());

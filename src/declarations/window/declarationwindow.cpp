@@ -1057,8 +1057,15 @@ void DeclarationWindow::chooseAttachedFile()
 
 void DeclarationWindow::openAttachedFile()
 {
-    if (!services().openFile(attachment_->text()))
-        exclamation(QStringLiteral("Attenzione :"), QStringLiteral("Percorso del file allegato non valido."));
+    if (openingAttachment_)
+        return;
+    openingAttachment_ = true;
+    services().handOverFile(attachment_->text(), this, [this](bool taken) {
+        openingAttachment_ = false;
+        // A window closed meanwhile has nothing more to say.
+        if (!taken && isVisible())
+            exclamation(QStringLiteral("Attenzione :"), QStringLiteral("Percorso del file allegato non valido."));
+    });
 }
 
 void DeclarationWindow::chooseOption(const QString &option)

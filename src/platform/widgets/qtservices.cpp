@@ -1,5 +1,6 @@
 #include "platform/widgets/qtservices.h"
 
+#include "platform/serviceshandoff.h"
 #include "platform/widgets/qtprintsink.h"
 #include "platform/widgets/windowplace.h"
 
@@ -440,6 +441,16 @@ bool QtServices::openUrl(const QString &url)
     if (!u.isValid() || url.isEmpty())
         return false;
     return QDesktopServices::openUrl(u);
+}
+
+void QtServices::handOverFile(const QString &path, QObject *context, std::function<void(bool taken)> done)
+{
+    handToDesktop(path, true, context, std::move(done));
+}
+
+void QtServices::handOverLink(const QString &url, QObject *context, std::function<void(bool taken)> done)
+{
+    handToDesktop(url, false, context, std::move(done));
 }
 
 void QtServices::setClipboardText(const QString &text)

@@ -18,6 +18,8 @@ public:
     QString chooseFolder(const QString &title, const QString &folder) override;
     bool openFile(const QString &path) override;
     bool openUrl(const QString &url) override;
+    void handOverFile(const QString &path, QObject *context, std::function<void(bool taken)> done) override;
+    void handOverLink(const QString &url, QObject *context, std::function<void(bool taken)> done) override;
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
     QDateTime now() override;
