@@ -1,9 +1,8 @@
 #pragma once
 // A box that holds a province's sigla: what is taken into it, typed or
 // pasted, and how it is told.
-#include "toolkit/editjudge.h"
-
 #include <QObject>
+#include <QStringList>
 
 class QKeyEvent;
 class QLineEdit;
@@ -27,19 +26,6 @@ void holdSigla(QWidget *box, Sigle which = Sigle::Today);
 // The sigle a box, or the combo box it edits for, takes; none for a box
 // that holds no sigla.
 QStringList sigleOf(const QWidget *box);
-
-// A province's sigla: two letters.
-inline constexpr int kSiglaLength = 2;
-
-// Whether `text` is one of `sigle`.
-bool isSigla(const QString &text, const QStringList &sigle);
-
-// A sigla box's edit, judged by the whole text it leaves, `edited`, with a
-// key's character at `at`: the box holds a sigla, its blanks around
-// trimmed, or nothing, or a key typed a letter with which a sigla begins;
-// a key that is no letter, a blank too, is refused saying so. `sigle`: those
-// the box takes.
-GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key, const QStringList &sigle);
 
 // What a guarded sigla box says of the text it holds: where the user typed
 // or pasted it and it is no sigla, once for that text, when the user moves
