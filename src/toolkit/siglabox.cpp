@@ -3,7 +3,6 @@
 #include "platform/text.h"
 #include "toolkit/boxsentences.h"
 #include "toolkit/editjudge.h"
-#include "toolkit/provinces.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,16 +25,16 @@ constexpr int kWhileHeld = 20;
 
 } // namespace
 
-void holdSigla(QWidget *box, Sigle which)
+void holdSigla(QWidget *box, const QStringList &sigle)
 {
-    box->setProperty(kSigla, int(which));
+    box->setProperty(kSigla, sigle);
 }
 
 QStringList sigleOf(const QWidget *box)
 {
     for (const QWidget *w = box; w; w = qobject_cast<const QComboBox *>(w->parentWidget()))
         if (const QVariant v = w->property(kSigla); v.isValid())
-            return Sigle(v.toInt()) == Sigle::Birth ? birthProvinceCodes() : provinceCodes();
+            return v.toStringList();
     return {};
 }
 

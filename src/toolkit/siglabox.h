@@ -1,6 +1,8 @@
 #pragma once
 // A box that holds a province's sigla: what is taken into it, typed or
 // pasted, and how it is told.
+#include "toolkit/provinces.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -19,10 +21,9 @@ namespace zp {
 // sigla says so, and so does an action asked of its window before it is
 // made (siglaBoxesReady). Declare before the guard is put on.
 //
-// A province of today is one of provinceCodes(); a province of birth, one
-// of birthProvinceCodes(), every one a place was ever filed under.
-enum class Sigle { Today, Birth };
-void holdSigla(QWidget *box, Sigle which = Sigle::Today);
+// `sigle`: those the box takes, today's provinces (provinceCodes()) unless
+// the box is told others (the calculator's province of birth).
+void holdSigla(QWidget *box, const QStringList &sigle = provinceCodes());
 // The sigle a box, or the combo box it edits for, takes; none for a box
 // that holds no sigla.
 QStringList sigleOf(const QWidget *box);
