@@ -25,6 +25,7 @@
 #include "toolkit/provincetypeahead.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
+#include "toolkit/siglabox.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/entryrule.h"
 #include "platform/text.h"
+#include "toolkit/boxsentences.h"
 #include "toolkit/editjudge.h"
 #include "toolkit/pagefonts.h"
 #include "toolkit/siglabox.h"

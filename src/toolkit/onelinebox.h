@@ -9,9 +9,6 @@
 // the page's fonts (pagefonts.h); what a box says is in boxsentences.h, what
 // a sigla box says of the text it is left holding in siglabox.h.
 #include "platform/entryrule.h"
-#include "toolkit/boxsentences.h"
-#include "toolkit/pagefonts.h"
-#include "toolkit/siglabox.h"
 
 #include <QList>
 

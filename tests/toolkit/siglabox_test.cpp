@@ -5,6 +5,7 @@
 // said, a refusal Qt did not hold left unsaid.
 #include "support/testenv.h"
 #include "toolkit/onelinebox.h"
+#include "toolkit/siglabox.h"
 
 #include <QApplication>
 #include <QClipboard>
