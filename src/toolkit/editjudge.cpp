@@ -101,13 +101,13 @@ GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool k
 {
     const QString sigla = upperAnsi(trimBlanks(edited));
     if (key && !siglaLetter(upperAnsi(edited).at(at))) {
-        e.verdict = Verdict::NotLetter;
+        e.verdict = EditVerdict::NotLetter;
         e.what = edited.at(at);
     } else if (sigla.size() > kSiglaLength) {
         // A key typed into a full box is refused as Qt refuses it, silently.
-        e.verdict = key ? Verdict::Dropped : Verdict::TooLong;
+        e.verdict = key ? EditVerdict::Dropped : EditVerdict::TooLong;
     } else if (!sigla.isEmpty() && !(key ? beginsSigla(sigla, sigle) : isSigla(sigla, sigle))) {
-        e.verdict = key && sigla.size() < kSiglaLength ? Verdict::NoSiglaBegins : Verdict::NoSigla;
+        e.verdict = key && sigla.size() < kSiglaLength ? EditVerdict::NoSiglaBegins : EditVerdict::NoSigla;
         e.what = key ? upperAnsi(edited) : sigla;
     } else {
         e.kept = sigla;
@@ -160,7 +160,7 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
         if (!goesTo(rule.kind, place))
             continue;
         if (const QString bad = uncarriedCharacters(plain, place, pageFontDraws); !bad.isEmpty()) {
-            e.verdict = Verdict::Uncarried;
+            e.verdict = EditVerdict::Uncarried;
             e.what = bad;
             e.refusedBy = place;
             return e;
@@ -180,7 +180,7 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
     if (rule.limit > 0 && used + unitsOf(entered, rule.lineBreakTwo) > rule.limit
         && unitsOf(now, rule.lineBreakTwo) > unitsOf(before, rule.lineBreakTwo)) {
         const QString fits = fitted(entered, rule.limit - used, rule.lineBreakTwo);
-        e.verdict = fits.isEmpty() && given.size() == 1 ? Verdict::Dropped : Verdict::Cut;
+        e.verdict = fits.isEmpty() && given.size() == 1 ? EditVerdict::Dropped : EditVerdict::Cut;
         entered = fits;
     }
     e.kept = now.left(head) + entered + now.right(tail);

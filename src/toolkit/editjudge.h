@@ -30,7 +30,7 @@ struct Selection {
 };
 
 // What becomes of an edit.
-enum class Verdict {
+enum class EditVerdict {
     Taken,         // as `kept`
     Cut,           // as `kept`, cut to the box's limit
     Dropped,       // one key more than a full box takes: `kept` is the box without it, unsaid
@@ -45,12 +45,12 @@ enum class Verdict {
 struct GuardedEdit {
     QString kept;    // the box's text after the guard
     qsizetype caret; // where the caret goes in it
-    Verdict verdict = Verdict::Taken;
+    EditVerdict verdict = EditVerdict::Taken;
     QString what;
     BoxKind refusedBy = BoxKind::Stored;
 
     // Whether the box keeps its text before the edit.
-    bool refused() const { return verdict != Verdict::Taken && verdict != Verdict::Cut; }
+    bool refused() const { return verdict != EditVerdict::Taken && verdict != EditVerdict::Cut; }
 };
 
 // The edit that turned `before` into `now`, the caret at `caret`. `typed`:

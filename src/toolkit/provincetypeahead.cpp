@@ -1,5 +1,6 @@
 #include "toolkit/provincetypeahead.h"
 
+#include "platform/widgets/keykinds.h"
 #include "toolkit/focus.h"
 
 #include <QComboBox>
@@ -60,24 +61,6 @@ bool standardShortcut(const QKeyEvent *k)
         if (keys.value(i) != QKeySequence::UnknownKey && k->matches(QKeySequence::StandardKey(keys.value(i))))
             return true;
     return false;
-}
-
-// Whether `k` types a letter: its text is one letter of the Latin alphabet,
-// and neither Ctrl, nor Alt, nor the Meta key is down.
-bool typesLetter(const QKeyEvent *k)
-{
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || k->text().size() != 1)
-        return false;
-    const QChar c = k->text().at(0);
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-// Whether `k` types a character: a printable text with neither Ctrl, nor
-// Alt, nor the Meta key down.
-bool typesCharacter(const QKeyEvent *k)
-{
-    return !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !k->text().isEmpty()
-        && k->text().at(0).isPrint();
 }
 
 class TypeAheadFilter : public QObject

@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -127,11 +126,6 @@ bool siglaBoxesReady(QWidget *window)
             if (auto *held = dynamic_cast<HeldSigla *>(o); held && !held->ready())
                 return false;
     return true;
-}
-
-bool commandKey(const QKeyEvent *k)
-{
-    return (k->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !k->text().isEmpty() && k->text().at(0).isPrint();
 }
 
 } // namespace zp

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QStringList>
 
-class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -63,10 +62,5 @@ private:
 // in it, and the action waits (false). What the program wrote in a box (an
 // opened record) is not judged.
 bool siglaBoxesReady(QWidget *window);
-
-// Whether a key pressed in a box is a command rather than typing: a letter
-// with Alt (or the Meta key) down. Qt's line edit would type it; Ctrl with a
-// letter it types nothing.
-bool commandKey(const QKeyEvent *k);
 
 } // namespace zp
