@@ -1,6 +1,7 @@
 // The archive window: pages, browsing, maintenance and field entry, driven
 // through real key and mouse events where the user would use them.
 #include "archivefixture.h"
+#include "support/provincekeys.h"
 #include "toolkit/windownames.h"
 
 #include <QApplication>
@@ -552,6 +553,14 @@ TEST_F(ArchiveWindowTest, ProvinceTypeAheadAndKeyRule)
     // A code not in the list stays.
     prov->setEditText("ZZ");
     EXPECT_EQ(w->boxText(F::Province), "ZZ");
+}
+
+// "R", completed "RA", then "x", refused: whatever order the presses,
+// releases and turns of the events come in, the box holds "R" as it says.
+TEST_F(ArchiveWindowTest, ProvinceBoxHoldsWhatItSaysAtAnySpeedOfTheKeys)
+{
+    ArchiveWindow *w = open();
+    expectBoxHoldsWhatItSays(static_cast<QComboBox *>(w->box(F::Province)), fake, 12);
 }
 
 TEST_F(ArchiveWindowTest, WebAddressNormalisedOnLeaving)
