@@ -105,25 +105,27 @@ void HeldSigla::sayLeaving()
     sayHeldNoSigla(held, false);
 }
 
-bool HeldSigla::ready()
+bool HeldSigla::ready(const std::function<void(QWidget *)> &bringIntoView)
 {
     const QString text = heldNoSigla();
     if (text.isEmpty())
         return true;
     judged_ = text;
     leaving_.clear();
+    if (bringIntoView && !box_->isVisible())
+        bringIntoView(box_);
     box_->setFocus(Qt::OtherFocusReason);
     sayHeldNoSigla(text, true);
     return false;
 }
 
-bool siglaBoxesReady(QWidget *window)
+bool siglaBoxesReady(QWidget *window, const std::function<void(QWidget *)> &bringIntoView)
 {
     if (!window)
         return true;
     for (QLineEdit *e : window->findChildren<QLineEdit *>())
         for (QObject *o : e->children())
-            if (auto *held = dynamic_cast<HeldSigla *>(o); held && !held->ready())
+            if (auto *held = dynamic_cast<HeldSigla *>(o); held && !held->ready(bringIntoView))
                 return false;
     return true;
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
@@ -41,8 +43,9 @@ public:
     // The focus left the box for `reason`.
     void focusLeft(Qt::FocusReason reason);
     // Before an action of the window: where the box holds what is no sigla
-    // it says so, with the focus back in it, and the action waits (false).
-    bool ready();
+    // it says so, with the focus back in it (brought into view first where
+    // it is hidden), and the action waits (false).
+    bool ready(const std::function<void(QWidget *)> &bringIntoView);
 
 private:
     bool leftByUser(Qt::FocusReason reason) const;
@@ -60,7 +63,8 @@ private:
 // calculation), every sigla box in it that holds what the user typed or
 // pasted: the first holding what is no sigla says so, with the focus back
 // in it, and the action waits (false). What the program wrote in a box (an
-// opened record) is not judged.
-bool siglaBoxesReady(QWidget *window);
+// opened record) is not judged. A box hidden on a page the window does not
+// show is handed to `bringIntoView` first, which shows its page.
+bool siglaBoxesReady(QWidget *window, const std::function<void(QWidget *)> &bringIntoView = {});
 
 } // namespace zp
