@@ -53,10 +53,11 @@ void HeldSigla::changed(bool byUser)
 // Whether the focus left for another control of the box's window, as the
 // user moves it (Tab, a click, a shortcut, Enter to the next box): not for
 // a while to another window, a message of the box's own or another
-// program's, a menu or a popup.
+// program's (the focus is then in that window, or nowhere), nor to a menu or
+// a popup, which leave the focus where it was or take it to the menu bar.
 bool HeldSigla::leftByUser(Qt::FocusReason reason) const
 {
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+    if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
         return false;
     const QWidget *now = QApplication::focusWidget();
     return now && now->window() == box_->window();
