@@ -230,6 +230,8 @@ void watchKeys(QComboBox *box, QObject *filter)
 
 void attachProvinceTypeAhead(QComboBox *box)
 {
+    // The filter hears the editor's refusals.
+    ensureEditable(box);
     watchKeys(box, new TypeAheadFilter(box));
     // This is the box's only completion: Qt's own would complete the text
     // before the key is released.
