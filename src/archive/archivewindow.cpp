@@ -25,6 +25,7 @@
 #include "toolkit/provincetypeahead.h"
 #include "toolkit/registry.h"
 #include "toolkit/scaling.h"
+#include "toolkit/siglabox.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
@@ -719,6 +720,13 @@ void ArchiveWindow::showPage(Page page)
         pageButtons_[i]->setEnabled(i != page);
 }
 
+void ArchiveWindow::showPageOf(const QWidget *box)
+{
+    for (int i = 0; i < 4; ++i)
+        if (pages_[i]->isAncestorOf(box))
+            showPage(Page(i));
+}
+
 ArchiveWindow::Page ArchiveWindow::currentPage() const
 {
     for (int i = 0; i < 4; ++i)
@@ -739,8 +747,8 @@ void ArchiveWindow::newRecord()
 void ArchiveWindow::saveRecord()
 {
     // A province the user left half typed is said before the record is
-    // written, and the record waits for it.
-    if (!siglaBoxesReady(this))
+    // written, with its page shown, and the record waits for it.
+    if (!siglaBoxesReady(this, [this](QWidget *box) { showPageOf(box); }))
         return;
     if (!holdsText(boxText(F::Surname)) && !holdsText(boxText(F::GivenName))) {
         info(QStringLiteral("Zelvano Pro - Salvataggio non applicabile"),
@@ -1020,6 +1028,10 @@ void ArchiveWindow::showPrevious()
 
 void ArchiveWindow::printRecordSheet()
 {
+    // The sheet prints the province as the record would keep it: it waits
+    // for a sigla as a save does.
+    if (!siglaBoxesReady(this, [this](QWidget *box) { showPageOf(box); }))
+        return;
     SheetValues values;
     for (const auto &info : archiveFields())
         values.insert(info.field, boxText(info.field));

@@ -59,6 +59,8 @@ public:
     void showPrevious();
     enum Page { Anagrafe, Recapiti, Fatti, Documenti };
     void showPage(Page page);
+    // The page that holds `box`, shown.
+    void showPageOf(const QWidget *box);
     Page currentPage() const;
     void printRecordSheet();
     void dialNumber(ArchiveField phone);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <utility>
+
 namespace zp {
 namespace {
 
@@ -42,59 +44,64 @@ QString noSigla(const QString &text)
 
 } // namespace
 
-void sayLater(QObject *context, const QString &title, const QString &text)
+void later(QObject *context, std::function<void()> say)
 {
-    QTimer::singleShot(0, context, [title, text] { info(title, text); });
+    QTimer::singleShot(0, context, std::move(say));
 }
 
-void tellRefused(QObject *context, const QString &bad, BoxKind kind, bool hidden)
+void sayNow(const QString &title, const QString &text)
 {
-    sayLater(context, kNotValid, refusal(bad, kind, hidden));
+    info(title, text);
 }
 
-void tellCut(QObject *context, int limit, bool lineBreakTwo)
+void tellRefused(const QString &bad, BoxKind kind, bool hidden)
 {
-    sayLater(context, QStringLiteral("Zelvano Pro - Testo troncato"),
-             QStringLiteral("Il testo inserito è più lungo di quanto la casella possa contenere: ne sono stati "
-                            "tenuti i primi %1 caratteri%2.")
-                 .arg(limit)
-                 .arg(lineBreakTwo ? QStringLiteral(" (un a capo conta per due)") : QString()));
+    sayNow(kNotValid, refusal(bad, kind, hidden));
 }
 
-void tellUnmade(QObject *context)
+void tellCut(int limit, bool lineBreakTwo)
 {
-    sayLater(context, QStringLiteral("Zelvano Pro - Testo non inserito"),
-             QStringLiteral("Il testo inserito non è stato tenuto: la casella è cambiata prima che vi potesse "
-                            "entrare.\r\n\r\nLa casella mantiene il testo che ha ora."));
+    sayNow(QStringLiteral("Zelvano Pro - Testo troncato"),
+           QStringLiteral("Il testo inserito è più lungo di quanto la casella possa contenere: ne sono stati "
+                          "tenuti i primi %1 caratteri%2.")
+               .arg(limit)
+               .arg(lineBreakTwo ? QStringLiteral(" (un a capo conta per due)") : QString()));
 }
 
-void tellTooLong(QObject *context, int length)
+void tellUnmade()
 {
-    sayLater(context, kNotValid,
-             QStringLiteral("Il testo inserito è più lungo della sigla di %1 lettere che la casella contiene: "
-                            "non è stato tenuto.")
-                     .arg(length)
-                 + kKeptBefore);
+    sayNow(QStringLiteral("Zelvano Pro - Testo non inserito"),
+           QStringLiteral("Il testo inserito non è stato tenuto: la casella è cambiata prima che vi potesse "
+                          "entrare.\r\n\r\nLa casella mantiene il testo che ha ora."));
 }
 
-void tellNoSigla(QObject *context, const QString &text, const QString &kept)
+void tellTooLong(int length)
 {
-    sayLater(context, kNotValid, noSigla(text) + keptSigla(kept));
+    sayNow(kNotValid,
+           QStringLiteral("Il testo inserito è più lungo della sigla di %1 lettere che la casella contiene: "
+                          "non è stato tenuto.")
+                   .arg(length)
+               + kKeptBefore);
 }
 
-void tellNoSiglaBegins(QObject *context, const QString &text, const QString &kept)
+void tellNoSigla(const QString &text, const QString &kept)
 {
-    sayLater(context, kNotValid,
-             QStringLiteral("Nessuna sigla di provincia comincia con \"%1\": la sigla %2.").arg(text, kSiglaIs)
-                 + keptSigla(kept));
+    sayNow(kNotValid, noSigla(text) + keptSigla(kept));
 }
 
-void tellNotLetter(QObject *context, const QString &key, const QString &kept)
+void tellNoSiglaBegins(const QString &text, const QString &kept)
+{
+    sayNow(kNotValid,
+           QStringLiteral("Nessuna sigla di provincia comincia con \"%1\": la sigla %2.").arg(text, kSiglaIs)
+               + keptSigla(kept));
+}
+
+void tellNotLetter(const QString &key, const QString &kept)
 {
     const QString what =
         isSpace(key.at(0)) ? QStringLiteral("lo spazio") : u'"' + listedCharacters(key) + QStringLiteral("\"");
-    sayLater(
-        context, kNotValid,
+    sayNow(
+        kNotValid,
         QStringLiteral("La sigla di una provincia %1: %2 non è una lettera e non è stato tenuto.").arg(kSiglaIs, what)
             + keptSigla(kept));
 }

@@ -3,9 +3,10 @@
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "toolkit/pagefonts.h"
-#include "toolkit/siglabox.h"
 
 #include <QStringView>
+
+#include <algorithm>
 
 namespace zp {
 // The length of the common head and tail of `before` and `after`, the tail
@@ -77,7 +78,43 @@ QString withoutUnstoredEndBlanks(QString t, bool atStart, bool atEnd)
     return t;
 }
 
+// Whether `text` is a province's sigla or the beginning of one.
+bool beginsSigla(const QString &text, const QStringList &sigle)
+{
+    return std::any_of(sigle.cbegin(), sigle.cend(), [&text](const QString &code) { return code.startsWith(text); });
+}
+
+// Whether `c` may be typed into a sigla: a capital of the Latin alphabet.
+bool siglaLetter(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
 } // namespace
+
+bool isSigla(const QString &text, const QStringList &sigle)
+{
+    return sigle.contains(text);
+}
+
+GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key, const QStringList &sigle)
+{
+    const QString sigla = upperAnsi(trimBlanks(edited));
+    if (key && !siglaLetter(upperAnsi(edited).at(at))) {
+        e.verdict = EditVerdict::NotLetter;
+        e.what = edited.at(at);
+    } else if (sigla.size() > kSiglaLength) {
+        // A key typed into a full box is refused as Qt refuses it, silently.
+        e.verdict = key ? EditVerdict::Dropped : EditVerdict::TooLong;
+    } else if (!sigla.isEmpty() && !(key ? beginsSigla(sigla, sigle) : isSigla(sigla, sigle))) {
+        e.verdict = key && sigla.size() < kSiglaLength ? EditVerdict::NoSiglaBegins : EditVerdict::NoSigla;
+        e.what = key ? upperAnsi(edited) : sigla;
+    } else {
+        e.kept = sigla;
+        e.caret = key ? std::min(at + 1, sigla.size()) : sigla.size();
+    }
+    return e;
+}
 
 // `text` cut to `n` units without splitting a character in two.
 QString headOf(const QString &text, qsizetype n)
@@ -123,7 +160,7 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
         if (!goesTo(rule.kind, place))
             continue;
         if (const QString bad = uncarriedCharacters(plain, place, pageFontDraws); !bad.isEmpty()) {
-            e.verdict = Verdict::Uncarried;
+            e.verdict = EditVerdict::Uncarried;
             e.what = bad;
             e.refusedBy = place;
             return e;
@@ -143,7 +180,7 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
     if (rule.limit > 0 && used + unitsOf(entered, rule.lineBreakTwo) > rule.limit
         && unitsOf(now, rule.lineBreakTwo) > unitsOf(before, rule.lineBreakTwo)) {
         const QString fits = fitted(entered, rule.limit - used, rule.lineBreakTwo);
-        e.verdict = fits.isEmpty() && given.size() == 1 ? Verdict::Dropped : Verdict::Cut;
+        e.verdict = fits.isEmpty() && given.size() == 1 ? EditVerdict::Dropped : EditVerdict::Cut;
         entered = fits;
     }
     e.kept = now.left(head) + entered + now.right(tail);

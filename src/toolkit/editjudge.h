@@ -2,7 +2,8 @@
 // What an edit of a text box may bring in: the judge the box guards ask
 // before an edit stands (onelinebox.h), apart from any widget. Only what an
 // edit brings in is entered, and the rest of the box stays as it was,
-// character for character (a soft hyphen of an opened record stays).
+// character for character (a soft hyphen of an opened record stays). A
+// province's sigla is judged here too, by its own rule (siglaEdit).
 #include "platform/entryrule.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ struct Selection {
 };
 
 // What becomes of an edit.
-enum class Verdict {
+enum class EditVerdict {
     Taken,         // as `kept`
     Cut,           // as `kept`, cut to the box's limit
     Dropped,       // one key more than a full box takes: `kept` is the box without it, unsaid
@@ -44,12 +45,12 @@ enum class Verdict {
 struct GuardedEdit {
     QString kept;    // the box's text after the guard
     qsizetype caret; // where the caret goes in it
-    Verdict verdict = Verdict::Taken;
+    EditVerdict verdict = EditVerdict::Taken;
     QString what;
     BoxKind refusedBy = BoxKind::Stored;
 
     // Whether the box keeps its text before the edit.
-    bool refused() const { return verdict != Verdict::Taken && verdict != Verdict::Cut; }
+    bool refused() const { return verdict != EditVerdict::Taken && verdict != EditVerdict::Cut; }
 };
 
 // The edit that turned `before` into `now`, the caret at `caret`. `typed`:
@@ -57,6 +58,19 @@ struct GuardedEdit {
 // the edit found selected.
 GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret, const BoxRule &rule,
                       const QString &typed = QString(), Selection selected = {});
+
+// A province's sigla: two letters.
+inline constexpr int kSiglaLength = 2;
+
+// Whether `text` is one of `sigle`.
+bool isSigla(const QString &text, const QStringList &sigle);
+
+// A sigla box's edit, judged by the whole text it leaves, `edited`, with a
+// key's character at `at`: the box holds a sigla, its blanks around
+// trimmed, or nothing, or a key typed a letter with which a sigla begins;
+// a key that is no letter, a blank too, is refused saying so. `sigle`: those
+// the box takes.
+GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key, const QStringList &sigle);
 
 // The length of the common head and tail of `before` and `after`, the tail
 // not reaching into the head: what an edit left as it was.

@@ -2,6 +2,8 @@
 
 #include "platform/entryrule.h"
 #include "platform/text.h"
+#include "platform/widgets/keykinds.h"
+#include "toolkit/boxsentences.h"
 #include "toolkit/editjudge.h"
 #include "toolkit/pagefonts.h"
 #include "toolkit/siglabox.h"
@@ -18,6 +20,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -42,27 +45,6 @@ CutWords cutWordsOf(const QWidget *box)
         if (const QVariant v = w->property(kCutWords); v.isValid())
             return {v.toStringList().value(0), v.toStringList().value(1)};
     return {};
-}
-
-// Whether `e` is one of the ways the user acts on a box: a key, the mouse, an
-// input method, a drop, the focus leaving it.
-bool userEvent(const QEvent *e)
-{
-    switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::InputMethod:
-    case QEvent::Drop:
-    case QEvent::ContextMenu:
-    case QEvent::FocusOut:
-        return true;
-    default:
-        return false;
-    }
 }
 
 class OneLineValidator : public QValidator
@@ -152,8 +134,8 @@ public:
         // edits and say nothing.
         const bool edit = input != kept_ && !box_->isReadOnly();
         GuardedEdit e = guardEdit(kept_, input, pos, rule_, typed_, selected_);
-        if (e.verdict == Verdict::Taken && !capped_.isNull() && input == capped_)
-            e.verdict = Verdict::Cut;
+        if (e.verdict == EditVerdict::Taken && !capped_.isNull() && input == capped_)
+            e.verdict = EditVerdict::Cut;
         if (e.refused()) {
             if (edit) {
                 refusing(input);
@@ -169,10 +151,10 @@ public:
             // user reaches the box.
             refusing(input);
             mends_.append({kept_, input, e});
-            QTimer::singleShot(0, this, [this] { mendNow(); });
+            QTimer::singleShot(0, this, [this] { mendNow(true); });
             return Invalid;
         }
-        if (edit && e.verdict == Verdict::Cut)
+        if (edit && e.verdict == EditVerdict::Cut)
             tell([this] { sayCut(); });
         input = e.kept;
         pos = int(e.caret);
@@ -210,27 +192,27 @@ private:
     void sayRefused(const GuardedEdit &e) const
     {
         switch (e.verdict) {
-        case Verdict::Uncarried:
-            tell([this, e] { tellRefused(box_, e.what, e.refusedBy, box_->echoMode() != QLineEdit::Normal); }, true);
+        case EditVerdict::Uncarried:
+            tell([this, e] { tellRefused(e.what, e.refusedBy, box_->echoMode() != QLineEdit::Normal); }, true);
             break;
-        case Verdict::TooLong:
-            tell([this] { tellTooLong(box_, kSiglaLength); }, true);
+        case EditVerdict::TooLong:
+            tell([this] { tellTooLong(kSiglaLength); }, true);
             break;
-        case Verdict::NotLetter:
-            tell([this, e] { tellNotLetter(box_, e.what, box_->text()); }, true);
+        case EditVerdict::NotLetter:
+            tell([this, e] { tellNotLetter(e.what, box_->text()); }, true);
             break;
-        case Verdict::NoSiglaBegins:
-            tell([this, e] { tellNoSiglaBegins(box_, e.what, box_->text()); }, true);
+        case EditVerdict::NoSiglaBegins:
+            tell([this, e] { tellNoSiglaBegins(e.what, box_->text()); }, true);
             break;
-        case Verdict::NoSigla:
-            tell([this, e] { tellNoSigla(box_, e.what, box_->text()); }, true);
+        case EditVerdict::NoSigla:
+            tell([this, e] { tellNoSigla(e.what, box_->text()); }, true);
             break;
-        case Verdict::Dropped:
+        case EditVerdict::Dropped:
             if (!cutWords_.text.isEmpty())
                 tell([this] { sayCut(); }, true);
             break;
-        case Verdict::Taken:
-        case Verdict::Cut:
+        case EditVerdict::Taken:
+        case EditVerdict::Cut:
             break;
         }
     }
@@ -240,10 +222,10 @@ private:
     void sayCut() const
     {
         if (cutWords_.text.isEmpty()) {
-            tellCut(box_, limit());
+            tellCut(limit());
             return;
         }
-        sayLater(box_, cutWords_.title, cutWords_.text);
+        sayNow(cutWords_.title, cutWords_.text);
     }
 
     // The box's text changed: it is the text the next edit starts from.
@@ -289,7 +271,7 @@ private:
         }
         const bool key = typed_.size() == 1 && typed_.at(0).category() != QChar::Other_Control;
         if (!key && !box_->isReadOnly())
-            tell([this] { tellCut(box_, limit()); });
+            tell([this] { tellCut(limit()); });
     }
 
     // Once for an edit, however often the box asks about it, and only where
@@ -309,13 +291,15 @@ private:
 
     // The mended edits not yet made, each made where the box still holds
     // the text it was made to; one that can no longer be made is said. The
-    // cut is said once the box's own rule has kept it.
-    void mendNow() const
+    // cut is said once the box's own rule has kept it. Made while an event
+    // of the user waits (not `late`), they are said once it is over.
+    void mendNow(bool late = false) const
     {
+        QList<std::function<void()>> said;
         while (!mends_.isEmpty()) {
             const Mend m = mends_.takeFirst();
             if (box_->text() != m.before) {
-                tellUnmade(box_);
+                said.append([] { tellUnmade(); });
                 continue;
             }
             const auto [head, tail] = unchangedEnds(m.before, m.e.kept);
@@ -330,8 +314,14 @@ private:
             if (box_->text() != m.e.kept)
                 continue;
             box_->setCursorPosition(int(m.e.caret));
-            if (m.e.verdict == Verdict::Cut)
-                sayCut();
+            if (m.e.verdict == EditVerdict::Cut)
+                said.append([this] { sayCut(); });
+        }
+        for (const auto &say : said) {
+            if (late)
+                say();
+            else
+                later(box_, say);
         }
     }
 
@@ -396,8 +386,8 @@ private:
             return;
         }
         const GuardedEdit e = guardEdit(kept_, now, box_->textCursor().position(), rule_);
-        if (e.verdict == Verdict::Uncarried) {
-            tellRefused(box_, e.what, e.refusedBy);
+        if (e.verdict == EditVerdict::Uncarried) {
+            later(box_, [what = e.what, place = e.refusedBy] { tellRefused(what, place); });
             // The refused edit is undone, so that the step before it is the
             // one Ctrl+Z undoes next.
             fixing_ = true;
@@ -407,8 +397,8 @@ private:
                 rewrite(kept_);
             return;
         }
-        if (e.verdict == Verdict::Cut && now.size() > kept_.size() + 1)
-            tellCut(box_, rule_.limit, rule_.multiLine);
+        if (e.verdict == EditVerdict::Cut && now.size() > kept_.size() + 1)
+            later(box_, [limit = rule_.limit, twice = rule_.multiLine] { tellCut(limit, twice); });
         kept_ = e.kept;
         if (e.kept == now)
             return;

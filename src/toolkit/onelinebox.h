@@ -5,13 +5,10 @@
 // handed on, digits, or several), saying which characters and why. Every
 // window of the program gets this for its line edits, editable combo boxes
 // and multi-line boxes when it is made (see WindowRegistry). The guards
-// here ask the edit judge (editjudge.h), which asks the sigla box's rule
-// (siglabox.h) and the page's fonts (pagefonts.h); what a box says is in
-// boxsentences.h.
+// here ask the edit judge (editjudge.h), which knows a sigla's rule and asks
+// the page's fonts (pagefonts.h); what a box says is in boxsentences.h, what
+// a sigla box says of the text it is left holding in siglabox.h.
 #include "platform/entryrule.h"
-#include "toolkit/boxsentences.h"
-#include "toolkit/pagefonts.h"
-#include "toolkit/siglabox.h"
 
 #include <QList>
 

@@ -1,7 +1,5 @@
 #include "toolkit/provinces.h"
 
-#include "municipalities/register.h"
-
 namespace zp {
 
 QStringList provinceCodes()
@@ -11,19 +9,6 @@ QStringList provinceCodes()
                           "MT NA NO NU OR PA PC PD PE PG PI PN PO PR PS PT PU PV PZ RA RC RE RG RI RM RN RO SA SI "
                           "SO SP SR SS SU SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
         .split(u' ');
-}
-
-QStringList birthProvinceCodes()
-{
-    static const QStringList codes = [] {
-        QStringList out = provinceCodes();
-        for (const QString &code : QString::fromLatin1(kRegisterProvinces).split(u' ', Qt::SkipEmptyParts))
-            if (!out.contains(code))
-                out.append(code);
-        out.sort();
-        return out;
-    }();
-    return codes;
 }
 
 } // namespace zp

@@ -10,9 +10,4 @@ namespace zp {
 // FM, MB, PU, SU), in alphabetical order, as the boxes keep them.
 QStringList provinceCodes();
 
-// Every code a place of birth may stand under: those above and every
-// province the municipality register filed a municipality under on any day
-// (OT, CI, FU, PL, ZA...), in alphabetical order.
-QStringList birthProvinceCodes();
-
 } // namespace zp

@@ -1,5 +1,6 @@
 #include "toolkit/provincetypeahead.h"
 
+#include "platform/widgets/keykinds.h"
 #include "toolkit/focus.h"
 
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QTimer>
+
+#include <utility>
 
 namespace zp {
 
@@ -62,31 +65,18 @@ bool standardShortcut(const QKeyEvent *k)
     return false;
 }
 
-// Whether `k` types a letter: its text is one letter of the Latin alphabet,
-// and neither Ctrl, nor Alt, nor the Meta key is down.
-bool typesLetter(const QKeyEvent *k)
-{
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || k->text().size() != 1)
-        return false;
-    const QChar c = k->text().at(0);
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-// Whether `k` types a character: a printable text with neither Ctrl, nor
-// Alt, nor the Meta key down.
-bool typesCharacter(const QKeyEvent *k)
-{
-    return !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !k->text().isEmpty()
-        && k->text().at(0).isPrint();
-}
-
 class TypeAheadFilter : public QObject
 {
 public:
     explicit TypeAheadFilter(QComboBox *box)
         : QObject(box)
         , box_(box)
-    { }
+    {
+        // A refusal of the box's guard takes back every completion the keys
+        // still down would make: none comes back after it, whenever they go
+        // up.
+        connect(box->lineEdit(), &QLineEdit::inputRejected, this, [this] { pressed_.clear(); });
+    }
     // A letter completes when it goes up, judged by what its press did: it
     // came to the box as a key that types a letter, not as a standard
     // shortcut the box answers (paste, undo...) nor with Ctrl or Alt, not
@@ -96,10 +86,14 @@ public:
     // (a slow finger) completes.
     bool eventFilter(QObject *, QEvent *e) override
     {
+        if (!box_ || !box_->lineEdit())
+            return false;
+        if (userEvent(e) && !drop_.plannedBy(e))
+            dropNow();
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
-        if (k->isAutoRepeat() || !box_ || !box_->lineEdit())
+        if (k->isAutoRepeat())
             return false;
         const QString now = box_->lineEdit()->text();
         if (e->type() == QEvent::KeyPress) {
@@ -108,7 +102,7 @@ public:
             else
                 pressed_.remove(k->key());
             if (typesCharacter(k))
-                dropRefusedCompletion(now);
+                planDrop(k->key(), now);
             return false;
         }
         const auto it = pressed_.constFind(k->key());
@@ -122,26 +116,51 @@ public:
     }
 
 private:
+    // The completed tail a character typed over it replaces, dropped where
+    // the box refused the character.
+    struct Drop {
+        int key = 0; // the key whose press typed the character; 0: none
+        QString before;
+        int start = 0;
+
+        // Whether `e` is the very press again (a filter of the box hands it
+        // on as another text, or it repeats): the box is yet to judge it.
+        bool plannedBy(const QEvent *e) const
+        {
+            return key && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)
+                && static_cast<const QKeyEvent *>(e)->key() == key;
+        }
+    };
+
     // A character typed over a completion replaces its completed tail; where
     // the box refused it, the tail is not left as if chosen: once the key is
     // over (and before the box says why it refused it), the box holds what
-    // the user typed, as a deletion of the tail.
-    void dropRefusedCompletion(const QString &before)
+    // the user typed, as a deletion of the tail. It is done before anything
+    // more of the user reaches the box, the key's own release included, so
+    // that what the box holds is the same whether the events' turn or the
+    // user's next act comes first.
+    void planDrop(int key, const QString &before)
     {
-        QLineEdit *edit = box_->lineEdit();
+        const QLineEdit *edit = box_->lineEdit();
         if (!edit->hasSelectedText() || edit->selectionEnd() != before.size() || edit->selectionStart() == 0)
             return;
-        QTimer::singleShot(0, this, [this, before, start = edit->selectionStart()] {
-            QLineEdit *line = box_ ? box_->lineEdit() : nullptr;
-            if (!line || line->text() != before || !line->hasSelectedText() || line->selectionStart() != start
-                || line->selectionEnd() != before.size())
-                return;
-            line->del();
-        });
+        drop_ = {key, before, edit->selectionStart()};
+        QTimer::singleShot(0, this, [this] { dropNow(); });
+    }
+
+    void dropNow()
+    {
+        const Drop d = std::exchange(drop_, Drop());
+        QLineEdit *line = box_ ? box_->lineEdit() : nullptr;
+        if (!d.key || !line || line->text() != d.before || !line->hasSelectedText() || line->selectionStart() != d.start
+            || line->selectionEnd() != d.before.size())
+            return;
+        line->del();
     }
 
     QPointer<QComboBox> box_;
     QHash<int, QString> pressed_; // letter keys down that came to the box, with its text before them
+    Drop drop_;
 };
 
 class KeyRuleFilter : public QObject
@@ -211,6 +230,8 @@ void watchKeys(QComboBox *box, QObject *filter)
 
 void attachProvinceTypeAhead(QComboBox *box)
 {
+    // The filter hears the editor's refusals.
+    ensureEditable(box);
     watchKeys(box, new TypeAheadFilter(box));
     // This is the box's only completion: Qt's own would complete the text
     // before the key is released.

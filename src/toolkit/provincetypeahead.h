@@ -31,7 +31,9 @@ std::optional<ProvinceCompletion> completeProvince(const QString &typed, const Q
 // down, nor taken by one of the window's, and whose letter the box took.
 // Repaints once, at the end. A character typed over the completed tail that
 // the box refuses leaves the box holding what was typed, the tail deleted:
-// a completion is never kept as if chosen.
+// a completion is never kept as if chosen. A refusal takes back the
+// completion of every letter key still down: none comes back after it,
+// whatever order the keys go up in.
 void attachProvinceTypeAhead(QComboBox *box);
 
 // The archive's province key rule: Backspace goes through; Enter moves the

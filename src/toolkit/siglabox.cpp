@@ -2,12 +2,11 @@
 
 #include "platform/text.h"
 #include "toolkit/boxsentences.h"
-#include "toolkit/provinces.h"
+#include "toolkit/editjudge.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -23,55 +22,19 @@ const char *const kSigla = "zpSigla";
 // milliseconds.
 constexpr int kWhileHeld = 20;
 
-// Whether `text` is a province's sigla or the beginning of one.
-bool beginsSigla(const QString &text, const QStringList &sigle)
-{
-    return std::any_of(sigle.cbegin(), sigle.cend(), [&text](const QString &code) { return code.startsWith(text); });
-}
-
-// Whether `c` may be typed into a sigla: a capital of the Latin alphabet.
-bool siglaLetter(QChar c)
-{
-    return c >= u'A' && c <= u'Z';
-}
-
 } // namespace
 
-void holdSigla(QWidget *box, Sigle which)
+void holdSigla(QWidget *box, const QStringList &sigle)
 {
-    box->setProperty(kSigla, int(which));
+    box->setProperty(kSigla, sigle);
 }
 
 QStringList sigleOf(const QWidget *box)
 {
     for (const QWidget *w = box; w; w = qobject_cast<const QComboBox *>(w->parentWidget()))
         if (const QVariant v = w->property(kSigla); v.isValid())
-            return Sigle(v.toInt()) == Sigle::Birth ? birthProvinceCodes() : provinceCodes();
+            return v.toStringList();
     return {};
-}
-
-bool isSigla(const QString &text, const QStringList &sigle)
-{
-    return sigle.contains(text);
-}
-
-GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key, const QStringList &sigle)
-{
-    const QString sigla = upperAnsi(trimBlanks(edited));
-    if (key && !siglaLetter(upperAnsi(edited).at(at))) {
-        e.verdict = Verdict::NotLetter;
-        e.what = edited.at(at);
-    } else if (sigla.size() > kSiglaLength) {
-        // A key typed into a full box is refused as Qt refuses it, silently.
-        e.verdict = key ? Verdict::Dropped : Verdict::TooLong;
-    } else if (!sigla.isEmpty() && !(key ? beginsSigla(sigla, sigle) : isSigla(sigla, sigle))) {
-        e.verdict = key && sigla.size() < kSiglaLength ? Verdict::NoSiglaBegins : Verdict::NoSigla;
-        e.what = key ? upperAnsi(edited) : sigla;
-    } else {
-        e.kept = sigla;
-        e.caret = key ? std::min(at + 1, sigla.size()) : sigla.size();
-    }
-    return e;
 }
 
 HeldSigla::HeldSigla(QLineEdit *box, const QStringList &sigle)
@@ -90,10 +53,11 @@ void HeldSigla::changed(bool byUser)
 // Whether the focus left for another control of the box's window, as the
 // user moves it (Tab, a click, a shortcut, Enter to the next box): not for
 // a while to another window, a message of the box's own or another
-// program's, a menu or a popup.
+// program's (the focus is then in that window, or nowhere), nor to a menu or
+// a popup, which leave the focus where it was or take it to the menu bar.
 bool HeldSigla::leftByUser(Qt::FocusReason reason) const
 {
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+    if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
         return false;
     const QWidget *now = QApplication::focusWidget();
     return now && now->window() == box_->window();
@@ -142,32 +106,29 @@ void HeldSigla::sayLeaving()
     sayHeldNoSigla(held, false);
 }
 
-bool HeldSigla::ready()
+bool HeldSigla::ready(const std::function<void(QWidget *)> &bringIntoView)
 {
     const QString text = heldNoSigla();
     if (text.isEmpty())
         return true;
     judged_ = text;
     leaving_.clear();
+    if (bringIntoView && !box_->isVisible())
+        bringIntoView(box_);
     box_->setFocus(Qt::OtherFocusReason);
     sayHeldNoSigla(text, true);
     return false;
 }
 
-bool siglaBoxesReady(QWidget *window)
+bool siglaBoxesReady(QWidget *window, const std::function<void(QWidget *)> &bringIntoView)
 {
     if (!window)
         return true;
     for (QLineEdit *e : window->findChildren<QLineEdit *>())
         for (QObject *o : e->children())
-            if (auto *held = dynamic_cast<HeldSigla *>(o); held && !held->ready())
+            if (auto *held = dynamic_cast<HeldSigla *>(o); held && !held->ready(bringIntoView))
                 return false;
     return true;
-}
-
-bool commandKey(const QKeyEvent *k)
-{
-    return (k->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !k->text().isEmpty() && k->text().at(0).isPrint();
 }
 
 } // namespace zp

@@ -1,11 +1,13 @@
 #pragma once
 // A box that holds a province's sigla: what is taken into it, typed or
 // pasted, and how it is told.
-#include "toolkit/editjudge.h"
+#include "toolkit/provinces.h"
 
 #include <QObject>
+#include <QStringList>
 
-class QKeyEvent;
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
@@ -20,26 +22,12 @@ namespace zp {
 // sigla says so, and so does an action asked of its window before it is
 // made (siglaBoxesReady). Declare before the guard is put on.
 //
-// A province of today is one of provinceCodes(); a province of birth, one
-// of birthProvinceCodes(), every one a place was ever filed under.
-enum class Sigle { Today, Birth };
-void holdSigla(QWidget *box, Sigle which = Sigle::Today);
+// `sigle`: those the box takes, today's provinces (provinceCodes()) unless
+// the box is told others (the calculator's province of birth).
+void holdSigla(QWidget *box, const QStringList &sigle = provinceCodes());
 // The sigle a box, or the combo box it edits for, takes; none for a box
 // that holds no sigla.
 QStringList sigleOf(const QWidget *box);
-
-// A province's sigla: two letters.
-inline constexpr int kSiglaLength = 2;
-
-// Whether `text` is one of `sigle`.
-bool isSigla(const QString &text, const QStringList &sigle);
-
-// A sigla box's edit, judged by the whole text it leaves, `edited`, with a
-// key's character at `at`: the box holds a sigla, its blanks around
-// trimmed, or nothing, or a key typed a letter with which a sigla begins;
-// a key that is no letter, a blank too, is refused saying so. `sigle`: those
-// the box takes.
-GuardedEdit siglaEdit(GuardedEdit e, const QString &edited, qsizetype at, bool key, const QStringList &sigle);
 
 // What a guarded sigla box says of the text it holds: where the user typed
 // or pasted it and it is no sigla, once for that text, when the user moves
@@ -55,8 +43,9 @@ public:
     // The focus left the box for `reason`.
     void focusLeft(Qt::FocusReason reason);
     // Before an action of the window: where the box holds what is no sigla
-    // it says so, with the focus back in it, and the action waits (false).
-    bool ready();
+    // it says so, with the focus back in it (brought into view first where
+    // it is hidden), and the action waits (false).
+    bool ready(const std::function<void(QWidget *)> &bringIntoView);
 
 private:
     bool leftByUser(Qt::FocusReason reason) const;
@@ -74,12 +63,8 @@ private:
 // calculation), every sigla box in it that holds what the user typed or
 // pasted: the first holding what is no sigla says so, with the focus back
 // in it, and the action waits (false). What the program wrote in a box (an
-// opened record) is not judged.
-bool siglaBoxesReady(QWidget *window);
-
-// Whether a key pressed in a box is a command rather than typing: a letter
-// with Alt (or the Meta key) down. Qt's line edit would type it; Ctrl with a
-// letter it types nothing.
-bool commandKey(const QKeyEvent *k);
+// opened record) is not judged. A box hidden on a page the window does not
+// show is handed to `bringIntoView` first, which shows its page.
+bool siglaBoxesReady(QWidget *window, const std::function<void(QWidget *)> &bringIntoView = {});
 
 } // namespace zp

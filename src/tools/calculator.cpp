@@ -1,6 +1,7 @@
 #include "tools/calculator.h"
 
 #include "import/findcity.h"
+#include "municipalities/register.h"
 #include "platform/codepage.h"
 #include "platform/entryrule.h"
 #include "platform/paragraph.h"
@@ -18,6 +19,7 @@
 #include "toolkit/pictures.h"
 #include "toolkit/provinces.h"
 #include "toolkit/provincetypeahead.h"
+#include "toolkit/siglabox.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 #include "tools/characters.h"
@@ -87,6 +89,19 @@ QComboBox *combo(QWidget *pic, const QString &name, bool editable, int x, int y,
 }
 
 } // namespace
+
+QStringList birthProvinceCodes()
+{
+    static const QStringList codes = [] {
+        QStringList out = provinceCodes();
+        for (const QString &code : QString::fromLatin1(kRegisterProvinces).split(u' ', Qt::SkipEmptyParts))
+            if (!out.contains(code))
+                out.append(code);
+        out.sort();
+        return out;
+    }();
+    return codes;
+}
 
 TaxCodeCalculator::TaxCodeCalculator(QWidget *parent)
     : ToolWindow(QStringLiteral("Calcola codice fiscale"), Return::ByKeep, parent)
@@ -185,7 +200,7 @@ void TaxCodeCalculator::buildBoxes(QWidget *pic)
         setBoxKind(box, BoxKind::Digits);
     // The province of birth: any a place was ever filed under (OT for Olbia
     // in 2010), not only today's.
-    holdSigla(provinceBox_, Sigle::Birth);
+    holdSigla(provinceBox_, birthProvinceCodes());
 }
 
 // "Nuovo" and "Copia" on the card, the three buttons under it.

@@ -14,6 +14,12 @@ namespace zp {
 class Printer;
 class PictureButton;
 
+// Every code a place of birth may stand under: today's provinces
+// (provinceCodes()) and every province the municipality register filed a
+// municipality under on any day (OT, CI, FU, PL, ZA...), in alphabetical
+// order.
+QStringList birthProvinceCodes();
+
 class TaxCodeCalculator : public ToolWindow
 {
     Q_OBJECT

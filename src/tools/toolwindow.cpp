@@ -1,6 +1,7 @@
 #include "tools/toolwindow.h"
 
 #include "platform/services.h"
+#include "platform/widgets/keykinds.h"
 #include "toolkit/picturebutton.h"
 #include "toolkit/placement.h"
 #include "toolkit/registry.h"
@@ -76,14 +77,6 @@ bool editsTheBox(const QKeyEvent *k)
     };
     return std::any_of(std::begin(commands), std::end(commands),
                        [k](QKeySequence::StandardKey c) { return k->matches(c); });
-}
-
-// Whether `k` is Ctrl (or the Meta key) with a key whose text is a control
-// character: a command the box has no use for, not a character.
-bool commandControl(const QKeyEvent *k)
-{
-    return (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        && k->text().at(0).category() == QChar::Other_Control;
 }
 
 class TypedFilter : public QObject

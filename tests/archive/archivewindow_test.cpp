@@ -1,6 +1,7 @@
 // The archive window: pages, browsing, maintenance and field entry, driven
 // through real key and mouse events where the user would use them.
 #include "archivefixture.h"
+#include "support/provincekeys.h"
 #include "toolkit/windownames.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace zp {
 namespace {
@@ -132,6 +135,53 @@ TEST_F(ArchiveWindowTest, SaveWaitsForAHalfTypedProvince)
     settle();
     ASSERT_EQ(fake.messages.size(), 2);
     EXPECT_EQ(fake.lastText(), "La scheda n.  1 è stata inserita in archivio.");
+}
+
+// Salva and Stampa, by click, by key and by menu, from the province's page
+// or another: each waits for a sigla, saying it with the province's page
+// shown and the focus in its box, where the next keys go.
+TEST_F(ArchiveWindowTest, SaveAndPrintWaitForAHalfTypedProvinceWithItsBoxInView)
+{
+    const struct {
+        const char *what;
+        std::function<void(ArchiveWindow *)> act;
+    } acts[] = {
+        {"Salva clicked", [](ArchiveWindow *w) { QTest::mouseClick(child<QWidget>(w, "imgSalva"), Qt::LeftButton); }},
+        {"Ctrl+S",
+         [](ArchiveWindow *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }},
+        {"the menu's Salva", [](ArchiveWindow *w) { trigger(w, "mnuSalva"); }},
+        {"Stampa clicked", [](ArchiveWindow *w) { QTest::mouseClick(child<QWidget>(w, "imgStampa"), Qt::LeftButton); }},
+        {"Ctrl+P",
+         [](ArchiveWindow *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier); }},
+    };
+    for (const auto &a : acts) {
+        for (const char *page : {"cmdAnagrafe", "cmdRecapiti", "cmdDocumenti"}) {
+            SCOPED_TRACE(std::string(a.what) + " from " + page);
+            ArchiveWindow *w = open();
+            QTest::keyClicks(w->box(F::Surname), "Rossi");
+            auto *prov = child<QComboBox>(w, "txtProv");
+            prov->setFocus();
+            QTest::keyClick(prov, Qt::Key_R);
+            QTest::keyClick(prov, Qt::Key_Delete); // the completed "A" goes
+            ASSERT_EQ(prov->currentText(), "R");
+            QTest::mouseClick(child<QWidget>(w, page), Qt::LeftButton);
+            settle();
+            fake.messages.clear();
+            a.act(w);
+            settle();
+            ASSERT_EQ(fake.messages.size(), 1) << fake.lastText().toStdString();
+            EXPECT_TRUE(fake.lastText().contains("\"R\" non è la sigla di una provincia"))
+                << fake.lastText().toStdString();
+            EXPECT_TRUE(fake.lastText().contains("prima di proseguire"));
+            EXPECT_TRUE(prov->isVisible());
+            EXPECT_TRUE(prov->hasFocus());
+            EXPECT_FALSE(QFile::exists(programFile("Archivio.zlv")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+            EXPECT_EQ(prov->currentText(), "RM");
+            WindowRegistry::closeAll();
+            settle();
+        }
+    }
 }
 
 TEST_F(ArchiveWindowTest, SaveNewThenShownRecord)
@@ -552,6 +602,14 @@ TEST_F(ArchiveWindowTest, ProvinceTypeAheadAndKeyRule)
     // A code not in the list stays.
     prov->setEditText("ZZ");
     EXPECT_EQ(w->boxText(F::Province), "ZZ");
+}
+
+// "R", completed "RA", then "x", refused: whatever order the presses,
+// releases and turns of the events come in, the box holds "R" as it says.
+TEST_F(ArchiveWindowTest, ProvinceBoxHoldsWhatItSaysAtAnySpeedOfTheKeys)
+{
+    ArchiveWindow *w = open();
+    expectBoxHoldsWhatItSays(static_cast<QComboBox *>(w->box(F::Province)), fake, 12);
 }
 
 TEST_F(ArchiveWindowTest, WebAddressNormalisedOnLeaving)

@@ -5,6 +5,7 @@
 #include "support/qtprint.h"
 #include "support/samplepage.h"
 #include "toolkit/onelinebox.h"
+#include "toolkit/pagefonts.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -9,6 +9,7 @@
 #include "support/defaultstore.h"
 #include "support/testenv.h"
 #include "toolkit/onelinebox.h"
+#include "toolkit/pagefonts.h"
 #include "toolkit/provinces.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"

@@ -1,6 +1,7 @@
 // A typed value prints in regular and in bold type: a character is taken for
 // the page only where a font has it in both weights, and U+FFFC never.
 #include "toolkit/onelinebox.h"
+#include "toolkit/pagefonts.h"
 
 #include <QFont>
 #include <QRawFont>

@@ -5,6 +5,7 @@
 // said, a refusal Qt did not hold left unsaid.
 #include "support/testenv.h"
 #include "toolkit/onelinebox.h"
+#include "toolkit/siglabox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,15 +57,17 @@ struct Form {
     }
 };
 
-// Another window of the program (a message, a tool) active for a while, then
-// the form again.
+// Another window of the program (a message, a tool) active for a while, its
+// own box taking the focus, then the form again.
 void anotherWindowForAWhile(Form &f)
 {
     QWidget message;
+    auto *answer = new QLineEdit(&message);
     message.show();
     message.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&message));
     settle();
+    EXPECT_TRUE(answer->hasFocus());
     message.close();
     f.window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
@@ -184,6 +187,7 @@ TEST_F(SiglaBoxTest, EachKeyTypedIntoASiglaSaysWhyItIsRefused)
         const char *said; // nullptr: nothing
     } rows[] = {
         {"rm", u"RM"_qs, nullptr},
+        {"rma", u"RM"_qs, nullptr}, // a third letter: dropped as Qt drops it
         {"z", u""_qs, "Nessuna sigla di provincia comincia con \"Z\""},
         {"rz", u"R"_qs, "\"RZ\" non è la sigla di una provincia"},
         {"r5", u"R"_qs, "\"5\" non è una lettera"},
@@ -214,6 +218,26 @@ TEST_F(SiglaBoxTest, EachKeyTypedIntoASiglaSaysWhyItIsRefused)
     settle();
     EXPECT_EQ(f.sigla->text(), QString());
     EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+// A paste of one character is judged as a paste, whole, never as a key
+// typed: an "R" is no sigla, and a "5" no sigla either, rather than no letter.
+TEST_F(SiglaBoxTest, AOneCharacterPasteIsJudgedWhole)
+{
+    for (const char *pasted : {"r", "R", "5"}) {
+        SCOPED_TRACE(pasted);
+        Form f;
+        fake.messages.clear();
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        QTest::keyClick(f.sigla, Qt::Key_V, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(f.sigla->text(), QString());
+        ASSERT_EQ(fake.messages.size(), 1);
+        const QString said =
+            u"\""_qs + QString::fromLatin1(pasted).toUpper() + u"\" non è la sigla di una provincia"_qs;
+        EXPECT_TRUE(fake.lastText().contains(said)) << fake.lastText().toStdString();
+        EXPECT_TRUE(fake.lastText().endsWith(u"La casella resta vuota."_qs)) << fake.lastText().toStdString();
+    }
 }
 
 // Ctrl+Z brings back an "R" the guard would refuse as a paste: Qt holds the

@@ -1,5 +1,6 @@
 // The day and month boxes of the tax-code calculator keep exactly what is
 // typed: no listed entry is completed into them.
+#include "support/provincekeys.h"
 #include "toolkit/windownames.h"
 #include "tools/calculator.h"
 #include "toolstest.h"
@@ -36,4 +37,15 @@ TEST_F(CalculatorTypingTest, DayAndMonthKeepWhatIsTypedAndTheCodeFollowsIt)
     EXPECT_EQ(child<QComboBox>(w, "txtGiorno")->currentText(), "5");
     QTest::mouseClick(child<QPushButton>(w, "cmdCalcola"), Qt::LeftButton);
     EXPECT_EQ(child<QLabel>(w, "lblCodice")->text(), "RSSMRA80A05H501H");
+}
+
+// "R", completed "RA", then "x", refused: whatever order the presses,
+// releases and turns of the events come in, the box holds "R" as it says.
+TEST_F(CalculatorTypingTest, TheProvinceBoxHoldsWhatItSaysAtAnySpeedOfTheKeys)
+{
+    auto *w = static_cast<TaxCodeCalculator *>(WindowRegistry::show(windowname::taxCodeCalculator()));
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(w);
+    settle();
+    expectBoxHoldsWhatItSays(child<QComboBox>(w, "txtProv"), fake, 12);
 }

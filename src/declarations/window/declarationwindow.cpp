@@ -19,6 +19,7 @@
 #include "toolkit/picturebutton.h"
 #include "toolkit/pictures.h"
 #include "toolkit/registry.h"
+#include "toolkit/siglabox.h"
 #include "toolkit/twips.h"
 #include "toolkit/windownames.h"
 
