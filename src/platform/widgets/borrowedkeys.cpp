@@ -1,5 +1,6 @@
 #include "platform/widgets/borrowedkeys.h"
 
+#include "platform/widgets/keykinds.h"
 #include "platform/widgets/keywatch.h"
 #include "platform/widgets/lostletters.h"
 #include "platform/widgets/xkbevents.h"
@@ -99,7 +100,7 @@ public:
             return false;
         // No letter rather than another key's: a press whose own text is
         // not known, or is none or a key that does (Enter, Tab).
-        if (text.kind == OwnText::Unknown || !typing(text.text)) {
+        if (text.kind == OwnText::Unknown || !typesText(text.text)) {
             // Qt's none is a letter left out too where the key has no
             // symbol by Qt's map and a loan may have reached it: a letter
             // lent and given back before anyone read it. A key that types
@@ -107,7 +108,7 @@ public:
             // on.
             const bool givenBack =
                 text.kind == OwnText::Unknown && text.lent && (k->key() == 0 || k->key() == Qt::Key_unknown);
-            if (!typing(k->text()) && !givenBack)
+            if (!typesText(k->text()) && !givenBack)
                 return false;
             tellLetterLeftOut(typedInto(receiver));
             return true;
@@ -151,9 +152,6 @@ private:
             return qobject_cast<QWidget *>(static_cast<QWindow *>(receiver)->focusObject());
         return qobject_cast<QWidget *>(receiver);
     }
-
-    // Whether `text` is one that types (a letter, a sign, a space).
-    static bool typing(const QString &text) { return !text.isEmpty() && text.at(0).category() != QChar::Other_Control; }
 
     // Places a mark in the server's order, after every request Qt's
     // connection made so far.

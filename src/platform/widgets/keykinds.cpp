@@ -4,6 +4,11 @@
 
 namespace zp {
 
+bool typesText(const QString &text)
+{
+    return !text.isEmpty() && text.at(0).category() != QChar::Other_Control;
+}
+
 bool typesCharacter(const QKeyEvent *k)
 {
     return !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !k->text().isEmpty()
@@ -25,7 +30,7 @@ bool commandKey(const QKeyEvent *k)
 
 bool commandControl(const QKeyEvent *k)
 {
-    return (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+    return (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !k->text().isEmpty()
         && k->text().at(0).category() == QChar::Other_Control;
 }
 

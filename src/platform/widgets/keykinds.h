@@ -4,8 +4,13 @@
 
 class QEvent;
 class QKeyEvent;
+class QString;
 
 namespace zp {
+
+// Whether `text`, a key's text, types (a letter, a sign, a space) rather than
+// being none or a control character (Enter, Tab, Backspace).
+bool typesText(const QString &text);
 
 // Whether `k` types a character: a printable text with neither Ctrl, nor
 // Alt, nor the Meta key down.
