@@ -11,11 +11,16 @@
 #include "support/realdisplay.h"
 #include "toolkit/declarationnames.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -23,7 +28,12 @@
 #include <optional>
 #include <ostream>
 #include <thread>
+#include <unistd.h>
 #include <xcb/xcb.h>
+// The header names a field "explicit".
+#define explicit xkb_explicit
+#include <xcb/xkb.h>
+#undef explicit
 
 namespace zp {
 namespace {
@@ -32,7 +42,7 @@ namespace {
 // xdotool presses or types, loans made with the server held (below), or a
 // wait until the window says a loss.
 struct Step {
-    enum { Shell, Xdotool, LentTwiceUnseen, LoansUnread, UntilSaid } kind;
+    enum { Shell, Xdotool, LentTwiceUnseen, LoansUnread, MarkHeld, UntilSaid } kind;
     QStringList what;
 };
 
@@ -76,6 +86,13 @@ public:
         k.event = window_;
         k.same_screen = 1;
         xcb_send_event(c_, 0, window_, XCB_EVENT_MASK_KEY_PRESS, reinterpret_cast<const char *>(&k));
+    }
+    // The first event of the keyboard extension.
+    std::uint8_t xkbEvent()
+    {
+        const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+            xcb_query_extension_reply(c_, xcb_query_extension(c_, 9, "XKEYBOARD"), nullptr), &std::free);
+        return reply && reply->present ? reply->first_event : 0;
     }
     void hold() { xcb_grab_server(c_); }
     void letGo() { xcb_ungrab_server(c_); }
@@ -154,6 +171,134 @@ bool lendUnread(xcb_window_t window, const std::function<int()> &decided)
     return true;
 }
 
+// Whether the thread `tid` of this process sleeps.
+bool asleep(pid_t tid)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(')');
+    return name >= 0 && line.mid(name + 2, 1) == "S";
+}
+
+// A round on the program's thread: once Qt has read a change of the map
+// lending the spare key a letter, the server is held before the next event
+// Qt reads, so that the mark Qt's connection then sends the watch for that
+// reading waits in the server, and the real key "a" is pressed meanwhile.
+// The server is let go once the program's thread sleeps: waiting for the
+// watch's word on the "a", or done with it, where the "a" has reached its
+// window by then. A watch that waits keeps the "a"; one that does not drops
+// it, whatever the load. Where Qt's thread waits on the server first (it
+// asked something), the round proves nothing, and another is made.
+class HeldMark : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    HeldMark(Sender &x, xcb_keycode_t a)
+        : x_(x)
+        , a_(a)
+        , xkbEvent_(x.xkbEvent())
+    {
+        qApp->installNativeEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+    ~HeldMark() override
+    {
+        qApp->removeNativeEventFilter(this);
+        if (letGo_.joinable())
+            letGo_.join();
+    }
+
+    // The next change of the map is the round's.
+    void arm(xcb_timestamp_t time)
+    {
+        if (letGo_.joinable())
+            letGo_.join();
+        time_ = time;
+        reached_ = false;
+        stage_ = Stage::Lent;
+    }
+    // Once the server is let go: whether the "a" was judged while it was held.
+    bool clean()
+    {
+        if (letGo_.joinable())
+            letGo_.join();
+        return clean_;
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *e = static_cast<const std::uint8_t *>(message);
+        if (stage_ == Stage::Lent && (e[0] & 0x7f) == xkbEvent_ && e[1] == XCB_XKB_MAP_NOTIFY)
+            stage_ = Stage::Read;
+        else if (stage_ == Stage::Read) {
+            stage_ = Stage::Held;
+            x_.hold();
+            x_.press(a_, time_);
+            x_.sync();
+            letGo_ = std::thread([this, self = pid_t(::gettid())] {
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                int sleeping = 0;
+                while (sleeping < 3 && std::chrono::steady_clock::now() < until) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    sleeping = asleep(self) ? sleeping + 1 : 0;
+                }
+                clean_ = reached_ && sleeping == 3;
+                x_.letGo();
+                x_.sync();
+            });
+        }
+        return false;
+    }
+
+    bool eventFilter(QObject *receiver, QEvent *e) override
+    {
+        if (stage_ == Stage::Held && e->type() == QEvent::KeyPress && receiver->isWindowType()
+            && static_cast<QKeyEvent *>(e)->nativeScanCode() == a_)
+            reached_ = true;
+        return false;
+    }
+
+private:
+    enum class Stage { Idle, Lent, Read, Held };
+    Sender &x_;
+    const xcb_keycode_t a_;
+    const std::uint8_t xkbEvent_;
+    xcb_timestamp_t time_ = 0;
+    Stage stage_ = Stage::Idle;
+    std::atomic<bool> reached_ = false, clean_ = false;
+    std::thread letGo_;
+};
+
+constexpr int kHeldRounds = 3;
+
+// The rounds made until kHeldRounds were clean; 0 where they could not be.
+int pressWhileMarkHeld(xcb_window_t window, const std::function<int()> &decided)
+{
+    Sender x(window);
+    const xcb_keycode_t a = x.keyOf('a');
+    if (a == 0 || x.xkbEvent() == 0)
+        return 0;
+    int round = 0;
+    {
+        HeldMark held(x, a);
+        const xcb_keysym_t letters[] = {0x1b3, 0x1b1, 0x1ea}; // ł ą ę
+        for (int clean = 0; clean < kHeldRounds; ++round) {
+            if (round == 4 * kHeldRounds)
+                return 0;
+            held.arm(xcb_timestamp_t(3000 + round));
+            x.lend(letters[round % 3]);
+            if (!x.sync() || !QTest::qWaitFor([&] { return decided() >= round + 1; }, 10000))
+                return 0;
+            clean += held.clean() ? 1 : 0;
+        }
+    }
+    x.lend(XCB_NO_SYMBOL);
+    return x.sync() ? round : 0;
+}
+
 struct Row {
     const char *name;
     std::vector<Step> steps;
@@ -213,6 +358,9 @@ const std::vector<Row> rows = {
      u"ła"_qs.repeated(kRounds),
      false,
      u"a"_qs.repeated(kRounds)},
+    // A real key pressed while the watch cannot yet have Qt's reading of a
+    // loan: kept by waiting for the watch.
+    {"WaitsForTheWatch", {{Step::MarkHeld, {}}}, {}, {}},
     // The keys typed once a loss is said land in the box, none taken by
     // the saying.
     {"TypesOnAfterALoss",
@@ -293,6 +441,9 @@ TEST_P(BorrowedKeyTest, Types)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
+    // What rounds of a number known only as they run typed, each key kept.
+    QString roundsTyped;
+    std::optional<QString> held = row.held;
     const auto decided = [w, surname] { return int(surname->text().size()) + said(w, surname); };
     for (const Step &step : row.steps) {
         const auto window = xcb_window_t(w->windowHandle()->winId());
@@ -302,6 +453,13 @@ TEST_P(BorrowedKeyTest, Types)
         }
         if (step.kind == Step::LoansUnread) {
             ASSERT_TRUE(lendUnread(window, decided)) << surname->text().toStdString();
+            continue;
+        }
+        if (step.kind == Step::MarkHeld) {
+            const int rounds = pressWhileMarkHeld(window, decided);
+            ASSERT_GE(rounds, kHeldRounds) << surname->text().toStdString();
+            roundsTyped += u"a"_qs.repeated(rounds);
+            held = roundsTyped;
             continue;
         }
         if (step.kind == Step::UntilSaid) {
@@ -320,7 +478,7 @@ TEST_P(BorrowedKeyTest, Types)
                                      << run.readAllStandardError().toStdString();
     }
     // Every press decided: kept, or left out and said.
-    const QString typed = row.keys + row.lent;
+    const QString typed = row.keys + row.lent + roundsTyped;
     const bool all = QTest::qWaitFor([&] { return decided() >= typed.size(); }, 5000);
     for (const pid_t pid : loops)
         ::kill(pid, SIGKILL);
@@ -329,8 +487,8 @@ TEST_P(BorrowedKeyTest, Types)
     const QString got = surname->text();
     EXPECT_TRUE(all) << got.toStdString() << " and " << said(w, surname) << " said, of " << typed.size();
     double load = 0;
-    if (row.held)
-        EXPECT_EQ(got, *row.held);
+    if (held)
+        EXPECT_EQ(got, *held);
     else if (row.busy || (::getloadavg(&load, 1) == 1 && load > std::thread::hardware_concurrency())) {
         std::printf("kept %d of %d letters: %s\n", int(got.size()), int(typed.size()), qPrintable(got));
         EXPECT_TRUE(got.startsWith(row.keys) && realKeys(got) == realKeys(typed) && missingAtMost(got, typed))
