@@ -1061,10 +1061,25 @@ void ArchiveWindow::dialNumber(ArchiveField phone)
         boxes_.value(phone)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString link = telLink(number);
-    if (link.isEmpty() || !services().openUrl(link))
+    const auto noCall = [this] {
         info(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
              QStringLiteral("Impossibile stabilire una connessione telefonica."));
+    };
+    const QString link = telLink(number);
+    if (link.isEmpty()) {
+        noCall();
+        return;
+    }
+    // One call at a time: a second click while the desktop has the first
+    // link would dial twice.
+    if (dialling_)
+        return;
+    dialling_ = true;
+    services().handOverLink(link, this, [this, noCall](bool taken) {
+        dialling_ = false;
+        if (!taken)
+            noCall();
+    });
 }
 
 void ArchiveWindow::openWebPage()

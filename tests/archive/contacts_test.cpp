@@ -105,18 +105,49 @@ TEST_F(ContactsTest, Calls)
         EXPECT_EQ(QApplication::focusWidget(), w->box(c.box));
         w->setBoxText(c.box, " 06 12.34 ");
         click(c.button);
+        settle();
         EXPECT_EQ(fake.openedUrls.last(), "tel:061234");
     }
     EXPECT_EQ(fake.openedUrls.size(), 4);
     for (const char *typed : {"0612345678;ext=9", "0612345678,9", "06 12345678 (9)"}) {
         w->setBoxText(F::OfficePhone, typed);
         click("imgTelUff");
+        settle();
         EXPECT_EQ(fake.openedUrls.last(), "tel:0612345678") << typed;
     }
-    fake.desktopSucceeds = false;
-    click("imgCello");
-    EXPECT_EQ(fake.lastText(), "Impossibile stabilire una connessione telefonica.");
-    EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
+    EXPECT_EQ(fake.messages.size(), 4); // the four missing numbers: every call was taken
+}
+
+// A call goes by the desktop's answer: a handler that takes the link (or is
+// still running) dials in silence; none, and it is said. A second click
+// while the first link is with the desktop dials nothing more.
+TEST_F(ContactsTest, CallGoesByTheDesktopsAnswer)
+{
+    const struct {
+        int answer;
+        bool taken;
+    } cases[] = {{0, true}, {3, false}, {StandInLauncher::kKeepsRunning, true}};
+    w->setBoxText(F::MobilePhone, "333 1234567");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        StandInLauncher launcher(c.answer);
+        fake.realDesktop = true;
+        fake.messages.clear();
+        click("imgCello");
+        click("imgCello");
+        EXPECT_TRUE(fake.messages.isEmpty()); // nothing said before the answer
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !launcher.given().isEmpty(); }, 5000));
+        QTest::qWait(int(fake.desktopPatience.count()) + 300);
+        settle();
+        EXPECT_EQ(launcher.given(), QStringList{"tel:3331234567"});
+        if (c.taken) {
+            EXPECT_TRUE(fake.messages.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_EQ(fake.lastText(), "Impossibile stabilire una connessione telefonica.");
+        EXPECT_EQ(fake.lastTitle(), "Zelvano Pro - Messaggio di Errore");
+    }
 }
 
 TEST_F(ContactsTest, WebPage)
