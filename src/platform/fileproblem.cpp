@@ -332,8 +332,10 @@ QString describeOpenProblem(const QString &kind, const QString &path, int error,
                                   : QStringLiteral(", che appartiene all'utente ") + seen.nameOwnerName;
         const QString copy =
             QStringLiteral("sostituire questo nome con una copia del file (copiarlo con \"cp -p\" nella stessa "
-                           "cartella con un altro nome, poi dare alla copia questo nome con \"mv\") e riprovare: la "
-                           "copia conserva il contenuto, il proprietario, il gruppo e i permessi del file, e gli altri "
+                           "cartella con un altro nome, poi dare alla copia questo nome con \"mv\"), con Zelvano Pro "
+                           "chiuso per ogni utente della cartella, perché quanto vi salvasse nel frattempo andrebbe "
+                           "perso, e riprovare: la copia conserva il contenuto, il proprietario, il gruppo e i "
+                           "permessi del file, e gli altri "
                            "nomi restano al file com'è.");
         QString asked = QStringLiteral(": ") + copy;
         if (seen.copier != me) {

@@ -617,11 +617,13 @@ TEST(AdviceWords, AFileWithOtherNamesAsksTheCopyOfOneWhoseCopyKeepsEveryRight)
     const QString refused = QStringLiteral("Il file di archivio ") + path
         + QStringLiteral(" non viene modificato: ha anche altri nomi, e la modifica lo cambierebbe anche sotto "
                          "quelli. È un file con più nomi, che appartiene ");
-    const QString copy =
-        QStringLiteral("sostituire questo nome con una copia del file (copiarlo con \"cp -p\" nella stessa cartella "
-                       "con un altro nome, poi dare alla copia questo nome con \"mv\") e riprovare: la copia conserva "
-                       "il contenuto, il proprietario, il gruppo e i permessi del file, e gli altri nomi restano al "
-                       "file com'è.");
+    const QString copy = QStringLiteral(
+        "sostituire questo nome con una copia del file (copiarlo con \"cp -p\" nella stessa cartella "
+        "con un altro nome, poi dare alla copia questo nome con \"mv\"), con Zelvano Pro chiuso per ogni "
+        "utente della cartella, perché quanto vi salvasse nel frattempo andrebbe perso, e riprovare: la "
+        "copia conserva "
+        "il contenuto, il proprietario, il gruppo e i permessi del file, e gli altri nomi restano al "
+        "file com'è.");
     const QString root = QStringLiteral("Chiedere all'amministratore del sistema (l'utente root) di ");
     const struct {
         const char *what;
