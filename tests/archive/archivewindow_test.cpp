@@ -20,6 +20,18 @@ namespace {
 
 using ArchiveWindowTest = ArchiveTest;
 
+// A new record with "R" left in its province box: the completed "A" gone.
+QComboBox *typeHalfProvince(ArchiveWindow *w)
+{
+    QTest::keyClicks(w->box(ArchiveField::Surname), "Rossi");
+    auto *prov = child<QComboBox>(w, "txtProv");
+    prov->setFocus();
+    QTest::keyClick(prov, Qt::Key_R);
+    QTest::keyClick(prov, Qt::Key_Delete);
+    EXPECT_EQ(prov->currentText(), "R");
+    return prov;
+}
+
 TEST_F(ArchiveWindowTest, OpensEmptyOnThePersonalPage)
 {
     ArchiveWindow *w = open();
@@ -114,12 +126,7 @@ TEST_F(ArchiveWindowTest, CaptionWithBlankNames)
 TEST_F(ArchiveWindowTest, SaveWaitsForAHalfTypedProvince)
 {
     ArchiveWindow *w = open();
-    QTest::keyClicks(w->box(F::Surname), "Rossi");
-    auto *prov = child<QComboBox>(w, "txtProv");
-    prov->setFocus();
-    QTest::keyClick(prov, Qt::Key_R);
-    QTest::keyClick(prov, Qt::Key_Delete); // the completed "A" goes
-    ASSERT_EQ(prov->currentText(), "R");
+    QComboBox *prov = typeHalfProvince(w);
     settle();
     fake.messages.clear();
     QTest::mouseClick(child<QWidget>(w, "imgSalva"), Qt::LeftButton);
@@ -158,12 +165,7 @@ TEST_F(ArchiveWindowTest, SaveAndPrintWaitForAHalfTypedProvinceWithItsBoxInView)
         for (const char *page : {"cmdAnagrafe", "cmdRecapiti", "cmdDocumenti"}) {
             SCOPED_TRACE(std::string(a.what) + " from " + page);
             ArchiveWindow *w = open();
-            QTest::keyClicks(w->box(F::Surname), "Rossi");
-            auto *prov = child<QComboBox>(w, "txtProv");
-            prov->setFocus();
-            QTest::keyClick(prov, Qt::Key_R);
-            QTest::keyClick(prov, Qt::Key_Delete); // the completed "A" goes
-            ASSERT_EQ(prov->currentText(), "R");
+            QComboBox *prov = typeHalfProvince(w);
             QTest::mouseClick(child<QWidget>(w, page), Qt::LeftButton);
             settle();
             fake.messages.clear();
