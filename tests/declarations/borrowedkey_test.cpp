@@ -309,6 +309,9 @@ struct Row {
     bool busy = false;
     // What the box holds whatever the load, where that is known.
     std::optional<QString> held = {};
+    // Its loans come too fast for every one to be kept even on an idle
+    // machine: each kept or said.
+    bool tooFast = false;
 };
 
 const QString us = QStringLiteral("setxkbmap us");
@@ -369,6 +372,9 @@ const std::vector<Row> rows = {
      u"ùò mario rossi"_qs,
      false,
      u"ò mario rossi"_qs},
+    // Loans as fast as xdotool makes them: more presses than the program
+    // handles at once pile up before the first reaches the box.
+    {"FastLoans", {type(u"ł"_qs.repeated(120), QStringLiteral("0"))}, {}, u"ł"_qs.repeated(120), false, {}, true},
     {"LentLettersOnABusyMachine",
      {type(u"Zùccò zoë Łódź Nguyễn ășț Forlì Nicolò"_qs, QStringLiteral("20"))},
      {},
@@ -489,7 +495,7 @@ TEST_P(BorrowedKeyTest, Types)
     double load = 0;
     if (held)
         EXPECT_EQ(got, *held);
-    else if (row.busy || (::getloadavg(&load, 1) == 1 && load > std::thread::hardware_concurrency())) {
+    else if (row.busy || row.tooFast || (::getloadavg(&load, 1) == 1 && load > std::thread::hardware_concurrency())) {
         std::printf("kept %d of %d letters: %s\n", int(got.size()), int(typed.size()), qPrintable(got));
         EXPECT_TRUE(got.startsWith(row.keys) && realKeys(got) == realKeys(typed) && missingAtMost(got, typed))
             << got.toStdString() << " (" << got.size() << " of " << typed.size() << ")";

@@ -62,8 +62,10 @@ public:
             if ((event->response_type & 0x7f) == XCB_KEY_PRESS) {
                 const auto *k = static_cast<const xcb_key_press_event_t *>(message);
                 presses_.push_back({k->detail, k->time, read_.before, read_.after, unreadSince_});
-                if (presses_.size() > kPressesKept)
+                if (presses_.size() > kPressesKept) {
+                    forgotten_ = presses_.front().time;
                     presses_.pop_front();
+                }
             }
             break;
         }
@@ -86,16 +88,20 @@ public:
         const auto press = std::find_if(presses_.begin(), presses_.end(), [&](const QtPress &p) {
             return p.keycode == k->nativeScanCode() && p.time == k->timestamp();
         });
-        if (press == presses_.end())
+        std::optional<QtPress> p;
+        if (press != presses_.end()) {
+            p = *press;
+            presses_.erase(presses_.begin(), press + 1);
+        } else if (!forgotten(*k))
             return false;
-        const QtPress p = *press;
-        presses_.erase(presses_.begin(), press + 1);
         // Qt's text, where Qt read the map in force at the press, and a
         // shortcut's key whatever Qt made of it.
-        if ((p.before == 0 && !p.unreadSince)
+        if ((p && p->before == 0 && !p->unreadSince)
             || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
-        const OwnText text = textOf(p, k->text().toStdString());
+        // A press seen but forgotten before it reached its window is one
+        // the watch had no word on in time.
+        const OwnText text = p ? textOf(*p, k->text().toStdString()) : OwnText{OwnText::Unknown, {}, true};
         if (text.kind == OwnText::QtsStands || (text.kind == OwnText::Known && text.text == k->text()))
             return false;
         // No letter rather than another key's: a press whose own text is
@@ -139,10 +145,20 @@ private:
         // around it, or the watch could not say.
         bool lent = false;
     };
-    static constexpr std::size_t kPressesKept = 64;
+    // Qt handles every event it has read before it sends the first of
+    // their key presses on: a fast sender's presses pile up here while the
+    // program's thread is behind. As many as the watch keeps.
+    static constexpr std::size_t kPressesKept = 1024;
     // How long the program's thread waits for the watch, once a change of
     // the map is read: past it a press of doubtful text types nothing.
     static constexpr std::chrono::milliseconds kPatience{500};
+
+    // Whether `k` is a press of the server's no later than the newest one
+    // forgotten above.
+    bool forgotten(const QKeyEvent &k) const
+    {
+        return forgotten_ && k.nativeScanCode() != 0 && std::int32_t(std::uint32_t(k.timestamp()) - *forgotten_) <= 0;
+    }
 
     // The control a key sent to `receiver` goes to: the focused one of a
     // window.
@@ -195,6 +211,8 @@ private:
     Read read_;
     bool afterPending_ = false, unreadSince_ = false;
     std::deque<QtPress> presses_;
+    // The time of the newest press forgotten unjudged.
+    std::optional<xcb_timestamp_t> forgotten_;
     bool sending_ = false;
 };
 
