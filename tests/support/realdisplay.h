@@ -23,6 +23,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zp {
@@ -106,9 +107,12 @@ public:
 
     ~RealDisplay()
     {
-        for (pid_t pid : {openbox_, xvfb_})
+        // The window manager is killed outright: a term waits until it has
+        // worked through every change of the map a run made, tens of
+        // seconds after a burst of lent keys.
+        for (const auto &[pid, signal] : {std::pair{openbox_, SIGKILL}, std::pair{xvfb_, SIGTERM}})
             if (pid > 0) {
-                ::kill(pid, SIGTERM);
+                ::kill(pid, signal);
                 ::waitpid(pid, nullptr, 0);
             }
     }
