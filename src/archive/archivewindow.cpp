@@ -1061,7 +1061,7 @@ void ArchiveWindow::dialNumber(ArchiveField phone)
         boxes_.value(phone)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const auto noCall = [this] {
+    const auto noCall = [] {
         info(QStringLiteral("Zelvano Pro - Messaggio di Errore"),
              QStringLiteral("Impossibile stabilire una connessione telefonica."));
     };

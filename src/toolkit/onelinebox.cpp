@@ -196,7 +196,7 @@ private:
             tell([this, e] { tellRefused(e.what, e.refusedBy, box_->echoMode() != QLineEdit::Normal); }, true);
             break;
         case EditVerdict::TooLong:
-            tell([this] { tellTooLong(kSiglaLength); }, true);
+            tell([] { tellTooLong(kSiglaLength); }, true);
             break;
         case EditVerdict::NotLetter:
             tell([this, e] { tellNotLetter(e.what, box_->text()); }, true);
