@@ -86,7 +86,7 @@ public:
     // (a slow finger) completes.
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (!box_ || !box_->lineEdit())
+        if (!combo() || !combo()->lineEdit())
             return false;
         if (userEvent(e) && !drop_.plannedBy(e))
             dropNow();
@@ -95,7 +95,7 @@ public:
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->isAutoRepeat())
             return false;
-        const QString now = box_->lineEdit()->text();
+        const QString now = combo()->lineEdit()->text();
         if (e->type() == QEvent::KeyPress) {
             if (typesLetter(k) && !standardShortcut(k))
                 pressed_.insert(k->key(), now);
@@ -111,7 +111,7 @@ public:
         const bool typed = *it != now;
         pressed_.erase(it);
         if (typed && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z)
-            complete(box_);
+            complete(combo());
         return false;
     }
 
@@ -141,7 +141,7 @@ private:
     // user's next act comes first.
     void planDrop(int key, const QString &before)
     {
-        const QLineEdit *edit = box_->lineEdit();
+        const QLineEdit *edit = combo()->lineEdit();
         if (!edit->hasSelectedText() || edit->selectionEnd() != before.size() || edit->selectionStart() == 0)
             return;
         drop_ = {key, before, edit->selectionStart()};
@@ -151,14 +151,18 @@ private:
     void dropNow()
     {
         const Drop d = std::exchange(drop_, Drop());
-        QLineEdit *line = box_ ? box_->lineEdit() : nullptr;
+        QLineEdit *line = combo() ? combo()->lineEdit() : nullptr;
         if (!d.key || !line || line->text() != d.before || !line->hasSelectedText() || line->selectionStart() != d.start
             || line->selectionEnd() != d.before.size())
             return;
         line->del();
     }
 
-    QPointer<QComboBox> box_;
+    // Cast anew at each use: while the box is being destroyed its editor,
+    // going, still sends this filter events, and the box is a box no more.
+    QComboBox *combo() const { return qobject_cast<QComboBox *>(box_.data()); }
+
+    QPointer<QObject> box_;
     QHash<int, QString> pressed_; // letter keys down that came to the box, with its text before them
     Drop drop_;
 };

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace zp {
@@ -242,7 +243,9 @@ TEST_F(ContactsTest, InviaGoesByTheDesktopsAnswer)
         QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
         EXPECT_TRUE(mail->isVisible());
         QTest::keyClicks(subject, "!"); // not while the desktop has the link
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !static_cast<EmailWindow *>(mail)->sending(); }, 5000));
+        // A mail taken closes the window, which goes once its close is over.
+        const QPointer<EmailWindow> sending(static_cast<EmailWindow *>(mail));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sending || !sending->sending(); }, 5000));
         settle();
         EXPECT_EQ(launcher.given(), QStringList{"mailto:a@b.it?Subject=Saluti&Body=ciao&CC=c@d.it"});
         if (c.taken) {
