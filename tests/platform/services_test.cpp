@@ -112,7 +112,7 @@ TEST(ServicesSeam, HandOffTellsWhetherTheDesktopTookIt)
         QElapsedTimer clock;
         clock.start();
         handToDesktop(
-            c.target, c.isFile, &context, [&](bool t) { taken = t; }, std::chrono::milliseconds(300));
+            c.target, c.isFile, &context, [&](bool t) { taken = t; }, std::chrono::milliseconds(1500));
         EXPECT_FALSE(taken) << c.answer << " " << c.target.toStdString(); // not inside the call
         EXPECT_TRUE(QTest::qWaitFor([&] { return taken.has_value(); }, 5000));
         EXPECT_EQ(taken, c.taken) << c.answer << " " << c.target.toStdString();

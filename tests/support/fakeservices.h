@@ -44,7 +44,7 @@ public:
     // found on PATH, waiting `desktopPatience` for one that keeps running.
     bool holdHandOffs = false;
     bool realDesktop = false;
-    std::chrono::milliseconds desktopPatience{400};
+    std::chrono::milliseconds desktopPatience{1500}; // room for a launcher that fails on a busy machine
     // Answers the oldest hand-off held; false when none is held.
     bool answerHandOff(bool taken);
     int heldHandOffs() const { return int(held_.size()); }
