@@ -113,24 +113,13 @@ TEST_F(FullDiskTest, FailureAtEachFileCallLeavesTheSettingsAndTheStoreOldOrNew)
          }},
         {QStringLiteral("unins000.dll"), [] { return writeStoredPassword(storedFormOf(QStringLiteral("nuova"))); }},
     };
-    const struct {
-        const char *what;
-        io::Fault kind;
-        int error;
-    } faults[] = {
-        {"EIO", io::Fault::Error, EIO},
-        {"ENOSPC", io::Fault::Error, ENOSPC},
-        {"short write", io::Fault::ShortWrite, 0},
-        {"short write, then ENOSPC", io::Fault::ShortWrite, ENOSPC},
-        {"crash", io::Fault::Crash, EIO},
-    };
     const QByteArray before = "[Autocertificazioni]\r\nLuogo Stesura=Roma\r\n[Uninstall]\r\nSettings=vecchia\r\n";
     for (const Target &target : targets) {
         writeProgramFile(target.name, before);
         ASSERT_TRUE(target.write());
         const QByteArray after = readProgramFile(target.name);
         ASSERT_NE(after, before);
-        for (const auto &fault : faults)
+        for (const FileFault &fault : kEveryFileFault)
             for (int n = 1;; ++n) {
                 ASSERT_LT(n, 100);
                 const std::string where =

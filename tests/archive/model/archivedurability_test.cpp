@@ -112,12 +112,6 @@ struct Operation {
     QStringList after;
 };
 
-struct Fault {
-    const char *what;
-    io::Fault kind;
-    int error;
-};
-
 TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndIsReported)
 {
     const QStringList before{"A", "B", "C"};
@@ -133,15 +127,8 @@ TEST_F(ArchiveDurabilityTest, FailureAtEachFileCallLeavesEveryRecordOldOrNewAndI
         {{"append", [&] { return archive->append(person("NUOVO")) == 4; }, {"A", "B", "C", "NUOVO"}}, true},
         {{"delete one", [] { return ArchiveFile::removeRecord(2); }, {"A", "C"}}, false},
     };
-    const Fault faults[] = {
-        {"EIO", io::Fault::Error, EIO},
-        {"ENOSPC", io::Fault::Error, ENOSPC},
-        {"short write", io::Fault::ShortWrite, 0},
-        {"short write, then ENOSPC", io::Fault::ShortWrite, ENOSPC},
-        {"crash", io::Fault::Crash, EIO},
-    };
     for (const auto &[op, opensFirst] : operations)
-        for (const Fault &fault : faults)
+        for (const FileFault &fault : kEveryFileFault)
             for (int n = 1;; ++n) {
                 ASSERT_LT(n, 100) << op.what;
                 const std::string where = std::string(op.what) + ", " + fault.what + " at call " + std::to_string(n);

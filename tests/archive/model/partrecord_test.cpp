@@ -4,6 +4,7 @@
 #include "archive/model/archivefile.h"
 #include "platform/fileio.h"
 #include "support/archivefiles.h"
+#include "support/iotrace.h"
 #include "support/otheruser.h"
 
 #include <QDir>
@@ -125,16 +126,6 @@ TEST_F(PartRecordTest, TheCopyNeverGoesOverAFileAtItsName)
 // finishes the job with one copy, never two.
 TEST_F(PartRecordTest, FailureAtEachFileCallOfKeepingTheCutArchiveLosesNothingAndSaysSo)
 {
-    const struct {
-        const char *what;
-        io::Fault kind;
-        int error;
-    } faults[] = {
-        {"EIO", io::Fault::Error, EIO},
-        {"ENOSPC", io::Fault::Error, ENOSPC},
-        {"short write", io::Fault::ShortWrite, ENOSPC},
-        {"crash", io::Fault::Crash, EIO},
-    };
     // The calls before the copy's are the lock's: what fails there is said
     // as the lock's.
     writeCutArchive();
@@ -150,7 +141,7 @@ TEST_F(PartRecordTest, FailureAtEachFileCallOfKeepingTheCutArchiveLosesNothingAn
         + 1;
     io::stopTrace();
     ASSERT_LE(firstOfCopy, int(t.size()));
-    for (const auto &fault : faults)
+    for (const FileFault &fault : kEveryFileFault)
         for (int n = 1;; ++n) {
             ASSERT_LT(n, 60) << fault.what;
             SCOPED_TRACE(std::string(fault.what) + " at call " + std::to_string(n));
