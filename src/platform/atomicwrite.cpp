@@ -96,10 +96,6 @@ bool widenTo(int fd, const FileRights &final)
     return io::setAccessList(fd, final.accessList) && (!(mode & 07000) || io::fchmod(fd, mode));
 }
 
-} // namespace
-
-namespace {
-
 // The rights `final` of a copy of `like` made by another user, which keep
 // `like`'s owner reading it: an entry of their own, the entries it would
 // widen set first to what they have now. As they were where it reads it

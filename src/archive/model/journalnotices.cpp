@@ -249,8 +249,17 @@ QString describePartRecordFound(const PartRecord &notice)
 QString describe(const PartRecord &notice)
 {
     const QString found = describePartRecordFound(notice);
+    // A failure leaves the archive as it was: without a copy, or with one
+    // whose cut failed.
     if (notice.why)
-        return found + QLatin1Char(' ') + describe(*notice.why);
+        return found + QLatin1Char(' ') + describe(*notice.why)
+            + (notice.kept.isEmpty()
+                   ? QStringLiteral(" L'archivio è rimasto com'era: si può consultare ma non modificare, finché una "
+                                    "copia non ne sarà conservata.")
+                   : QStringLiteral(" Una copia del file com'era è conservata in ")
+                       + QDir::toNativeSeparators(notice.kept)
+                       + QStringLiteral(", ma non è stato possibile togliere dall'archivio la scheda incompleta: si "
+                                        "può consultare ma non modificare, finché non lo sarà."));
     const QString remain = notice.records == 0 ? QStringLiteral("nessuna scheda")
         : notice.records == 1                  ? QStringLiteral("una scheda")
                                                : QStringLiteral("%1 schede").arg(notice.records);

@@ -8,8 +8,8 @@
 #include "platform/folderfile.h"
 #include "platform/ownfiles.h"
 
-#include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -59,7 +59,7 @@ bool sameMeasure(const struct stat &a, const struct stat &b)
 // where others may make files. One that cannot be read is neither.
 struct CopiesFound {
     QString whole;
-    QStringList short_;
+    QStringList cutShort;
 };
 
 CopiesFound copiesKept(const QByteArray &bytes)
@@ -87,7 +87,7 @@ CopiesFound copiesKept(const QByteArray &bytes)
         if (got != held.size() || !bytes.startsWith(held))
             continue;
         if (!whole)
-            found.short_.append(name);
+            found.cutShort.append(name);
         else if (found.whole.isEmpty())
             found.whole = name;
     }
@@ -100,7 +100,8 @@ std::optional<PartRecord> partRecordFound(int fd, const struct stat &measured)
     if (measured.st_size % L == 0)
         return std::nullopt;
     // Only as much as names the person: the rest is read by a change.
-    QByteArray part(qMin<qint64>(measured.st_size % L, 2 * L), Qt::Uninitialized);
+    const ArchiveFieldInfo &name = fieldInfo(ArchiveField::GivenName);
+    QByteArray part(qMin<qint64>(measured.st_size % L, name.offset + name.width), Qt::Uninitialized);
     const qint64 got = io::preadAll(fd, part.data(), part.size(), measured.st_size / L * L);
     part.truncate(qMax<qint64>(got, 0));
     return partOf(measured, part);
@@ -121,14 +122,12 @@ std::optional<FileProblem> keepPartRecord(int fd, bool cut, QList<PartRecord> *t
     const qint64 got = io::preadAll(fd, bytes.data(), bytes.size(), 0);
     PartRecord part = partOf(*measured, got == length ? bytes.mid(wholeLength) : QByteArray());
     part.stage = cut ? PartRecord::Cut : PartRecord::LeftOut;
-    const QString untouched = QStringLiteral("L'archivio è rimasto com'era: si può consultare ma non modificare, "
-                                             "finché una copia non ne sarà conservata.");
     auto stop = [&part](FileProblem why) {
         part.why = std::move(why);
         return FileProblem{SaidProblem{describe(part)}};
     };
     if (got != length)
-        return stop(FileProblem{archiveFailure(FileStep::Read, got < 0 && errno ? errno : EIO), untouched});
+        return stop(FileProblem{archiveFailure(FileStep::Read, got < 0 && errno ? errno : EIO)});
     // Cut only where it has stopped moving: its length and modification
     // time as first measured, after it was read and again before the cut.
     // Why not (its measure failed, or another program is writing it).
@@ -150,18 +149,18 @@ std::optional<FileProblem> keepPartRecord(int fd, bool cut, QList<PartRecord> *t
     if (part.kept.isEmpty()) {
         // A copy cut short takes the whole one in its place, rather than
         // leave the whole one a second name.
-        const bool overShort = !copies.short_.isEmpty();
+        const bool overShort = !copies.cutShort.isEmpty();
         const QString name =
-            overShort ? copies.short_.takeFirst() : asideName(archivePath(), QStringLiteral("troncato"));
+            overShort ? copies.cutShort.takeFirst() : asideName(archivePath(), QStringLiteral("troncato"));
         if (const auto unwritten = writeAsideFile(name, kCopyKind, bytes, rightsOf(fd), overShort))
-            return stop(FileProblem{*unwritten, untouched});
+            return stop(FileProblem{*unwritten});
         part.kept = name;
         madeNow = true;
     }
     // A copy cut short goes once a whole one stands; should it stay, the
     // next change tries again.
-    if (!copies.short_.isEmpty()) {
-        for (const QString &name : std::as_const(copies.short_))
+    if (!copies.cutShort.isEmpty()) {
+        for (const QString &name : std::as_const(copies.cutShort))
             io::unlink(QFile::encodeName(name));
         io::syncFolder(archiveFolder());
     }
@@ -173,12 +172,7 @@ std::optional<FileProblem> keepPartRecord(int fd, bool cut, QList<PartRecord> *t
         return why;
     }
     if (cut && !(io::ftruncate(fd, wholeLength) && io::fsync(fd)))
-        return stop(FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO),
-                                QStringLiteral("Una copia del file com'era è conservata in ")
-                                    + QDir::toNativeSeparators(part.kept)
-                                    + QStringLiteral(", ma non è stato possibile togliere dall'archivio la scheda "
-                                                     "incompleta: si può consultare ma non modificare, finché "
-                                                     "non lo sarà.")});
+        return stop(FileProblem{archiveFailure(FileStep::Write, errno ? errno : EIO)});
     told->append(part);
     return std::nullopt;
 }

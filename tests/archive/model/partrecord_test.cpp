@@ -52,6 +52,17 @@ protected:
     }
 
     static QString copyName() { return ArchiveFile::path() + ".troncato"; }
+    // What the copy holds; empty for none.
+    QByteArray copyHeld() const { return QFile::exists(copyName()) ? readProgramFile("Archivio.zlv.troncato") : ""; }
+    // Nothing of the archive `cut` lost: it is as it was, or cut back to
+    // its whole records with its copy whole.
+    void expectNothingLost(const QByteArray &cut) const
+    {
+        const QByteArray now = readProgramFile("Archivio.zlv");
+        const QByteArray copy = copyHeld();
+        EXPECT_TRUE(now == cut || (now == cut.left(2 * L) && copy == cut)) << now.size() << " " << copy.size();
+        EXPECT_TRUE(cut.startsWith(copy));
+    }
     static std::string archiveName() { return QDir::toNativeSeparators(ArchiveFile::path()).toStdString(); }
 
     // What the first 1963 bytes of C say of it, after A and B.
@@ -329,19 +340,15 @@ TEST_F(PartRecordTest, FailureAtEachFileCallOfKeepingTheCutArchiveLosesNothingAn
                 const bool opened = a.openForChange();
                 const bool hit = io::faultHit();
                 io::disarm();
-                const QByteArray now = readProgramFile("Archivio.zlv");
-                const QByteArray copy = QFile::exists(copyName()) ? readProgramFile("Archivio.zlv.troncato") : "";
                 if (!hit) {
                     EXPECT_TRUE(opened);
-                    EXPECT_EQ(copy, cut);
+                    EXPECT_EQ(copyHeld(), cut);
                     break;
                 }
-                // Nothing lost: the archive as it was, or cut with its copy whole.
-                EXPECT_TRUE(now == cut || (now == cut.left(2 * L) && copy == cut)) << now.size() << " " << copy.size();
-                EXPECT_TRUE(cut.startsWith(copy));
+                expectNothingLost(cut);
                 if (opened) {
-                    EXPECT_EQ(now, cut.left(2 * L));
-                    EXPECT_EQ(copy, cut);
+                    EXPECT_EQ(readProgramFile("Archivio.zlv"), cut.left(2 * L));
+                    EXPECT_EQ(copyHeld(), cut);
                 } else if (fault.kind != io::Fault::Crash && n >= firstOfCopy) {
                     ASSERT_TRUE(a.failure());
                     EXPECT_TRUE(describe(*a.failure()).startsWith(QString::fromStdString(foundSentence())))
@@ -436,17 +443,15 @@ TEST_F(PartRecordTest, ASizeReadThatFailsRefusesTheChange)
             const std::optional<FileProblem> why = way.run();
             const bool hit = io::faultHit();
             io::disarm();
-            const QByteArray now = readProgramFile("Archivio.zlv");
-            const QByteArray copy = QFile::exists(copyName()) ? readProgramFile("Archivio.zlv.troncato") : "";
             if (!hit) {
                 EXPECT_FALSE(why);
                 EXPECT_EQ(surnames(), way.done);
-                EXPECT_EQ(copy, cut);
+                EXPECT_EQ(copyHeld(), cut);
                 break;
             }
             ASSERT_TRUE(why);
             EXPECT_TRUE(describe(*why).contains(reasonOf(EIO, ReasonForm::Read))) << describe(*why).toStdString();
-            EXPECT_TRUE(now == cut || (now == cut.left(2 * L) && copy == cut)) << now.size() << " " << copy.size();
+            expectNothingLost(cut);
         }
 }
 
