@@ -96,9 +96,20 @@ bool widenTo(int fd, const FileRights &final)
     return io::setAccessList(fd, final.accessList) && (!(mode & 07000) || io::fchmod(fd, mode));
 }
 
+// The rights `final` of a copy of `like` made by another user, which keep
+// `like`'s owner reading it: an entry of their own, the entries it would
+// widen set first to what they have now. As they were where it reads it
+// already, or could not read `like`.
+FileRights withOwnerReading(const FileRights &final, const FileRights &like)
+{
+    if (final.owner == like.owner || !userMay(like.owner, like, S_IROTH) || userMay(like.owner, final, S_IROTH))
+        return final;
+    return withUserEntry(withEntriesLowered(final, grantWidens(final, like.owner, S_IROTH)), like.owner, S_IROTH);
+}
+
 } // namespace
 
-bool takeRightsOf(int fd, const FileRights &like, bool *unread)
+bool takeRightsOf(int fd, const FileRights &like, bool *unread, bool ownerReads)
 {
     bool stateUnread = false;
     if (const int error = ownerOnly(fd, &stateUnread)) {
@@ -125,7 +136,12 @@ bool takeRightsOf(int fd, const FileRights &like, bool *unread)
     // Not given the group: its own gets no more than every user has.
     if (now.group != like.group)
         final = withOwnGroupGrant(final, ownGroupGrant(like) & like.mode & 7);
-    if (!beyondOld(final, like))
+    // A disk that keeps no access lists refuses the owner's entry: the
+    // copy then takes what it can.
+    const FileRights read = ownerReads ? withOwnerReading(final, like) : final;
+    if (!beyondOld(read, like) && widenTo(fd, read))
+        return true;
+    if (read.accessList != final.accessList && !beyondOld(final, like))
         widenTo(fd, final);
     return true;
 }

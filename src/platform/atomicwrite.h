@@ -95,7 +95,9 @@ RightsProblem keepRights(int fd, const FileRights *old, const QString &path);
 // where nobody but its owner may then read or write it who may not read or
 // write `like`: else it stays owner-only. False, with errno, when not even
 // that could be made sure of, and `unread` then says whether it was a read
-// of the new file's state or list that failed.
-bool takeRightsOf(int fd, const FileRights &like, bool *unread = nullptr);
+// of the new file's state or list that failed. With `ownerReads`, a copy
+// of `like` made by another user keeps `like`'s owner reading it, by an
+// entry of their own, where that widens nothing for anyone else.
+bool takeRightsOf(int fd, const FileRights &like, bool *unread = nullptr, bool ownerReads = false);
 
 } // namespace zp

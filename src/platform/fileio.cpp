@@ -29,6 +29,9 @@ struct Seam {
     int lockError = 0;
     int statError = 0;
     std::function<bool(const QByteArray &)> statOf;
+    int sizeError = 0;
+    int sizesSpared = 0;
+    std::function<bool(const QByteArray &)> sizeOfFile;
     int listError = 0;
     int modeError = 0;
     std::function<bool(const QByteArray &)> listOf;
@@ -329,6 +332,20 @@ bool lstat(const QByteArray &path, struct stat *st)
     return true;
 }
 
+bool sizeOf(int fd, struct stat *st)
+{
+    if (Seam &s = seam(); s.sizeError != 0 && (!s.sizeOfFile || s.sizeOfFile(pathOf(fd)))) {
+        if (s.sizesSpared > 0) {
+            --s.sizesSpared;
+        } else {
+            s.hit = true;
+            errno = s.sizeError;
+            return false;
+        }
+    }
+    return io::fstat(fd, st);
+}
+
 void shown(struct stat *st)
 {
     if (const auto owner = seam().noOwners) {
@@ -517,6 +534,9 @@ void disarm()
     s.lockError = 0;
     s.statError = 0;
     s.statOf = {};
+    s.sizeError = 0;
+    s.sizesSpared = 0;
+    s.sizeOfFile = {};
     s.listError = 0;
     s.modeError = 0;
     s.listOf = {};
@@ -539,6 +559,15 @@ void failStats(int error, std::function<bool(const QByteArray &path)> of)
 {
     seam().statError = error;
     seam().statOf = std::move(of);
+}
+
+void failSizeReads(int error, std::function<bool(const QByteArray &path)> of, int spared)
+{
+    Seam &s = seam();
+    s.sizeError = error;
+    s.sizesSpared = spared;
+    s.sizeOfFile = std::move(of);
+    s.hit = false;
 }
 
 void failLocks(int error)

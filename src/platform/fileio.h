@@ -46,6 +46,9 @@ bool fchmodNew(int fd, mode_t mode);
 bool fstat(int fd, struct stat *st);
 // The same of the name `path` itself, never through a link (lstat).
 bool lstat(const QByteArray &path, struct stat *st);
+// The same where its length is wanted (measureFile()): a size read, which
+// a test can fail apart from the others; see failSizeReads().
+bool sizeOf(int fd, struct stat *st);
 // A state read by the system's own calls, as the disk shows it: unchanged
 // but where a test shows a disk that keeps no owners (showNoOwners()).
 void shown(struct stat *st);
@@ -130,6 +133,11 @@ void failReads(int error, std::function<bool(const QByteArray &path)> of = {}, i
 // `error` from now on (0: none do; no `of`: every file's). disarm() ends it
 // too.
 void failStats(int error, std::function<bool(const QByteArray &path)> of = {});
+// Every size read (sizeOf()) of a file whose path `of` takes fails with
+// `error` from now on (0: none do; no `of`: every file's), but for the
+// first `spared` of them; faultHit() tells whether one failed. Not counted
+// among the calls; disarm() ends it too.
+void failSizeReads(int error, std::function<bool(const QByteArray &path)> of = {}, int spared = 0);
 // Every flock fails with `error` from now on (0: none do); disarm() ends it too.
 void failLocks(int error);
 // Every read of an access list (accessList()) of a file whose path `of`

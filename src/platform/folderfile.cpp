@@ -445,7 +445,7 @@ std::optional<struct stat> measureFile(int fd, const QString &kind, const QStrin
                                        FileUse use)
 {
     struct stat st { };
-    if (io::fstat(fd, &st))
+    if (io::sizeOf(fd, &st))
         return st;
     const int error = errno ? errno : EIO;
     *failure = {kind, path, FileStep::Read, error, use};

@@ -548,9 +548,10 @@ TEST_F(ArchiveFaultsTest, LinkOrPipePlantedByAnotherUserSaysWhoseItIsAndWhoCanRe
 }
 
 // An archive cut mid-record by another tool: the window says so at its
-// first opening, once, and a save never writes over the part record
-// before the file is kept whole beside it. Where it cannot be kept, the
-// save is refused saying why, and the archive stays as it was.
+// first opening, once, leaving it as it was, and a save never writes over
+// the part record before the file is kept whole beside it, which it says.
+// Where it cannot be kept, the save is refused saying why, and the archive
+// stays as it was.
 TEST_F(ArchiveFaultsTest, ArchiveCutMidRecordIsSaidOnceAndKeptBeforeASave)
 {
     const QByteArray whole = writeArchive({"A", "B", "C"});
@@ -576,20 +577,23 @@ TEST_F(ArchiveFaultsTest, ArchiveCutMidRecordIsSaidOnceAndKeptBeforeASave)
         QStringList titles;
         for (const auto &m : fake.messages)
             titles << m.title;
+        const QString incomplete = "solo una parte della scheda n. 3, di \"C NC\"";
+        ASSERT_FALSE(fake.messages.isEmpty());
+        EXPECT_TRUE(fake.messages.first().text.contains(incomplete)) << fake.messages.first().text.toStdString();
+        EXPECT_TRUE(fake.messages.first().text.endsWith("sarà tolta dall'archivio."));
         if (!room) {
             EXPECT_EQ(titles, (QStringList{"Zelvano Pro - Archivio incompleto", "Zelvano Pro - Messaggio di Errore"}));
-            EXPECT_TRUE(fake.messages.first().text.contains(reasonOf(EFBIG)))
-                << fake.messages.first().text.toStdString();
+            EXPECT_TRUE(fake.lastText().contains(reasonOf(EFBIG))) << fake.lastText().toStdString();
             EXPECT_TRUE(fake.lastText().startsWith("Il Sistema non permette di salvare i dati.\r\n\r\nIl file di "
                                                    "archivio"));
-            EXPECT_TRUE(fake.lastText().contains("restano 1963 byte di un record incompleto"));
+            EXPECT_TRUE(fake.lastText().contains(incomplete));
             EXPECT_EQ(readProgramFile("Archivio.zlv"), cut);
             EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
         } else {
-            EXPECT_EQ(titles,
-                      (QStringList{"Zelvano Pro - Archivio incompleto", "Zelvano Pro - Salvataggio terminato"}));
+            EXPECT_EQ(titles, (QStringList{"Zelvano Pro - Archivio incompleto", "Zelvano Pro - Archivio incompleto",
+                                           "Zelvano Pro - Salvataggio terminato"}));
             EXPECT_TRUE(
-                fake.messages.first().text.contains(QDir::toNativeSeparators(ArchiveFile::path() + ".troncato")));
+                fake.messages.at(1).text.contains(QDir::toNativeSeparators(ArchiveFile::path() + ".troncato")));
             EXPECT_EQ(readProgramFile("Archivio.zlv.troncato"), cut);
             EXPECT_EQ(surnames(), (QStringList{"A", "B", "Rossi"}));
         }

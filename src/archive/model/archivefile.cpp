@@ -160,29 +160,17 @@ bool ArchiveFile::open()
     // stays until it is (noticesTold()).
     if (!openFile(readOnly))
         return false;
-    // An archive cut mid-record is said, and its bytes kept, as it is
-    // opened: under the lock, since another instance's append in progress
-    // shows such a length too. One this user may not write stays as it is.
+    // An archive cut mid-record is said, once, and left as it is: its bytes
+    // are kept, and it is cut, by a change alone. One this user may not
+    // write is said by nothing, as no change of it will follow.
     FileFailure unmeasured;
     const std::optional<struct stat> measured = measureArchive(file_.handle(), &unmeasured);
-    if (!file_.isWritable() || !measured || measured->st_size % L == 0) {
+    const std::optional<PartRecord> part =
+        file_.isWritable() && measured ? partRecordFound(file_.handle(), *measured) : std::nullopt;
+    if (!part)
         ToldInThisRun::instance().partGone();
-        return true;
-    }
-    if (!lock) {
-        lock.emplace(path());
-        noteNotShared(lock->notSharedNotice(), &notices_);
-    }
-    if (!lock->isLocked())
-        return true;
-    if (std::optional<PartRecord> part = keepPartRecord(file_.handle(), true)) {
-        // One that could not be kept is said once for as long as the same
-        // failure keeps it: every step through the records opens the archive.
-        if (!part->why || ToldInThisRun::instance().partIsNews(keptFacts(*part->why, {})))
-            notices_.partRecord.append(*part);
-        if (!part->why)
-            ToldInThisRun::instance().partGone();
-    }
+    else if (ToldInThisRun::instance().partIsNews(describePartRecordFound(*part)))
+        notices_.partRecord.append(*part);
     return true;
 }
 
@@ -222,15 +210,11 @@ bool ArchiveFile::openOnceForChange()
         // and the part record at the end of an archive cut mid-record is
         // kept before a save can write over it.
         if (!failure_ && !notices_.journalLeft && openFile(false, true)) {
-            const std::optional<PartRecord> part =
-                file_.isWritable() ? keepPartRecord(file_.handle(), true) : std::nullopt;
-            if (!part)
+            if (!file_.isWritable())
                 return true;
-            if (!part->why) {
-                notices_.partRecord.append(*part);
+            failure_ = keepPartRecord(file_.handle(), true, &notices_.partRecord);
+            if (!failure_)
                 return true;
-            }
-            failure_ = FileProblem{SaidProblem{describe(*part)}};
         }
     }
     close();
@@ -340,9 +324,23 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     // Measured on the disk: a length taken for 0 would make record 1 the
     // place of an append. The same measure names the file in a journal.
     FileFailure unmeasured;
-    const std::optional<struct stat> measured = measureArchive(fd, &unmeasured);
+    std::optional<struct stat> measured = measureArchive(fd, &unmeasured);
     if (!measured)
         return unmeasured;
+    // An append never writes over the part record at the end of an archive
+    // cut mid-record (by another tool since the opening, too): it is kept
+    // first, under the lock of a change; an opening to browse keeps nothing.
+    if (measured->st_size % L != 0 && k == measured->st_size / L + 1) {
+        // Kept by failure() too: what the caller tells of a refused save.
+        failure_ = lock_ && lock_->isLocked()
+            ? keepPartRecord(fd, true, &notices_.partRecord)
+            : FileProblem{SaidProblem{describe(*partRecordFound(fd, *measured))}};
+        if (failure_)
+            return *failure_;
+        measured = measureArchive(fd, &unmeasured);
+        if (!measured)
+            return unmeasured;
+    }
     const qint64 length = qint64(measured->st_size);
     const int n = int(length / L);
     if (k < 1 || k > n + 1)
@@ -552,11 +550,8 @@ WriteOutcome ArchiveFile::removeRecordOnce(int k, const QByteArray &expected, Ar
         return WriteOutcome::Failed;
     // The new archive holds whole records only: the part record at the
     // end of one cut mid-record is kept first.
-    if (const std::optional<PartRecord> part = keepPartRecord(sfd, false)) {
-        if (part->why)
-            return FileProblem{SaidProblem{describe(*part)}};
-        told->partRecord.append(*part);
-    }
+    if (std::optional<FileProblem> unkept = keepPartRecord(sfd, false, &told->partRecord))
+        return WriteOutcome(std::move(*unkept));
     if (!expected.isEmpty()) {
         QByteArray now(L, Qt::Uninitialized);
         const qint64 got = io::preadAll(sfd, now.data(), L, (k - 1) * L);

@@ -2,8 +2,9 @@
 // The archive file Archivio.zlv in the program folder: ArchiveRecords back
 // to back, numbered from 1, no header. The record count is the number of
 // whole records; a trailing part shorter than a record (a file cut by
-// another tool) is never read, and is kept in a copy of the file beside it
-// before the archive is cut back to its whole records (see keepPartRecord()).
+// another tool) is never read, and a change keeps it in a copy of the file
+// beside it before the archive is cut back to its whole records (see
+// keepPartRecord()); an opening only says so.
 // Every command opens the file, works and closes it again: nothing is
 // cached between commands.
 #include "archive/model/archiverecord.h"
@@ -75,8 +76,8 @@ public:
     // An existing file that may only be read is opened for reading
     // (browsing works, writes fail), and so is the archive while its journal
     // cannot be read or applied. An archive this user may write that ends
-    // in part of a record is kept beside it and cut back to its whole
-    // records, which notices() tells. False when it cannot be opened at all,
+    // in part of a record is said by notices(), once in a run, and left as
+    // it is: a change keeps and cuts it. False when it cannot be opened at all,
     // never without a reason in failure(). What stands in the way (a pipe
     // or folder in its place, another user's file, the journal) is kept by
     // failure().
@@ -86,8 +87,9 @@ public:
     // neither append nor delete in between. False when the lock stays busy.
     // What a recovery kept is shown first (see changeArchive(): without
     // `showFirst` the opening stops there, false without a failure()). An
-    // archive ending in part of a record whose bytes could not be kept
-    // beside it is not opened: failure() says so.
+    // archive ending in part of a record is kept beside it and cut back to
+    // its whole records (keepPartRecord()); where it could not be kept or
+    // cut, or was moving, it is not opened: failure() says so.
     bool openForChange(const ShowNotices &showFirst = {});
     bool isOpen() const { return file_.isOpen(); }
     // Why the last opening, read() or pass over the records failed, or what
@@ -113,7 +115,9 @@ public:
     // Once the new record is on the disk the save is done: a failure after
     // that (removing the journal, syncing the folder) never undoes it and
     // makes it DoneNotSynced at most. An append syncs the folder too, so
-    // that an archive made without a folder sync is on the disk. A failure
+    // that an archive made without a folder sync is on the disk. An append
+    // to an archive ending in part of a record keeps that part first, as
+    // openForChange() does; opened to browse, it is refused. A failure
     // carries its reason; a file opened for reading only fails as refused.
     SaveOutcome write(int k, const ArchiveRecord &record);
     // Appends; the new record's number, or 0 on failure, whose reason goes

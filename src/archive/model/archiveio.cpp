@@ -72,10 +72,10 @@ std::optional<FileProblem> separateArchive()
     return copied.failure() ? *copied.failure() : FileProblem{archiveFailure(FileStep::Write, EIO), kept};
 }
 
-int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool *rightsUnread)
+int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool *rightsUnread, bool aside)
 {
     int error = 0;
-    if (!takeRightsOf(fd, archive, rightsUnread))
+    if (!takeRightsOf(fd, archive, rightsUnread, aside))
         error = errno;
     if (!error && (!io::writeAll(fd, bytes.constData(), bytes.size()) || !io::fsync(fd)))
         error = errno;
@@ -85,14 +85,14 @@ int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool
 }
 
 std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind, const QByteArray &bytes,
-                                        const FileRights &archive)
+                                        const FileRights &archive, bool aside)
 {
     const QByteArray name = QFile::encodeName(path);
     const int fd = io::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0)
         return failedAt(kind, path, FileStep::Open, errno, FileUse::Change, archivePath());
     bool rightsUnread = false;
-    int error = fillNewFile(fd, bytes, archive, &rightsUnread);
+    int error = fillNewFile(fd, bytes, archive, &rightsUnread, aside);
     if (!error && !io::syncFolder(archiveFolder()))
         error = errno;
     if (!error)
@@ -102,25 +102,25 @@ std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind
 }
 
 std::optional<FileFailure> writeAsideFile(const QString &path, const QString &kind, const QByteArray &bytes,
-                                          const FileRights &archive)
+                                          const FileRights &archive, bool overShort)
 {
     QByteArray temporary;
     const int fd = makeTemporaryOf(archivePath(), &temporary);
     if (fd < 0)
         return failedAt(kind, path, FileStep::Open, errno);
     bool rightsUnread = false;
-    if (const int error = fillNewFile(fd, bytes, archive, &rightsUnread)) {
+    if (const int error = fillNewFile(fd, bytes, archive, &rightsUnread, true)) {
         io::unlink(temporary);
         return FileFailure{kind, path, rightsUnread ? FileStep::Read : FileStep::Write, error};
     }
     const QByteArray name = QFile::encodeName(path);
-    if (!io::renameNoReplace(temporary, name)) {
+    if (!(overShort ? io::rename(temporary, name) : io::renameNoReplace(temporary, name))) {
         const int refused = errno;
         io::unlink(temporary);
         // A disk that can only rename over a name: made new at its own
         // name, as every disk can, and written there.
         if (refused == ENOTSUP)
-            return writeNewFile(path, kind, bytes, archive);
+            return writeNewFile(path, kind, bytes, archive, true);
         // Something took its name meanwhile: said as what is in the way.
         return failedAt(kind, path, refused == EEXIST ? FileStep::Open : FileStep::Write, refused);
     }

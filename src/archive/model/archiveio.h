@@ -46,8 +46,9 @@ std::optional<FileProblem> separateArchive();
 // archive (`archive`) as far as they let nobody read or write it who may
 // not read or write the archive, then `bytes`, synced, and closes it. The
 // errno of the step that failed, 0 for none; `rightsUnread` says whether
-// it was a read of its rights.
-int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool *rightsUnread);
+// it was a read of its rights. An `aside` copy of the archive's bytes
+// keeps the archive's owner reading it (takeRightsOf()).
+int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool *rightsUnread, bool aside = false);
 
 // `bytes` in the new file `path` (`kind`), never through a link, never over
 // anything already there: the recovery has cleared the way under the same
@@ -59,7 +60,7 @@ int fillNewFile(int fd, const QByteArray &bytes, const FileRights &archive, bool
 // not be written (it is then removed again), or nothing once it is on the
 // disk.
 std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind, const QByteArray &bytes,
-                                        const FileRights &archive);
+                                        const FileRights &archive, bool aside = false);
 
 // `bytes` kept in the new file `path` (`kind`) beside the archive, written
 // whole under a temporary name of the archive's (cleared with the
@@ -67,9 +68,12 @@ std::optional<FileFailure> writeNewFile(const QString &path, const QString &kind
 // on the disk, never over anything there, so that a file at that name
 // always holds the whole of it. On a disk that can only rename over a name
 // it is made at its own name as writeNewFile() makes it, and one cut short
-// there is shorter than `bytes`. Its rights as for writeNewFile(); why it
-// could not be kept (nothing is left at its name), else nothing.
+// there is shorter than `bytes`. Its rights as for writeNewFile(), but
+// readable by the archive's owner too, made by another user. With
+// `overShort`, it takes the place of the copy cut short at `path` (one of
+// the program's own, found under the same lock). Why it could not be kept
+// (nothing new is left at its name), else nothing.
 std::optional<FileFailure> writeAsideFile(const QString &path, const QString &kind, const QByteArray &bytes,
-                                          const FileRights &archive);
+                                          const FileRights &archive, bool overShort = false);
 
 } // namespace zp

@@ -236,33 +236,55 @@ QString describeDistrusted(const SetAside &notice, const QString &state)
 
 QString describePartRecordFound(const PartRecord &notice)
 {
-    const qint64 part = notice.length - notice.records * kArchiveRecordLength;
-    const QString lead = QStringLiteral("Il file di archivio ") + QDir::toNativeSeparators(notice.archive)
-        + QStringLiteral(" misura %1 byte, ").arg(notice.length);
-    const QString cause =
-        QStringLiteral(", forse perché un altro programma lo ha troncato o ne ha copiato solo una parte.");
-    if (notice.records == 0)
-        return lead + QStringLiteral("meno di un record: sono parte di un record incompleto") + cause;
-    const QString whole = notice.records == 1 ? QStringLiteral("il suo unico record intero")
-                                              : QStringLiteral("i suoi %1 record interi").arg(notice.records);
-    return lead
-        + QStringLiteral("che non sono un numero intero di record: dopo %1 restano %2 byte di un record incompleto")
-              .arg(whole)
-              .arg(part)
-        + cause;
+    const QString which = QStringLiteral("della scheda n. %1").arg(notice.records + 1)
+        + (notice.person.isEmpty() ? QStringLiteral(",") : QStringLiteral(", di \"") + notice.person + QStringLiteral("\","));
+    const QString whole = notice.records == 0 ? QString()
+        : notice.records == 1                 ? QStringLiteral("una scheda intera e, dopo di essa, ")
+                                              : QStringLiteral("%1 schede intere e, dopo di esse, ").arg(notice.records);
+    return QStringLiteral("Il file di archivio ") + QDir::toNativeSeparators(notice.archive)
+        + QStringLiteral(" contiene ") + whole + QStringLiteral("solo una parte ") + which
+        + QStringLiteral(" forse perché un altro programma lo ha troncato o ne ha copiato solo una parte.");
 }
 
 QString describe(const PartRecord &notice)
 {
     const QString found = describePartRecordFound(notice);
+    // A failure leaves the archive as it was: without a copy, or with one
+    // whose cut failed.
     if (notice.why)
-        return found + QLatin1Char(' ') + describe(*notice.why);
-    const QString kept = QStringLiteral(" Una copia del file com'era, con quei byte, è stata conservata in ")
-        + QDir::toNativeSeparators(notice.kept);
+        return found + QLatin1Char(' ') + describe(*notice.why)
+            + (notice.kept.isEmpty()
+                   ? QStringLiteral(" L'archivio è rimasto com'era: si può consultare ma non modificare, finché una "
+                                    "copia non ne sarà conservata.")
+                   : QStringLiteral(" Una copia del file com'era è conservata in ")
+                       + QDir::toNativeSeparators(notice.kept)
+                       + QStringLiteral(", ma non è stato possibile togliere dall'archivio la scheda incompleta: si "
+                                        "può consultare ma non modificare, finché non lo sarà."));
+    const QString remain = notice.records == 0 ? QStringLiteral("nessuna scheda")
+        : notice.records == 1                  ? QStringLiteral("una scheda")
+                                               : QStringLiteral("%1 schede").arg(notice.records);
+    switch (notice.stage) {
+    case PartRecord::Found:
+        return found
+            + QStringLiteral(" Al prossimo salvataggio o alla prossima cancellazione di una scheda, una copia del file "
+                             "com'era sarà conservata accanto ad esso e la scheda incompleta sarà tolta "
+                             "dall'archivio.");
+    case PartRecord::Moving:
+        return found
+            + QStringLiteral(" Un altro programma sta scrivendo il file di archivio: la sua lunghezza o la sua data "
+                             "di modifica sono cambiate mentre veniva letto. L'archivio è rimasto com'era e la "
+                             "modifica non è stata fatta: riprovare quando l'altro programma avrà finito.");
+    case PartRecord::Cut:
+    case PartRecord::LeftOut:
+        break;
+    }
+    const QString kept =
+        QStringLiteral(" Una copia del file com'era è stata conservata in ") + QDir::toNativeSeparators(notice.kept);
     return found + kept
-        + (notice.cut ? QStringLiteral(": l'archivio è stato ridotto ai suoi record interi, e il prossimo record "
-                                       "salvato non scriverà su quei byte.")
-                      : QStringLiteral(": l'archivio riscritto ne conterrà i soli record interi."));
+        + (notice.stage == PartRecord::Cut
+               ? QStringLiteral(", e la scheda incompleta è stata tolta dall'archivio, che ora contiene ") + remain
+                   + QLatin1Char('.')
+               : QStringLiteral(": l'archivio riscritto non conterrà la scheda incompleta."));
 }
 
 } // namespace zp

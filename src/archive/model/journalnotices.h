@@ -123,21 +123,27 @@ QString describeDistrusted(const SetAside &notice, const QString &state);
 
 // An archive `archive` of `length` bytes, not a whole number of records
 // (cut mid-record by another tool, say): `records` whole ones, then part
-// of one. A copy of it as it was is kept as `kept`, and the archive was
-// then cut back to its whole records (`cut`), or is to be replaced by one
-// without the part (a delete). Where the copy, or the cut, failed, `why`
-// says why: the archive may then be browsed, not changed.
+// of the next, whose surname and given name are `person` where its bytes
+// hold them whole (empty where they do not, or are blank). What became of
+// it: found by an opening, which changes nothing; kept as `kept` by a
+// change, the archive then cut back to its whole records (Cut) or to be
+// replaced by one without the part (a delete: LeftOut); or found moving
+// (Moving: another program was writing it while it was measured, and
+// nothing was cut). Where the copy, the cut or a measure failed, `why`
+// says why: the archive is then as it was, to be browsed, not changed.
 struct PartRecord {
+    enum Stage { Found, Cut, LeftOut, Moving };
     QString archive;
     qint64 length = 0;
     int records = 0;
+    QString person = QString();
     QString kept = QString();
-    bool cut = true;
+    Stage stage = Found;
     std::optional<FileProblem> why = std::nullopt;
 };
 QString describe(const PartRecord &notice);
-// What the archive of such a notice holds: its length, its whole records
-// and the part after them, with the likely cause.
+// What the archive of such a notice holds: its whole records and the
+// incomplete one after them, with the likely cause.
 QString describePartRecordFound(const PartRecord &notice);
 
 // What an opening of the archive (or a change of it) met beside its work,

@@ -765,11 +765,11 @@ bool ToldInThisRun::keptIsNews(const KeptFacts &why)
     return true;
 }
 
-bool ToldInThisRun::partIsNews(const KeptFacts &why)
+bool ToldInThisRun::partIsNews(const QString &found)
 {
-    if (partLast_ == why)
+    if (partLast_ == found)
         return false;
-    partLast_ = why;
+    partLast_ = found;
     return true;
 }
 

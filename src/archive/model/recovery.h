@@ -154,8 +154,8 @@ KeptFacts keptFacts(const FileProblem &why, TornRecord torn);
 
 // What the archive module told the user once in this run of the program
 // and keeps from telling again: the journal kept for a later opening (for
-// as long as the same reason keeps it), an archive cut mid-record that
-// could not be kept (likewise), and each file this user made that
+// as long as the same reason keeps it), an archive found cut mid-record
+// (for as long as it is so), and each file this user made that
 // the others cannot use (though the lock file is made anew by every change).
 class ToldInThisRun
 {
@@ -169,9 +169,9 @@ public:
     void journalGone() { keptLast_.reset(); }
     // Whether `notice` is news; it is remembered as told.
     bool notSharedIsNews(const NotShared &notice);
-    // Whether the archive cut mid-record that could not be kept for `why`
-    // is news; remembered as told until it is kept or whole (partGone()).
-    bool partIsNews(const KeptFacts &why);
+    // Whether the archive found cut mid-record, as `found` says it, is
+    // news; remembered as told until it is whole (partGone()).
+    bool partIsNews(const QString &found);
     void partGone() { partLast_.reset(); }
     // Forgets every journal told (a test that starts afresh).
     void forgetKept()
@@ -182,7 +182,7 @@ public:
 
 private:
     std::optional<KeptFacts> keptLast_;
-    std::optional<KeptFacts> partLast_;
+    std::optional<QString> partLast_;
     QList<NotShared> notShared_;
 };
 

@@ -161,6 +161,8 @@ TEST_F(ArchiveFileTest, TrailingPartialRecordIsNeverReadAndIsKeptBeforeAnAppendT
     ASSERT_TRUE(f.open());
     EXPECT_EQ(f.count(), 2);
     EXPECT_FALSE(f.read(3));
+    f.close();
+    ASSERT_TRUE(f.openForChange());
     EXPECT_EQ(f.append(person("C")), 3);
     f.close();
     const QByteArray kept = readProgramFile("Archivio.zlv.troncato");
