@@ -174,12 +174,13 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
     // elsewhere that day is not begun by another's name, nor by its second
     // language's; a town the register begins after the birth date is none
     // (San Pietro, under GO from 1921, says nothing of San Pietro al
-    // Natisone for one born in 1900).
+    // Natisone for one born in 1900). Nor is a name of the province's that
+    // only a municipality made after the day bore.
     std::optional<bool> elsewhere;
     const auto bornElsewhere = [&] {
         if (!elsewhere)
             elsewhere = bornElsewhereThatDay(keys, prov, day, bornOn)
-                || bornElsewhereThatDay(namesWithLinks(), prov, day, bornOn);
+                || bornElsewhereThatDay(namesWithLinks(), prov, day, bornOn) || madeAfterThatDay(keys, prov, day);
         return *elsewhere;
     };
     for (const Judge::Province by : {Judge::Province::ThatDay, Judge::Province::Today, Judge::Province::Table}) {

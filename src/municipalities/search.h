@@ -153,7 +153,8 @@ struct PlaceOfBirth {
 //   too, where they are alike) the typed one continues by whole words (the
 //   register writes "St. Ulrich" for St. Ulrich in Gröden), unless the
 //   typed name, or that name without its linking words, is that of a
-//   municipality of the province that had ceased.
+//   municipality of the province that had ceased, or that was made after
+//   that day (Kastelbell-Tschars, of Castelbello and Ciardes, from 1929).
 // The last two are not taken where the typed name, as typed or with its
 // linking words, was that day a municipality's under another province that
 // once stood under this one, or whose name is filed under it (Varallo under

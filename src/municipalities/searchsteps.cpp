@@ -132,6 +132,15 @@ bool bornElsewhereThatDay(const QList<TypedKey> &keys, std::string_view province
     return false;
 }
 
+bool madeAfterThatDay(const QList<TypedKey> &keys, std::string_view province, int day)
+{
+    bool later = false;
+    for (const bool withoutLinks : {false, true})
+        periodsNamed(withoutLinks, keys, province,
+                     [&](const RegisterPeriod &p) { later = later || notYetOn(p.code(), day); });
+    return later;
+}
+
 std::optional<PlaceOfBirth> stateWithoutCode(const QList<TypedKey> &keys)
 {
     const auto all = kRegisterStatesWithoutCode;

@@ -127,6 +127,14 @@ void continuedSecondLanguage(const Judge &judge, const QList<TypedKey> &keys, Fo
 // a municipality already made on the birth date counts.
 bool bornElsewhereThatDay(const QList<TypedKey> &keys, std::string_view province, int day, int bornOn);
 
+// Whether one of the names, as typed or without its linking words, is filed
+// under the province for a municipality made after the day: the name is
+// that one's, never more of one whose name continues it
+// ("Kastelbell-Tschars", made of Castelbello and Ciardes in 1929, is not
+// Castelbello, "Kastelbell" in German, before; "Brembate", of 1928, is not
+// Brembate di Sotto).
+bool madeAfterThatDay(const QList<TypedKey> &keys, std::string_view province, int day);
+
 // A place the table of states lists without a code, named by one of
 // `keys`: which code stands for it, where one does.
 std::optional<PlaceOfBirth> stateWithoutCode(const QList<TypedKey> &keys);

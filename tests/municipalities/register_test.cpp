@@ -145,6 +145,36 @@ TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
     EXPECT_GT(asked, 100000);
 }
 
+// Every name of the register, Italian and second language, typed under
+// its province on the day before its municipality was made: no code, or the
+// code of a municipality that bore that name; never that of a town the
+// new one was made of (Kastelbell-Tschars before 1929 is not Kastelbell).
+TEST(RegisterNames, ANameBeforeItsTownWasMadeIsNoOtherTown)
+{
+    const RegisterSteps steps;
+    std::map<std::string, std::set<QString>> bore; // key: the codes that bore it
+    for (const RegisterSteps::Row &row : steps.rows())
+        for (const QString &name : {row.name, row.other})
+            if (const std::string key = keyOf(name); !key.empty())
+                bore[key].insert(row.code);
+    int asked = 0, merged = 0;
+    for (const RegisterSteps::Row &row : steps.rows())
+        for (const QString &name : {row.name, row.other}) {
+            const int made = steps.lineage(row.code).from;
+            if (keyOf(name).empty() || made <= 19000101 || row.from != made)
+                continue;
+            const int before = dayOf(dateOf(made).addDays(-1));
+            const PlaceOfBirth p = findPlaceOfBirth(name, row.province, before);
+            ++asked;
+            merged += name.contains(u'-');
+            EXPECT_TRUE(p.code.isEmpty() || bore[keyOf(name)].contains(p.code))
+                << name.toStdString() << " (" << row.province.toStdString() << ") " << before << ": "
+                << p.code.toStdString();
+        }
+    EXPECT_GT(asked, 1500);
+    EXPECT_GT(merged, 50);
+}
+
 // Every name the data folder gives a state (the table of states' name,
 // ISTAT's form whole, up to a comma or bracket, and the name of before it
 // gives in brackets; the common names; the states of before; the table's
@@ -542,6 +572,15 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         // A name that two towns' names continue is neither, before a town
         // whose second-language name it continues is taken.
         {"Corvara in", "TN", 19220101, "", Missing::SeveralNames},
+        // A name only a town made later bore is that town's, in either
+        // language: not one of the towns it was made of before.
+        {"Kastelbell-Tschars", "BZ", 19250101, "", Missing::NotThatDay},
+        {"Castelbello-Ciardes", "BZ", 19250101, "", Missing::NotThatDay},
+        {"Natz-Schabs", "BZ", 19250101, "", Missing::NotThatDay},
+        {"Naz-Sciaves/Natz-Schabs", "BZ", 19250101, "", Missing::NotThatDay},
+        {"Brembate", "BG", 19000101, "", Missing::NotThatDay},
+        {"Kastelbell-Tschars", "BZ", 19290214, "C062", Missing::Unknown},
+        {"Kastelbell", "BZ", 19250101, "C061", Missing::Unknown},
         // Either name of the official bilingual form.
         {"Bolzano/Bozen", "BZ", 20000101, "A952", Missing::Unknown},
         {"Merano / Meran", "BZ", 20000101, "F132", Missing::Unknown},

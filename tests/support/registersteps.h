@@ -354,16 +354,26 @@ public:
                 named(boreThen(2));
             if (a.codes.empty())
                 namedWithoutLinks(boreThen(6));
-            if (a.codes.empty() && !elsewhere)
+            // A name of a municipality of the province made after the day
+            // is that one's: no other's name continues it.
+            bool later = false;
+            const auto madeLater = [&](const Filed &f) {
+                later = later || (filedHere(f) && lineage(f.code).from > day);
+            };
+            named(madeLater);
+            namedWithoutLinks(madeLater);
+            if (a.codes.empty() && !elsewhere && !later)
                 continuing([&](const Filed &f) {
                     if (onDay(f))
                         take(3, f.code);
                 });
-            // A name of a municipality of the province that had ceased, or
-            // that name without its linking words, is no more of another's
-            // in the second language.
-            bool ceased = elsewhere;
-            const auto ended = [&](const Filed &f) { ceased = ceased || (filedHere(f) && lineage(f.code).to < day); };
+            // A name of a municipality of the province that had ceased or
+            // was not yet made, or that name without its linking words, is
+            // no more of another's in the second language.
+            bool ceased = elsewhere || later;
+            const auto ended = [&](const Filed &f) {
+                ceased = ceased || (filedHere(f) && (lineage(f.code).to < day || lineage(f.code).from > day));
+            };
             named(ended);
             namedWithoutLinks(ended);
             if (a.codes.empty() && !ceased)

@@ -540,8 +540,11 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         // Step three, a name of that day that continues the typed one by
         // whole words.
         {"Guardia Piemontese", "CS", "09", "08", "1936", "E247", QString()},
+        // A name only a municipality made later bore is that one's.
         {"Rio", "LI", "15", "06", "1980", "",
-         "Rio (LI) può indicare più Comuni alla data di nascita: RIO MARINA e RIO NELL'ELBA." + whole},
+         "Rio (LI) non era un Comune alla data di nascita: l'archivio dei comuni dell'Anagrafe nazionale lo registra "
+         "come Comune dal 1° gennaio 2018 a oggi.\n\nIndicare il Comune di cui faceva parte il luogo di nascita alla "
+         "data di nascita."},
         // Many: ten all named; of more, the first nine, and how many more.
         {"San", "CE", "22", "05", "1975", "",
          "San (CE) può indicare più Comuni alla data di nascita: SAN CIPRIANO D'AVERSA, SAN FELICE A CANCELLO, SAN "
