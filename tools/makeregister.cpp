@@ -58,11 +58,12 @@ constexpr Span kAlways{0, 99999999};
 struct Period {
     QString code;
     Span span;
-    bool second = false;    // a name in the second language that period (the Italian one too, where alike)
-    quint64 wordEnds = 0;   // bit n: a word of its spelling that period ends after n letters
-    QString shown;          // its spelling that period
-    bool tableKey = false;  // a key only the municipality table has, for no name of its code
-    bool shortened = false; // a state's name that another of its names continues by whole words
+    bool second = false;     // a name in the second language that period (the Italian one too, where alike)
+    quint64 wordEnds = 0;    // bit n: a word of its spelling that period ends after n letters
+    QString shown;           // its spelling that period
+    bool tableKey = false;   // a key only the municipality table has, for no name of its code
+    bool shortened = false;  // a state's name that another of its names continues by whole words
+    bool writtenOut = false; // its elided linking words written whole
 };
 
 // A name's period in Italian, or in the second language.
@@ -258,6 +259,7 @@ void add(Names &names, const QString &province, const QString &name, const QStri
         same->second = same->second || period.second;
         same->wordEnds |= period.wordEnds;
         same->tableKey = same->tableKey && period.tableKey;
+        same->writtenOut = same->writtenOut && period.writtenOut;
     }
     if (period.span.to >= filed.shownTo)
         std::tie(filed.shown, filed.shownTo) = std::pair(name.trimmed(), period.span.to);
@@ -647,20 +649,21 @@ void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QSt
     }
 }
 
-// A state's name with an elided linking word is also written with the word
-// whole ("Stati Uniti d'America", "Stati Uniti di America"): d' is di, and
-// dell', all', dall', nell', sull' are dello or della and so on. The form so
-// written is found whole, and shown as the name is written.
+// A name with an elided linking word is also written with the word whole,
+// as people often write it ("Stati Uniti d'America", "Stati Uniti di
+// America"; "Cortina d'Ampezzo", "Cortina di Ampezzo"; "Cava de' Tirreni",
+// "Cava dei Tirreni"): d' is di, de' dei, ne' nei, and dell', all', dall',
+// nell', sull' are dello or della and so on. The form so written is found
+// whole, under the provinces the name is filed under, and shown as the name
+// is written.
 void fileWrittenOutLinks(Names &names)
 {
-    static const QRegularExpression elided(QStringLiteral("(^|[ -])(d|dell|all|dall|nell|sull)'"),
+    static const QRegularExpression elided(QStringLiteral("(^|[ -])(d|de|ne|dell|all|dall|nell|sull)'"),
                                            QRegularExpression::CaseInsensitiveOption);
-    QList<std::tuple<QString, QString, Period>> more; // (name, key, period)
+    QList<std::tuple<QString, QString, QString, Period>> more; // (province, name, key, period)
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.key().second != u"EE")
-            continue;
         for (const Period &p : it->periods) {
-            if (!p.shown.contains(elided))
+            if (p.tableKey || !p.shown.contains(elided))
                 continue;
             // Each elided word in turn, with every whole form of those before.
             QStringList forms{QString()};
@@ -672,7 +675,8 @@ void fileWrittenOutLinks(Names &names)
                 const auto letter = [capitals](char16_t c) { return capitals ? QChar(c).toUpper() : QChar(c); };
                 const QStringList whole = word.compare(u"d", Qt::CaseInsensitive) == 0
                     ? QStringList{word + letter(u'i')}
-                    : QStringList{word + letter(u'o'), word + letter(u'a')};
+                    : word.size() == 2 ? QStringList{word.left(1) + letter(u'e') + letter(u'i')}
+                                       : QStringList{word + letter(u'o'), word + letter(u'a')};
                 const QString before = p.shown.mid(done, one.capturedStart(2) - done);
                 QStringList next;
                 for (const QString &f : std::as_const(forms))
@@ -685,12 +689,14 @@ void fileWrittenOutLinks(Names &names)
                 f += p.shown.mid(done);
             for (const QString &f : std::as_const(forms))
                 if (const std::optional<QString> key = keyOf(f))
-                    more.append({p.shown, *key, p});
+                    more.append({it.key().second, p.shown, *key, p});
         }
     }
     // Shown as the name is written, and found whole.
-    for (const auto &[name, key, period] : std::as_const(more))
-        add(names, QStringLiteral("EE"), name, key, period, false);
+    for (auto [province, name, key, period] : std::as_const(more)) {
+        period.writtenOut = true;
+        add(names, province, name, key, period, false);
+    }
 }
 
 // The states of before that the municipality table holds and the table of
@@ -1126,7 +1132,7 @@ NameRows nameAndPeriodRows(const Names &names, const Table &table, const Municip
             if (!p.tableKey)
                 for (const QString &key : keysWithoutLinks(p.shown))
                     withoutLinks.insert({key, it.key().second, periods}, true);
-            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11, %12},\n")
+            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11, %12, %13},\n")
                               .arg(quoted(p.code), quoted(place.postal), quoted(place.prefix))
                               .arg(p.span.from)
                               .arg(p.span.to)
@@ -1136,7 +1142,8 @@ NameRows nameAndPeriodRows(const Names &names, const Table &table, const Municip
                               .arg(p.tableKey ? QStringLiteral("true") : QStringLiteral("false"))
                               .arg(at)
                               .arg(count)
-                              .arg(p.shortened ? QStringLiteral("true") : QStringLiteral("false"));
+                              .arg(p.shortened ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(p.writtenOut ? QStringLiteral("true") : QStringLiteral("false"));
             ++periods;
         }
     }

@@ -75,6 +75,11 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
     if (std::none_of(periods.begin(), periods.end(), byWords)) {
         if (province == "EE" && shorterNameOfTheStates(n, letters))
             return;
+        // A municipality's name with its linking words written whole is
+        // offered by the name as written, never in its place.
+        if (province != "EE"
+            && std::all_of(periods.begin(), periods.end(), [](const RegisterPeriod &p) { return p.writtenOut; }))
+            return;
         // A state none that day, no more or not yet, is not offered; it is
         // told only where the letters begin no other name.
         if (province == "EE" && std::none_of(periods.begin(), periods.end(), [day](const RegisterPeriod &p) {

@@ -51,6 +51,9 @@ struct RegisterPeriod {
     // A state's name that another of its names continues by whole words
     // (Isole Vergini, of Isole Vergini Americane).
     bool shortened;
+    // A name with its elided linking words written whole (Cortina di
+    // Ampezzo), found whole only.
+    bool writtenOut;
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view postal() const { return postalText; }

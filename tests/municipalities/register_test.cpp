@@ -30,28 +30,6 @@ QString codeOf(const QString &typed, const QString &province, int bornOn)
     return findPlaceOfBirth(typed, province, bornOn).code;
 }
 
-// A name with each elided linking word written whole (d' as di, dell' as
-// dello or della, ...), every one of them at once; none for a name without.
-QStringList linksWrittenOut(const QString &name)
-{
-    static const QRegularExpression elided(QStringLiteral("\\b(d|dell|all|dall|nell|sull)'"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = elided.match(name);
-    if (!m.hasMatch())
-        return {};
-    const QString word = m.captured(1);
-    const auto letter = [&word](char c) { return word.back().isUpper() ? QChar(c).toUpper() : QChar(c); };
-    const QStringList whole =
-        word.size() == 1 ? QStringList{word + letter('i')} : QStringList{word + letter('o'), word + letter('a')};
-    QStringList out;
-    for (const QString &w : whole) {
-        const QString form = name.left(m.capturedStart(0)) + w + u' ' + name.mid(m.capturedEnd(0));
-        const QStringList further = linksWrittenOut(form);
-        out << (further.isEmpty() ? QStringList{form} : further);
-    }
-    return out;
-}
-
 // The days a period is asked on: its first and last, the middle, and the
 // days either side; a period still running ends on a fixed day.
 QList<int> daysAround(int from, int to)
@@ -143,6 +121,28 @@ TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
                 ASSERT_NO_FATAL_FAILURE(expectTheSteps(steps, t[0], t[1], day));
             }
     EXPECT_GT(asked, 100000);
+}
+
+// Every name of the register with an elided linking word, typed with each
+// such word written whole (Cortina di Ampezzo, Cava dei Tirreni, Castelnovo
+// nei Monti), under its province on its first and last day: what the name
+// as written gives.
+TEST(RegisterNames, ALinkingWordWrittenWholeIsTheName)
+{
+    const RegisterSteps steps;
+    int asked = 0;
+    for (const RegisterSteps::Row &row : steps.rows())
+        for (const QString &name : {row.name, row.other})
+            for (const QString &whole : linksWrittenOut(name))
+                for (const int day : {row.from, std::min(row.to, 20261213)}) {
+                    const PlaceOfBirth want = findPlaceOfBirth(name, row.province, day),
+                                       got = findPlaceOfBirth(whole, row.province, day);
+                    const std::string where = whole.toStdString() + " " + std::to_string(day);
+                    ASSERT_EQ(got.code, want.code) << where;
+                    ASSERT_EQ(got.missing, want.missing) << where;
+                    ++asked;
+                }
+    EXPECT_GT(asked, 900);
 }
 
 // Every name of the register, Italian and second language, typed under
