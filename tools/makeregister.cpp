@@ -852,19 +852,43 @@ bool sameSpelling(const QString &a, const QString &b)
 // folder, but for one whose name is already a state's with a code (Isola di
 // Man), and every place listed is such a place: a territory, or another
 // place (Gerusalemme), not Italy.
-using WithoutCode = QList<std::tuple<QString, QString, QString>>;
+// Where the place was part of another state or territory up to a day
+// (Curaçao, of the Antille Olandesi to 9 October 2010), `before` names it
+// as a state's name with a code, whose code stood for the place up to
+// `until`.
+struct WithoutCodeRow {
+    QString key, name, code, before, beforeCode;
+    int until = 0;
+};
+using WithoutCode = QList<WithoutCodeRow>;
 WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, const Names &names, const CodeDays &days)
 {
     QHash<QString, const Line *> listed;
-    const QList<Line> lines = readTable(path, {QStringLiteral("name"), QStringLiteral("code")});
+    const QList<Line> lines = readTable(
+        path, {QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("before"), QStringLiteral("until")});
+    QHash<const Line *, std::pair<QString, int>> earlier; // row -> (code before, its last day)
     for (const Line &r : lines) {
         checkName(r, r["name"_L1], true);
         const QString &code = r["code"_L1];
         if (!code.isEmpty() && (!isCode(code) || !days.contains(code)))
             r.refuse(QStringLiteral("not a state's code: ") + code);
+        const QString &before = r["before"_L1], &until = r["until"_L1];
+        if (before.isEmpty() != until.isEmpty())
+            r.refuse(QStringLiteral("a state before without its last day, or a last day without a state"));
+        if (!before.isEmpty()) {
+            const std::optional<QString> key = keyOf(before);
+            const auto it = key ? names.constFind({*key, QStringLiteral("EE")}) : names.cend();
+            QSet<QString> codes;
+            if (it != names.cend())
+                for (const Period &p : it->periods)
+                    codes.insert(p.code);
+            if (codes.size() != 1)
+                r.refuse(QStringLiteral("not the name of one state with a code: ") + before);
+            earlier.insert(&r, {*codes.cbegin(), dayOf(r, until)});
+        }
         listed.insert(r["name"_L1].trimmed(), &r);
     }
-    QMap<QString, std::pair<QString, QString>> filed; // key -> (name, code)
+    QMap<QString, WithoutCodeRow> filed; // by key
     for (const Line &r :
          readTable(statesPath, {QStringLiteral("denominazione"), QStringLiteral("codat"), QStringLiteral("tipo")})) {
         const QString name = r["denominazione"_L1].trimmed();
@@ -885,9 +909,10 @@ WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, co
         }
         if (!row)
             r.refuse(QStringLiteral("a place without a code that ") + path + QStringLiteral(" does not list: ") + name);
+        const auto [beforeCode, until] = earlier.value(row);
         for (const QString &k : QStringList{*key} + keysWithoutLinks(name))
             if (!names.contains({k, QStringLiteral("EE")}) && !filed.contains(k))
-                filed.insert(k, {name, (*row)["code"_L1]});
+                filed.insert(k, {k, name, (*row)["code"_L1], (*row)["before"_L1], beforeCode, until});
     }
     if (!listed.isEmpty())
         listed.begin().value()->refuse(QStringLiteral("not a place the table of states lists without a code"));
@@ -904,10 +929,7 @@ WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, co
             if (sameSpelling(core, it.key()))
                 r.refuse(QStringLiteral("a place the table codes as ") + *it + QStringLiteral(": ") + r["name"_L1]);
     }
-    WithoutCode out;
-    for (auto it = filed.cbegin(); it != filed.cend(); ++it)
-        out << std::tuple(it.key(), it->first, it->second);
-    return out;
+    return WithoutCode(filed.cbegin(), filed.cend());
 }
 
 // The names of the municipality table that are no name of their code, nor
@@ -1206,12 +1228,15 @@ QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage
 QString withoutCodeRows(const WithoutCode &places, TextBlock &text)
 {
     QString rows;
-    for (const auto &[key, name, code] : places)
-        rows += QStringLiteral("    {%1, %2, %3, %4},\n")
-                    .arg(text.at(key))
-                    .arg(key.size())
-                    .arg(text.at(name))
-                    .arg(quoted(code));
+    for (const WithoutCodeRow &p : places)
+        rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7},\n")
+                    .arg(text.at(p.key))
+                    .arg(p.key.size())
+                    .arg(text.at(p.name))
+                    .arg(quoted(p.code))
+                    .arg(text.at(p.before))
+                    .arg(quoted(p.beforeCode))
+                    .arg(p.until);
     return rows;
 }
 

@@ -195,7 +195,7 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
                 return *p;
     }
     if (prov == "EE")
-        if (std::optional<PlaceOfBirth> p = stateWithoutCode(keys))
+        if (std::optional<PlaceOfBirth> p = stateWithoutCode(keys, day))
             return *p;
     // A name found without its linking words says what its full name says,
     // where the name as typed is none of the register's or says nothing.

@@ -141,7 +141,7 @@ bool madeAfterThatDay(const QList<TypedKey> &keys, std::string_view province, in
     return later;
 }
 
-std::optional<PlaceOfBirth> stateWithoutCode(const QList<TypedKey> &keys)
+std::optional<PlaceOfBirth> stateWithoutCode(const QList<TypedKey> &keys, int day)
 {
     const auto all = kRegisterStatesWithoutCode;
     for (const TypedKey &k : keys) {
@@ -152,7 +152,10 @@ std::optional<PlaceOfBirth> stateWithoutCode(const QList<TypedKey> &keys)
         PlaceOfBirth p;
         p.missing = PlaceOfBirth::Missing::NoCode;
         p.names << text(it->shown());
-        if (const auto periods = codePeriods(it->code()); !periods.empty())
+        if (day <= it->until)
+            p.several << PlaceOfBirth::Named{text(it->before()), text(it->beforeCode()), QString(),
+                                             QStringLiteral("EE")};
+        else if (const auto periods = codePeriods(it->code()); !periods.empty())
             p.several << named(periods.front());
         return p;
     }

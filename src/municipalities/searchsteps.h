@@ -136,8 +136,10 @@ bool bornElsewhereThatDay(const QList<TypedKey> &keys, std::string_view province
 bool madeAfterThatDay(const QList<TypedKey> &keys, std::string_view province, int day);
 
 // A place the table of states lists without a code, named by one of
-// `keys`: which code stands for it, where one does.
-std::optional<PlaceOfBirth> stateWithoutCode(const QList<TypedKey> &keys);
+// `keys`: which code stands for it on the day, where one does (that of the
+// state or territory it was part of then: Antille Olandesi for Curaçao
+// before 10 October 2010).
+std::optional<PlaceOfBirth> stateWithoutCode(const QList<TypedKey> &keys, int day);
 
 // One step's answer, where it finds any. Of "name/name", where the step
 // finds municipalities by every name, those are the ones: a name in the

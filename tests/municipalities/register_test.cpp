@@ -346,30 +346,48 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
 }
 
 // Every place the table of states lists without a code (a territory, or
-// Gerusalemme), by its name and without each set of its linking words:
-// where no state bears the name, no code, the place named and the code that
-// the data folder says stands for it.
+// Gerusalemme), by its name and without each set of its linking words, on
+// days either side of the last one it was part of another state or
+// territory: where no state bears the name, no code, the place named and
+// the code that the data folder says stands for it that day, the code the
+// state or territory it was part of gives by its name (Curaçao, of the
+// Antille Olandesi to 9 October 2010: Z501, then Paesi Bassi, Z126).
 TEST(RegisterNames, APlaceListedWithoutACodeSaysWhichCodeStandsForIt)
 {
-    std::map<QString, QString> standsFor;
+    std::map<QString, QStringList> standsFor;
     for (const QStringList &c : dataLines("states-without-code.tsv"))
-        standsFor[c[0]] = c.value(1);
-    int asked = 0;
+        standsFor[c[0]] = c;
+    int asked = 0, before = 0;
     for (const QStringList &c : dataLines("foreign-states.tsv")) {
         if (c.size() < 7 || !c[2].isEmpty() || (c[6] != u"TERRITORIO" && c[6] != u"ALTRO"))
             continue;
         for (const QString &typed : QStringList{c[0]} + namesWithoutLinks(c[0])) {
-            const PlaceOfBirth p = findPlaceOfBirth(typed, QStringLiteral("EE"), 20000101);
-            if (!p.code.isEmpty())
-                continue; // a state's name with a code (Isola di Man)
-            ASSERT_TRUE(standsFor.contains(c[0])) << c[0].toStdString();
-            ++asked;
-            EXPECT_EQ(p.missing, PlaceOfBirth::Missing::NoCode) << typed.toStdString();
-            EXPECT_EQ(p.names, QStringList{c[0]}) << typed.toStdString();
-            EXPECT_EQ(p.several.value(0).code, standsFor[c[0]]) << typed.toStdString();
+            ASSERT_TRUE(standsFor.contains(c[0])
+                        || !findPlaceOfBirth(typed, QStringLiteral("EE"), 20000101).code.isEmpty())
+                << c[0].toStdString();
+            const QStringList listed = standsFor[c[0]];
+            const int until = listed.value(4).isEmpty() ? 0 : dayOf(QDate::fromString(listed[4], Qt::ISODate));
+            for (const int day : {19500101, until, until ? dayOf(dateOf(until).addDays(1)) : 20261213}) {
+                const PlaceOfBirth p = findPlaceOfBirth(typed, QStringLiteral("EE"), day);
+                if (!p.code.isEmpty())
+                    continue; // a state's name with a code (Isola di Man)
+                ++asked;
+                const std::string where = typed.toStdString() + " " + std::to_string(day);
+                EXPECT_EQ(p.missing, PlaceOfBirth::Missing::NoCode) << where;
+                EXPECT_EQ(p.names, QStringList{c[0]}) << where;
+                if (day <= until) {
+                    ++before;
+                    EXPECT_EQ(p.several.value(0).name, listed[3]) << where;
+                    EXPECT_EQ(p.several.value(0).code, findPlaceOfBirth(listed[3], QStringLiteral("EE"), day).code)
+                        << where;
+                } else {
+                    EXPECT_EQ(p.several.value(0).code, listed.value(1)) << where;
+                }
+            }
         }
     }
-    EXPECT_GT(asked, 20);
+    EXPECT_GT(asked, 60);
+    EXPECT_GT(before, 10);
 }
 
 // A state's name is a short one (Isole Vergini, of Isole Vergini
@@ -655,6 +673,7 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         {"Isole Savage", "EE", 20000101, "Z714", Missing::Unknown},
         // A place the table of states lists without a code.
         {"Curacao", "EE", 20000101, "", Missing::NoCode},
+        {"Antille Olandesi", "EE", 20000101, "Z501", Missing::Unknown},
         {"Isola di Guadalupa", "EE", 20000101, "Z508", Missing::Unknown},
         {"Isola Guadalupa", "EE", 20000101, "Z508", Missing::Unknown},
         {"Jersey", "EE", 20000101, "", Missing::NoCode},
