@@ -603,6 +603,9 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         {"Bolzano/Bozen", "BZ", 20000101, "A952", Missing::Unknown},
         {"Merano / Meran", "BZ", 20000101, "F132", Missing::Unknown},
         {"Aosta/Aoste", "AO", 20000101, "A326", Missing::Unknown},
+        // Two towns, one by each name: neither is the one.
+        {"Bolzano/Merano", "BZ", 20000101, "", Missing::SeveralNames},
+        {"Bozen / Meran", "BZ", 20000101, "", Missing::SeveralNames},
         // The one that bears both names, where another shares one of them.
         {"Rio di Pusteria/Mühlbach", "BZ", 19250101, "H299", Missing::Unknown},
         {"Riomolino/Mühlbach", "BZ", 19250101, "H306", Missing::Unknown},
@@ -738,6 +741,10 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
     EXPECT_EQ(reggio.sameName[0].code + ' ' + reggio.sameName[0].province, "H223 RE");
     EXPECT_EQ(findPlaceOfBirth(QStringLiteral("Poggio Caiano"), QStringLiteral("FI"), 19610101).days.value(0),
               (DaySpan{19620923, 19920415}));
+    // "name/name" of two towns names both.
+    const PlaceOfBirth two = findPlaceOfBirth(QStringLiteral("Bolzano/Merano"), QStringLiteral("BZ"), 20000101);
+    ASSERT_EQ(two.several.size(), 2);
+    EXPECT_EQ(two.several[0].code + ' ' + two.several[1].code, "A952 F132");
     const PlaceOfBirth varallo = findPlaceOfBirth(QStringLiteral("Varallo"), QStringLiteral("NO"), 19300101);
     ASSERT_EQ(varallo.several.size(), 1);
     EXPECT_EQ(varallo.several[0].code + ' ' + varallo.several[0].province, "L669 VC");
