@@ -4,6 +4,8 @@
 #include "municipalities/register.h"
 #include "municipalities/searchsteps.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <iterator>
 #include <span>
@@ -148,6 +150,32 @@ QString searchMunicipalityTable(const QString &key, const QString &province, int
     return answer(answeringRow(k, p, int(key.size()), column), column);
 }
 
+namespace {
+
+// A state's name written with an article or "ex", then a title, before it
+// ("la Germania", "Repubblica di Moldova", "Principato di Monaco", "ex
+// Jugoslavia"): the name without the article, then without the title too;
+// none where there are neither.
+QStringList stateNamesInside(const QString &typed)
+{
+    static const QRegularExpression article(QStringLiteral("^(?:(?:il|lo|la|i|gli|le|ex)\\s+|l['\u2019]\\s*)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression title(
+        QStringLiteral("^(?:repubblica|principato|regno|granducato|sultanato|emirato|stato|federazione|unione)"
+                       "\\s+(?:(?:di|del|dello|della|dei|degli|delle)\\s+|(?:d|dell)['\u2019]\\s*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    QString name = typed.trimmed();
+    for (const QRegularExpression *words : {&article, &title})
+        if (const QRegularExpressionMatch m = words->match(name); m.hasMatch() && m.capturedEnd(0) < name.size()) {
+            name = name.mid(m.capturedEnd(0)).trimmed();
+            names << name;
+        }
+    return names;
+}
+
+} // namespace
+
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn)
 {
     using namespace placesearch;
@@ -204,10 +232,18 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
     };
     PlaceOfBirth none = noCode(keys, prov, day);
     const bool aName = std::any_of(keys.begin(), keys.end(), [](const TypedKey &k) { return !namesOf(k.key).empty(); });
-    if (namesWithLinks().isEmpty() || (aName && saysSomething(none)))
-        return none;
-    PlaceOfBirth full = noCode(namesWithLinks(), prov, day);
-    return saysSomething(full) ? full : none;
+    if (!namesWithLinks().isEmpty() && !(aName && saysSomething(none)))
+        if (PlaceOfBirth full = noCode(namesWithLinks(), prov, day); saysSomething(full))
+            none = full;
+    // A state's name as people write it, with its article or title ("gli
+    // Stati Uniti", "Principato di Monaco"), where the name as typed tells
+    // nothing (not "Federazione dell'Arabia", the beginning of a state's
+    // name): the name it holds, where that gives a code.
+    if (prov == "EE" && none.missing == PlaceOfBirth::Missing::Unknown)
+        for (const QString &name : stateNamesInside(typed))
+            if (PlaceOfBirth p = findPlaceOfBirth(name, province, bornOn); !p.code.isEmpty())
+                return p;
+    return none;
 }
 
 } // namespace zp

@@ -193,7 +193,10 @@ struct PlaceOfBirth {
 // its linking words gets, where none answers, every reason its full name
 // gets (Poggio Caiano under FI in 1961: not yet a municipality), where the
 // name as typed is none of the register's or tells nothing. A place the
-// table of states lists without a code (Curaçao) gives `NoCode`.
+// table of states lists without a code (Curaçao) gives `NoCode`. A state's
+// name written after an article, "ex" or a title ("gli Stati Uniti", "ex
+// Jugoslavia", "Principato di Monaco") is, where the name as typed gives no
+// code, the name after them, then the name after the title too.
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

@@ -123,6 +123,37 @@ TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
     EXPECT_GT(asked, 100000);
 }
 
+// Every state of today's table, typed with an article, a title or "ex"
+// before its name ("la Germania", "Repubblica di Moldova", "Principato di
+// Monaco", "ex Jugoslavia"), gives the code its name gives; and a name
+// that is a state's as written is never read without its title
+// ("Repubblica di Corea" is the South, not both Koreas).
+TEST(RegisterNames, AStateWrittenWithItsArticleOrTitleIsThatState)
+{
+    int asked = 0;
+    for (const QStringList &c : dataLines("foreign-states.tsv")) {
+        if (c.size() < 7 || c[2].isEmpty() || c[6] != u"STATO")
+            continue;
+        const QString want = findPlaceOfBirth(c[0], QStringLiteral("EE"), 20000101).code;
+        if (want.isEmpty())
+            continue;
+        for (const char *before : {"la ", "Il ", "gli ", "l'", "L’", "Repubblica di ", "principato di ", "Regno del ",
+                                   "ex ", "la Repubblica di "}) {
+            ++asked;
+            EXPECT_EQ(findPlaceOfBirth(QString::fromUtf8(before) + c[0], QStringLiteral("EE"), 20000101).code, want)
+                << before << c[0].toStdString();
+        }
+    }
+    EXPECT_GT(asked, 1500);
+    EXPECT_EQ(codeOf(QStringLiteral("Repubblica di Corea"), QStringLiteral("EE"), 20000101), "Z213");
+    EXPECT_EQ(codeOf(QStringLiteral("gli Stati Uniti"), QStringLiteral("EE"), 20000101), "Z404");
+    EXPECT_EQ(codeOf(QStringLiteral("ex Jugoslavia"), QStringLiteral("EE"), 19800101), "Z118");
+    // Not a state's name, with or without its title; and no title is read
+    // away from a municipality's name.
+    EXPECT_EQ(codeOf(QStringLiteral("Repubblica di Pippo"), QStringLiteral("EE"), 20000101), "");
+    EXPECT_EQ(codeOf(QStringLiteral("la Germania"), QStringLiteral("RM"), 20000101), "");
+}
+
 // Every name of the register with an elided linking word, typed with each
 // such word written whole (Cortina di Ampezzo, Cava dei Tirreni, Castelnovo
 // nei Monti), under its province on its first and last day: what the name
