@@ -21,15 +21,9 @@ std::span<const RegisterName> namesBeginning(std::string_view key)
 
 std::span<const RegisterName> namesOf(std::string_view key)
 {
-    if (key.empty())
-        return {};
-    const auto names = kRegisterNames;
-    const auto first =
-        std::partition_point(names.begin(), names.end(), [key](const RegisterName &n) { return n.name() < key; });
-    auto last = first;
-    while (last != names.end() && last->name() == key)
-        ++last;
-    return {first, last};
+    const auto beginning = namesBeginning(key);
+    return {beginning.begin(),
+            std::find_if(beginning.begin(), beginning.end(), [key](const RegisterName &n) { return n.name() != key; })};
 }
 
 std::span<const RegisterPeriod> periodsOf(const RegisterName &name)
