@@ -164,19 +164,35 @@ QStringList stateNamesInside(const QString &typed)
         QStringLiteral("^(?:repubblica|principato|regno|granducato|sultanato|emirato|stato|federazione|unione)"
                        "\\s+(?:(?:di|del|dello|della|dei|degli|delle)\\s+|(?:d|dell)['\u2019]\\s*)"),
         QRegularExpression::CaseInsensitiveOption);
+    // The words that say a place is islands, written or left out ("Isole
+    // Pitcairn" for Isola di Pitcairn, "Cayman" for Isole Cayman).
+    static const QRegularExpression islands(QStringLiteral("^(?:isola\\s+di|isole|arcipelago\\s+di|atollo\\s+di)\\s+"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QStringList names;
     QString name = typed.trimmed();
-    for (const QRegularExpression *words : {&article, &title})
+    for (const QRegularExpression *words : {&article, &title, &islands})
         if (const QRegularExpressionMatch m = words->match(name); m.hasMatch() && m.capturedEnd(0) < name.size()) {
             name = name.mid(m.capturedEnd(0)).trimmed();
             names << name;
         }
+    if (!name.isEmpty())
+        names << QStringLiteral("Isole ") + name << QStringLiteral("Isola di ") + name;
     return names;
 }
+
+PlaceOfBirth placeOfBirth(const QString &typed, const QString &province, int bornOn, bool asWritten);
 
 } // namespace
 
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn)
+{
+    return placeOfBirth(typed, province, bornOn, true);
+}
+
+namespace {
+
+// With `asWritten`, a state's name is also read as people write it.
+PlaceOfBirth placeOfBirth(const QString &typed, const QString &province, int bornOn, bool asWritten)
 {
     using namespace placesearch;
     std::string prov;
@@ -235,15 +251,18 @@ PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int
     if (!namesWithLinks().isEmpty() && !(aName && saysSomething(none)))
         if (PlaceOfBirth full = noCode(namesWithLinks(), prov, day); saysSomething(full))
             none = full;
-    // A state's name as people write it, with its article or title ("gli
-    // Stati Uniti", "Principato di Monaco"), where the name as typed tells
+    // A state's name as people write it, with its article, title or kind of
+    // place, or without it ("gli Stati Uniti", "Principato di Monaco",
+    // "Cayman"), where the name as typed tells
     // nothing (not "Federazione dell'Arabia", the beginning of a state's
     // name): the name it holds, where that gives a code.
-    if (prov == "EE" && none.missing == PlaceOfBirth::Missing::Unknown)
+    if (asWritten && prov == "EE" && none.missing == PlaceOfBirth::Missing::Unknown)
         for (const QString &name : stateNamesInside(typed))
-            if (PlaceOfBirth p = findPlaceOfBirth(name, province, bornOn); !p.code.isEmpty())
+            if (PlaceOfBirth p = placeOfBirth(name, province, bornOn, false); !p.code.isEmpty())
                 return p;
     return none;
 }
+
+} // namespace
 
 } // namespace zp

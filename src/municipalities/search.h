@@ -195,8 +195,10 @@ struct PlaceOfBirth {
 // name as typed is none of the register's or tells nothing. A place the
 // table of states lists without a code (Curaçao) gives `NoCode`. A state's
 // name written after an article, "ex" or a title ("gli Stati Uniti", "ex
-// Jugoslavia", "Principato di Monaco") is, where the name as typed gives no
-// code, the name after them, then the name after the title too.
+// Jugoslavia", "Principato di Monaco") is, where the name as typed tells
+// nothing, the name after them, then the name after the title too, then
+// that name without the word that says it is islands, or with it ("Isole
+// Pitcairn", "Cayman"), where one of these gives a code.
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

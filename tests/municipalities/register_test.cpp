@@ -148,6 +148,10 @@ TEST(RegisterNames, AStateWrittenWithItsArticleOrTitleIsThatState)
     EXPECT_EQ(codeOf(QStringLiteral("Repubblica di Corea"), QStringLiteral("EE"), 20000101), "Z213");
     EXPECT_EQ(codeOf(QStringLiteral("gli Stati Uniti"), QStringLiteral("EE"), 20000101), "Z404");
     EXPECT_EQ(codeOf(QStringLiteral("ex Jugoslavia"), QStringLiteral("EE"), 19800101), "Z118");
+    // Islands by their name alone, or with the word the register leaves out.
+    EXPECT_EQ(codeOf(QStringLiteral("Cayman"), QStringLiteral("EE"), 20000101), "Z530");
+    EXPECT_EQ(codeOf(QStringLiteral("Maurizio"), QStringLiteral("EE"), 20000101), "Z332");
+    EXPECT_EQ(codeOf(QStringLiteral("Isole Pitcairn"), QStringLiteral("EE"), 20000101), "Z722");
     // Not a state's name, with or without its title; and no title is read
     // away from a municipality's name.
     EXPECT_EQ(codeOf(QStringLiteral("Repubblica di Pippo"), QStringLiteral("EE"), 20000101), "");
