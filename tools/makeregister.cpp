@@ -58,11 +58,12 @@ constexpr Span kAlways{0, 99999999};
 struct Period {
     QString code;
     Span span;
-    bool second = false;    // a name in the second language that period (the Italian one too, where alike)
-    quint64 wordEnds = 0;   // bit n: a word of its spelling that period ends after n letters
-    QString shown;          // its spelling that period
-    bool tableKey = false;  // a key only the municipality table has, for no name of its code
-    bool shortened = false; // a state's name that another of its names continues by whole words
+    bool second = false;     // a name in the second language that period (the Italian one too, where alike)
+    quint64 wordEnds = 0;    // bit n: a word of its spelling that period ends after n letters
+    QString shown;           // its spelling that period
+    bool tableKey = false;   // a key only the municipality table has, for no name of its code
+    bool shortened = false;  // a state's name that another of its names continues by whole words
+    bool writtenOut = false; // its elided linking words written whole
 };
 
 // A name's period in Italian, or in the second language.
@@ -258,6 +259,7 @@ void add(Names &names, const QString &province, const QString &name, const QStri
         same->second = same->second || period.second;
         same->wordEnds |= period.wordEnds;
         same->tableKey = same->tableKey && period.tableKey;
+        same->writtenOut = same->writtenOut && period.writtenOut;
     }
     if (period.span.to >= filed.shownTo)
         std::tie(filed.shown, filed.shownTo) = std::pair(name.trimmed(), period.span.to);
@@ -647,20 +649,21 @@ void fileStateNames(const QString &path, const std::pair<QSet<QString>, QSet<QSt
     }
 }
 
-// A state's name with an elided linking word is also written with the word
-// whole ("Stati Uniti d'America", "Stati Uniti di America"): d' is di, and
-// dell', all', dall', nell', sull' are dello or della and so on. The form so
-// written is found whole, and shown as the name is written.
+// A name with an elided linking word is also written with the word whole,
+// as people often write it ("Stati Uniti d'America", "Stati Uniti di
+// America"; "Cortina d'Ampezzo", "Cortina di Ampezzo"; "Cava de' Tirreni",
+// "Cava dei Tirreni"): d' is di, de' dei, ne' nei, and dell', all', dall',
+// nell', sull' are dello or della and so on. The form so written is found
+// whole, under the provinces the name is filed under, and shown as the name
+// is written.
 void fileWrittenOutLinks(Names &names)
 {
-    static const QRegularExpression elided(QStringLiteral("(^|[ -])(d|dell|all|dall|nell|sull)'"),
+    static const QRegularExpression elided(QStringLiteral("(^|[ -])(d|de|ne|dell|all|dall|nell|sull)'"),
                                            QRegularExpression::CaseInsensitiveOption);
-    QList<std::tuple<QString, QString, Period>> more; // (name, key, period)
+    QList<std::tuple<QString, QString, QString, Period>> more; // (province, name, key, period)
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (it.key().second != u"EE")
-            continue;
         for (const Period &p : it->periods) {
-            if (!p.shown.contains(elided))
+            if (p.tableKey || !p.shown.contains(elided))
                 continue;
             // Each elided word in turn, with every whole form of those before.
             QStringList forms{QString()};
@@ -672,7 +675,8 @@ void fileWrittenOutLinks(Names &names)
                 const auto letter = [capitals](char16_t c) { return capitals ? QChar(c).toUpper() : QChar(c); };
                 const QStringList whole = word.compare(u"d", Qt::CaseInsensitive) == 0
                     ? QStringList{word + letter(u'i')}
-                    : QStringList{word + letter(u'o'), word + letter(u'a')};
+                    : word.size() == 2 ? QStringList{word.left(1) + letter(u'e') + letter(u'i')}
+                                       : QStringList{word + letter(u'o'), word + letter(u'a')};
                 const QString before = p.shown.mid(done, one.capturedStart(2) - done);
                 QStringList next;
                 for (const QString &f : std::as_const(forms))
@@ -685,12 +689,14 @@ void fileWrittenOutLinks(Names &names)
                 f += p.shown.mid(done);
             for (const QString &f : std::as_const(forms))
                 if (const std::optional<QString> key = keyOf(f))
-                    more.append({p.shown, *key, p});
+                    more.append({it.key().second, p.shown, *key, p});
         }
     }
     // Shown as the name is written, and found whole.
-    for (const auto &[name, key, period] : std::as_const(more))
-        add(names, QStringLiteral("EE"), name, key, period, false);
+    for (auto [province, name, key, period] : std::as_const(more)) {
+        period.writtenOut = true;
+        add(names, province, name, key, period, false);
+    }
 }
 
 // The states of before that the municipality table holds and the table of
@@ -846,19 +852,43 @@ bool sameSpelling(const QString &a, const QString &b)
 // folder, but for one whose name is already a state's with a code (Isola di
 // Man), and every place listed is such a place: a territory, or another
 // place (Gerusalemme), not Italy.
-using WithoutCode = QList<std::tuple<QString, QString, QString>>;
+// Where the place was part of another state or territory up to a day
+// (Curaçao, of the Antille Olandesi to 9 October 2010), `before` names it
+// as a state's name with a code, whose code stood for the place up to
+// `until`.
+struct WithoutCodeRow {
+    QString key, name, code, before, beforeCode;
+    int until = 0;
+};
+using WithoutCode = QList<WithoutCodeRow>;
 WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, const Names &names, const CodeDays &days)
 {
     QHash<QString, const Line *> listed;
-    const QList<Line> lines = readTable(path, {QStringLiteral("name"), QStringLiteral("code")});
+    const QList<Line> lines = readTable(
+        path, {QStringLiteral("name"), QStringLiteral("code"), QStringLiteral("before"), QStringLiteral("until")});
+    QHash<const Line *, std::pair<QString, int>> earlier; // row -> (code before, its last day)
     for (const Line &r : lines) {
         checkName(r, r["name"_L1], true);
         const QString &code = r["code"_L1];
         if (!code.isEmpty() && (!isCode(code) || !days.contains(code)))
             r.refuse(QStringLiteral("not a state's code: ") + code);
+        const QString &before = r["before"_L1], &until = r["until"_L1];
+        if (before.isEmpty() != until.isEmpty())
+            r.refuse(QStringLiteral("a state before without its last day, or a last day without a state"));
+        if (!before.isEmpty()) {
+            const std::optional<QString> key = keyOf(before);
+            const auto it = key ? names.constFind({*key, QStringLiteral("EE")}) : names.cend();
+            QSet<QString> codes;
+            if (it != names.cend())
+                for (const Period &p : it->periods)
+                    codes.insert(p.code);
+            if (codes.size() != 1)
+                r.refuse(QStringLiteral("not the name of one state with a code: ") + before);
+            earlier.insert(&r, {*codes.cbegin(), dayOf(r, until)});
+        }
         listed.insert(r["name"_L1].trimmed(), &r);
     }
-    QMap<QString, std::pair<QString, QString>> filed; // key -> (name, code)
+    QMap<QString, WithoutCodeRow> filed; // by key
     for (const Line &r :
          readTable(statesPath, {QStringLiteral("denominazione"), QStringLiteral("codat"), QStringLiteral("tipo")})) {
         const QString name = r["denominazione"_L1].trimmed();
@@ -879,9 +909,10 @@ WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, co
         }
         if (!row)
             r.refuse(QStringLiteral("a place without a code that ") + path + QStringLiteral(" does not list: ") + name);
+        const auto [beforeCode, until] = earlier.value(row);
         for (const QString &k : QStringList{*key} + keysWithoutLinks(name))
             if (!names.contains({k, QStringLiteral("EE")}) && !filed.contains(k))
-                filed.insert(k, {name, (*row)["code"_L1]});
+                filed.insert(k, {k, name, (*row)["code"_L1], (*row)["before"_L1], beforeCode, until});
     }
     if (!listed.isEmpty())
         listed.begin().value()->refuse(QStringLiteral("not a place the table of states lists without a code"));
@@ -898,10 +929,7 @@ WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, co
             if (sameSpelling(core, it.key()))
                 r.refuse(QStringLiteral("a place the table codes as ") + *it + QStringLiteral(": ") + r["name"_L1]);
     }
-    WithoutCode out;
-    for (auto it = filed.cbegin(); it != filed.cend(); ++it)
-        out << std::tuple(it.key(), it->first, it->second);
-    return out;
+    return WithoutCode(filed.cbegin(), filed.cend());
 }
 
 // The names of the municipality table that are no name of their code, nor
@@ -1126,7 +1154,7 @@ NameRows nameAndPeriodRows(const Names &names, const Table &table, const Municip
             if (!p.tableKey)
                 for (const QString &key : keysWithoutLinks(p.shown))
                     withoutLinks.insert({key, it.key().second, periods}, true);
-            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11, %12},\n")
+            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11, %12, %13},\n")
                               .arg(quoted(p.code), quoted(place.postal), quoted(place.prefix))
                               .arg(p.span.from)
                               .arg(p.span.to)
@@ -1136,7 +1164,8 @@ NameRows nameAndPeriodRows(const Names &names, const Table &table, const Municip
                               .arg(p.tableKey ? QStringLiteral("true") : QStringLiteral("false"))
                               .arg(at)
                               .arg(count)
-                              .arg(p.shortened ? QStringLiteral("true") : QStringLiteral("false"));
+                              .arg(p.shortened ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(p.writtenOut ? QStringLiteral("true") : QStringLiteral("false"));
             ++periods;
         }
     }
@@ -1199,12 +1228,15 @@ QString codeDayRows(const CodeDays &days, const QHash<QString, Lineage> &lineage
 QString withoutCodeRows(const WithoutCode &places, TextBlock &text)
 {
     QString rows;
-    for (const auto &[key, name, code] : places)
-        rows += QStringLiteral("    {%1, %2, %3, %4},\n")
-                    .arg(text.at(key))
-                    .arg(key.size())
-                    .arg(text.at(name))
-                    .arg(quoted(code));
+    for (const WithoutCodeRow &p : places)
+        rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7},\n")
+                    .arg(text.at(p.key))
+                    .arg(p.key.size())
+                    .arg(text.at(p.name))
+                    .arg(quoted(p.code))
+                    .arg(text.at(p.before))
+                    .arg(quoted(p.beforeCode))
+                    .arg(p.until);
     return rows;
 }
 

@@ -51,6 +51,9 @@ struct RegisterPeriod {
     // A state's name that another of its names continues by whole words
     // (Isole Vergini, of Isole Vergini Americane).
     bool shortened;
+    // A name with its elided linking words written whole (Cortina di
+    // Ampezzo), found whole only.
+    bool writtenOut;
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view postal() const { return postalText; }
@@ -152,10 +155,18 @@ struct RegisterStateWithoutCode {
     uint16_t keyLength;
     uint32_t shownAt; // in kRegisterText
     char codeText[5];
+    // Where the place was part of another state or territory up to a day
+    // (Curaçao, of the Antille Olandesi to 9 October 2010): its name as
+    // written (in kRegisterText), its code and that day; else empty and 0.
+    uint32_t beforeAt;
+    char beforeCodeText[5];
+    int32_t until;
 
     std::string_view key() const { return {kRegisterText + keyAt, keyLength}; }
     std::string_view shown() const { return kRegisterText + shownAt; }
     std::string_view code() const { return codeText; }
+    std::string_view before() const { return kRegisterText + beforeAt; }
+    std::string_view beforeCode() const { return beforeCodeText; }
 };
 
 // Ordered by name, then province: a name, or the names that begin alike,

@@ -153,7 +153,8 @@ struct PlaceOfBirth {
 //   too, where they are alike) the typed one continues by whole words (the
 //   register writes "St. Ulrich" for St. Ulrich in Gröden), unless the
 //   typed name, or that name without its linking words, is that of a
-//   municipality of the province that had ceased.
+//   municipality of the province that had ceased, or that was made after
+//   that day (Kastelbell-Tschars, of Castelbello and Ciardes, from 1929).
 // The last two are not taken where the typed name, as typed or with its
 // linking words, was that day a municipality's under another province that
 // once stood under this one, or whose name is filed under it (Varallo under
@@ -192,7 +193,12 @@ struct PlaceOfBirth {
 // its linking words gets, where none answers, every reason its full name
 // gets (Poggio Caiano under FI in 1961: not yet a municipality), where the
 // name as typed is none of the register's or tells nothing. A place the
-// table of states lists without a code (Curaçao) gives `NoCode`.
+// table of states lists without a code (Curaçao) gives `NoCode`. A state's
+// name written after an article, "ex" or a title ("gli Stati Uniti", "ex
+// Jugoslavia", "Principato di Monaco") is, where the name as typed tells
+// nothing, the name after them, then the name after the title too, then
+// that name without the word that says it is islands, or with it ("Isole
+// Pitcairn", "Cayman"), where one of these gives a code.
 PlaceOfBirth findPlaceOfBirth(const QString &typed, const QString &province, int bornOn);
 
 } // namespace zp

@@ -19,7 +19,7 @@ const char kStates[] = "denominazione\tdenominazioneistat\tcodat\ttipo\nSINGAPOR
 const char kStateNames[] = "name\tcode\tnote\twhole\n";
 const char kFormerStates[] = "code\tname\tistat_name\tfirst_day\tlast_day\tfollowed_by\tpreceded_by\tsource\n";
 const char kStateKeys[] = "code\tname\n";
-const char kWithoutCode[] = "name\tcode\tnote\n";
+const char kWithoutCode[] = "name\tcode\tnote\tbefore\tuntil\n";
 
 void write(const QString &path, const QByteArray &text)
 {
@@ -115,18 +115,33 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     EXPECT_TRUE(unlisted.error.contains(QLatin1StringView("states.tsv:3: a place without a code that")))
         << unlisted.error.toStdString();
     const BuildRun listedPlace = makeRegister(kGoodRow, kStateNames, kTable, kFormerStates, kStateKeys, curacao,
-                                              QByteArray(kWithoutCode) + "CURACAO\tZ248\t\n");
+                                              QByteArray(kWithoutCode) + "CURACAO\tZ248\t\t\t\n");
     EXPECT_EQ(listedPlace.exitCode, 0) << listedPlace.error.toStdString();
     const BuildRun noPlace = makeRegister(kGoodRow, kStateNames, kTable, kFormerStates, kStateKeys, kStates,
-                                          QByteArray(kWithoutCode) + "ATLANTIDE\tZ248\t\n");
+                                          QByteArray(kWithoutCode) + "ATLANTIDE\tZ248\t\t\t\n");
     EXPECT_EQ(noPlace.exitCode, 1);
     EXPECT_TRUE(noPlace.error.contains(QLatin1StringView("without.tsv:2: not a place the table of states lists")))
         << noPlace.error.toStdString();
     const BuildRun noCode = makeRegister(kGoodRow, kStateNames, kTable, kFormerStates, kStateKeys, curacao,
-                                         QByteArray(kWithoutCode) + "CURACAO\tZ999\t\n");
+                                         QByteArray(kWithoutCode) + "CURACAO\tZ999\t\t\t\n");
     EXPECT_EQ(noCode.exitCode, 1);
     EXPECT_TRUE(noCode.error.contains(QLatin1StringView("without.tsv:2: not a state's code: Z999")))
         << noCode.error.toStdString();
+    // A state the place was part of before is one state with a code, with
+    // its last day.
+    for (const auto &[row, says] :
+         {std::pair("CURACAO\tZ248\t\tATLANTIDE\t2010-10-09\n", "not the name of one state with a code: ATLANTIDE"),
+          std::pair("CURACAO\tZ248\t\tSINGAPORE\t\n", "a state before without its last day"),
+          std::pair("CURACAO\tZ248\t\tSINGAPORE\t2010-02-30\n", "2010-02-30")}) {
+        const BuildRun run = makeRegister(kGoodRow, kStateNames, kTable, kFormerStates, kStateKeys, curacao,
+                                          QByteArray(kWithoutCode) + row);
+        EXPECT_EQ(run.exitCode, 1) << says;
+        EXPECT_TRUE(run.error.contains(QLatin1StringView(says))) << run.error.toStdString();
+    }
+    EXPECT_EQ(makeRegister(kGoodRow, kStateNames, kTable, kFormerStates, kStateKeys, curacao,
+                           QByteArray(kWithoutCode) + "CURACAO\tZ248\t\tSINGAPORE\t2010-10-09\n")
+                  .exitCode,
+              0);
     // A place that a spelling of a state's name with a code names is no
     // place without a code: the build stops at it, listed by the register's
     // name or by another spelling, and at a name "whole" cannot be.
@@ -135,9 +150,10 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
         QByteArray states, names, without;
         const char *says;
     } clashes[] = {
-        {spelt, kStateNames, QByteArray(kWithoutCode) + "ISOLA DI SINGAPUR\tZ248\t\n",
+        {spelt, kStateNames, QByteArray(kWithoutCode) + "ISOLA DI SINGAPUR\tZ248\t\t\t\n",
          "without.tsv:2: a place the table codes as Singapore: ISOLA DI SINGAPUR"},
-        {curacao, QByteArray(kStateNames) + "Curacao\tZ248\t\tyes\n", QByteArray(kWithoutCode) + "CURACAO\tZ248\t\n",
+        {curacao, QByteArray(kStateNames) + "Curacao\tZ248\t\tyes\n",
+         QByteArray(kWithoutCode) + "CURACAO\tZ248\t\t\t\n",
          "without.tsv:2: a place whose name is a state's with a code: CURACAO"},
         {kStates, QByteArray(kStateNames) + "Singapura\tZ248\t\tno\n", kWithoutCode, "names.tsv:2: whole is"},
     };

@@ -30,28 +30,6 @@ QString codeOf(const QString &typed, const QString &province, int bornOn)
     return findPlaceOfBirth(typed, province, bornOn).code;
 }
 
-// A name with each elided linking word written whole (d' as di, dell' as
-// dello or della, ...), every one of them at once; none for a name without.
-QStringList linksWrittenOut(const QString &name)
-{
-    static const QRegularExpression elided(QStringLiteral("\\b(d|dell|all|dall|nell|sull)'"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = elided.match(name);
-    if (!m.hasMatch())
-        return {};
-    const QString word = m.captured(1);
-    const auto letter = [&word](char c) { return word.back().isUpper() ? QChar(c).toUpper() : QChar(c); };
-    const QStringList whole =
-        word.size() == 1 ? QStringList{word + letter('i')} : QStringList{word + letter('o'), word + letter('a')};
-    QStringList out;
-    for (const QString &w : whole) {
-        const QString form = name.left(m.capturedStart(0)) + w + u' ' + name.mid(m.capturedEnd(0));
-        const QStringList further = linksWrittenOut(form);
-        out << (further.isEmpty() ? QStringList{form} : further);
-    }
-    return out;
-}
-
 // The days a period is asked on: its first and last, the middle, and the
 // days either side; a period still running ends on a fixed day.
 QList<int> daysAround(int from, int to)
@@ -143,6 +121,93 @@ TEST(RegisterNames, EveryNameOnEveryKindOfDayAnswersAsTheStepsFind)
                 ASSERT_NO_FATAL_FAILURE(expectTheSteps(steps, t[0], t[1], day));
             }
     EXPECT_GT(asked, 100000);
+}
+
+// Every state of today's table, typed with an article, a title or "ex"
+// before its name ("la Germania", "Repubblica di Moldova", "Principato di
+// Monaco", "ex Jugoslavia"), gives the code its name gives; and a name
+// that is a state's as written is never read without its title
+// ("Repubblica di Corea" is the South, not both Koreas).
+TEST(RegisterNames, AStateWrittenWithItsArticleOrTitleIsThatState)
+{
+    int asked = 0;
+    for (const QStringList &c : dataLines("foreign-states.tsv")) {
+        if (c.size() < 7 || c[2].isEmpty() || c[6] != u"STATO")
+            continue;
+        const QString want = findPlaceOfBirth(c[0], QStringLiteral("EE"), 20000101).code;
+        if (want.isEmpty())
+            continue;
+        for (const char *before : {"la ", "Il ", "gli ", "l'", "L’", "Repubblica di ", "principato di ", "Regno del ",
+                                   "ex ", "la Repubblica di "}) {
+            ++asked;
+            EXPECT_EQ(findPlaceOfBirth(QString::fromUtf8(before) + c[0], QStringLiteral("EE"), 20000101).code, want)
+                << before << c[0].toStdString();
+        }
+    }
+    EXPECT_GT(asked, 1500);
+    EXPECT_EQ(codeOf(QStringLiteral("Repubblica di Corea"), QStringLiteral("EE"), 20000101), "Z213");
+    EXPECT_EQ(codeOf(QStringLiteral("gli Stati Uniti"), QStringLiteral("EE"), 20000101), "Z404");
+    EXPECT_EQ(codeOf(QStringLiteral("ex Jugoslavia"), QStringLiteral("EE"), 19800101), "Z118");
+    // Islands by their name alone, or with the word the register leaves out.
+    EXPECT_EQ(codeOf(QStringLiteral("Cayman"), QStringLiteral("EE"), 20000101), "Z530");
+    EXPECT_EQ(codeOf(QStringLiteral("Maurizio"), QStringLiteral("EE"), 20000101), "Z332");
+    EXPECT_EQ(codeOf(QStringLiteral("Isole Pitcairn"), QStringLiteral("EE"), 20000101), "Z722");
+    // Not a state's name, with or without its title; and no title is read
+    // away from a municipality's name.
+    EXPECT_EQ(codeOf(QStringLiteral("Repubblica di Pippo"), QStringLiteral("EE"), 20000101), "");
+    EXPECT_EQ(codeOf(QStringLiteral("la Germania"), QStringLiteral("RM"), 20000101), "");
+}
+
+// Every name of the register with an elided linking word, typed with each
+// such word written whole (Cortina di Ampezzo, Cava dei Tirreni, Castelnovo
+// nei Monti), under its province on its first and last day: what the name
+// as written gives.
+TEST(RegisterNames, ALinkingWordWrittenWholeIsTheName)
+{
+    const RegisterSteps steps;
+    int asked = 0;
+    for (const RegisterSteps::Row &row : steps.rows())
+        for (const QString &name : {row.name, row.other})
+            for (const QString &whole : linksWrittenOut(name))
+                for (const int day : {row.from, std::min(row.to, 20261213)}) {
+                    const PlaceOfBirth want = findPlaceOfBirth(name, row.province, day),
+                                       got = findPlaceOfBirth(whole, row.province, day);
+                    const std::string where = whole.toStdString() + " " + std::to_string(day);
+                    ASSERT_EQ(got.code, want.code) << where;
+                    ASSERT_EQ(got.missing, want.missing) << where;
+                    ++asked;
+                }
+    EXPECT_GT(asked, 900);
+}
+
+// Every name of the register, Italian and second language, typed under
+// its province on the day before its municipality was made: no code, or the
+// code of a municipality that bore that name; never that of a town the
+// new one was made of (Kastelbell-Tschars before 1929 is not Kastelbell).
+TEST(RegisterNames, ANameBeforeItsTownWasMadeIsNoOtherTown)
+{
+    const RegisterSteps steps;
+    std::map<std::string, std::set<QString>> bore; // key: the codes that bore it
+    for (const RegisterSteps::Row &row : steps.rows())
+        for (const QString &name : {row.name, row.other})
+            if (const std::string key = keyOf(name); !key.empty())
+                bore[key].insert(row.code);
+    int asked = 0, merged = 0;
+    for (const RegisterSteps::Row &row : steps.rows())
+        for (const QString &name : {row.name, row.other}) {
+            const int made = steps.lineage(row.code).from;
+            if (keyOf(name).empty() || made <= 19000101 || row.from != made)
+                continue;
+            const int before = dayOf(dateOf(made).addDays(-1));
+            const PlaceOfBirth p = findPlaceOfBirth(name, row.province, before);
+            ++asked;
+            merged += name.contains(u'-');
+            EXPECT_TRUE(p.code.isEmpty() || bore[keyOf(name)].contains(p.code))
+                << name.toStdString() << " (" << row.province.toStdString() << ") " << before << ": "
+                << p.code.toStdString();
+        }
+    EXPECT_GT(asked, 1500);
+    EXPECT_GT(merged, 50);
 }
 
 // Every name the data folder gives a state (the table of states' name,
@@ -316,30 +381,48 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
 }
 
 // Every place the table of states lists without a code (a territory, or
-// Gerusalemme), by its name and without each set of its linking words:
-// where no state bears the name, no code, the place named and the code that
-// the data folder says stands for it.
+// Gerusalemme), by its name and without each set of its linking words, on
+// days either side of the last one it was part of another state or
+// territory: where no state bears the name, no code, the place named and
+// the code that the data folder says stands for it that day, the code the
+// state or territory it was part of gives by its name (Curaçao, of the
+// Antille Olandesi to 9 October 2010: Z501, then Paesi Bassi, Z126).
 TEST(RegisterNames, APlaceListedWithoutACodeSaysWhichCodeStandsForIt)
 {
-    std::map<QString, QString> standsFor;
+    std::map<QString, QStringList> standsFor;
     for (const QStringList &c : dataLines("states-without-code.tsv"))
-        standsFor[c[0]] = c.value(1);
-    int asked = 0;
+        standsFor[c[0]] = c;
+    int asked = 0, before = 0;
     for (const QStringList &c : dataLines("foreign-states.tsv")) {
         if (c.size() < 7 || !c[2].isEmpty() || (c[6] != u"TERRITORIO" && c[6] != u"ALTRO"))
             continue;
         for (const QString &typed : QStringList{c[0]} + namesWithoutLinks(c[0])) {
-            const PlaceOfBirth p = findPlaceOfBirth(typed, QStringLiteral("EE"), 20000101);
-            if (!p.code.isEmpty())
-                continue; // a state's name with a code (Isola di Man)
-            ASSERT_TRUE(standsFor.contains(c[0])) << c[0].toStdString();
-            ++asked;
-            EXPECT_EQ(p.missing, PlaceOfBirth::Missing::NoCode) << typed.toStdString();
-            EXPECT_EQ(p.names, QStringList{c[0]}) << typed.toStdString();
-            EXPECT_EQ(p.several.value(0).code, standsFor[c[0]]) << typed.toStdString();
+            ASSERT_TRUE(standsFor.contains(c[0])
+                        || !findPlaceOfBirth(typed, QStringLiteral("EE"), 20000101).code.isEmpty())
+                << c[0].toStdString();
+            const QStringList listed = standsFor[c[0]];
+            const int until = listed.value(4).isEmpty() ? 0 : dayOf(QDate::fromString(listed[4], Qt::ISODate));
+            for (const int day : {19500101, until, until ? dayOf(dateOf(until).addDays(1)) : 20261213}) {
+                const PlaceOfBirth p = findPlaceOfBirth(typed, QStringLiteral("EE"), day);
+                if (!p.code.isEmpty())
+                    continue; // a state's name with a code (Isola di Man)
+                ++asked;
+                const std::string where = typed.toStdString() + " " + std::to_string(day);
+                EXPECT_EQ(p.missing, PlaceOfBirth::Missing::NoCode) << where;
+                EXPECT_EQ(p.names, QStringList{c[0]}) << where;
+                if (day <= until) {
+                    ++before;
+                    EXPECT_EQ(p.several.value(0).name, listed[3]) << where;
+                    EXPECT_EQ(p.several.value(0).code, findPlaceOfBirth(listed[3], QStringLiteral("EE"), day).code)
+                        << where;
+                } else {
+                    EXPECT_EQ(p.several.value(0).code, listed.value(1)) << where;
+                }
+            }
         }
     }
-    EXPECT_GT(asked, 20);
+    EXPECT_GT(asked, 60);
+    EXPECT_GT(before, 10);
 }
 
 // A state's name is a short one (Isole Vergini, of Isole Vergini
@@ -542,10 +625,22 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         // A name that two towns' names continue is neither, before a town
         // whose second-language name it continues is taken.
         {"Corvara in", "TN", 19220101, "", Missing::SeveralNames},
+        // A name only a town made later bore is that town's, in either
+        // language: not one of the towns it was made of before.
+        {"Kastelbell-Tschars", "BZ", 19250101, "", Missing::NotThatDay},
+        {"Castelbello-Ciardes", "BZ", 19250101, "", Missing::NotThatDay},
+        {"Natz-Schabs", "BZ", 19250101, "", Missing::NotThatDay},
+        {"Naz-Sciaves/Natz-Schabs", "BZ", 19250101, "", Missing::NotThatDay},
+        {"Brembate", "BG", 19000101, "", Missing::NotThatDay},
+        {"Kastelbell-Tschars", "BZ", 19290214, "C062", Missing::Unknown},
+        {"Kastelbell", "BZ", 19250101, "C061", Missing::Unknown},
         // Either name of the official bilingual form.
         {"Bolzano/Bozen", "BZ", 20000101, "A952", Missing::Unknown},
         {"Merano / Meran", "BZ", 20000101, "F132", Missing::Unknown},
         {"Aosta/Aoste", "AO", 20000101, "A326", Missing::Unknown},
+        // Two towns, one by each name: neither is the one.
+        {"Bolzano/Merano", "BZ", 20000101, "", Missing::SeveralNames},
+        {"Bozen / Meran", "BZ", 20000101, "", Missing::SeveralNames},
         // The one that bears both names, where another shares one of them.
         {"Rio di Pusteria/Mühlbach", "BZ", 19250101, "H299", Missing::Unknown},
         {"Riomolino/Mühlbach", "BZ", 19250101, "H306", Missing::Unknown},
@@ -616,6 +711,7 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
         {"Isole Savage", "EE", 20000101, "Z714", Missing::Unknown},
         // A place the table of states lists without a code.
         {"Curacao", "EE", 20000101, "", Missing::NoCode},
+        {"Antille Olandesi", "EE", 20000101, "Z501", Missing::Unknown},
         {"Isola di Guadalupa", "EE", 20000101, "Z508", Missing::Unknown},
         {"Isola Guadalupa", "EE", 20000101, "Z508", Missing::Unknown},
         {"Jersey", "EE", 20000101, "", Missing::NoCode},
@@ -680,6 +776,10 @@ TEST(RegisterNames, NamesAsWrittenAndStatesOnTheirDays)
     EXPECT_EQ(reggio.sameName[0].code + ' ' + reggio.sameName[0].province, "H223 RE");
     EXPECT_EQ(findPlaceOfBirth(QStringLiteral("Poggio Caiano"), QStringLiteral("FI"), 19610101).days.value(0),
               (DaySpan{19620923, 19920415}));
+    // "name/name" of two towns names both.
+    const PlaceOfBirth two = findPlaceOfBirth(QStringLiteral("Bolzano/Merano"), QStringLiteral("BZ"), 20000101);
+    ASSERT_EQ(two.several.size(), 2);
+    EXPECT_EQ(two.several[0].code + ' ' + two.several[1].code, "A952 F132");
     const PlaceOfBirth varallo = findPlaceOfBirth(QStringLiteral("Varallo"), QStringLiteral("NO"), 19300101);
     ASSERT_EQ(varallo.several.size(), 1);
     EXPECT_EQ(varallo.several[0].code + ' ' + varallo.several[0].province, "L669 VC");

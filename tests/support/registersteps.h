@@ -115,6 +115,30 @@ inline QStringList namesWithoutLinks(const QString &name)
     return out;
 }
 
+// A name with each elided linking word written whole (d' as di, de' as
+// dei, ne' as nei, dell' as dello or della, ...), every one of them at
+// once; none for a name without.
+inline QStringList linksWrittenOut(const QString &name)
+{
+    static const QRegularExpression elided(QStringLiteral("(?<![\\w'])(d|de|ne|dell|all|dall|nell|sull)'"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = elided.match(name);
+    if (!m.hasMatch())
+        return {};
+    const QString word = m.captured(1);
+    const auto letter = [&word](char c) { return word.back().isUpper() ? QChar(c).toUpper() : QChar(c); };
+    const QStringList whole = word.size() == 1 ? QStringList{word + letter('i')}
+        : word.size() == 2                     ? QStringList{word + letter('i')}
+                                               : QStringList{word + letter('o'), word + letter('a')};
+    QStringList out;
+    for (const QString &w : whole) {
+        const QString form = name.left(m.capturedStart(0)) + w + u' ' + name.mid(m.capturedEnd(0));
+        const QStringList further = linksWrittenOut(form);
+        out << (further.isEmpty() ? QStringList{form} : further);
+    }
+    return out;
+}
+
 class RegisterSteps
 {
 public:
@@ -168,6 +192,9 @@ public:
                 if (name.isEmpty())
                     continue;
                 file(name, i, name == rows_[i].other);
+                // With its elided linking words written whole, found whole.
+                for (const QString &whole : linksWrittenOut(name))
+                    file(whole, i, name == rows_[i].other, false);
                 for (const QString &without : namesWithoutLinks(name))
                     if (const std::string key = keyOf(without), full = keyOf(name); !key.empty() && !full.empty()) {
                         withoutLinks_[key].push_back(
@@ -354,16 +381,26 @@ public:
                 named(boreThen(2));
             if (a.codes.empty())
                 namedWithoutLinks(boreThen(6));
-            if (a.codes.empty() && !elsewhere)
+            // A name of a municipality of the province made after the day
+            // is that one's: no other's name continues it.
+            bool later = false;
+            const auto madeLater = [&](const Filed &f) {
+                later = later || (filedHere(f) && lineage(f.code).from > day);
+            };
+            named(madeLater);
+            namedWithoutLinks(madeLater);
+            if (a.codes.empty() && !elsewhere && !later)
                 continuing([&](const Filed &f) {
                     if (onDay(f))
                         take(3, f.code);
                 });
-            // A name of a municipality of the province that had ceased, or
-            // that name without its linking words, is no more of another's
-            // in the second language.
-            bool ceased = elsewhere;
-            const auto ended = [&](const Filed &f) { ceased = ceased || (filedHere(f) && lineage(f.code).to < day); };
+            // A name of a municipality of the province that had ceased or
+            // was not yet made, or that name without its linking words, is
+            // no more of another's in the second language.
+            bool ceased = elsewhere || later;
+            const auto ended = [&](const Filed &f) {
+                ceased = ceased || (filedHere(f) && (lineage(f.code).to < day || lineage(f.code).from > day));
+            };
             named(ended);
             namedWithoutLinks(ended);
             if (a.codes.empty() && !ceased)
@@ -432,20 +469,21 @@ private:
     }
     static bool holds(const Row &r, int day) { return r.from <= day && day <= r.to; }
 
-    void file(const QString &name, qsizetype row, bool second)
+    void file(const QString &name, qsizetype row, bool second, bool byWords = true)
     {
         const std::string key = keyOf(name);
         if (key.empty())
             return;
         const Row &r = rows_[row];
+        std::set<size_t> ends = byWords ? wordEndsOf(name) : std::set<size_t>();
         std::vector<Filed> &filed = byKey_[key];
         for (Filed &f : filed)
             if (f.code == r.code && f.from == r.from && f.to == r.to && f.province == r.province) {
                 f.second = f.second || second;
-                f.wordEnds.merge(wordEndsOf(name));
+                f.wordEnds.merge(ends);
                 return;
             }
-        filed.push_back({r.code, r.province, r.from, r.to, second, wordEndsOf(name)});
+        filed.push_back({r.code, r.province, r.from, r.to, second, ends});
     }
 
     // A name of the table that no name of its code is, nor begins, stands

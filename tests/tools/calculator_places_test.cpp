@@ -155,13 +155,14 @@ TEST_F(CalculatorPlacesTest, NoCodeFromAPlaceThatWasNoMunicipalityThatDay)
          "Muscol (BS) non è il nome di un Comune: sono solo le prime lettere di MUSCOLINE.\n\nIndicare il nome "
          "completo del Comune di nascita.",
          "txtComune"},
-        // The beginning of the names of two municipalities of that day, or of
-        // names none of which was a municipality that day.
+        // The name of a municipality made later, never the beginning of
+        // those it was made of; the beginning of names none of which was a
+        // municipality that day.
         {"Rio", "LI", "1980",
-         "Rio (LI) può indicare più Comuni alla data di nascita: RIO MARINA e RIO NELL'ELBA.\n\nIndicare il nome "
-         "completo del Comune di nascita.",
+         "Rio (LI) non era un Comune alla data di nascita: l'archivio dei comuni dell'Anagrafe nazionale lo "
+         "registra come Comune dal 1° gennaio 2018 a oggi.",
          "txtComune"},
-        {"Lumezzane", "BS", "1920", "LUMEZZANE PIEVE e LUMEZZANE SANT'APOLLONIO.", "txtComune"},
+        {"Lumezzane", "BS", "1920", "lo registra come Comune dal 7 gennaio 1928 a oggi.", "txtComune"},
         {"Tiarno di", "TN", "2020",
          "Tiarno di (TN) non è il nome completo di un Comune: l'archivio dei comuni dell'Anagrafe nazionale "
          "registra TIARNO DI SOPRA e TIARNO DI SOTTO, che non erano nomi di Comuni alla data di nascita.",

@@ -71,16 +71,21 @@ QString dayText(const char *article, QDate d)
         + QLatin1StringView(kMonths[d.month() - 1]) + u' ' + QString::number(d.year());
 }
 
+// What a list names, for the count of those it leaves out.
+const QString kTowns = QStringLiteral("Comuni");
+const QString kStates = QStringLiteral("Stati");
+const QString kNames = QStringLiteral("nomi");
+
 // "A", "A e B", "A, B e C". A list has at most `limit` parts: up to
 // `limit` names are all told, and of more the first `limit` - 1 and how many
-// others ("A, B e altri 3" for five with a limit of three), so that "altri"
-// always counts two or more.
-QString listed(QStringList names, qsizetype limit = 0)
+// others, of what (`others`, plural: "A, B e altri 3 Comuni" for five with a
+// limit of three), so that "altri" always counts two or more.
+QString listed(QStringList names, qsizetype limit = 0, const QString &others = QString())
 {
     if (limit > 0 && names.size() > limit) {
         const qsizetype rest = names.size() - (limit - 1);
         names.resize(limit - 1);
-        names << QStringLiteral("altri %1").arg(rest);
+        names << QStringLiteral("altri %1 %2").arg(rest).arg(others);
     }
     if (names.size() < 2)
         return names.join(QString());
@@ -169,7 +174,7 @@ QString sameNameElsewhere(const PlaceAsked &asked, const PlaceOfBirth &p)
     if (p.sameName.isEmpty())
         return QString();
     return QStringLiteral(" L'archivio dei comuni dell'Anagrafe nazionale registra ")
-        + listed(withProvinces(p.sameName), kNamesTold) + QStringLiteral(", che alla data di nascita ")
+        + listed(withProvinces(p.sameName), kNamesTold, kTowns) + QStringLiteral(", che alla data di nascita ")
         + wereMunicipalities(p.sameName, asked.province) + u'.';
 }
 
@@ -203,7 +208,7 @@ TaxCodeMessage otherProvince(const PlaceAsked &asked, const PlaceOfBirth &p)
 {
     return wrong(typed(asked) + QStringLiteral(" alla data di nascita ") + wereMunicipalities(p.several, asked.province)
                      + QStringLiteral(": ") + kArchive + QStringLiteral(" registra a quella data ")
-                     + listed(withProvinces(p.several), kNamesTold) + u'.' + kProvinceOfThatDay,
+                     + listed(withProvinces(p.several), kNamesTold, kTowns) + u'.' + kProvinceOfThatDay,
                  "txtProv");
 }
 
@@ -270,7 +275,7 @@ TaxCodeMessage abroad(const PlaceAsked &asked, const PlaceOfBirth &p)
         }
     } else {
         registers = p.names.isEmpty() ? QStringLiteral(" lo registra come Comune ")
-                                      : QStringLiteral(" registra ") + listed(p.names, kNamesTold)
+                                      : QStringLiteral(" registra ") + listed(p.names, kNamesTold, kNames)
                 + (one ? QStringLiteral(" come Comune ") : QStringLiteral(" come Comuni "));
         QStringList ends, land; // "fino al 15 settembre 1947"
         for (const DaySpan &d : p.days) {
@@ -301,18 +306,26 @@ TaxCodeMessage abroad(const PlaceAsked &asked, const PlaceOfBirth &p)
 // that stood on its land before it began, or continued one no more.
 TaxCodeMessage ceased(const PlaceAsked &asked, const PlaceOfBirth &p)
 {
-    QStringList told; // "JUGOSLAVIA esisteva fino al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)"
+    // "JUGOSLAVIA esisteva fino al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)", "GERMANIA EST esisteva dal 7
+    // ottobre 1949 al 2 ottobre 1990 (alla data di nascita lo Stato era GERMANIA)"
+    QStringList told;
     for (qsizetype i = 0; i < p.names.size() && i < p.days.size(); ++i) {
         const DaySpan &d = p.days[i];
         const QStringList followers = p.followedBy.value(i), before = p.precededBy.value(i);
         told << p.names[i] + QStringLiteral(" esisteva ")
                 + (d.from > 0 ? dayText("da", dateOf(d.from)) + u' ' + dayText("a", dateOf(d.to))
                               : dayText("fino a", dateOf(d.to)))
-                + (before.isEmpty() ? QString() : QStringLiteral(" (prima ") + listed(before, kNamesTold) + u')')
-                + (followers.isEmpty() ? QString() : QStringLiteral(" (poi ") + listed(followers, kNamesTold) + u')');
+                + (before.isEmpty()
+                       ? QString()
+                       : (before.size() == 1
+                              ? QStringLiteral(" (alla data di nascita lo Stato era ")
+                              : QStringLiteral(" (per il suo territorio alla data di nascita valgono i codici di "))
+                           + listed(before, kNamesTold, kStates) + u')')
+                + (followers.isEmpty() ? QString()
+                                       : QStringLiteral(" (poi ") + listed(followers, kNamesTold, kStates) + u')');
     }
     return wrong(typed(asked) + QStringLiteral(" alla data di nascita non indicava uno Stato esistente: ")
-                     + listed(told, kNamesTold)
+                     + listed(told, kNamesTold, kStates)
                      + QStringLiteral(".\n\nIndicare lo Stato di cui faceva parte il luogo "
                                       "di nascita alla data di nascita."),
                  "txtComune");
@@ -322,7 +335,8 @@ TaxCodeMessage severalNames(const PlaceAsked &asked, const PlaceOfBirth &p)
 {
     return wrong(typed(asked) + QStringLiteral(" può indicare più ")
                      + (isState(asked) ? QStringLiteral("Stati") : QStringLiteral("Comuni"))
-                     + QStringLiteral(" alla data di nascita: ") + listed(toldApart(p.several), kNamesTold) + u'.'
+                     + QStringLiteral(" alla data di nascita: ")
+                     + listed(toldApart(p.several), kNamesTold, isState(asked) ? kStates : kTowns) + u'.'
                      + wholeName(asked),
                  "txtComune");
 }
@@ -343,7 +357,7 @@ TaxCodeMessage partOfNames(const PlaceAsked &asked, const PlaceOfBirth &p)
     };
     QStringList told;
     if (!p.names.isEmpty())
-        told << listed(p.names, kNamesTold)
+        told << listed(p.names, kNamesTold, kNames)
                 + (p.names.size() == 1 ? QStringLiteral(", che non era il nome di un Comune")
                                        : QStringLiteral(", che non erano nomi di Comuni"))
                 + QStringLiteral(" alla data di nascita");
@@ -358,7 +372,7 @@ TaxCodeMessage partOfNames(const PlaceAsked &asked, const PlaceOfBirth &p)
                 + (r.thatDay.code.isEmpty() ? QStringLiteral(" (senza codice)")
                                             : QStringLiteral(" (codice ") + r.thatDay.code + u')');
     if (!p.several.isEmpty())
-        told << listed(withProvinces(p.several), kNamesTold)
+        told << listed(withProvinces(p.several), kNamesTold, kTowns)
                 + (told.isEmpty() ? QStringLiteral(", che alla data di nascita ")
                                   : QStringLiteral(", che a quella data "))
                 + wereMunicipalities(p.several, asked.province);
@@ -373,7 +387,7 @@ TaxCodeMessage onlyLetters(const PlaceAsked &asked, const PlaceOfBirth &p)
     return wrong(typed(asked)
                      + (isState(asked) ? QStringLiteral(" non è il nome di uno Stato")
                                        : QStringLiteral(" non è il nome di un Comune") + ofTheProvince(p))
-                     + QStringLiteral(": sono solo le prime lettere di ") + listed(p.names, kNamesTold) + u'.'
+                     + QStringLiteral(": sono solo le prime lettere di ") + listed(p.names, kNamesTold, kNames) + u'.'
                      + sameNameElsewhere(asked, p) + (p.sameName.isEmpty() ? wholeName(asked) : kWholeOrProvince),
                  "txtComune");
 }

@@ -786,7 +786,8 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
          {"DDR", "EE"},
          notYet,
          "DDR (EE) alla data di nascita non indicava uno Stato esistente: GERMANIA EST esisteva dal 7 ottobre 1949 al "
-         "2 ottobre 1990 (prima GERMANIA).\n\nIndicare lo Stato di cui faceva parte il luogo di nascita alla data di "
+         "2 ottobre 1990 (alla data di nascita lo Stato era GERMANIA).\n\nIndicare lo Stato di cui faceva parte il "
+         "luogo di nascita alla data di "
          "nascita.",
          "txtComune"},
     };

@@ -540,8 +540,11 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         // Step three, a name of that day that continues the typed one by
         // whole words.
         {"Guardia Piemontese", "CS", "09", "08", "1936", "E247", QString()},
+        // A name only a municipality made later bore is that one's.
         {"Rio", "LI", "15", "06", "1980", "",
-         "Rio (LI) può indicare più Comuni alla data di nascita: RIO MARINA e RIO NELL'ELBA." + whole},
+         "Rio (LI) non era un Comune alla data di nascita: l'archivio dei comuni dell'Anagrafe nazionale lo registra "
+         "come Comune dal 1° gennaio 2018 a oggi.\n\nIndicare il Comune di cui faceva parte il luogo di nascita alla "
+         "data di nascita."},
         // Many: ten all named; of more, the first nine, and how many more.
         {"San", "CE", "22", "05", "1975", "",
          "San (CE) può indicare più Comuni alla data di nascita: SAN CIPRIANO D'AVERSA, SAN FELICE A CANCELLO, SAN "
@@ -550,7 +553,8 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
              + whole},
         {"San", "TN", "15", "06", "1925", "",
          "San (TN) può indicare più Comuni alla data di nascita: SAN CANDIDO, SAN FELICE, SAN GENESIO, SAN GIACOMO "
-         "(codice H866), SAN GIACOMO (codice H869), SAN GIORGIO, SAN GIOVANNI, SAN LEONARDO, SAN LORENZO e altri 11."
+         "(codice H866), SAN GIACOMO (codice H869), SAN GIORGIO, SAN GIOVANNI, SAN LEONARDO, SAN LORENZO e altri 11 "
+         "Comuni."
              + whole},
         // Step four, a name in the second language that the typed one
         // continues by whole words.
@@ -754,7 +758,9 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
              + stateThen},
         {"Serbia e Montenegro", "EE", "15", "06", "2000", "",
          "Serbia e Montenegro" + noState
-             + "SERBIA E MONTENEGRO esisteva dal 4 febbraio 2003 al 3 giugno 2006 (prima JUGOSLAVIA)." + stateThen},
+             + "SERBIA E MONTENEGRO esisteva dal 4 febbraio 2003 al 3 giugno 2006 (alla data di nascita lo Stato era "
+               "JUGOSLAVIA)."
+             + stateThen},
         {"Yemen del Sud", "EE", "01", "06", "1980", "Z250", QString()},
         {"Yemen del Sud", "EE", "15", "06", "1995", "",
          "Yemen del Sud" + noState + "YEMEN DEL SUD esisteva dal 30 novembre 1967 al 21 maggio 1990 (poi YEMEN)."
@@ -764,7 +770,7 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
          "URSS" + noState
              + "UNIONE SOVIETICA esisteva dal 30 dicembre 1922 al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, "
                "BIELORUSSIA, "
-               "MOLDOVA, GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3)."
+               "MOLDOVA, GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3 Stati)."
              + stateThen},
         {"Vietnam del", "EE", "15", "06", "1980", "",
          "Vietnam del" + noState
@@ -820,7 +826,7 @@ TEST(TaxCode, AStateIsAPlaceOfBirthUpToItsLastDay)
         {"Unione Sovietica", "Z135", "1991-12-25",
          "UNIONE SOVIETICA esisteva dal 30 dicembre 1922 al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, "
          "BIELORUSSIA, MOLDOVA, "
-         "GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3)"},
+         "GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3 Stati)"},
         {"Jugoslavia", "Z118", "2003-02-03",
          "JUGOSLAVIA esisteva dal 1° dicembre 1918 al 3 febbraio 2003 (poi SERBIA E MONTENEGRO)"},
         {"Vietnam del Nord", "Z245", "1976-07-01",
@@ -856,7 +862,7 @@ TEST(TaxCode, AStateIsAPlaceOfBirthUpToItsLastDay)
         {"URSS", "Z135", "1991-12-25",
          "UNIONE SOVIETICA esisteva dal 30 dicembre 1922 al 25 dicembre 1991 (poi FEDERAZIONE RUSSA, UCRAINA, "
          "BIELORUSSIA, MOLDOVA, "
-         "GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3)"},
+         "GEORGIA, ARMENIA, AZERBAIGIAN, KAZAKHSTAN, KIRGHIZISTAN e altri 3 Stati)"},
     };
     for (const auto &s : states) {
         SCOPED_TRACE(s.typed);
