@@ -17,12 +17,14 @@ namespace {
 
 const char kName[] = "zelvano-pro";
 
-// The turtle is wider than tall: it fills the square's width, a margin
-// kept, and stands in its middle.
+// The turtle, seen from above, is wider than tall: its tail to its head
+// (1.37 of its size, a little more ahead of its middle than behind) fill
+// the square's width, a margin kept, and it stands in the square's middle.
 QRectF emblemArea(double side)
 {
-    const double margin = side / 16;
-    return QRectF(margin, margin, side - 2 * margin, side - 2 * margin);
+    const double size = side * 0.92 / 1.37;
+    const QPointF centre(side / 2 - 0.075 * size, side / 2);
+    return QRectF(centre.x() - 0.8 * size, centre.y() - 0.5 * size, 1.6 * size, size);
 }
 
 QString iconPath(const QString &root, const QString &size, const char *suffix)
