@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build program configure clang clean format package package-check statute
+.PHONY: run test deps build program configure clang clean format
 
 # Only the program and what it needs: tests and benchmarks are left to `make test`.
 run: program
@@ -34,6 +34,7 @@ program: configure
 # The Debian package, zelvano-pro_<version>_<arch>.deb in the build folder,
 # made from the program this build folder holds: nothing is compiled twice.
 # STATUTE builds the law's wording in, as for the program.
+.PHONY: package package-check statute
 package: configure
 	cmake --build $(BUILD) -j $(JOBS) --target zelvano zp_print zp_guide zp_package_files
 	@scripts/package.sh $(BUILD)
