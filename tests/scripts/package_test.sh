@@ -85,6 +85,8 @@ grep -qx 'Icon=zelvano-pro' "$desktop" || bad "the desktop entry's icon"
 grep -q '^Comment=.*dichiarazioni' "$desktop" || bad "the desktop entry's Italian comment"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.ZelvanoPro.metainfo.xml" > "$work/as" 2>&1 \
   || { cat "$work/as"; bad "appstreamcli validate"; }
+# The metadata with the desktop entry it names, as a software centre reads them.
+appstreamcli validate-tree --no-net "$root" > "$work/as" 2>&1 || { cat "$work/as"; bad "appstreamcli validate-tree"; }
 [ "$(readlink -f "$root/usr/bin/zelvano-pro")" = "$root/usr/lib/zelvano-pro/zelvano" ] || bad "zelvano-pro does not lead to the program"
 for size in 16 22 24 32 48 64 128 256; do
   file "$root/usr/share/icons/hicolor/${size}x$size/apps/zelvano-pro.png" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" \
