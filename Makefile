@@ -31,6 +31,28 @@ configure: deps
 program: configure
 	cmake --build $(BUILD) -j $(JOBS) --target zelvano zp_print zp_guide zp_store
 
+# The Debian package, zelvano-pro_<version>_<arch>.deb in the build folder,
+# made from the program this build folder holds: nothing is compiled twice.
+# STATUTE builds the law's wording in, as for the program.
+.PHONY: package package-check statute
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zelvano zp_print zp_guide zp_package_files
+	@scripts/package.sh $(BUILD)
+
+# The package checked as CI checks it: lintian, its desktop entry, metadata
+# and files, the program taken out of it started and logged in, and its
+# install, upgrade, removal and purge into a scratch root.
+package-check: package
+	@tests/scripts/package_test.sh $(BUILD)
+
+# The statute file from the law as Normattiva exports it (Akoma Ntoso XML),
+# downloaded by the user: make statute AKN=export.xml [OUT=statute.tsv].
+AKN ?=
+OUT ?= statute.tsv
+statute: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zp_makestatute
+	$(BUILD)/zp_makestatute "$(AKN)" "$(OUT)"
+
 # Everything, the benchmarks included (they are left out of the default target).
 build: configure
 	cmake --build $(BUILD) -j $(JOBS) --target all zp_benchmarks

@@ -4,6 +4,7 @@
 #include "platform/widgets/keyrules.h"
 #include "platform/widgets/qtplugins.h"
 #include "platform/widgets/qtservices.h"
+#include "shell/officestart.h"
 #include "toolkit/registry.h"
 #include "toolkit/windownames.h"
 
@@ -31,9 +32,15 @@ int main(int argc, char **argv)
     // Qt has its own connection now.
     screen.letGo();
     QApplication::setApplicationName(QStringLiteral("Zelvano Pro"));
+    // The desktop entry the package installs, which docks group the windows under.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelvano-pro"));
     zp::useItalian(app);
     zp::installQtServices();
     zp::installKeyRules();
+    // Installed, the office's files are in a folder of their own, which the
+    // user is told about before the login where it is closed to them.
+    if (!zp::useOfficeFolderOrEnd(QCoreApplication::applicationDirPath()))
+        return 1;
     zp::registerAllModules();
     if (!zp::WindowRegistry::show(zp::windowname::login()))
         return 1;

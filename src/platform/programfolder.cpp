@@ -9,6 +9,12 @@ QString & override()
     static QString folder;
     return folder;
 }
+// Set with the office's folder alone.
+QString &ownFolder()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 QString ProgramFolder::path()
@@ -21,6 +27,18 @@ QString ProgramFolder::path()
 void ProgramFolder::set(const QString &folder)
 {
     override() = folder;
+    ownFolder().clear();
+}
+
+void ProgramFolder::setOffice(const QString &folder, const QString &programDir)
+{
+    override() = folder;
+    ownFolder() = programDir;
+}
+
+QString ProgramFolder::ownFile(const QString &name)
+{
+    return ownFolder().isEmpty() ? file(name) : joinFolderFile(ownFolder(), name);
 }
 
 QString ProgramFolder::file(const QString &name)

@@ -13,6 +13,12 @@ public:
     static void set(const QString &folder);
     // The folder, one separator, the name: never a doubled separator.
     static QString file(const QString &name);
+    // Installed, the office's files live in `folder` while the program's
+    // own (the guide) stay in `programDir`, beside the executable.
+    static void setOffice(const QString &folder, const QString &programDir);
+    // A file of the program's own: beside the executable where the
+    // office's files live elsewhere, else in the program folder.
+    static QString ownFile(const QString &name);
 };
 
 // Joins a folder and a file name with exactly one separator ('/' or '\\'

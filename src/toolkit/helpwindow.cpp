@@ -202,7 +202,7 @@ void HelpWindow::openGuide()
         return;
     openingGuide_ = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    services().handOverFile(ProgramFolder::file(QStringLiteral("Guida.pdf")), this, [this](bool taken) {
+    services().handOverFile(ProgramFolder::ownFile(QStringLiteral("Guida.pdf")), this, [this](bool taken) {
         openingGuide_ = false;
         QGuiApplication::restoreOverrideCursor();
         // A window closed meanwhile has nothing more to say.

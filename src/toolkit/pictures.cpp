@@ -163,6 +163,11 @@ QPixmap logoMarkPicture(QSize size, const QColor &back, int pose)
     return drawLogoMark(size, back, pose);
 }
 
+void paintEmblem(QPainter &p, const QRectF &area)
+{
+    paintLogoMark(p, area);
+}
+
 QPixmap fadeFramePicture(int frame, QSize size)
 {
     return drawFadeFrame(frame, size);

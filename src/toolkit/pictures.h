@@ -137,6 +137,9 @@ QPixmap bannerPicture(QSize size, const QString &subtitle = QString());
 void paintBanner(QPainter &p, QSize size, const QString &subtitle, const QColor &back);
 // The turtle mark of the program, on `back`; `pose` moves its legs.
 QPixmap logoMarkPicture(QSize size, const QColor &back, int pose = 0);
+// The same mark alone, the program's emblem, fitted into `area` over what
+// `p` holds already (a clear ground for the desktop's icons).
+void paintEmblem(QPainter &p, const QRectF &area);
 // One frame (1..8) of the main window's animation.
 QPixmap fadeFramePicture(int frame, QSize size);
 // A flat button picture with a caption; `down` draws it pressed.

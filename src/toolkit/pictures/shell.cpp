@@ -176,6 +176,11 @@ QPixmap drawLogoMark(QSize size, const QColor &back, int pose)
         Edges::Sharp);
 }
 
+void paintLogoMark(QPainter &p, const QRectF &area)
+{
+    paintTurtle(p, area, 0);
+}
+
 QPixmap drawFadeFrame(int frame, QSize size)
 {
     // The turtle walks onto a sheet and stamps it.

@@ -5,12 +5,17 @@
 #include <QPixmap>
 #include <QString>
 
+class QPainter;
+class QRectF;
+
 namespace zp {
 
 // A banner with the product name and a subtitle.
 QPixmap drawBanner(QSize size, const QString &subtitle, const QColor &back);
 // The turtle mark of the program, on `back`.
 QPixmap drawLogoMark(QSize size, const QColor &back, int pose = 0);
+// The turtle mark alone, fitted into `area` over what `p` holds already.
+void paintLogoMark(QPainter &p, const QRectF &area);
 // One frame (1..8) of the main window's animation.
 QPixmap drawFadeFrame(int frame, QSize size);
 // The sheets of paper beside the declaration list.
