@@ -7,6 +7,7 @@
 #include "help/archivetopics.h"
 #include "platform/fileproblem.h"
 #include "platform/services.h"
+#include "toolkit/desktopwait.h"
 #include "platform/text.h"
 #include "toolkit/attachment.h"
 #include "toolkit/boxvalue.h"
@@ -1072,14 +1073,7 @@ void ArchiveWindow::dialNumber(ArchiveField phone)
     }
     // One call at a time: a second click while the desktop has the first
     // link would dial twice.
-    if (dialling_)
-        return;
-    dialling_ = true;
-    services().handOverLink(link, this, [this, noCall](bool taken) {
-        dialling_ = false;
-        if (!taken)
-            noCall();
-    });
+    handOverSayingWait(this, link, Handed::Link, QStringLiteral("chiamata in corso"), [noCall](HandOff) { noCall(); });
 }
 
 void ArchiveWindow::openWebPage()
@@ -1099,7 +1093,7 @@ void ArchiveWindow::openWebPage()
     QString url = trimBlanks(address);
     if (url.startsWith(QLatin1String("www.")))
         url.prepend(QStringLiteral("http://"));
-    services().openUrl(url);
+    services().handOver(url, Handed::Link);
 }
 
 void ArchiveWindow::openEmail()
@@ -1131,8 +1125,10 @@ void ArchiveWindow::openAttachedFile()
 {
     // Only a file or folder that cannot be found is reported.
     const QString path = boxText(F::AttachedFile);
-    if (!services().openFile(path) && !QFileInfo::exists(path))
+    if (!QFileInfo::exists(path))
         exclamation(QStringLiteral("Attenzione :"), QStringLiteral("Percorso del file allegato non valido."));
+    else
+        services().handOver(path, Handed::File);
 }
 
 void ArchiveWindow::openTool(const QString &window, const QString &input, ArchiveField from)

@@ -114,7 +114,6 @@ private:
     PictureButton *binEmpty_ = nullptr;
     QLabel *binFull_ = nullptr;
     bool firstShow_ = true;
-    bool dialling_ = false; // a phone link is with the desktop, its answer to come
     // The record on show as it was read or saved. Another instance of the
     // program may have deleted or changed records meanwhile: Save and Delete
     // act only if record n still holds exactly this.

@@ -3,9 +3,11 @@
 #include "archive/weblinks.h"
 #include "platform/entryrule.h"
 #include "platform/services.h"
+#include "toolkit/desktopwait.h"
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagetexts.h"
+#include "toolkit/modal.h"
 #include "toolkit/onelinebox.h"
 #include "toolkit/placement.h"
 #include "toolkit/plaintext.h"
@@ -18,6 +20,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 namespace zp {
 
@@ -98,7 +103,8 @@ void EmailWindow::send()
     sending_ = true;
     focusBefore_ = focusWidget();
     setTakingInput(false);
-    services().handOverLink(link, this, [this](bool taken) { sent(taken); });
+    startDesktopWait(this, QStringLiteral("apertura del programma di posta in corso"));
+    services().handOver(link, Handed::Link, this, [this](HandOff said) { heard(said); });
 }
 
 void EmailWindow::setTakingInput(bool on)
@@ -109,20 +115,43 @@ void EmailWindow::setTakingInput(bool on)
             w->setEnabled(on);
 }
 
-void EmailWindow::sent(bool taken)
+void EmailWindow::heard(HandOff said)
 {
-    sending_ = false;
-    setTakingInput(true);
-    // A window closed meanwhile has nothing more to say.
-    if (!isVisible())
-        return;
-    if (taken) {
-        close();
+    endDesktopWait(this);
+    if (said == HandOff::Waiting) {
+        // The mail program is taken to be open: the window steps aside,
+        // keeping its texts until the launcher's own answer.
+        if (isVisible()) {
+            steppedAside_ = true;
+            hide();
+        }
         return;
     }
+    sending_ = false;
+    const bool givenBack = std::exchange(steppedAside_, false);
+    if (said == HandOff::Taken) {
+        if (givenBack)
+            deleteLater();
+        else if (isVisible())
+            close();
+        return;
+    }
+    setTakingInput(true);
+    // A window closed meanwhile has nothing more to say.
+    if (!givenBack && !isVisible())
+        return;
     if (focusBefore_)
         focusBefore_->setFocus(Qt::OtherFocusReason);
-    critical(QStringLiteral("Invio e-mail fallito"), noMailClientSentence());
+    const QString why = said == HandOff::TooLong
+        ? QStringLiteral("Il testo è troppo lungo per essere passato al programma di posta elettronica.")
+        : noMailClientSentence();
+    if (!givenBack) {
+        critical(QStringLiteral("Invio e-mail fallito"), why);
+        return;
+    }
+    // Given back with its texts, the message over it.
+    QTimer::singleShot(0, this, [why] { critical(QStringLiteral("Invio e-mail fallito"), why); });
+    showModal(this);
 }
 
 } // namespace zp

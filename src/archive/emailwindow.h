@@ -1,6 +1,8 @@
 #pragma once
 // frmEmail: recipient, copies, subject and text of an e-mail, handed to the
 // user's mail program as a mailto: link.
+#include "platform/services.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -12,19 +14,22 @@ class EmailWindow : public QWidget
 public:
     explicit EmailWindow(QWidget *parent = nullptr);
     // Hands the link over; closes once the desktop has taken it, says so and
-    // stays on failure. Until the desktop answers, the boxes and the button
-    // take no input: nothing typed meanwhile could be lost with the window,
-    // and a second press sends nothing more.
+    // stays on failure. Until the desktop answers, the window says it waits
+    // and its boxes and button take no input: nothing typed meanwhile could
+    // be lost with the window, and a second press sends nothing more. Past
+    // the patience it steps aside, keeping its texts: a launcher that fails
+    // after all gives it back with them.
     void send();
     // Whether a link handed over still waits for the desktop's answer.
     bool sending() const { return sending_; }
 
 private:
     void setTakingInput(bool on);
-    void sent(bool taken);
+    void heard(HandOff said);
 
     QWidget *box_ = nullptr;
     bool sending_ = false;
+    bool steppedAside_ = false; // hidden while the launcher runs on
     QPointer<QWidget> focusBefore_; // given back when the window stays
 };
 

@@ -25,6 +25,8 @@ enum class BoxKind : unsigned {
     HandedOn = 4, // handed on or read: an e-mail, a search, a computation
     Digits = 8,   // digits or a code's few signs: the box's own filter answers
 };
+// The property a box's kind is kept in, where it is not the usual Stored.
+inline constexpr char kBoxKindProperty[] = "zpBoxKind";
 constexpr BoxKind operator|(BoxKind a, BoxKind b)
 {
     return BoxKind(unsigned(a) | unsigned(b));

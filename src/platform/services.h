@@ -22,6 +22,18 @@ enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
 
+// What is handed to the desktop.
+enum class Handed { File, Link };
+// What the desktop said of it: Waiting at most once, while its launcher
+// runs on past the patience (a program it started in the foreground, or
+// one slow to refuse); then its own answer, once, where it ends.
+enum class HandOff {
+    Taken,    // a program took it
+    NotTaken, // no program took it, or there was none to run
+    TooLong,  // a link longer than one argument of a program can carry
+    Waiting,  // not answered yet: the window may stop saying it waits
+};
+
 class Services
 {
 public:
@@ -40,17 +52,18 @@ public:
     // A folder chooser; "" when cancelled.
     virtual QString chooseFolder(const QString &title, const QString &folder) = 0;
 
-    // Hands a local file to the desktop. False when it could not be opened
-    // (a missing file always fails: the desktop launcher would not say).
-    virtual bool openFile(const QString &path) = 0;
-    // Hands a link (http, mailto:, tel:) to the desktop; false on failure.
-    virtual bool openUrl(const QString &url) = 0;
-    // The same with the desktop's own answer: `done` hears, later and from
-    // the event loop, whether a program took the file or the link (a missing
-    // file is never taken). The caller is not kept waiting meanwhile; `done`
-    // is not called once `context` is gone.
-    virtual void handOverFile(const QString &path, QObject *context, std::function<void(bool taken)> done) = 0;
-    virtual void handOverLink(const QString &url, QObject *context, std::function<void(bool taken)> done) = 0;
+    // Hands a local file or a link (http, mailto:, tel:) to the desktop,
+    // which opens it with the user's program for it. The caller is never
+    // kept waiting: what the desktop says comes later, from the event loop,
+    // as `report` calls (see HandOff), and none once `context` is gone.
+    // A window that says when the desktop did not take what it was given
+    // (the e-mail, a declaration's attached file, the guide, a phone call)
+    // passes `report`; one whose answer is nobody's business (a web page, a
+    // file whose missing path the caller says itself) calls the shorthand
+    // below and hears nothing. A missing file is never handed over.
+    virtual void handOver(const QString &target, Handed kind, QObject *context,
+                          std::function<void(HandOff)> report) = 0;
+    void handOver(const QString &target, Handed kind) { handOver(target, kind, nullptr, {}); }
 
     virtual void setClipboardText(const QString &text) = 0;
     virtual QString clipboardText() = 0;

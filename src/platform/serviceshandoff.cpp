@@ -12,32 +12,34 @@
 namespace zp {
 namespace {
 
-// One hand-off's answer: given once, and always from the event loop, even
-// where the launcher fails inside the call that starts it.
-struct PendingAnswer {
+// One hand-off's reports: Waiting at most once and never after the answer,
+// the answer once, each from the event loop, even where the launcher fails
+// inside the call that starts it. A launcher that ends after the patience
+// reports twice, and the second report needs `report` whole.
+struct Reports {
     QPointer<QObject> context;
-    std::function<void(bool)> done;
-    bool answered = false;
+    std::function<void(HandOff)> report;
+    bool waited = false, answered = false;
 
-    void answer(bool taken)
+    void give(HandOff what)
     {
-        if (answered)
+        if (answered || (what == HandOff::Waiting && waited))
             return;
-        answered = true;
-        if (!context)
+        (what == HandOff::Waiting ? waited : answered) = true;
+        if (!context || !report)
             return;
         QMetaObject::invokeMethod(
-            context, [done = std::move(done), taken] { done(taken); }, Qt::QueuedConnection);
+            context, [report = report, what] { report(what); }, Qt::QueuedConnection);
     }
 };
 
 // What xdg-open is given, as Qt's own launcher gives it; "" when there is
 // nothing to hand over.
-QString launcherArgument(const QString &target, bool isFile)
+QString launcherArgument(const QString &target, Handed kind)
 {
     if (target.isEmpty())
         return QString();
-    if (isFile) {
+    if (kind == Handed::File) {
         const QFileInfo fi(target);
         if (!fi.exists() || !fi.isReadable())
             return QString();
@@ -49,16 +51,21 @@ QString launcherArgument(const QString &target, bool isFile)
 
 } // namespace
 
-void handToDesktop(const QString &target, bool isFile, QObject *context, std::function<void(bool taken)> done,
+void handToDesktop(const QString &target, Handed kind, QObject *context, std::function<void(HandOff)> report,
                    std::chrono::milliseconds patience)
 {
-    auto pending = std::make_shared<PendingAnswer>();
-    pending->context = context;
-    pending->done = std::move(done);
-    const QString argument = launcherArgument(target, isFile);
+    auto reports = std::make_shared<Reports>();
+    reports->context = context;
+    reports->report = std::move(report);
+    const QString argument = launcherArgument(target, kind);
+    // The encoded link is ASCII: its length is its size.
+    if (argument.size() >= kLongestArgument) {
+        reports->give(HandOff::TooLong);
+        return;
+    }
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (argument.isEmpty() || launcher.isEmpty()) {
-        pending->answer(false);
+        reports->give(HandOff::NotTaken);
         return;
     }
     // Not owned by the caller: a launcher still running when the caller
@@ -70,17 +77,18 @@ void handToDesktop(const QString &target, bool isFile, QObject *context, std::fu
     // reads and writes there.
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setInputChannelMode(QProcess::ForwardedInputChannel);
-    QObject::connect(process, &QProcess::finished, process, [pending, process](int code, QProcess::ExitStatus how) {
-        pending->answer(how == QProcess::NormalExit && code == 0);
+    QObject::connect(process, &QProcess::finished, process, [reports, process](int code, QProcess::ExitStatus how) {
+        reports->give(how == QProcess::NormalExit && code == 0 ? HandOff::Taken : HandOff::NotTaken);
         process->deleteLater();
     });
-    QObject::connect(process, &QProcess::errorOccurred, process, [pending, process](QProcess::ProcessError e) {
+    QObject::connect(process, &QProcess::errorOccurred, process, [reports, process](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
             return;
-        pending->answer(false);
+        reports->give(HandOff::NotTaken);
         process->deleteLater();
     });
-    QTimer::singleShot(patience, process, [pending] { pending->answer(true); });
+    // Precise: a coarse timer may fire a twentieth of the wait early.
+    QTimer::singleShot(patience, Qt::PreciseTimer, process, [reports] { reports->give(HandOff::Waiting); });
     process->start();
 }
 

@@ -151,7 +151,7 @@ void AboutWindow::sendEmail(const QString &address, const QString &subject)
 
 void AboutWindow::openWebSite()
 {
-    services().openUrl(AboutContacts::webAddress);
+    services().handOver(AboutContacts::webAddress, Handed::Link);
 }
 
 bool AboutWindow::eventFilter(QObject *o, QEvent *e)

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "toolkit/captions.h"
 #include "toolkit/clickables.h"
+#include "toolkit/desktopwait.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helpprint.h"
 #include "toolkit/picturebutton.h"
@@ -54,12 +55,11 @@ HelpWindow::HelpWindow(QWidget *parent)
     centreOnScreen(this);
 }
 
-HelpWindow::~HelpWindow()
+HelpWindow::~HelpWindow() = default;
+
+bool HelpWindow::openingGuide() const
 {
-    // Gone before the desktop answered about the guide: the answer will not
-    // come here, and the hourglass must not stay.
-    if (openingGuide_)
-        QGuiApplication::restoreOverrideCursor();
+    return waitsForDesktop(this);
 }
 
 // The banner and the topic's title under it.
@@ -198,18 +198,11 @@ void HelpWindow::printTopic()
 void HelpWindow::openGuide()
 {
     setTextColour(pdfLink_, kLinkNormal);
-    if (openingGuide_)
-        return;
-    openingGuide_ = true;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    services().handOverFile(ProgramFolder::ownFile(QStringLiteral("Guida.pdf")), this, [this](bool taken) {
-        openingGuide_ = false;
-        QGuiApplication::restoreOverrideCursor();
-        // A window closed meanwhile has nothing more to say.
-        if (!taken && isVisible())
-            exclamation(QStringLiteral("Attenzione: impossibile aprire il file"),
-                        QStringLiteral("File della guida non trovato."));
-    });
+    handOverSayingWait(this, ProgramFolder::ownFile(QStringLiteral("Guida.pdf")), Handed::File,
+                       QStringLiteral("apertura della guida in corso"), [](HandOff) {
+                           exclamation(QStringLiteral("Attenzione: impossibile aprire il file"),
+                                       QStringLiteral("File della guida non trovato."));
+                       });
 }
 
 bool HelpWindow::eventFilter(QObject *o, QEvent *e)

@@ -30,7 +30,7 @@ public:
     // an hourglass until the desktop answers; says so when no program takes
     // it. A press while the answer is awaited does nothing.
     void openGuide();
-    bool openingGuide() const { return openingGuide_; }
+    bool openingGuide() const;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -52,7 +52,6 @@ private:
     QLabel *pdfLink_ = nullptr;
     PictureButton *print_ = nullptr;
     PictureButton *close_ = nullptr;
-    bool openingGuide_ = false; // the hourglass is shown until the desktop answers
 };
 
 } // namespace zp

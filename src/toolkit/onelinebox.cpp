@@ -27,7 +27,6 @@
 namespace zp {
 namespace {
 
-const char *const kBoxKind = "zpBoxKind";
 const char *const kCutWords = "zpCutWords";
 
 // Qt's own limit, a line edit's unless it is given one: what goes past it
@@ -435,7 +434,7 @@ private:
 
 void setBoxKind(QWidget *box, BoxKind kind)
 {
-    box->setProperty(kBoxKind, int(kind));
+    box->setProperty(kBoxKindProperty, int(kind));
 }
 
 void sayCutAs(QWidget *box, const QString &title, const QString &text)
@@ -446,7 +445,7 @@ void sayCutAs(QWidget *box, const QString &title, const QString &text)
 BoxKind boxKind(const QWidget *box)
 {
     for (const QWidget *w = box; w; w = qobject_cast<const QComboBox *>(w->parentWidget())) {
-        if (const QVariant v = w->property(kBoxKind); v.isValid())
+        if (const QVariant v = w->property(kBoxKindProperty); v.isValid())
             return BoxKind(v.toInt());
     }
     return BoxKind::Stored;

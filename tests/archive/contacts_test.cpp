@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -216,25 +218,37 @@ TEST_F(ContactsTest, EmailWindowGetsTheTrimmedAddressAndSends)
     EXPECT_FALSE(WindowRegistry::existing(windowname::email()));
 }
 
-// Invia waits for the desktop's answer: a mail program that takes the link
-// closes the window; none (xdg-open answers 3) keeps it with its five texts
-// and says so. Until the answer the window takes no input.
+// Invia waits for the desktop's answer, saying so: a mail program that
+// takes the link closes the window; none (xdg-open answers 3) keeps it with
+// its five texts and says so. Until the answer the window takes no input.
+// A launcher still running at the patience has the window step aside with
+// its texts kept; failing after all, it gives the window back with them and
+// says so.
 TEST_F(ContactsTest, InviaGoesByTheDesktopsAnswer)
 {
     const struct {
-        int answer;
-        bool taken;
-    } cases[] = {{0, true}, {3, false}, {StandInLauncher::kKeepsRunning, true}};
+        int answer, afterMs;
+        bool taken, stepsAside;
+    } cases[] = {{0, 0, true, false}, {3, 0, false, false}, {3, 2500, false, true},
+                 {StandInLauncher::kKeepsRunning, 0, true, true}};
     const char *boxes[] = {"txtIndirizzo", "txtCC", "txtCCN", "txtOggetto", "txtCorpo"};
+    const auto textsOf = [&boxes](QWidget *mail) {
+        QStringList texts;
+        for (const char *box : boxes)
+            texts << controlText(mail, box);
+        return texts;
+    };
+    const QStringList typed = {"a@b.it", "c@d.it", "", "Saluti", "ciao"};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.answer);
-        StandInLauncher launcher(c.answer);
+        SCOPED_TRACE(std::to_string(c.answer) + " after " + std::to_string(c.afterMs));
+        StandInLauncher launcher(c.answer, c.afterMs);
         fake.realDesktop = true;
         fake.messages.clear();
         w->setBoxText(F::Email, "a@b.it");
         click("cmdEmail");
         QWidget *mail = WindowRegistry::existing(windowname::email());
         ASSERT_TRUE(mail);
+        const QString title = mail->windowTitle();
         QWidget *subject = mail->findChild<QWidget *>("txtOggetto");
         subject->setFocus();
         QTest::keyClicks(subject, "Saluti");
@@ -242,12 +256,29 @@ TEST_F(ContactsTest, InviaGoesByTheDesktopsAnswer)
         QTest::keyClicks(mail->findChild<QWidget *>("txtCC"), "c@d.it");
         QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
         EXPECT_TRUE(mail->isVisible());
+        EXPECT_EQ(mail->windowTitle(), title + " - apertura del programma di posta in corso...");
+        ASSERT_TRUE(QGuiApplication::overrideCursor());
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
         QTest::keyClicks(subject, "!"); // not while the desktop has the link
-        // A mail taken closes the window, which goes once its close is over.
         const QPointer<EmailWindow> sending(static_cast<EmailWindow *>(mail));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sending || !sending->sending(); }, 5000));
+        if (c.stepsAside) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !sending->isVisible(); }, 5000));
+            EXPECT_TRUE(sending->sending());
+            EXPECT_EQ(textsOf(mail), typed);
+            EXPECT_EQ(mail->windowTitle(), title);
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            EXPECT_TRUE(fake.messages.isEmpty());
+            if (c.answer == StandInLauncher::kKeepsRunning) {
+                mail->close();
+                settle();
+                continue;
+            }
+        }
+        // A mail taken closes the window, which goes once its close is over.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sending || !sending->sending(); }, 5000 + c.afterMs));
         settle();
         EXPECT_EQ(launcher.given(), QStringList{"mailto:a@b.it?Subject=Saluti&Body=ciao&CC=c@d.it"});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         if (c.taken) {
             EXPECT_TRUE(fake.messages.isEmpty());
             EXPECT_FALSE(WindowRegistry::existing(windowname::email()));
@@ -260,15 +291,40 @@ TEST_F(ContactsTest, InviaGoesByTheDesktopsAnswer)
         EXPECT_EQ(fake.messages.last().icon, MsgIcon::Critical);
         ASSERT_EQ(WindowRegistry::existing(windowname::email()), mail);
         EXPECT_TRUE(mail->isVisible());
-        QStringList texts;
-        for (const char *box : boxes)
-            texts << controlText(mail, box);
-        EXPECT_EQ(texts, QStringList({"a@b.it", "c@d.it", "", "Saluti", "ciao"}));
+        EXPECT_EQ(mail->windowTitle(), title);
+        EXPECT_EQ(textsOf(mail), typed);
         QTest::keyClicks(subject, "!");
         EXPECT_EQ(controlText(mail, "txtOggetto"), "Saluti!");
         mail->close();
         settle();
     }
+}
+
+// A mail too long for one argument of the mail program is said as that,
+// the window kept with its texts.
+TEST_F(ContactsTest, InviaSaysAMailTooLongToHandOver)
+{
+    StandInLauncher launcher(0);
+    fake.realDesktop = true;
+    w->setBoxText(F::Email, "a@b.it");
+    click("cmdEmail");
+    QWidget *mail = WindowRegistry::existing(windowname::email());
+    ASSERT_TRUE(mail);
+    // Each è is six bytes in the link (%C3%A8): 22,000 of them are past
+    // 128 KiB.
+    const QString body(22000, QChar(0xE8));
+    setControlText(mail, "txtCorpo", body);
+    QTest::mouseClick(mail->findChild<QWidget *>("cmdInvia"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !static_cast<EmailWindow *>(mail)->sending(); }, 5000));
+    settle();
+    EXPECT_TRUE(launcher.given().isEmpty());
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastTitle(), "Invio e-mail fallito");
+    EXPECT_EQ(fake.lastText(), "Il testo è troppo lungo per essere passato al programma di posta elettronica.");
+    EXPECT_TRUE(mail->isVisible());
+    EXPECT_EQ(controlText(mail, "txtCorpo"), body);
+    mail->close();
+    settle();
 }
 
 // A second Invia before the answer sends nothing more; a window closed
@@ -288,7 +344,7 @@ TEST_F(ContactsTest, InviaPendingSendsOnceAndAWindowClosedMeanwhileSaysNothing)
     mail->close();
     settle();
     EXPECT_FALSE(WindowRegistry::existing(windowname::email()));
-    EXPECT_TRUE(fake.answerHandOff(false));
+    EXPECT_TRUE(fake.answerHandOff(HandOff::NotTaken));
     settle();
     EXPECT_TRUE(fake.messages.isEmpty());
 }

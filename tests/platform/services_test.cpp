@@ -73,11 +73,13 @@ TEST(ServicesSeam, TodayIsTheDayOfTheSystemsTimeZone)
     tzset();
 }
 
-// A file or a link handed to the desktop is taken when xdg-open ends with 0
-// or is still running after the wait (a handler in a terminal), refused
-// otherwise; the answer always comes later, from the event loop, never
-// inside the call. Nothing missing is launched.
-TEST(ServicesSeam, HandOffTellsWhetherTheDesktopTookIt)
+// A file or a link handed to the desktop is taken when xdg-open ends with
+// 0, refused otherwise; a launcher still running at the patience says it is
+// waiting, and its own answer follows once it ends, however late, and only
+// once. The reports come later, from the event loop, never inside the call.
+// Nothing missing, and no link longer than an argument can carry, is
+// launched.
+TEST(ServicesSeam, HandOffReportsTheDesktopsAnswerOnce)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("a b.pdf"));
@@ -85,57 +87,96 @@ TEST(ServicesSeam, HandOffTellsWhetherTheDesktopTookIt)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     const QString mailto = QStringLiteral("mailto:a@b.it?Subject=Sì&Body=x%26y");
+    const QString given = QStringLiteral("mailto:a@b.it?Subject=S%C3%AC&Body=x%26y");
+    const QString fileGiven = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
     const QString missing = dir.filePath(QStringLiteral("nessuno.pdf"));
+    // A link just past what one argument carries, and the longest it
+    // carries.
+    const QString prefix = QStringLiteral("mailto:a@b.it?Body=");
+    const QString tooLong = prefix + QString(int(kLongestArgument - prefix.size()), u'x');
+    const QString longest = prefix + QString(int(kLongestArgument - prefix.size() - 1), u'x');
+    constexpr int kNone = -2; // no launcher on PATH
+    using H = HandOff;
     const struct {
-        int answer; // or no launcher at all
-        bool isFile;
+        int answer, afterMs;
+        Handed kind;
         QString target;
-        bool taken;
+        QList<HandOff> reports;
         QString given; // what xdg-open is handed; "" when it is not run
     } cases[] = {
-        {0, false, mailto, true, QStringLiteral("mailto:a@b.it?Subject=S%C3%AC&Body=x%26y")},
-        {3, false, mailto, false, QStringLiteral("mailto:a@b.it?Subject=S%C3%AC&Body=x%26y")},
-        {StandInLauncher::kKeepsRunning, false, mailto, true,
-         QStringLiteral("mailto:a@b.it?Subject=S%C3%AC&Body=x%26y")},
-        {0, true, file, true, QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)},
-        {4, true, file, false, QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)},
-        {0, true, missing, false, QString()},
-        {0, true, QString(), false, QString()},
-        {-2, false, mailto, false, QString()},
+        {0, 0, Handed::Link, mailto, {H::Taken}, given},
+        {3, 0, Handed::Link, mailto, {H::NotTaken}, given},
+        {0, 0, Handed::File, file, {H::Taken}, fileGiven},
+        {4, 0, Handed::File, file, {H::NotTaken}, fileGiven},
+        {0, 0, Handed::File, missing, {H::NotTaken}, QString()},
+        {0, 0, Handed::File, QString(), {H::NotTaken}, QString()},
+        {kNone, 0, Handed::Link, mailto, {H::NotTaken}, QString()},
+        {0, 0, Handed::Link, tooLong, {H::TooLong}, QString()},
+        {0, 0, Handed::Link, longest, {H::Taken}, longest},
+        // Past the patience: waiting, then the launcher's own answer.
+        {3, 1200, Handed::Link, mailto, {H::Waiting, H::NotTaken}, given},
+        {0, 1200, Handed::Link, mailto, {H::Waiting, H::Taken}, given},
     };
     for (const auto &c : cases) {
-        StandInLauncher launcher(c.answer == -2 ? 0 : c.answer);
-        if (c.answer == -2)
+        SCOPED_TRACE(std::to_string(c.answer) + " " + c.target.left(60).toStdString());
+        StandInLauncher launcher(c.answer == kNone ? 0 : c.answer, c.afterMs);
+        if (c.answer == kNone)
             launcher.remove();
         QObject context;
-        std::optional<bool> taken;
-        QElapsedTimer clock;
-        clock.start();
+        QList<HandOff> reports;
         handToDesktop(
-            c.target, c.isFile, &context, [&](bool t) { taken = t; }, std::chrono::milliseconds(1500));
-        EXPECT_FALSE(taken) << c.answer << " " << c.target.toStdString(); // not inside the call
-        EXPECT_TRUE(QTest::qWaitFor([&] { return taken.has_value(); }, 5000));
-        EXPECT_EQ(taken, c.taken) << c.answer << " " << c.target.toStdString();
-        EXPECT_EQ(launcher.given(), c.given.isEmpty() ? QStringList() : QStringList{c.given}) << c.answer;
-        // A handler still running is not waited for much longer than the wait.
-        EXPECT_LT(clock.elapsed(), 3000) << c.answer;
+            c.target, c.kind, &context, [&](HandOff h) { reports << h; }, std::chrono::milliseconds(400));
+        EXPECT_TRUE(reports.isEmpty()); // not inside the call
+        const auto answered = [&] {
+            return !reports.isEmpty() && reports.last() != HandOff::Waiting;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(answered, 5000 + c.afterMs));
+        QTest::qWait(500); // nothing more comes
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(launcher.given(), c.given.isEmpty() ? QStringList() : QStringList{c.given});
     }
 }
 
-// Once the caller is gone it hears nothing, however the desktop answers.
+// A launcher that runs on is waited for the patience, not a moment less
+// (a coarse timer fires up to a twentieth early); with none given, the
+// program's own.
+TEST(ServicesSeam, HandOffWaitsThePatienceWhole)
+{
+    StandInLauncher launcher(StandInLauncher::kKeepsRunning);
+    for (const std::chrono::milliseconds patience : {std::chrono::milliseconds(2000), kDesktopPatience}) {
+        QObject context;
+        QElapsedTimer clock;
+        qint64 waited = -1;
+        clock.start();
+        if (patience == kDesktopPatience)
+            handToDesktop(QStringLiteral("mailto:a@b.it"), Handed::Link, &context,
+                          [&](HandOff h) { waited = h == HandOff::Waiting ? clock.elapsed() : -2; });
+        else
+            handToDesktop(
+                QStringLiteral("mailto:a@b.it"), Handed::Link, &context,
+                [&](HandOff h) { waited = h == HandOff::Waiting ? clock.elapsed() : -2; }, patience);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return waited != -1; }, int(patience.count()) + 3000));
+        EXPECT_GE(waited, patience.count());
+    }
+}
+
+// Once the caller is gone it hears nothing, however the desktop answers;
+// one that asks for no report hears none either.
 TEST(ServicesSeam, HandOffSaysNothingToACallerGone)
 {
     StandInLauncher launcher(3);
     int answers = 0;
     auto context = std::make_unique<QObject>();
     QtServices own;
-    own.handOverLink(QStringLiteral("mailto:a@b.it"), context.get(), [&](bool) { ++answers; });
-    own.handOverFile(QString(), context.get(), [&](bool) { ++answers; });
+    own.handOver(QStringLiteral("mailto:a@b.it"), Handed::Link, context.get(), [&](HandOff) { ++answers; });
+    own.handOver(QString(), Handed::File, context.get(), [&](HandOff) { ++answers; });
+    Services &seam = own;
+    seam.handOver(QStringLiteral("mailto:c@d.it"), Handed::Link);
     context.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !launcher.given().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.given().size() == 2; }, 5000));
     QTest::qWait(300); // its end heard
     EXPECT_EQ(answers, 0);
-    EXPECT_EQ(launcher.given(), QStringList{QStringLiteral("mailto:a@b.it")});
+    EXPECT_EQ(launcher.given(), QStringList({QStringLiteral("mailto:a@b.it"), QStringLiteral("mailto:c@d.it")}));
 }
 
 // "*.*" lists every file, also one without a dot; the rest of a filter, and

@@ -42,52 +42,33 @@ QString FakeServices::chooseFolder(const QString &title, const QString &)
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
 
-bool FakeServices::openFile(const QString &path)
+void FakeServices::handOver(const QString &target, Handed kind, QObject *context, std::function<void(HandOff)> report)
 {
-    openedFiles.append(path);
-    return desktopSucceeds && !path.isEmpty() && QFileInfo::exists(path);
-}
-
-bool FakeServices::openUrl(const QString &url)
-{
-    openedUrls.append(url);
-    return desktopSucceeds;
-}
-
-void FakeServices::handOverFile(const QString &path, QObject *context, std::function<void(bool taken)> done)
-{
-    openedFiles.append(path);
-    handOver(path, true, context, std::move(done));
-}
-
-void FakeServices::handOverLink(const QString &url, QObject *context, std::function<void(bool taken)> done)
-{
-    openedUrls.append(url);
-    handOver(url, false, context, std::move(done));
-}
-
-void FakeServices::handOver(const QString &target, bool isFile, QObject *context, std::function<void(bool)> done)
-{
+    (kind == Handed::File ? openedFiles : openedUrls).append(target);
     if (realDesktop) {
-        handToDesktop(target, isFile, context, std::move(done), desktopPatience);
+        handToDesktop(target, kind, context, std::move(report), desktopPatience);
         return;
     }
+    if (!context || !report)
+        return;
     if (holdHandOffs) {
-        held_.append({context, std::move(done)});
+        held_.append({context, std::move(report)});
         return;
     }
-    const bool taken = desktopSucceeds && !target.isEmpty() && (!isFile || QFileInfo::exists(target));
+    const bool taken = desktopSucceeds && !target.isEmpty() && (kind == Handed::Link || QFileInfo::exists(target));
     QMetaObject::invokeMethod(
-        context, [done = std::move(done), taken] { done(taken); }, Qt::QueuedConnection);
+        context, [report = std::move(report), taken] { report(taken ? HandOff::Taken : HandOff::NotTaken); },
+        Qt::QueuedConnection);
 }
 
-bool FakeServices::answerHandOff(bool taken)
+bool FakeServices::answerHandOff(HandOff answer)
 {
     if (held_.isEmpty())
         return false;
-    Held h = held_.takeFirst();
+    // Waiting leaves it held for its answer.
+    Held h = answer == HandOff::Waiting ? held_.first() : held_.takeFirst();
     if (h.context)
-        h.done(taken);
+        h.report(answer);
     return true;
 }
 

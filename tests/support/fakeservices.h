@@ -34,9 +34,9 @@ public:
     QStringList folderAnswers;   // consumed by chooseFolder; "" when empty
     QStringList chooserTitles;
 
-    QStringList openedFiles;     // every path handed to openFile or handOverFile
-    QStringList openedUrls;      // every link handed to openUrl or handOverLink
-    bool desktopSucceeds = true; // openFile also fails for a missing file
+    QStringList openedFiles;     // every path handed over
+    QStringList openedUrls;      // every link handed over
+    bool desktopSucceeds = true; // a missing file is never taken
 
     // How a hand-off that waits for the desktop's answer is answered: by
     // desktopSucceeds, from the event loop; with holdHandOffs, only when the
@@ -45,8 +45,9 @@ public:
     bool holdHandOffs = false;
     bool realDesktop = false;
     std::chrono::milliseconds desktopPatience{1500}; // room for a launcher that fails on a busy machine
-    // Answers the oldest hand-off held; false when none is held.
-    bool answerHandOff(bool taken);
+    // Reports `answer` to the oldest hand-off held, which stays held where
+    // it is Waiting; false when none is held.
+    bool answerHandOff(HandOff answer);
     int heldHandOffs() const { return int(held_.size()); }
 
     QString clipboard;
@@ -63,10 +64,8 @@ public:
     void beep() override { ++beeps; }
     QString chooseOpenFile(const QString &title, const QString &folder, const QString &filter) override;
     QString chooseFolder(const QString &title, const QString &folder) override;
-    bool openFile(const QString &path) override;
-    bool openUrl(const QString &url) override;
-    void handOverFile(const QString &path, QObject *context, std::function<void(bool taken)> done) override;
-    void handOverLink(const QString &url, QObject *context, std::function<void(bool taken)> done) override;
+    using Services::handOver;
+    void handOver(const QString &target, Handed kind, QObject *context, std::function<void(HandOff)> report) override;
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     QDateTime now() override { return clock; }
@@ -81,9 +80,8 @@ public:
 private:
     struct Held {
         QPointer<QObject> context;
-        std::function<void(bool)> done;
+        std::function<void(HandOff)> report;
     };
-    void handOver(const QString &target, bool isFile, QObject *context, std::function<void(bool)> done);
     QList<Held> held_;
 };
 

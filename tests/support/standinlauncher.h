@@ -19,22 +19,26 @@ class StandInLauncher
 public:
     static constexpr int kKeepsRunning = -1;
 
-    explicit StandInLauncher(int answer = 0)
+    explicit StandInLauncher(int answer = 0, int afterMs = 0)
         : path_(qgetenv("PATH"))
     {
         EXPECT_TRUE(dir_.isValid());
         qputenv("PATH", QFile::encodeName(dir_.path()));
-        setAnswer(answer);
+        setAnswer(answer, afterMs);
     }
     ~StandInLauncher() { qputenv("PATH", path_); }
     StandInLauncher(const StandInLauncher &) = delete;
     StandInLauncher &operator=(const StandInLauncher &) = delete;
 
-    // An exit status, or kKeepsRunning (for some seconds).
-    void setAnswer(int answer)
+    // An exit status, or kKeepsRunning (for some seconds); given after
+    // `afterMs` where that is not 0, as a launcher that waits for the
+    // handler it started.
+    void setAnswer(int answer, int afterMs = 0)
     {
-        const QByteArray then =
-            answer == kKeepsRunning ? QByteArray("exec /bin/sleep 5\n") : "exit " + QByteArray::number(answer) + "\n";
+        const QByteArray wait =
+            afterMs ? "/bin/sleep " + QByteArray::number(afterMs / 1000.0, 'f', 3) + "\n" : QByteArray();
+        const QByteArray then = answer == kKeepsRunning ? QByteArray("exec /bin/sleep 5\n")
+                                                        : wait + "exit " + QByteArray::number(answer) + "\n";
         QFile script(launcher());
         ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
         script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(dir_.filePath("given")) + "'\n"

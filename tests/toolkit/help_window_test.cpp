@@ -9,6 +9,7 @@
 #include "toolkit/windownames.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -121,7 +122,7 @@ TEST_F(HelpWindowTest, MissingGuideGivesItsMessageAndTheWindowStays)
         QTest::mouseRelease(link, Qt::RightButton);
         // The hourglass until the desktop answers, which the window does not wait for.
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
         EXPECT_TRUE(fake.messages.isEmpty());
         settle();
         ASSERT_EQ(fake.messages.size(), 1);
@@ -181,8 +182,45 @@ TEST_F(HelpWindowTest, ClosedBeforeTheGuidesAnswerSaysNothing)
     settle();
     EXPECT_FALSE(help());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(fake.answerHandOff(false));
+    EXPECT_TRUE(fake.answerHandOff(HandOff::NotTaken));
     EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+// While the desktop has not answered, the window says it waits: a busy
+// cursor and a word in its title, and a second click hands nothing more.
+// Past the patience the wait ends and the guide may be asked for again; a
+// refusal that comes later is still said.
+TEST_F(HelpWindowTest, TheGuidesWaitSaysItselfAndALateRefusalIsSaid)
+{
+    fake.holdHandOffs = true;
+    showHelp(QStringLiteral("A"), {QStringLiteral("a")});
+    settle();
+    HelpWindow *h = help();
+    ASSERT_TRUE(h);
+    const QString title = h->windowTitle();
+    QTest::mouseClick(child(h, "lblPDF"), Qt::LeftButton);
+    QTest::mouseClick(child(h, "lblPDF"), Qt::LeftButton);
+    EXPECT_EQ(fake.heldHandOffs(), 1);
+    EXPECT_EQ(h->windowTitle(), title + QStringLiteral(" - apertura della guida in corso..."));
+    ASSERT_TRUE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    EXPECT_TRUE(fake.answerHandOff(HandOff::Waiting));
+    EXPECT_EQ(h->windowTitle(), title);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(h->openingGuide());
+    QTest::mouseClick(child(h, "lblPDF"), Qt::LeftButton);
+    EXPECT_EQ(fake.heldHandOffs(), 2);
+    EXPECT_TRUE(fake.answerHandOff(HandOff::NotTaken)); // the first, late
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.lastText(), QStringLiteral("File della guida non trovato."));
+    // The second still waits.
+    EXPECT_TRUE(h->openingGuide());
+    EXPECT_TRUE(fake.answerHandOff(HandOff::Taken));
+    EXPECT_FALSE(h->openingGuide());
+    EXPECT_EQ(h->windowTitle(), title);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(fake.messages.size(), 1);
 }
 
 // The guide link is reached by Tab after the text, framed while it has the

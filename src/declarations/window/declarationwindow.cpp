@@ -4,6 +4,7 @@
 #include "platform/entryrule.h"
 #include "platform/profilefile.h"
 #include "platform/services.h"
+#include "toolkit/desktopwait.h"
 #include "platform/text.h"
 #include "toolkit/attachment.h"
 #include "toolkit/boxvalue.h"
@@ -1058,15 +1059,16 @@ void DeclarationWindow::chooseAttachedFile()
 
 void DeclarationWindow::openAttachedFile()
 {
-    if (openingAttachment_)
-        return;
-    openingAttachment_ = true;
-    services().handOverFile(attachment_->text(), this, [this](bool taken) {
-        openingAttachment_ = false;
-        // A window closed meanwhile has nothing more to say.
-        if (!taken && isVisible())
-            exclamation(QStringLiteral("Attenzione :"), QStringLiteral("Percorso del file allegato non valido."));
-    });
+    handOverSayingWait(this, attachment_->text(), Handed::File, QStringLiteral("apertura del file allegato in corso"),
+                       [](HandOff) {
+                           exclamation(QStringLiteral("Attenzione :"),
+                                       QStringLiteral("Percorso del file allegato non valido."));
+                       });
+}
+
+bool DeclarationWindow::openingAttachment() const
+{
+    return waitsForDesktop(this);
 }
 
 void DeclarationWindow::chooseOption(const QString &option)

@@ -60,7 +60,7 @@ public:
     // Hands the attached file to the desktop; says so when no program takes
     // it. A press while the desktop has not answered yet does nothing.
     void openAttachedFile();
-    bool openingAttachment() const { return openingAttachment_; }
+    bool openingAttachment() const;
     void chooseOption(const QString &option);
 
     // True when some required field is empty (blanks only count as empty).
@@ -119,7 +119,6 @@ private:
     mutable QSet<QString> unknown_;
     bool focusedOnce_ = false;
     bool closing_ = false;
-    bool openingAttachment_ = false; // the desktop has not answered yet
 };
 
 } // namespace zp

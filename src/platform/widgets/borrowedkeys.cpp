@@ -100,8 +100,11 @@ public:
             || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
         // A press seen but forgotten before it reached its window is one
-        // the watch had no word on in time.
-        const OwnText text = p ? textOf(*p, k->text().toStdString()) : OwnText{OwnText::Unknown, {}, true};
+        // the watch had no word on in time, but for a key no change ever
+        // reached.
+        const OwnText text = p ? textOf(*p, k->text().toStdString())
+            : watch_->neverChanged(k->nativeScanCode(), mark(), kPatience) ? OwnText{OwnText::QtsStands}
+                                                                           : OwnText{OwnText::Unknown, {}, true};
         if (text.kind == OwnText::QtsStands || (text.kind == OwnText::Known && text.text == k->text()))
             return false;
         // No letter rather than another key's: a press whose own text is
@@ -193,8 +196,12 @@ private:
         // for up to a mark made now.
         const std::uint32_t upTo = p.unreadSince ? mark() : p.after;
         const PressVerdict v = watch_->verdict(p, upTo, qtText, kPatience);
+        // Past what the watch keeps, a key no change ever reached types
+        // what the map holds.
         if (v.kind == PressVerdict::Kind::Late)
-            return {OwnText::Unknown, {}, true};
+            return watch_->neverChanged(p.keycode, upTo, std::chrono::milliseconds(0))
+                ? OwnText{OwnText::QtsStands}
+                : OwnText{OwnText::Unknown, {}, true};
         // A press after Qt's reading with no change Qt did not read, or one
         // whose key no change reached between it and Qt's reading.
         if (v.kind == PressVerdict::Kind::Unseen || !v.changed)

@@ -56,6 +56,14 @@ PressVerdict KeyWatch::verdict(const QtPress &press, std::uint32_t upTo, const s
             reached(from, to, keycode, true)};
 }
 
+bool KeyWatch::neverChanged(std::uint32_t keycode, std::uint32_t upTo, std::chrono::milliseconds patience)
+{
+    std::unique_lock<std::mutex> lock(m_);
+    if (!read_.wait_for(lock, patience, [&] { return marked_ >= upTo || ended_; }) || marked_ < upTo)
+        return false;
+    return !everReached_[keycode & 0xff];
+}
+
 void KeyWatch::run()
 {
     readMap();
@@ -65,6 +73,7 @@ void KeyWatch::run()
             {
                 const std::lock_guard<std::mutex> lock(m_);
                 changes_.push_back(c);
+                std::fill(everReached_.begin() + c.first, everReached_.begin() + c.last + 1, true);
                 if (changes_.size() > kKept) {
                     changes_.pop_front();
                     ++forgotten_;

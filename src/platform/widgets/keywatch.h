@@ -69,6 +69,10 @@ public:
     // before `upTo`. A press is judged once.
     PressVerdict verdict(const QtPress &press, std::uint32_t upTo, const std::string &qtText,
                          std::chrono::milliseconds patience);
+    // Once the mark `upTo` is read: whether no change of the map seen since
+    // the watch began reached `keycode`, a key the map holds that no loan
+    // reached; false where the watch is late.
+    bool neverChanged(std::uint32_t keycode, std::uint32_t upTo, std::chrono::milliseconds patience);
 
 private:
     using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
@@ -127,6 +131,7 @@ private:
     std::deque<MapChange> changes_;
     std::size_t forgotten_ = 0, known_ = 0;
     std::array<std::size_t, 256> keysKnown_{};
+    std::array<bool, 256> everReached_{};
     std::uint32_t marked_ = 0;
     std::deque<Seen> presses_;
     std::deque<Mark> marks_;

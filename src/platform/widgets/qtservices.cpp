@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -427,30 +426,9 @@ QString QtServices::chooseFolder(const QString &title, const QString &folder)
     return dialog.selectedFiles().value(0);
 }
 
-bool QtServices::openFile(const QString &path)
+void QtServices::handOver(const QString &target, Handed kind, QObject *context, std::function<void(HandOff)> report)
 {
-    const QFileInfo fi(path);
-    if (path.isEmpty() || !fi.exists() || !fi.isReadable())
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
-}
-
-bool QtServices::openUrl(const QString &url)
-{
-    const QUrl u(url, QUrl::TolerantMode);
-    if (!u.isValid() || url.isEmpty())
-        return false;
-    return QDesktopServices::openUrl(u);
-}
-
-void QtServices::handOverFile(const QString &path, QObject *context, std::function<void(bool taken)> done)
-{
-    handToDesktop(path, true, context, std::move(done));
-}
-
-void QtServices::handOverLink(const QString &url, QObject *context, std::function<void(bool taken)> done)
-{
-    handToDesktop(url, false, context, std::move(done));
+    handToDesktop(target, kind, context, std::move(report));
 }
 
 void QtServices::setClipboardText(const QString &text)

@@ -16,10 +16,8 @@ public:
     void beep() override;
     QString chooseOpenFile(const QString &title, const QString &folder, const QString &filter) override;
     QString chooseFolder(const QString &title, const QString &folder) override;
-    bool openFile(const QString &path) override;
-    bool openUrl(const QString &url) override;
-    void handOverFile(const QString &path, QObject *context, std::function<void(bool taken)> done) override;
-    void handOverLink(const QString &url, QObject *context, std::function<void(bool taken)> done) override;
+    using Services::handOver;
+    void handOver(const QString &target, Handed kind, QObject *context, std::function<void(HandOff)> report) override;
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
     QDateTime now() override;

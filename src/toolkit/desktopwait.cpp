@@ -1,0 +1,79 @@
+#include "toolkit/desktopwait.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace zp {
+
+namespace {
+
+const char *const kName = "zpDesktopWait";
+
+// A wait under way: the busy cursor is the whole program's, over the
+// control just pressed too, and goes with the window should it close first.
+class DesktopWait : public QObject
+{
+public:
+    DesktopWait(QWidget *window, const QString &title)
+        : QObject(window)
+        , ownTitle(title)
+    {
+        setObjectName(QLatin1String(kName));
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    ~DesktopWait() override { QGuiApplication::restoreOverrideCursor(); }
+
+    const QString ownTitle;
+};
+
+DesktopWait *waitOf(const QWidget *window)
+{
+    // Only this file names a child so.
+    return window ? static_cast<DesktopWait *>(
+               window->findChild<QObject *>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
+                  : nullptr;
+}
+
+} // namespace
+
+void startDesktopWait(QWidget *window, const QString &doing)
+{
+    if (!window || waitOf(window))
+        return;
+    new DesktopWait(window, window->windowTitle());
+    window->setWindowTitle(window->windowTitle() + QStringLiteral(" - ") + doing + QStringLiteral("..."));
+}
+
+void endDesktopWait(QWidget *window)
+{
+    DesktopWait *wait = waitOf(window);
+    if (!wait)
+        return;
+    window->setWindowTitle(wait->ownTitle);
+    delete wait;
+}
+
+bool waitsForDesktop(const QWidget *window)
+{
+    return waitOf(window) != nullptr;
+}
+
+void handOverSayingWait(QWidget *window, const QString &target, Handed kind, const QString &doing,
+                        std::function<void(HandOff)> refused)
+{
+    if (waitsForDesktop(window))
+        return;
+    startDesktopWait(window, doing);
+    // Its own wait only: once this one ended, the window may be waiting for
+    // the next.
+    const QPointer<QObject> wait = waitOf(window);
+    services().handOver(target, kind, window, [window, wait, refused = std::move(refused)](HandOff said) {
+        if (wait)
+            endDesktopWait(window);
+        if (said != HandOff::Waiting && said != HandOff::Taken && window->isVisible())
+            refused(said);
+    });
+}
+
+} // namespace zp
