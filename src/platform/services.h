@@ -67,6 +67,11 @@ public:
     // Ends the program (after a fatal start-up error).
     virtual void quit() = 0;
 
+    // Hands the program's windows what the user sent before now (keys
+    // typed, clicks), so that a modal message shown next finds none of it
+    // waiting: a window behind a modal one drops what reaches it.
+    virtual void deliverInputSent();
+
     // Whether a window shown modal holds the caller in a loop of its own until
     // it closes: true for the program's own services, false for a scripted
     // stand-in that must never block.
