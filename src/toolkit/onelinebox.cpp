@@ -348,9 +348,11 @@ private:
             // The keys the user typed on before the sentence shows reach
             // the box first, rather than the sentence's window dropping
             // them: the sentence then names what the box holds after them.
-            if (!which || voided_ != *which)
-                services().deliverInputSent();
-            if (!which || voided_ != *which)
+            if (which && voided_ == *which)
+                return;
+            const QPointer<const QObject> alive(this);
+            services().deliverInputSent();
+            if (alive && (!which || voided_ != *which))
                 say();
         });
     }
