@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace zp {
@@ -18,6 +19,12 @@ Services *&installed()
 }
 
 } // namespace
+
+void Services::deliverInputSent()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 Services &services()
 {

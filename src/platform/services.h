@@ -80,6 +80,13 @@ public:
     // Ends the program (after a fatal start-up error).
     virtual void quit() = 0;
 
+    // Hands the program's windows what the user sent (keys typed, clicks),
+    // so that a modal message shown next finds none of it on its way: a
+    // window behind a modal one drops what reaches it. The program's own
+    // services wait until no key came for a moment, the user's typing on
+    // going to its box meanwhile; a stand-in hands on what is queued.
+    virtual void deliverInputSent();
+
     // Whether a window shown modal holds the caller in a loop of its own until
     // it closes: true for the program's own services, false for a scripted
     // stand-in that must never block.

@@ -75,13 +75,13 @@ void tellUnmade()
                           "entrare.\r\n\r\nLa casella mantiene il testo che ha ora."));
 }
 
-void tellTooLong(int length)
+void tellTooLong(int length, const QString &kept)
 {
     sayNow(kNotValid,
            QStringLiteral("Il testo inserito è più lungo della sigla di %1 lettere che la casella contiene: "
                           "non è stato tenuto.")
                    .arg(length)
-               + kKeptBefore);
+               + keptSigla(kept));
 }
 
 void tellNoSigla(const QString &text, const QString &kept)

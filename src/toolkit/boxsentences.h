@@ -31,8 +31,8 @@ void tellCut(int limit, bool lineBreakTwo = false);
 void tellUnmade();
 
 // Says that a paste was longer than the sigla of `length` letters its box
-// holds, and was not taken.
-void tellTooLong(int length);
+// holds, and was not taken, and that the box holds `kept`.
+void tellTooLong(int length, const QString &kept);
 // Says that `text` is no province's sigla and was not taken, and that the
 // box holds `kept`.
 void tellNoSigla(const QString &text, const QString &kept);

@@ -41,6 +41,14 @@ std::pair<qsizetype, qsizetype> editedEnds(const QString &before, const QString 
     return unchangedEnds(before, after);
 }
 
+// Whether an edit that kept `head` units of `before` in front and `tail`
+// behind replaced just the completed tail `selected`.
+bool overCompletion(const QString &before, Selection selected, qsizetype head, qsizetype tail)
+{
+    return selected.completion && selected.length > 0 && head == selected.start && tail == 0
+        && selected.start + selected.length == before.size();
+}
+
 // A paste without the line breaks and tabs it ends with, as a spreadsheet's
 // cell or a line of a text is copied with one: they end the value and are
 // no characters of it. A paste of them alone is kept, to be made a blank.
@@ -172,9 +180,13 @@ GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret
     // deletes, and the user goes on typing.
     if (!rule.sigle.isEmpty()) {
         const bool key = given.size() == 1 && upperAnsi(given) == upperAnsi(typed);
-        if (!entered.isEmpty() || (!given.isEmpty() && !key))
-            return siglaEdit(e, now.left(head) + entered + now.right(tail), head, key && !entered.isEmpty(),
-                             rule.sigle);
+        if (!entered.isEmpty() || (!given.isEmpty() && !key)) {
+            QString edited = now.left(head) + entered + now.right(tail);
+            if (!key && overCompletion(before, selected, head, tail)
+                && upperAnsi(trimBlanks(edited)).size() > kSiglaLength)
+                edited = entered;
+            return siglaEdit(e, edited, head, key && !entered.isEmpty(), rule.sigle);
+        }
     }
     const qsizetype used = unitsOf(now.left(head), rule.lineBreakTwo) + unitsOf(now.right(tail), rule.lineBreakTwo);
     if (rule.limit > 0 && used + unitsOf(entered, rule.lineBreakTwo) > rule.limit

@@ -27,6 +27,9 @@ struct BoxRule {
 struct Selection {
     qsizetype start = -1;
     qsizetype length = 0;
+    // The selection is the tail of a province the box completed the typed
+    // letters to: the box's offer, not the user's text.
+    bool completion = false;
 };
 
 // What becomes of an edit.
@@ -55,7 +58,10 @@ struct GuardedEdit {
 
 // The edit that turned `before` into `now`, the caret at `caret`. `typed`:
 // the text of the key being pressed in the box, if any; `selected`: what
-// the edit found selected.
+// the edit found selected. A paste over a completion of a sigla replaces
+// the completion as a key does: the letters typed before it stay where the
+// sigla has room for them ("R" and a pasted "M" make "RM"), else the paste
+// stands alone ("R" and a pasted "RM" make "RM").
 GuardedEdit guardEdit(const QString &before, const QString &now, qsizetype caret, const BoxRule &rule,
                       const QString &typed = QString(), Selection selected = {});
 

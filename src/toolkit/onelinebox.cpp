@@ -1,6 +1,7 @@
 #include "toolkit/onelinebox.h"
 
 #include "platform/entryrule.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "platform/widgets/keykinds.h"
 #include "toolkit/boxsentences.h"
@@ -11,8 +12,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextDocument>
@@ -107,6 +110,17 @@ public:
             // nothing in it.
             if (!rule_.sigle.isEmpty() && commandKey(k))
                 return true;
+            if (k->matches(QKeySequence::Redo) && withdrawnShown())
+                return true;
+        } else if (e->type() == QEvent::ContextMenu && withdrawnShown()) {
+            // The menu's Redo would bring the completion back too.
+            QMenu *menu = box_->createStandardContextMenu();
+            for (QAction *a : menu->actions())
+                if (a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Redo"))
+                    a->setEnabled(false);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
+            return true;
         } else if (e->type() == QEvent::FocusOut) {
             typed_.clear();
             if (sigla_)
@@ -132,25 +146,37 @@ public:
         // Checks of the text as it stands (on leaving the box, say) are not
         // edits and say nothing.
         const bool edit = input != kept_ && !box_->isReadOnly();
-        GuardedEdit e = guardEdit(kept_, input, pos, rule_, typed_, selected_);
+        Selection selected = selected_;
+        selected.completion = showsCompletion(box_, kept_, selected.start, selected.length);
+        GuardedEdit e = guardEdit(kept_, input, pos, rule_, typed_, selected);
         if (e.verdict == EditVerdict::Taken && !capped_.isNull() && input == capped_)
             e.verdict = EditVerdict::Cut;
+        // An edit over a completion finds the box as the user left it: the
+        // completion is taken back first, so that it is never kept as if
+        // chosen, nor brought back by Ctrl+Z.
+        const qsizetype typed = selected.completion ? selected.start : -1;
         if (e.refused()) {
             if (edit) {
                 refusing(input);
+                // Before the refusal is said: it names what the user typed.
+                if (typed >= 0) {
+                    GuardedEdit typedAlone;
+                    typedAlone.kept = kept_.left(typed);
+                    typedAlone.caret = typed;
+                    mendLater({kept_, input, typedAlone, typed});
+                }
                 sayRefused(e);
             }
             return Invalid;
         }
-        if (edit && e.kept != input) {
+        if (edit && (e.kept != input || typed >= 0)) {
             // A box takes back the edit it would change and the guard makes
             // it again as mended, as the user's own edit: one step that
             // Ctrl+Z undoes, and a text that the box's own rule judges. It
             // is made once this edit is over, before anything more of the
             // user reaches the box.
             refusing(input);
-            mends_.append({kept_, input, e});
-            QTimer::singleShot(0, this, [this] { mendNow(true); });
+            mendLater({kept_, input, e, typed});
             return Invalid;
         }
         if (edit && e.verdict == EditVerdict::Cut)
@@ -167,11 +193,44 @@ public:
     }
 
 private:
+    // Whether the box shows the text a completion was taken back from,
+    // which the box's redo would bring back.
+    bool withdrawnShown() const
+    {
+        return !withdrawn_.isNull() && box_->text() == withdrawn_ && box_->isRedoAvailable();
+    }
+
     // A mended edit to be made on `before`, for the edit that made `input`.
     struct Mend {
         QString before, input;
         GuardedEdit e;
+        // Where `before` holds a completion: the end of the typed letters.
+        qsizetype typed = -1;
     };
+
+    void mendLater(const Mend &m) const
+    {
+        mends_.append(m);
+        QTimer::singleShot(0, this, [this] { mendNow(true); });
+    }
+
+    // Takes back the completion after the `typed` letters of the box, as
+    // the step of the box's history it was made as; a completion made
+    // otherwise is deleted. Nothing brings it back: not Ctrl+Y.
+    void withdrawCompletion(qsizetype typed) const
+    {
+        const QString before = box_->text(), left = before.left(typed);
+        if (box_->isUndoAvailable()) {
+            box_->undo();
+            if (box_->text() != left)
+                box_->redo();
+        }
+        if (box_->text() != left) {
+            box_->setSelection(int(typed), int(before.size() - typed));
+            box_->del();
+        }
+        withdrawn_ = box_->isRedoAvailable() ? box_->text() : QString();
+    }
 
     // What comes next is a step of the box's history of its own, as a paste
     // is, so that Ctrl+Z takes back a drop, or a mended edit, and not the
@@ -195,7 +254,7 @@ private:
             tell([this, e] { tellRefused(e.what, e.refusedBy, box_->echoMode() != QLineEdit::Normal); }, true);
             break;
         case EditVerdict::TooLong:
-            tell([] { tellTooLong(kSiglaLength); }, true);
+            tell([this] { tellTooLong(kSiglaLength, box_->text()); }, true);
             break;
         case EditVerdict::NotLetter:
             tell([this, e] { tellNotLetter(e.what, box_->text()); }, true);
@@ -240,6 +299,8 @@ private:
         }
         refused_ = QString();
         kept_ = now;
+        if (now != withdrawn_)
+            withdrawn_ = QString();
         // Only the user's edits are judged when the box is left, each text
         // once.
         if (sigla_)
@@ -283,7 +344,14 @@ private:
         telling_ = true;
         QTimer::singleShot(0, this, [this, say, which = refusal ? std::optional(refusals_) : std::nullopt] {
             telling_ = false;
-            if (!which || voided_ != *which)
+            // The keys the user typed on before the sentence shows reach
+            // the box first, rather than the sentence's window dropping
+            // them: the sentence then names what the box holds after them.
+            if (which && voided_ == *which)
+                return;
+            const QPointer<const QObject> alive(this);
+            services().deliverInputSent();
+            if (alive && (!which || voided_ != *which))
                 say();
         });
     }
@@ -298,13 +366,23 @@ private:
         while (!mends_.isEmpty()) {
             const Mend m = mends_.takeFirst();
             if (box_->text() != m.before) {
-                said.append([] { tellUnmade(); });
+                // A completion taken back goes unsaid: the box no longer shows it.
+                if (m.typed < 0 || m.e.kept != m.before.left(m.typed))
+                    said.append([] { tellUnmade(); });
                 continue;
             }
-            const auto [head, tail] = unchangedEnds(m.before, m.e.kept);
             mending_ = true;
+            if (m.typed >= 0)
+                withdrawCompletion(m.typed);
+            const QString from = box_->text();
+            if (from == m.e.kept) {
+                mending_ = false;
+                box_->setCursorPosition(int(m.e.caret));
+                continue;
+            }
+            const auto [head, tail] = unchangedEnds(from, m.e.kept);
             newStep();
-            if (const qsizetype replaced = m.before.size() - head - tail; replaced > 0)
+            if (const qsizetype replaced = from.size() - head - tail; replaced > 0)
                 box_->setSelection(int(head), int(replaced));
             else
                 box_->setCursorPosition(int(head));
@@ -340,6 +418,9 @@ private:
     mutable std::optional<int> voided_; // the refusal Qt did not hold
     mutable bool telling_ = false;
     mutable bool mending_ = false;
+    // The box's text once a completion was taken back, while Qt's history
+    // could bring the completion back (redo); null otherwise.
+    mutable QString withdrawn_;
 };
 
 // A multi-line box has no validator to ask before an edit: the guard looks

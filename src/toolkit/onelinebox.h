@@ -42,7 +42,13 @@ void sayCutAs(QWidget *box, const QString &title, const QString &text);
 // why (not which ones, for a password). The box's length limit (maxLength)
 // is the guard's from then on: a paste cut to it says so, and so does one
 // cut to Qt's own limit in a box given none. An edit over a selection is
-// judged by what replaced the selection. A text the program writes in is
+// judged by what replaced the selection. An edit over a completion the box
+// offered (noteCompletion) is made on the box as the user left it, the
+// completion taken back first, as a step of its own: a refused one leaves
+// the letters the user typed, which its sentence names, and no redo brings
+// the completion back. Before a sentence shows, the keys the user typed on
+// reach the box (Services::deliverInputSent), and it names what the box
+// then holds. A text the program writes in is
 // held to the limit only. A drop, and an edit the guard mends, is a step of
 // the box's history of its own. An edit the guard mends is made as mended
 // once the edit is over, before anything more of the user reaches the box,

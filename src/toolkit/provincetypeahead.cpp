@@ -2,6 +2,7 @@
 
 #include "platform/widgets/keykinds.h"
 #include "toolkit/focus.h"
+#include "toolkit/siglabox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -42,15 +43,26 @@ void complete(QComboBox *box)
     if (!edit)
         return;
     const QString typed = edit->text();
-    box->setUpdatesEnabled(false);
-    if (auto c = completeProvince(typed, itemsOf(box))) {
-        box->setCurrentIndex(c->index);
-        edit->setText(c->text);
-        edit->setSelection(c->selectionStart, c->selectionLength);
-    } else {
-        edit->setText(typed);
+    const auto c = completeProvince(typed, itemsOf(box));
+    if (!c) {
         edit->setCursorPosition(int(typed.size()));
+        return;
     }
+    box->setUpdatesEnabled(false);
+    // The completed tail is a step of the box's history of its own, which
+    // an edit over it takes back whole (noteCompletion); the list's entry is
+    // then chosen with the box already holding its text, which keeps the
+    // history.
+    if (c->text.startsWith(typed)) {
+        edit->setCursorPosition(0);
+        edit->setCursorPosition(int(typed.size()));
+        edit->insert(c->text.mid(typed.size()));
+    }
+    box->setCurrentIndex(c->index);
+    if (edit->text() != c->text)
+        edit->setText(c->text);
+    edit->setSelection(c->selectionStart, c->selectionLength);
+    noteCompletion(edit);
     box->setUpdatesEnabled(true);
 }
 
@@ -88,8 +100,6 @@ public:
     {
         if (!combo() || !combo()->lineEdit())
             return false;
-        if (userEvent(e) && !drop_.plannedBy(e))
-            dropNow();
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
@@ -101,8 +111,6 @@ public:
                 pressed_.insert(k->key(), now);
             else
                 pressed_.remove(k->key());
-            if (typesCharacter(k))
-                planDrop(k->key(), now);
             return false;
         }
         const auto it = pressed_.constFind(k->key());
@@ -116,55 +124,12 @@ public:
     }
 
 private:
-    // The completed tail a character typed over it replaces, dropped where
-    // the box refused the character.
-    struct Drop {
-        int key = 0; // the key whose press typed the character; 0: none
-        QString before;
-        int start = 0;
-
-        // Whether `e` is the very press again (a filter of the box hands it
-        // on as another text, or it repeats): the box is yet to judge it.
-        bool plannedBy(const QEvent *e) const
-        {
-            return key && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)
-                && static_cast<const QKeyEvent *>(e)->key() == key;
-        }
-    };
-
-    // A character typed over a completion replaces its completed tail; where
-    // the box refused it, the tail is not left as if chosen: once the key is
-    // over (and before the box says why it refused it), the box holds what
-    // the user typed, as a deletion of the tail. It is done before anything
-    // more of the user reaches the box, the key's own release included, so
-    // that what the box holds is the same whether the events' turn or the
-    // user's next act comes first.
-    void planDrop(int key, const QString &before)
-    {
-        const QLineEdit *edit = combo()->lineEdit();
-        if (!edit->hasSelectedText() || edit->selectionEnd() != before.size() || edit->selectionStart() == 0)
-            return;
-        drop_ = {key, before, edit->selectionStart()};
-        QTimer::singleShot(0, this, [this] { dropNow(); });
-    }
-
-    void dropNow()
-    {
-        const Drop d = std::exchange(drop_, Drop());
-        QLineEdit *line = combo() ? combo()->lineEdit() : nullptr;
-        if (!d.key || !line || line->text() != d.before || !line->hasSelectedText() || line->selectionStart() != d.start
-            || line->selectionEnd() != d.before.size())
-            return;
-        line->del();
-    }
-
     // Cast anew at each use: while the box is being destroyed its editor,
     // going, still sends this filter events, and the box is a box no more.
     QComboBox *combo() const { return qobject_cast<QComboBox *>(box_.data()); }
 
     QPointer<QObject> box_;
     QHash<int, QString> pressed_; // letter keys down that came to the box, with its text before them
-    Drop drop_;
 };
 
 class KeyRuleFilter : public QObject

@@ -29,11 +29,13 @@ std::optional<ProvinceCompletion> completeProvince(const QString &typed, const Q
 // letter into the box: a key that came to the box as typing, not as a
 // standard shortcut (paste, copy, undo, select all...) nor with Ctrl or Alt
 // down, nor taken by one of the window's, and whose letter the box took.
-// Repaints once, at the end. A character typed over the completed tail that
-// the box refuses leaves the box holding what was typed, the tail deleted:
-// a completion is never kept as if chosen. A refusal takes back the
-// completion of every letter key still down: none comes back after it,
-// whatever order the keys go up in.
+// Repaints once, at the end. The completed tail is a step of the box's
+// history of its own, noted as the box's offer (noteCompletion): the box's
+// guard takes it back before an edit over it is made, so that a refused
+// edit leaves the box holding what was typed, and Ctrl+Z gives back only
+// what the user typed: a completion is never kept as if chosen. A refusal
+// takes back the completion of every letter key still down: none comes
+// back after it, whatever order the keys go up in.
 void attachProvinceTypeAhead(QComboBox *box);
 
 // The archive's province key rule: Backspace goes through; Enter moves the

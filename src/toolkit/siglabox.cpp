@@ -17,6 +17,8 @@ namespace zp {
 namespace {
 
 const char *const kSigla = "zpSigla";
+const char *const kCompletion = "zpCompletion";
+const char *const kCompletionWatched = "zpCompletionWatched";
 
 // How often a sentence waiting for a button to be let go looks again, in
 // milliseconds.
@@ -35,6 +37,29 @@ QStringList sigleOf(const QWidget *box)
         if (const QVariant v = w->property(kSigla); v.isValid())
             return v.toStringList();
     return {};
+}
+
+void noteCompletion(QLineEdit *box)
+{
+    // Another text ends the completion for good: the same text written
+    // again later is no offer of the box.
+    if (!box->property(kCompletionWatched).toBool()) {
+        box->setProperty(kCompletionWatched, true);
+        QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &text) {
+            if (box->property(kCompletion).toList().value(0).toString() != text)
+                box->setProperty(kCompletion, QVariant());
+        });
+    }
+    box->setProperty(kCompletion,
+                     box->hasSelectedText() ? QVariantList{box->text(), box->selectionStart(), box->selectionLength()}
+                                            : QVariant());
+}
+
+bool showsCompletion(const QLineEdit *box, const QString &text, qsizetype start, qsizetype length)
+{
+    const QVariantList c = box->property(kCompletion).toList();
+    return length > 0 && c.size() == 3 && c.at(0).toString() == text && c.at(1).toLongLong() == start
+        && c.at(2).toLongLong() == length;
 }
 
 HeldSigla::HeldSigla(QLineEdit *box, const QStringList &sigle)

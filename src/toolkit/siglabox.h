@@ -29,6 +29,15 @@ void holdSigla(QWidget *box, const QStringList &sigle = provinceCodes());
 // that holds no sigla.
 QStringList sigleOf(const QWidget *box);
 
+// Notes that the selected tail of what `box` holds is a completion the box
+// offered, not the user's text: an edit that replaces or removes it finds
+// the box as the user left it, the completion kept out of its history
+// (guardTextEntry). Any other text or selection ends it.
+void noteCompletion(QLineEdit *box);
+// Whether `box`, holding `text` with `length` units selected from `start`,
+// shows the completion it noted.
+bool showsCompletion(const QLineEdit *box, const QString &text, qsizetype start, qsizetype length);
+
 // What a guarded sigla box says of the text it holds: where the user typed
 // or pasted it and it is no sigla, once for that text, when the user moves
 // to another control of its window (not when another window, a message or

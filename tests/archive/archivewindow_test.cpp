@@ -2,6 +2,7 @@
 // through real key and mouse events where the user would use them.
 #include "archivefixture.h"
 #include "support/provincekeys.h"
+#include "toolkit/provinces.h"
 #include "toolkit/windownames.h"
 
 #include <QApplication>
@@ -612,6 +613,14 @@ TEST_F(ArchiveWindowTest, ProvinceBoxHoldsWhatItSaysAtAnySpeedOfTheKeys)
 {
     ArchiveWindow *w = open();
     expectBoxHoldsWhatItSays(static_cast<QComboBox *>(w->box(F::Province)), fake, 12);
+}
+
+// A sigla pasted over what the box completed is the box's sigla, whatever
+// letter was typed first.
+TEST_F(ArchiveWindowTest, EverySiglaPastedOverTheFirstLetterIsTheBoxs)
+{
+    ArchiveWindow *w = open();
+    expectEveryPastedSiglaIsTheBoxs(static_cast<QComboBox *>(w->box(F::Province)), fake, provinceCodes());
 }
 
 TEST_F(ArchiveWindowTest, WebAddressNormalisedOnLeaving)

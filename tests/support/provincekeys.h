@@ -8,6 +8,7 @@
 #include "support/testenv.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -105,6 +106,37 @@ inline void expectBoxHoldsWhatItSays(QComboBox *box, FakeServices &fake, int run
             EXPECT_EQ(fake.messages.size(), 1) << fake.lastText().toStdString();
         }
     }
+}
+
+// Every first letter typed, then every sigla of `sigle` pasted with Ctrl+V:
+// where the letter was completed, or refused, the box holds the sigla
+// pasted and says nothing of it; where the box kept the letter alone, the
+// paste is too long, said, and the letter stays. Nothing is left selected.
+inline void expectEveryPastedSiglaIsTheBoxs(QComboBox *box, FakeServices &fake, const QStringList &sigle)
+{
+    QLineEdit *edit = box->lineEdit();
+    int wrong = 0;
+    for (int letter = Qt::Key_A; letter <= Qt::Key_Z; ++letter)
+        for (const QString &sigla : sigle) {
+            box->setEditText(QString());
+            box->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter));
+            settle();
+            const bool completed = edit->hasSelectedText();
+            const QString kept = completed || edit->text().isEmpty() ? sigla : edit->text();
+            fake.messages.clear();
+            QApplication::clipboard()->setText(sigla);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            settle();
+            if (edit->text() == kept && !edit->hasSelectedText() && fake.messages.size() == (kept == sigla ? 0 : 1))
+                continue;
+            // A few are shown: one wrong answer tells the fault.
+            if (++wrong <= 5)
+                ADD_FAILURE() << QKeySequence(letter).toString().toStdString() << " then " << sigla.toStdString()
+                              << ": the box holds " << edit->text().toStdString() << ", "
+                              << edit->selectedText().toStdString() << " selected, " << fake.lastText().toStdString();
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace zp

@@ -49,3 +49,14 @@ TEST_F(CalculatorTypingTest, TheProvinceBoxHoldsWhatItSaysAtAnySpeedOfTheKeys)
     settle();
     expectBoxHoldsWhatItSays(child<QComboBox>(w, "txtProv"), fake, 12);
 }
+
+// A sigla pasted over what the box completed is the box's sigla, whatever
+// letter was typed first, former provinces' included.
+TEST_F(CalculatorTypingTest, EverySiglaPastedOverTheFirstLetterIsTheBoxs)
+{
+    auto *w = static_cast<TaxCodeCalculator *>(WindowRegistry::show(windowname::taxCodeCalculator()));
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(w);
+    settle();
+    expectEveryPastedSiglaIsTheBoxs(child<QComboBox>(w, "txtProv"), fake, birthProvinceCodes());
+}

@@ -969,6 +969,13 @@ void DeclarationWindow::showPage(const QString &page)
             it.value()->hide();
 }
 
+void DeclarationWindow::showPageOf(const QWidget *box)
+{
+    for (auto it = pages_.cbegin(); it != pages_.cend(); ++it)
+        if (it.value()->isAncestorOf(box))
+            showPage(it.key());
+}
+
 void DeclarationWindow::importPerson()
 {
     ImportFiller filler{type_.importWrites, {}};
@@ -1005,7 +1012,9 @@ PrintOutcome DeclarationWindow::printBlank()
 
 void DeclarationWindow::printCommand()
 {
-    if (!siglaBoxesReady(this))
+    // A province left half typed is said with its page shown and the focus
+    // in its box, whichever page the print was asked from.
+    if (!siglaBoxesReady(this, [this](QWidget *box) { showPageOf(box); }))
         return;
     const Wording &w = type_.wording;
     auto printed = [&](const PrintOutcome &outcome) {

@@ -48,6 +48,8 @@ public:
 
     QString currentPage() const;
     void showPage(const QString &page);
+    // The sheet page that holds `box`, shown.
+    void showPageOf(const QWidget *box);
     // The import shows the first page after its writes.
     void showFirstSheetPage() { showPage(type_.pages.value(0)); }
 

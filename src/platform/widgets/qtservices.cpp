@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -21,14 +22,40 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
 #include <QTreeView>
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <xcb/xcb.h>
 
 namespace zp {
 namespace {
+
+// Before a message shows: how long no key must have come, how long at
+// most it waits for that, and how often it looks, in milliseconds.
+constexpr int kInputQuietMs = 150;
+constexpr int kInputMostMs = 2000;
+constexpr int kInputTickMs = 5;
+
+// When a key last came to the program.
+class KeysHeard : public QObject
+{
+public:
+    KeysHeard() { last_.start(); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+            last_.restart();
+        return false;
+    }
+    bool quietFor(int ms) const { return last_.hasExpired(ms); }
+
+private:
+    QElapsedTimer last_;
+};
 
 QMessageBox::StandardButton toQt(MsgAnswer a)
 {
@@ -200,6 +227,28 @@ void installQtServices()
 {
     static QtServices qt;
     setProgramServices(&qt);
+}
+
+void QtServices::deliverInputSent()
+{
+    // A key the user typed on goes to the box while the keyboard is busy:
+    // the message shows once no key came for a moment, as a window behind
+    // it would drop what comes after.
+    KeysHeard heard;
+    qApp->installEventFilter(&heard);
+    QElapsedTimer waited;
+    waited.start();
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    do {
+        // The X server answers a request after every event it sent before
+        // it: once the answer is in, so are they.
+        if (x11 && x11->connection())
+            std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+        Services::deliverInputSent();
+        QThread::msleep(kInputTickMs);
+    } while (!heard.quietFor(kInputQuietMs) && !waited.hasExpired(kInputMostMs));
+    qApp->removeEventFilter(&heard);
+    Services::deliverInputSent();
 }
 
 MsgAnswer QtServices::message(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons,

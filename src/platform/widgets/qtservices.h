@@ -24,6 +24,7 @@ public:
     QDate today() override;
     std::unique_ptr<PrintSink> openPrinter() override;
     void quit() override;
+    void deliverInputSent() override;
     bool runsModalLoops() const override { return true; }
 
 private:
