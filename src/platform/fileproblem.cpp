@@ -215,153 +215,225 @@ QString noFileAt(const FileSeen &seen)
     return QStringLiteral("un file speciale (una pipe o un dispositivo)");
 }
 
+namespace {
+
+// A failed opening as its sentences name it: the file and its use, what
+// was at its name, and how each sentence may begin.
+struct Opening {
+    const QString &kind;
+    const QString &path;
+    int error;
+    const FileSeen &seen;
+    FileUse use;
+    QString it = theFile(kind, path);
+    QString inPlace = QStringLiteral("Al posto del ") + kind + QLatin1Char(' ') + QDir::toNativeSeparators(path);
+    bool change = use == FileUse::Change || use == FileUse::Replace;
+    // The read-only mark, not its owner, is the first thing that stops a
+    // change (root's too).
+    bool marked = change && markedReadOnly(seen.mode);
+};
+
+bool refused(const Opening &o)
+{
+    return o.error == EACCES || o.error == EPERM;
+}
+
+QString linkInPlace(const Opening &o)
+{
+    return o.it + QStringLiteral(" è un collegamento")
+        + (o.seen.reached ? QString() : QStringLiteral(" a un file che non esiste")) + QStringLiteral(", non un file")
+        + removedBy(o.seen, QStringLiteral("eliminarlo e riprovare."), QStringLiteral("eliminarlo"));
+}
+
+QString folderInPlace(const Opening &o)
+{
+    return o.inPlace + QStringLiteral(" c'è ") + noFileAt(o.seen)
+        + removedBy(o.seen, QStringLiteral("eliminarla o rinominarla e riprovare."), QStringLiteral("eliminarla"));
+}
+
+// A socket is what a program listens on, neither a pipe nor a device.
+QString otherInPlace(const Opening &o)
+{
+    return o.inPlace + QStringLiteral(" c'è ") + noFileAt(o.seen)
+        + (S_ISSOCK(o.seen.mode) ? QStringLiteral(" (il punto di collegamento di un altro programma)") : QString())
+        + QStringLiteral(", non un file")
+        + removedBy(o.seen, QStringLiteral("eliminarlo o rinominarlo e riprovare."), QStringLiteral("eliminarlo"));
+}
+
+// A folder on its path this user may not enter: the file may well be there.
+QString closedOnItsWay(const Opening &o)
+{
+    return o.it
+        + (o.use == FileUse::Read
+               ? QStringLiteral(" non può essere letto: ") + closedOnTheWay(o.seen) + QLatin1Char('.')
+               : QStringLiteral(" non può essere modificato: ") + folderStops(o.seen, QStringLiteral("accedervi")));
+}
+
+QString notMade(const Opening &o)
+{
+    return o.it + QStringLiteral(" non può essere creato: ") + folderStops(o.seen, QStringLiteral("crearvi file"));
+}
+
+// Marked unchangeable by the system: its permissions do not matter, and
+// only root may lift the mark; then who can make the change, or what this
+// user needs for it, is said with it.
+QString markedUnchangeable(const Opening &o)
+{
+    const FileSeen &seen = o.seen;
+    const QString said = o.it
+        + QStringLiteral(" non può essere modificato: il sistema lo ha contrassegnato come non modificabile "
+                         "(attributo \"immutable\"), e il contrassegno vale per ogni utente, qualunque "
+                         "permesso abbia. Soltanto l'amministratore del sistema (l'utente root) può "
+                         "toglierlo: ");
+    if (seen.me == 0)
+        return said + QStringLiteral("toglierlo e riprovare.");
+    if (const std::optional<uid_t> who = whoMakesIt(seen)) {
+        if (*who == 0)
+            return said + QStringLiteral("chiedergli di toglierlo e di eseguire questa modifica con Zelvano Pro.");
+        return said + QStringLiteral("chiedergli di toglierlo. Poi ")
+            + continued(askOwnerOrAdministrator(*who, nameOf(seen, *who), markedAway(seen, *who)));
+    }
+    const GrantAdvice &advice = seen.advice;
+    if (seen.owner != seen.me && advice.known && (advice.grant || advice.unmark))
+        return said + QStringLiteral("chiedergli di toglierlo. Poi ")
+            + continued(askOwnerFor(seen, o.change, advice.unmark));
+    return said + QStringLiteral("chiedergli di toglierlo e riprovare.");
+}
+
+QString readOnlyMarkSaid()
+{
+    return QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e il contrassegno vale per "
+                          "ogni utente.");
+}
+
+// This user's own file: what it needs is asked with the mark, at once.
+QString ownRightsStop(const Opening &o)
+{
+    return o.it
+        + (o.marked   ? readOnlyMarkSaid()
+                   + QStringLiteral(" Togliere il contrassegno di sola lettura, ridando la scrittura a questo "
+                                    "utente, e riprovare.")
+               : o.change ? QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")
+                          : QStringLiteral(" non può essere letto: i suoi permessi non consentono la lettura."));
+}
+
+// What its folder stops, or what no grant lets through: only who can make
+// the change is named.
+QString anotherMakesIt(const Opening &o)
+{
+    const FileSeen &seen = o.seen;
+    if (seen.advice.folder == GrantAdvice::OwnersOnly && seen.there && seen.ownersOnly)
+        return describeReplaceProblem(o.kind, o.path, EPERM, seen, o.use);
+    return o.it
+        + (o.change ? QStringLiteral(" non può essere modificato: appartiene all'utente ")
+                    : QStringLiteral(" non può essere letto: appartiene all'utente "))
+        + seen.ownerName + (o.marked ? QStringLiteral(" ed è contrassegnato di sola lettura") : QString())
+        + (seen.advice.folder == GrantAdvice::NoFiles || !seen.folderWritable
+               ? QStringLiteral(", e la cartella di Zelvano Pro non consente a questo utente di crearvi i file che la "
+                                "modifica richiede. ")
+           : seen.advice.othersChanged
+               ? QStringLiteral(", e un permesso dato a questo utente cambierebbe i permessi di altri utenti. ")
+               : QStringLiteral(", e il nuovo file che lo sostituirebbe apparterrebbe a questo utente, che non può "
+                                "dargli i permessi del file attuale. "))
+        // Another than its owner does not take its mark away.
+        + askToMakeIt(seen, *whoMakesIt(seen));
+}
+
+// Another user's file: only what the use needs, of this user alone, is
+// asked of its owner; opening it to every user would hand it to all of
+// them.
+QString ownerAsked(const Opening &o)
+{
+    const QString &owner = o.seen.ownerName;
+    return o.it
+        + (o.marked   ? readOnlyMarkSaid()
+               : o.change ? QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
+                   + QStringLiteral(", che non ne consente la scrittura.")
+                          : QStringLiteral(" non può essere letto: appartiene all'utente ") + owner
+                   + QStringLiteral(", che non ne consente la lettura."))
+        + QLatin1Char(' ') + askOwnerFor(o.seen, o.change, o.marked);
+}
+
+// Anyone who may make files in the folder may have given it the other
+// names: nothing tells who made the file. A copy of its own at this name
+// keeps all it holds, and the other names the file; asked only of one
+// whose copy keeps every user's rights.
+QString otherNames(const Opening &o)
+{
+    const FileSeen &seen = o.seen;
+    const uid_t me = seen.me;
+    const QString whose = seen.nameOwner == me ? QStringLiteral(", che appartiene a questo utente")
+        : seen.nameOwner == 0                  ? QStringLiteral(", che appartiene all'amministratore del sistema")
+                              : QStringLiteral(", che appartiene all'utente ") + seen.nameOwnerName;
+    const QString copy =
+        QStringLiteral("sostituire questo nome con una copia del file (copiarlo con \"cp -p\" nella stessa "
+                       "cartella con un altro nome, poi dare alla copia questo nome con \"mv\"), con Zelvano Pro "
+                       "chiuso per ogni utente della cartella, perché quanto vi salvasse nel frattempo andrebbe "
+                       "perso, e riprovare: la copia conserva il contenuto, il proprietario, il gruppo e i "
+                       "permessi del file, e gli altri "
+                       "nomi restano al file com'è.");
+    QString asked = QStringLiteral(": ") + copy;
+    if (seen.copier != me) {
+        const std::optional<FileRights> &file = seen.change.file, &folder = seen.change.folder;
+        const QString why = !file || file->owner != me
+            ? QStringLiteral(": una copia fatta da questo utente apparterrebbe a questo utente")
+            : !folder || !userMay(me, *folder, S_IWOTH | S_IXOTH)
+            ? QStringLiteral(": la cartella di Zelvano Pro non consente a questo utente di crearvi file")
+            : QStringLiteral(" e al gruppo ") + seen.groupName
+                + QStringLiteral(", di cui questo utente non fa parte: una copia fatta da questo utente non "
+                                 "apparterrebbe a quel gruppo");
+        asked = why + QStringLiteral(". Chiedere ") + userAsked(seen.copier, seen.copierName)
+            + QStringLiteral(" di ") + copy;
+    }
+    return o.it
+        + (o.use == FileUse::Read ? QStringLiteral(" non viene usato: ha anche altri nomi, che chi può creare file "
+                                                   "nella sua cartella può avergli dato.")
+                                  : QStringLiteral(" non viene modificato: ha anche altri nomi, e la modifica lo "
+                                                   "cambierebbe anche sotto quelli."))
+        + QStringLiteral(" È un file con più nomi") + whose + asked;
+}
+
+QString readOnlyDisk(const Opening &o)
+{
+    return o.it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");
+}
+
+QString notOpened(const Opening &o)
+{
+    return o.it + QStringLiteral(" non può essere aperto: ") + reasonOf(o.error) + QLatin1Char('.');
+}
+
+// The cases of a failed opening, in order: the first that holds speaks.
+// A link in place counts where the call refused it or it leads nowhere;
+// then what stands there and is no file; then the call's errno.
+struct OpenCase {
+    bool (*holds)(const Opening &);
+    QString (*says)(const Opening &);
+};
+const OpenCase kOpenCases[] = {
+    {[](const Opening &o) { return o.seen.link && (o.error == ELOOP || !o.seen.reached); }, linkInPlace},
+    {[](const Opening &o) { return !noFileAt(o.seen).isEmpty() && o.seen.folder; }, folderInPlace},
+    {[](const Opening &o) { return !noFileAt(o.seen).isEmpty(); }, otherInPlace},
+    {[](const Opening &o) { return refused(o) && !o.seen.there && !o.seen.closedFolder.isEmpty(); }, closedOnItsWay},
+    {[](const Opening &o) { return refused(o) && !o.seen.reached; }, notMade},
+    {[](const Opening &o) { return refused(o) && o.change && o.seen.immutable; }, markedUnchangeable},
+    {[](const Opening &o) { return refused(o) && o.seen.owner == o.seen.me; }, ownRightsStop},
+    {[](const Opening &o) { return refused(o) && whoMakesIt(o.seen).has_value(); }, anotherMakesIt},
+    {refused, ownerAsked},
+    {[](const Opening &o) { return o.error == EMLINK; }, otherNames},
+    {[](const Opening &o) { return o.error == EROFS; }, readOnlyDisk},
+    {[](const Opening &) { return true; }, notOpened},
+};
+
+} // namespace
+
 QString describeOpenProblem(const QString &kind, const QString &path, int error, const FileSeen &seen, FileUse use)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    const QString it = theFile(kind, path);
-    const QString inPlace = QStringLiteral("Al posto del ") + kind + QLatin1Char(' ') + shown;
-    const bool reached = seen.reached;
-    if (seen.link && (error == ELOOP || !reached))
-        return it + QStringLiteral(" è un collegamento")
-            + (reached ? QString() : QStringLiteral(" a un file che non esiste")) + QStringLiteral(", non un file")
-            + removedBy(seen, QStringLiteral("eliminarlo e riprovare."), QStringLiteral("eliminarlo"));
-    if (const QString there = noFileAt(seen); !there.isEmpty()) {
-        if (seen.folder)
-            return inPlace + QStringLiteral(" c'è ") + there
-                + removedBy(seen, QStringLiteral("eliminarla o rinominarla e riprovare."),
-                            QStringLiteral("eliminarla"));
-        // A socket is what a program listens on, neither a pipe nor a device.
-        return inPlace + QStringLiteral(" c'è ") + there
-            + (S_ISSOCK(seen.mode) ? QStringLiteral(" (il punto di collegamento di un altro programma)") : QString())
-            + QStringLiteral(", non un file")
-            + removedBy(seen, QStringLiteral("eliminarlo o rinominarlo e riprovare."), QStringLiteral("eliminarlo"));
-    }
-    const bool change = use == FileUse::Change || use == FileUse::Replace;
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        // A folder on its path this user may not enter: the file may well
-        // be there.
-        if (!seen.there && !seen.closedFolder.isEmpty())
-            return it
-                + (use == FileUse::Read
-                       ? QStringLiteral(" non può essere letto: ") + closedOnTheWay(seen) + QLatin1Char('.')
-                       : QStringLiteral(" non può essere modificato: ")
-                           + folderStops(seen, QStringLiteral("accedervi")));
-        if (!reached)
-            return it + QStringLiteral(" non può essere creato: ") + folderStops(seen, QStringLiteral("crearvi file"));
-        // Marked unchangeable by the system: its permissions do not matter,
-        // and only root may lift the mark; then who can make the change, or
-        // what this user needs for it, is said with it.
-        if (change && seen.immutable) {
-            const QString said = it
-                + QStringLiteral(" non può essere modificato: il sistema lo ha contrassegnato come non modificabile "
-                                 "(attributo \"immutable\"), e il contrassegno vale per ogni utente, qualunque "
-                                 "permesso abbia. Soltanto l'amministratore del sistema (l'utente root) può "
-                                 "toglierlo: ");
-            if (seen.me == 0)
-                return said + QStringLiteral("toglierlo e riprovare.");
-            if (const std::optional<uid_t> who = whoMakesIt(seen)) {
-                if (*who == 0)
-                    return said
-                        + QStringLiteral("chiedergli di toglierlo e di eseguire questa modifica con Zelvano Pro.");
-                return said + QStringLiteral("chiedergli di toglierlo. Poi ")
-                    + continued(askOwnerOrAdministrator(*who, nameOf(seen, *who), markedAway(seen, *who)));
-            }
-            const GrantAdvice &advice = seen.advice;
-            if (seen.owner != seen.me && advice.known && (advice.grant || advice.unmark))
-                return said + QStringLiteral("chiedergli di toglierlo. Poi ")
-                    + continued(askOwnerFor(seen, change, advice.unmark));
-            return said + QStringLiteral("chiedergli di toglierlo e riprovare.");
-        }
-        {
-            // The read-only mark, not its owner, is the first thing that
-            // stops the change (root's too); what else it needs is asked
-            // with it, at once.
-            const bool marked = change && markedReadOnly(seen.mode);
-            const QString markSaid = QStringLiteral(" non può essere modificato: è contrassegnato di sola lettura, e "
-                                                    "il contrassegno vale per ogni utente.");
-            if (seen.owner == seen.me)
-                return it
-                    + (marked ? markSaid
-                               + QStringLiteral(" Togliere il contrassegno di sola lettura, ridando la "
-                                                "scrittura a questo utente, e riprovare.")
-                           : change ? QStringLiteral(" non può essere modificato: i suoi permessi non consentono la "
-                                                     "scrittura.")
-                                    : QStringLiteral(" non può essere letto: i suoi permessi non consentono la "
-                                                     "lettura."));
-            // Only what the use needs, of this user alone: opening it to
-            // every user would hand it to all of them.
-            const QString &owner = seen.ownerName;
-            // What its folder stops, or what no grant lets through: only
-            // who can make the change is named.
-            if (const std::optional<uid_t> who = whoMakesIt(seen)) {
-                if (seen.advice.folder == GrantAdvice::OwnersOnly && seen.there && seen.ownersOnly)
-                    return describeReplaceProblem(kind, path, EPERM, seen, use);
-                return it
-                    + (change ? QStringLiteral(" non può essere modificato: appartiene all'utente ")
-                              : QStringLiteral(" non può essere letto: appartiene all'utente "))
-                    + owner + (marked ? QStringLiteral(" ed è contrassegnato di sola lettura") : QString())
-                    + (seen.advice.folder == GrantAdvice::NoFiles || !seen.folderWritable
-                           ? QStringLiteral(", e la cartella di Zelvano Pro non consente a questo utente di crearvi "
-                                            "i file che la modifica richiede. ")
-                           : seen.advice.othersChanged
-                           ? QStringLiteral(", e un permesso dato a questo utente cambierebbe i permessi di altri "
-                                            "utenti. ")
-                           : QStringLiteral(", e il nuovo file che lo sostituirebbe apparterrebbe a questo utente, "
-                                            "che non può dargli i permessi del file attuale. "))
-                    // Another than its owner does not take its mark away.
-                    + askToMakeIt(seen, *who);
-            }
-            return it
-                + (marked       ? markSaid
-                       : change ? QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
-                           + QStringLiteral(", che non ne consente la scrittura.")
-                                : QStringLiteral(" non può essere letto: appartiene all'utente ") + owner
-                           + QStringLiteral(", che non ne consente la lettura."))
-                + QLatin1Char(' ') + askOwnerFor(seen, change, marked);
-        }
-    case EMLINK: {
-        // Anyone who may make files in the folder may have given it the
-        // other names: nothing tells who made the file. A copy of its own
-        // at this name keeps all it holds, and the other names the file;
-        // asked only of one whose copy keeps every user's rights.
-        const uid_t me = seen.me;
-        const QString whose = seen.nameOwner == me ? QStringLiteral(", che appartiene a questo utente")
-            : seen.nameOwner == 0                  ? QStringLiteral(", che appartiene all'amministratore del sistema")
-                                  : QStringLiteral(", che appartiene all'utente ") + seen.nameOwnerName;
-        const QString copy =
-            QStringLiteral("sostituire questo nome con una copia del file (copiarlo con \"cp -p\" nella stessa "
-                           "cartella con un altro nome, poi dare alla copia questo nome con \"mv\"), con Zelvano Pro "
-                           "chiuso per ogni utente della cartella, perché quanto vi salvasse nel frattempo andrebbe "
-                           "perso, e riprovare: la copia conserva il contenuto, il proprietario, il gruppo e i "
-                           "permessi del file, e gli altri "
-                           "nomi restano al file com'è.");
-        QString asked = QStringLiteral(": ") + copy;
-        if (seen.copier != me) {
-            const std::optional<FileRights> &file = seen.change.file, &folder = seen.change.folder;
-            const QString why = !file || file->owner != me
-                ? QStringLiteral(": una copia fatta da questo utente apparterrebbe a questo utente")
-                : !folder || !userMay(me, *folder, S_IWOTH | S_IXOTH)
-                ? QStringLiteral(": la cartella di Zelvano Pro non consente a questo utente di crearvi file")
-                : QStringLiteral(" e al gruppo ") + seen.groupName
-                    + QStringLiteral(", di cui questo utente non fa parte: una copia fatta da questo utente non "
-                                     "apparterrebbe a quel gruppo");
-            asked = why + QStringLiteral(". Chiedere ") + userAsked(seen.copier, seen.copierName)
-                + QStringLiteral(" di ") + copy;
-        }
-        return it
-            + (use == FileUse::Read ? QStringLiteral(" non viene usato: ha anche altri nomi, che chi può creare file "
-                                                     "nella sua cartella può avergli dato.")
-                                    : QStringLiteral(" non viene modificato: ha anche altri nomi, e la modifica lo "
-                                                     "cambierebbe anche sotto quelli."))
-            + QStringLiteral(" È un file con più nomi") + whose + asked;
-    }
-    case EROFS:
-        return it + QStringLiteral(" non può essere modificato: il disco è protetto dalla scrittura.");
-    default:
-        return it + QStringLiteral(" non può essere aperto: ") + reasonOf(error) + QLatin1Char('.');
-    }
+    const Opening opening{kind, path, error, seen, use};
+    for (const OpenCase &c : kOpenCases)
+        if (c.holds(opening))
+            return c.says(opening);
+    return QString();
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "support/testenv.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 
@@ -112,15 +113,19 @@ protected:
         return out;
     }
 
-    int referenceFind(const QString &text, ListKind kind) const
+    // The first record whose entry is `text`: the scan from record 1, its
+    // answers kept for each kind of list.
+    int referenceFind(const QString &text, ListKind kind)
     {
-        for (int i = 0; i < records.size(); ++i)
-            if (referenceEntry(records[i], i + 1, kind) == text)
-                return i + 1;
-        return 0;
+        QHash<QString, int> &first = firstOf[int(kind)];
+        if (first.isEmpty())
+            for (int i = records.size() - 1; i >= 0; --i)
+                first.insert(referenceEntry(records[i], i + 1, kind), i + 1);
+        return first.value(text, 0);
     }
 
     QList<ArchiveRecord> records;
+    QHash<int, QHash<QString, int>> firstOf;
 };
 
 TEST_F(ListOrder, EntriesOrderAndFoundRecordsMatchTheReference)

@@ -7,11 +7,14 @@
 // some out: never another letter, and never in silence. The window says
 // how many, beside the box, without taking a key.
 #include "declfixture.h"
+#include "platform/widgets/keywatch.h"
 #include "platform/widgets/lostletters.h"
+#include "platform/widgets/xcbxkb.h"
 #include "support/realdisplay.h"
 #include "toolkit/declarationnames.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -24,16 +27,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <linux/sockios.h>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <xcb/xcb.h>
-// The header names a field "explicit".
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
 
 namespace zp {
 namespace {
@@ -42,7 +47,16 @@ namespace {
 // xdotool presses or types, loans made with the server held (below), or a
 // wait until the window says a loss.
 struct Step {
-    enum { Shell, Xdotool, LentTwiceUnseen, LoansUnread, MarkHeld, UntilSaid } kind;
+    enum {
+        Shell,
+        Xdotool,
+        LentTwiceUnseen,
+        LoansUnread,
+        MarkHeld,
+        UntilSaid,
+        LoansQtReadsLate,
+        PressesPastTheList
+    } kind;
     QStringList what;
 };
 
@@ -94,6 +108,7 @@ public:
             xcb_query_extension_reply(c_, xcb_query_extension(c_, 9, "XKEYBOARD"), nullptr), &std::free);
         return reply && reply->present ? reply->first_event : 0;
     }
+    int fd() const { return xcb_get_file_descriptor(c_); }
     void hold() { xcb_grab_server(c_); }
     void letGo() { xcb_ungrab_server(c_); }
     // Once the server has done all asked so far.
@@ -273,6 +288,8 @@ private:
 };
 
 constexpr int kHeldRounds = 3;
+// Letters of no key of the US map: ł ą ę.
+constexpr xcb_keysym_t kLetters[] = {0x1b3, 0x1b1, 0x1ea};
 
 // The rounds made until kHeldRounds were clean; 0 where they could not be.
 int pressWhileMarkHeld(xcb_window_t window, const std::function<int()> &decided)
@@ -284,12 +301,11 @@ int pressWhileMarkHeld(xcb_window_t window, const std::function<int()> &decided)
     int round = 0;
     {
         HeldMark held(x, a);
-        const xcb_keysym_t letters[] = {0x1b3, 0x1b1, 0x1ea}; // ł ą ę
         for (int clean = 0; clean < kHeldRounds; ++round) {
             if (round == 4 * kHeldRounds)
                 return 0;
             held.arm(xcb_timestamp_t(3000 + round));
-            x.lend(letters[round % 3]);
+            x.lend(kLetters[round % 3]);
             if (!x.sync() || !QTest::qWaitFor([&] { return decided() >= round + 1; }, 10000))
                 return 0;
             clean += held.clean() ? 1 : 0;
@@ -297,6 +313,162 @@ int pressWhileMarkHeld(xcb_window_t window, const std::function<int()> &decided)
     }
     x.lend(XCB_NO_SYMBOL);
     return x.sync() ? round : 0;
+}
+
+// Whether `fd` is a connection to an X server.
+bool toXServer(int fd)
+{
+    struct stat st{};
+    sockaddr_un peer{};
+    socklen_t size = sizeof peer;
+    if (::fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode)
+        || ::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &size) != 0 || peer.sun_family != AF_UNIX
+        || size <= offsetof(sockaddr_un, sun_path))
+        return false;
+    // An abstract address begins with a zero byte.
+    return std::string(peer.sun_path, size - offsetof(sockaddr_un, sun_path)).find("/.X11-unix/X")
+        != std::string::npos;
+}
+
+// Qt's connection to the X server.
+int qtConnection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && x11->connection() ? xcb_get_file_descriptor(x11->connection()) : -1;
+}
+
+// The key watch's connection: this process's one to the X server besides
+// Qt's and `own`; -1 where there is not exactly one.
+int watchConnection(int own)
+{
+    int found = -1, count = 0;
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : fds) {
+        const int fd = name.toInt();
+        if (fd != own && fd != qtConnection() && toXServer(fd)) {
+            found = fd;
+            ++count;
+        }
+    }
+    return count == 1 ? found : -1;
+}
+
+// The bytes this process wrote to the socket `fd` that the other end has
+// not read yet.
+int unread(int fd)
+{
+    int bytes = 0;
+    return ::ioctl(fd, SIOCOUTQ, &bytes) == 0 ? bytes : -1;
+}
+
+// The bytes waiting to be read from the socket `fd`.
+int waiting(int fd)
+{
+    int bytes = 0;
+    return ::ioctl(fd, SIOCINQ, &bytes) == 0 ? bytes : -1;
+}
+
+// The thread of this process named `name`; 0 for none.
+pid_t threadNamed(const QByteArray &name)
+{
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &tid : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            return pid_t(tid.toInt());
+    }
+    return 0;
+}
+
+// Once `done`, checked every two milliseconds for at most ten seconds, the
+// program's thread handling no event meanwhile: Qt reads nothing new.
+bool until(const std::function<bool()> &done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// The letters kLetters lent in turn to a spare key, each loan pressed, Qt
+// reading none of them before the key is given back after the last: the
+// program's thread handles no event meanwhile. The server is held from each
+// loan until the watch has asked it for the lent key, and the next change
+// waits until the watch is done reading. So the watch knows
+// the text of every press and Qt only the key given back, whatever the
+// load, and the box holds the letters only where the watch's reading types
+// them; each press, all at one server time, judged by its own loan.
+bool lendForTheWatchAlone(xcb_window_t window, const std::function<int()> &decided)
+{
+    Sender x(window);
+    const int watch = watchConnection(x.fd());
+    if (watch < 0)
+        return false;
+    // Until the watch's connection has been quiet for half a second, more
+    // than any busy machine keeps a waiting thread from running: a change
+    // of the spare key from no letter, or back to none, has the watch read
+    // the whole map, with several requests.
+    const auto settled = [&] {
+        int quiet = 0;
+        return x.sync() && until([&] {
+                   quiet = unread(watch) == 0 && waiting(watch) == 0 ? quiet + 1 : 0;
+                   return quiet == 250;
+               });
+    };
+    // The first loan is made and given back before the rounds, as a
+    // change made while the watch reads would cut its reading short.
+    x.lend(kLetters[0]);
+    x.lend(XCB_NO_SYMBOL);
+    if (!settled())
+        return false;
+    for (int round = 0; round < 3; ++round) {
+        if (!until([watch] { return unread(watch) == 0; }))
+            return false;
+        x.hold();
+        x.lend(kLetters[round]);
+        x.press(Sender::kSpare, 5000);
+        if (!x.sync() || !until([watch] { return unread(watch) > 0; }))
+            return false;
+        x.letGo();
+        if (!settled())
+            return false;
+    }
+    // Given back, and read by the watch, before Qt reads any of it: the
+    // watch's word then waits on nothing but Qt's own marks.
+    x.lend(XCB_NO_SYMBOL);
+    return settled() && QTest::qWaitFor([&] { return decided() >= 3; }, 10000);
+}
+
+// More presses than the program keeps waiting for the watch's word.
+constexpr int kPastTheList = int(KeyWatch::kKept) + 100;
+
+// With the server held, a spare key lent "ł" is pressed kPastTheList
+// times and given back: no one read the loan. Qt's connection reads every
+// press before the program's thread handles the first, so the oldest are
+// forgotten before they reach their window.
+bool pressPastTheList(xcb_window_t window)
+{
+    Sender x(window);
+    const int qt = qtConnection();
+    const pid_t reader = threadNamed("QXcbEventQueue");
+    if (qt < 0 || reader == 0)
+        return false;
+    x.hold();
+    x.lend(kLetters[0]);
+    for (int i = 0; i < kPastTheList; ++i)
+        x.press(Sender::kSpare, xcb_timestamp_t(6000 + i));
+    x.lend(XCB_NO_SYMBOL);
+    x.letGo();
+    // Qt's reader has taken every event: none waits on its connection, and
+    // it sleeps.
+    int sleeping = 0;
+    return x.sync() && until([&] {
+               sleeping = waiting(qt) == 0 && asleep(reader) ? sleeping + 1 : 0;
+               return sleeping == 3;
+           });
 }
 
 struct Row {
@@ -375,6 +547,14 @@ const std::vector<Row> rows = {
     // Loans as fast as xdotool makes them: more presses than the program
     // handles at once pile up before the first reaches the box.
     {"FastLoans", {type(u"ł"_qs.repeated(120), QStringLiteral("0"))}, {}, u"ł"_qs.repeated(120), false, {}, true},
+    // Loans Qt reads only once the key is given back, the watch having read
+    // each first, the spare key pressed at one server time through them:
+    // the box holds the letters by the watch's reading, each press judged
+    // once, by its own loan.
+    {"TypesWhatTheWatchRead", {{Step::LoansQtReadsLate, {}}}, {}, u"łąę"_qs, false, u"łąę"_qs},
+    // More presses than the program keeps waiting reach Qt at once: those
+    // forgotten before they reach the box are said too.
+    {"PastThePendingList", {{Step::PressesPastTheList, {}}}, {}, u"ł"_qs.repeated(kPastTheList), false, QString()},
     {"LentLettersOnABusyMachine",
      {type(u"Zùccò zoë Łódź Nguyễn ășț Forlì Nicolò"_qs, QStringLiteral("20"))},
      {},
@@ -459,6 +639,15 @@ TEST_P(BorrowedKeyTest, Types)
         }
         if (step.kind == Step::LoansUnread) {
             ASSERT_TRUE(lendUnread(window, decided)) << surname->text().toStdString();
+            continue;
+        }
+        if (step.kind == Step::LoansQtReadsLate) {
+            ASSERT_TRUE(lendForTheWatchAlone(window, decided))
+                << surname->text().toStdString();
+            continue;
+        }
+        if (step.kind == Step::PressesPastTheList) {
+            ASSERT_TRUE(pressPastTheList(window));
             continue;
         }
         if (step.kind == Step::MarkHeld) {

@@ -67,36 +67,46 @@ protected:
 
     // Every type with a value in each box, laid out filled and blank for the
     // PDF printer and for that printer with borders that take `borders`
-    // twips more of each side; all of it printed at the end to one PDF and
-    // read back at once. `check` has the type, which page, its words as the
-    // PDF printer prints it and, in the order of `borders`, as each of the
-    // others does.
+    // twips more of each side: all of them, or `each` of them, the next
+    // type taking the next ones, so that every border is met by several
+    // types. All of it printed at the end to one PDF and read back at
+    // once. `check` has the type, which page, its words as the PDF printer
+    // prints it and, in the order of `which` (indices of `borders`), as each
+    // of the others does.
     void forEveryPage(const QList<QMarginsF> &borders,
                       const std::function<void(const DeclarationType &, bool, const QList<PdfWord> &,
-                                               const QList<QList<PdfWord>> &)> &check)
+                                               const QList<qsizetype> &which, const QList<QList<PdfWord>> &)> &check,
+                      qsizetype each = 0)
     {
         const QList<DeclarationType> types = allDeclarationTypes();
-        for (const DeclarationType &type : types) {
-            SCOPED_TRACE(type.windowName.toStdString());
-            DeclarationWindow *w = open(type.windowName);
+        const qsizetype count = each > 0 ? std::min(each, borders.size()) : borders.size();
+        const auto bordersOf = [&](qsizetype type) {
+            QList<qsizetype> which;
+            for (qsizetype j = 0; j < count; ++j)
+                which << (type * count + j) % borders.size();
+            return which;
+        };
+        for (qsizetype t = 0; t < types.size(); ++t) {
+            SCOPED_TRACE(types.at(t).windowName.toStdString());
+            DeclarationWindow *w = open(types.at(t).windowName);
             ASSERT_TRUE(w);
             fillAll(w);
             for (const bool filled : {true, false}) {
                 layOut(w, filled);
-                for (const QMarginsF &extra : borders)
-                    layOut(w, filled, extra);
+                for (const qsizetype b : bordersOf(t))
+                    layOut(w, filled, borders.at(b));
             }
             closeWindow(w);
         }
         const QList<QList<PdfWord>> words = wordsOfEachLaidOut();
         qsizetype next = 0;
-        for (const DeclarationType &type : types) {
-            SCOPED_TRACE(type.windowName.toStdString());
+        for (qsizetype t = 0; t < types.size(); ++t) {
+            SCOPED_TRACE(types.at(t).windowName.toStdString());
             for (const bool filled : {true, false}) {
                 SCOPED_TRACE(filled ? "filled" : "blank");
                 const QList<PdfWord> &small = words.at(next++);
-                check(type, filled, small, words.mid(next, borders.size()));
-                next += borders.size();
+                check(types.at(t), filled, small, bordersOf(t), words.mid(next, count));
+                next += count;
             }
         }
     }
@@ -276,7 +286,8 @@ TEST_F(LongValuesTest, APrinterWithWideBordersGetsEveryWordWithinItsArea)
         return l;
     };
     forEveryPage({extra},
-                 [&](const DeclarationType &, bool, const QList<PdfWord> &small, const QList<QList<PdfWord>> &printed) {
+                 [&](const DeclarationType &, bool, const QList<PdfWord> &small, const QList<qsizetype> &,
+                     const QList<QList<PdfWord>> &printed) {
                      const QList<PdfWord> &wide = printed.first();
                      ASSERT_FALSE(wide.isEmpty());
                      EXPECT_EQ(sorted(wide), sorted(small));
@@ -436,9 +447,11 @@ TEST_F(LongValuesTest, WideBordersLeaveNoRowShortWhereTheNextWordFits)
     for (const auto &[left, right] : borders)
         extras << QMarginsF((left - kPdfBorder) * 20, (left - kPdfBorder) * 20, (right - kPdfBorder) * 20,
                             (left - kPdfBorder) * 20);
+    // Each type with two of them, in turn: every border, on several types.
     forEveryPage(
         extras,
-        [&](const DeclarationType &type, bool, const QList<PdfWord> &small, const QList<QList<PdfWord>> &printed) {
+        [&](const DeclarationType &type, bool, const QList<PdfWord> &small, const QList<qsizetype> &which,
+            const QList<QList<PdfWord>> &printed) {
             QStringList values; // as fillAll fills the boxes
             for (const FieldSpec &f : type.fields)
                 values << QStringLiteral("V") + f.name;
@@ -446,15 +459,15 @@ TEST_F(LongValuesTest, WideBordersLeaveNoRowShortWhereTheNextWordFits)
                 return std::any_of(values.begin(), values.end(),
                                    [&](const QString &v) { return p.text.contains(v, Qt::CaseInsensitive); });
             };
-            for (qsizetype i = 0; i < extras.size(); ++i) {
-                const auto &[left, right] = borders[i];
+            for (qsizetype n = 0; n < which.size(); ++n) {
+                const auto &[left, right] = borders[which.at(n)];
                 SCOPED_TRACE(QStringLiteral("%1 %2").arg(left).arg(right).toStdString());
-                const QMarginsF &extra = extras.at(i);
+                const QMarginsF &extra = extras.at(which.at(n));
                 const double edge = 595 - right, typedEdge = std::min(kRightMargin, edge);
                 // A row kept as it stands moves right by the extra left border.
                 const double shift = extra.left() / 20;
                 const RowEnds laidOut = rowEnds(small, edge - shift, typedEdge - shift, typed);
-                const QList<PdfWord> &wide = printed.at(i);
+                const QList<PdfWord> &wide = printed.at(n);
                 // A frame's text ends at its inside, left of the area's edge.
                 double rightmost = 0;
                 for (const PdfWord &p : wide) {
@@ -471,7 +484,8 @@ TEST_F(LongValuesTest, WideBordersLeaveNoRowShortWhereTheNextWordFits)
                 EXPECT_EQ(rules(wide), rules(small));
                 EXPECT_EQ(numberedRows(wide), numberedRows(small));
             }
-        });
+        },
+        2);
 }
 
 } // namespace

@@ -150,8 +150,9 @@ private:
     };
     // Qt handles every event it has read before it sends the first of
     // their key presses on: a fast sender's presses pile up here while the
-    // program's thread is behind. As many as the watch keeps.
-    static constexpr std::size_t kPressesKept = 1024;
+    // program's thread is behind. As many as the watch keeps: one it no
+    // longer keeps would be taken for one it never saw.
+    static constexpr std::size_t kPressesKept = KeyWatch::kKept;
     // How long the program's thread waits for the watch, once a change of
     // the map is read: past it a press of doubtful text types nothing.
     static constexpr std::chrono::milliseconds kPatience{500};

@@ -1,11 +1,9 @@
 #include "platform/widgets/keywatch.h"
 
+#include "platform/widgets/xcbxkb.h"
+
 #include <algorithm>
 #include <thread>
-// The header names a field "explicit".
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -160,9 +158,9 @@ std::optional<std::size_t> KeyWatch::changesAt(std::uint32_t mark) const
     return m == marks_.end() ? std::nullopt : std::optional<std::size_t>(m->changes);
 }
 
-// Takes the events the connection has read so far, and says whether a
-// change of the map is among them.
-bool KeyWatch::changedSince()
+// Moves the events the connection has read so far into the queue next()
+// takes from, and says whether a change of the map waits there.
+bool KeyWatch::queueEventsFindingChange()
 {
     const auto isChange = [this](const xcb_generic_event_t *e) {
         return mapChange(e, xkbEvent_, device_).kind != MapChange::None;
@@ -183,11 +181,11 @@ bool KeyWatch::changedSince()
 void KeyWatch::readMap()
 {
     mapKnown_ = false;
-    if (changedSince())
+    if (queueEventsFindingChange())
         return;
     std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
         xkb_x11_keymap_new_from_device(context_.get(), c_, device_, XKB_KEYMAP_COMPILE_NO_FLAGS), &xkb_keymap_unref);
-    if (!keymap || changedSince())
+    if (!keymap || queueEventsFindingChange())
         return;
     state_.reset(xkb_state_new(keymap.get()));
     mapKnown_ = true;
@@ -201,7 +199,7 @@ void KeyWatch::readMap()
 // unless that came first.
 void KeyWatch::readKeys(const MapChange &c)
 {
-    if (changedSince() || c.first > c.last)
+    if (queueEventsFindingChange() || c.first > c.last)
         return;
     const std::uint8_t count = std::uint8_t(c.last - c.first + 1);
     const std::unique_ptr<xcb_xkb_get_map_reply_t, decltype(&std::free)> reply(
@@ -210,7 +208,7 @@ void KeyWatch::readKeys(const MapChange &c)
                                               c.first, count, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
                               nullptr),
         &std::free);
-    if (!reply || changedSince() || reply->firstKeySym != c.first || reply->nKeySyms != count)
+    if (!reply || queueEventsFindingChange() || reply->firstKeySym != c.first || reply->nKeySyms != count)
         return;
     xcb_xkb_get_map_map_t map;
     xcb_xkb_get_map_map_unpack(xcb_xkb_get_map_map(reply.get()), reply->nTypes, reply->nKeySyms, reply->nKeyActions,

@@ -74,6 +74,10 @@ public:
     // reached; false where the watch is late.
     bool neverChanged(std::uint32_t keycode, std::uint32_t upTo, std::chrono::milliseconds patience);
 
+    // How many presses, changes and marks the watch keeps: a press asked
+    // about past so many later ones is no longer known.
+    static constexpr std::size_t kKept = 1024;
+
 private:
     using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
     struct Seen {
@@ -92,7 +96,6 @@ private:
         std::uint32_t id;
         std::size_t changes;
     };
-    static constexpr std::size_t kKept = 1024;
     // The latest presses are given their text by a later map, by so many
     // maps at most: a press Qt never asks about (as at a key lent over and
     // over) stays small.
@@ -106,7 +109,7 @@ private:
     bool reached(std::size_t from, std::size_t to, xcb_keycode_t key, bool someKeysOnly = false) const;
     bool onlyItsOwn(const Seen &p, std::size_t from, std::size_t to, const std::string &qtText) const;
     std::optional<std::size_t> changesAt(std::uint32_t mark) const;
-    bool changedSince();
+    bool queueEventsFindingChange();
     void readMap();
     void readKeys(const MapChange &c);
     std::optional<std::string> textOf(xcb_keycode_t key, std::uint16_t modifiers) const;

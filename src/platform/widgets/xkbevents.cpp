@@ -1,11 +1,9 @@
 #include "platform/widgets/xkbevents.h"
 
+#include "platform/widgets/xcbxkb.h"
+
 #include <algorithm>
 #include <utility>
-// The header names a field "explicit".
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
 
 namespace zp {
 

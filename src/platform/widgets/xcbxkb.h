@@ -1,0 +1,5 @@
+#pragma once
+// xcb's XKB header, which names a field "explicit": a word C++ keeps.
+#define explicit xkb_explicit
+#include <xcb/xkb.h>
+#undef explicit
