@@ -29,7 +29,7 @@ private:
 
     QWidget *box_ = nullptr;
     bool sending_ = false;
-    bool steppedAside_ = false; // hidden while the launcher runs on
+    bool steppedAside_ = false;     // hidden while the launcher runs on
     QPointer<QWidget> focusBefore_; // given back when the window stays
 };
 

@@ -310,7 +310,7 @@ QString readOnlyMarkSaid()
 QString ownRightsStop(const Opening &o)
 {
     return o.it
-        + (o.marked   ? readOnlyMarkSaid()
+        + (o.marked ? readOnlyMarkSaid()
                    + QStringLiteral(" Togliere il contrassegno di sola lettura, ridando la scrittura a questo "
                                     "utente, e riprovare.")
                : o.change ? QStringLiteral(" non può essere modificato: i suoi permessi non consentono la scrittura.")
@@ -331,7 +331,7 @@ QString anotherMakesIt(const Opening &o)
         + (seen.advice.folder == GrantAdvice::NoFiles || !seen.folderWritable
                ? QStringLiteral(", e la cartella di Zelvano Pro non consente a questo utente di crearvi i file che la "
                                 "modifica richiede. ")
-           : seen.advice.othersChanged
+               : seen.advice.othersChanged
                ? QStringLiteral(", e un permesso dato a questo utente cambierebbe i permessi di altri utenti. ")
                : QStringLiteral(", e il nuovo file che lo sostituirebbe apparterrebbe a questo utente, che non può "
                                 "dargli i permessi del file attuale. "))
@@ -346,7 +346,7 @@ QString ownerAsked(const Opening &o)
 {
     const QString &owner = o.seen.ownerName;
     return o.it
-        + (o.marked   ? readOnlyMarkSaid()
+        + (o.marked       ? readOnlyMarkSaid()
                : o.change ? QStringLiteral(" non può essere modificato: appartiene all'utente ") + owner
                    + QStringLiteral(", che non ne consente la scrittura.")
                           : QStringLiteral(" non può essere letto: appartiene all'utente ") + owner
@@ -364,7 +364,7 @@ QString otherNames(const Opening &o)
     const uid_t me = seen.me;
     const QString whose = seen.nameOwner == me ? QStringLiteral(", che appartiene a questo utente")
         : seen.nameOwner == 0                  ? QStringLiteral(", che appartiene all'amministratore del sistema")
-                              : QStringLiteral(", che appartiene all'utente ") + seen.nameOwnerName;
+                                               : QStringLiteral(", che appartiene all'utente ") + seen.nameOwnerName;
     const QString copy =
         QStringLiteral("sostituire questo nome con una copia del file (copiarlo con \"cp -p\" nella stessa "
                        "cartella con un altro nome, poi dare alla copia questo nome con \"mv\"), con Zelvano Pro "
@@ -382,8 +382,8 @@ QString otherNames(const Opening &o)
             : QStringLiteral(" e al gruppo ") + seen.groupName
                 + QStringLiteral(", di cui questo utente non fa parte: una copia fatta da questo utente non "
                                  "apparterrebbe a quel gruppo");
-        asked = why + QStringLiteral(". Chiedere ") + userAsked(seen.copier, seen.copierName)
-            + QStringLiteral(" di ") + copy;
+        asked = why + QStringLiteral(". Chiedere ") + userAsked(seen.copier, seen.copierName) + QStringLiteral(" di ")
+            + copy;
     }
     return o.it
         + (o.use == FileUse::Read ? QStringLiteral(" non viene usato: ha anche altri nomi, che chi può creare file "

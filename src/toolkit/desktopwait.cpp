@@ -30,9 +30,9 @@ public:
 DesktopWait *waitOf(const QWidget *window)
 {
     // Only this file names a child so.
-    return window ? static_cast<DesktopWait *>(
-               window->findChild<QObject *>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
-                  : nullptr;
+    return window
+        ? static_cast<DesktopWait *>(window->findChild<QObject *>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
+        : nullptr;
 }
 
 } // namespace

@@ -590,10 +590,10 @@ TEST_F(ArchiveFaultsTest, ArchiveCutMidRecordIsSaidOnceAndKeptBeforeASave)
             EXPECT_EQ(readProgramFile("Archivio.zlv"), cut);
             EXPECT_EQ(folder(), QStringList{"Archivio.zlv"});
         } else {
-            EXPECT_EQ(titles, (QStringList{"Zelvano Pro - Archivio incompleto", "Zelvano Pro - Archivio incompleto",
-                                           "Zelvano Pro - Salvataggio terminato"}));
-            EXPECT_TRUE(
-                fake.messages.at(1).text.contains(QDir::toNativeSeparators(ArchiveFile::path() + ".troncato")));
+            EXPECT_EQ(titles,
+                      (QStringList{"Zelvano Pro - Archivio incompleto", "Zelvano Pro - Archivio incompleto",
+                                   "Zelvano Pro - Salvataggio terminato"}));
+            EXPECT_TRUE(fake.messages.at(1).text.contains(QDir::toNativeSeparators(ArchiveFile::path() + ".troncato")));
             EXPECT_EQ(readProgramFile("Archivio.zlv.troncato"), cut);
             EXPECT_EQ(surnames(), (QStringList{"A", "B", "Rossi"}));
         }

@@ -229,7 +229,9 @@ TEST_F(ContactsTest, InviaGoesByTheDesktopsAnswer)
     const struct {
         int answer, afterMs;
         bool taken, stepsAside;
-    } cases[] = {{0, 0, true, false}, {3, 0, false, false}, {3, 2500, false, true},
+    } cases[] = {{0, 0, true, false},
+                 {3, 0, false, false},
+                 {3, 2500, false, true},
                  {StandInLauncher::kKeepsRunning, 0, true, true}};
     const char *boxes[] = {"txtIndirizzo", "txtCC", "txtCCN", "txtOggetto", "txtCorpo"};
     const auto textsOf = [&boxes](QWidget *mail) {

@@ -318,7 +318,7 @@ int pressWhileMarkHeld(xcb_window_t window, const std::function<int()> &decided)
 // Whether `fd` is a connection to an X server.
 bool toXServer(int fd)
 {
-    struct stat st{};
+    struct stat st { };
     sockaddr_un peer{};
     socklen_t size = sizeof peer;
     if (::fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode)
@@ -326,8 +326,7 @@ bool toXServer(int fd)
         || size <= offsetof(sockaddr_un, sun_path))
         return false;
     // An abstract address begins with a zero byte.
-    return std::string(peer.sun_path, size - offsetof(sockaddr_un, sun_path)).find("/.X11-unix/X")
-        != std::string::npos;
+    return std::string(peer.sun_path, size - offsetof(sockaddr_un, sun_path)).find("/.X11-unix/X") != std::string::npos;
 }
 
 // Qt's connection to the X server.
@@ -342,7 +341,8 @@ int qtConnection()
 int watchConnection(int own)
 {
     int found = -1, count = 0;
-    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList fds =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : fds) {
         const int fd = name.toInt();
         if (fd != own && fd != qtConnection() && toXServer(fd)) {
@@ -642,8 +642,7 @@ TEST_P(BorrowedKeyTest, Types)
             continue;
         }
         if (step.kind == Step::LoansQtReadsLate) {
-            ASSERT_TRUE(lendForTheWatchAlone(window, decided))
-                << surname->text().toStdString();
+            ASSERT_TRUE(lendForTheWatchAlone(window, decided)) << surname->text().toStdString();
             continue;
         }
         if (step.kind == Step::PressesPastTheList) {

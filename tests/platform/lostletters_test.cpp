@@ -2,9 +2,8 @@
 // window, over nothing, taking no focus, no key and no click; counted on,
 // heard by a screen reader, and gone once the user moves on to another
 // control or the box's text is replaced.
-#include "platform/widgets/lostletters.h"
-
 #include "platform/entryrule.h"
+#include "platform/widgets/lostletters.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,10 +17,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -182,12 +180,12 @@ TEST(LostLetters, GoneWhenTheBoxsTextIsReplacedOrEmptied)
         int box; // 0 the line, 1 the combo, 2 the note
         bool stays;
     } cases[] = {
-        {"typing on", [](QLineEdit *l, QComboBox *, QPlainTextEdit *) { QTest::keyClicks(l, QStringLiteral("xy")); },
-         0, true},
+        {"typing on", [](QLineEdit *l, QComboBox *, QPlainTextEdit *) { QTest::keyClicks(l, QStringLiteral("xy")); }, 0,
+         true},
         {"typing on in a note",
          [](QLineEdit *, QComboBox *, QPlainTextEdit *n) { QTest::keyClicks(n, QStringLiteral("xy")); }, 2, true},
-        {"another text", [](QLineEdit *l, QComboBox *, QPlainTextEdit *) { l->setText(QStringLiteral("Bianchi")); },
-         0, false},
+        {"another text", [](QLineEdit *l, QComboBox *, QPlainTextEdit *) { l->setText(QStringLiteral("Bianchi")); }, 0,
+         false},
         {"emptied by the form", [](QLineEdit *l, QComboBox *, QPlainTextEdit *) { l->clear(); }, 0, false},
         {"emptied by the user",
          [](QLineEdit *l, QComboBox *, QPlainTextEdit *) {
@@ -196,8 +194,8 @@ TEST(LostLetters, GoneWhenTheBoxsTextIsReplacedOrEmptied)
          },
          0, false},
         {"another item", [](QLineEdit *, QComboBox *c, QPlainTextEdit *) { c->setCurrentIndex(1); }, 1, false},
-        {"another note",
-         [](QLineEdit *, QComboBox *, QPlainTextEdit *n) { n->setPlainText(QStringLiteral("altro")); }, 2, false},
+        {"another note", [](QLineEdit *, QComboBox *, QPlainTextEdit *n) { n->setPlainText(QStringLiteral("altro")); },
+         2, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -127,9 +127,7 @@ TEST(ServicesSeam, HandOffReportsTheDesktopsAnswerOnce)
         handToDesktop(
             c.target, c.kind, &context, [&](HandOff h) { reports << h; }, std::chrono::milliseconds(400));
         EXPECT_TRUE(reports.isEmpty()); // not inside the call
-        const auto answered = [&] {
-            return !reports.isEmpty() && reports.last() != HandOff::Waiting;
-        };
+        const auto answered = [&] { return !reports.isEmpty() && reports.last() != HandOff::Waiting; };
         EXPECT_TRUE(QTest::qWaitFor(answered, 5000 + c.afterMs));
         QTest::qWait(500); // nothing more comes
         EXPECT_EQ(reports, c.reports);

@@ -75,8 +75,8 @@ TEST_F(LostLettersWindowsTest, TheLineCoversNoControlInAnyWindow)
                     for (QWidget *w : leaves(window, notice)) {
                         const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
                         EXPECT_FALSE(at.intersects(line))
-                            << w->metaObject()->className() << " " << w->objectName().toStdString() << " at "
-                            << at.x() << "," << at.y() << " under the line at " << line.x() << "," << line.y();
+                            << w->metaObject()->className() << " " << w->objectName().toStdString() << " at " << at.x()
+                            << "," << at.y() << " under the line at " << line.x() << "," << line.y();
                     }
                 }
                 delete notice;

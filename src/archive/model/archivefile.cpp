@@ -332,9 +332,8 @@ SaveOutcome ArchiveFile::write(int k, const ArchiveRecord &record)
     // first, under the lock of a change; an opening to browse keeps nothing.
     if (measured->st_size % L != 0 && k == measured->st_size / L + 1) {
         // Kept by failure() too: what the caller tells of a refused save.
-        failure_ = lock_ && lock_->isLocked()
-            ? keepPartRecord(fd, true, &notices_.partRecord)
-            : FileProblem{SaidProblem{describe(*partRecordFound(fd, *measured))}};
+        failure_ = lock_ && lock_->isLocked() ? keepPartRecord(fd, true, &notices_.partRecord)
+                                              : FileProblem{SaidProblem{describe(*partRecordFound(fd, *measured))}};
         if (failure_)
             return *failure_;
         measured = measureArchive(fd, &unmeasured);

@@ -237,10 +237,11 @@ QString describeDistrusted(const SetAside &notice, const QString &state)
 QString describePartRecordFound(const PartRecord &notice)
 {
     const QString which = QStringLiteral("della scheda n. %1").arg(notice.records + 1)
-        + (notice.person.isEmpty() ? QStringLiteral(",") : QStringLiteral(", di \"") + notice.person + QStringLiteral("\","));
+        + (notice.person.isEmpty() ? QStringLiteral(",")
+                                   : QStringLiteral(", di \"") + notice.person + QStringLiteral("\","));
     const QString whole = notice.records == 0 ? QString()
         : notice.records == 1                 ? QStringLiteral("una scheda intera e, dopo di essa, ")
-                                              : QStringLiteral("%1 schede intere e, dopo di esse, ").arg(notice.records);
+                              : QStringLiteral("%1 schede intere e, dopo di esse, ").arg(notice.records);
     return QStringLiteral("Il file di archivio ") + QDir::toNativeSeparators(notice.archive)
         + QStringLiteral(" contiene ") + whole + QStringLiteral("solo una parte ") + which
         + QStringLiteral(" forse perché un altro programma lo ha troncato o ne ha copiato solo una parte.");

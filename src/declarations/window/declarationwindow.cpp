@@ -4,12 +4,12 @@
 #include "platform/entryrule.h"
 #include "platform/profilefile.h"
 #include "platform/services.h"
-#include "toolkit/desktopwait.h"
 #include "platform/text.h"
 #include "toolkit/attachment.h"
 #include "toolkit/boxvalue.h"
 #include "toolkit/captions.h"
 #include "toolkit/clickables.h"
+#include "toolkit/desktopwait.h"
 #include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helphandoff.h"
@@ -1068,11 +1068,10 @@ void DeclarationWindow::chooseAttachedFile()
 
 void DeclarationWindow::openAttachedFile()
 {
-    handOverSayingWait(this, attachment_->text(), Handed::File, QStringLiteral("apertura del file allegato in corso"),
-                       [](HandOff) {
-                           exclamation(QStringLiteral("Attenzione :"),
-                                       QStringLiteral("Percorso del file allegato non valido."));
-                       });
+    handOverSayingWait(
+        this, attachment_->text(), Handed::File, QStringLiteral("apertura del file allegato in corso"), [](HandOff) {
+            exclamation(QStringLiteral("Attenzione :"), QStringLiteral("Percorso del file allegato non valido."));
+        });
 }
 
 bool DeclarationWindow::openingAttachment() const

@@ -102,7 +102,7 @@ public:
         // A press seen but forgotten before it reached its window is one
         // the watch had no word on in time, but for a key no change ever
         // reached.
-        const OwnText text = p ? textOf(*p, k->text().toStdString())
+        const OwnText text = p                                             ? textOf(*p, k->text().toStdString())
             : watch_->neverChanged(k->nativeScanCode(), mark(), kPatience) ? OwnText{OwnText::QtsStands}
                                                                            : OwnText{OwnText::Unknown, {}, true};
         if (text.kind == OwnText::QtsStands || (text.kind == OwnText::Known && text.text == k->text()))

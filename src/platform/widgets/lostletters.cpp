@@ -101,11 +101,10 @@ qint64 distance(const QRect &a, const QRect &b)
 QString lostLettersSentence(int count, LostKind kind)
 {
     const bool letters = kind == LostKind::Letters;
-    const QString what = count == 1 ? (letters ? QStringLiteral("Una lettera non inserita")
-                                               : QStringLiteral("Un carattere non inserito"))
-                                    : (letters ? QStringLiteral("%1 lettere non inserite")
-                                               : QStringLiteral("%1 caratteri non inseriti"))
-                                          .arg(count);
+    const QString what = count == 1
+        ? (letters ? QStringLiteral("Una lettera non inserita") : QStringLiteral("Un carattere non inserito"))
+        : (letters ? QStringLiteral("%1 lettere non inserite") : QStringLiteral("%1 caratteri non inseriti"))
+              .arg(count);
     return what + QStringLiteral(": controllare il testo digitato.");
 }
 
@@ -233,8 +232,7 @@ void LostLettersNotice::followText(QWidget *box)
     if (QLineEdit *line = lineOf(box))
         connect(line, &QLineEdit::textChanged, this, [changed](const QString &t) { changed(t.isEmpty()); });
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
-        connect(plain, &QPlainTextEdit::textChanged, this,
-                [changed, plain] { changed(plain->document()->isEmpty()); });
+        connect(plain, &QPlainTextEdit::textChanged, this, [changed, plain] { changed(plain->document()->isEmpty()); });
     else if (auto *rich = qobject_cast<QTextEdit *>(box))
         connect(rich, &QTextEdit::textChanged, this, [changed, rich] { changed(rich->document()->isEmpty()); });
 }

@@ -137,7 +137,9 @@ TEST_F(PartRecordTest, TheSentenceNamesTheIncompleteSchedaAsItsBytesTellIt)
     } cases[] = {
         {{}, 29, " contiene solo una parte della scheda n. 1, forse"},
         {{}, 45, " contiene solo una parte della scheda n. 1, di \"C\", forse"},
-        {{"A"}, 60, " contiene una scheda intera e, dopo di essa, solo una parte della scheda n. 2, di \"C NC\", forse"},
+        {{"A"},
+         60,
+         " contiene una scheda intera e, dopo di essa, solo una parte della scheda n. 2, di \"C NC\", forse"},
         {{"A", "B"}, 1, " contiene 2 schede intere e, dopo di esse, solo una parte della scheda n. 3, forse"},
     };
     for (const auto &c : cases) {
@@ -319,13 +321,13 @@ TEST_F(PartRecordTest, FailureAtEachFileCallOfKeepingTheCutArchiveLosesNothingAn
         }
         io::stopTrace();
         const auto &t = io::trace();
-        const int firstOfCopy = int(std::find_if(t.begin(), t.end(),
-                                                 [](const io::Traced &c) {
-                                                     return c.call == io::Call::MakeTemporary
-                                                         || (c.call == io::Call::Open
-                                                             && c.path.endsWith("Archivio.zlv.troncato"));
-                                                 })
-                                    - t.begin())
+        const int firstOfCopy =
+            int(std::find_if(t.begin(), t.end(),
+                             [](const io::Traced &c) {
+                                 return c.call == io::Call::MakeTemporary
+                                     || (c.call == io::Call::Open && c.path.endsWith("Archivio.zlv.troncato"));
+                             })
+                - t.begin())
             + 1;
         ASSERT_LE(firstOfCopy, int(t.size()));
         for (const FileFault &fault : kEveryFileFault)
@@ -439,7 +441,8 @@ TEST_F(PartRecordTest, ASizeReadThatFailsRefusesTheChange)
             for (const QString &name : folder())
                 QFile::remove(programFile(name));
             const QByteArray cut = writeCutArchive();
-            io::failSizeReads(EIO, [](const QByteArray &path) { return isArchive(path); }, spared);
+            io::failSizeReads(
+                EIO, [](const QByteArray &path) { return isArchive(path); }, spared);
             const std::optional<FileProblem> why = way.run();
             const bool hit = io::faultHit();
             io::disarm();
