@@ -1,5 +1,7 @@
 #include "toolkit/desktopwait.h"
 
+#include "platform/widgets/titlenotes.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
@@ -15,16 +17,13 @@ const char *const kName = "zpDesktopWait";
 class DesktopWait : public QObject
 {
 public:
-    DesktopWait(QWidget *window, const QString &title)
+    explicit DesktopWait(QWidget *window)
         : QObject(window)
-        , ownTitle(title)
     {
         setObjectName(QLatin1String(kName));
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     }
     ~DesktopWait() override { QGuiApplication::restoreOverrideCursor(); }
-
-    const QString ownTitle;
 };
 
 DesktopWait *waitOf(const QWidget *window)
@@ -41,8 +40,7 @@ void startDesktopWait(QWidget *window, const QString &doing)
 {
     if (!window || waitOf(window))
         return;
-    new DesktopWait(window, window->windowTitle());
-    window->setWindowTitle(window->windowTitle() + QStringLiteral(" - ") + doing + QStringLiteral("..."));
+    setTitleNote(window, new DesktopWait(window), doing + QStringLiteral("..."));
 }
 
 void endDesktopWait(QWidget *window)
@@ -50,7 +48,7 @@ void endDesktopWait(QWidget *window)
     DesktopWait *wait = waitOf(window);
     if (!wait)
         return;
-    window->setWindowTitle(wait->ownTitle);
+    clearTitleNote(window, wait);
     delete wait;
 }
 

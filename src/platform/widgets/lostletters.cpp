@@ -1,6 +1,7 @@
 #include "platform/widgets/lostletters.h"
 
 #include "platform/entryrule.h"
+#include "platform/widgets/titlenotes.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -245,7 +246,7 @@ void LostLettersNotice::addOne()
     setAccessibleName(sentence);
     place();
     if (inTitle())
-        window()->setWindowTitle(title_ + QStringLiteral(" - ") + sentence);
+        setTitleNote(window(), this, sentence);
     else {
         raise();
         show();
@@ -306,13 +307,12 @@ void LostLettersNotice::place()
     const QRect place = freePlace(w->rect().adjusted(2, 2, -2, -2), takenPlaces(w, this), box, sizes);
     if (!place.isEmpty()) {
         if (inTitle_) {
-            w->setWindowTitle(title_);
+            clearTitleNote(w, this);
             inTitle_ = false;
         }
         setGeometry(place);
     } else if (!inTitle_) {
         // A window full to its edges: its title says it.
-        title_ = w->windowTitle();
         inTitle_ = true;
         hide();
     }
@@ -325,7 +325,7 @@ void LostLettersNotice::go()
     going_ = true;
     hide();
     if (inTitle_ && window())
-        window()->setWindowTitle(title_);
+        clearTitleNote(window(), this);
     inTitle_ = false;
     deleteLater();
 }

@@ -67,7 +67,6 @@ private:
     QPointer<QWidget> box_;
     int count_ = 0;
     LostKind kind_ = LostKind::Letters;
-    QString title_; // the window's own title while the notice is in it
     bool inTitle_ = false;
     bool typing_ = false; // the box is handling what the user did
     QSize placedIn_;
