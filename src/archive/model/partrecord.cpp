@@ -7,6 +7,7 @@
 #include "platform/fileio.h"
 #include "platform/folderfile.h"
 #include "platform/ownfiles.h"
+#include "platform/text.h"
 
 #include <QFile>
 #include <QStringList>
@@ -33,7 +34,7 @@ QString personIn(const QByteArray &part)
             break;
         said.append(shownField(part.mid(field.offset, field.width)));
     }
-    return said.join(QLatin1Char(' ')).trimmed();
+    return trimBlanks(said.join(QLatin1Char(' ')));
 }
 
 PartRecord partOf(const struct stat &measured, const QByteArray &part)
