@@ -298,6 +298,59 @@ Table readMunicipalityTable(const QString &path)
     return table;
 }
 
+// The codes the Agenzia delle Entrate's table gives places that the
+// register's tables list without one (Senale, up to 1974; Isola di
+// Anguilla): by name as the register writes it and province (EE for a
+// state). Each row must meet such a place, else it is refused: a code the
+// register has since given stands on its own.
+class AgencyCodes
+{
+public:
+    explicit AgencyCodes(const QString &path)
+        : lines_(readTable(
+            path,
+            {QStringLiteral("name"), QStringLiteral("province"), QStringLiteral("code"), QStringLiteral("source")}))
+    {
+        for (const Line &r : lines_) {
+            checkName(r, r["name"_L1], true);
+            if (!isCode(r["code"_L1]) || !matches("[A-Z]{2}", r["province"_L1]))
+                r.refuse(QStringLiteral("not a code and province: ") + r["code"_L1] + u' ' + r["province"_L1]);
+            if (r["source"_L1].trimmed().isEmpty())
+                r.refuse(QStringLiteral("a code without its source"));
+            if (byPlace_.contains({r["name"_L1].trimmed(), r["province"_L1]}))
+                r.refuse(QStringLiteral("a place listed twice: ") + r["name"_L1]);
+            byPlace_.insert({r["name"_L1].trimmed(), r["province"_L1]}, &r);
+        }
+    }
+
+    // Its rows are known by their place in lines_.
+    AgencyCodes(const AgencyCodes &) = delete;
+    AgencyCodes &operator=(const AgencyCodes &) = delete;
+
+    // The code of a place listed without one, or "".
+    QString codeOf(const QString &name, const QString &province) const
+    {
+        const Line *row = byPlace_.value({name.trimmed(), province});
+        if (!row)
+            return QString();
+        used_.insert(row);
+        return (*row)["code"_L1];
+    }
+
+    // Every row met such a place.
+    void checkAllUsed() const
+    {
+        for (const Line &r : lines_)
+            if (!used_.contains(&r))
+                r.refuse(QStringLiteral("not a place the register lists without a code: ") + r["name"_L1]);
+    }
+
+private:
+    QList<Line> lines_;
+    QHash<std::pair<QString, QString>, const Line *> byPlace_;
+    mutable QSet<const Line *> used_;
+};
+
 // One period of a municipality as the register has it.
 struct RegisterRow {
     QString code, province;
@@ -314,6 +367,8 @@ struct Municipalities {
     CodeDays codeDays;                         // code -> its periods under any name
     QHash<QString, QSet<QString>> istatOfCode; // the ISTAT numbers a code has had
     QHash<QString, QSet<QString>> codesOfIstat;
+    // A code of its own of one listed without a code -> the Agenzia's code
+    QMap<QString, QString> agencyCodes;
 };
 
 // A municipality the register lists without a code ("ND") is filed under a
@@ -335,7 +390,7 @@ QString noCodeOf(const QString &name, const QString &istat, QList<std::pair<QSet
         + QStringLiteral("%1").arg(at, 2, 10, QChar(u'0'));
 }
 
-Municipalities readMunicipalities(const QString &path)
+Municipalities readMunicipalities(const QString &path, const AgencyCodes &agency)
 {
     Municipalities m;
     QList<std::pair<QSet<QString>, QSet<QString>>> withoutCode; // Italian names, ISTAT numbers
@@ -357,6 +412,15 @@ Municipalities readMunicipalities(const QString &path)
         checkName(r, r["name"_L1], true);
         checkName(r, r["other_name"_L1], false);
         const QString code = known ? r["cadastral_code"_L1] : noCodeOf(r["name"_L1].trimmed(), istat, withoutCode);
+        // The Agenzia's code goes into a tax code, but the municipality keeps
+        // its own: it is not the one that later bore that code (Senale, not
+        // Senale-San Felice, which San Felice joined).
+        if (const QString agencyCode = known ? QString() : agency.codeOf(r["name"_L1], province);
+            !agencyCode.isEmpty()) {
+            if (m.agencyCodes.value(code, agencyCode) != agencyCode)
+                r.refuse(QStringLiteral("two codes of the Agenzia for one municipality: ") + agencyCode);
+            m.agencyCodes.insert(code, agencyCode);
+        }
         RegisterRow row{code, province, {r["name"_L1]}, spanOf(r, r["valid_from"_L1], r["valid_to"_L1]), istat};
         if (!r["other_name"_L1].isEmpty())
             row.names << r["other_name"_L1];
@@ -566,7 +630,8 @@ void fileMunicipalityNames(const Municipalities &m, const Table &table, Names &n
 // filed for both ("Corea", of both Koreas; "Congo", the table's name of one
 // and ISTAT's short name of the other). Each state's code stands on every
 // day, under its own name. Gives the states' codes and the keys filed.
-std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &names, CodeDays &days)
+std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, const AgencyCodes &agency, Names &names,
+                                                   CodeDays &days)
 {
     struct Named {
         QString code, name, key;
@@ -574,13 +639,16 @@ std::pair<QSet<QString>, QSet<QString>> fileStates(const QString &path, Names &n
     QList<Named> own, shortNames, formerNames;
     for (const Line &r : readTable(
              path, {QStringLiteral("denominazione"), QStringLiteral("denominazioneistat"), QStringLiteral("codat")})) {
-        const QString &name = r["denominazione"_L1], &istatName = r["denominazioneistat"_L1], &code = r["codat"_L1];
+        const QString &name = r["denominazione"_L1], &istatName = r["denominazioneistat"_L1];
+        const QString code = r["codat"_L1].isEmpty() ? agency.codeOf(name, QStringLiteral("EE")) : r["codat"_L1];
         checkName(r, name, !code.isEmpty());
         checkName(r, istatName, false);
         if (code.isEmpty())
             continue; // no code: not a place of birth in a tax code
         if (!isCode(code))
             r.refuse(QStringLiteral("not a code: ") + code);
+        if (days.contains(code))
+            r.refuse(QStringLiteral("a code another place bears: ") + code);
         days[code] = {CodeSpan{kAlways, QStringLiteral("EE"), name, {}, {}}};
         if (const auto key = keyOf(name))
             own << Named{code, name, *key};
@@ -861,7 +929,8 @@ struct WithoutCodeRow {
     int until = 0;
 };
 using WithoutCode = QList<WithoutCodeRow>;
-WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, const Names &names, const CodeDays &days)
+WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, const AgencyCodes &agency,
+                              const Names &names, const CodeDays &days)
 {
     QHash<QString, const Line *> listed;
     const QList<Line> lines = readTable(
@@ -894,7 +963,8 @@ WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, co
         const QString name = r["denominazione"_L1].trimmed();
         // The one state without a code is Italy, whose places are its
         // municipalities; a row without a type is no place.
-        if (!r["codat"_L1].isEmpty() || r["tipo"_L1].trimmed().isEmpty() || r["tipo"_L1].trimmed() == u"STATO")
+        if (!r["codat"_L1].isEmpty() || r["tipo"_L1].trimmed().isEmpty() || r["tipo"_L1].trimmed() == u"STATO"
+            || !agency.codeOf(name, QStringLiteral("EE")).isEmpty())
             continue;
         checkName(r, name, true);
         const std::optional<QString> key = keyOf(name, true);
@@ -1240,6 +1310,15 @@ QString withoutCodeRows(const WithoutCode &places, TextBlock &text)
     return rows;
 }
 
+// The rows of kAgencyCodes.
+QString agencyCodeRows(const QMap<QString, QString> &codes)
+{
+    QString rows;
+    for (auto it = codes.cbegin(); it != codes.cend(); ++it)
+        rows += QStringLiteral("    {%1, %2},\n").arg(quoted(it.key()), quoted(it.value()));
+    return rows;
+}
+
 // Every province a municipality (or a state) stood under, by the register
 // or by the municipality table, in order: "AG AL AN ...".
 QString provinceList(const CodeDays &days, const Table &table)
@@ -1254,33 +1333,37 @@ QString provinceList(const CodeDays &days, const Table &table)
 }
 
 void writeSource(const QString &path, const QString &text, const NameRows &nameRows, const QString &days,
-                 const QString &provinces, const QString &withoutCode)
+                 const QString &provinces, const QString &withoutCode, const QString &agencyCodes)
 {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         fail(path + QStringLiteral(": cannot be written"));
-    out.write(QStringLiteral("// Generated from the data folder at build time; do not edit.\n"
-                             "#include \"municipalities/register.h\"\n\n"
-                             "namespace zp {\n\n"
-                             "constinit const char kRegisterText[] =\n%1    \"\";\n\n"
-                             "constinit const char kRegisterProvinces[] = \"%5\";\n\n"
-                             "namespace {\n\n"
-                             "constexpr RegisterName kNames[] = {\n%2};\n\n"
-                             "constexpr RegisterPeriod kPeriods[] = {\n%3};\n\n"
-                             "constexpr RegisterCodeDays kCodeDays[] = {\n%4};\n\n"
-                             "constexpr RegisterNameWithoutLinks kWithoutLinks[] = {\n%6};\n\n"
-                             "constexpr RegisterStateWithoutCode kWithoutCode[] = {\n%7};\n\n"
-                             "} // namespace\n\n"
-                             "constinit const std::span<const RegisterName> kRegisterNames{kNames};\n"
-                             "constinit const std::span<const RegisterPeriod> kRegisterPeriods{kPeriods};\n"
-                             "constinit const std::span<const RegisterCodeDays> kRegisterCodeDays{kCodeDays};\n"
-                             "constinit const std::span<const RegisterNameWithoutLinks> "
-                             "kRegisterNamesWithoutLinks{kWithoutLinks};\n"
-                             "constinit const std::span<const RegisterStateWithoutCode> "
-                             "kRegisterStatesWithoutCode{kWithoutCode};\n\n"
-                             "} // namespace zp\n")
-                  .arg(text, nameRows.names, nameRows.periods, days, provinces, nameRows.withoutLinks, withoutCode)
-                  .toUtf8());
+    out.write(
+        QStringLiteral("// Generated from the data folder at build time; do not edit.\n"
+                       "#include \"municipalities/register.h\"\n\n#include <array>\n\n"
+                       "namespace zp {\n\n"
+                       "constinit const char kRegisterText[] =\n%1    \"\";\n\n"
+                       "constinit const char kRegisterProvinces[] = \"%5\";\n\n"
+                       "namespace {\n\n"
+                       "constexpr RegisterName kNames[] = {\n%2};\n\n"
+                       "constexpr RegisterPeriod kPeriods[] = {\n%3};\n\n"
+                       "constexpr RegisterCodeDays kCodeDays[] = {\n%4};\n\n"
+                       "constexpr RegisterNameWithoutLinks kWithoutLinks[] = {\n%6};\n\n"
+                       "constexpr RegisterStateWithoutCode kWithoutCode[] = {\n%7};\n\n"
+                       "constexpr std::array<RegisterAgencyCode, %9> kAgencyCodes{{\n%8}};\n\n"
+                       "} // namespace\n\n"
+                       "constinit const std::span<const RegisterName> kRegisterNames{kNames};\n"
+                       "constinit const std::span<const RegisterPeriod> kRegisterPeriods{kPeriods};\n"
+                       "constinit const std::span<const RegisterCodeDays> kRegisterCodeDays{kCodeDays};\n"
+                       "constinit const std::span<const RegisterNameWithoutLinks> "
+                       "kRegisterNamesWithoutLinks{kWithoutLinks};\n"
+                       "constinit const std::span<const RegisterStateWithoutCode> "
+                       "kRegisterStatesWithoutCode{kWithoutCode};\n"
+                       "constinit const std::span<const RegisterAgencyCode> kRegisterAgencyCodes{kAgencyCodes};\n\n"
+                       "} // namespace zp\n")
+            .arg(text, nameRows.names, nameRows.periods, days, provinces, nameRows.withoutLinks, withoutCode,
+                 agencyCodes, QString::number(agencyCodes.count(u'\n')))
+            .toUtf8());
     if (!out.commit())
         fail(path + QStringLiteral(": cannot be written"));
 }
@@ -1289,30 +1372,32 @@ void writeSource(const QString &path, const QString &text, const NameRows &nameR
 
 int main(int argc, char **argv)
 {
-    if (argc != 9) {
+    if (argc != 10) {
         std::fprintf(stderr,
                      "usage: zp_makeregister TABLE REGISTER STATES STATENAMES FORMERSTATES STATEKEYS "
-                     "WITHOUTCODE OUT\n");
+                     "WITHOUTCODE AGENCYCODES OUT\n");
         return 2;
     }
     const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
     const Table table = readMunicipalityTable(arg(1));
-    const Municipalities municipalities = readMunicipalities(arg(2));
+    const AgencyCodes agency(arg(8));
+    const Municipalities municipalities = readMunicipalities(arg(2), agency);
     Names names;
     CodeDays days = municipalities.codeDays;
     fileMunicipalityNames(municipalities, table, names);
-    const auto states = fileStates(arg(3), names, days);
+    const auto states = fileStates(arg(3), agency, names, days);
     const QSet<QString> formerStates = fileFormerStates(arg(5), table, states.first, names, days);
     fileStateNames(arg(4), states, formerStates, days, names);
     fileStateKeys(arg(6), table, days, names);
     fileTableNames(table, names, days);
     fileWrittenOutLinks(names);
     markShortStateNames(names, states.second);
-    const WithoutCode withoutCode = statesWithoutCode(arg(3), arg(7), names, days);
+    const WithoutCode withoutCode = statesWithoutCode(arg(3), arg(7), agency, names, days);
+    agency.checkAllUsed();
     TextBlock text;
     const NameRows nameRows = nameAndPeriodRows(names, table, municipalities, days, text);
     const QString codeDays = codeDayRows(days, lineages(municipalities), table, text);
-    writeSource(arg(8), text.source(), nameRows, codeDays, provinceList(days, table),
-                withoutCodeRows(withoutCode, text));
+    writeSource(arg(9), text.source(), nameRows, codeDays, provinceList(days, table),
+                withoutCodeRows(withoutCode, text), agencyCodeRows(municipalities.agencyCodes));
     return 0;
 }

@@ -180,8 +180,8 @@ QString laterName(std::string_view code, std::string_view name)
 
 PlaceOfBirth::Named named(const RegisterCodeDays &thatDay)
 {
-    return {text(thatDay.name()), isNoCode(thatDay.code()) ? QString() : text(thatDay.code()),
-            laterName(thatDay.code(), thatDay.name()), text(thatDay.province())};
+    return {text(thatDay.name()), text(taxCodeOf(thatDay.code())), laterName(thatDay.code(), thatDay.name()),
+            text(thatDay.province())};
 }
 
 bool stoodUnder(std::string_view code, std::string_view province, bool byMunicipality)

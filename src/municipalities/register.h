@@ -169,6 +169,17 @@ struct RegisterStateWithoutCode {
     std::string_view beforeCode() const { return beforeCodeText; }
 };
 
+// The code the Agenzia delle Entrate's table gives a municipality the
+// register lists without one (Senale, I603), beside the code of its own it
+// stands under here.
+struct RegisterAgencyCode {
+    char noCodeText[5];
+    char codeText[5];
+
+    std::string_view noCode() const { return noCodeText; }
+    std::string_view code() const { return codeText; }
+};
+
 // Ordered by name, then province: a name, or the names that begin alike,
 // are found by halving.
 extern const std::span<const RegisterName> kRegisterNames;
@@ -180,6 +191,8 @@ extern const std::span<const RegisterCodeDays> kRegisterCodeDays;
 extern const std::span<const RegisterNameWithoutLinks> kRegisterNamesWithoutLinks;
 // Ordered by key.
 extern const std::span<const RegisterStateWithoutCode> kRegisterStatesWithoutCode;
+// Ordered by the code of its own.
+extern const std::span<const RegisterAgencyCode> kRegisterAgencyCodes;
 
 // The last day of a period that has not ended.
 inline constexpr int32_t kOpenEnd = 99991231;
@@ -207,6 +220,18 @@ inline constexpr std::string_view kNoCode = "ND";
 inline bool isNoCode(std::string_view code)
 {
     return code.starts_with(kNoCode);
+}
+
+// The code that goes into a tax code for `code`: itself, or for one of its
+// own the Agenzia's, where its table has one; else empty.
+inline std::string_view taxCodeOf(std::string_view code)
+{
+    if (!isNoCode(code))
+        return code;
+    for (const RegisterAgencyCode &a : kRegisterAgencyCodes)
+        if (a.noCode() == code)
+            return a.code();
+    return {};
 }
 
 } // namespace zp

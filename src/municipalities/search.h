@@ -130,7 +130,8 @@ struct PlaceOfBirth {
 // municipalities whose province of today it is, or for one that has ceased
 // the province it last stood in, then for those the municipality table
 // gives it. A municipality the register lists without a code counts like
-// any other, and gives no code when it alone answers. One born before the
+// any other, and when it alone answers gives the Agenzia's code the data
+// folder has for it (Senale, I603), else none. One born before the
 // first record of the typed name's own municipalities under the province
 // (of the first code each bore),
 // else of every municipality the name may find, where that record is before

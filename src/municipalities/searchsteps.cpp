@@ -99,12 +99,12 @@ PlaceOfBirth placeOf(const Found &found)
     PlaceOfBirth p;
     if (found.all().size() == 1) {
         const RegisterPeriod &one = *found.all().front().period;
-        if (isNoCode(one.code())) {
+        if (taxCodeOf(one.code()).empty()) {
             p.missing = PlaceOfBirth::Missing::NoCode;
             p.names << text(found.all().front().thatDay->name());
             return p;
         }
-        p.code = text(one.code());
+        p.code = text(taxCodeOf(one.code()));
         p.postal = text(one.postal());
         p.prefix = text(one.prefix());
         return p;

@@ -20,6 +20,7 @@ const char kStateNames[] = "name\tcode\tnote\twhole\n";
 const char kFormerStates[] = "code\tname\tistat_name\tfirst_day\tlast_day\tfollowed_by\tpreceded_by\tsource\n";
 const char kStateKeys[] = "code\tname\n";
 const char kWithoutCode[] = "name\tcode\tnote\tbefore\tuntil\n";
+const char kAgencyCodes[] = "name\tprovince\tcode\tsource\n";
 
 void write(const QString &path, const QByteArray &text)
 {
@@ -37,7 +38,7 @@ struct BuildRun {
 BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNames = kStateNames,
                       const QByteArray &tableRows = kTable, const QByteArray &formerStates = kFormerStates,
                       const QByteArray &stateKeys = kStateKeys, const QByteArray &stateRows = kStates,
-                      const QByteArray &withoutCode = kWithoutCode)
+                      const QByteArray &withoutCode = kWithoutCode, const QByteArray &agencyCodes = kAgencyCodes)
 {
     QTemporaryDir dir;
     const QString table = dir.filePath(QStringLiteral("table.tsv")), reg = dir.filePath(QStringLiteral("reg.tsv")),
@@ -45,6 +46,7 @@ BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNam
                   names = dir.filePath(QStringLiteral("names.tsv")),
                   former = dir.filePath(QStringLiteral("former.tsv")), keys = dir.filePath(QStringLiteral("keys.tsv")),
                   without = dir.filePath(QStringLiteral("without.tsv")),
+                  agency = dir.filePath(QStringLiteral("agency.tsv")),
                   out = dir.filePath(QStringLiteral("register.cpp"));
     write(table, tableRows);
     write(reg, QByteArray(kRegisterHeader) + registerRows);
@@ -53,8 +55,9 @@ BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNam
     write(former, formerStates);
     write(keys, stateKeys);
     write(without, withoutCode);
+    write(agency, agencyCodes);
     QProcess p;
-    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, former, keys, without, out});
+    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, former, keys, without, agency, out});
     p.waitForFinished();
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()), QFile::exists(out)};
 }
@@ -127,6 +130,32 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     EXPECT_EQ(noCode.exitCode, 1);
     EXPECT_TRUE(noCode.error.contains(QLatin1StringView("without.tsv:2: not a state's code: Z999")))
         << noCode.error.toStdString();
+    // The Agenzia's code of a place listed without one is taken with its
+    // source, for a municipality or a state; a row that meets no such place,
+    // or gives a code another place bears, stops the build.
+    const QByteArray caravino = QByteArray(kGoodRow) + "ND\tCARAVINO\t\tTO\t1861-03-17\t1927-01-11\tC\t001815\n";
+    const struct {
+        QByteArray states, agency;
+        const char *says;
+    } agencyCases[] = {
+        {kStates, "CARAVINO\tTO\tB733\tthe Agenzia's table\n", ""},
+        {curacao, "CURACAO\tEE\tZ599\tthe Agenzia's table\n", ""},
+        {kStates, "CARAVINO\tAO\tB733\tthe Agenzia's table\n", "agency.tsv:2: not a place the register lists without"},
+        {kStates, "CARAVINO\tTO\tB733\t\n", "agency.tsv:2: a code without its source"},
+        {kStates, "CARAVINO\tTO\tB73\tthe Agenzia's table\n", "agency.tsv:2: not a code and province"},
+        {curacao, "CURACAO\tEE\tZ248\tthe Agenzia's table\n", "states.tsv:3: a code another place bears: Z248"},
+    };
+    for (const auto &c : agencyCases) {
+        const BuildRun run = makeRegister(caravino, kStateNames, kTable, kFormerStates, kStateKeys, c.states,
+                                          kWithoutCode, QByteArray(kAgencyCodes) + c.agency);
+        if (*c.says == 0) {
+            EXPECT_EQ(run.exitCode, 0) << c.agency.toStdString() << run.error.toStdString();
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1) << c.agency.toStdString();
+        EXPECT_TRUE(run.error.contains(QLatin1StringView(c.says))) << run.error.toStdString();
+        EXPECT_FALSE(run.wrote);
+    }
     // A state the place was part of before is one state with a code, with
     // its last day.
     for (const auto &[row, says] :

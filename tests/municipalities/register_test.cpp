@@ -48,13 +48,15 @@ void expectTheSteps(const RegisterSteps &steps, const QString &typed, const QStr
     const RegisterSteps::Answer want = steps.answer(typed, province, day);
     const PlaceOfBirth got = findPlaceOfBirth(typed, province, day);
     const auto where = [&] { return typed.toStdString() + " (" + province.toStdString() + ") " + std::to_string(day); };
-    if (want.codes.size() == 1 && RegisterSteps::withoutCode(*want.codes.begin())) {
+    if (want.codes.size() == 1 && steps.taxCode(*want.codes.begin()).isEmpty()) {
         ASSERT_EQ(got.code, QString()) << where();
         ASSERT_EQ(got.missing, PlaceOfBirth::Missing::NoCode) << where();
         return;
     }
     if (want.codes.size() == 1) {
-        ASSERT_EQ(got.code, *want.codes.begin()) << where() << " step " << want.step;
+        ASSERT_EQ(got.code, steps.taxCode(*want.codes.begin())) << where() << " step " << want.step;
+        if (RegisterSteps::withoutCode(*want.codes.begin()))
+            return; // the Agenzia's code, with no postal code or prefix of its own
         const auto [postal, prefix] = steps.placeOf(got.code);
         ASSERT_EQ(got.postal, postal) << where();
         ASSERT_EQ(got.prefix, prefix) << where();
@@ -65,7 +67,7 @@ void expectTheSteps(const RegisterSteps &steps, const QString &typed, const QStr
     for (const PlaceOfBirth::Named &n : got.several)
         codes.insert(n.code);
     for (const QString &c : want.codes)
-        wanted.insert(RegisterSteps::withoutCode(c) ? QString() : c);
+        wanted.insert(steps.taxCode(c));
     if (got.missing != PlaceOfBirth::Missing::SeveralNames)
         codes.clear(); // those are no answer, only where names stood that day
     ASSERT_EQ(codes, wanted) << where() << " step " << want.step;
@@ -191,7 +193,7 @@ TEST(RegisterNames, ANameBeforeItsTownWasMadeIsNoOtherTown)
     for (const RegisterSteps::Row &row : steps.rows())
         for (const QString &name : {row.name, row.other})
             if (const std::string key = keyOf(name); !key.empty())
-                bore[key].insert(row.code);
+                bore[key].insert(steps.taxCode(row.code));
     int asked = 0, merged = 0;
     for (const RegisterSteps::Row &row : steps.rows())
         for (const QString &name : {row.name, row.other}) {
@@ -280,13 +282,18 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
     };
     static const QRegularExpression shortForm(QStringLiteral(",| \\("));
     static const QRegularExpression exName(QStringLiteral("\\(ex ([^)]+)\\)"));
+    std::map<QString, QString> agencyCodes; // of the places the table lists without one
+    for (const QStringList &c : dataLines("agency-codes.tsv"))
+        if (c.value(1) == u"EE")
+            agencyCodes[c[0]] = c.value(2);
     for (const QStringList &c : dataLines("foreign-states.tsv")) {
         ASSERT_GE(c.size(), 3);
-        fileWritten(c[0], c[2], true);
-        fileWritten(c[1], c[2], true);
-        fileWritten(c[1].section(shortForm, 0, 0), c[2], true);
+        const QString code = c[2].isEmpty() && agencyCodes.contains(c[0]) ? agencyCodes[c[0]] : c[2];
+        fileWritten(c[0], code, true);
+        fileWritten(c[1], code, true);
+        fileWritten(c[1].section(shortForm, 0, 0), code, true);
         if (const auto ex = exName.match(c[1]); ex.hasMatch())
-            fileWritten(ex.captured(1), c[2], false);
+            fileWritten(ex.captured(1), code, false);
     }
     // A state of before, and a name marked whole, are found by their whole
     // names only.
@@ -421,7 +428,7 @@ TEST(RegisterNames, APlaceListedWithoutACodeSaysWhichCodeStandsForIt)
             }
         }
     }
-    EXPECT_GT(asked, 60);
+    EXPECT_GT(asked, 50);
     EXPECT_GT(before, 10);
 }
 
@@ -854,10 +861,10 @@ TEST(RegisterNames, ABilingualNameIsTheTownBearingBoth)
             const PlaceOfBirth p = findPlaceOfBirth(row.name + u'/' + row.other, row.province, day);
             const QString code = *both.begin();
             const std::string where = (row.name + u'/' + row.other).toStdString() + " " + std::to_string(day);
-            if (RegisterSteps::withoutCode(code))
+            if (steps.taxCode(code).isEmpty())
                 EXPECT_EQ(p.missing, PlaceOfBirth::Missing::NoCode) << where;
             else
-                EXPECT_EQ(p.code, code) << where;
+                EXPECT_EQ(p.code, steps.taxCode(code)) << where;
         }
     }
     EXPECT_GT(asked, 1000);

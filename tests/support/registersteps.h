@@ -175,6 +175,9 @@ public:
                 one->first << row.name;
                 one->second << row.istat;
                 row.code = QStringLiteral("ND ") + one->first.first();
+                for (const QStringList &a : dataLines("agency-codes.tsv"))
+                    if (a.value(0) == row.name && a.value(1) == row.province)
+                        agencyCodes_.insert(row.code, a.value(2));
             } else if (!codesOfIstat_[row.istat].contains(row.code)) {
                 codesOfIstat_[row.istat] << row.code;
             }
@@ -250,6 +253,9 @@ public:
     QString lastProvince(const QString &code) const { return lastProvince_.value(code); }
     // A municipality the register lists without a code.
     static bool withoutCode(const QString &code) { return code.startsWith(u"ND "); }
+    // The code that goes into a tax code: the register's, or for one it
+    // lists without a code the Agenzia's, where the data folder gives it.
+    QString taxCode(const QString &code) const { return withoutCode(code) ? agencyCodes_.value(code) : code; }
     // Every province the code stood in, oldest first.
     QStringList provinces(const QString &code) const
     {
@@ -614,6 +620,7 @@ private:
     }
 
     QList<Row> rows_;
+    QHash<QString, QString> agencyCodes_; // of those listed without a code
     QHash<QString, QList<qsizetype>> periods_;
     QHash<QString, QString> lastProvince_;
     QHash<QString, int> lastTo_;

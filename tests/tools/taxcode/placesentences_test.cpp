@@ -544,9 +544,13 @@ TEST(PlaceSentences, EveryClaimHoldsOnTheDayJudged)
 TEST(PlaceSentences, StatesAreListedByTheirWrittenNames)
 {
     std::set<QString> written;
-    QStringList withCommas; // ISTAT's forms, which a list holds whole
+    QStringList withCommas;        // ISTAT's forms, which a list holds whole
+    std::set<QString> agencyCoded; // places the table lists without a code and the Agenzia's table codes
+    for (const QStringList &c : dataLines("agency-codes.tsv"))
+        if (c.value(1) == u"EE")
+            agencyCoded.insert(c[0]);
     for (const QStringList &c : dataLines("foreign-states.tsv"))
-        if (c.size() > 2 && !c[2].isEmpty()) {
+        if (c.size() > 2 && (!c[2].isEmpty() || agencyCoded.contains(c[0]))) {
             written.insert({c[0], c[1], c[1].section(QRegularExpression(QStringLiteral(",| \\(")), 0, 0)});
             // The name of before ISTAT gives in brackets: "(ex Zaire)".
             if (const auto ex = QRegularExpression(QStringLiteral("\\(ex ([^)]+)\\)")).match(c[1]); ex.hasMatch())

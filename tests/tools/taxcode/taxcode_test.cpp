@@ -709,10 +709,12 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         {"Montalban", "MT", "15", "06", "1990", "",
          "Montalban (MT) non è il nome di un Comune: sono solo le prime lettere di MONTALBANO JONICO." + whole},
         // A municipality the register lists without a code: no code, and
-        // why; one of a tie like any other.
+        // why, unless the Agenzia's table has one; one of a tie like any
+        // other.
         {"Caravino", "TO", "15", "06", "1900", "",
          "Caravino (TO) alla data di nascita era il Comune di CARAVINO" + noCode},
-        {"Senale", "TN", "15", "06", "1925", "", "Senale (TN) alla data di nascita era il Comune di SENALE" + noCode},
+        {"Senale", "TN", "15", "06", "1925", "I603", QString()},
+        {"Unsere Liebe Frau im Walde", "BZ", "15", "06", "1960", "I603", QString()},
         {"Masino", "TO", "15", "06", "1900", "B733", sentence("10010", "0125")},
         {"Prato", "TN", "15", "06", "1925", "",
          "Prato (TN) può indicare più Comuni alla data di nascita: PRATO ALLA DRAVA e PRATO DI VENOSTA (senza "
@@ -787,6 +789,9 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
          "Corea (EE) può indicare più Stati alla data di nascita: REPUBBLICA DI COREA e REPUBBLICA POPOLARE "
          "DEMOCRATICA DI COREA.\n\nIndicare il nome completo dello Stato di nascita."},
         {"Corea del Sud", "EE", "15", "06", "1990", "Z213", QString()},
+        // Territories the register lists without a code, by the Agenzia's.
+        {"Anguilla", "EE", "15", "06", "1990", "Z529", QString()},
+        {"Isola di Montserrat", "EE", "15", "06", "1960", "Z531", QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.place) + " (" + c.province + ") " + c.day + "/" + c.month + "/" + c.year);
@@ -794,8 +799,8 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
         const int bornOn = QStringLiteral("%1%2%3").arg(c.year, c.month, c.day).toInt();
         const auto judged = steps.answer(place, province, bornOn).codes;
         if (province != u"EE") {
-            const bool one = judged.size() == 1 && !test::RegisterSteps::withoutCode(*judged.begin());
-            ASSERT_EQ(one ? *judged.begin() : QString(), QString::fromLatin1(c.code)) << "the register's rows";
+            ASSERT_EQ(judged.size() == 1 ? steps.taxCode(*judged.begin()) : QString(), QString::fromLatin1(c.code))
+                << "the register's rows";
         }
         const TaxCodeResult r =
             computeTaxCode(person("Rossi", "Mario", "M", c.day, c.month, c.year, c.place, c.province), kToday);
