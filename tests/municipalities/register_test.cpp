@@ -210,11 +210,14 @@ TEST(RegisterNames, AStateByTheNamesOtherTablesGiveIt)
         {"Germania Orientale", 19491006, "", Missing::Ceased, ""},
         {"Germania Occidentale", 19700101, "Z112", Missing::Unknown, ""},
         // A name of two states names both; one the register gives a state
-        // stays its own (Guinea, not also Guinea Equatoriale, whose Spanish
-        // name is Guinea Ecuatorial).
+        // stays its own: ISO 3166-3 gives North Vietnam "Viet-Nam" and
+        // South Yemen "Yemen".
         {"Korea", 20000101, "", Missing::SeveralNames, "Z213 Z214"},
         {"Virgin Islands", 20000101, "", Missing::SeveralNames, "Z520 Z525"},
         {"Congo", 20000101, "", Missing::SeveralNames, "Z311 Z312"},
+        {"Vietnam", 19700101, "Z251", Missing::Unknown, ""},
+        {"Viet-Nam", 19700101, "Z251", Missing::Unknown, ""},
+        {"Yemen", 19800101, "Z246", Missing::Unknown, ""},
         {"Guinea", 20000101, "Z319", Missing::Unknown, ""},
         {"Niger", 20000101, "Z334", Missing::Unknown, ""},
         {"Dominica", 20000101, "Z526", Missing::Unknown, ""},
