@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -160,10 +161,10 @@ TEST(RegisterNames, AStateWrittenWithItsArticleOrTitleIsThatState)
 
 // A state by the names other tables give it (ISO 3166 in English and in
 // Italian, the locales' own names, a code that spells its initials) and by
-// the forms built from its names (a point of the compass as an adjective),
-// on that state's days; a name those tables give two states names both,
-// and one the register gives a state stays that state's. Such a name is
-// never offered for its first letters.
+// the forms built from its names (a point of the compass as an adjective, a
+// conjunction between two words), on that state's days; a name those
+// tables give two states names both, and one the register gives a state
+// stays that state's. Such a name is never offered for its first letters.
 TEST(RegisterNames, AStateByTheNamesOtherTablesGiveIt)
 {
     using Missing = PlaceOfBirth::Missing;
@@ -183,6 +184,9 @@ TEST(RegisterNames, AStateByTheNamesOtherTablesGiveIt)
         {"Russian Federation", 20000101, "Z154", Missing::Unknown, ""},
         {"Kazakistan", 20000101, "Z255", Missing::Unknown, ""},
         {"Bosnia ed Erzegovina", 20000101, "Z153", Missing::Unknown, ""},
+        // A conjunction typed between two words of a name written without.
+        {"la Bosnia e Erzegovina", 20000101, "Z153", Missing::Unknown, ""},
+        {"Saint Kitts ed Nevis", 20000101, "Z533", Missing::Unknown, ""},
         {"Repubblica Slovacca", 20000101, "Z155", Missing::Unknown, ""},
         {"Porto Rico", 20000101, "Z518", Missing::Unknown, ""},
         {"Bahrain", 20000101, "Z204", Missing::Unknown, ""},
@@ -434,18 +438,24 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
                 }
     ASSERT_GT(names.size(), 500u);
 
+    // In the order of keys, the names a typed key begins stand together.
+    std::sort(names.begin(), names.end(), [](const Name &a, const Name &b) { return a.key < b.key; });
     int several = 0, letters = 0;
     for (const QString &t : typed) {
         const std::string key = municipalityNameKey(t).toStdString();
         if (key.empty() || t.contains(u'.'))
             continue;
+        const auto first = std::lower_bound(names.begin(), names.end(), key,
+                                            [](const Name &n, const std::string &k) { return n.key < k; });
+        const auto last = std::find_if(first, names.end(), [&key](const Name &n) { return !n.key.starts_with(key); });
+        const std::span<const Name> begun(first, last);
         for (const int day : days) {
             // The states of that day that bear the name, or continue it;
             // whether a state bears it as the short form of another of its
             // names (Isole Vergini, of Isole Vergini Americane).
             std::set<QString> bear, bearWithoutLinks, continuing, none;
             bool byWords = false, shortened = false;
-            for (const Name &n : names)
+            for (const Name &n : begun)
                 if (day < n.firstDay || n.lastDay < day) {
                     if (n.key == key)
                         none.insert(n.code);
@@ -455,7 +465,7 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
                     continuing.insert(n.code);
                     byWords = byWords || (n.byWords && n.wordEnds.contains(key.size()));
                 }
-            for (const Name &n : names)
+            for (const Name &n : begun)
                 shortened = shortened
                     || (bear.contains(n.code) && n.key.size() > key.size() && n.key.starts_with(key)
                         && n.wordEnds.contains(key.size()) && n.firstDay <= day && day <= n.lastDay);
