@@ -848,6 +848,13 @@ bool sameSpelling(const QString &a, const QString &b)
 
 QString initialsOf(const QString &name);
 
+// A linking word of an Italian name, or of an English one (of, the, and).
+bool linksWords(const QString &word)
+{
+    const QString lower = word.toLower();
+    return isLinkingWord(word) || lower == u"of" || lower == u"the" || lower == u"and";
+}
+
 // The forms a name of a table of states is written in, as a whole name:
 // without what it holds in brackets, and where it carries a comma, the
 // part before it ("Korea" of "Korea, Republic of"), the name turned round
@@ -867,7 +874,7 @@ QStringList writtenForms(QString name)
     if (parts.size() != 2 || rest.isEmpty())
         return forms;
     const QString last = rest.section(u' ', -1);
-    if (last.endsWith(u'\'') || isLinkingWord(last) || last.toLower() == u"of" || last.toLower() == u"the")
+    if (last.endsWith(u'\'') || linksWords(last))
         forms << rest + (last.endsWith(u'\'') ? QString() : QStringLiteral(" ")) + first;
     else if (first == initialsOf(rest))
         forms << rest;
@@ -882,7 +889,7 @@ QString initialsOf(const QString &name)
     QString initials;
     int words = 0;
     for (const QString &word : name.split(wordEnd, Qt::SkipEmptyParts)) {
-        if (isLinkingWord(word) || word.toLower() == u"of" || word.toLower() == u"the" || word.toLower() == u"and")
+        if (linksWords(word))
             continue;
         const QString key = zp::municipalityNameKey(word);
         if (key.isEmpty())
@@ -926,8 +933,9 @@ QHash<QString, QStringList> fileOtherStateNames(const QString &path, const QStri
                                                 const QString &formerPath, const CodeDays &days, Names &names)
 {
     QHash<QString, Owner> owners; // alpha-3 -> its state or place
-    for (const Line &r : readTable(statesPath, {QStringLiteral("denominazione"), QStringLiteral("codat"),
-                                                QStringLiteral("codiso3166_1_alpha3"), QStringLiteral("tipo")})) {
+    for (const Line &r : readTable(statesPath,
+                                   {QStringLiteral("denominazione"), QStringLiteral("codat"),
+                                    QStringLiteral("codiso3166_1_alpha3"), QStringLiteral("tipo")})) {
         const QString alpha3 = r["codiso3166_1_alpha3"_L1].trimmed(), &code = r["codat"_L1];
         const QString type = r["tipo"_L1].trimmed();
         if (alpha3.isEmpty() || (code.isEmpty() && (type.isEmpty() || type == u"STATO")))
@@ -947,8 +955,9 @@ QHash<QString, QStringList> fileOtherStateNames(const QString &path, const QStri
     QMap<QString, QHash<Owner, QString>> forms; // key -> owner -> name as written
     QList<std::pair<Owner, QString>> codes;     // the tables' codes, each with its state
     QHash<QString, QSet<Owner>> initials;       // of every short English name
-    for (const Line &r : readTable(path, {QStringLiteral("alpha3"), QStringLiteral("field"), QStringLiteral("language"),
-                                          QStringLiteral("name")})) {
+    for (const Line &r : readTable(
+             path,
+             {QStringLiteral("alpha3"), QStringLiteral("field"), QStringLiteral("language"), QStringLiteral("name")})) {
         checkName(r, r["name"_L1], true);
         const auto owner = owners.constFind(r["alpha3"_L1]);
         if (owner == owners.cend())
@@ -1004,11 +1013,10 @@ QHash<QString, QStringList> fileOtherStateNames(const QString &path, const QStri
 // found whole only, as another table's name.
 void fileCompassForms(Names &names)
 {
-    static const QList<std::pair<QString, QString>> compass{
-        {QStringLiteral("EST"), QStringLiteral("ORIENTALE")},
-        {QStringLiteral("OVEST"), QStringLiteral("OCCIDENTALE")},
-        {QStringLiteral("NORD"), QStringLiteral("SETTENTRIONALE")},
-        {QStringLiteral("SUD"), QStringLiteral("MERIDIONALE")}};
+    static const QList<std::pair<QString, QString>> compass{{QStringLiteral("EST"), QStringLiteral("ORIENTALE")},
+                                                            {QStringLiteral("OVEST"), QStringLiteral("OCCIDENTALE")},
+                                                            {QStringLiteral("NORD"), QStringLiteral("SETTENTRIONALE")},
+                                                            {QStringLiteral("SUD"), QStringLiteral("MERIDIONALE")}};
     QList<std::tuple<QString, QString, Period>> more; // (name, key, period)
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
         if (it.key().second != u"EE")
@@ -1022,8 +1030,8 @@ void fileCompassForms(Names &names)
                 for (const auto &[from, to] : {std::pair(point, adjective), std::pair(adjective, point)})
                     if (last == from) {
                         const bool capitals = p.shown.back().isUpper();
-                        const QString name = p.shown.left(blank + 1)
-                            + (capitals ? to : to.left(1) + to.mid(1).toLower());
+                        const QString name =
+                            p.shown.left(blank + 1) + (capitals ? to : to.left(1) + to.mid(1).toLower());
                         if (const std::optional<QString> key = keyOf(name))
                             more.append({name, *key, p});
                     }

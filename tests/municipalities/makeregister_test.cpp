@@ -48,8 +48,7 @@ BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNam
                   names = dir.filePath(QStringLiteral("names.tsv")),
                   former = dir.filePath(QStringLiteral("former.tsv")), keys = dir.filePath(QStringLiteral("keys.tsv")),
                   without = dir.filePath(QStringLiteral("without.tsv")),
-                  other = dir.filePath(QStringLiteral("other.tsv")),
-                  out = dir.filePath(QStringLiteral("register.cpp"));
+                  other = dir.filePath(QStringLiteral("other.tsv")), out = dir.filePath(QStringLiteral("register.cpp"));
     write(table, tableRows);
     write(reg, QByteArray(kRegisterHeader) + registerRows);
     write(states, stateRows);

@@ -16,8 +16,8 @@
 
 #include <algorithm>
 #include <map>
-#include <span>
 #include <set>
+#include <span>
 #include <tuple>
 #include <utility>
 
