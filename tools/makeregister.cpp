@@ -952,6 +952,19 @@ QHash<QString, QStringList> fileOtherStateNames(const QString &path, const QStri
             r.refuse(QStringLiteral("an ISO code that the table of states gives a state: ") + alpha3);
         owners.insert(alpha3, Owner{r["code"_L1], {}});
     }
+    // A place listed without a code whose name the build has filed for one
+    // state, with a code given elsewhere, is that state.
+    for (Owner &o : owners) {
+        const auto filed = o.place.isEmpty()
+            ? names.cend()
+            : names.constFind({keyOf(o.place, true).value_or(QString()), QStringLiteral("EE")});
+        QSet<QString> codes;
+        if (filed != names.cend())
+            for (const Period &p : filed->periods)
+                codes.insert(p.code);
+        if (codes.size() == 1)
+            o = Owner{*codes.cbegin(), {}};
+    }
     QMap<QString, QHash<Owner, QString>> forms; // key -> owner -> name as written
     QList<std::pair<Owner, QString>> codes;     // the tables' codes, each with its state
     QHash<QString, QSet<Owner>> initials;       // of every short English name
