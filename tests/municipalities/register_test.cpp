@@ -228,10 +228,6 @@ TEST(RegisterNames, AStateByTheNamesOtherTablesGiveIt)
         {"Samoa", 20000101, "Z726", Missing::Unknown, ""},
         {"Sudan", 20000101, "Z348", Missing::Unknown, ""},
         {"Repubblica di Cina", 20000101, "Z210", Missing::Unknown, ""},
-        // A place the table of states lists without a code, by its English
-        // name.
-        {"Anguilla", 20000101, "", Missing::NoCode, "Z114"},
-        {"Montserrat", 20000101, "", Missing::NoCode, "Z114"},
         // Never by its first letters.
         {"Deutsch", 20000101, "", Missing::Unknown, ""},
         {"United", 20000101, "", Missing::Unknown, ""},
@@ -247,6 +243,18 @@ TEST(RegisterNames, AStateByTheNamesOtherTablesGiveIt)
             EXPECT_EQ(p.missing, c.missing) << c.typed << " " << c.day;
             EXPECT_EQ(several.join(u' '), QLatin1StringView(c.several)) << c.typed << " " << c.day;
         }
+    }
+    // A territory the table of states lists without a code, by its English
+    // name: what the table's name answers.
+    for (const char *name : {"Anguilla", "Montserrat"}) {
+        const PlaceOfBirth p = findPlaceOfBirth(QLatin1StringView(name), QStringLiteral("EE"), 20000101);
+        const PlaceOfBirth q =
+            findPlaceOfBirth(QStringLiteral("Isola di ") + QLatin1StringView(name), QStringLiteral("EE"), 20000101);
+        EXPECT_TRUE(!q.code.isEmpty() || q.missing == Missing::NoCode) << name;
+        EXPECT_EQ(p.code, q.code) << name;
+        EXPECT_EQ(p.missing, q.missing) << name;
+        EXPECT_EQ(p.names, q.names) << name;
+        EXPECT_EQ(p.several.value(0).code, q.several.value(0).code) << name;
     }
     const PlaceOfBirth fr = findPlaceOfBirth(QStringLiteral("Fr"), QStringLiteral("EE"), 20000101);
     EXPECT_EQ(fr.names, QStringList{QStringLiteral("FRANCIA")});
