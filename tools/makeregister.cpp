@@ -64,6 +64,7 @@ struct Period {
     bool tableKey = false;   // a key only the municipality table has, for no name of its code
     bool shortened = false;  // a state's name that another of its names continues by whole words
     bool writtenOut = false; // its elided linking words written whole
+    bool otherForm = false;  // a state's name that no table of the register gives (Deutschland)
 };
 
 // A name's period in Italian, or in the second language.
@@ -260,6 +261,7 @@ void add(Names &names, const QString &province, const QString &name, const QStri
         same->wordEnds |= period.wordEnds;
         same->tableKey = same->tableKey && period.tableKey;
         same->writtenOut = same->writtenOut && period.writtenOut;
+        same->otherForm = same->otherForm && period.otherForm;
     }
     if (period.span.to >= filed.shownTo)
         std::tie(filed.shown, filed.shownTo) = std::pair(name.trimmed(), period.span.to);
@@ -912,6 +914,232 @@ bool sameSpelling(const QString &a, const QString &b)
     return row[b.size()] <= 2;
 }
 
+QString initialsOf(const QString &name);
+
+// A linking word of an Italian name, or of an English one (of, the, and).
+bool linksWords(const QString &word)
+{
+    const QString lower = word.toLower();
+    return isLinkingWord(word) || lower == u"of" || lower == u"the" || lower == u"and";
+}
+
+// The forms a name of a table of states is written in, as a whole name:
+// without what it holds in brackets, and where it carries a comma, the
+// part before it ("Korea" of "Korea, Republic of"), the name turned round
+// where the part after ends in a linking word ("Republic of Korea"), and
+// that part alone where the part before is its initials ("Union of Soviet
+// Socialist Republics" of "USSR, Union of Soviet Socialist Republics"; not
+// "Province of China" of "Taiwan, Province of China").
+QStringList writtenForms(QString name)
+{
+    static const QRegularExpression brackets(QStringLiteral("\\([^)]*\\)"));
+    name = name.remove(brackets).simplified();
+    const QStringList parts = name.split(u',');
+    if (parts.size() == 1)
+        return {name};
+    const QString first = parts[0].trimmed(), rest = parts.mid(1).join(u',').trimmed();
+    QStringList forms{first};
+    if (parts.size() != 2 || rest.isEmpty())
+        return forms;
+    const QString last = rest.section(u' ', -1);
+    if (last.endsWith(u'\'') || linksWords(last))
+        forms << rest + (last.endsWith(u'\'') ? QString() : QStringLiteral(" ")) + first;
+    else if (first == initialsOf(rest))
+        forms << rest;
+    return forms;
+}
+
+// The initials of a name of two words or more, its linking words left out
+// ("United States of America": USA); empty for a name of one word.
+QString initialsOf(const QString &name)
+{
+    static const QRegularExpression wordEnd(QStringLiteral("[ -]+|(?<=')"));
+    QString initials;
+    int words = 0;
+    for (const QString &word : name.split(wordEnd, Qt::SkipEmptyParts)) {
+        if (linksWords(word))
+            continue;
+        const QString key = zp::municipalityNameKey(word);
+        if (key.isEmpty())
+            continue;
+        initials += key.front();
+        ++words;
+    }
+    return words > 1 ? initials : QString();
+}
+
+// Whose a name of the ISO tables or the locales is: a state's code, or a
+// place the table of states lists without a code, by its name there.
+struct Owner {
+    QString code, place;
+
+    bool operator==(const Owner &) const = default;
+};
+size_t qHash(const Owner &o, size_t seed = 0)
+{
+    return qHashMulti(seed, o.code, o.place);
+}
+
+// The names of states and territories in the ISO tables (ISO 3166-1 and
+// ISO 3166-3, in English and in Italian) and in the locales (Deutschland,
+// Schweiz, Éire), from the data folder's file of them, each for the state
+// its ISO alpha-3 code is: the state of the register's table of states of
+// that code, or the state of before or territory of the data folder's list
+// of them; a name of a place the table of states lists without a code
+// (Anguilla) is given for that place. A code of the tables is a name where
+// it spells the initials of one of the state's English names, the short
+// ones the codes are made from (not its full name: AR is not the Argentine
+// Republic), and of no other state's (US, of United States; not SA, of
+// Saudi Arabia and of South Africa). None takes an answer a name of the
+// register gives: a name already filed for a state is left out, whichever
+// state it names, and so is a name of a place without a code; a name of two
+// states is filed for both, so that it names both. Each stands on its
+// state's days, is found whole only and is never offered for its first
+// letters. Gives the names for the places without a code, by the table's
+// name of the place.
+QHash<QString, QStringList> fileOtherStateNames(const QString &path, const QString &statesPath,
+                                                const QString &formerPath, const CodeDays &days, Names &names)
+{
+    QHash<QString, Owner> owners; // alpha-3 -> its state or place
+    for (const Line &r : readTable(statesPath,
+                                   {QStringLiteral("denominazione"), QStringLiteral("codat"),
+                                    QStringLiteral("codiso3166_1_alpha3"), QStringLiteral("tipo")})) {
+        const QString alpha3 = r["codiso3166_1_alpha3"_L1].trimmed(), &code = r["codat"_L1];
+        const QString type = r["tipo"_L1].trimmed();
+        if (alpha3.isEmpty() || (code.isEmpty() && (type.isEmpty() || type == u"STATO")))
+            continue; // Italy, or no place
+        owners.insert(alpha3, code.isEmpty() ? Owner{{}, r["denominazione"_L1].trimmed()} : Owner{code, {}});
+    }
+    for (const Line &r : readTable(formerPath, {QStringLiteral("code"), QStringLiteral("iso_alpha3")})) {
+        const QString &alpha3 = r["iso_alpha3"_L1];
+        if (alpha3.isEmpty())
+            continue;
+        if (!matches("[A-Z]{3}", alpha3))
+            r.refuse(QStringLiteral("not an ISO alpha-3 code: ") + alpha3);
+        if (owners.contains(alpha3) && !owners.value(alpha3).code.isEmpty())
+            r.refuse(QStringLiteral("an ISO code that the table of states gives a state: ") + alpha3);
+        owners.insert(alpha3, Owner{r["code"_L1], {}});
+    }
+    // A place listed without a code whose name the build has filed for one
+    // state, with a code given elsewhere, is that state.
+    for (Owner &o : owners) {
+        const auto filed = o.place.isEmpty()
+            ? names.cend()
+            : names.constFind({keyOf(o.place, true).value_or(QString()), QStringLiteral("EE")});
+        QSet<QString> codes;
+        if (filed != names.cend())
+            for (const Period &p : filed->periods)
+                codes.insert(p.code);
+        if (codes.size() == 1)
+            o = Owner{*codes.cbegin(), {}};
+    }
+    QMap<QString, QHash<Owner, QString>> forms; // key -> owner -> name as written
+    QList<std::pair<Owner, QString>> codes;     // the tables' codes, each with its state
+    QHash<QString, QSet<Owner>> initials;       // of every short English name
+    for (const Line &r : readTable(
+             path,
+             {QStringLiteral("alpha3"), QStringLiteral("field"), QStringLiteral("language"), QStringLiteral("name")})) {
+        checkName(r, r["name"_L1], true);
+        const auto owner = owners.constFind(r["alpha3"_L1]);
+        if (owner == owners.cend())
+            continue; // no state of the register's tables
+        const QString &field = r["field"_L1];
+        if (field == u"alpha_2" || field == u"alpha_3") {
+            codes.append({*owner, r["name"_L1]});
+            continue;
+        }
+        for (const QString &form : writtenForms(r["name"_L1])) {
+            if (const std::optional<QString> key = keyOf(form))
+                forms[*key].insert(*owner, form);
+            if (r["language"_L1] == u"en" && (field == u"name" || field == u"common_name"))
+                initials[initialsOf(form)].insert(*owner);
+        }
+    }
+    // A key already a state's, and a key of a place without a code.
+    QSet<QString> taken;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.key().second == u"EE")
+            taken.insert(it.key().first);
+    for (const Owner &o : std::as_const(owners))
+        if (!o.place.isEmpty())
+            for (const QString &k : QStringList{keyOf(o.place, true).value_or(QString())} + keysWithoutLinks(o.place))
+                taken.insert(k);
+    // Letters that begin a name of another state are left to stand for its
+    // first letters ("CR" for Croazia, not Costa Rica's initials).
+    const auto beginsAnother = [&names](const QString &key, const Owner &owner) {
+        for (auto it = names.lowerBound({key, QString()}); it != names.cend() && it.key().first.startsWith(key); ++it)
+            if (it.key().second == u"EE")
+                for (const Period &p : it->periods)
+                    if (p.code != owner.code)
+                        return true;
+        return false;
+    };
+    for (const auto &[owner, code] : std::as_const(codes))
+        if (initials.value(code) == QSet<Owner>{owner} && !beginsAnother(code, owner))
+            forms[code].insert(owner, code);
+    QHash<QString, QStringList> ofPlaces;
+    for (auto it = forms.cbegin(); it != forms.cend(); ++it) {
+        if (taken.contains(it.key()))
+            continue;
+        const QList<Owner> of = it->keys();
+        const bool places = std::any_of(of.begin(), of.end(), [](const Owner &o) { return !o.place.isEmpty(); });
+        if (places) {
+            if (of.size() == 1) // a name of two places, or of a place and a state, names neither
+                ofPlaces[of.front().place] << it->value(of.front());
+            continue;
+        }
+        for (auto o = it->cbegin(); o != it->cend(); ++o) {
+            Period period = periodOf(o.key().code, stateDays(days, o.key().code));
+            period.otherForm = true;
+            add(names, QStringLiteral("EE"), o.value(), it.key(), period, false);
+        }
+    }
+    return ofPlaces;
+}
+
+// A state's name that ends in a point of the compass after a word, as the
+// register writes it (Germania Est, Germania Ovest), is also written with
+// the adjective (Germania Orientale, Germania Occidentale), and the other
+// way round (Timor Orientale, Timor Est), where no state has that name:
+// found whole only, as another table's name.
+void fileCompassForms(Names &names)
+{
+    static const QList<std::pair<QString, QString>> compass{{QStringLiteral("EST"), QStringLiteral("ORIENTALE")},
+                                                            {QStringLiteral("OVEST"), QStringLiteral("OCCIDENTALE")},
+                                                            {QStringLiteral("NORD"), QStringLiteral("SETTENTRIONALE")},
+                                                            {QStringLiteral("SUD"), QStringLiteral("MERIDIONALE")}};
+    QList<std::tuple<QString, QString, Period>> more; // (name, key, period)
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (it.key().second != u"EE")
+            continue;
+        for (const Period &p : it->periods) {
+            const qsizetype blank = p.shown.lastIndexOf(u' ');
+            if (blank < 0 || p.tableKey || isLinkingWord(p.shown.left(blank).section(u' ', -1)))
+                continue;
+            const QString last = zp::municipalityNameKey(p.shown.mid(blank + 1));
+            for (const auto &[point, adjective] : compass)
+                for (const auto &[from, to] : {std::pair(point, adjective), std::pair(adjective, point)})
+                    if (last == from) {
+                        const bool capitals = p.shown.back().isUpper();
+                        const QString name =
+                            p.shown.left(blank + 1) + (capitals ? to : to.left(1) + to.mid(1).toLower());
+                        if (const std::optional<QString> key = keyOf(name))
+                            more.append({name, *key, p});
+                    }
+        }
+    }
+    QSet<QString> taken;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.key().second == u"EE")
+            taken.insert(it.key().first);
+    for (auto [name, key, period] : std::as_const(more)) {
+        if (taken.contains(key))
+            continue;
+        period.otherForm = true;
+        add(names, QStringLiteral("EE"), name, key, period, false);
+    }
+}
+
 // A place the register's table of states lists without a code (Curaçao),
 // by its name and by that name without its linking words, with the code
 // that stands for it in a tax code that the data folder gives (empty where
@@ -930,7 +1158,7 @@ struct WithoutCodeRow {
 };
 using WithoutCode = QList<WithoutCodeRow>;
 WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, const AgencyCodes &agency,
-                              const Names &names, const CodeDays &days)
+                              const Names &names, const CodeDays &days, const QHash<QString, QStringList> &otherNames)
 {
     QHash<QString, const Line *> listed;
     const QList<Line> lines = readTable(
@@ -980,8 +1208,11 @@ WithoutCode statesWithoutCode(const QString &statesPath, const QString &path, co
         if (!row)
             r.refuse(QStringLiteral("a place without a code that ") + path + QStringLiteral(" does not list: ") + name);
         const auto [beforeCode, until] = earlier.value(row);
-        for (const QString &k : QStringList{*key} + keysWithoutLinks(name))
-            if (!names.contains({k, QStringLiteral("EE")}) && !filed.contains(k))
+        QStringList keys = QStringList{*key} + keysWithoutLinks(name);
+        for (const QString &other : otherNames.value(name))
+            keys << keyOf(other).value_or(QString()) << keysWithoutLinks(other);
+        for (const QString &k : std::as_const(keys))
+            if (!k.isEmpty() && !names.contains({k, QStringLiteral("EE")}) && !filed.contains(k))
                 filed.insert(k, {k, name, (*row)["code"_L1], (*row)["before"_L1], beforeCode, until});
     }
     if (!listed.isEmpty())
@@ -1082,7 +1313,7 @@ void markShortStateNames(Names &names, const QSet<QString> &statesKeys)
             for (auto longer = std::next(it); longer != names.end() && longer.key().first.startsWith(key); ++longer)
                 if (longer.key().second == u"EE" && (wordEndsOf(longer->shown) >> key.size() & 1u)
                     && std::any_of(longer->periods.begin(), longer->periods.end(),
-                                   [&p](const Period &q) { return q.code == p.code; }))
+                                   [&p](const Period &q) { return q.code == p.code && !q.otherForm; }))
                     p.shortened = true;
     }
 }
@@ -1224,7 +1455,7 @@ NameRows nameAndPeriodRows(const Names &names, const Table &table, const Municip
             if (!p.tableKey)
                 for (const QString &key : keysWithoutLinks(p.shown))
                     withoutLinks.insert({key, it.key().second, periods}, true);
-            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11, %12, %13},\n")
+            periodRows += QStringLiteral("    {%1, %2, %3, %4, %5, %6ull, %7, %8, %9, %10, %11, %12, %13, %14},\n")
                               .arg(quoted(p.code), quoted(place.postal), quoted(place.prefix))
                               .arg(p.span.from)
                               .arg(p.span.to)
@@ -1235,7 +1466,8 @@ NameRows nameAndPeriodRows(const Names &names, const Table &table, const Municip
                               .arg(at)
                               .arg(count)
                               .arg(p.shortened ? QStringLiteral("true") : QStringLiteral("false"))
-                              .arg(p.writtenOut ? QStringLiteral("true") : QStringLiteral("false"));
+                              .arg(p.writtenOut ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(p.otherForm ? QStringLiteral("true") : QStringLiteral("false"));
             ++periods;
         }
     }
@@ -1372,10 +1604,10 @@ void writeSource(const QString &path, const QString &text, const NameRows &nameR
 
 int main(int argc, char **argv)
 {
-    if (argc != 10) {
+    if (argc != 11) {
         std::fprintf(stderr,
                      "usage: zp_makeregister TABLE REGISTER STATES STATENAMES FORMERSTATES STATEKEYS "
-                     "WITHOUTCODE AGENCYCODES OUT\n");
+                     "WITHOUTCODE AGENCYCODES OTHERNAMES OUT\n");
         return 2;
     }
     const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
@@ -1390,14 +1622,16 @@ int main(int argc, char **argv)
     fileStateNames(arg(4), states, formerStates, days, names);
     fileStateKeys(arg(6), table, days, names);
     fileTableNames(table, names, days);
+    const QHash<QString, QStringList> placeNames = fileOtherStateNames(arg(9), arg(3), arg(5), days, names);
+    fileCompassForms(names);
     fileWrittenOutLinks(names);
     markShortStateNames(names, states.second);
-    const WithoutCode withoutCode = statesWithoutCode(arg(3), arg(7), agency, names, days);
+    const WithoutCode withoutCode = statesWithoutCode(arg(3), arg(7), agency, names, days, placeNames);
     agency.checkAllUsed();
     TextBlock text;
     const NameRows nameRows = nameAndPeriodRows(names, table, municipalities, days, text);
     const QString codeDays = codeDayRows(days, lineages(municipalities), table, text);
-    writeSource(arg(9), text.source(), nameRows, codeDays, provinceList(days, table),
+    writeSource(arg(10), text.source(), nameRows, codeDays, provinceList(days, table),
                 withoutCodeRows(withoutCode, text), agencyCodeRows(municipalities.agencyCodes));
     return 0;
 }

@@ -25,14 +25,16 @@ set(zp_former_states_tsv "${CMAKE_SOURCE_DIR}/data/former-states.tsv")
 set(zp_state_keys_tsv "${CMAKE_SOURCE_DIR}/data/state-keys.tsv")
 set(zp_states_without_code_tsv "${CMAKE_SOURCE_DIR}/data/states-without-code.tsv")
 set(zp_agency_codes_tsv "${CMAKE_SOURCE_DIR}/data/agency-codes.tsv")
+set(zp_state_names_iso_tsv "${CMAKE_SOURCE_DIR}/data/state-names-iso.tsv")
 set(zp_register_out "${CMAKE_BINARY_DIR}/generated/municipalities/register.cpp")
 file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/generated/municipalities")
 add_executable(zp_makeregister tools/makeregister.cpp)
 target_link_libraries(zp_makeregister PRIVATE zp_municipalitykey)
 add_custom_command(OUTPUT "${zp_register_out}"
-  COMMAND zp_makeregister "${ZP_MUNICIPALITIES_TSV}" "${zp_register_tsv}" "${zp_states_tsv}" "${zp_state_names_tsv}" "${zp_former_states_tsv}" "${zp_state_keys_tsv}" "${zp_states_without_code_tsv}" "${zp_agency_codes_tsv}" "${zp_register_out}"
+  COMMAND zp_makeregister "${ZP_MUNICIPALITIES_TSV}" "${zp_register_tsv}" "${zp_states_tsv}" "${zp_state_names_tsv}" "${zp_former_states_tsv}" "${zp_state_keys_tsv}" "${zp_states_without_code_tsv}" "${zp_agency_codes_tsv}" "${zp_state_names_iso_tsv}" "${zp_register_out}"
   DEPENDS zp_makeregister "${ZP_MUNICIPALITIES_TSV}" "${zp_register_tsv}" "${zp_states_tsv}" "${zp_state_names_tsv}"
           "${zp_former_states_tsv}" "${zp_state_keys_tsv}" "${zp_states_without_code_tsv}" "${zp_agency_codes_tsv}"
+          "${zp_state_names_iso_tsv}"
   COMMENT "Register names")
 target_sources(zp_municipalities PRIVATE "${zp_register_out}")
 

@@ -80,6 +80,8 @@ void addShown(Begun &begun, const RegisterName &n, std::string_view typedKey, st
         if (province != "EE"
             && std::all_of(periods.begin(), periods.end(), [](const RegisterPeriod &p) { return p.writtenOut; }))
             return;
+        if (std::all_of(periods.begin(), periods.end(), [](const RegisterPeriod &p) { return p.otherForm; }))
+            return;
         // A state none that day, no more or not yet, is not offered; it is
         // told only where the letters begin no other name.
         if (province == "EE" && std::none_of(periods.begin(), periods.end(), [day](const RegisterPeriod &p) {

@@ -54,6 +54,10 @@ struct RegisterPeriod {
     // A name with its elided linking words written whole (Cortina di
     // Ampezzo), found whole only.
     bool writtenOut;
+    // A state's name that no table of the register gives, as another table
+    // or language writes it (Deutschland, United States), found whole only
+    // and never offered for its first letters.
+    bool otherForm;
 
     std::string_view code() const { return {codeText, 4}; }
     std::string_view postal() const { return postalText; }

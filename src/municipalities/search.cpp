@@ -155,7 +155,8 @@ namespace {
 // A state's name written with an article or "ex", then a title, before it
 // ("la Germania", "Repubblica di Moldova", "Principato di Monaco", "ex
 // Jugoslavia"): the name without the article, then without the title too;
-// none where there are neither.
+// each also without a conjunction between its words; none where there are
+// neither.
 QStringList stateNamesInside(const QString &typed)
 {
     static const QRegularExpression article(QStringLiteral("^(?:(?:il|lo|la|i|gli|le|ex)\\s+|l['\u2019]\\s*)"),
@@ -177,6 +178,13 @@ QStringList stateNamesInside(const QString &typed)
         }
     if (!name.isEmpty())
         names << QStringLiteral("Isole ") + name << QStringLiteral("Isola di ") + name;
+    // A conjunction typed between two words of a name written without it
+    // ("Bosnia e Erzegovina" for Bosnia-Erzegovina).
+    static const QRegularExpression conjunction(QStringLiteral("\\s+(?:e|ed)\\s+"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    for (const QString &n : QStringList{typed.trimmed()} + names)
+        if (QString without = QString(n).replace(conjunction, QStringLiteral(" ")); without != n)
+            names << without;
     return names;
 }
 

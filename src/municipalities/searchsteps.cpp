@@ -74,7 +74,7 @@ void continuingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &f
         for (const RegisterName &n : namesBeginning(k.key))
             if (n.province() == "EE" && n.name().size() > k.key.size())
                 for (const RegisterPeriod &p : periodsOf(n))
-                    if (holds(p.from, p.to, judge.day()))
+                    if (holds(p.from, p.to, judge.day()) && !p.otherForm)
                         found.add(judge, p);
 }
 

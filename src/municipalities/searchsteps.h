@@ -109,7 +109,8 @@ void renamedWithoutLinks(const Judge &judge, const QList<TypedKey> &keys, Found 
 // Step three: those whose name that day continues the typed one by whole
 // words. Where a state's name does, so does every state whose name
 // continues it by letters alone ("Papua": Papua Nuova Guinea and Papuasia;
-// "Costa": Costa d'Avorio, Costa Rica and Costa dei Pirati).
+// "Costa": Costa d'Avorio, Costa Rica and Costa dei Pirati), by a name of
+// the register's own.
 void continuingTheName(const Judge &judge, const QList<TypedKey> &keys, Found &found);
 
 // Step four: those whose name in the second language that day the typed

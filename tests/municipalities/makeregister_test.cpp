@@ -15,12 +15,15 @@ const char kTable[] = "block\trow\tname\tprovince\tcadastral_code\tpostal_code\t
                       "1\t1\tABANOTERME\tPD\tA001\t35031\t049\n";
 const char kRegisterHeader[] = "cadastral_code\tname\tother_name\tprovince\tvalid_from\tvalid_to\tstatus\tistat_code\n";
 const char kGoodRow[] = "A001\tABANO TERME\t\tPD\t1924-11-14\t9999-12-31\tA\t028001\n";
-const char kStates[] = "denominazione\tdenominazioneistat\tcodat\ttipo\nSINGAPORE\tSingapore\tZ248\tSTATO\n";
+const char kStates[] = "denominazione\tdenominazioneistat\tcodat\ttipo\tcodiso3166_1_alpha3\n"
+                       "SINGAPORE\tSingapore\tZ248\tSTATO\tSGP\n";
 const char kStateNames[] = "name\tcode\tnote\twhole\n";
-const char kFormerStates[] = "code\tname\tistat_name\tfirst_day\tlast_day\tfollowed_by\tpreceded_by\tsource\n";
+const char kFormerStates[] =
+    "code\tname\tistat_name\tfirst_day\tlast_day\tfollowed_by\tpreceded_by\tsource\tiso_alpha3\n";
 const char kStateKeys[] = "code\tname\n";
 const char kWithoutCode[] = "name\tcode\tnote\tbefore\tuntil\n";
 const char kAgencyCodes[] = "name\tprovince\tcode\tsource\n";
+const char kOtherNames[] = "alpha3\tlist\tfield\tlanguage\tname\n";
 
 void write(const QString &path, const QByteArray &text)
 {
@@ -38,7 +41,8 @@ struct BuildRun {
 BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNames = kStateNames,
                       const QByteArray &tableRows = kTable, const QByteArray &formerStates = kFormerStates,
                       const QByteArray &stateKeys = kStateKeys, const QByteArray &stateRows = kStates,
-                      const QByteArray &withoutCode = kWithoutCode, const QByteArray &agencyCodes = kAgencyCodes)
+                      const QByteArray &withoutCode = kWithoutCode, const QByteArray &agencyCodes = kAgencyCodes,
+                      const QByteArray &otherNames = kOtherNames)
 {
     QTemporaryDir dir;
     const QString table = dir.filePath(QStringLiteral("table.tsv")), reg = dir.filePath(QStringLiteral("reg.tsv")),
@@ -47,7 +51,7 @@ BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNam
                   former = dir.filePath(QStringLiteral("former.tsv")), keys = dir.filePath(QStringLiteral("keys.tsv")),
                   without = dir.filePath(QStringLiteral("without.tsv")),
                   agency = dir.filePath(QStringLiteral("agency.tsv")),
-                  out = dir.filePath(QStringLiteral("register.cpp"));
+                  other = dir.filePath(QStringLiteral("other.tsv")), out = dir.filePath(QStringLiteral("register.cpp"));
     write(table, tableRows);
     write(reg, QByteArray(kRegisterHeader) + registerRows);
     write(states, stateRows);
@@ -56,8 +60,9 @@ BuildRun makeRegister(const QByteArray &registerRows, const QByteArray &stateNam
     write(keys, stateKeys);
     write(without, withoutCode);
     write(agency, agencyCodes);
+    write(other, otherNames);
     QProcess p;
-    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, former, keys, without, agency, out});
+    p.start(QStringLiteral(ZP_MAKEREGISTER), {table, reg, states, names, former, keys, without, agency, other, out});
     p.waitForFinished();
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()), QFile::exists(out)};
 }
@@ -112,7 +117,7 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
 
     // A place the table of states lists without a code is listed with the
     // code that stands for it, and a place listed is one such.
-    const QByteArray curacao = QByteArray(kStates) + "CURACAO\t\t\tTERRITORIO\n";
+    const QByteArray curacao = QByteArray(kStates) + "CURACAO\t\t\tTERRITORIO\tCUW\n";
     const BuildRun unlisted = makeRegister(kGoodRow, kStateNames, kTable, kFormerStates, kStateKeys, curacao);
     EXPECT_EQ(unlisted.exitCode, 1);
     EXPECT_TRUE(unlisted.error.contains(QLatin1StringView("states.tsv:3: a place without a code that")))
@@ -174,7 +179,7 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     // A place that a spelling of a state's name with a code names is no
     // place without a code: the build stops at it, listed by the register's
     // name or by another spelling, and at a name "whole" cannot be.
-    const QByteArray spelt = QByteArray(kStates) + "ISOLA DI SINGAPUR\t\t\tTERRITORIO\n";
+    const QByteArray spelt = QByteArray(kStates) + "ISOLA DI SINGAPUR\t\t\tTERRITORIO\t\n";
     const struct {
         QByteArray states, names, without;
         const char *says;
@@ -197,35 +202,39 @@ TEST(MakeRegister, RefusesACellItCannotTakeNamingTheLine)
     // of before, one the data folder names as written.
     const QByteArray state = QByteArray(kTable) + "1\t2\tATLANTIDE\tEE\tZ999\t\t\n";
     const BuildRun before =
-        makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\t\t\t\t\n");
+        makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\t\t\t\t\t\n");
     EXPECT_EQ(before.exitCode, 0) << before.error.toStdString();
     // A state of ISTAT's list that the table lacks, on its days, followed by
     // a state.
     const BuildRun listed =
         makeRegister(kGoodRow, kStateNames, state,
-                     QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\t\t\t\t\n"
-                         + "Z997\tMU\tContinente di Mu\t1900-01-01\t1990-02-28\tZ248\tZ248\tsunk\n");
+                     QByteArray(kFormerStates) + "Z999\tATLANTIDE\t\t\t\t\t\t\t\n"
+                         + "Z997\tMU\tContinente di Mu\t1900-01-01\t1990-02-28\tZ248\tZ248\tsunk\t\n");
     EXPECT_EQ(listed.exitCode, 0) << listed.error.toStdString();
     const struct {
         const char *former, *says;
     } formers[] = {
         {"", "the municipality table's state Z999 (ATLANTIDE) has no name in"},
-        {"Z999\t\t\t\t\t\t\t\n", "former.tsv:2: an empty name"},
+        {"Z999\t\t\t\t\t\t\t\t\n", "former.tsv:2: an empty name"},
         {"Z999\tATLANTIDE\n", "former.tsv:2: too few cells"},
-        {"Z999\tATLANTIDE\t\t\t1990-02-31\t\t\tsunk\n", "former.tsv:2: not a date: 1990-02-31"},
-        {"Z999\tATLANTIDE\t\t1990-03-01\t1990-02-28\t\tZ248\tsunk\n",
+        {"Z999\tATLANTIDE\t\t\t1990-02-31\t\t\tsunk\t\n", "former.tsv:2: not a date: 1990-02-31"},
+        {"Z999\tATLANTIDE\t\t1990-03-01\t1990-02-28\t\tZ248\tsunk\t\n",
          "former.tsv:2: a state that ends before it begins"},
-        {"Z999\tATLANTIDE\t\t\t1990-02-28\t\t\t\n", "former.tsv:2: a first or last day without the act"},
-        {"Z999\tATLANTIDE\t\t\t\t\t\tsunk\n", "former.tsv:2: a first or last day without the act"},
-        {"Z999\tATLANTIDE\t\t\t1990-02-28\tZ996\t\tsunk\n", "former.tsv:2: followed_by no state: Z996"},
+        {"Z999\tATLANTIDE\t\t\t1990-02-28\t\t\t\t\n", "former.tsv:2: a first or last day without the act"},
+        {"Z999\tATLANTIDE\t\t\t\t\t\tsunk\t\n", "former.tsv:2: a first or last day without the act"},
+        {"Z999\tATLANTIDE\t\t\t1990-02-28\tZ996\t\tsunk\t\n", "former.tsv:2: followed_by no state: Z996"},
         // A state that began says which stood on its land before, and only it.
-        {"Z999\tATLANTIDE\t\t1980-01-01\t\t\t\trisen\n", "former.tsv:2: a first day without the states before it"},
-        {"Z999\tATLANTIDE\t\t\t1990-02-28\t\tZ248\tsunk\n", "former.tsv:2: a first day without the states before it"},
-        {"Z999\tATLANTIDE\t\t1980-01-01\t\t\tZ996\trisen\n", "former.tsv:2: preceded_by no state: Z996"},
-        {"Z248\tSINGAPURA\t\t\t\t\t\t\n", "former.tsv:2: not a state that the table of states lacks: Z248"},
-        {"Z998\tLEMURIA\t\t\t\t\t\t\n",
+        {"Z999\tATLANTIDE\t\t1980-01-01\t\t\t\trisen\t\n", "former.tsv:2: a first day without the states before it"},
+        {"Z999\tATLANTIDE\t\t\t1990-02-28\t\tZ248\tsunk\t\n", "former.tsv:2: a first day without the states before it"},
+        {"Z999\tATLANTIDE\t\t1980-01-01\t\t\tZ996\trisen\t\n", "former.tsv:2: preceded_by no state: Z996"},
+        {"Z248\tSINGAPURA\t\t\t\t\t\t\t\n", "former.tsv:2: not a state that the table of states lacks: Z248"},
+        {"Z998\tLEMURIA\t\t\t\t\t\t\t\n",
          "former.tsv:2: a state the municipality table lacks, without its first day: Z998"},
-        {"Z999\tATLANTIDE\t\"Atlantis\t\t\t\t\t\n", "former.tsv:2: a quote, backslash or control character"},
+        {"Z999\tATLANTIDE\t\"Atlantis\t\t\t\t\t\t\n", "former.tsv:2: a quote, backslash or control character"},
+        // Its ISO code is one, and not a code the table of states gives a
+        // state.
+        {"Z999\tATLANTIDE\t\t\t\t\t\t\tAT\n", "former.tsv:2: not an ISO alpha-3 code: AT"},
+        {"Z999\tATLANTIDE\t\t\t\t\t\t\tSGP\n", "former.tsv:2: an ISO code that the table of states gives a state: SGP"},
     };
     for (const auto &f : formers) {
         const BuildRun run = makeRegister(kGoodRow, kStateNames, state, QByteArray(kFormerStates) + f.former);

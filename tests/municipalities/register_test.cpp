@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -160,6 +161,129 @@ TEST(RegisterNames, AStateWrittenWithItsArticleOrTitleIsThatState)
     EXPECT_EQ(codeOf(QStringLiteral("la Germania"), QStringLiteral("RM"), 20000101), "");
 }
 
+// A state by the names other tables give it (ISO 3166 in English and in
+// Italian, the locales' own names, a code that spells its initials) and by
+// the forms built from its names (a point of the compass as an adjective, a
+// conjunction between two words), on that state's days; a name those
+// tables give two states names both, and one the register gives a state
+// stays that state's. Such a name is never offered for its first letters.
+TEST(RegisterNames, AStateByTheNamesOtherTablesGiveIt)
+{
+    using Missing = PlaceOfBirth::Missing;
+    const struct {
+        const char *typed;
+        int day;
+        const char *code;
+        Missing missing;
+        const char *several; // the codes named, a blank apart
+    } cases[] = {
+        {"United States", 20000101, "Z404", Missing::Unknown, ""},
+        {"United States of America", 20000101, "Z404", Missing::Unknown, ""},
+        {"United Kingdom", 20000101, "Z114", Missing::Unknown, ""},
+        {"Germany", 19700101, "Z112", Missing::Unknown, ""},
+        {"Switzerland", 20000101, "Z133", Missing::Unknown, ""},
+        {"China", 20000101, "Z210", Missing::Unknown, ""},
+        {"Russian Federation", 20000101, "Z154", Missing::Unknown, ""},
+        {"Kazakistan", 20000101, "Z255", Missing::Unknown, ""},
+        {"Bosnia ed Erzegovina", 20000101, "Z153", Missing::Unknown, ""},
+        // A conjunction typed between two words of a name written without.
+        {"la Bosnia e Erzegovina", 20000101, "Z153", Missing::Unknown, ""},
+        {"Saint Kitts ed Nevis", 20000101, "Z533", Missing::Unknown, ""},
+        {"Repubblica Slovacca", 20000101, "Z155", Missing::Unknown, ""},
+        {"Porto Rico", 20000101, "Z518", Missing::Unknown, ""},
+        {"Bahrain", 20000101, "Z204", Missing::Unknown, ""},
+        {"Bermuda", 20000101, "Z400", Missing::Unknown, ""},
+        {"Republic of Korea", 20000101, "Z213", Missing::Unknown, ""},
+        // The locales' own names.
+        {"Deutschland", 20000101, "Z112", Missing::Unknown, ""},
+        {"Schweiz", 20000101, "Z133", Missing::Unknown, ""},
+        {"Suisse", 20000101, "Z133", Missing::Unknown, ""},
+        {"España", 20000101, "Z131", Missing::Unknown, ""},
+        {"Brasil", 20000101, "Z602", Missing::Unknown, ""},
+        {"Éire", 20000101, "Z116", Missing::Unknown, ""},
+        {"Eire", 20000101, "Z116", Missing::Unknown, ""},
+        // A code that spells the initials of the state's English name, and
+        // of no other state's.
+        {"US", 20000101, "Z404", Missing::Unknown, ""},
+        {"NZ", 20000101, "Z719", Missing::Unknown, ""},
+        {"SA", 20000101, "", Missing::OnlyLetters, ""},
+        // Nor letters that begin another state's name: Croazia, not Costa
+        // Rica; the Protettorato dell'Arabia Meridionale, not Puerto Rico.
+        {"CR", 20000101, "", Missing::OnlyLetters, ""},
+        {"PR", 20000101, "", Missing::Ceased, ""},
+        // States of before, on their days only.
+        {"Yugoslavia", 19700101, "Z118", Missing::Unknown, ""},
+        {"USSR", 19700101, "Z135", Missing::Unknown, ""},
+        {"USSR", 20000101, "", Missing::Ceased, ""},
+        {"German Democratic Republic", 19700101, "Z111", Missing::Unknown, ""},
+        {"Germania Orientale", 19700101, "Z111", Missing::Unknown, ""},
+        {"Germania Orientale", 19491006, "", Missing::Ceased, ""},
+        {"Germania Occidentale", 19700101, "Z112", Missing::Unknown, ""},
+        // A name of two states names both; one the register gives a state
+        // stays its own: ISO 3166-3 gives North Vietnam "Viet-Nam" and
+        // South Yemen "Yemen".
+        {"Korea", 20000101, "", Missing::SeveralNames, "Z213 Z214"},
+        {"Virgin Islands", 20000101, "", Missing::SeveralNames, "Z520 Z525"},
+        {"Congo", 20000101, "", Missing::SeveralNames, "Z311 Z312"},
+        {"Vietnam", 19700101, "Z251", Missing::Unknown, ""},
+        {"Viet-Nam", 19700101, "Z251", Missing::Unknown, ""},
+        {"Yemen", 19800101, "Z246", Missing::Unknown, ""},
+        {"Guinea", 20000101, "Z319", Missing::Unknown, ""},
+        {"Niger", 20000101, "Z334", Missing::Unknown, ""},
+        {"Dominica", 20000101, "Z526", Missing::Unknown, ""},
+        {"Samoa", 20000101, "Z726", Missing::Unknown, ""},
+        {"Sudan", 20000101, "Z348", Missing::Unknown, ""},
+        {"Repubblica di Cina", 20000101, "Z210", Missing::Unknown, ""},
+        // Never by its first letters.
+        {"Deutsch", 20000101, "", Missing::Unknown, ""},
+        {"United", 20000101, "", Missing::Unknown, ""},
+    };
+    for (const auto &c : cases) {
+        const PlaceOfBirth p = findPlaceOfBirth(QString::fromUtf8(c.typed), QStringLiteral("EE"), c.day);
+        QStringList several;
+        for (const PlaceOfBirth::Named &n : p.several)
+            several << n.code;
+        several.sort();
+        EXPECT_EQ(p.code, QLatin1StringView(c.code)) << c.typed << " " << c.day;
+        if (p.code.isEmpty()) {
+            EXPECT_EQ(p.missing, c.missing) << c.typed << " " << c.day;
+            EXPECT_EQ(several.join(u' '), QLatin1StringView(c.several)) << c.typed << " " << c.day;
+        }
+    }
+    // A territory the table of states lists without a code, by its English
+    // name: what the table's name answers.
+    for (const char *name : {"Anguilla", "Montserrat"}) {
+        const PlaceOfBirth p = findPlaceOfBirth(QLatin1StringView(name), QStringLiteral("EE"), 20000101);
+        const PlaceOfBirth q =
+            findPlaceOfBirth(QStringLiteral("Isola di ") + QLatin1StringView(name), QStringLiteral("EE"), 20000101);
+        EXPECT_TRUE(!q.code.isEmpty() || q.missing == Missing::NoCode) << name;
+        EXPECT_EQ(p.code, q.code) << name;
+        EXPECT_EQ(p.missing, q.missing) << name;
+        EXPECT_EQ(p.names, q.names) << name;
+        EXPECT_EQ(p.several.value(0).code, q.several.value(0).code) << name;
+    }
+    const PlaceOfBirth fr = findPlaceOfBirth(QStringLiteral("Fr"), QStringLiteral("EE"), 20000101);
+    EXPECT_EQ(fr.names, QStringList{QStringLiteral("FRANCIA")});
+}
+
+// No name of another table takes an answer a name of the register gives: a
+// key that holds one holds no name of the register's own (one that did
+// would be that state's and the other's at once, or the other's alone).
+TEST(RegisterNames, NoNameOfAnotherTableTakesARegisterAnswer)
+{
+    int other = 0;
+    for (const RegisterName &n : kRegisterNames) {
+        const auto periods = kRegisterPeriods.subspan(n.first, n.count);
+        const auto otherForm = [](const RegisterPeriod &p) { return p.otherForm; };
+        if (std::none_of(periods.begin(), periods.end(), otherForm))
+            continue;
+        ++other;
+        EXPECT_EQ(n.province(), "EE") << n.name();
+        EXPECT_TRUE(std::all_of(periods.begin(), periods.end(), otherForm)) << n.name();
+    }
+    EXPECT_GT(other, 500);
+}
+
 // Every name of the register with an elided linking word, typed with each
 // such word written whole (Cortina di Ampezzo, Cava dei Tirreni, Castelnovo
 // nei Monti), under its province on its first and last day: what the name
@@ -215,8 +339,10 @@ TEST(RegisterNames, ANameBeforeItsTownWasMadeIsNoOtherTown)
 // Every name the data folder gives a state (the table of states' name,
 // ISTAT's form whole, up to a comma or bracket, and the name of before it
 // gives in brackets; the common names; the states of before; the table's
-// keys written out and as stored), whole, at each word's end and at each
-// letter, and whole without each set of its linking words, under EE: a code
+// keys written out and as stored; the names other tables give it, found
+// whole only and never by their first letters), whole, at each word's end
+// and at each letter, and whole without each set of its linking words,
+// under EE: a code
 // only where one state can be meant, the one that bears the name, else the
 // one whose name it is without its linking words, else the only one whose
 // names continue it, by whole words; where two or more bear it or continue it so, no code and
@@ -230,6 +356,7 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
         bool byWords;              // found by its first words too, not whole only
         int firstDay = 0, lastDay = kOpenDay;
         bool withoutLinks = false; // a name written without its linking words, found whole only
+        bool other = false;        // a name another table gives, not the register
     };
     std::vector<Name> names;
     std::set<QString> typed;
@@ -242,7 +369,7 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
     // land before its first day.
     std::map<QString, qsizetype> before;
     for (const QStringList &c : dataLines("former-states.tsv")) {
-        ASSERT_EQ(c.size(), 8);
+        ASSERT_EQ(c.size(), 9);
         former.insert(c[0]);
         before[c[1]] = c[6].split(u' ', Qt::SkipEmptyParts).size();
         if (c[3].isEmpty() && c[4].isEmpty())
@@ -258,14 +385,14 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
     }
     ASSERT_EQ(dated.size(), 22u);
     static const QRegularExpression formKey(QStringLiteral("^[A-Z][A-Z,()]*$"));
-    const auto file = [&](const QString &written, const QString &code, bool byWords) {
+    const auto file = [&](const QString &written, const QString &code, bool byWords, bool other = false) {
         const std::string key = municipalityNameKey(written).toStdString();
         if (code.isEmpty() || !formKey.match(QString::fromStdString(key)).hasMatch())
             return;
         const auto span = dated.contains(code) ? dated[code] : std::pair(0, kOpenDay);
-        names.push_back({key, code, wordEndsOf(written), byWords, span.first, span.second});
+        names.push_back({key, code, wordEndsOf(written), byWords, span.first, span.second, false, other});
         for (qsizetype n = 1; n <= written.size(); ++n)
-            if (n == written.size() || written[n] == u' ' || n <= 8)
+            if (n == written.size() || (!other && (written[n] == u' ' || n <= 8)))
                 typed.insert(written.left(n));
         for (const QString &without : namesWithoutLinks(written))
             if (!keyOf(without).empty()) { // not ISTAT's form, with a comma or a bracket
@@ -312,30 +439,52 @@ TEST(RegisterNames, EveryStateNameAndBeginningAnswersForEveryStateItCanMean)
                 return n.code == c[4] && n.key.size() > size_t(c[2].size()) && n.key.starts_with(c[2].toStdString());
             }))
             file(c[2], c[4], false);
+    const auto code = [](const RegisterPeriod &p) { return QString::fromLatin1(p.code().data(), 4); };
+    // The names of other tables, as the build filed them: which it filed
+    // is judged on its own (NoNameOfAnotherTableTakesARegisterAnswer).
+    for (const RegisterName &n : kRegisterNames)
+        if (n.province() == "EE")
+            for (const RegisterPeriod &p : kRegisterPeriods.subspan(n.first, n.count))
+                if (p.otherForm) {
+                    const std::string key(n.name());
+                    const auto span = dated.contains(code(p)) ? dated[code(p)] : std::pair(0, kOpenDay);
+                    if (p.writtenOut) { // found whole only
+                        names.push_back({key, code(p), {}, false, span.first, span.second, false, true});
+                        typed.insert(QString::fromStdString(key));
+                    } else {
+                        file(QString::fromUtf8(p.shown().data(), qsizetype(p.shown().size())), code(p), false, true);
+                    }
+                }
     ASSERT_GT(names.size(), 500u);
 
+    // In the order of keys, the names a typed key begins stand together.
+    std::sort(names.begin(), names.end(), [](const Name &a, const Name &b) { return a.key < b.key; });
     int several = 0, letters = 0;
     for (const QString &t : typed) {
         const std::string key = municipalityNameKey(t).toStdString();
         if (key.empty() || t.contains(u'.'))
             continue;
+        const auto first = std::lower_bound(names.begin(), names.end(), key,
+                                            [](const Name &n, const std::string &k) { return n.key < k; });
+        const auto last = std::find_if(first, names.end(), [&key](const Name &n) { return !n.key.starts_with(key); });
+        const std::span<const Name> begun(first, last);
         for (const int day : days) {
             // The states of that day that bear the name, or continue it;
             // whether a state bears it as the short form of another of its
             // names (Isole Vergini, of Isole Vergini Americane).
             std::set<QString> bear, bearWithoutLinks, continuing, none;
             bool byWords = false, shortened = false;
-            for (const Name &n : names)
+            for (const Name &n : begun)
                 if (day < n.firstDay || n.lastDay < day) {
                     if (n.key == key)
                         none.insert(n.code);
                 } else if (n.key == key) {
                     (n.withoutLinks ? bearWithoutLinks : bear).insert(n.code);
-                } else if (n.key.size() > key.size() && n.key.starts_with(key) && !n.withoutLinks) {
+                } else if (n.key.size() > key.size() && n.key.starts_with(key) && !n.withoutLinks && !n.other) {
                     continuing.insert(n.code);
                     byWords = byWords || (n.byWords && n.wordEnds.contains(key.size()));
                 }
-            for (const Name &n : names)
+            for (const Name &n : begun)
                 shortened = shortened
                     || (bear.contains(n.code) && n.key.size() > key.size() && n.key.starts_with(key)
                         && n.wordEnds.contains(key.size()) && n.firstDay <= day && day <= n.lastDay);
