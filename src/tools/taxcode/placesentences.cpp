@@ -187,7 +187,10 @@ namespace placesentence {
 TaxCodeMessage notInProvince(const PlaceAsked &asked, const PlaceOfBirth &p)
 {
     if (isState(asked))
-        return wrong(typed(asked) + QStringLiteral(" non è il nome di uno Stato noto al programma.") + kWholeStateName,
+        // The state may well be known by another name (Persia, Siam): the
+        // sentence says only what is true, that this name is not.
+        return wrong(typed(asked) + QStringLiteral(" non è tra i nomi di Stato che il programma conosce.")
+                         + QStringLiteral("\n\nIndicare il nome italiano completo dello Stato di nascita."),
                      "txtComune");
     return wrong(typed(asked) + QStringLiteral(" non è il nome di un Comune della Provincia: ") + kArchive
                      + QStringLiteral(" non lo registra nella Provincia in nessun periodo.")

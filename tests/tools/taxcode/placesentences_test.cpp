@@ -595,7 +595,7 @@ TEST(PlaceSentences, StatesAreListedByTheirWrittenNames)
         if (municipalityNameKey(t).isEmpty())
             continue;
         const QString answer = said(t);
-        EXPECT_FALSE(answer.contains(QStringLiteral("non è il nome di uno Stato noto"))) << t.toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral("non è tra i nomi di Stato"))) << t.toStdString();
         const QRegularExpressionMatch m = list.match(answer);
         if (!m.hasMatch())
             continue;
@@ -691,8 +691,8 @@ TEST(PlaceSentences, EachReasonHasItsOwnSentence)
         {placesentence::notInProvince,
          {"Atlantide", "EE"},
          place(Missing::Unknown),
-         "Atlantide (EE) non è il nome di uno Stato noto al programma.\n\nIndicare il nome completo dello Stato di "
-         "nascita.",
+         "Atlantide (EE) non è tra i nomi di Stato che il programma conosce.\n\nIndicare il nome italiano "
+         "completo dello Stato di nascita.",
          "txtComune"},
         {placesentence::otherProvince,
          {"Acate", "SR"},

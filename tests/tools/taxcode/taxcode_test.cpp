@@ -610,8 +610,8 @@ TEST(TaxCode, ThePlaceOfBirthIsTheOneMunicipalityOfThatNameOnThatDay)
          "Roma (MI)" + nowhere + sameNameElsewhere("ROMA (RM)") + wholeOrProvince},
         {"Atlantide", "RM", "01", "01", "1980", "", "Atlantide (RM)" + nowhere + wholeAndProvince},
         {"Atlantide", "EE", "01", "01", "1980", "",
-         "Atlantide (EE) non è il nome di uno Stato noto al programma.\n\nIndicare il nome completo dello Stato di "
-         "nascita."},
+         "Atlantide (EE) non è tra i nomi di Stato che il programma conosce.\n\nIndicare il nome italiano "
+         "completo dello Stato di nascita."},
         // By the province the municipality table gives it.
         {"Forlì", "FO", "15", "06", "2000", "D704", sentence("47100", "0543")},
         // A longer name is no municipality on days it was not borne.
