@@ -968,6 +968,16 @@ QString initialsOf(const QString &name)
     return words > 1 ? initials : QString();
 }
 
+// Every key a state's name is filed under.
+QSet<QString> stateKeys(const Names &names)
+{
+    QSet<QString> keys;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.key().second == u"EE")
+            keys.insert(it.key().first);
+    return keys;
+}
+
 // Whose a name of the ISO tables or the locales is: a state's code, or a
 // place the table of states lists without a code, by its name there.
 struct Owner {
@@ -1056,10 +1066,7 @@ QHash<QString, QStringList> fileOtherStateNames(const QString &path, const QStri
         }
     }
     // A key already a state's, and a key of a place without a code.
-    QSet<QString> taken;
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (it.key().second == u"EE")
-            taken.insert(it.key().first);
+    QSet<QString> taken = stateKeys(names);
     for (const Owner &o : std::as_const(owners))
         if (!o.place.isEmpty())
             for (const QString &k : QStringList{keyOf(o.place, true).value_or(QString())} + keysWithoutLinks(o.place))
@@ -1128,10 +1135,7 @@ void fileCompassForms(Names &names)
                     }
         }
     }
-    QSet<QString> taken;
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (it.key().second == u"EE")
-            taken.insert(it.key().first);
+    const QSet<QString> taken = stateKeys(names);
     for (auto [name, key, period] : std::as_const(more)) {
         if (taken.contains(key))
             continue;
