@@ -174,7 +174,11 @@ TEST(ServicesSeam, HandOffSaysNothingToACallerGone)
     EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.given().size() == 2; }, 5000));
     QTest::qWait(300); // its end heard
     EXPECT_EQ(answers, 0);
-    EXPECT_EQ(launcher.given(), QStringList({QStringLiteral("mailto:a@b.it"), QStringLiteral("mailto:c@d.it")}));
+    // The two launchers run side by side: which notes its link first is the
+    // scheduler's choice.
+    QStringList given = launcher.given();
+    given.sort();
+    EXPECT_EQ(given, QStringList({QStringLiteral("mailto:a@b.it"), QStringLiteral("mailto:c@d.it")}));
 }
 
 // "*.*" lists every file, also one without a dot; the rest of a filter, and
